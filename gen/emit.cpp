@@ -1,0 +1,378 @@
+#include "emit.h"
+
+#include <cstring>
+#include <sstream>
+#include <stdexcept>
+
+#include "constants.h"
+
+namespace qfxgen {
+namespace {
+
+std::string var(int id) { return "v" + std::to_string(id); }
+
+std::string node_type(const Node& n) {
+  if (n.lanes == 1) return prec_ctype(n.prec);
+  return n.prec == Prec::F32 ? "__m128" : "__m128d";
+}
+
+const char* elem_ctype(const std::string& type) {
+  if (type == "32f") return "Qfx32f";
+  if (type == "64f") return "Qfx64f";
+  if (type == "32fc") return "Qfx32fc";
+  if (type == "64fc") return "Qfx64fc";
+  throw std::runtime_error("unknown element type " + type);
+}
+
+std::string field(int entry) { return "c" + std::to_string(entry); }
+
+bool sign_bit(double v) {
+  uint64_t u;
+  std::memcpy(&u, &v, 8);
+  return (u >> 63) != 0;
+}
+
+std::string literal(double v, Prec p) {
+  return p == Prec::F32 ? hex_literal(static_cast<float>(v)) : hex_literal(v);
+}
+
+std::string decimal(double v, Prec p) {
+  return p == Prec::F32 ? shortest(static_cast<float>(v)) : shortest(v);
+}
+
+// Liveness: a node is emitted only if a store depends on it.
+std::vector<char> live_nodes(const Graph& g) {
+  std::vector<char> live(g.nodes.size(), 0);
+  for (const Store& s : g.stores) live[s.node] = 1;
+  for (size_t i = g.nodes.size(); i-- > 0;) {
+    if (!live[i]) continue;
+    const Node& n = g.nodes[i];
+    if (n.a >= 0) live[n.a] = 1;
+    if (n.b >= 0) live[n.b] = 1;
+  }
+  return live;
+}
+
+class BodyPrinter {
+ public:
+  BodyPrinter(const Graph& g, MemMode mode, std::ostringstream& os) : g_(g), mode_(mode), os_(os) {}
+
+  void print() {
+    std::vector<char> live = live_nodes(g_);
+    for (size_t i = 0; i < g_.nodes.size(); ++i)
+      if (live[i]) node(static_cast<int>(i));
+    for (const Store& s : g_.stores) store(s);
+  }
+
+ private:
+  bool offset_aligned(int off) const { return (off * prec_bytes(g_.io)) % 16 == 0; }
+
+  void line(const Node& n, int id, const std::string& expr) {
+    os_ << "  const " << node_type(n) << " " << var(id) << " = " << expr << ";\n";
+  }
+
+  std::string load_expr(const Node& n) {
+    const auto& o = n.lane;
+    if (n.lanes == 1) return g_.io == Prec::F32 ? "qfx_ldf(src + " + std::to_string(o[0]) + ")"
+                                                : "qfx_ldd(src + " + std::to_string(o[0]) + ")";
+    if (mode_ == MemMode::Scalar) throw std::runtime_error("vector load in a scalar kernel");
+    auto at = [](int off) { return "src + " + std::to_string(off); };
+    if (n.prec == Prec::F64) {
+      if (o[0] >= 0 && o[1] == o[0] + 1) {
+        if (mode_ == MemMode::Aligned && offset_aligned(o[0])) return "_mm_load_pd(" + at(o[0]) + ")";
+        if (mode_ == MemMode::Unaligned) return "_mm_loadu_pd(" + at(o[0]) + ")";
+        return "_mm_loadh_pd(_mm_load_sd(" + at(o[0]) + "), " + at(o[1]) + ")";
+      }
+      if (o[0] >= 0 && o[1] < 0) return "_mm_load_sd(" + at(o[0]) + ")";
+      if (o[0] >= 0 && o[1] >= 0) return "_mm_loadh_pd(_mm_load_sd(" + at(o[0]) + "), " + at(o[1]) + ")";
+      throw std::runtime_error("unsupported double load pattern");
+    }
+    // Four single-precision lanes.
+    bool contiguous = o[0] >= 0;
+    for (int l = 1; l < 4; ++l) contiguous = contiguous && o[l] == o[0] + l;
+    if (contiguous) {
+      if (mode_ == MemMode::Aligned && offset_aligned(o[0])) return "_mm_load_ps(" + at(o[0]) + ")";
+      return "_mm_loadu_ps(" + at(o[0]) + ")";
+    }
+    auto pair_ok = [&](int l) { return o[l] >= 0 && o[l + 1] == o[l] + 1; };
+    auto pair_none = [&](int l) { return o[l] < 0 && o[l + 1] < 0; };
+    if (pair_ok(0) && (pair_ok(2) || pair_none(2))) {
+      std::string lo = "_mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(" + at(o[0]) + "))";
+      if (pair_none(2)) return lo;
+      return "_mm_loadh_pi(" + lo + ", reinterpret_cast<const __m64*>(" + at(o[2]) + "))";
+    }
+    std::string e = "_mm_setr_ps(";
+    for (int l = 0; l < 4; ++l)
+      e += (l ? ", " : "") + (o[l] < 0 ? std::string("0.0f") : "qfx_ldf(" + at(o[l]) + ")");
+    return e + ")";
+  }
+
+  std::string const_expr(const Node& n) {
+    const std::string f = "T." + field(n.entry);
+    if (n.lanes == 1) return f;
+    return n.prec == Prec::F32 ? "_mm_load_ps(" + f + ")" : "_mm_load_pd(" + f + ")";
+  }
+
+  std::string shuffle_expr(const Node& n) {
+    const std::string a = var(n.a);
+    const std::string b = n.b >= 0 ? var(n.b) : a;
+    const auto& s = n.lane;
+    if (n.lanes == 1) throw std::runtime_error("shuffle of a scalar");
+    if (n.prec == Prec::F64) {
+      auto src = [&](int sel) {
+        if (sel < 0) return std::string("_mm_setzero_pd()");
+        return sel < 4 ? a : b;
+      };
+      int i = s[0] < 0 ? 0 : s[0] % 4, j = s[1] < 0 ? 0 : s[1] % 4;
+      if (i > 1 || j > 1) throw std::runtime_error("double shuffle lane out of range");
+      return "_mm_shuffle_pd(" + src(s[0]) + ", " + src(s[1]) + ", " + std::to_string(i | (j << 1)) + ")";
+    }
+    auto from = [&](int sel) { return sel < 0 ? -1 : sel < 4 ? 0 : 1; };
+    if (from(s[0]) == from(s[1]) && from(s[2]) == from(s[3]) && from(s[0]) >= 0 && from(s[2]) >= 0) {
+      const std::string x = from(s[0]) == 0 ? a : b;
+      const std::string y = from(s[2]) == 0 ? a : b;
+      int imm = (s[0] % 4) | ((s[1] % 4) << 2) | ((s[2] % 4) << 4) | ((s[3] % 4) << 6);
+      return "_mm_shuffle_ps(" + x + ", " + y + ", " + std::to_string(imm) + ")";
+    }
+    if (s[0] == 0 && s[1] == 4 && s[2] == 1 && s[3] == 5) return "_mm_unpacklo_ps(" + a + ", " + b + ")";
+    if (s[0] == 2 && s[1] == 6 && s[2] == 3 && s[3] == 7) return "_mm_unpackhi_ps(" + a + ", " + b + ")";
+    // General pattern: gather the lanes one by one (exact, but slower).
+    std::string e = "_mm_setr_ps(";
+    for (int l = 0; l < 4; ++l) {
+      std::string lane;
+      if (s[l] < 0) lane = "0.0f";
+      else {
+        const std::string v = s[l] < 4 ? a : b;
+        int k = s[l] % 4;
+        lane = "_mm_cvtss_f32(_mm_shuffle_ps(" + v + ", " + v + ", " + std::to_string(k * 0x55) + "))";
+      }
+      e += (l ? ", " : "") + lane;
+    }
+    return e + ")";
+  }
+
+  void node(int id) {
+    const Node& n = g_.nodes[id];
+    const bool scalar = n.lanes == 1;
+    const std::string sfx = n.prec == Prec::F32 ? "ps" : "pd";
+    switch (n.op) {
+      case Op::Load: line(n, id, load_expr(n)); break;
+      case Op::Const: line(n, id, const_expr(n)); break;
+      case Op::Scale: {
+        if (scalar) line(n, id, "*s");
+        else if (entry_lanes(scale_kind_) == 1) line(n, id, "_mm_set1_" + sfx + "(*s)");
+        else line(n, id, "_mm_load_" + sfx + "(s)");
+        break;
+      }
+      case Op::Add:
+        line(n, id, scalar ? var(n.a) + " + " + var(n.b) : "_mm_add_" + sfx + "(" + var(n.a) + ", " + var(n.b) + ")");
+        break;
+      case Op::Sub:
+        line(n, id, scalar ? var(n.a) + " - " + var(n.b) : "_mm_sub_" + sfx + "(" + var(n.a) + ", " + var(n.b) + ")");
+        break;
+      case Op::Mul:
+        line(n, id, scalar ? var(n.a) + " * " + var(n.b) : "_mm_mul_" + sfx + "(" + var(n.a) + ", " + var(n.b) + ")");
+        break;
+      case Op::Xor:
+        if (scalar) line(n, id, sign_bit(g_.table[n.entry].value[0]) ? "-" + var(n.a) : var(n.a));
+        else line(n, id, "_mm_xor_" + sfx + "(" + var(n.a) + ", _mm_load_" + sfx + "(T." + field(n.entry) + "))");
+        break;
+      case Op::Shuffle: line(n, id, shuffle_expr(n)); break;
+      case Op::Widen:
+        if (scalar) line(n, id, "static_cast<double>(" + var(n.a) + ")");
+        else if (n.lane[0] == 0 && n.lane[1] == 1) line(n, id, "_mm_cvtps_pd(" + var(n.a) + ")");
+        else if (n.lane[0] == 2 && n.lane[1] == 3) line(n, id, "_mm_cvtps_pd(_mm_movehl_ps(" + var(n.a) + ", " + var(n.a) + "))");
+        else {
+          int imm = n.lane[0] | (n.lane[1] << 2);
+          line(n, id, "_mm_cvtps_pd(_mm_shuffle_ps(" + var(n.a) + ", " + var(n.a) + ", " + std::to_string(imm) + "))");
+        }
+        break;
+      case Op::Narrow:
+        line(n, id, scalar ? "static_cast<float>(" + var(n.a) + ")" : "_mm_cvtpd_ps(" + var(n.a) + ")");
+        break;
+    }
+  }
+
+  void store(const Store& st) {
+    const Node& n = g_.nodes[st.node];
+    const auto& o = st.off;
+    const std::string v = var(st.node);
+    auto at = [](int off) { return "dst + " + std::to_string(off); };
+    if (n.lanes == 1) {
+      os_ << "  " << (g_.io == Prec::F32 ? "qfx_stf(" : "qfx_std(") << at(o[0]) << ", " << v << ");\n";
+      return;
+    }
+    if (n.prec == Prec::F64) {
+      if (o[0] >= 0 && o[1] == o[0] + 1 && mode_ == MemMode::Aligned && offset_aligned(o[0])) {
+        os_ << "  _mm_store_pd(" << at(o[0]) << ", " << v << ");\n";
+      } else if (o[0] >= 0 && o[1] == o[0] + 1 && mode_ == MemMode::Unaligned) {
+        os_ << "  _mm_storeu_pd(" << at(o[0]) << ", " << v << ");\n";
+      } else {
+        if (o[0] >= 0) os_ << "  _mm_storel_pd(" << at(o[0]) << ", " << v << ");\n";
+        if (o[1] >= 0) os_ << "  _mm_storeh_pd(" << at(o[1]) << ", " << v << ");\n";
+      }
+      return;
+    }
+    bool contiguous = o[0] >= 0;
+    for (int l = 1; l < 4; ++l) contiguous = contiguous && o[l] == o[0] + l;
+    if (contiguous) {
+      bool al = mode_ == MemMode::Aligned && offset_aligned(o[0]);
+      os_ << "  " << (al ? "_mm_store_ps(" : "_mm_storeu_ps(") << at(o[0]) << ", " << v << ");\n";
+      return;
+    }
+    for (int half = 0; half < 2; ++half) {
+      int l = 2 * half;
+      if (o[l] >= 0 && o[l + 1] == o[l] + 1) {
+        os_ << "  " << (half ? "_mm_storeh_pi(" : "_mm_storel_pi(") << "reinterpret_cast<__m64*>(" << at(o[l])
+            << "), " << v << ");\n";
+        continue;
+      }
+      for (int k = l; k < l + 2; ++k) {
+        if (o[k] < 0) continue;
+        os_ << "  qfx_stf(" << at(o[k]) << ", _mm_cvtss_f32(_mm_shuffle_ps(" << v << ", " << v << ", "
+            << k * 0x55 << ")));\n";
+      }
+    }
+  }
+
+ public:
+  EntryKind scale_kind_ = EntryKind::F64x1;
+
+ private:
+  const Graph& g_;
+  MemMode mode_;
+  std::ostringstream& os_;
+};
+
+std::string table_type(const KernelSpec& k) { return "Table_" + k.name; }
+
+void print_table_type(const KernelSpec& k, std::ostringstream& os) {
+  os << "struct alignas(16) " << table_type(k) << " {\n";
+  for (size_t i = 0; i < k.graph.table.size(); ++i) {
+    const TableEntry& e = k.graph.table[i];
+    const Prec p = entry_prec(e.kind);
+    os << "  ";
+    if (entry_lanes(e.kind) > 1) os << "alignas(16) ";
+    os << prec_ctype(p) << " " << field(static_cast<int>(i));
+    if (entry_lanes(e.kind) > 1) os << "[" << entry_lanes(e.kind) << "]";
+    os << ";  // " << e.name << ":";
+    for (double v : e.value) os << " " << decimal(v, p);
+    os << "\n";
+  }
+  os << "};\n";
+}
+
+void print_table_value(const KernelSpec& k, const std::string& var_name, std::ostringstream& os) {
+  os << "const " << table_type(k) << " " << var_name << " = {";
+  for (size_t i = 0; i < k.graph.table.size(); ++i) {
+    const TableEntry& e = k.graph.table[i];
+    const Prec p = entry_prec(e.kind);
+    os << (i ? ", " : "");
+    if (entry_lanes(e.kind) > 1) os << "{";
+    for (size_t l = 0; l < e.value.size(); ++l) os << (l ? ", " : "") << literal(e.value[l], p);
+    if (entry_lanes(e.kind) > 1) os << "}";
+  }
+  os << "};\n";
+}
+
+// Checks, flag selection and body of one path.
+void print_path(const KernelSpec& k, MemMode mode, const std::string& table_var, std::ostringstream& os) {
+  const Graph& g = k.graph;
+  const char* ctype = prec_ctype(g.io);
+  os << "  if (!src_) return qfx::StatusNullPointer;\n";
+  os << "  if (!dst_) return qfx::StatusNullPointer;\n";
+  os << "  const " << table_type(k) << "& T = " << table_var << ";\n";
+  int idx[3];
+  for (int i = 0; i < 3; ++i) idx[i] = g.entry(k.scale_entries[i]);
+  const EntryKind sk = g.table[idx[0]].kind;
+  for (int i = 1; i < 3; ++i)
+    if (g.table[idx[i]].kind != sk) throw std::runtime_error(k.name + ": scale entries of different layouts");
+  const char* sctype = prec_ctype(entry_prec(sk));
+  auto ref = [&](int which) {
+    const std::string f = "T." + field(idx[which]);
+    return entry_lanes(sk) == 1 ? "&" + f : f;
+  };
+  // which: 0 = 1/sqrt(N), 1 = 1/N, 2 = 1
+  int flag1 = k.scale_family == ScaleFamily::Inverse ? 2 : 1;
+  int flag2 = k.scale_family == ScaleFamily::Forward ? 2 : 1;
+  os << "  const " << sctype << "* s;\n";
+  os << "  if (flag == 8) s = " << ref(2) << ";\n";
+  os << "  else if (flag == 4) s = " << ref(0) << ";\n";
+  os << "  else if (flag == 1) s = " << ref(flag1) << ";\n";
+  os << "  else if (flag == 2) s = " << ref(flag2) << ";\n";
+  os << "  else return qfx::StatusBadFlag;\n";
+  os << "  const " << ctype << "* src = reinterpret_cast<const " << ctype << "*>(src_);\n";
+  os << "  " << ctype << "* dst = reinterpret_cast<" << ctype << "*>(dst_);\n";
+  BodyPrinter bp(g, mode, os);
+  bp.scale_kind_ = sk;
+  bp.print();
+  os << "  return qfx::StatusOk;\n";
+}
+
+}  // namespace
+
+std::string kernel_prelude() {
+  return R"(#include <emmintrin.h>
+#include <pmmintrin.h>
+#include <xmmintrin.h>
+
+#include <cstring>
+
+#include "qfx_frame.h"
+#include "qfxsyn.h"
+
+namespace {
+// Scalar loads and stores that accept any address.
+inline float qfx_ldf(const float* p) { float v; std::memcpy(&v, p, 4); return v; }
+inline double qfx_ldd(const double* p) { double v; std::memcpy(&v, p, 8); return v; }
+inline void qfx_stf(float* p, float v) { std::memcpy(p, &v, 4); }
+inline void qfx_std(double* p, double v) { std::memcpy(p, &v, 8); }
+}  // namespace
+)";
+}
+
+std::string emit_kernel(const KernelSpec& k) {
+  std::ostringstream os;
+  const Graph& g = k.graph;
+  Graph::Counts c = g.counts();
+  const char* ctype = elem_ctype(k.type);
+  const char* path_text = k.paths == Paths::AnyAddress ? "one path, any address"
+                          : k.paths == Paths::InlineTwo ? "aligned and unaligned path in one function"
+                                                        : "aligned path, unaligned calls go to the twin";
+  os << "\n// " << k.name << ": " << k.scheme << "\n";
+  os << "// recipe " << k.recipe << "; " << path_text << "\n";
+  os << "// per call: " << c.adds << " additions, " << c.muls << " multiplications, " << c.roundings
+     << " roundings (lanes included), " << c.other << " exact moves\n";
+  os << "namespace {\n";
+  print_table_type(k, os);
+  print_table_value(k, "kTable_" + k.name, os);
+  if (k.paths == Paths::UnalignedTwin) print_table_value(k, "kTableU_" + k.name, os);
+  os << "}  // namespace\n";
+  const std::string sig = "(const " + std::string(ctype) + "* src_, " + ctype + "* dst_, int32_t flag)";
+  if (k.paths == Paths::UnalignedTwin) {
+    os << "__attribute__((noinline)) static QfxStatus QFX_CALL " << k.twin_name() << sig << " {\n";
+    print_path(k, MemMode::Unaligned, "kTableU_" + k.name, os);
+    os << "}\n";
+  }
+  os << "QFX_EXPORT QfxStatus QFX_CALL " << k.name << sig << " {\n";
+  switch (k.paths) {
+    case Paths::AnyAddress:
+      print_path(k, MemMode::Scalar, "kTable_" + k.name, os);
+      break;
+    case Paths::UnalignedTwin:
+      os << "  if (!qfx::aligned16(src_)) return " << k.twin_name() << "(src_, dst_, flag);\n";
+      os << "  if (!qfx::aligned16(dst_)) return " << k.twin_name() << "(src_, dst_, flag);\n";
+      print_path(k, MemMode::Aligned, "kTable_" + k.name, os);
+      break;
+    case Paths::InlineTwo:
+      os << "  if (!qfx::aligned16(src_) || !qfx::aligned16(dst_)) {\n";
+      print_path(k, MemMode::InlineUnaligned, "kTable_" + k.name, os);
+      os << "  }\n";
+      print_path(k, MemMode::Aligned, "kTable_" + k.name, os);
+      break;
+  }
+  os << "}\n";
+  return os.str();
+}
+
+}  // namespace qfxgen

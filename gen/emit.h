@@ -1,0 +1,28 @@
+// Printing of kernels as C++: the entry with its checks and scale selection,
+// the constant table, and the body of each path (scalar or SSE intrinsics).
+#ifndef QFXGEN_EMIT_H
+#define QFXGEN_EMIT_H
+
+#include <string>
+
+#include "kernel.h"
+
+namespace qfxgen {
+
+// How a path accesses memory.
+enum class MemMode {
+  Scalar,           // element by element, any address
+  Aligned,          // 16-byte loads and stores where the offset allows
+  InlineUnaligned,  // the second path of a two-path kernel: 8-byte halves
+  Unaligned,        // an UnalignedTwin: loads and stores that accept any address
+};
+
+// The whole source text of one kernel (and its twin, if it has one).
+std::string emit_kernel(const KernelSpec& k);
+
+// Text included by every kernel source file before the kernels.
+std::string kernel_prelude();
+
+}  // namespace qfxgen
+
+#endif

@@ -1,0 +1,111 @@
+// The generator's intermediate form: a graph of rounded floating-point
+// operations on vectors of one to four lanes. Every lane of a node undergoes
+// the same operation, so a node is exactly one SSE instruction (or one scalar
+// operation when it has one lane), and each value's sequence of rounded
+// operations is explicit. Scheme builders add nodes; emitters print them; the
+// interpreter evaluates them lane by lane.
+#ifndef QFXGEN_IR_H
+#define QFXGEN_IR_H
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <tuple>
+#include <string>
+#include <vector>
+
+namespace qfxgen {
+
+enum class Prec : uint8_t { F32, F64 };
+
+inline int prec_bytes(Prec p) { return p == Prec::F32 ? 4 : 8; }
+inline const char* prec_ctype(Prec p) { return p == Prec::F32 ? "float" : "double"; }
+
+enum class Op : uint8_t {
+  Load,     // lanes read from src at scalar offsets lane[i] (-1: lane is +0.0)
+  Const,    // a constant-table entry
+  Scale,    // the scale entry that the flag selected
+  Add,      // a + b
+  Sub,      // a - b
+  Mul,      // a * b
+  Xor,      // a with the sign bits of table entry `entry` flipped in (exact)
+  Shuffle,  // lane i = lane[i] < 4 ? a[lane[i]] : b[lane[i]-4]; -1: +0.0
+  Widen,    // F32 lanes lane[0], lane[1] (or lane[0]) of a, to F64
+  Narrow,   // F64 lanes of a rounded to F32 (into the low lanes, rest +0.0)
+};
+
+struct Node {
+  Op op = Op::Load;
+  Prec prec = Prec::F64;
+  uint8_t lanes = 1;
+  int a = -1, b = -1;
+  int entry = -1;
+  std::array<int16_t, 4> lane{{-1, -1, -1, -1}};
+};
+
+// Writes the lanes of `node` to dst at scalar offsets off[i] (-1: not written).
+struct Store {
+  int node = -1;
+  std::array<int16_t, 4> off{{-1, -1, -1, -1}};
+};
+
+// Layout of one constant-table entry.
+enum class EntryKind : uint8_t { F32x1, F64x1, F32x4, F64x2 };
+
+inline int entry_lanes(EntryKind k) {
+  switch (k) {
+    case EntryKind::F32x1: case EntryKind::F64x1: return 1;
+    case EntryKind::F32x4: return 4;
+    case EntryKind::F64x2: return 2;
+  }
+  return 1;
+}
+inline Prec entry_prec(EntryKind k) {
+  return (k == EntryKind::F32x1 || k == EntryKind::F32x4) ? Prec::F32 : Prec::F64;
+}
+
+struct TableEntry {
+  std::string name;          // how schemes ask for it, e.g. "one", "signmask", "cos(2pi*1/5)"
+  EntryKind kind = EntryKind::F64x1;
+  std::vector<double> value; // one value per lane (F32 entries hold exact floats)
+};
+
+class Graph {
+ public:
+  Prec io = Prec::F64;  // element precision of src and dst
+  int inputs = 0;       // number of scalars read from src
+  int outputs = 0;      // number of scalars written to dst
+  std::vector<Node> nodes;
+  std::vector<Store> stores;
+  std::vector<TableEntry> table;
+
+  int add_node(const Node& n);
+  int entry(const std::string& name) const;  // index of a named table entry; throws when absent
+  int add_entry(const TableEntry& e);
+
+  // Node builders. Operands must agree in precision and lane count.
+  int load(Prec p, std::array<int16_t, 4> offsets, int lanes);
+  int constant(const std::string& name);
+  int scale(Prec p, int lanes);
+  int add(int a, int b) { return binary(Op::Add, a, b); }
+  int sub(int a, int b) { return binary(Op::Sub, a, b); }
+  int mul(int a, int b) { return binary(Op::Mul, a, b); }
+  int xor_mask(int a, const std::string& mask);
+  int shuffle(int a, int b, std::array<int16_t, 4> sel);
+  int widen(int a, std::array<int16_t, 4> sel);
+  int narrow(int a);
+  void store(int node, std::array<int16_t, 4> offsets);
+
+  // Operation counts for the kernel's header comment.
+  struct Counts { int adds = 0, muls = 0, roundings = 0, other = 0; };
+  Counts counts() const;
+
+ private:
+  int binary(Op op, int a, int b);
+  using NodeKey = std::tuple<int, int, int, int, int, int, int, int, int, int>;
+  std::map<NodeKey, int> index_;
+};
+
+}  // namespace qfxgen
+
+#endif

@@ -1,0 +1,211 @@
+// The kernel generator: builds every registered recipe's graph, prints the
+// kernels into a fixed number of source files, derives the header, symbol
+// lists and routing tables from the export table, and evaluates every kernel
+// on a set of inputs with the interpreter for the bit-exactness test.
+//
+//   qfxgen --out DIR --shards N
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <limits>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+#include "emit.h"
+#include "frame/export_table.h"
+#include "interp.h"
+#include "kernel.h"
+#include "outputs.h"
+
+using namespace qfxgen;
+
+namespace {
+
+void make_dirs(const std::string& path) {
+  std::string cur;
+  std::stringstream ss(path);
+  std::string part;
+  if (!path.empty() && path[0] == '/') cur = "/";
+  while (std::getline(ss, part, '/')) {
+    if (part.empty()) continue;
+    cur += part + "/";
+    mkdir(cur.c_str(), 0755);
+  }
+}
+
+// Writes only when the content changed, so that an unchanged kernel file is
+// not compiled again.
+void write_file(const std::string& path, const std::string& content) {
+  {
+    std::ifstream in(path, std::ios::binary);
+    if (in) {
+      std::stringstream old;
+      old << in.rdbuf();
+      if (old.str() == content) return;
+    }
+  }
+  std::ofstream out(path, std::ios::binary);
+  if (!out) throw std::runtime_error("cannot write " + path);
+  out << content;
+}
+
+// Deterministic inputs for the interpreter comparison.
+struct Rng {
+  uint64_t s;
+  explicit Rng(const std::string& seed) : s(1469598103934665603ull) {
+    for (char c : seed) s = (s ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+  }
+  uint64_t next() {
+    s ^= s << 13;
+    s ^= s >> 7;
+    s ^= s << 17;
+    return s;
+  }
+  double uniform() { return (static_cast<double>(next() >> 11) / 9007199254740992.0) * 2.0 - 1.0; }
+};
+
+std::vector<std::vector<double>> test_inputs(const KernelSpec& k) {
+  Rng rng(k.name);
+  const int n = k.graph.inputs;
+  const bool f32 = k.graph.io == Prec::F32;
+  auto round = [f32](double v) { return f32 ? static_cast<double>(static_cast<float>(v)) : v; };
+  std::vector<std::vector<double>> sets;
+  std::vector<double> a(n), b(n), c(n), d(n);
+  for (int i = 0; i < n; ++i) a[i] = round(rng.uniform());
+  for (int i = 0; i < n; ++i) b[i] = round(rng.uniform() * 1000.0);
+  const double inf = std::numeric_limits<double>::infinity();
+  const double specials[] = {0.0, -0.0, 1.0, -1.0, inf, -inf, std::nan(""), 1e30, -1e-30,
+                             f32 ? 1e-40 : 1e-310, 3.0, -0.0};
+  for (int i = 0; i < n; ++i) c[i] = round(specials[(rng.next() >> 7) % 12]);
+  // Signed zeros and ones: the sign of every zero result is fixed too.
+  for (int i = 0; i < n; ++i) {
+    uint64_t r = rng.next() >> 9;
+    d[i] = (r & 1) ? ((r & 2) ? -0.0 : 0.0) : ((r & 4) ? -1.0 : 1.0);
+  }
+  sets.push_back(a);
+  sets.push_back(b);
+  sets.push_back(c);
+  sets.push_back(d);
+  return sets;
+}
+
+int scale_entry_for_flag(const KernelSpec& k, int flag) {
+  int which = 2;  // 0: 1/sqrt(N), 1: 1/N, 2: 1
+  if (flag == 4) which = 0;
+  else if (flag == 1) which = k.scale_family == ScaleFamily::Inverse ? 2 : 1;
+  else if (flag == 2) which = k.scale_family == ScaleFamily::Forward ? 2 : 1;
+  return k.graph.entry(k.scale_entries[which]);
+}
+
+void put_u32(std::string& out, uint32_t v) { out.append(reinterpret_cast<const char*>(&v), 4); }
+
+void put_scalars(std::string& out, const std::vector<double>& v, bool f32) {
+  for (double d : v) {
+    if (f32) {
+      float f = static_cast<float>(d);
+      out.append(reinterpret_cast<const char*>(&f), 4);
+    } else {
+      out.append(reinterpret_cast<const char*>(&d), 8);
+    }
+  }
+}
+
+std::string kernel_vectors(const std::vector<KernelSpec>& kernels) {
+  std::string out = "QFXVEC01";
+  uint32_t count = 0;
+  std::string body;
+  for (const KernelSpec& k : kernels) {
+    const bool f32 = k.graph.io == Prec::F32;
+    auto inputs = test_inputs(k);
+    for (size_t s = 0; s < inputs.size(); ++s) {
+      const int flags_all[] = {1, 2, 4, 8};
+      const int flags_one[] = {8};
+      const int* flags = s == 0 ? flags_all : flags_one;
+      const int nflags = s == 0 ? 4 : 1;
+      for (int f = 0; f < nflags; ++f) {
+        std::vector<double> y = interpret(k.graph, inputs[s], scale_entry_for_flag(k, flags[f]));
+        put_u32(body, static_cast<uint32_t>(k.name.size()));
+        body += k.name;
+        put_u32(body, f32 ? 4 : 8);
+        put_u32(body, static_cast<uint32_t>(flags[f]));
+        put_u32(body, static_cast<uint32_t>(inputs[s].size()));
+        put_u32(body, static_cast<uint32_t>(y.size()));
+        put_scalars(body, inputs[s], f32);
+        put_scalars(body, y, f32);
+        ++count;
+      }
+    }
+  }
+  put_u32(out, count);
+  return out + body;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    std::string out_dir;
+    int shards = 32;
+    for (int i = 1; i < argc; ++i) {
+      std::string a = argv[i];
+      if (a == "--out" && i + 1 < argc) out_dir = argv[++i];
+      else if (a == "--shards" && i + 1 < argc) shards = std::stoi(argv[++i]);
+      else throw std::runtime_error("usage: qfxgen --out DIR --shards N");
+    }
+    if (out_dir.empty() || shards < 1) throw std::runtime_error("usage: qfxgen --out DIR --shards N");
+    make_dirs(out_dir + "/include");
+
+    const Registry& reg = Registry::get();
+    auto rows = qfxtable::build_export_table([&reg](const std::string& name) { return reg.has(name); });
+
+    // Every recipe must name a fixed-length kernel of the table.
+    std::map<std::string, const qfxtable::ExportRow*> by_name;
+    for (const auto& r : rows) by_name[r.name] = &r;
+    std::vector<KernelSpec> kernels;
+    for (const auto& r : rows) {
+      if (r.source != qfxtable::Source::Generated) continue;
+      const auto& entry = reg.all().at(r.name);
+      KernelSpec k = entry.second();
+      if (k.name != r.name || k.family != r.family || k.length != r.number || k.type != r.type)
+        throw std::runtime_error("recipe " + r.name + " builds " + k.name);
+      IoShape shape = io_shape(r);
+      if (k.graph.inputs != shape.in || k.graph.outputs != shape.out)
+        throw std::runtime_error(r.name + ": the graph reads or writes the wrong number of scalars");
+      kernels.push_back(std::move(k));
+    }
+    for (const auto& e : reg.all())
+      if (!by_name.count(e.first) || by_name[e.first]->kind != qfxtable::ArgKind::Kernel)
+        throw std::runtime_error("recipe for " + e.first + ", which is not a kernel of the export table");
+
+    std::vector<std::string> shard_text(shards);
+    for (int s = 0; s < shards; ++s)
+      shard_text[s] = "// Generated kernels. Do not edit: change the recipes and the generator.\n" + kernel_prelude();
+    for (size_t i = 0; i < kernels.size(); ++i) shard_text[i % shards] += emit_kernel(kernels[i]);
+    for (int s = 0; s < shards; ++s) {
+      char name[32];
+      std::snprintf(name, sizeof name, "/kernels_%02d.cpp", s);
+      write_file(out_dir + name, shard_text[s]);
+    }
+
+    write_file(out_dir + "/include/qfxsyn.h", public_header(rows));
+    write_file(out_dir + "/exports.map", version_script(rows));
+    write_file(out_dir + "/exports.txt", export_names(rows));
+    write_file(out_dir + "/qfxsyn.def", def_file(rows));
+    write_file(out_dir + "/exports.tsv", exports_tsv(rows));
+    write_file(out_dir + "/export_rows.inc", export_rows_inc(rows));
+    write_file(out_dir + "/generic_tables.inc", generic_tables(rows));
+    write_file(out_dir + "/kernel_vectors.bin", kernel_vectors(kernels));
+    std::cout << "qfxgen: " << kernels.size() << " kernels, " << rows.size() << " exports in the table\n";
+    return 0;
+  } catch (const std::exception& e) {
+    std::cerr << "qfxgen: " << e.what() << "\n";
+    return 1;
+  }
+}

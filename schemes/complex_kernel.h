@@ -1,0 +1,46 @@
+// The frame every complex kernel shares: loads of the N inputs, the scheme's
+// transform, the scale step on every output, and the constant table with the
+// scale values where the layout puts them.
+#ifndef QFX_SCHEMES_COMPLEX_KERNEL_H
+#define QFX_SCHEMES_COMPLEX_KERNEL_H
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "gen/kernel.h"
+#include "schemes/complex_layout.h"
+
+namespace qfxgen {
+
+enum class Direction { Forward, Inverse };
+
+// Constant-table entries.
+TableEntry real_pair(const std::string& name, double c);    // (c, c)
+TableEntry signed_pair(const std::string& name, double c);  // (-c, c): i*c on an exchanged vector
+TableEntry sign_mask();                                     // "signmask": (-0.0, +0.0)
+TableEntry scalar_f64(const std::string& name, double c);
+TableEntry scalar_f32(const std::string& name, float c);
+
+using ComplexTransform = std::function<std::vector<CVal>(ComplexLayout&, const std::vector<CVal>&)>;
+
+struct ComplexKernelDecl {
+  int length = 0;
+  Direction dir = Direction::Forward;
+  Prec prec = Prec::F64;
+  Paths paths = Paths::UnalignedTwin;
+  std::string scheme;                  // e.g. "Butterflies_4"
+  std::vector<TableEntry> constants;   // transform constants in table order
+  // Scale values as the kernel's documentation prints them; when given they
+  // must equal the computed ones.
+  std::string printed_rsqrt, printed_recip;
+  ComplexTransform transform;          // natural-order outputs from natural-order inputs
+};
+
+KernelSpec complex_kernel(const ComplexKernelDecl& d, const std::string& recipe_file);
+
+std::string complex_kernel_name(int n, Direction dir, Prec p);
+
+}  // namespace qfxgen
+
+#endif

@@ -1,0 +1,55 @@
+#include "exports.h"
+
+#include "qfxsyn.h"
+
+#if defined(_WIN32)
+#include <windows.h>
+#else
+#include <dlfcn.h>
+#endif
+
+namespace qfxtest {
+
+const std::vector<Row>& export_rows() {
+  static const std::vector<Row> rows = {
+#define QFX_EXPORT_ROW(name, family, type, number, kind, built, in, out, bytes, ig0, ig1) \
+  Row{name, family, type, number, Kind::kind, built, in, out, bytes, ig0, ig1},
+#include "export_rows.inc"
+#undef QFX_EXPORT_ROW
+  };
+  return rows;
+}
+
+std::vector<Row> built_rows(Kind kind) {
+  std::vector<Row> out;
+  for (const Row& r : export_rows())
+    if (r.built && r.kind == kind) out.push_back(r);
+  return out;
+}
+
+const Row* find_row(const std::string& name) {
+  for (const Row& r : export_rows())
+    if (name == r.name) return &r;
+  return nullptr;
+}
+
+void* export_address(const std::string& name) {
+#if defined(_WIN32)
+  HMODULE lib = GetModuleHandleA("qfxsynq5-7.0.dll");
+  return lib ? reinterpret_cast<void*>(GetProcAddress(lib, name.c_str())) : nullptr;
+#else
+  // The library is linked into every test, so its symbols are in the global scope;
+  // the version query anchors the lookup to the library itself.
+  Dl_info info;
+  if (!dladdr(reinterpret_cast<void*>(&qfxsynGetLibVersion), &info)) return nullptr;
+  void* lib = dlopen(info.dli_fname, RTLD_NOW | RTLD_NOLOAD);
+  if (!lib) return nullptr;
+  void* p = dlsym(lib, name.c_str());
+  dlclose(lib);
+  return p;
+#endif
+}
+
+std::string row_name(const Row& r) { return r.name; }
+
+}  // namespace qfxtest
