@@ -1,0 +1,109 @@
+// Every generated kernel against the generator's own evaluation of its
+// operation graph, bit for bit: a difference is a fault of the emitter or of
+// the compiler flags, not of a recipe. The inputs include signed zeros,
+// infinities, NaNs and subnormal values. NaNs are compared as NaNs: which NaN
+// payload an operation passes on depends on operand order, which the compiler
+// may swap in commutative operations.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "exports.h"
+#include "qfxsyn.h"
+
+namespace {
+
+typedef QfxStatus(QFXSYN_CALL* KernelFn)(const void*, void*, int32_t);
+
+struct Record {
+  std::string name;
+  uint32_t scalar_bytes = 0;
+  int32_t flag = 0;
+  std::vector<unsigned char> in, out;
+};
+
+std::vector<Record> load_records() {
+  std::ifstream f(QFX_GEN_DIR "/kernel_vectors.bin", std::ios::binary);
+  std::vector<Record> recs;
+  if (!f) return recs;
+  char magic[8];
+  f.read(magic, 8);
+  if (std::memcmp(magic, "QFXVEC01", 8) != 0) return recs;
+  auto u32 = [&f] {
+    uint32_t v = 0;
+    f.read(reinterpret_cast<char*>(&v), 4);
+    return v;
+  };
+  const uint32_t count = u32();
+  for (uint32_t i = 0; i < count && f; ++i) {
+    Record r;
+    r.name.resize(u32());
+    f.read(&r.name[0], static_cast<std::streamsize>(r.name.size()));
+    r.scalar_bytes = u32();
+    r.flag = static_cast<int32_t>(u32());
+    const uint32_t n_in = u32(), n_out = u32();
+    r.in.resize(n_in * r.scalar_bytes);
+    r.out.resize(n_out * r.scalar_bytes);
+    f.read(reinterpret_cast<char*>(r.in.data()), static_cast<std::streamsize>(r.in.size()));
+    f.read(reinterpret_cast<char*>(r.out.data()), static_cast<std::streamsize>(r.out.size()));
+    recs.push_back(std::move(r));
+  }
+  return recs;
+}
+
+// Index of the first scalar that differs, or -1.
+long first_difference(const unsigned char* got, const std::vector<unsigned char>& want, uint32_t bytes) {
+  for (size_t i = 0; i < want.size() / bytes; ++i) {
+    if (std::memcmp(got + i * bytes, &want[i * bytes], bytes) == 0) continue;
+    bool both_nan;
+    if (bytes == 4) {
+      float a, b;
+      std::memcpy(&a, got + i * 4, 4);
+      std::memcpy(&b, &want[i * 4], 4);
+      both_nan = std::isnan(a) && std::isnan(b);
+    } else {
+      double a, b;
+      std::memcpy(&a, got + i * 8, 8);
+      std::memcpy(&b, &want[i * 8], 8);
+      both_nan = std::isnan(a) && std::isnan(b);
+    }
+    if (!both_nan) return static_cast<long>(i);
+  }
+  return -1;
+}
+
+TEST(KernelBits, EveryGeneratedKernelMatchesTheInterpreter) {
+  const std::vector<Record> recs = load_records();
+  ASSERT_FALSE(recs.empty()) << "no interpreter results in " QFX_GEN_DIR "/kernel_vectors.bin";
+  std::map<std::string, int> per_kernel;
+  for (const Record& r : recs) {
+    auto fn = reinterpret_cast<KernelFn>(qfxtest::export_address(r.name));
+    ASSERT_NE(fn, nullptr) << r.name;
+    ++per_kernel[r.name];
+    for (size_t offset : {0, 8}) {
+      std::vector<unsigned char> src(r.in.size() + 32), dst(r.out.size() + 32, 0xee);
+      auto align = [](std::vector<unsigned char>& v, size_t off) {
+        auto p = reinterpret_cast<uintptr_t>(v.data());
+        return reinterpret_cast<unsigned char*>((p + 15) & ~uintptr_t{15}) + off;
+      };
+      unsigned char* s = align(src, offset);
+      unsigned char* d = align(dst, offset);
+      std::memcpy(s, r.in.data(), r.in.size());
+      ASSERT_EQ(fn(s, d, r.flag), QFX_STATUS_OK) << r.name;
+      long at = first_difference(d, r.out, r.scalar_bytes);
+      EXPECT_EQ(at, -1) << r.name << " flag " << r.flag << " offset " << offset << ": output scalar " << at
+                        << " differs from the interpreter";
+    }
+  }
+  // Every generated kernel has results in the file.
+  for (const qfxtest::Row& row : qfxtest::export_rows())
+    if (row.built && row.kind == qfxtest::Kind::Kernel) EXPECT_GT(per_kernel[row.name], 0) << row.name;
+}
+
+}  // namespace
