@@ -4,7 +4,7 @@ namespace qfxtable {
 
 // Set when the Walsh-Hadamard kernels (wht/) and the DCT-IV plan functions
 // (dct4/) are part of the library.
-const bool kWhtBuilt = false;
+const bool kWhtBuilt = true;
 const bool kDct4Built = false;
 
 const std::vector<DftFamily>& dft_families() {
