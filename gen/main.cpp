@@ -23,6 +23,7 @@
 #include "interp.h"
 #include "kernel.h"
 #include "outputs.h"
+#include "selftest.h"
 
 using namespace qfxgen;
 
@@ -202,6 +203,17 @@ int main(int argc, char** argv) {
     write_file(out_dir + "/export_rows.inc", export_rows_inc(rows));
     write_file(out_dir + "/generic_tables.inc", generic_tables(rows));
     write_file(out_dir + "/kernel_vectors.bin", kernel_vectors(kernels));
+
+    // The emitter self-test: synthetic kernels compiled into a test program.
+    std::vector<KernelSpec> self = selftest_kernels();
+    std::string st = "// Generated emitter self-test kernels.\n" + kernel_prelude();
+    for (const KernelSpec& k : self) st += emit_kernel(k);
+    st += "\nstruct QfxSelftestEntry { const char* name; void* fn; };\n";
+    st += "extern \"C\" const QfxSelftestEntry qfx_selftest_entries[] = {\n";
+    for (const KernelSpec& k : self) st += "    {\"" + k.name + "\", reinterpret_cast<void*>(&" + k.name + ")},\n";
+    st += "    {nullptr, nullptr}};\n";
+    write_file(out_dir + "/selftest_kernels.cpp", st);
+    write_file(out_dir + "/selftest_vectors.bin", kernel_vectors(self));
     std::cout << "qfxgen: " << kernels.size() << " kernels, " << rows.size() << " exports in the table\n";
     return 0;
   } catch (const std::exception& e) {

@@ -28,8 +28,8 @@ struct Record {
   std::vector<unsigned char> in, out;
 };
 
-std::vector<Record> load_records() {
-  std::ifstream f(QFX_GEN_DIR "/kernel_vectors.bin", std::ios::binary);
+std::vector<Record> load_records(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
   std::vector<Record> recs;
   if (!f) return recs;
   char magic[8];
@@ -78,15 +78,18 @@ long first_difference(const unsigned char* got, const std::vector<unsigned char>
   return -1;
 }
 
-TEST(KernelBits, EveryGeneratedKernelMatchesTheInterpreter) {
-  const std::vector<Record> recs = load_records();
-  ASSERT_FALSE(recs.empty()) << "no interpreter results in " QFX_GEN_DIR "/kernel_vectors.bin";
+// Runs every record's kernel on aligned and misaligned arrays; returns how
+// many records each kernel has.
+template <class Find>
+std::map<std::string, int> check_records(const std::vector<Record>& recs, Find find) {
   std::map<std::string, int> per_kernel;
   for (const Record& r : recs) {
-    auto fn = reinterpret_cast<KernelFn>(qfxtest::export_address(r.name));
-    ASSERT_NE(fn, nullptr) << r.name;
+    auto fn = reinterpret_cast<KernelFn>(find(r.name));
+    EXPECT_NE(fn, nullptr) << r.name;
+    if (!fn) continue;
     ++per_kernel[r.name];
-    for (size_t offset : {0, 8}) {
+    for (size_t offset : {0, 4, 8}) {
+      if (offset % r.scalar_bytes) continue;
       std::vector<unsigned char> src(r.in.size() + 32), dst(r.out.size() + 32, 0xee);
       auto align = [](std::vector<unsigned char>& v, size_t off) {
         auto p = reinterpret_cast<uintptr_t>(v.data());
@@ -95,15 +98,43 @@ TEST(KernelBits, EveryGeneratedKernelMatchesTheInterpreter) {
       unsigned char* s = align(src, offset);
       unsigned char* d = align(dst, offset);
       std::memcpy(s, r.in.data(), r.in.size());
-      ASSERT_EQ(fn(s, d, r.flag), QFX_STATUS_OK) << r.name;
+      EXPECT_EQ(fn(s, d, r.flag), QFX_STATUS_OK) << r.name;
       long at = first_difference(d, r.out, r.scalar_bytes);
       EXPECT_EQ(at, -1) << r.name << " flag " << r.flag << " offset " << offset << ": output scalar " << at
                         << " differs from the interpreter";
     }
   }
+  return per_kernel;
+}
+
+TEST(KernelBits, EveryGeneratedKernelMatchesTheInterpreter) {
+  const std::vector<Record> recs = load_records(QFX_GEN_DIR "/kernel_vectors.bin");
+  ASSERT_FALSE(recs.empty()) << "no interpreter results in " QFX_GEN_DIR "/kernel_vectors.bin";
+  std::map<std::string, int> per_kernel =
+      check_records(recs, [](const std::string& name) { return qfxtest::export_address(name); });
   // Every generated kernel has results in the file.
   for (const qfxtest::Row& row : qfxtest::export_rows())
-    if (row.built && row.kind == qfxtest::Kind::Kernel) EXPECT_GT(per_kernel[row.name], 0) << row.name;
+    if (row.built && row.kind == qfxtest::Kind::Kernel) {
+      EXPECT_GT(per_kernel[row.name], 0) << row.name;
+    }
+}
+
+struct QfxSelftestEntry {
+  const char* name;
+  void* fn;
+};
+extern "C" const QfxSelftestEntry qfx_selftest_entries[];
+
+TEST(KernelBits, EmitterFormsMatchTheInterpreter) {
+  const std::vector<Record> recs = load_records(QFX_GEN_DIR "/selftest_vectors.bin");
+  ASSERT_FALSE(recs.empty());
+  auto find = [](const std::string& name) -> void* {
+    for (const QfxSelftestEntry* e = qfx_selftest_entries; e->name; ++e)
+      if (name == e->name) return e->fn;
+    return nullptr;
+  };
+  std::map<std::string, int> per_kernel = check_records(recs, find);
+  for (const QfxSelftestEntry* e = qfx_selftest_entries; e->name; ++e) EXPECT_GT(per_kernel[e->name], 0) << e->name;
 }
 
 }  // namespace

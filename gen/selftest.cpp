@@ -1,0 +1,123 @@
+// Synthetic kernels that use every node form and memory pattern the emitters
+// know (four-lane single and two-lane double vectors, shuffles, widening and
+// narrowing, sign masks, scalar and vector scale values, every load and store
+// pattern), so that the emitters are checked against the interpreter before
+// any recipe depends on a form.
+#include "selftest.h"
+
+namespace qfxgen {
+namespace {
+
+KernelSpec base(const std::string& name, const std::string& type, int n, Paths paths, Prec p, int in, int out) {
+  KernelSpec k;
+  k.name = name;
+  k.family = "selftest";
+  k.length = n;
+  k.type = type;
+  k.scheme = "emitter self-test";
+  k.recipe = "gen/selftest.cpp";
+  k.paths = paths;
+  k.scale_family = ScaleFamily::Forward;
+  k.graph.io = p;
+  k.graph.inputs = in;
+  k.graph.outputs = out;
+  return k;
+}
+
+// Four single-precision lanes: every load, shuffle and store pattern.
+KernelSpec four_lane(Paths paths, const std::string& name) {
+  KernelSpec k = base(name, "32fc", 8, paths, Prec::F32, 16, 16);
+  Graph& g = k.graph;
+  g.add_entry({"c", EntryKind::F32x4, {0.5, -1.25, 3.0, 0.0009765625}});
+  g.add_entry({"mask", EntryKind::F32x4, {-0.0, 0.0, -0.0, 0.0}});
+  g.add_entry({"d", EntryKind::F64x2, {0.1, -7.0}});
+  g.add_entry({"rsqrt", EntryKind::F32x1, {0.35355338454246521}});
+  g.add_entry({"recip", EntryKind::F32x1, {0.125}});
+  g.add_entry({"one", EntryKind::F32x1, {1.0}});
+  int la = g.load(Prec::F32, {{0, 1, 2, 3}}, 4);
+  int lb = g.load(Prec::F32, {{4, 5, 8, 9}}, 4);
+  int lc = g.load(Prec::F32, {{6, 7, -1, -1}}, 4);
+  int ld = g.load(Prec::F32, {{10, 3, 15, -1}}, 4);
+  int le = g.load(Prec::F32, {{12, 13, 14, 11}}, 4);
+  int re = g.shuffle(la, lb, {{0, 2, 4, 6}});
+  int im = g.shuffle(la, lb, {{1, 3, 5, 7}});
+  int lo = g.shuffle(re, im, {{0, 4, 1, 5}});
+  int hi = g.shuffle(re, im, {{2, 6, 3, 7}});
+  int gen = g.shuffle(re, ld, {{3, 0, 6, -1}});
+  int m = g.mul(re, g.constant("c"));
+  int t = g.sub(g.add(m, im), lo);
+  int x = g.xor_mask(t, "mask");
+  int w1 = g.widen(x, {{0, 1, -1, -1}});
+  int w2 = g.widen(x, {{2, 3, -1, -1}});
+  int w3 = g.widen(le, {{1, 3, -1, -1}});
+  int dd = g.sub(g.add(g.mul(w1, g.constant("d")), w2), w3);
+  int nr = g.narrow(dd);
+  int s = g.scale(Prec::F32, 4);
+  g.store(g.mul(x, s), {{0, 1, 2, 3}});
+  g.store(g.mul(hi, s), {{4, 5, 8, 9}});
+  g.store(g.mul(gen, s), {{6, 7, -1, -1}});
+  g.store(g.mul(nr, s), {{10, 11, -1, -1}});
+  g.store(g.mul(g.add(le, lc), s), {{12, 14, 13, 15}});
+  return k;
+}
+
+// Two double lanes: single-lane and scattered loads, shuffles with zero
+// lanes, signed pairs, split stores.
+KernelSpec two_lane(Paths paths, const std::string& name) {
+  KernelSpec k = base(name, "64fc", 3, paths, Prec::F64, 6, 6);
+  Graph& g = k.graph;
+  g.add_entry({"one", EntryKind::F64x2, {1.0, 1.0}});
+  g.add_entry({"c", EntryKind::F64x2, {-0.8660254037844386, 0.8660254037844386}});
+  g.add_entry({"signmask", EntryKind::F64x2, {-0.0, 0.0}});
+  g.add_entry({"rsqrt", EntryKind::F64x2, {0.57735026918962584, 0.57735026918962584}});
+  g.add_entry({"recip", EntryKind::F64x2, {1.0 / 3.0, 1.0 / 3.0}});
+  int p0 = g.load(Prec::F64, {{0, 1, -1, -1}}, 2);
+  int p1 = g.load(Prec::F64, {{2, -1, -1, -1}}, 2);
+  int p2 = g.load(Prec::F64, {{5, 3, -1, -1}}, 2);
+  int p3 = g.load(Prec::F64, {{4, 5, -1, -1}}, 2);
+  int sw = g.shuffle(p0, p1, {{1, 4, -1, -1}});
+  int z = g.shuffle(p2, -1, {{-1, 0, -1, -1}});
+  int a = g.mul(g.add(sw, p3), g.constant("c"));
+  int b = g.xor_mask(g.sub(z, p0), "signmask");
+  int s = g.scale(Prec::F64, 2);
+  g.store(g.mul(a, s), {{0, 1, -1, -1}});
+  g.store(g.mul(b, s), {{2, -1, -1, -1}});
+  g.store(g.mul(g.add(a, b), s), {{-1, 3, -1, -1}});
+  g.store(g.mul(g.sub(p3, p2), s), {{4, 5, -1, -1}});
+  return k;
+}
+
+// Scalars in single precision with products in double, rounded once.
+KernelSpec scalar_double_products(const std::string& name) {
+  KernelSpec k = base(name, "32f", 4, Paths::AnyAddress, Prec::F32, 4, 4);
+  Graph& g = k.graph;
+  g.add_entry({"c", EntryKind::F64x1, {0.8660254037844386}});
+  g.add_entry({"neg", EntryKind::F32x1, {-0.0}});
+  g.add_entry({"rsqrt", EntryKind::F32x1, {0.5}});
+  g.add_entry({"recip", EntryKind::F32x1, {0.25}});
+  g.add_entry({"one", EntryKind::F32x1, {1.0}});
+  int x[4];
+  for (int i = 0; i < 4; ++i) x[i] = g.load(Prec::F32, {{static_cast<int16_t>(i), -1, -1, -1}}, 1);
+  int d = g.add(g.mul(g.widen(g.add(x[0], x[1]), {{0, -1, -1, -1}}), g.constant("c")), g.widen(x[2], {{0, -1, -1, -1}}));
+  int n = g.narrow(d);
+  int s = g.scale(Prec::F32, 1);
+  g.store(g.mul(n, s), {{0, -1, -1, -1}});
+  g.store(g.mul(g.xor_mask(g.sub(x[3], x[0]), "neg"), s), {{1, -1, -1, -1}});
+  g.store(g.mul(g.sub(x[1], x[2]), s), {{2, -1, -1, -1}});
+  g.store(g.mul(x[3], s), {{3, -1, -1, -1}});
+  return k;
+}
+
+}  // namespace
+
+std::vector<KernelSpec> selftest_kernels() {
+  return {
+      four_lane(Paths::UnalignedTwin, "qfxselftest_fourlane_twin"),
+      four_lane(Paths::InlineTwo, "qfxselftest_fourlane_inline"),
+      two_lane(Paths::UnalignedTwin, "qfxselftest_twolane_twin"),
+      two_lane(Paths::InlineTwo, "qfxselftest_twolane_inline"),
+      scalar_double_products("qfxselftest_scalar"),
+  };
+}
+
+}  // namespace qfxgen
