@@ -5,7 +5,7 @@ namespace qfxtable {
 // Set when the Walsh-Hadamard kernels (wht/) and the DCT-IV plan functions
 // (dct4/) are part of the library.
 const bool kWhtBuilt = true;
-const bool kDct4Built = false;
+const bool kDct4Built = true;
 
 const std::vector<DftFamily>& dft_families() {
   static const std::vector<DftFamily> f = {

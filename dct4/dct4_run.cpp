@@ -1,0 +1,399 @@
+// The DCT-IV transform: the direct kernels of the lengths 2 to 32 and the two
+// stages of a kind-6 plan (column spectra into the work buffer, then the
+// combine into the destination), with the split stage for columns of more
+// than 64 samples.
+#include <stddef.h>
+
+#include "dct4_api.h"
+#include "dct4_kernels.h"
+#include "dct4_plan.h"
+
+namespace qfx::dct4 {
+namespace {
+
+template <class T> using Vec = typename Simd<T>::V;
+
+template <class T>
+struct CVec {
+  Vec<T> re, im;
+};
+
+// ------------------------------------------------------------------ sums
+// One sum of size N for v neighbouring columns: the forward values
+// a[k] = src[F + s*k + l] (k < N/2) and the mirrored values
+// b[k] = src[G - s*(N - k) - l] (1 <= k <= N/2) of lane l; the cosine sums go
+// to dst[o + g*2q + l], the sine sums to dst[o + g*(2q + 1) + l].
+template <class T, int N>
+QFX_INLINE void SumGroup(const T* src, ptrdiff_t F, ptrdiff_t G, ptrdiff_t s, T* dst, ptrdiff_t o, ptrdiff_t g) {
+  using S = Simd<T>;
+  constexpr int M = N / 2;
+  Vec<T> a[M], b[M + 1], P[M], Q[M];
+  b[0] = S::zero();
+#pragma GCC unroll 32
+  for (int k = 0; k < M; ++k) a[k] = S::loadu(src + F + s * k);
+#pragma GCC unroll 32
+  for (int k = 1; k <= M; ++k) b[k] = S::loadu_desc(src + G - s * (N - k));
+  CosSin<T, M, 0, 1, 0, 1>(a, b, P, Q);
+#pragma GCC unroll 32
+  for (int q = 0; q < M; ++q) {
+    S::store(dst + o + g * (2 * q), P[q]);
+    S::store(dst + o + g * (2 * q + 1), Q[q]);
+  }
+}
+
+// Sum of size 2^variant (variants 1 to 6).
+template <class T>
+void SumGroupBySize(i32 variant, const T* src, ptrdiff_t F, ptrdiff_t G, ptrdiff_t s, T* dst, ptrdiff_t o,
+                    ptrdiff_t g) {
+  switch (variant) {
+    case 1: SumGroup<T, 2>(src, F, G, s, dst, o, g); break;
+    case 2: SumGroup<T, 4>(src, F, G, s, dst, o, g); break;
+    case 3: SumGroup<T, 8>(src, F, G, s, dst, o, g); break;
+    case 4: SumGroup<T, 16>(src, F, G, s, dst, o, g); break;
+    case 5: SumGroup<T, 32>(src, F, G, s, dst, o, g); break;
+    case 6: SumGroup<T, 64>(src, F, G, s, dst, o, g); break;
+    default: break;
+  }
+}
+
+// ------------------------------------------------------------------ split combine
+template <class T>
+QFX_INLINE CVec<T> RotateBy(CVec<T> z, const T* entry) {
+  using S = Simd<T>;
+  const Vec<T> c = S::load(entry), s = S::load(entry + Simd<T>::lanes);
+  return {S::sub(S::mul(c, z.re), S::mul(s, z.im)), S::add(S::mul(s, z.re), S::mul(c, z.im))};
+}
+
+// Four-point DFT with the positive exponent. With Conj set, the imaginary
+// parts of outputs 2 and 3 are given negated, formed by exchanging the
+// operands of their final subtraction.
+template <class T, bool Conj>
+QFX_INLINE void Dft4(const CVec<T>* z, CVec<T>* Y) {
+  using S = Simd<T>;
+  const CVec<T> A{S::add(z[0].re, z[2].re), S::add(z[0].im, z[2].im)};
+  const CVec<T> C{S::sub(z[0].re, z[2].re), S::sub(z[0].im, z[2].im)};
+  const CVec<T> B{S::add(z[1].re, z[3].re), S::add(z[1].im, z[3].im)};
+  const CVec<T> D{S::sub(z[1].re, z[3].re), S::sub(z[1].im, z[3].im)};
+  Y[0] = {S::add(A.re, B.re), S::add(A.im, B.im)};
+  Y[1] = {S::sub(C.re, D.im), S::add(C.im, D.re)};
+  if constexpr (Conj) {
+    Y[2] = {S::sub(A.re, B.re), S::sub(B.im, A.im)};
+    Y[3] = {S::add(C.re, D.im), S::sub(D.re, C.im)};
+  } else {
+    Y[2] = {S::sub(A.re, B.re), S::sub(A.im, B.im)};
+    Y[3] = {S::add(C.re, D.im), S::sub(C.im, D.re)};
+  }
+}
+
+// Eight-point DFT with the positive exponent: one radix-2 step of decimation
+// in frequency, then two four-point DFTs.
+template <class T, bool Conj>
+QFX_INLINE void Dft8(const CVec<T>* z, CVec<T>* Y) {
+  using S = Simd<T>;
+  const Vec<T> h = S::splat(sqrt_half<T>()), mh = S::splat(-sqrt_half<T>());
+  CVec<T> E[4], G[4], D[4];
+  for (int k = 0; k < 4; ++k) {
+    E[k] = {S::add(z[k].re, z[k + 4].re), S::add(z[k].im, z[k + 4].im)};
+    D[k] = {S::sub(z[k].re, z[k + 4].re), S::sub(z[k].im, z[k + 4].im)};
+  }
+  G[0] = D[0];
+  {
+    const Vec<T> hr = S::mul(h, D[1].re), hi = S::mul(h, D[1].im);
+    G[1] = {S::sub(hr, hi), S::add(hr, hi)};
+  }
+  G[2] = {S::sub(S::zero(), D[2].im), D[2].re};
+  {
+    const Vec<T> mhr = S::mul(mh, D[3].re), hi = S::mul(h, D[3].im), hr = S::mul(h, D[3].re);
+    G[3] = {S::sub(mhr, hi), S::sub(hr, hi)};
+  }
+  CVec<T> YE[4], YG[4];
+  Dft4<T, Conj>(E, YE);
+  Dft4<T, Conj>(G, YG);
+  for (int b = 0; b < 4; ++b) {
+    Y[2 * b] = YE[b];
+    Y[2 * b + 1] = YG[b];
+  }
+}
+
+// One group of the combine: the r sub-sums z_j of the group to Y[b], the
+// imaginary parts of b >= r/2 given negated.
+template <class T, int R>
+QFX_INLINE void CombineGroup(CVec<T>* z, CVec<T>* Y, const T* tab, i32 q0, i32 Q, bool innerFirst) {
+  using S = Simd<T>;
+  constexpr int per = 32 / sizeof(T);
+  auto entry = [&](i32 e) { return tab + static_cast<ptrdiff_t>(e) * per; };
+  if constexpr (R == 2) {
+    const CVec<T> x = RotateBy<T>(z[1], entry(q0));
+    Y[0] = {S::add(z[0].re, x.re), S::add(z[0].im, x.im)};
+    Y[1] = {S::sub(z[0].re, x.re), S::sub(x.im, z[0].im)};
+  } else if constexpr (R == 4 || R == 8) {
+    for (int j = 1; j < R; ++j) z[j] = RotateBy<T>(z[j], entry((R - 1) * q0 + j - 1));
+    if constexpr (R == 4)
+      Dft4<T, true>(z, Y);
+    else
+      Dft8<T, true>(z, Y);
+  } else {
+    constexpr int R2 = R / 4;
+    constexpr int outerPer = 3 * R2, innerPer = R2 - 1;
+    const i32 outerBase = innerFirst ? innerPer * Q : 0;
+    const i32 innerBase = innerFirst ? 0 : outerPer * Q;
+    CVec<T> W[4][R2];
+    for (int j1 = 0; j1 < 4; ++j1) {
+      CVec<T> in[R2];
+      in[0] = z[j1];
+      for (int j2 = 1; j2 < R2; ++j2)
+        in[j2] = RotateBy<T>(z[j1 + 4 * j2], entry(innerBase + innerPer * q0 + j2 - 1));
+      if constexpr (R2 == 4)
+        Dft4<T, false>(in, W[j1]);
+      else
+        Dft8<T, false>(in, W[j1]);
+    }
+    for (int b1 = 0; b1 < R2; ++b1) {
+      CVec<T> in[4], out[4];
+      in[0] = W[0][b1];
+      for (int j1 = 1; j1 < 4; ++j1)
+        in[j1] = RotateBy<T>(W[j1][b1], entry(outerBase + outerPer * q0 + 3 * b1 + j1 - 1));
+      Dft4<T, true>(in, out);
+      for (int b2 = 0; b2 < 4; ++b2) Y[b1 + R2 * b2] = out[b2];
+    }
+  }
+}
+
+template <class T, int R>
+void SplitCombineRunR(const SplitCombine* c, const T* table, T* dst, const T* work, i32 wcol, i32 dcol) {
+  using S = Simd<T>;
+  const ptrdiff_t g = c->workStride, og = c->outputStride;
+  const bool innerFirst = sizeof(T) == 8 && R == 32;
+  for (i32 q0 = 0; q0 < c->groups; ++q0) {
+    const T* blk = work + static_cast<ptrdiff_t>(q0) * c->blockStride + wcol;
+    CVec<T> z[R], Y[R];
+    for (int j = 0; j < R; ++j) z[j] = {S::load(blk + j * g), S::load(blk + (R + j) * g)};
+    CombineGroup<T, R>(z, Y, table, q0, c->groups, innerFirst);
+    for (int b = 0; b < R; ++b) {
+      const ptrdiff_t row = b < R / 2 ? static_cast<ptrdiff_t>(c->subLength) * b + q0
+                                      : static_cast<ptrdiff_t>(c->lastIndex) - static_cast<ptrdiff_t>(c->subLength) * b - q0;
+      T* out = dst + 2 * og * row + dcol;
+      S::store(out, Y[b].re);
+      S::store(out + og, Y[b].im);
+    }
+  }
+}
+
+template <class T>
+void SplitCombineRun(const Block& bk, const SplitCombine* c, T* dst, const T* work, i32 wcol, i32 dcol) {
+  const T* table = bk.at<T>(c->table);
+  switch (c->variant) {
+    case 1: SplitCombineRunR<T, 2>(c, table, dst, work, wcol, dcol); break;
+    case 2: SplitCombineRunR<T, 4>(c, table, dst, work, wcol, dcol); break;
+    case 3: SplitCombineRunR<T, 8>(c, table, dst, work, wcol, dcol); break;
+    case 4: SplitCombineRunR<T, 16>(c, table, dst, work, wcol, dcol); break;
+    case 5: SplitCombineRunR<T, 32>(c, table, dst, work, wcol, dcol); break;
+    default: break;
+  }
+}
+
+// ------------------------------------------------------------------ split loop
+template <class T>
+void SubSplitRun(const Block& bk, const SubSplit* ss, T* dst, const T* src, i32 F, i32 mirrorSpan, i32 o);
+
+template <class T>
+void SplitLoopRun(const Block& bk, const SplitLoop* l, T* work, const T* src, i32 F, i32 mirrorSpan, i32 o) {
+  const ptrdiff_t s = l->inputStride, g = l->outputStride;
+  const ptrdiff_t G = static_cast<ptrdiff_t>(F) + mirrorSpan;
+  if (l->variant >= 1 && l->variant <= 6) {
+    for (i32 j = 0; j < l->radix; ++j)
+      SumGroupBySize<T>(l->variant, src, F + s * j, G - s * j, l->subInputStride, work, o + g * j,
+                        l->subOutputStride);
+  } else if (l->variant == 7) {
+    const SubSplit* nested = bk.at<SubSplit>(ListAt(bk, l->splitSlot, 0));
+    for (i32 j = 0; j < l->radix; ++j)
+      SubSplitRun<T>(bk, nested, work, src, static_cast<i32>(F + s * j), static_cast<i32>(mirrorSpan - 2 * s * j),
+                     static_cast<i32>(o + g * j));
+  }
+}
+
+template <class T>
+void SubSplitRun(const Block& bk, const SubSplit* ss, T* dst, const T* src, i32 F, i32 mirrorSpan, i32 o) {
+  if (ss->planned != 1) return;
+  T* work = bk.at<T>(ss->work);
+  SplitLoopRun<T>(bk, bk.at<SplitLoop>(ListAt(bk, ss->loopSlot, 0)), work, src, F, mirrorSpan, o);
+  SplitCombineRun<T>(bk, bk.at<SplitCombine>(ListAt(bk, ss->combineSlot, 0)), dst, work, o, o);
+}
+
+// ------------------------------------------------------------------ stage 1
+template <class T>
+void Stage1Run(const Block& bk, const SubLoop* l, T* W, const T* src) {
+  constexpr i32 v = Simd<T>::lanes;
+  if (l->variant >= 1 && l->variant <= 6) {
+    for (i32 g = 0; g < l->passes; ++g)
+      SumGroupBySize<T>(l->variant, src, v * g, static_cast<ptrdiff_t>(l->mirrorSpan) - v * g, l->inputStride, W,
+                        v * g, l->outputStride);
+  } else if (l->variant == 7) {
+    const SubSplit* ss = bk.at<SubSplit>(ListAt(bk, l->splitSlot, 0));
+    for (i32 g = 0; g < l->passes; ++g) SubSplitRun<T>(bk, ss, W, src, v * g, l->mirrorSpan - 2 * v * g, v * g);
+  }
+}
+
+// ------------------------------------------------------------------ stage 2
+// Rotation by k*pi/256 with constants of the element precision.
+template <class T>
+QFX_INLINE CVec<T> RotK(CVec<T> z, int k) {
+  using S = Simd<T>;
+  const Vec<T> c = S::splat(cos_pi256<T>(k)), s = S::splat(sin_pi256<T>(k));
+  return {S::sub(S::mul(c, z.re), S::mul(s, z.im)), S::add(S::mul(s, z.re), S::mul(c, z.im))};
+}
+
+// Folds of a combine problem of size Sz whose output j is the top problem's
+// output Prefix + Stride*j; the leaves land in X[j0]. The network of 32
+// columns folds by 4 at the sizes 32 and 8, every other fold is by 2.
+template <class T, int F, int Sz, int Prefix, int Stride>
+QFX_INLINE void Fold(const CVec<T>* X, CVec<T>* leaves) {
+  using S = Simd<T>;
+  if constexpr (Sz == 1) {
+    leaves[Prefix] = X[0];
+  } else if constexpr (F == 32 && (Sz == 32 || Sz == 8)) {
+    CVec<T> S0[Sz / 4], S1[Sz / 4], S2[Sz / 4], S3[Sz / 4];
+#pragma GCC unroll 8
+    for (int c = 0; c < Sz / 4; ++c) {
+      const CVec<T> &x0 = X[c], &x1 = X[Sz - 1 - c], &x2 = X[Sz / 2 + c], &x3 = X[Sz / 2 - 1 - c];
+      const CVec<T> A{S::add(x0.re, x1.re), S::sub(x0.im, x1.im)};
+      const CVec<T> B{S::add(x3.re, x2.re), S::sub(x3.im, x2.im)};
+      const CVec<T> D{S::sub(x0.re, x1.re), S::add(x0.im, x1.im)};
+      const CVec<T> E{S::sub(x3.re, x2.re), S::add(x3.im, x2.im)};
+      S0[c] = {S::add(A.re, B.re), S::sub(A.im, B.im)};
+      S2[c] = RotK<T>({S::sub(A.re, B.re), S::add(A.im, B.im)}, (2 * c + 1) * 256 / Sz);
+      S1[c] = RotK<T>({S::sub(D.re, E.im), S::sub(D.im, E.re)}, (2 * c + 1) * 128 / Sz);
+      S3[c] = RotK<T>({S::add(D.re, E.im), S::add(D.im, E.re)}, 3 * (2 * c + 1) * 128 / Sz);
+    }
+    Fold<T, F, Sz / 4, Prefix, 4 * Stride>(S0, leaves);
+    Fold<T, F, Sz / 4, Prefix + Stride, 4 * Stride>(S1, leaves);
+    Fold<T, F, Sz / 4, Prefix + 2 * Stride, 4 * Stride>(S2, leaves);
+    Fold<T, F, Sz / 4, Prefix + 3 * Stride, 4 * Stride>(S3, leaves);
+  } else {
+    CVec<T> U[Sz / 2], Vv[Sz / 2];
+#pragma GCC unroll 16
+    for (int c = 0; c < Sz / 2; ++c) {
+      const CVec<T> &x0 = X[c], &x1 = X[Sz - 1 - c];
+      U[c] = {S::add(x0.re, x1.re), S::sub(x0.im, x1.im)};
+      const CVec<T> d{S::sub(x0.re, x1.re), S::add(x0.im, x1.im)};
+      if constexpr (Sz == 2) {
+        const Vec<T> r = S::splat(sqrt_half<T>());
+        const Vec<T> ra = S::mul(r, d.re), rb = S::mul(r, d.im);
+        Vv[c] = {S::sub(ra, rb), S::add(ra, rb)};
+      } else {
+        Vv[c] = RotK<T>(d, (2 * c + 1) * 128 / Sz);
+      }
+    }
+    Fold<T, F, Sz / 2, Prefix, 2 * Stride>(U, leaves);
+    Fold<T, F, Sz / 2, Prefix + Stride, 2 * Stride>(Vv, leaves);
+  }
+}
+
+// Column at position pos of the table's column order.
+constexpr int ColumnAtPos(int f, int pos) {
+  const int p = pos / 2;
+  if (f == 32) {
+    const int c = 16 * (p % 2) + 4 * ((p / 2) % 4) + p / 8;
+    return pos % 2 ? 31 - c : c;
+  }
+  return pos % 2 ? f - 1 - p : p;
+}
+
+// Columns c0 .. c0 + v - 1 of v rows that lie `stride` elements apart, as one
+// vector per column with the rows in the lanes.
+template <class T>
+QFX_INLINE void LoadColumns(const T* row0, ptrdiff_t stride, Vec<T>* out);
+template <>
+QFX_INLINE void LoadColumns<float>(const float* row0, ptrdiff_t stride, __m128* out) {
+  __m128 r0 = _mm_load_ps(row0), r1 = _mm_load_ps(row0 + stride), r2 = _mm_load_ps(row0 + 2 * stride),
+         r3 = _mm_load_ps(row0 + 3 * stride);
+  _MM_TRANSPOSE4_PS(r0, r1, r2, r3);
+  out[0] = r0;
+  out[1] = r1;
+  out[2] = r2;
+  out[3] = r3;
+}
+template <>
+QFX_INLINE void LoadColumns<double>(const double* row0, ptrdiff_t stride, __m128d* out) {
+  const __m128d r0 = _mm_load_pd(row0), r1 = _mm_load_pd(row0 + stride);
+  out[0] = _mm_unpacklo_pd(r0, r1);
+  out[1] = _mm_unpackhi_pd(r0, r1);
+}
+
+template <class T, int F>
+void Stage2RunF(const CombineKernel* k, const T* table, T* y, const T* W) {
+  using S = Simd<T>;
+  constexpr int v = Simd<T>::lanes;
+  const ptrdiff_t rowStride = k->inputStride;          // 2f
+  const ptrdiff_t twoM = k->subLength;                 // 2m
+  const ptrdiff_t last = static_cast<ptrdiff_t>(k->mirrorSpan) - static_cast<ptrdiff_t>(k->subLength) * F;  // L - 1
+  for (i32 p = 0; p < k->passes; ++p) {
+    const T* rows = W + static_cast<ptrdiff_t>(p) * v * rowStride;
+    const T* tb = table + static_cast<ptrdiff_t>(p) * k->tableStride;
+    Vec<T> P[F], Q[F];
+#pragma GCC unroll 32
+    for (int c0 = 0; c0 < F; c0 += v) {
+      LoadColumns<T>(rows + c0, rowStride, P + c0);
+      LoadColumns<T>(rows + F + c0, rowStride, Q + c0);
+    }
+    CVec<T> Z[F], X[F];
+#pragma GCC unroll 32
+    for (int pos = 0; pos < F; ++pos) {
+      const int c = ColumnAtPos(F, pos);
+      Z[c] = RotateBy<T>({P[c], Q[c]}, tb + pos * 2 * v);
+    }
+    Fold<T, F, F, 0, 1>(Z, X);
+    const ptrdiff_t q = static_cast<ptrdiff_t>(p) * v;
+#pragma GCC unroll 32
+    for (int j = 0; j < F; ++j) {
+      S::storeu(y + twoM * j + q, X[j].re);
+      S::storeu_desc(y + last - twoM * j - q, X[j].im);
+    }
+  }
+}
+
+template <class T>
+void Stage2Run(const Block& bk, const CombineKernel* k, T* y, const T* W) {
+  const T* table = bk.at<T>(k->table);
+  switch (k->variant) {
+    case 4: Stage2RunF<T, 8>(k, table, y, W); break;
+    case 5: Stage2RunF<T, 16>(k, table, y, W); break;
+    case 6: Stage2RunF<T, 32>(k, table, y, W); break;
+    default: break;
+  }
+}
+
+// ------------------------------------------------------------------ entry
+template <class T>
+i32 Transform(const T* src, T* dst, const void* plan) {
+  if (!plan || !src || !dst) return StatusNullPointer;
+  const DCT4Plan* p = LivePlan<T>(plan);
+  if (!p) return StatusBadPlan;
+  switch (p->kind) {
+    case 1: Direct2<T>(src, dst); return StatusOk;
+    case 2: Direct4<T>(src, dst); return StatusOk;
+    case 3: Direct8<T>(src, dst); return StatusOk;
+    case 4: Direct16<T>(src, dst); return StatusOk;
+    case 5: Direct32<T>(src, dst); return StatusOk;
+    case 6: break;
+    default: return StatusBadPlan;
+  }
+  // LivePlan has found both stages planned and their nodes in place.
+  const Block bk = block_of(p);
+  T* W = bk.at<T>(p->work);
+  const SubStage* s1 = bk.at<SubStage>(ListAt(bk, p->stage1Slot, 0));
+  const CombineStage* s2 = bk.at<CombineStage>(ListAt(bk, p->stage2Slot, 0));
+  Stage1Run<T>(bk, bk.at<SubLoop>(ListAt(bk, s1->loopSlot, 0)), W, src);
+  Stage2Run<T>(bk, bk.at<CombineKernel>(ListAt(bk, s2->kernelSlot, 0)), dst, W);
+  return StatusOk;
+}
+
+}  // namespace
+}  // namespace qfx::dct4
+
+QFX_EXPORT int32_t QFX_CALL qfxsDCT4_32f(const float* src, float* dst, QfxDCT4Spec_32f* plan) {
+  return qfx::dct4::Transform<float>(src, dst, plan);
+}
+QFX_EXPORT int32_t QFX_CALL qfxsDCT4_64f(const double* src, double* dst, QfxDCT4Spec_64f* plan) {
+  return qfx::dct4::Transform<double>(src, dst, plan);
+}
