@@ -18,7 +18,7 @@ KernelSpec length2(Direction dir, Prec p) {
   d.printed_rsqrt = p == Prec::F32 ? "0.70710677" : "0.7071067811865475";
   d.printed_recip = "0.5";
   d.transform = [](ComplexLayout& L, const std::vector<CVal>& x) {
-    auto y = butterflies_2(L, {x[0], x[1]});
+    auto y = butterflies_2(L, std::array<CVal, 2>{x[0], x[1]});
     return std::vector<CVal>(y.begin(), y.end());
   };
   return complex_kernel(d, "dft_complex/length_02.cpp");

@@ -20,7 +20,7 @@ KernelSpec length4(Direction dir, Prec p) {
   d.printed_recip = "0.25";
   const int r = dir == Direction::Forward ? 1 : 3;
   d.transform = [r](ComplexLayout& L, const std::vector<CVal>& x) {
-    auto y = butterflies_4(L, {x[0], x[1], x[2], x[3]}, r);
+    auto y = butterflies_4(L, std::array<CVal, 4>{x[0], x[1], x[2], x[3]}, r);
     return std::vector<CVal>(y.begin(), y.end());
   };
   return complex_kernel(d, "dft_complex/length_04.cpp");

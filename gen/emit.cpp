@@ -109,7 +109,7 @@ class BodyPrinter {
 
   std::string const_expr(const Node& n) {
     const std::string f = "T." + field(n.entry);
-    if (n.lanes == 1) return f;
+    if (n.lanes == 1) return n.lane[0] >= 0 ? f + "[" + std::to_string(n.lane[0]) + "]" : f;
     return n.prec == Prec::F32 ? "_mm_load_ps(" + f + ")" : "_mm_load_pd(" + f + ")";
   }
 
@@ -128,10 +128,17 @@ class BodyPrinter {
       return "_mm_shuffle_pd(" + src(s[0]) + ", " + src(s[1]) + ", " + std::to_string(i | (j << 1)) + ")";
     }
     auto from = [&](int sel) { return sel < 0 ? -1 : sel < 4 ? 0 : 1; };
-    if (from(s[0]) == from(s[1]) && from(s[2]) == from(s[3]) && from(s[0]) >= 0 && from(s[2]) >= 0) {
-      const std::string x = from(s[0]) == 0 ? a : b;
-      const std::string y = from(s[2]) == 0 ? a : b;
-      int imm = (s[0] % 4) | ((s[1] % 4) << 2) | ((s[2] % 4) << 4) | ((s[3] % 4) << 6);
+    // One _mm_shuffle_ps when each half of the result comes from one source;
+    // a half of zero lanes comes from a zero vector.
+    auto half_source = [&](int l) -> std::string {
+      if (s[l] < 0 && s[l + 1] < 0) return "_mm_setzero_ps()";
+      if (from(s[l]) != from(s[l + 1])) return "";
+      return from(s[l]) == 0 ? a : b;
+    };
+    const std::string x = half_source(0), y = half_source(2);
+    if (!x.empty() && !y.empty()) {
+      auto idx = [&](int l) { return s[l] < 0 ? 0 : s[l] % 4; };
+      int imm = idx(0) | (idx(1) << 2) | (idx(2) << 4) | (idx(3) << 6);
       return "_mm_shuffle_ps(" + x + ", " + y + ", " + std::to_string(imm) + ")";
     }
     if (s[0] == 0 && s[1] == 4 && s[2] == 1 && s[3] == 5) return "_mm_unpacklo_ps(" + a + ", " + b + ")";

@@ -50,7 +50,7 @@ std::vector<double> interpret(const Graph& g, const std::vector<double>& input, 
           out = n.lane[l] < 0 ? 0.0 : input[n.lane[l]];
           break;
         case Op::Const:
-          out = g.table[n.entry].value[l];
+          out = g.table[n.entry].value[n.lane[0] >= 0 ? n.lane[0] : l];
           break;
         case Op::Scale: {
           const TableEntry& e = g.table.at(scale_entry);

@@ -53,6 +53,18 @@ int Graph::constant(const std::string& name) {
   return add_node(n);
 }
 
+int Graph::constant_lane(const std::string& name, int lane) {
+  int e = entry(name);
+  if (lane < 0 || lane >= entry_lanes(table[e].kind)) throw std::runtime_error("no lane " + std::to_string(lane) + " in " + name);
+  Node n;
+  n.op = Op::Const;
+  n.prec = entry_prec(table[e].kind);
+  n.lanes = 1;
+  n.entry = e;
+  n.lane[0] = static_cast<int16_t>(lane);
+  return add_node(n);
+}
+
 int Graph::scale(Prec p, int lanes) {
   Node n;
   n.op = Op::Scale;

@@ -23,7 +23,7 @@ inline const char* prec_ctype(Prec p) { return p == Prec::F32 ? "float" : "doubl
 
 enum class Op : uint8_t {
   Load,     // lanes read from src at scalar offsets lane[i] (-1: lane is +0.0)
-  Const,    // a constant-table entry
+  Const,    // a constant-table entry (lane[0] >= 0: that lane of it, as a scalar)
   Scale,    // the scale entry that the flag selected
   Add,      // a + b
   Sub,      // a - b
@@ -86,6 +86,8 @@ class Graph {
   // Node builders. Operands must agree in precision and lane count.
   int load(Prec p, std::array<int16_t, 4> offsets, int lanes);
   int constant(const std::string& name);
+  // One lane of a vector entry as a scalar (a scalar kernel reading a four-lane table).
+  int constant_lane(const std::string& name, int lane);
   int scale(Prec p, int lanes);
   int add(int a, int b) { return binary(Op::Add, a, b); }
   int sub(int a, int b) { return binary(Op::Sub, a, b); }

@@ -69,7 +69,13 @@ KernelSpec complex_kernel(const ComplexKernelDecl& d, const std::string& recipe_
     g.add_entry(scalar_f32("rsqrt", rs));
     g.add_entry(scalar_f32("recip", rc));
     g.add_entry(scalar_f32("one", 1.0f));
-    if (n > 5) throw std::runtime_error(k.name + ": the four-lane layout is not built yet");
+    if (n > 5) {
+      // FourLaneSplit: the recipe does its own loads and stores.
+      if (!d.four_lane) throw std::runtime_error(k.name + ": a four-lane recipe is needed from length 6 on");
+      FourLane fl(g);
+      d.four_lane(fl);
+      return k;
+    }
     layout = std::make_unique<ScalarComplex>(g);
   }
   std::vector<CVal> x;

@@ -10,6 +10,7 @@
 
 #include "gen/kernel.h"
 #include "schemes/complex_layout.h"
+#include "schemes/four_lane.h"
 
 namespace qfxgen {
 
@@ -35,6 +36,9 @@ struct ComplexKernelDecl {
   // must equal the computed ones.
   std::string printed_rsqrt, printed_recip;
   ComplexTransform transform;          // natural-order outputs from natural-order inputs
+  // Single precision, length 6 and more: the recipe loads, computes and stores
+  // (with the scale) through the FourLaneSplit layout itself.
+  std::function<void(FourLane&)> four_lane;
 };
 
 KernelSpec complex_kernel(const ComplexKernelDecl& d, const std::string& recipe_file);

@@ -25,6 +25,16 @@ CVal ScalarComplex::add_i(CVal a, CVal b, int sign) {
   return CVal{g_.add(a.re, b.im), g_.sub(a.im, b.re), -1};
 }
 
+CVal ScalarComplex::mul_const(CVal a, const std::string& entry) {
+  int c = g_.constant(entry);
+  return CVal{g_.mul(a.re, c), g_.mul(a.im, c), -1};
+}
+
+CVal ScalarComplex::mul_const_lane(CVal a, const std::string& entry, int lane) {
+  int c = g_.constant_lane(entry, lane);
+  return CVal{g_.mul(a.re, c), g_.mul(a.im, c), -1};
+}
+
 void ScalarComplex::store_scaled(int k, CVal v) {
   int s = scale_node(g_.io, 1);
   g_.store(g_.mul(v.re, s), {{static_cast<int16_t>(2 * k), -1, -1, -1}});
@@ -40,10 +50,23 @@ CVal PairComplex::load(int k) {
 CVal PairComplex::add(CVal a, CVal b) { return CVal{-1, -1, g_.add(a.pair, b.pair)}; }
 CVal PairComplex::sub(CVal a, CVal b) { return CVal{-1, -1, g_.sub(a.pair, b.pair)}; }
 
+CVal PairComplex::mul_i(CVal a) {
+  int swapped = g_.shuffle(a.pair, -1, {{1, 0, -1, -1}});
+  return CVal{-1, -1, g_.xor_mask(swapped, mask_)};
+}
+
 CVal PairComplex::add_i(CVal a, CVal b, int sign) {
-  int swapped = g_.shuffle(b.pair, -1, {{1, 0, -1, -1}});
-  int ib = g_.xor_mask(swapped, mask_);
+  int ib = mul_i(b).pair;
   return CVal{-1, -1, sign > 0 ? g_.add(a.pair, ib) : g_.sub(a.pair, ib)};
+}
+
+CVal PairComplex::mul_const(CVal a, const std::string& entry) {
+  return CVal{-1, -1, g_.mul(a.pair, g_.constant(entry))};
+}
+
+CVal PairComplex::mul_i_signed(CVal a, const std::string& signed_pair) {
+  int swapped = g_.shuffle(a.pair, -1, {{1, 0, -1, -1}});
+  return CVal{-1, -1, g_.mul(swapped, g_.constant(signed_pair))};
 }
 
 void PairComplex::store_scaled(int k, CVal v) {

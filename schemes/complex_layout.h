@@ -30,6 +30,8 @@ class ComplexLayout {
   virtual CVal sub(CVal a, CVal b) = 0;
   // a + sign*i*b with sign = +1 or -1.
   virtual CVal add_i(CVal a, CVal b, int sign) = 0;
+  // Both parts times the real constant of a table entry.
+  virtual CVal mul_const(CVal a, const std::string& entry) = 0;
   // Output element k = s*v (the scale step, the value's last operation).
   virtual void store_scaled(int k, CVal v) = 0;
 
@@ -50,6 +52,9 @@ class ScalarComplex : public ComplexLayout {
   CVal add(CVal a, CVal b) override;
   CVal sub(CVal a, CVal b) override;
   CVal add_i(CVal a, CVal b, int sign) override;
+  CVal mul_const(CVal a, const std::string& entry) override;  // a scalar entry
+  // Both parts times lane `lane` of a vector entry.
+  CVal mul_const_lane(CVal a, const std::string& entry, int lane);
   void store_scaled(int k, CVal v) override;
 };
 
@@ -61,6 +66,12 @@ class PairComplex : public ComplexLayout {
   CVal add(CVal a, CVal b) override;
   CVal sub(CVal a, CVal b) override;
   CVal add_i(CVal a, CVal b, int sign) override;
+  CVal mul_const(CVal a, const std::string& entry) override;  // a (c, c) entry
+  // i*v: the halves exchanged and the new real half's sign flipped with the
+  // sign mask; exact.
+  CVal mul_i(CVal a);
+  // The halves of a exchanged, then times a signed pair (-c, c): i*c*a.
+  CVal mul_i_signed(CVal a, const std::string& signed_pair);
   void store_scaled(int k, CVal v) override;
 
  private:
