@@ -95,6 +95,16 @@ float rsqrt_exact_f32(long n) {
   return f;
 }
 
+double rsqrt_exact_f64(long n) {
+  mpfr_t v;
+  mpfr_init2(v, kWorkBits);
+  mpfr_set_si(v, n, MPFR_RNDN);
+  mpfr_rec_sqrt(v, v, MPFR_RNDN);
+  double d = mpfr_get_d(v, MPFR_RNDN);
+  mpfr_clear(v);
+  return d;
+}
+
 double parse_printed(const std::string& text) {
   char* end = nullptr;
   double d = std::strtod(text.c_str(), &end);

@@ -23,8 +23,9 @@ float recip_f32(long n);
 // for some n), and the float nearest to that double.
 double rsqrt_scale_f64(long n);
 float rsqrt_scale_f32(long n);
-// The float nearest to the exact 1/sqrt(n).
+// The float nearest to the exact 1/sqrt(n), and the double nearest to it.
 float rsqrt_exact_f32(long n);
+double rsqrt_exact_f64(long n);
 
 // A value printed in a text, read with correct rounding to double.
 double parse_printed(const std::string& text);

@@ -18,6 +18,7 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "constants.h"
 #include "emit.h"
 #include "frame/export_table.h"
 #include "interp.h"
@@ -148,6 +149,23 @@ std::string kernel_vectors(const std::vector<KernelSpec>& kernels) {
   return out + body;
 }
 
+// The double-precision scale value 1/sqrt(N) is 1 divided by the rounded
+// square root; the library documents the lengths where that is one unit off
+// the nearest double. Check the computation against that list.
+void check_scale_values() {
+  const std::vector<long> documented = {2,  3,  6,  7,  8,  12, 15, 18,  19,  22,   24,   28,  32,
+                                        34, 48, 59, 60, 63, 128, 512, 2048, 8192};
+  std::vector<long> found;
+  for (long n = 2; n <= 8192; ++n) {
+    const bool wht = (n & (n - 1)) == 0;
+    if (n > 64 && !wht) continue;
+    if (rsqrt_scale_f64(n) != rsqrt_exact_f64(n)) found.push_back(n);
+    if (rsqrt_scale_f32(n) != rsqrt_exact_f32(n))
+      throw std::runtime_error("single-precision 1/sqrt(" + std::to_string(n) + ") is not the nearest float");
+  }
+  if (found != documented) throw std::runtime_error("the lengths whose 1/sqrt(N) is off the nearest double changed");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -162,6 +180,7 @@ int main(int argc, char** argv) {
     }
     if (out_dir.empty() || shards < 1) throw std::runtime_error("usage: qfxgen --out DIR --shards N");
     make_dirs(out_dir + "/include");
+    check_scale_values();
 
     const Registry& reg = Registry::get();
     auto rows = qfxtable::build_export_table([&reg](const std::string& name) { return reg.has(name); });
