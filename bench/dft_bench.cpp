@@ -1,0 +1,347 @@
+// Every built DFT and Hartley kernel against FFTW's plan for the same
+// transform, in the same run: for each kernel two benchmarks are registered
+// side by side, "qfx/<Family>_<type>/<N>" (the kernel) and
+// "fftw/<Family>_<type>/<N>" (fftw_execute of a plan made on the same arrays).
+//
+//   complex forward, inverse        fftw_plan_dft_1d, FFTW_FORWARD / FFTW_BACKWARD
+//   real forward (CCS, Pack, Perm)  fftw_plan_dft_r2c_1d
+//   real inverse (CCS, Pack, Perm)  fftw_plan_dft_c2r_1d
+//   Hartley                         fftw_plan_r2r_1d, FFTW_DHT
+//
+// The kernels run with flag 8 (no scaling), as FFTW does not scale. Both sides
+// run out of place and read an input that stays unchanged, so repeated calls
+// see the same data. The kernels are found at run time: the export table's
+// rows are compiled in, and each built fixed-length row is looked up by name
+// in the loaded library. Before timing, each pair checks once that kernel and
+// plan agree on the same input (a benchmark of the wrong transform is skipped
+// with an error); nothing about timing is checked.
+//
+// Extra options (removed before Google Benchmark reads the rest):
+//   --fftw_plan=estimate|measure|patient   planner effort (default patient)
+//   --fftw_wisdom=PATH                     read PATH.f64 and PATH.f32 if they exist,
+//                                          write them back at the end
+#include <benchmark/benchmark.h>
+#include <dlfcn.h>
+#include <fftw3.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "qfxsyn.h"
+
+namespace {
+
+// The export table's rows as the generator wrote them.
+struct Row {
+  const char* name;
+  const char* family;
+  const char* type;
+  int number;
+  const char* kind;
+  bool built;
+};
+const Row kRows[] = {
+#define QFX_EXPORT_ROW(name, family, type, number, kind, built, in, out, bytes, ig0, ig1) \
+  {name, family, type, number, #kind, built},
+#include "export_rows.inc"
+#undef QFX_EXPORT_ROW
+};
+
+// The transform a family computes, as FFTW plans it.
+enum class Transform { ComplexForward, ComplexInverse, RealToComplex, ComplexToReal, Hartley };
+// How the library's real array is laid out (the FFTW side always uses CCS).
+enum class Format { None, CCS, Pack, Perm };
+
+struct FamilyInfo {
+  const char* family;
+  Transform transform;
+  Format format;
+};
+const FamilyInfo kFamilies[] = {
+    {"DFTFwd_CToC", Transform::ComplexForward, Format::None},
+    {"DFTInv_CToC", Transform::ComplexInverse, Format::None},
+    {"DFTFwd_RToCCS", Transform::RealToComplex, Format::CCS},
+    {"DFTFwd_RToPack", Transform::RealToComplex, Format::Pack},
+    {"DFTFwd_RToPerm", Transform::RealToComplex, Format::Perm},
+    {"DFTInv_CCSToR", Transform::ComplexToReal, Format::CCS},
+    {"DFTInv_PackToR", Transform::ComplexToReal, Format::Pack},
+    {"DFTInv_PermToR", Transform::ComplexToReal, Format::Perm},
+    {"Hartley", Transform::Hartley, Format::None},
+};
+
+const FamilyInfo* find_family(const char* family) {
+  for (const FamilyInfo& f : kFamilies)
+    if (std::strcmp(f.family, family) == 0) return &f;
+  return nullptr;
+}
+
+unsigned g_plan_effort = FFTW_PATIENT;
+
+// FFTW's two precisions behind one interface.
+template <class R>
+struct Fftw;
+
+#define QFX_FFTW_PRECISION(R, P)                                                                                 \
+  template <>                                                                                                    \
+  struct Fftw<R> {                                                                                               \
+    using Plan = P##_plan;                                                                                       \
+    using Complex = P##_complex;                                                                                 \
+    static R* alloc(size_t n) { return static_cast<R*>(P##_malloc(n * sizeof(R))); }                             \
+    static void free(R* p) { P##_free(p); }                                                                      \
+    static Plan plan(Transform t, int n, R* in, R* out, unsigned effort) {                                       \
+      Complex* cin = reinterpret_cast<Complex*>(in);                                                             \
+      Complex* cout = reinterpret_cast<Complex*>(out);                                                           \
+      switch (t) {                                                                                               \
+        case Transform::ComplexForward: return P##_plan_dft_1d(n, cin, cout, FFTW_FORWARD, effort);              \
+        case Transform::ComplexInverse: return P##_plan_dft_1d(n, cin, cout, FFTW_BACKWARD, effort);             \
+        case Transform::RealToComplex: return P##_plan_dft_r2c_1d(n, in, cout, effort);                          \
+        /* The library's readers leave their input intact; so must FFTW's plan, */                              \
+        /* since every call of the timing loop reads the same input. */                                          \
+        case Transform::ComplexToReal: return P##_plan_dft_c2r_1d(n, cin, out, effort | FFTW_PRESERVE_INPUT);    \
+        case Transform::Hartley: return P##_plan_r2r_1d(n, in, out, FFTW_DHT, effort);                           \
+      }                                                                                                          \
+      return nullptr;                                                                                            \
+    }                                                                                                            \
+    static void execute(Plan p) { P##_execute(p); }                                                              \
+    static void destroy(Plan p) { P##_destroy_plan(p); }                                                         \
+    static void import_wisdom(const std::string& f) { P##_import_wisdom_from_filename(f.c_str()); }              \
+    static void export_wisdom(const std::string& f) { P##_export_wisdom_to_filename(f.c_str()); }                \
+  };
+QFX_FFTW_PRECISION(double, fftw)
+QFX_FFTW_PRECISION(float, fftwf)
+#undef QFX_FFTW_PRECISION
+
+// One pair's arrays and FFTW plan, shared by its two benchmarks. The arrays
+// come from FFTW's allocator (aligned as FFTW likes, and on 16 bytes for the
+// kernels' aligned path); the plan is made on first use, before any timing.
+template <class R>
+struct Pair {
+  Pair(Transform t, int n) : transform(t), n(n), in(Fftw<R>::alloc(2 * n + 2)), out(Fftw<R>::alloc(2 * n + 2)) {}
+  ~Pair() {
+    if (plan) Fftw<R>::destroy(plan);
+    Fftw<R>::free(in);
+    Fftw<R>::free(out);
+  }
+  typename Fftw<R>::Plan get_plan() {
+    if (!plan) plan = Fftw<R>::plan(transform, n, in, out, g_plan_effort);
+    return plan;
+  }
+  Transform transform;
+  int n;
+  R* in;
+  R* out;
+  typename Fftw<R>::Plan plan = nullptr;
+};
+
+// Fills the input for a transform of length n in the layout given: complex
+// inputs 2n values, real inputs n values, half spectra in CCS (n/2+1 complex
+// values with zero imaginary parts at k = 0 and, for even n, k = n/2), Pack or
+// Perm (n values; any n values are a valid Pack or Perm spectrum).
+template <class R>
+void fill_input(R* x, Transform t, Format f, int n) {
+  std::mt19937 rng(12345u + unsigned(n));
+  std::uniform_real_distribution<double> d(-1.0, 1.0);
+  std::memset(x, 0, (2 * n + 2) * sizeof(R));
+  int count = n;
+  if (t == Transform::ComplexForward || t == Transform::ComplexInverse) count = 2 * n;
+  if (t == Transform::ComplexToReal && f == Format::CCS) count = 2 * (n / 2 + 1);
+  for (int i = 0; i < count; ++i) x[i] = R(d(rng));
+  if (t == Transform::ComplexToReal && f == Format::CCS) {
+    x[1] = 0;
+    if (n % 2 == 0) x[n + 1] = 0;
+  }
+}
+
+// The library's fixed-length kernels all take (src, dst, flag); the element
+// types differ only in the pointers' types, which a benchmark does not use.
+using Kernel = QfxStatus(QFXSYN_CALL*)(const void*, void*, int32_t);
+
+template <class R>
+void run_kernel(benchmark::State& state, Pair<R>* pair, Kernel kernel, Format format) {
+  fill_input(pair->in, pair->transform, format, pair->n);
+  if (kernel(pair->in, pair->out, QFX_FLAG_NO_DIV) != QFX_STATUS_OK) {
+    state.SkipWithError("the kernel did not return success");
+    return;
+  }
+  for (auto _ : state) {
+    kernel(pair->in, pair->out, QFX_FLAG_NO_DIV);
+    benchmark::ClobberMemory();
+  }
+}
+
+// Moves a half spectrum between CCS (n/2+1 complex values) and Pack or Perm
+// (n values); the imaginary parts of CCS at k = 0 and, for even n, k = n/2
+// are zero on the way back.
+template <class R>
+void ccs_to_format(const R* c, R* p, Format f, int n) {
+  p[0] = c[0];
+  const bool even = n % 2 == 0;
+  const int first = (f == Format::Perm && even) ? 2 : 1;  // where the pair of k = 1 starts
+  for (int k = 1; k < (n + 1) / 2; ++k) {
+    p[first + 2 * (k - 1)] = c[2 * k];
+    p[first + 2 * (k - 1) + 1] = c[2 * k + 1];
+  }
+  if (even) p[f == Format::Perm ? 1 : n - 1] = c[n];
+}
+template <class R>
+void format_to_ccs(const R* p, R* c, Format f, int n) {
+  std::memset(c, 0, (n + 2) * sizeof(R));
+  c[0] = p[0];
+  const bool even = n % 2 == 0;
+  const int first = (f == Format::Perm && even) ? 2 : 1;
+  for (int k = 1; k < (n + 1) / 2; ++k) {
+    c[2 * k] = p[first + 2 * (k - 1)];
+    c[2 * k + 1] = p[first + 2 * (k - 1) + 1];
+  }
+  if (even) c[n] = p[f == Format::Perm ? 1 : n - 1];
+}
+
+// Checks once that the kernel and the plan compute the same transform: FFTW
+// on its CCS-layout input, the kernel on the same data in its own layout,
+// outputs compared in FFTW's layout. Returns an error text or null.
+template <class R>
+const char* same_transform(Pair<R>* pair, typename Fftw<R>::Plan plan, Kernel kernel, Format format) {
+  const int n = pair->n;
+  const size_t size = 2 * n + 2;
+  fill_input(pair->in, pair->transform, Format::CCS, n);
+  std::vector<R> input(pair->in, pair->in + size);
+  Fftw<R>::execute(plan);
+  std::vector<R> want(pair->out, pair->out + size), got(size, R(0));
+  if (pair->transform == Transform::ComplexToReal && format != Format::CCS)
+    ccs_to_format(input.data(), pair->in, format, n);
+  else
+    std::copy(input.begin(), input.end(), pair->in);
+  if (kernel(pair->in, pair->out, QFX_FLAG_NO_DIV) != QFX_STATUS_OK) return "the kernel did not return success";
+  if (pair->transform == Transform::RealToComplex && format != Format::CCS)
+    format_to_ccs(pair->out, got.data(), format, n);
+  else
+    std::copy(pair->out, pair->out + size, got.begin());
+  int count = n;  // output values to compare
+  if (pair->transform == Transform::ComplexForward || pair->transform == Transform::ComplexInverse) count = 2 * n;
+  if (pair->transform == Transform::RealToComplex) count = 2 * (n / 2 + 1);
+  double scale = 1, err = 0;
+  for (int i = 0; i < count; ++i) {
+    scale = std::max(scale, double(std::abs(want[i])));
+    err = std::max(err, double(std::abs(want[i] - got[i])));
+  }
+  const double tolerance = sizeof(R) == 4 ? 1e-4 : 1e-12;
+  return err <= tolerance * scale * n ? nullptr : "the kernel and FFTW's plan compute different transforms";
+}
+
+template <class R>
+void run_fftw(benchmark::State& state, Pair<R>* pair, Kernel kernel, Format format) {
+  const typename Fftw<R>::Plan plan = pair->get_plan();  // planning overwrites the arrays: plan first
+  if (!plan) {
+    state.SkipWithError("FFTW made no plan");
+    return;
+  }
+  if (const char* error = same_transform(pair, plan, kernel, format)) {
+    state.SkipWithError(error);
+    return;
+  }
+  fill_input(pair->in, pair->transform, Format::CCS, pair->n);
+  for (auto _ : state) {
+    Fftw<R>::execute(plan);
+    benchmark::ClobberMemory();
+  }
+}
+
+template <class R>
+void register_pair(const Row& row, const FamilyInfo& fam, Kernel kernel) {
+  // Pairs of one transform, precision and length share arrays and plan, so the
+  // three real formats are compared with one r2c (or c2r) plan.
+  static std::map<std::tuple<Transform, int>, std::shared_ptr<Pair<R>>> pairs;
+  std::shared_ptr<Pair<R>>& pair = pairs[{fam.transform, row.number}];
+  if (!pair) pair = std::make_shared<Pair<R>>(fam.transform, row.number);
+  const std::string label = std::string(row.family) + "_" + row.type + "/" + std::to_string(row.number);
+  const Format format = fam.format;
+  benchmark::RegisterBenchmark(("qfx/" + label).c_str(), [pair, kernel, format](benchmark::State& s) {
+    run_kernel<R>(s, pair.get(), kernel, format);
+  });
+  benchmark::RegisterBenchmark(("fftw/" + label).c_str(), [pair, kernel, format](benchmark::State& s) {
+    run_fftw<R>(s, pair.get(), kernel, format);
+  });
+}
+
+// Registers every built fixed-length DFT and Hartley kernel; returns their count.
+int register_all() {
+  int count = 0;
+  for (const Row& row : kRows) {
+    if (!row.built || std::strcmp(row.kind, "Kernel") != 0 || row.number < 2 || row.number > 64) continue;
+    const FamilyInfo* fam = find_family(row.family);
+    if (!fam) continue;
+    Kernel kernel = reinterpret_cast<Kernel>(dlsym(RTLD_DEFAULT, row.name));
+    if (!kernel) {
+      std::fprintf(stderr, "dft_bench: %s is in the table as built but not exported\n", row.name);
+      continue;
+    }
+    const bool single = row.type[0] == '3';
+    if (single)
+      register_pair<float>(row, *fam, kernel);
+    else
+      register_pair<double>(row, *fam, kernel);
+    ++count;
+  }
+  return count;
+}
+
+// Takes "--name=value" out of argv; returns whether it was there.
+bool take_option(int& argc, char** argv, const char* name, std::string& value) {
+  const size_t len = std::strlen(name);
+  for (int i = 1; i < argc; ++i) {
+    if (std::strncmp(argv[i], name, len) == 0 && argv[i][len] == '=') {
+      value = argv[i] + len + 1;
+      for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
+      --argc;
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string effort = "patient", wisdom;
+  take_option(argc, argv, "--fftw_plan", effort);
+  take_option(argc, argv, "--fftw_wisdom", wisdom);
+  if (effort == "estimate") {
+    g_plan_effort = FFTW_ESTIMATE;
+  } else if (effort == "measure") {
+    g_plan_effort = FFTW_MEASURE;
+  } else if (effort == "patient") {
+    g_plan_effort = FFTW_PATIENT;
+  } else {
+    std::fprintf(stderr, "dft_bench: --fftw_plan must be estimate, measure or patient\n");
+    return 2;
+  }
+  if (!wisdom.empty()) {
+    Fftw<double>::import_wisdom(wisdom + ".f64");
+    Fftw<float>::import_wisdom(wisdom + ".f32");
+  }
+
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+  const QfxLibVersion* v = qfxsynGetLibVersion();
+  benchmark::AddCustomContext("qfxsyn", std::string(v->libraryName) + " " + v->versionText);
+  benchmark::AddCustomContext("fftw", fftw_version);
+  benchmark::AddCustomContext("fftw_planner", effort);
+  const int kernels = register_all();
+  benchmark::AddCustomContext("kernels", std::to_string(kernels));
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+
+  if (!wisdom.empty()) {
+    Fftw<double>::export_wisdom(wisdom + ".f64");
+    Fftw<float>::export_wisdom(wisdom + ".f32");
+  }
+  return 0;
+}
