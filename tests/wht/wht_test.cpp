@@ -292,6 +292,61 @@ TEST(WhtWorkArea, NothingTouchedOutsideTheTableSize) {
   }
 }
 
+// What a successful call leaves in a caller's buffer: the element area holds
+// every element after the spans below N1 (two passes) or below the outer
+// block B (three passes); the three-pass scratch block holds the last outer
+// block after the spans below N1.
+template <class T>
+std::vector<T> spans_below(std::vector<T> y, size_t limit) {
+  for (size_t h = 1; h < limit; h *= 2)
+    for (size_t j = 0; j < y.size(); ++j)
+      if (!(j & h)) {
+        const T u = y[j], v = y[j + h];
+        y[j] = u + v;
+        y[j + h] = u - v;
+      }
+  return y;
+}
+
+template <class T>
+void check_work_area_contents(int order, size_t n1, size_t block) {
+  const size_t n = size_t(1) << order;
+  const std::vector<T> x = make_input<T>(n, Pattern::Cancelling, 31u + order);
+  const std::vector<T> rows = spans_below(x, n1);
+  const std::vector<T> elements = block ? spans_below(x, block) : rows;
+  for (size_t offset : {size_t(0), sizeof(T)}) {
+    SCOPED_TRACE("src+" + std::to_string(offset));
+    Placed src(n * sizeof(T), offset), dst(n * sizeof(T), 0), work(size_t(work_bytes<T>(order)), 0);
+    src.put(x);
+    work.fill(0x11);
+    ASSERT_EQ(Api<T>::kernel(order)(src.as<T>(), dst.as<T>(), 2, work.data()), 0);
+    const std::vector<T> held = work.get<T>(n + block);
+    EXPECT_TRUE(bits_equal(elements, std::vector<T>(held.begin(), held.begin() + n))) << "element area";
+    if (block) {
+      const std::vector<T> last_block(rows.end() - block, rows.end());
+      EXPECT_TRUE(bits_equal(last_block, std::vector<T>(held.begin() + n, held.end()))) << "scratch block";
+    }
+  }
+}
+
+TEST(WhtWorkArea, HoldsThePassStateAfterTheCall) {
+  struct Row {
+    bool single;
+    int order;
+    size_t n1, block;  // block 0: two passes
+  };
+  const Row rows[] = {{true, 8, 32, 0},     {false, 8, 32, 0},    {true, 9, 64, 0},      {false, 9, 32, 0},
+                      {true, 10, 64, 0},    {false, 10, 128, 0},  {true, 11, 64, 0},     {false, 11, 32, 256},
+                      {true, 12, 64, 512},  {false, 12, 32, 256}, {true, 13, 64, 512},   {false, 13, 128, 1024}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE("order " + std::to_string(r.order) + (r.single ? " 32f" : " 64f"));
+    if (r.single)
+      check_work_area_contents<float>(r.order, r.n1, r.block);
+    else
+      check_work_area_contents<double>(r.order, r.n1, r.block);
+  }
+}
+
 // Orders 1 to 7 never look at buffer: an inaccessible page, or a pointer
 // that is not even an address, changes nothing.
 template <class T>
