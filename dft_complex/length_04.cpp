@@ -1,4 +1,5 @@
-// Complex DFT of length 4, forward: Butterflies_4 with the root -i.
+// Complex DFT of length 4: Butterflies_4 with the root -i (forward) or +i
+// (inverse, outputs 1 and 3 exchanged).
 // 32fc: scalar code, any address, the product by i folded into the final
 // additions. 64fc: both paths in one function; i*d by exchanging the halves
 // of d and flipping the new real half with the sign mask (-0.0, +0.0).
@@ -30,6 +31,10 @@ const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_4_32fc", "dft_complex/length_04.cp
                              [] { return length4(Direction::Forward, Prec::F32); });
 const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_4_64fc", "dft_complex/length_04.cpp",
                              [] { return length4(Direction::Forward, Prec::F64); });
+const RecipeRegistrar kInv32("qfxsDFTInv_CToC_4_32fc", "dft_complex/length_04.cpp",
+                             [] { return length4(Direction::Inverse, Prec::F32); });
+const RecipeRegistrar kInv64("qfxsDFTInv_CToC_4_64fc", "dft_complex/length_04.cpp",
+                             [] { return length4(Direction::Inverse, Prec::F64); });
 
 }  // namespace
 }  // namespace qfxgen
