@@ -1,0 +1,53 @@
+// Complex DFT of length 7.
+// 64fc, both directions, with a twin for misaligned arrays: DirectSymmetric_7.
+// t_j = x[j] + x[7-j], d_j = x[j] - x[7-j]; X0 = x0 + (t1 + (t2 + t3));
+// A_1 = ((x0 + c1*t1) - c2*t2) - c3*t3, A_2 = ((x0 - c2*t1) - c3*t2) + c1*t3,
+// A_3 = ((x0 - c3*t1) + c1*t2) - c2*t3 (c_m = |cos(2*pi*m/7)|);
+// B_1 = (s1*d1 + s2*d2) + s3*d3, B_2 = s2*d1 - (s3*d2 + s1*d3),
+// B_3 = (s3*d1 - s1*d2) + s2*d3 (s_m = sin(2*pi*m/7)); i*B_k once, by the
+// exchange and the sign mask; forward X[k], X[7-k] = A_k -/+ i*B_k, the
+// inverse the other way round. Table: (1, 1), c1, c2, c3, the sines (forward
+// in the order m = 2, 1, 3, inverse m = 1, 2, 3), sign mask, 1/sqrt(7), 1/7.
+#include "gen/constants.h"
+#include "schemes/complex_kernel.h"
+#include "schemes/direct_symmetric.h"
+
+namespace qfxgen {
+namespace {
+
+KernelSpec length7_64(Direction dir) {
+  ComplexKernelDecl d;
+  d.length = 7;
+  d.dir = dir;
+  d.prec = Prec::F64;
+  d.scheme = "DirectSymmetric_7";
+  d.paths = Paths::UnalignedTwin;
+  const double c1 = printed_f64("cos(2pi/7)", cos2pi_f64(1, 7), "0.62348980185873348");
+  const double c2 = printed_f64("-cos(4pi/7)", -cos2pi_f64(2, 7), "0.22252093395631439");
+  const double c3 = printed_f64("-cos(6pi/7)", -cos2pi_f64(3, 7), "0.90096886790241915");
+  const double s1 = printed_f64("sin(2pi/7)", sin2pi_f64(1, 7), "0.7818314824680298");
+  const double s2 = printed_f64("sin(4pi/7)", sin2pi_f64(2, 7), "0.97492791218182362");
+  const double s3 = printed_f64("sin(6pi/7)", sin2pi_f64(3, 7), "0.43388373911755812");
+  d.constants = {real_pair("cos1", c1), real_pair("cos2", c2), real_pair("cos3", c3)};
+  if (dir == Direction::Forward)
+    d.constants.insert(d.constants.end(), {real_pair("sin2", s2), real_pair("sin1", s1), real_pair("sin3", s3)});
+  else
+    d.constants.insert(d.constants.end(), {real_pair("sin1", s1), real_pair("sin2", s2), real_pair("sin3", s3)});
+  d.constants.push_back(sign_mask());
+  d.transform = [dir](ComplexLayout& L, const std::vector<CVal>& x) {
+    const SymmetricConsts c{{"cos1", "cos2", "cos3"}, {"sin1", "sin2", "sin3"}, {}};
+    std::array<CVal, 7> y;
+    for (int k = 0; k < 7; ++k) y[k] = x[k];
+    auto z = direct_symmetric_7(L, y, c, 1, dir);
+    return std::vector<CVal>(z.begin(), z.end());
+  };
+  return complex_kernel(d, "dft_complex/length_07.cpp");
+}
+
+const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_7_64fc", "dft_complex/length_07.cpp",
+                             [] { return length7_64(Direction::Forward); });
+const RecipeRegistrar kInv64("qfxsDFTInv_CToC_7_64fc", "dft_complex/length_07.cpp",
+                             [] { return length7_64(Direction::Inverse); });
+
+}  // namespace
+}  // namespace qfxgen
