@@ -145,11 +145,15 @@ std::string export_names(const std::vector<ExportRow>& rows) {
 }
 
 std::string def_file(const std::vector<ExportRow>& rows) {
-  // Undecorated names bound to the decorated stdcall symbols.
+  // The stdcall symbols with their argument-size decoration, as the compiler
+  // names them. The DLL is linked with --kill-at, which exports each under its
+  // plain name; dlltool -k makes from the same list an import library whose
+  // decorated symbols (what a caller of the header references) import the
+  // plain names.
   std::ostringstream os;
   os << "LIBRARY \"qfxsynq5-7.0.dll\"\nEXPORTS\n";
   for (const ExportRow& r : rows)
-    if (r.built()) os << "  " << r.name << " = " << r.name << "@" << qfxtable::arg_bytes(r.kind) << "\n";
+    if (r.built()) os << "  " << r.name << "@" << qfxtable::arg_bytes(r.kind) << "\n";
   return os.str();
 }
 
