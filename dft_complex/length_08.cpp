@@ -1,14 +1,23 @@
-// Complex DFT of length 8, forward.
+// Complex DFT of length 8, both directions.
 // 32fc: CooleyTukey_4x2 in FourLaneSplit: vector j holds x[2j + c] in lane
-// c = 0, 1; a radix-4 module over j in every lane; a transpose into E (c = 0)
-// and O (c = 1), lanes k1; the twiddle step on O alone with Cw = (1, c8, 0,
-// -c8), Sw = (0, -c8, -1, -c8); X[k1] = E + T, X[k1 + 4] = E - T.
+// c = 0, 1 (lanes 2, 3 zero); a radix-4 module over j in every lane; a
+// transpose into one vector per c, lanes k1; the twiddle step on c = 1 alone
+// with Cw = cos(2*pi*k1/8) and Sw = -+sin(2*pi*k1/8), every lane multiplied;
+// X[k1] = E + T, X[k1 + 4] = E - T.
+// 64fc: CooleyTukey_2x4 in RealCoefficientForm: s_c, d_c = x[c] +- x[c+4];
+// only g1 = c8*d1 and g3 = c8*d3 are products; the even outputs from the s,
+// the odd pairs A = d0 + u, B = d0 - u, C = d2 + v and D = v - d2
+// (u = g1 - g3, v = g1 + g3); the inverse forms d2 - v instead of D and
+// joins each pair the other way round.
 #include "gen/constants.h"
-#include "schemes/butterflies.h"
 #include "schemes/complex_kernel.h"
+#include "schemes/cooley_tukey.h"
+#include "schemes/direct_symmetric.h"
 
 namespace qfxgen {
 namespace {
+
+const char* kFile = "dft_complex/length_08.cpp";
 
 KernelSpec length8_32(Direction dir) {
   ComplexKernelDecl d;
@@ -17,28 +26,44 @@ KernelSpec length8_32(Direction dir) {
   d.prec = Prec::F32;
   d.scheme = "CooleyTukey_4x2";
   d.paths = Paths::UnalignedTwin;
-  const float c8 = cos2pi_f32(1, 8);
-  const float sg = dir == Direction::Forward ? -1.0f : 1.0f;  // sign of the sines
-  d.constants = {{"Cw", EntryKind::F32x4, {1.0, c8, 0.0, -c8}},
-                 {"Sw", EntryKind::F32x4, {0.0, sg * c8, sg * 1.0f, sg * c8}}};
+  d.constants = {fl_cos_row("Cw", 8, 1, 0), fl_sin_row("Sw", 8, 1, 0, dir)};
   d.printed_rsqrt = "0.35355338";
   d.printed_recip = "0.125";
-  const int r = dir == Direction::Forward ? 1 : 3;
-  d.four_lane = [r](FourLane& F) {
-    std::array<V4, 4> v;
-    for (int j = 0; j < 4; ++j) v[j] = F.load({2 * j, 2 * j + 1, -1, -1});
-    std::array<V4, 4> y = butterflies_4(F, v, r);
-    std::array<V4, 4> t = F.transpose(y);
-    V4 e = t[0];
-    V4 o = F.twiddle(t[1], "Cw", "Sw");
-    F.store_scaled(F.add(e, o), {0, 1, 2, 3});
-    F.store_scaled(F.sub(e, o), {4, 5, 6, 7});
-  };
-  return complex_kernel(d, "dft_complex/length_08.cpp");
+  FourLaneChain ch;
+  ch.n = 8;
+  ch.p = 4;
+  ch.q = 2;
+  ch.first = fl_radix4(dir);
+  ch.second = fl_radix2();
+  ch.rows = [](int, int) { return std::make_pair(std::string("Cw"), std::string("Sw")); };
+  d.four_lane = [ch](FourLane& F) { four_lane_cooley_tukey(F, ch); };
+  return complex_kernel(d, kFile);
 }
 
-const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_8_32fc", "dft_complex/length_08.cpp",
-                             [] { return length8_32(Direction::Forward); });
+KernelSpec length8_64(Direction dir) {
+  ComplexKernelDecl d;
+  d.length = 8;
+  d.dir = dir;
+  d.prec = Prec::F64;
+  d.scheme = "CooleyTukey_2x4";
+  d.paths = Paths::UnalignedTwin;
+  d.constants = {real_pair("c8", printed_f64("c8", cos2pi_f64(1, 8), "0.7071067811865476")), sign_mask()};
+  const bool inverse = dir == Direction::Inverse;
+  d.transform = rcf_transform(8, dir, [inverse](Rcf& R, RcfOutputs& out, const std::vector<SV>& x) {
+    std::array<SV, 8> y;
+    for (int i = 0; i < 8; ++i) y[i] = x[i];
+    const std::array<Pair, 5> e = rcf_ct_2x4(R, y, "c8", inverse);
+    out.real(0, e[0].a);
+    out.real(4, e[4].a);
+    for (int k = 1; k <= 3; ++k) out.pair(k, e[k]);
+  });
+  return complex_kernel(d, kFile);
+}
+
+const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_8_32fc", kFile, [] { return length8_32(Direction::Forward); });
+const RecipeRegistrar kInv32("qfxsDFTInv_CToC_8_32fc", kFile, [] { return length8_32(Direction::Inverse); });
+const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_8_64fc", kFile, [] { return length8_64(Direction::Forward); });
+const RecipeRegistrar kInv64("qfxsDFTInv_CToC_8_64fc", kFile, [] { return length8_64(Direction::Inverse); });
 
 }  // namespace
 }  // namespace qfxgen

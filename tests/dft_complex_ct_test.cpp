@@ -1,0 +1,226 @@
+// The Cooley-Tukey complex kernels (lengths 8, 9, 16, 25, 27, 32, 49, 64):
+// exact values and signs of zero, the forward/inverse relations that hold bit
+// for bit, and reads that stay inside the input.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "exports.h"
+#include "guarded.h"
+#include "qfxsyn.h"
+
+namespace {
+
+using qfxtest::Guarded;
+
+typedef QfxStatus(QFXSYN_CALL* Fn)(const void*, void*, int32_t);
+
+const int kLengths[] = {8, 9, 16, 25, 27, 32, 49, 64};
+
+std::string name(int n, bool inverse, bool f32) {
+  return std::string("qfxsDFT") + (inverse ? "Inv" : "Fwd") + "_CToC_" + std::to_string(n) + "_" +
+         (f32 ? "32fc" : "64fc");
+}
+
+bool built(int n, bool inverse, bool f32) {
+  const qfxtest::Row* r = qfxtest::find_row(name(n, inverse, f32));
+  return r && r->built;
+}
+
+Fn kernel(int n, bool inverse, bool f32) {
+  return reinterpret_cast<Fn>(qfxtest::export_address(name(n, inverse, f32)));
+}
+
+// A kernel call on 2n scalars held as doubles (exact for floats), with both
+// arrays on a 16-byte boundary.
+std::vector<double> call(int n, bool inverse, bool f32, const std::vector<double>& in, int32_t flag) {
+  alignas(16) unsigned char src[64 * 16], dst[64 * 16];
+  for (int i = 0; i < 2 * n; ++i) {
+    if (f32) reinterpret_cast<float*>(src)[i] = static_cast<float>(in[i]);
+    else reinterpret_cast<double*>(src)[i] = in[i];
+  }
+  EXPECT_EQ(kernel(n, inverse, f32)(src, dst, flag), QFX_STATUS_OK) << name(n, inverse, f32);
+  std::vector<double> out(2 * n);
+  for (int i = 0; i < 2 * n; ++i)
+    out[i] = f32 ? reinterpret_cast<float*>(dst)[i] : reinterpret_cast<double*>(dst)[i];
+  return out;
+}
+
+bool same_bits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+std::vector<double> random_input(int n, bool f32, unsigned seed) {
+  std::mt19937 gen(seed);
+  std::uniform_real_distribution<double> u(-1.0, 1.0);
+  std::vector<double> x(2 * n);
+  for (double& v : x) v = f32 ? static_cast<float>(u(gen)) : u(gen);
+  return x;
+}
+
+// The stored scale value of a flag.
+double scale(int n, bool inverse, bool f32, int32_t flag) {
+  const bool by_n = (flag == 1 && !inverse) || (flag == 2 && inverse);
+  if (flag == 4) {
+    const double d = 1.0 / std::sqrt(static_cast<double>(n));
+    return f32 ? static_cast<float>(d) : d;
+  }
+  if (by_n) return f32 ? 1.0f / static_cast<float>(n) : 1.0 / n;
+  return 1.0;
+}
+
+struct Kernel {
+  int n;
+  bool inverse, f32;
+};
+
+std::vector<Kernel> built_kernels() {
+  std::vector<Kernel> v;
+  for (int n : kLengths)
+    for (bool inv : {false, true})
+      for (bool f32 : {true, false})
+        if (built(n, inv, f32)) v.push_back({n, inv, f32});
+  return v;
+}
+
+std::string kernel_label(const ::testing::TestParamInfo<Kernel>& info) {
+  return name(info.param.n, info.param.inverse, info.param.f32);
+}
+
+class CooleyTukeyKernel : public ::testing::TestWithParam<Kernel> {};
+
+TEST_P(CooleyTukeyKernel, AllZeroInputGivesPositiveZeroEverywhere) {
+  const Kernel k = GetParam();
+  for (int32_t flag : {1, 2, 4, 8}) {
+    const std::vector<double> y = call(k.n, k.inverse, k.f32, std::vector<double>(2 * k.n, 0.0), flag);
+    for (int i = 0; i < 2 * k.n; ++i) EXPECT_TRUE(same_bits(y[i], 0.0)) << "flag " << flag << ", scalar " << i;
+  }
+}
+
+TEST_P(CooleyTukeyKernel, EveryFlagMultipliesByItsStoredScaleValue) {
+  // x[0] = 1: the unscaled X[0] is exactly 1, so X[0] is the stored value.
+  const Kernel k = GetParam();
+  std::vector<double> x(2 * k.n, 0.0);
+  x[0] = 1.0;
+  for (int32_t flag : {1, 2, 4, 8}) {
+    const std::vector<double> y = call(k.n, k.inverse, k.f32, x, flag);
+    EXPECT_EQ(y[0], scale(k.n, k.inverse, k.f32, flag)) << "flag " << flag;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Built, CooleyTukeyKernel, ::testing::ValuesIn(built_kernels()), kernel_label);
+
+// ---------------------------------------------------------------- direction relations
+
+// The flag of the other direction that selects the same scale value.
+int32_t matching_flag(int32_t flag) { return flag == 1 ? 2 : flag == 2 ? 1 : flag; }
+
+struct Mirror {
+  int n;
+  bool f32;
+  std::vector<int> differ;  // outputs formed with another association
+};
+
+// Kernels whose inverse output k is the forward output n - k bit for bit.
+const Mirror kMirrors[] = {
+    {8, true, {}}, {8, false, {}}, {9, false, {}}, {25, false, {2, 8, 12, 13, 17, 23}}, {27, false, {}},
+    {49, false, {11, 17, 32, 38}}, {64, false, {}},
+};
+
+TEST(CooleyTukeyDirections, InverseOutputIsTheMirroredForwardOutput) {
+  int checked = 0;
+  for (const Mirror& m : kMirrors) {
+    if (!built(m.n, false, m.f32) || !built(m.n, true, m.f32)) continue;
+    ++checked;
+    for (unsigned seed = 1; seed <= 4; ++seed) {
+      const std::vector<double> x = random_input(m.n, m.f32, seed * 31 + m.n);
+      for (int32_t flag : {1, 2, 4, 8}) {
+        const std::vector<double> fwd = call(m.n, false, m.f32, x, matching_flag(flag));
+        const std::vector<double> inv = call(m.n, true, m.f32, x, flag);
+        for (int k = 0; k < m.n; ++k) {
+          const int j = (m.n - k) % m.n;
+          const bool exact = same_bits(inv[2 * k], fwd[2 * j]) && same_bits(inv[2 * k + 1], fwd[2 * j + 1]);
+          bool listed = false;
+          for (int d : m.differ) listed = listed || d == k;
+          if (!listed) {
+            EXPECT_TRUE(exact) << name(m.n, true, m.f32) << " output " << k << ", flag " << flag;
+          } else {
+            EXPECT_NEAR(inv[2 * k], fwd[2 * j], 1e-14) << name(m.n, true, m.f32) << " output " << k;
+            EXPECT_NEAR(inv[2 * k + 1], fwd[2 * j + 1], 1e-14) << name(m.n, true, m.f32) << " output " << k;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(checked, 0);
+}
+
+// Single-precision kernels whose inverse is, bit for bit, the conjugate of the
+// forward kernel applied to the conjugated input.
+const int kConjugateLengths[] = {8, 9, 49, 64};
+
+TEST(CooleyTukeyDirections, SinglePrecisionInverseIsTheConjugatedForward) {
+  int checked = 0;
+  for (int n : kConjugateLengths) {
+    if (!built(n, false, true) || !built(n, true, true)) continue;
+    ++checked;
+    for (unsigned seed = 1; seed <= 4; ++seed) {
+      std::vector<double> x = random_input(n, true, seed * 17 + n);
+      std::vector<double> xc(x);
+      for (int i = 1; i < 2 * n; i += 2) xc[i] = -xc[i];
+      for (int32_t flag : {1, 2, 4, 8}) {
+        const std::vector<double> inv = call(n, true, true, x, flag);
+        const std::vector<double> fwd = call(n, false, true, xc, matching_flag(flag));
+        for (int i = 0; i < 2 * n; ++i)
+          EXPECT_TRUE(same_bits(inv[i], i % 2 ? -fwd[i] : fwd[i])) << name(n, true, true) << " scalar " << i;
+      }
+    }
+  }
+  EXPECT_GT(checked, 0);
+}
+
+// ---------------------------------------------------------------- lengths 8 and 9
+
+TEST(CooleyTukey8, InverseOfTheSecondImpulseHitsTheImaginaryAxisExactly) {
+  // x[1] = 1: X[k] = s*w8^k with X[2] = s*i and X[6] = -s*i exactly.
+  for (bool f32 : {true, false}) {
+    std::vector<double> x(16, 0.0);
+    x[2] = 1.0;
+    for (int32_t flag : {1, 2, 4, 8}) {
+      const double s = scale(8, true, f32, flag);
+      const std::vector<double> y = call(8, true, f32, x, flag);
+      EXPECT_EQ(y[4], 0.0) << flag;
+      EXPECT_EQ(y[5], s) << flag;
+      EXPECT_EQ(y[12], 0.0) << flag;
+      EXPECT_EQ(y[13], -s) << flag;
+      EXPECT_EQ(y[0], s);
+      EXPECT_EQ(y[8], -s);
+    }
+  }
+}
+
+TEST(CooleyTukey9, SinglePrecisionReadsNothingPastTheNinthElement) {
+  for (bool inverse : {false, true}) {
+    std::vector<double> x = random_input(9, true, inverse ? 5 : 6);
+    const std::vector<double> want = call(9, inverse, true, x, 8);
+    // Unaligned path: the array ends where readable memory ends.
+    Guarded src(9 * 8, Guarded::Side::End), dst(9 * 8, Guarded::Side::End);
+    for (int i = 0; i < 18; ++i) src.as<float>()[i] = static_cast<float>(x[i]);
+    src.read_only();
+    ASSERT_EQ(kernel(9, inverse, true)(src.data(), dst.data(), 8), QFX_STATUS_OK);
+    for (int i = 0; i < 18; ++i) EXPECT_TRUE(same_bits(dst.as<float>()[i], want[i])) << i;
+    // Aligned path: the scalars after x8 hold a NaN and an infinity.
+    alignas(16) float in[20], out[18];
+    for (int i = 0; i < 18; ++i) in[i] = static_cast<float>(x[i]);
+    in[18] = std::numeric_limits<float>::quiet_NaN();
+    in[19] = std::numeric_limits<float>::infinity();
+    ASSERT_EQ(kernel(9, inverse, true)(in, out, 8), QFX_STATUS_OK);
+    for (int i = 0; i < 18; ++i) EXPECT_TRUE(same_bits(out[i], want[i])) << i;
+  }
+}
+
+}  // namespace
