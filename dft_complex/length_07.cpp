@@ -1,4 +1,12 @@
 // Complex DFT of length 7.
+// 32fc, both directions, with a twin for misaligned arrays: RaderComplex_7
+// (g = 3, a = (x1, x3, x2, x6, x4, x5)): the first inner DFT in the form of
+// the single-precision length-6 kernel (GoodThomas_2x3), bins (0 | 3),
+// (2 | 5), (4 | 1); X0 = A0*1 + x0*1; the complex products with C = B/6
+// (inverse: (-1)^k*C[k]); Y0 += x0*1; the second inner DFT GoodThomas_3x2
+// with the same modules; output m goes to X[3^m mod 7]. Table: 1/2,
+// sqrt(3)/2, (1, 0, 0, 0), the real and imaginary lanes of C for each of the
+// three bin vectors, then 1/sqrt(7), 1/7, 1.
 // 64fc, both directions, with a twin for misaligned arrays: DirectSymmetric_7.
 // t_j = x[j] + x[7-j], d_j = x[j] - x[7-j]; X0 = x0 + (t1 + (t2 + t3));
 // A_1 = ((x0 + c1*t1) - c2*t2) - c3*t3, A_2 = ((x0 - c2*t1) - c3*t2) + c1*t3,
@@ -11,6 +19,7 @@
 #include "gen/constants.h"
 #include "schemes/complex_kernel.h"
 #include "schemes/direct_symmetric.h"
+#include "schemes/rader_complex.h"
 
 namespace qfxgen {
 namespace {
@@ -44,6 +53,37 @@ KernelSpec length7_64(Direction dir) {
   return complex_kernel(d, "dft_complex/length_07.cpp");
 }
 
+KernelSpec length7_32(Direction dir) {
+  ComplexKernelDecl d;
+  d.length = 7;
+  d.dir = dir;
+  d.prec = Prec::F32;
+  d.scheme = "RaderComplex_7 (GoodThomas_2x3, GoodThomas_3x2)";
+  d.paths = Paths::UnalignedTwin;
+  check_rader_spectrum(7, {{"-0.16666667", ""},
+                           {"0.4066889", "-0.17043647"},
+                           {"0.39507824", "-0.19585104"},
+                           {"", "-0.44095856"},
+                           {"0.39507824", "0.19585104"},
+                           {"-0.4066889", "-0.17043647"}});
+  d.constants = {lanes4("half", 0.5f), lanes4("sin3", printed_f32("sqrt(3)/2", sin2pi_f32(1, 3), "0.8660254")),
+                 rader_complex_unit()};
+  for (const TableEntry& e : rader_complex_spectrum(7, dir)) d.constants.push_back(e);
+  d.printed_rsqrt = "0.37796447";
+  d.printed_recip = "0.14285715";
+  d.four_lane = [](FourLane& F) {
+    GoodThomasConsts32 c;
+    c.half = "half";
+    c.sin3 = "sin3";
+    rader_complex_f32(F, 7, c);
+  };
+  return complex_kernel(d, "dft_complex/length_07.cpp");
+}
+
+const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_7_32fc", "dft_complex/length_07.cpp",
+                             [] { return length7_32(Direction::Forward); });
+const RecipeRegistrar kInv32("qfxsDFTInv_CToC_7_32fc", "dft_complex/length_07.cpp",
+                             [] { return length7_32(Direction::Inverse); });
 const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_7_64fc", "dft_complex/length_07.cpp",
                              [] { return length7_64(Direction::Forward); });
 const RecipeRegistrar kInv64("qfxsDFTInv_CToC_7_64fc", "dft_complex/length_07.cpp",

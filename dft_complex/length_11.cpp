@@ -1,4 +1,13 @@
 // Complex DFT of length 11.
+// 32fc, both directions, with a twin for misaligned arrays: RaderComplex_11
+// (g = 2, a = (x1, x2, x4, x8, x5, x10, x9, x7, x3, x6)): the first inner DFT
+// in the form of the single-precision length-10 kernel (GoodThomas_5x2),
+// bins (0, 2, 4, 6), (8), (5, 7, 9, 1), (3); X0 = A0*1 + x0*1; the complex
+// products with C = B/10 (inverse: (-1)^k*C[k]); Y0 += x0*1; the second
+// inner DFT GoodThomas_2x5 with the same modules; output m goes to
+// X[2^m mod 11]. Table: cos(pi/5), cos(2pi/5), sin(pi/5), sin(2pi/5),
+// (1, 0, 0, 0), the real and imaginary lanes of C for each of the four bin
+// vectors, then 1/sqrt(11), 1/11, 1.
 // 64fc, both directions, with a twin for misaligned arrays: DirectSymmetric_11
 // with the sums grouped as the 11-point module fixes them (t_j the pair sums,
 // d_1, d_3 and the reversed differences e_2, e_4, e_5; A_k and the sine sums
@@ -12,6 +21,8 @@
 #include "gen/constants.h"
 #include "schemes/complex_kernel.h"
 #include "schemes/direct_symmetric.h"
+#include "schemes/good_thomas.h"
+#include "schemes/rader_complex.h"
 
 namespace qfxgen {
 namespace {
@@ -54,6 +65,46 @@ KernelSpec length11_64(Direction dir) {
   return complex_kernel(d, "dft_complex/length_11.cpp");
 }
 
+KernelSpec length11_32(Direction dir) {
+  ComplexKernelDecl d;
+  d.length = 11;
+  d.dir = dir;
+  d.prec = Prec::F32;
+  d.scheme = "RaderComplex_11 (GoodThomas_5x2, GoodThomas_2x5)";
+  d.paths = Paths::UnalignedTwin;
+  check_rader_spectrum(11, {{"-0.1", ""},
+                            {"0.09553019", "-0.31760666"},
+                            {"0.26361054", "0.20126966"},
+                            {"0.2541278", "0.21311748"},
+                            {"0.20701621", "0.25912216"},
+                            {"", "-0.33166248"},
+                            {"0.20701621", "-0.25912216"},
+                            {"-0.2541278", "0.21311748"},
+                            {"0.26361054", "-0.20126966"},
+                            {"-0.09553019", "-0.31760666"}});
+  d.constants = {lanes4("cos_pi5", printed_f32("cos(pi/5)", cos2pi_f32(1, 10), "0.809017")),
+                 lanes4("cos_2pi5", printed_f32("cos(2pi/5)", cos2pi_f32(1, 5), "0.309017")),
+                 lanes4("sin_pi5", printed_f32("sin(pi/5)", sin2pi_f32(1, 10), "0.58778524")),
+                 lanes4("sin_2pi5", printed_f32("sin(2pi/5)", sin2pi_f32(1, 5), "0.95105654")),
+                 rader_complex_unit()};
+  for (const TableEntry& e : rader_complex_spectrum(11, dir)) d.constants.push_back(e);
+  d.printed_rsqrt = "0.30151135";
+  d.printed_recip = "0.09090909";
+  d.four_lane = [](FourLane& F) {
+    GoodThomasConsts32 c;
+    c.cos1 = "cos_2pi5";
+    c.cos2 = "cos_pi5";
+    c.sin1 = "sin_2pi5";
+    c.sin2 = "sin_pi5";
+    rader_complex_f32(F, 11, c);
+  };
+  return complex_kernel(d, "dft_complex/length_11.cpp");
+}
+
+const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_11_32fc", "dft_complex/length_11.cpp",
+                             [] { return length11_32(Direction::Forward); });
+const RecipeRegistrar kInv32("qfxsDFTInv_CToC_11_32fc", "dft_complex/length_11.cpp",
+                             [] { return length11_32(Direction::Inverse); });
 const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_11_64fc", "dft_complex/length_11.cpp",
                              [] { return length11_64(Direction::Forward); });
 const RecipeRegistrar kInv64("qfxsDFTInv_CToC_11_64fc", "dft_complex/length_11.cpp",

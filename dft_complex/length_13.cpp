@@ -1,4 +1,13 @@
 // Complex DFT of length 13.
+// 32fc, both directions, with a twin for misaligned arrays: RaderComplex_13
+// (g = 2, a = (x1, x2, x4, x8, x3, x6, x12, x11, x9, x5, x10, x7)): the first
+// inner DFT in the form of the single-precision length-12 kernel
+// (GoodThomas_4x3), bins (0, 3, 6, 9), (4, 7, 10, 1), (8, 11, 2, 5);
+// X0 = A0*1 + x0*1; the complex products with C = B/12 (inverse:
+// (-1)^k*C[k]); Y0 += x0*1; the second inner DFT GoodThomas_3x4 with the same
+// modules; output m goes to X[2^m mod 13]. Table: 1/2, sqrt(3)/2,
+// (1, 0, 0, 0), the real and imaginary lanes of C for each of the three bin
+// vectors, then 1/sqrt(13), 1/13, 1.
 // 64fc, both directions, with a twin for misaligned arrays: RaderWinograd_13
 // (g = 2): a three-point stage on the cosets of {1, 3, 9}, a pair stage
 // (c, 13 - c), the last stage, products with the spectrum constants and the
@@ -14,6 +23,8 @@
 #include "gen/constants.h"
 #include "schemes/complex_kernel.h"
 #include "schemes/direct_symmetric.h"
+#include "schemes/good_thomas.h"
+#include "schemes/rader_complex.h"
 #include "schemes/rader_winograd.h"
 
 namespace qfxgen {
@@ -83,6 +94,43 @@ KernelSpec length13_64(Direction dir) {
   return complex_kernel(d, "dft_complex/length_13.cpp");
 }
 
+KernelSpec length13_32(Direction dir) {
+  ComplexKernelDecl d;
+  d.length = 13;
+  d.dir = dir;
+  d.prec = Prec::F32;
+  d.scheme = "RaderComplex_13 (GoodThomas_4x3, GoodThomas_3x4)";
+  d.paths = Paths::UnalignedTwin;
+  check_rader_spectrum(13, {{"-0.083333336", ""},
+                            {"0.25624767", "-0.15689139"},
+                            {"0.2582604", "0.15355569"},
+                            {"0.28757036", "-0.0870693"},
+                            {"0.07590298", "0.29071724"},
+                            {"-0.30023864", "0.011599106"},
+                            {"0.3004626", ""},
+                            {"0.30023864", "0.011599106"},
+                            {"0.07590298", "-0.29071724"},
+                            {"-0.28757036", "-0.0870693"},
+                            {"0.2582604", "-0.15355569"},
+                            {"-0.25624767", "-0.15689139"}});
+  d.constants = {lanes4("half", 0.5f), lanes4("sin3", printed_f32("sqrt(3)/2", sin2pi_f32(1, 3), "0.8660254")),
+                 rader_complex_unit()};
+  for (const TableEntry& e : rader_complex_spectrum(13, dir)) d.constants.push_back(e);
+  d.printed_rsqrt = "0.2773501";
+  d.printed_recip = "0.07692308";
+  d.four_lane = [](FourLane& F) {
+    GoodThomasConsts32 c;
+    c.half = "half";
+    c.sin3 = "sin3";
+    rader_complex_f32(F, 13, c);
+  };
+  return complex_kernel(d, "dft_complex/length_13.cpp");
+}
+
+const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_13_32fc", "dft_complex/length_13.cpp",
+                             [] { return length13_32(Direction::Forward); });
+const RecipeRegistrar kInv32("qfxsDFTInv_CToC_13_32fc", "dft_complex/length_13.cpp",
+                             [] { return length13_32(Direction::Inverse); });
 const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_13_64fc", "dft_complex/length_13.cpp",
                              [] { return length13_64(Direction::Forward); });
 const RecipeRegistrar kInv64("qfxsDFTInv_CToC_13_64fc", "dft_complex/length_13.cpp",

@@ -1,0 +1,44 @@
+// RaderComplex: Rader's prime-length algorithm with the cyclic convolution of
+// length N = p - 1 done literally, in single precision (FourLaneSplit):
+//   a[q] = x[g^q mod p] (g the smallest primitive root of p);
+//   A = the forward DFT of length N of a, in the form of the library's own
+//       single-precision kernel of length N;
+//   X[0] = A[0]*1 + x[0]*1 (lane constant (1, 0, 0, 0), both products formed);
+//   Y[k] = A[k]*C[k] as a complex product, C = B/N the kernel spectrum over N
+//       (the inverse direction uses (-1)^k*C[k]);
+//   Y[0] = x[0]*1 + Y[0];
+//   Z = the forward DFT of length N of Y, the stages of the first in the
+//       reverse order (same modules and constants); X[g^m mod p] = Z[m].
+// The first DFT leaves its bins in the lanes where the first stage of the
+// second wants them, so no data moves between the two.
+#ifndef QFX_SCHEMES_RADER_COMPLEX_H
+#define QFX_SCHEMES_RADER_COMPLEX_H
+
+#include <string>
+#include <vector>
+
+#include "schemes/complex_kernel.h"
+#include "schemes/four_lane.h"
+#include "schemes/good_thomas.h"
+
+namespace qfxgen {
+
+// The spectrum constants of one direction: for each output vector of the
+// first inner DFT, its real-part and imaginary-part lane vectors of C (zero
+// in the lanes that hold no bin), named "C<i>re", "C<i>im", in that order.
+std::vector<TableEntry> rader_complex_spectrum(int p, Direction dir);
+
+// Checks the forward spectrum C[k] = B[k]/(p-1), rounded to float, against
+// printed values (real part, imaginary part; "" for a part printed as 0).
+void check_rader_spectrum(int p, const std::vector<std::pair<const char*, const char*>>& printed);
+
+// The lane constant (1, 0, 0, 0), named "unit".
+TableEntry rader_complex_unit();
+
+// The kernel body for p = 7, 11 or 13: loads, both inner DFTs, the spectrum
+// products and the scaled stores of all p outputs.
+void rader_complex_f32(FourLane& F, int p, const GoodThomasConsts32& c);
+
+}  // namespace qfxgen
+
+#endif
