@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <tuple>
 
 #include "gen/constants.h"
 #include "schemes/butterflies.h"
@@ -422,6 +423,60 @@ void rcf_balanced_square(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, cons
     const std::vector<Pair> y = rcf_pair_module(R, s.open(R, u, k, false), s.open(R, v, k, true), s.mirror_b_reversed);
     for (int m = 0; m < p; ++m) out.pair(k + p * m, y[m]);
   }
+}
+
+void rcf_ct_3x3x3(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const std::string& half, const std::string& s3,
+                  const std::string& is3) {
+  auto open = [&](SV a, SV b, SV c) { return rcf_open3(R, {a, b, c}, half, s3); };
+  // (P, Q) of the rotation of (A, D) by 2*pi*m/27.
+  auto turn = [&](SV A, SV D, long m) {
+    const Pair z = R.rotate(Pair{A, R.neg(D)}, m, 27);
+    return std::make_pair(z.a, R.neg(z.b));
+  };
+  std::array<SV, 9> S, P, Q;
+  for (int c = 0; c < 9; ++c) {
+    const Open o = open(x[c], x[c + 9], x[c + 18]);
+    S[c] = o.t;
+    std::tie(P[c], Q[c]) = turn(o.A[0], o.B[0], c);
+  }
+  // Stage 2: the digit-0 branch on S, the digit-(+-1) branch on P and on Q.
+  std::array<SV, 3> T, P1, Q1, U, V, Pr, Qr, Pi, Qi;
+  for (int c = 0; c < 3; ++c) {
+    const Open s = open(S[c], S[c + 3], S[c + 6]);
+    T[c] = s.t;
+    std::tie(P1[c], Q1[c]) = turn(s.A[0], s.B[0], 3 * c);
+    const Open op = open(P[c], P[c + 3], P[c + 6]), oq = open(Q[c], Q[c + 3], Q[c + 6]);
+    U[c] = op.t;
+    V[c] = oq.t;
+    std::tie(Pr[c], Qr[c]) = turn(op.A[0], op.B[0], 3 * c);
+    std::tie(Pi[c], Qi[c]) = turn(oq.A[0], oq.B[0], 3 * c);
+  }
+  // Stage 3. The module on T forms i*D at once from the exchanged T1 - T2.
+  const SV u = R.add(T[1], T[2]);
+  const SV A = R.sub(T[0], R.mul(u, half));
+  const SV iD = R.in(R.layout().mul_i_signed(CVal{-1, -1, R.sub(T[1], T[2]).node}, is3).pair);
+  out.real(0, R.add(T[0], u));
+  out.direct(9, R.sub(A, iD));
+  out.direct(18, R.add(A, iD));
+  const Open a = open(P1[0], P1[1], P1[2]), b = open(Q1[0], Q1[1], Q1[2]);
+  const Open c = open(U[0], U[1], U[2]), d = open(V[0], V[1], V[2]);
+  const Open r = open(Pr[0], Pr[1], Pr[2]), i = open(Pi[0], Pi[1], Pi[2]);
+  const Open uu = open(Qr[0], Qr[1], Qr[2]), v = open(Qi[0], Qi[1], Qi[2]);
+  auto pq = [&](int k, SV p, SV q) { out.pair(k, Pair{p, R.neg(q)}); };
+  const SV Aa = a.A[0], Da = a.B[0], Ab = b.A[0], Db = b.B[0], Ac = c.A[0], Dc = c.B[0], Ad = d.A[0], Dd = d.B[0];
+  const SV Ar = r.A[0], Dr = r.B[0], Ai = i.A[0], Di = i.B[0], Au = uu.A[0], Du = uu.B[0], Av = v.A[0], Dv = v.B[0];
+  pq(3, a.t, b.t);
+  pq(12, R.sub(Aa, Db), R.add(Ab, Da));
+  pq(21, R.add(Aa, Db), R.sub(Ab, Da));
+  pq(1, c.t, d.t);
+  pq(10, R.sub(Ac, Dd), R.add(Ad, Dc));
+  pq(19, R.add(Ac, Dd), R.sub(Ad, Dc));
+  pq(4, R.sub(r.t, v.t), R.add(i.t, uu.t));
+  pq(25, R.add(r.t, v.t), R.sub(i.t, uu.t));
+  pq(13, R.sub(R.sub(Ar, Du), R.add(Av, Di)), R.add(R.sub(Ai, Dv), R.add(Au, Dr)));
+  pq(22, R.sub(R.add(Ar, Du), R.sub(Av, Di)), R.add(R.add(Ai, Dv), R.sub(Au, Dr)));
+  pq(7, R.add(R.add(Ar, Du), R.sub(Av, Di)), R.sub(R.add(Ai, Dv), R.sub(Au, Dr)));
+  pq(16, R.add(R.sub(Ar, Du), R.add(Av, Di)), R.sub(R.sub(Ai, Dv), R.add(Au, Dr)));
 }
 
 ComplexTransform rcf_transform(int n, Direction dir, RcfBody body) {

@@ -234,6 +234,14 @@ struct BalancedSquare {
 };
 void rcf_balanced_square(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const BalancedSquare& s);
 
+// CooleyTukey_3x3x3, double-precision form with balanced digits: the radix-3
+// open modules (T, A, D), each conjugate pair of digits served by one
+// rotation P = cos*A - sin*D, Q = sin*A + cos*D, and the output pairs
+// X[k] = P - i*Q of the 27-point chain in their fixed groupings. `half`,
+// `s3` name 1/2 and sqrt(3)/2, `is3` the signed pair (-sqrt(3)/2, +sqrt(3)/2).
+void rcf_ct_3x3x3(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const std::string& half, const std::string& s3,
+                  const std::string& is3);
+
 // The transform of a double-precision kernel written with Rcf: `body` sets
 // every output through RcfOutputs from the inputs; an inverse kernel takes the
 // outputs mirrored (output k from the forward join of n - k).
