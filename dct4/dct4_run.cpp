@@ -160,64 +160,77 @@ QFX_INLINE void CombineGroup(CVec<T>* z, CVec<T>* Y, const T* tab, i32 q0, i32 Q
 }
 
 template <class T, int R>
-void SplitCombineRunR(const SplitCombine* c, const T* table, T* dst, const T* work, i32 wcol, i32 dcol) {
+void SplitCombineRunR(const SplitCombine* c, const T* table, T* dst, const T* work, i32 wcol, i32 dcol, i32 groups) {
   using S = Simd<T>;
+  constexpr i32 v = Simd<T>::lanes;
   const ptrdiff_t g = c->workStride, og = c->outputStride;
   const bool innerFirst = sizeof(T) == 8 && R == 32;
   for (i32 q0 = 0; q0 < c->groups; ++q0) {
-    const T* blk = work + static_cast<ptrdiff_t>(q0) * c->blockStride + wcol;
-    CVec<T> z[R], Y[R];
-    for (int j = 0; j < R; ++j) z[j] = {S::load(blk + j * g), S::load(blk + (R + j) * g)};
-    CombineGroup<T, R>(z, Y, table, q0, c->groups, innerFirst);
-    for (int b = 0; b < R; ++b) {
-      const ptrdiff_t row = b < R / 2 ? static_cast<ptrdiff_t>(c->subLength) * b + q0
-                                      : static_cast<ptrdiff_t>(c->lastIndex) - static_cast<ptrdiff_t>(c->subLength) * b - q0;
-      T* out = dst + 2 * og * row + dcol;
-      S::store(out, Y[b].re);
-      S::store(out + og, Y[b].im);
+    for (i32 gi = 0; gi < groups; ++gi) {
+      const T* blk = work + static_cast<ptrdiff_t>(q0) * c->blockStride + wcol + v * gi;
+      CVec<T> z[R], Y[R];
+      for (int j = 0; j < R; ++j) z[j] = {S::load(blk + j * g), S::load(blk + (R + j) * g)};
+      CombineGroup<T, R>(z, Y, table, q0, c->groups, innerFirst);
+      for (int b = 0; b < R; ++b) {
+        const ptrdiff_t row = b < R / 2 ? static_cast<ptrdiff_t>(c->subLength) * b + q0
+                                        : static_cast<ptrdiff_t>(c->lastIndex) - static_cast<ptrdiff_t>(c->subLength) * b - q0;
+        T* out = dst + 2 * og * row + dcol + v * gi;
+        S::store(out, Y[b].re);
+        S::store(out + og, Y[b].im);
+      }
     }
   }
 }
 
+// The combine of `groups` neighbouring column groups from column wcol of the
+// work buffer to column dcol of the destination; each group is combined as
+// on its own, the groups of one row taken together for locality.
 template <class T>
-void SplitCombineRun(const Block& bk, const SplitCombine* c, T* dst, const T* work, i32 wcol, i32 dcol) {
+void SplitCombineRun(const Block& bk, const SplitCombine* c, T* dst, const T* work, i32 wcol, i32 dcol, i32 groups) {
   const T* table = bk.at<T>(c->table);
   switch (c->variant) {
-    case 1: SplitCombineRunR<T, 2>(c, table, dst, work, wcol, dcol); break;
-    case 2: SplitCombineRunR<T, 4>(c, table, dst, work, wcol, dcol); break;
-    case 3: SplitCombineRunR<T, 8>(c, table, dst, work, wcol, dcol); break;
-    case 4: SplitCombineRunR<T, 16>(c, table, dst, work, wcol, dcol); break;
-    case 5: SplitCombineRunR<T, 32>(c, table, dst, work, wcol, dcol); break;
+    case 1: SplitCombineRunR<T, 2>(c, table, dst, work, wcol, dcol, groups); break;
+    case 2: SplitCombineRunR<T, 4>(c, table, dst, work, wcol, dcol, groups); break;
+    case 3: SplitCombineRunR<T, 8>(c, table, dst, work, wcol, dcol, groups); break;
+    case 4: SplitCombineRunR<T, 16>(c, table, dst, work, wcol, dcol, groups); break;
+    case 5: SplitCombineRunR<T, 32>(c, table, dst, work, wcol, dcol, groups); break;
     default: break;
   }
 }
 
 // ------------------------------------------------------------------ split loop
+// Both operations serve `groups` neighbouring column groups at once: group gi
+// is the group with forwardStart F + v*gi, mirrorSpan - 2v*gi and
+// columnOffset o + v*gi. The groups write disjoint columns, so running them
+// side by side gives what running them one after another gives.
 template <class T>
-void SubSplitRun(const Block& bk, const SubSplit* ss, T* dst, const T* src, i32 F, i32 mirrorSpan, i32 o);
+void SubSplitRun(const Block& bk, const SubSplit* ss, T* dst, const T* src, i32 F, i32 mirrorSpan, i32 o, i32 groups);
 
 template <class T>
-void SplitLoopRun(const Block& bk, const SplitLoop* l, T* work, const T* src, i32 F, i32 mirrorSpan, i32 o) {
+void SplitLoopRun(const Block& bk, const SplitLoop* l, T* work, const T* src, i32 F, i32 mirrorSpan, i32 o,
+                  i32 groups) {
+  constexpr i32 v = Simd<T>::lanes;
   const ptrdiff_t s = l->inputStride, g = l->outputStride;
   const ptrdiff_t G = static_cast<ptrdiff_t>(F) + mirrorSpan;
   if (l->variant >= 1 && l->variant <= 6) {
     for (i32 j = 0; j < l->radix; ++j)
-      SumGroupBySize<T>(l->variant, src, F + s * j, G - s * j, l->subInputStride, work, o + g * j,
-                        l->subOutputStride);
+      for (i32 gi = 0; gi < groups; ++gi)
+        SumGroupBySize<T>(l->variant, src, F + v * gi + s * j, G - v * gi - s * j, l->subInputStride, work,
+                          o + v * gi + g * j, l->subOutputStride);
   } else if (l->variant == 7) {
     const SubSplit* nested = bk.at<SubSplit>(ListAt(bk, l->splitSlot, 0));
     for (i32 j = 0; j < l->radix; ++j)
       SubSplitRun<T>(bk, nested, work, src, static_cast<i32>(F + s * j), static_cast<i32>(mirrorSpan - 2 * s * j),
-                     static_cast<i32>(o + g * j));
+                     static_cast<i32>(o + g * j), groups);
   }
 }
 
 template <class T>
-void SubSplitRun(const Block& bk, const SubSplit* ss, T* dst, const T* src, i32 F, i32 mirrorSpan, i32 o) {
+void SubSplitRun(const Block& bk, const SubSplit* ss, T* dst, const T* src, i32 F, i32 mirrorSpan, i32 o, i32 groups) {
   if (ss->planned != 1) return;
   T* work = bk.at<T>(ss->work);
-  SplitLoopRun<T>(bk, bk.at<SplitLoop>(ListAt(bk, ss->loopSlot, 0)), work, src, F, mirrorSpan, o);
-  SplitCombineRun<T>(bk, bk.at<SplitCombine>(ListAt(bk, ss->combineSlot, 0)), dst, work, o, o);
+  SplitLoopRun<T>(bk, bk.at<SplitLoop>(ListAt(bk, ss->loopSlot, 0)), work, src, F, mirrorSpan, o, groups);
+  SplitCombineRun<T>(bk, bk.at<SplitCombine>(ListAt(bk, ss->combineSlot, 0)), dst, work, o, o, groups);
 }
 
 // ------------------------------------------------------------------ stage 1
@@ -229,8 +242,11 @@ void Stage1Run(const Block& bk, const SubLoop* l, T* W, const T* src) {
       SumGroupBySize<T>(l->variant, src, v * g, static_cast<ptrdiff_t>(l->mirrorSpan) - v * g, l->inputStride, W,
                         v * g, l->outputStride);
   } else if (l->variant == 7) {
+    // Four column groups at a time: one 64-byte line of each row.
     const SubSplit* ss = bk.at<SubSplit>(ListAt(bk, l->splitSlot, 0));
-    for (i32 g = 0; g < l->passes; ++g) SubSplitRun<T>(bk, ss, W, src, v * g, l->mirrorSpan - 2 * v * g, v * g);
+    const i32 together = l->passes % 4 == 0 ? 4 : 1;
+    for (i32 g = 0; g < l->passes; g += together)
+      SubSplitRun<T>(bk, ss, W, src, v * g, l->mirrorSpan - 2 * v * g, v * g, together);
   }
 }
 
