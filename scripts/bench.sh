@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in build-bench (Release), runs every benchmark program
+# there (bench/*_bench), and writes a Markdown table and an SVG chart of the
+# times and ratios from their JSON output.
+#
+#   bash scripts/bench.sh            full run for a quiet machine: FFTW_PATIENT plans
+#                                    (wisdom kept in build-bench), 5 repetitions, medians;
+#                                    writes bench/results/latest.md and latest.svg
+#   bash scripts/bench.sh --quick    for CI: FFTW_ESTIMATE plans, one short repetition, DCT-IV
+#                                    lengths up to 2^13 only; writes build-bench/results/quick.md
+#                                    and quick.svg
+#   --cpu N                          runs the benchmarks pinned to CPU N (taskset)
+#
+# Nothing about timing is checked; the script fails only if a build or a
+# benchmark program fails.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+quick=0
+cpu=""
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --quick) quick=1 ;;
+    --cpu) cpu="${2:?--cpu needs a CPU number}"; shift ;;
+    --cpu=*) cpu="${1#--cpu=}" ;;
+    -h|--help) sed -n '2,16p' "$0"; exit 0 ;;
+    *) echo "bench.sh: unknown option $1 (use --quick, --cpu N)" >&2; exit 2 ;;
+  esac
+  shift
+done
+
+bash scripts/deps.sh
+dir=build-bench
+jobs=$(nproc 2>/dev/null || echo 2)
+cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQFX_BUILD_BENCH=ON -DQFX_BUILD_TESTS=OFF >/dev/null
+cmake --build "$dir" -j "$jobs"
+
+results="$dir/results"
+mkdir -p "$results"
+rm -f "$results"/*.json
+if [ "$quick" = 1 ]; then
+  gbench=(--benchmark_min_time=0.002 --benchmark_repetitions=1)
+  planner=estimate
+  md="$results/quick.md"
+  svg="$results/quick.svg"
+  note="quick mode"
+else
+  gbench=(--benchmark_min_time=0.1 --benchmark_repetitions=5 --benchmark_report_aggregates_only=true)
+  planner=patient
+  md=bench/results/latest.md
+  svg=bench/results/latest.svg
+  note="5 repetitions, FFTW_PATIENT"
+fi
+pin=()
+if [ -n "$cpu" ]; then
+  pin=(taskset -c "$cpu")
+  note="$note, pinned to CPU $cpu"
+fi
+
+for program in "$dir"/bench/*_bench; do
+  [ -x "$program" ] || continue
+  name=$(basename "$program")
+  args=("${gbench[@]}")
+  case "$name" in
+    dft_bench) args+=(--fftw_plan="$planner" --fftw_wisdom="$dir/fftw-wisdom") ;;
+    dct4_bench)
+      # It times both sides itself (best of three batches, reported as counters)
+      # each time Google Benchmark calls it: one call per length is enough. CI's
+      # quick mode keeps the lengths up to 2^13 (FFTW plans up to 2^24 are slow).
+      args=(--benchmark_min_time=0 --benchmark_repetitions=1)
+      [ "$quick" = 1 ] && args+=(--benchmark_filter='^DCT4/(32f|64f)/[0-9]{1,4}$|geomean') ;;
+  esac
+  echo "== $name"
+  start=$(date +%s)
+  "${pin[@]}" "$program" "${args[@]}" --benchmark_out="$results/$name.json" \
+    --benchmark_out_format=json >"$results/$name.log" 2>&1 ||
+    { cat "$results/$name.log" >&2; echo "bench.sh: $name failed" >&2; exit 1; }
+  echo "   $(($(date +%s) - start)) s, console output in $results/$name.log"
+done
+
+python3 bench/report.py --md "$md" --svg "$svg" --note "$note" "$results"/*.json
+echo "table: $md"
+echo "chart: $svg"
