@@ -301,4 +301,88 @@ TEST(CooleyTukey64, InverseFlag2IsFlag1TimesTheStoredReciprocal) {
   }
 }
 
+// ---------------------------------------------------------------- lengths 25, 27 and 49
+
+TEST(CooleyTukeyOddSquares, ImpulseAtZeroGivesTheScaleWithPositiveZeroImaginaryParts) {
+  for (int n : {25, 27, 49})
+    for (bool inverse : {false, true})
+      for (bool f32 : {true, false}) {
+        std::vector<double> x(2 * n, 0.0);
+        x[0] = 1.0;
+        for (int32_t flag : {1, 2, 4, 8}) {
+          const std::vector<double> y = call(n, inverse, f32, x, flag);
+          for (int k = 0; k < n; ++k) {
+            EXPECT_EQ(y[2 * k], scale(n, inverse, f32, flag)) << name(n, inverse, f32) << " " << k;
+            EXPECT_TRUE(same_bits(y[2 * k + 1], 0.0)) << name(n, inverse, f32) << " " << k;
+          }
+        }
+      }
+}
+
+TEST(CooleyTukeyOddSquares, ConstantInputGivesOneBinAndPositiveZeros) {
+  for (int n : {25, 27})
+    for (bool inverse : {false, true})
+      for (bool f32 : {true, false})
+        for (int part : {0, 1}) {  // x[n] = 1, then x[n] = i
+          std::vector<double> x(2 * n, 0.0);
+          for (int i = 0; i < n; ++i) x[2 * i + part] = 1.0;
+          const std::vector<double> y = call(n, inverse, f32, x, 8);
+          EXPECT_EQ(y[part], n) << name(n, inverse, f32);
+          EXPECT_TRUE(same_bits(y[1 - part], 0.0)) << name(n, inverse, f32);
+          for (int i = 2; i < 2 * n; ++i) EXPECT_TRUE(same_bits(y[i], 0.0)) << name(n, inverse, f32) << " " << i;
+        }
+}
+
+TEST(CooleyTukeyOddSquares, NegativeZeroInputGivesTheStatedSignsOfZero) {
+  // 64fc: X[0] = (-0, -0), +0 elsewhere. 32fc: X[0] = (+0, -0), +0 elsewhere,
+  // but for length 27 the real part of X[18] (forward) or X[9] (inverse).
+  for (int n : {25, 27})
+    for (bool inverse : {false, true})
+      for (bool f32 : {true, false}) {
+        const std::vector<double> y = call(n, inverse, f32, std::vector<double>(2 * n, -0.0), 8);
+        for (int i = 0; i < 2 * n; ++i) {
+          bool negative = i == 1 || (i == 0 && !f32);
+          if (f32 && n == 27 && i == 2 * (inverse ? 9 : 18)) negative = true;
+          EXPECT_TRUE(same_bits(y[i], negative ? -0.0 : 0.0)) << name(n, inverse, f32) << " scalar " << i;
+        }
+      }
+}
+
+TEST(CooleyTukeyOddSquares, Length25ImpulseAtFiveGivesTheModuleConstants) {
+  for (bool f32 : {true, false})
+    for (bool inverse : {false, true}) {
+      // The stated doubles of cos(2pi/5), -cos(4pi/5), sin(2pi/5), sin(4pi/5);
+      // the single-precision tables hold them rounded to float.
+      auto v = [f32](double d) { return f32 ? static_cast<float>(d) : d; };
+      const double c1 = v(0.30901699437494745), c2 = v(0.8090169943749475);
+      const double s1 = v(0.9510565162951535), s2 = v(0.5877852522924731);
+      const double sg = inverse ? -1 : 1;
+      const double want[5][2] = {{1, 0}, {c1, -sg * s1}, {-c2, -sg * s2}, {-c2, sg * s2}, {c1, sg * s1}};
+      std::vector<double> x(50, 0.0);
+      x[10] = 1.0;
+      const std::vector<double> y = call(25, inverse, f32, x, 8);
+      for (int k = 0; k < 25; ++k) {
+        EXPECT_EQ(y[2 * k], want[k % 5][0]) << name(25, inverse, f32) << " " << k;
+        EXPECT_EQ(y[2 * k + 1], want[k % 5][1]) << name(25, inverse, f32) << " " << k;
+      }
+    }
+}
+
+TEST(CooleyTukeyOddSquares, Length49InputOnTheFirstSubsequenceGivesPeriodSeven) {
+  for (bool inverse : {false, true})
+    for (bool f32 : {true, false}) {
+      const std::vector<double> r = random_input(7, f32, 49);
+      std::vector<double> x(98, 0.0);
+      for (int j = 0; j < 7; ++j) {
+        x[14 * j] = r[2 * j];
+        x[14 * j + 1] = r[2 * j + 1];
+      }
+      const std::vector<double> y = call(49, inverse, f32, x, 8);
+      for (int k = 7; k < 49; ++k) {
+        EXPECT_EQ(y[2 * k], y[2 * (k % 7)]) << name(49, inverse, f32) << " " << k;
+        EXPECT_EQ(y[2 * k + 1], y[2 * (k % 7) + 1]) << name(49, inverse, f32) << " " << k;
+      }
+    }
+}
+
 }  // namespace
