@@ -16,6 +16,15 @@ constexpr mpfr_prec_t kWorkBits = 256;
 void trig(mpfr_t out, long p, long q, bool use_sin) {
   if (q <= 0) throw std::runtime_error("trig constant with a non-positive period");
   long r = ((p % q) + q) % q;
+  // Multiples of a quarter turn have exact sines and cosines (0, 1, -1); a
+  // rounded pi would leave a tiny non-zero value where the result is zero.
+  if ((4 * r) % q == 0) {
+    const long quarter = (4 * r) / q;  // 0..3
+    static const int kCos[4] = {1, 0, -1, 0};
+    static const int kSin[4] = {0, 1, 0, -1};
+    mpfr_set_si(out, use_sin ? kSin[quarter] : kCos[quarter], MPFR_RNDN);
+    return;
+  }
   mpfr_t x;
   mpfr_init2(x, kWorkBits);
   mpfr_const_pi(x, MPFR_RNDN);

@@ -40,25 +40,13 @@ std::string decimal(double v, Prec p) {
   return p == Prec::F32 ? shortest(static_cast<float>(v)) : shortest(v);
 }
 
-// Liveness: a node is emitted only if a store depends on it.
-std::vector<char> live_nodes(const Graph& g) {
-  std::vector<char> live(g.nodes.size(), 0);
-  for (const Store& s : g.stores) live[s.node] = 1;
-  for (size_t i = g.nodes.size(); i-- > 0;) {
-    if (!live[i]) continue;
-    const Node& n = g.nodes[i];
-    if (n.a >= 0) live[n.a] = 1;
-    if (n.b >= 0) live[n.b] = 1;
-  }
-  return live;
-}
-
 class BodyPrinter {
  public:
   BodyPrinter(const Graph& g, MemMode mode, std::ostringstream& os) : g_(g), mode_(mode), os_(os) {}
 
   void print() {
-    std::vector<char> live = live_nodes(g_);
+    // A node is emitted only if a store depends on it.
+    std::vector<char> live = g_.live();
     for (size_t i = 0; i < g_.nodes.size(); ++i)
       if (live[i]) node(static_cast<int>(i));
     for (const Store& s : g_.stores) store(s);

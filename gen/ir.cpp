@@ -145,9 +145,24 @@ void Graph::store(int node, std::array<int16_t, 4> offsets) {
   stores.push_back(Store{node, offsets});
 }
 
+std::vector<char> Graph::live() const {
+  std::vector<char> live(nodes.size(), 0);
+  for (const Store& s : stores) live[s.node] = 1;
+  for (size_t i = nodes.size(); i-- > 0;) {
+    if (!live[i]) continue;
+    if (nodes[i].a >= 0) live[nodes[i].a] = 1;
+    if (nodes[i].b >= 0) live[nodes[i].b] = 1;
+  }
+  return live;
+}
+
 Graph::Counts Graph::counts() const {
+  // Only nodes that an output depends on are emitted, so only they count.
+  const std::vector<char> live = this->live();
   Counts c;
-  for (const Node& n : nodes) {
+  for (size_t i = 0; i < nodes.size(); ++i) {
+    if (!live[i]) continue;
+    const Node& n = nodes[i];
     int lanes = 0;
     if (n.op == Op::Add || n.op == Op::Sub || n.op == Op::Mul || n.op == Op::Narrow) lanes = n.lanes;
     if (n.op == Op::Add || n.op == Op::Sub) c.adds += lanes;

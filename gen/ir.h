@@ -98,9 +98,12 @@ class Graph {
   int narrow(int a);
   void store(int node, std::array<int16_t, 4> offsets);
 
-  // Operation counts for the kernel's header comment.
+  // Operation counts of the nodes the outputs depend on, for the kernel's
+  // header comment.
   struct Counts { int adds = 0, muls = 0, roundings = 0, other = 0; };
   Counts counts() const;
+  // Which nodes a store depends on.
+  std::vector<char> live() const;
 
  private:
   int binary(Op op, int a, int b);
