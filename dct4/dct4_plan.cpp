@@ -484,7 +484,7 @@ void DestroyNode(const Block& b, u32 off) {
 template <class T>
 Status PlanInit(unsigned char* block, i32 length, u32* topOffset) {
   const Block b{block};
-  b.top() = ArenaStartOffset(block);
+  b.set_top(ArenaStartOffset(block));
   const u32 t = ArenaAlloc(b, kTopNodeSize);
   DCT4Plan* p = b.at<DCT4Plan>(t);
   p->h.size = kTopNodeSize;

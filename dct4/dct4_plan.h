@@ -14,6 +14,7 @@
 
 #include <stddef.h>
 #include <stdint.h>
+#include <string.h>
 
 #include "qfx_frame.h"
 
@@ -169,7 +170,13 @@ struct Block {
   template <class T>
   T* at(u32 off) const { return off ? reinterpret_cast<T*>(base + off) : nullptr; }
   u32 offset_of(const void* p) const { return static_cast<u32>(static_cast<const unsigned char*>(p) - base); }
-  u32& top() const { return *reinterpret_cast<u32*>(base); }
+  // Word 0, the arena top; the block itself may lie at any address.
+  u32 top() const {
+    u32 t;
+    memcpy(&t, base, sizeof t);
+    return t;
+  }
+  void set_top(u32 t) const { memcpy(base, &t, sizeof t); }
 };
 
 inline Block block_of(const void* record) {
@@ -186,12 +193,12 @@ inline u32 ArenaStartOffset(const void* b) {
 
 inline u32 ArenaAlloc(const Block& b, u32 n) {
   u32 off = b.top();
-  b.top() = off + RoundUp32(n);
+  b.set_top(off + RoundUp32(n));
   return off;
 }
 inline u32 ArenaRelease(const Block& b, u32 /*region*/, u32 n) {
   u32 r = RoundUp32(n);
-  b.top() -= r;
+  b.set_top(b.top() - r);
   return r;
 }
 
