@@ -47,7 +47,8 @@ KernelSpec length3(Direction dir, Prec p) {
       return std::vector<CVal>(y.begin(), y.end());
     };
   }
-  return complex_kernel(d, "dft_complex/length_03.cpp");
+  // 4 products with transform constants and 6 scale products, 12 additions.
+  return expect_counts(complex_kernel(d, "dft_complex/length_03.cpp"), 12, 10);
 }
 
 const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_3_32fc", "dft_complex/length_03.cpp",

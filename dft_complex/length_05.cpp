@@ -62,7 +62,8 @@ KernelSpec length5(Direction dir, Prec p) {
       return std::vector<CVal>(y.begin(), y.end());
     };
   }
-  return complex_kernel(d, "dft_complex/length_05.cpp");
+  // 16 products with transform constants and 10 scale products, 32 additions.
+  return expect_counts(complex_kernel(d, "dft_complex/length_05.cpp"), 32, 26);
 }
 
 const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_5_32fc", "dft_complex/length_05.cpp",

@@ -40,7 +40,10 @@ KernelSpec length6(Direction dir, Prec p) {
       return good_thomas_2x3_f64(L, x, "half", "isin", dir);
     };
   }
-  return complex_kernel(d, "dft_complex/length_06.cpp");
+  // 8 products with transform constants and 36 additions; in four lanes,
+  // 4 multiplications and 3 for the scale.
+  KernelSpec k = complex_kernel(d, "dft_complex/length_06.cpp");
+  return p == Prec::F32 ? expect_counts(k, -1, 4 * (4 + 3)) : expect_counts(k, 36, 8 + 12);
 }
 
 const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_6_32fc", "dft_complex/length_06.cpp",

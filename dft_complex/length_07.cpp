@@ -50,7 +50,8 @@ KernelSpec length7_64(Direction dir) {
     auto z = direct_symmetric_7(L, y, c, 1, dir);
     return std::vector<CVal>(z.begin(), z.end());
   };
-  return complex_kernel(d, "dft_complex/length_07.cpp");
+  // 36 products with transform constants and 14 scale products, 60 additions.
+  return expect_counts(complex_kernel(d, "dft_complex/length_07.cpp"), 60, 36 + 14);
 }
 
 KernelSpec length7_32(Direction dir) {
@@ -77,7 +78,8 @@ KernelSpec length7_32(Direction dir) {
     c.sin3 = "sin3";
     rader_complex_f32(F, 7, c);
   };
-  return complex_kernel(d, "dft_complex/length_07.cpp");
+  // In four lanes: 24 multiplications and 5 for the scale.
+  return expect_counts(complex_kernel(d, "dft_complex/length_07.cpp"), -1, 4 * (24 + 5));
 }
 
 const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_7_32fc", "dft_complex/length_07.cpp",

@@ -91,7 +91,9 @@ KernelSpec length13_64(Direction dir) {
     for (int n = 0; n < 13; ++n) z[n] = y[(13 - n) % 13];
     return z;
   };
-  return complex_kernel(d, "dft_complex/length_13.cpp");
+  // 41 products with table constants, 13 scale products and 90 additions, on
+  // both lanes.
+  return expect_counts(complex_kernel(d, "dft_complex/length_13.cpp"), 2 * 90, 2 * (41 + 13));
 }
 
 KernelSpec length13_32(Direction dir) {

@@ -49,6 +49,16 @@ inline float printed_f32(const std::string& what, float computed, const std::str
   return v;
 }
 
+// Operation counts that a kernel's documentation states (real additions and
+// multiplications, scale products included, lanes counted; -1: not stated).
+inline KernelSpec expect_counts(KernelSpec k, int adds, int muls) {
+  const Graph::Counts c = k.graph.counts();
+  if ((adds >= 0 && c.adds != adds) || (muls >= 0 && c.muls != muls))
+    throw std::runtime_error(k.name + ": " + std::to_string(c.adds) + " additions and " + std::to_string(c.muls) +
+                             " multiplications, documented " + std::to_string(adds) + " and " + std::to_string(muls));
+  return k;
+}
+
 // Double-precision arithmetic on the scalar parts of a single-precision
 // ScalarComplex value (DoubleProductRule): widen, work in double with scalar
 // double constants, narrow once.
