@@ -62,7 +62,10 @@ for program in "$dir"/bench/*_bench; do
   name=$(basename "$program")
   args=("${gbench[@]}")
   case "$name" in
-    dft_bench) args+=(--fftw_plan="$planner" --fftw_wisdom="$dir/fftw-wisdom") ;;
+    dft_bench)
+      # FFTW_PATIENT plans are kept as wisdom for the next full run.
+      args+=(--fftw_plan="$planner")
+      [ "$quick" = 1 ] || args+=(--fftw_wisdom="$dir/fftw-wisdom") ;;
     dct4_bench)
       # It times both sides itself (best of three batches, reported as counters)
       # each time Google Benchmark calls it: one call per length is enough. CI's

@@ -20,3 +20,7 @@ if [ -f scripts/build-windows.sh ]; then
   echo "== Windows DLL under wine"
   bash scripts/build-windows.sh
 fi
+
+# The benchmarks keep building and running; nothing about timing is checked.
+echo "== benchmarks, quick mode"
+bash scripts/bench.sh --quick
