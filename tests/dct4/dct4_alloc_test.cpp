@@ -84,9 +84,9 @@ TYPED_TEST(Dct4Alloc, ReleaseOfWhatIsNoAllocatedPlanReleasesNothing) {
   EXPECT_EQ(A::release(nullptr), -8);
   int32_t size = 0;
   ASSERT_EQ(A::size(64, &size), 0);
-  void* mem = std::aligned_alloc(32, (size + 31) / 32 * 32);
+  AlignedBuffer mem(size);
   typename A::Plan* plan = nullptr;
-  ASSERT_EQ(A::init(&plan, 64, static_cast<Qfx8u*>(mem)), 0);
+  ASSERT_EQ(A::init(&plan, 64, mem.get()), 0);
   EXPECT_EQ(A::release(plan), -5) << "a plan in caller memory";
   std::vector<unsigned char> junk(256, 0x11);
   EXPECT_EQ(A::release(reinterpret_cast<typename A::Plan*>(junk.data())), -5);
@@ -94,7 +94,6 @@ TYPED_TEST(Dct4Alloc, ReleaseOfWhatIsNoAllocatedPlanReleasesNothing) {
   EXPECT_EQ(c.free_calls, 0);
   std::vector<T> x(64, T(1)), y(64);
   EXPECT_EQ(A::run(x.data(), y.data(), plan), 0) << "the caller's plan is still live";
-  std::free(mem);
 }
 
 TEST(Dct4AllocMixed, ReleaseOfAPlanOfTheOtherPrecision) {

@@ -42,12 +42,12 @@ TYPED_TEST(Dct4Large, LongestLengthOnAnImpulse) {
 
 // The combine twiddle table of a 32f plan built in caller memory.
 struct Table32 {
-  std::unique_ptr<unsigned char, void (*)(void*)> mem{nullptr, std::free};
+  AlignedBuffer mem;
   const float* table = nullptr;
   explicit Table32(int32_t length) {
     int32_t size = 0;
     EXPECT_EQ(qfxsDCT4GetSize_32f(length, &size), 0);
-    mem.reset(static_cast<unsigned char*>(std::aligned_alloc(32, (size + 31) / 32 * 32)));
+    mem = AlignedBuffer(size);
     QfxDCT4Spec_32f* plan = nullptr;
     EXPECT_EQ(qfxsDCT4Init_32f(&plan, length, mem.get()), 0);
     const BlockView b{mem.get()};

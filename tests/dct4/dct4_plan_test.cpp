@@ -190,9 +190,7 @@ TYPED_TEST(Dct4Plan, SizeCoversTheArena) {
 }
 
 // ------------------------------------------------------------------ layout
-std::unique_ptr<unsigned char, void (*)(void*)> aligned_block(size_t bytes) {
-  return {static_cast<unsigned char*>(std::aligned_alloc(32, (bytes + 31) / 32 * 32)), std::free};
-}
+AlignedBuffer aligned_block(size_t bytes) { return AlignedBuffer(bytes); }
 
 TYPED_TEST(Dct4Plan, DirectKindsHoldTheTopNodeAndThreeEmptyLists) {
   using A = Api<TypeParam>;
@@ -420,7 +418,7 @@ TYPED_TEST(Dct4Plan, SplitStructureByLength) {
 template <class T>
 struct CallerPlan {
   using A = Api<T>;
-  std::unique_ptr<unsigned char, void (*)(void*)> mem{nullptr, std::free};
+  AlignedBuffer mem;
   typename A::Plan* plan = nullptr;
   int32_t length;
   explicit CallerPlan(int32_t l) : length(l) {

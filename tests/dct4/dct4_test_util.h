@@ -86,6 +86,21 @@ inline uint32_t arena_start(const void* b) {
   return static_cast<uint32_t>(((a & ~static_cast<uintptr_t>(31)) + 64) - a);
 }
 
+// Bytes on a 32-byte boundary (or at a chosen offset past one), owned.
+class AlignedBuffer {
+ public:
+  AlignedBuffer() = default;
+  explicit AlignedBuffer(size_t bytes, size_t offset = 0) : raw_(bytes + 32 + offset) {
+    const uintptr_t a = reinterpret_cast<uintptr_t>(raw_.data());
+    p_ = raw_.data() + (32 - a % 32) % 32 + offset;
+  }
+  unsigned char* get() const { return p_; }
+
+ private:
+  std::vector<unsigned char> raw_;
+  unsigned char* p_ = nullptr;
+};
+
 template <class T>
 std::vector<T> random_signal(int n, unsigned seed) {
   std::mt19937 g(seed);

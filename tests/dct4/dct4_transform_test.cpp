@@ -2,8 +2,11 @@
 // bit for bit against the defining steps, accuracy against extended-precision
 // references, in place and unaligned arrays, memory bounds, read-only plans
 // and threads.
-#include <fftw3.h>
 #include <gtest/gtest.h>
+
+#ifdef QFX_HAVE_FFTW3L
+#include <fftw3.h>
+#endif
 
 #include <cstdlib>
 #include <memory>
@@ -18,15 +21,13 @@ namespace {
 
 using qfxtest::Guarded;
 
-std::unique_ptr<unsigned char, void (*)(void*)> aligned_block(size_t bytes) {
-  return {static_cast<unsigned char*>(std::aligned_alloc(32, (bytes + 31) / 32 * 32)), std::free};
-}
+AlignedBuffer aligned_block(size_t bytes) { return AlignedBuffer(bytes); }
 
 // A plan in caller memory, so that its work buffer can be read.
 template <class T>
 struct Plan {
   using A = Api<T>;
-  std::unique_ptr<unsigned char, void (*)(void*)> mem{nullptr, std::free};
+  AlignedBuffer mem;
   typename A::Plan* plan = nullptr;
   int32_t length = 0;
   int32_t size = 0;
@@ -435,6 +436,7 @@ long double max_rel_error(const std::vector<T>& y, const std::vector<long double
   return err / mag;
 }
 
+#ifdef QFX_HAVE_FFTW3L
 // FFTW's REDFT11 computes twice the sum.
 std::vector<long double> fftw_reference(const std::vector<long double>& x) {
   const int n = static_cast<int>(x.size());
@@ -450,19 +452,27 @@ std::vector<long double> fftw_reference(const std::vector<long double>& x) {
   fftwl_free(out);
   return y;
 }
+constexpr int kMaxAccuracyLog = 20;
+constexpr int32_t kDirectUpTo = 1024;
+#else
+// Without FFTW the references are the direct sums, up to 2^12.
+std::vector<long double> fftw_reference(const std::vector<long double>&) { return {}; }
+constexpr int kMaxAccuracyLog = 12;
+constexpr int32_t kDirectUpTo = 4096;
+#endif
 
 TYPED_TEST(Dct4Transform, AccuracyAgainstExtendedPrecision) {
   using T = TypeParam;
   // Largest error over the largest output: some tens of units of the
   // precision, growing slowly with the length.
   const long double tol = sizeof(T) == 4 ? 2e-6L : 4e-15L;
-  for (int k = 1; k <= 20; ++k) {
+  for (int k = 1; k <= kMaxAccuracyLog; ++k) {
     const int32_t length = 1 << k;
     Plan<T> p(length);
     const std::vector<T> x = random_signal<T>(length, 100 + k);
     const std::vector<T> y = p.run(x);
     std::vector<long double> ref;
-    if (length <= 1024) {
+    if (length <= kDirectUpTo) {
       ref = direct_dct4(x);
     } else {
       ref = fftw_reference(std::vector<long double>(x.begin(), x.end()));
