@@ -675,19 +675,19 @@ i32 GetSize(i32 length, i32* planSize) {
   return StatusOk;
 }
 
-template <class T, class Spec>
-i32 Init(Spec** planOut, i32 length, unsigned char* block) {
+template <class T, class Handle>
+i32 Init(Handle** planOut, i32 length, unsigned char* block) {
   if (!planOut || !block) return StatusNullPointer;
   if (!SupportedLength<T>(length)) return StatusBadSize;
   u32 top = 0;
   const Status s = PlanInit<T>(block, length, &top);
   if (s != StatusOk) return s;
-  *planOut = reinterpret_cast<Spec*>(block + top);
+  *planOut = reinterpret_cast<Handle*>(block + top);
   return StatusOk;
 }
 
-template <class T, class Spec>
-i32 InitAlloc(Spec** planOut, i32 length) {
+template <class T, class Handle>
+i32 InitAlloc(Handle** planOut, i32 length) {
   if (!planOut) return StatusNullPointer;
   i32 size = 0;
   i32 s = GetSize<T>(length, &size);

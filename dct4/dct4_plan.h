@@ -64,8 +64,8 @@ struct ListNode {
   u32 arena;
 };
 
-// The top node. The text of the plan has 11 words (recorded size 44); the
-// three words after them lie in the spare bytes of its 64-byte record and
+// The top node: 11 words (recorded size 44), then three more words that
+// lie in the spare bytes of its 64-byte record and
 // make the plan checkable.
 struct DCT4Plan {
   NodeHeader h;

@@ -305,7 +305,7 @@ TYPED_TEST(Dct4Plan, CombineTwiddleTable) {
   }
 }
 
-// The split twiddle table of the first split level, by the text's rules for
+// The split twiddle table of the first split level, by the rules for
 // the angle arguments and the block order of each precision.
 template <class T>
 void expect_split_table(const T* table, int n, int r) {
