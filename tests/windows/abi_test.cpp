@@ -117,6 +117,13 @@ class CallCase {
   }
   bool has_invalid_form() const { return row_.kind != Kind::Version; }
 
+  // The status a valid call must return: a generic entry of a family with no
+  // kernel built yet reports the length as unsupported.
+  int32_t accepted_status() const {
+    if (row_.kind == Kind::Generic && !generic_kernel()) return QFX_STATUS_BAD_SIZE;
+    return QFX_STATUS_OK;
+  }
+
   // Runs the call: through the probe at the given stack offset, or (offset
   // -1) as compiled code calls it. Returns the observable result.
   std::vector<unsigned char> run(int offset, ProbeCall* probe_out = nullptr) {
@@ -139,12 +146,7 @@ class CallCase {
         break;
       }
       case Kind::Generic: {
-        // The first built kernel of the same family and type gives the length.
-        const Row* k = nullptr;
-        for (const Row& r : qfxtest::export_rows())
-          if (!k && r.built && r.kind == Kind::Kernel && std::strcmp(r.family, row_.family) == 0 &&
-              std::strcmp(r.type, row_.type) == 0)
-            k = &r;
+        const Row* k = generic_kernel();
         const int n = k ? k->number : 2;
         if (k) {
           fill_random(src.data(), k->in_scalars, k->scalar_bytes, 11u + n);
@@ -244,6 +246,15 @@ class CallCase {
   }
 
  private:
+  // The first built kernel of a generic entry's family and type, if any.
+  const Row* generic_kernel() const {
+    for (const Row& r : qfxtest::export_rows())
+      if (r.built && r.kind == Kind::Kernel && std::strcmp(r.family, row_.family) == 0 &&
+          std::strcmp(r.type, row_.type) == 0)
+        return &r;
+    return nullptr;
+  }
+
   const Row& row_;
   bool valid_;
   void* fn_;
@@ -314,7 +325,7 @@ TEST_P(EveryExport, RemovesExactlyItsArgumentBytesAndKeepsCalleeSavedRegisters) 
     if (!valid) {
       EXPECT_EQ(status, call.rejected_status()) << "arguments taken in another order?";
     } else if (r.kind != Kind::Version) {
-      EXPECT_EQ(status, QFX_STATUS_OK);
+      EXPECT_EQ(status, call.accepted_status());
     }
   }
 }

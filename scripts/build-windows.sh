@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Builds the 32-bit Windows DLLs (qfxsynq5-7.0.dll, qfxcore-7.0.dll) with the
+# mingw-w64 i686 cross compiler and runs the test suite under wine.
+#
+#   scripts/build-windows.sh            install what is missing, build, run the tests
+#   scripts/build-windows.sh --no-test  build only
+#   scripts/build-windows.sh -- ARGS    pass ARGS to ctest, e.g. -- -R windows_abi_test
+#
+# Directories (inside the repository, none in git):
+#   build-windows/host        native build of the kernel generator (qfxgen only);
+#                             not made when QFX_HOST_GENERATOR names an existing one
+#   build-windows             the cross build; ctest runs its programs through wine
+#   build-windows/wineprefix  the wine prefix of the tests (WINEPREFIX)
+#   build-windows/vm          only where the kernel cannot run 32-bit programs:
+#                             the virtual machine the tests run in (windows-vm.sh)
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${QFX_WINDOWS_BUILD_DIR:-$root/build-windows}"
+run_tests=1
+ctest_args=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --no-test) run_tests=0 ;;
+    --) shift; ctest_args=("$@"); break ;;
+    *) echo "unknown argument: $1" >&2; exit 2 ;;
+  esac
+  shift
+done
+jobs="$(nproc)"
+
+bash "$root/scripts/install-windows-deps.sh"
+
+# ---- the host generator
+if [ -n "${QFX_HOST_GENERATOR:-}" ] && [ -x "$QFX_HOST_GENERATOR" ]; then
+  gen="$QFX_HOST_GENERATOR"
+else
+  host="$build/host"
+  if [ ! -f "$host/CMakeCache.txt" ]; then
+    cmake -S "$root" -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQFX_BUILD_TESTS=OFF >/dev/null
+  fi
+  cmake --build "$host" --target qfxgen -j "$jobs"
+  gen="$host/qfxgen"
+fi
+
+# ---- the cross build
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_TOOLCHAIN_FILE="$root/cmake/i686-w64-mingw32.cmake" -DQFX_HOST_GENERATOR="$gen"
+else
+  cmake "$build" -DQFX_HOST_GENERATOR="$gen" >/dev/null
+fi
+cmake --build "$build" -j "$jobs"
+
+[ "$run_tests" = 1 ] || exit 0
+
+# ---- the tests under wine: a script that makes the prefix once, then runs ctest
+runner="$build/run-wine-tests.sh"
+{
+  echo "#!/bin/sh"
+  echo "# Written by scripts/build-windows.sh: runs the Windows tests under wine."
+  echo "export HOME=\"\${HOME:-/root}\" WINEPREFIX='$build/wineprefix' WINEDEBUG=-all WINEARCH=win32"
+  echo "unset DISPLAY WAYLAND_DISPLAY"
+  echo "if [ ! -f \"\$WINEPREFIX/.qfx-ready\" ]; then"
+  echo "  rm -rf \"\$WINEPREFIX\""
+  echo "  echo \"initialising the wine prefix \$WINEPREFIX\""
+  echo "  WINEDLLOVERRIDES='mscoree,mshtml=' wineboot -i && wineserver -w && touch \"\$WINEPREFIX/.qfx-ready\" || exit 1"
+  echo "fi"
+  printf 'ctest --test-dir %q --output-on-failure -j %s' "$build" "$jobs"
+  for a in "${ctest_args[@]}"; do printf ' %q' "$a"; done
+  echo
+  echo "status=\$?"
+  echo "wineserver -k 2>/dev/null"
+  echo "exit \$status"
+} >"$runner"
+
+if /lib/ld-linux.so.2 --version >/dev/null 2>&1; then
+  exec sh "$runner"
+fi
+# This kernel runs no 32-bit program (so no wine32): run the same script in
+# an emulated machine that shares the repository at the same path.
+echo "this machine cannot run 32-bit x86 programs: running the Windows tests in a virtual machine"
+case "$build" in "$root"/*) ;; *) echo "the build directory must lie inside $root" >&2; exit 1 ;; esac
+bash "$root/scripts/windows-vm.sh" prepare "$build/vm"
+bash "$root/scripts/windows-vm.sh" run "$build/vm" "$runner"
