@@ -66,10 +66,12 @@ runner="$build/run-wine-tests.sh"
   echo "  echo \"initialising the wine prefix \$WINEPREFIX\""
   echo "  WINEDLLOVERRIDES='mscoree,mshtml=' wineboot -i && wineserver -w && touch \"\$WINEPREFIX/.qfx-ready\" || exit 1"
   echo "fi"
-  printf 'ctest --test-dir %q --output-on-failure -j %s' "$build" "$jobs"
+  # Through a pipe, so that neither ctest nor wine writes terminal codes
+  # (inside the virtual machine the output goes to its serial console).
+  printf '(ctest --test-dir %q --output-on-failure -j %s' "$build" "$jobs"
   for a in "${ctest_args[@]}"; do printf ' %q' "$a"; done
-  echo
-  echo "status=\$?"
+  echo "; echo \$? >\"\$WINEPREFIX.status\") 2>&1 | cat"
+  echo "status=\$(cat \"\$WINEPREFIX.status\")"
   echo "wineserver -k 2>/dev/null"
   echo "exit \$status"
 } >"$runner"

@@ -28,7 +28,7 @@ prepare() {
   # A small initramfs: only what mounts the root disk.
   mkdir -p "$fs/etc/initramfs-tools/conf.d"
   echo "MODULES=list" >"$fs/etc/initramfs-tools/conf.d/qfx"
-  printf '%s\n' virtio_pci virtio_blk ext4 >>"$fs/etc/initramfs-tools/modules"
+  printf '%s\n' virtio_pci virtio_blk crc32c_generic ext4 >>"$fs/etc/initramfs-tools/modules"
   mount -t proc proc "$fs/proc"
   trap 'umount "$fs/proc" 2>/dev/null || true' EXIT
   chroot "$fs" dpkg --add-architecture i386
@@ -91,7 +91,7 @@ run() {
     -kernel "$dir/vmlinuz" -initrd "$dir/initrd.img" \
     -append "root=/dev/vda rw console=ttyS0 quiet loglevel=1 init=/qfx-init qfx.work=$root qfx.script=$script" \
     -drive "file=$dir/rootfs.img,if=virtio,format=raw" \
-    -virtfs "local,path=$root,mount_tag=work,security_model=none,id=work" </dev/null
+    -virtfs "local,path=$root,mount_tag=work,security_model=none,id=work" </dev/null | tr -d '\r' || true
   [ -f "$script.status" ] || { echo "the test machine stopped before the script ended" >&2; return 1; }
   return "$(cat "$script.status")"
 }
