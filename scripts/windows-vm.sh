@@ -15,6 +15,19 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cmd="${1:?prepare or run}"
 dir="$(mkdir -p "${2:?directory}" && cd "$2" && pwd)"
 
+# The Debian archive that this machine's apt is configured with.
+debian_archive() {
+  local uri
+  uri="$(grep -hE '^[[:space:]]*URIs:' /etc/apt/sources.list.d/*.sources 2>/dev/null | awk '{print $2}' |
+         grep -v -- '-security' | head -n 1 || true)"
+  if [ -z "$uri" ]; then
+    uri="$(grep -hE '^[[:space:]]*deb[[:space:]]' /etc/apt/sources.list 2>/dev/null | awk '{print $2}' |
+           grep -v -- '-security' | head -n 1 || true)"
+  fi
+  [ -n "$uri" ] || { echo "no Debian archive in the apt configuration" >&2; exit 1; }
+  echo "$uri"
+}
+
 prepare() {
   [ -f "$dir/.ready" ] && return 0
   DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends qemu-system-x86 debootstrap e2fsprogs \
@@ -23,7 +36,7 @@ prepare() {
   rm -rf "$fs" "$dir/rootfs.img"
   echo "making the test machine in $dir (debootstrap)"
   debootstrap --variant=minbase --arch=amd64 --include=cmake,binutils-mingw-w64-i686,kmod \
-    bookworm "$fs" http://deb.debian.org/debian >"$dir/debootstrap.log" 2>&1 ||
+    bookworm "$fs" "$(debian_archive)" >"$dir/debootstrap.log" 2>&1 ||
     { tail -20 "$dir/debootstrap.log"; exit 1; }
   # A small initramfs: only what mounts the root disk.
   mkdir -p "$fs/etc/initramfs-tools/conf.d"
