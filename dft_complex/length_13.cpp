@@ -34,7 +34,7 @@ namespace {
 // value of their formula: d2 and c5, u (the double product of sqrt(13) and
 // 1/12) and s*s (the double square of s, not 3/4).
 std::vector<TableEntry> table13(Direction dir) {
-  auto spec = [](int k, bool imag, const char* printed, bool below) {
+  auto spectrum_part = [](int k, bool imag, const char* printed, bool below) {
     const double v = std::fabs(rader_spectrum_f64(13, k, imag, 2, 12));
     const std::string what = std::string(imag ? "2|Im B[" : "2|Re B[") + std::to_string(k) + "]|/12";
     return below ? printed_one_below(what, v, printed) : printed_f64(what, v, printed);
@@ -50,16 +50,16 @@ std::vector<TableEntry> table13(Direction dir) {
       real_pair("half", 0.5),
       real_pair("s", s),
       real_pair("inv12", inv12),
-      real_pair("c1", spec(1, false, "0.5124953431658732", false)),
-      real_pair("d1", spec(1, true, "0.31378278210316923", false)),
-      real_pair("c2", spec(2, false, "0.5165207806234897", false)),
-      real_pair("d2", spec(2, true, "0.30711137115908277", true)),
-      real_pair("c3", spec(3, false, "0.5751407294740031", false)),
-      real_pair("d3", spec(3, true, "0.1741386011521359", false)),
-      real_pair("c4", spec(4, false, "0.15180597207438773", false)),
-      real_pair("d4", spec(4, true, "0.5814344829416822", false)),
-      real_pair("d5", spec(5, true, "0.02319821121153658", false)),
-      real_pair("c5", spec(5, false, "0.6004772719326652", true)),
+      real_pair("c1", spectrum_part(1, false, "0.5124953431658732", false)),
+      real_pair("d1", spectrum_part(1, true, "0.31378278210316923", false)),
+      real_pair("c2", spectrum_part(2, false, "0.5165207806234897", false)),
+      real_pair("d2", spectrum_part(2, true, "0.30711137115908277", true)),
+      real_pair("c3", spectrum_part(3, false, "0.5751407294740031", false)),
+      real_pair("d3", spectrum_part(3, true, "0.1741386011521359", false)),
+      real_pair("c4", spectrum_part(4, false, "0.15180597207438773", false)),
+      real_pair("d4", spectrum_part(4, true, "0.5814344829416822", false)),
+      real_pair("d5", spectrum_part(5, true, "0.02319821121153658", false)),
+      real_pair("c5", spectrum_part(5, false, "0.6004772719326652", true)),
       real_pair("u", u),
       real_pair("s_half", s_half),
       real_pair("s_sq", s_sq),

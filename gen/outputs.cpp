@@ -23,7 +23,7 @@ std::string elem_type(const std::string& t) {
 
 std::string prototype(const ExportRow& r) {
   const std::string T = elem_type(r.type);
-  const std::string spec = "QfxDCT4Spec_" + r.type;
+  const std::string plan_type = "QfxDCT4Spec_" + r.type;
   std::string args;
   switch (r.kind) {
     case ArgKind::Kernel: args = "const " + T + "* src, " + T + "* dst, int32_t flag"; break;
@@ -34,10 +34,10 @@ std::string prototype(const ExportRow& r) {
       break;
     case ArgKind::WhtBufferSize: args = "int32_t order, int32_t* size"; break;
     case ArgKind::Dct4GetSize: args = "int32_t length, int32_t* planSize"; break;
-    case ArgKind::Dct4Init: args = spec + "** planOut, int32_t length, Qfx8u* block"; break;
-    case ArgKind::Dct4InitAlloc: args = spec + "** planOut, int32_t length"; break;
-    case ArgKind::Dct4: args = "const " + T + "* src, " + T + "* dst, " + spec + "* plan"; break;
-    case ArgKind::Dct4Free: args = spec + "* plan"; break;
+    case ArgKind::Dct4Init: args = plan_type + "** planOut, int32_t length, Qfx8u* block"; break;
+    case ArgKind::Dct4InitAlloc: args = plan_type + "** planOut, int32_t length"; break;
+    case ArgKind::Dct4: args = "const " + T + "* src, " + T + "* dst, " + plan_type + "* plan"; break;
+    case ArgKind::Dct4Free: args = plan_type + "* plan"; break;
     case ArgKind::Version: return "QFXSYN_API const QfxLibVersion* QFXSYN_CALL " + r.name + "(void);";
   }
   return "QFXSYN_API QfxStatus QFXSYN_CALL " + r.name + "(" + args + ");";
