@@ -6,6 +6,9 @@
 #   scripts/build-windows.sh --no-test  build only
 #   scripts/build-windows.sh -- ARGS    pass ARGS to ctest, e.g. -- -R windows_abi_test
 #
+# QFX_NATIVE_HASHES=FILE: the result hashes a native build's result_hashes_test
+# wrote; the Windows build's results are then compared with them.
+#
 # Directories (inside the repository, none in git):
 #   build-windows/host        native build of the kernel generator (qfxgen only);
 #                             not made when QFX_HOST_GENERATOR names an existing one
@@ -46,9 +49,10 @@ fi
 # ---- the cross build
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_TOOLCHAIN_FILE="$root/cmake/i686-w64-mingw32.cmake" -DQFX_HOST_GENERATOR="$gen"
+        -DCMAKE_TOOLCHAIN_FILE="$root/cmake/i686-w64-mingw32.cmake" -DQFX_HOST_GENERATOR="$gen" \
+        -DQFX_NATIVE_HASHES="${QFX_NATIVE_HASHES:-}"
 else
-  cmake "$build" -DQFX_HOST_GENERATOR="$gen" >/dev/null
+  cmake "$build" -DQFX_HOST_GENERATOR="$gen" -DQFX_NATIVE_HASHES="${QFX_NATIVE_HASHES:-}" >/dev/null
 fi
 cmake --build "$build" -j "$jobs"
 

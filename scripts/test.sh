@@ -18,7 +18,10 @@ ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-asan --output-on-failure -j "
 
 if [ -f scripts/build-windows.sh ]; then
   echo "== Windows DLL under wine"
-  bash scripts/build-windows.sh
+  # The native generator serves the cross build; the native results are the
+  # reference for the Windows ones.
+  QFX_HOST_GENERATOR="$PWD/build/qfxgen" QFX_NATIVE_HASHES="$PWD/build/result_hashes.txt" \
+    bash scripts/build-windows.sh
 fi
 
 # The benchmarks keep building and running; nothing about timing is checked.
