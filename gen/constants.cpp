@@ -34,22 +34,37 @@ void trig(mpfr_t out, long p, long q, bool use_sin) {
   mpfr_clear(x);
 }
 
+// A value computed at the working precision, rounded once to double or float.
+class Exact {
+ public:
+  Exact() { mpfr_init2(v_, kWorkBits); }
+  ~Exact() { mpfr_clear(v_); }
+  Exact(const Exact&) = delete;
+  Exact& operator=(const Exact&) = delete;
+  mpfr_ptr get() { return v_; }
+  double f64() const { return mpfr_get_d(v_, MPFR_RNDN) + 0.0; }  // +0.0 for an exact zero
+  float f32() const { return mpfr_get_flt(v_, MPFR_RNDN) + 0.0f; }
+
+ private:
+  mpfr_t v_;
+};
+
 double trig_f64(long p, long q, bool use_sin) {
-  mpfr_t v;
-  mpfr_init2(v, kWorkBits);
-  trig(v, p, q, use_sin);
-  double d = mpfr_get_d(v, MPFR_RNDN);
-  mpfr_clear(v);
-  return d + 0.0;  // turn a -0.0 from an exact zero into +0.0
+  Exact v;
+  trig(v.get(), p, q, use_sin);
+  return v.f64();
 }
 
 float trig_f32(long p, long q, bool use_sin) {
-  mpfr_t v;
-  mpfr_init2(v, kWorkBits);
-  trig(v, p, q, use_sin);
-  float f = mpfr_get_flt(v, MPFR_RNDN);
-  mpfr_clear(v);
-  return f + 0.0f;
+  Exact v;
+  trig(v.get(), p, q, use_sin);
+  return v.f32();
+}
+
+// 1/sqrt(n) at the working precision.
+void rsqrt_exact(Exact& v, long n) {
+  mpfr_set_si(v.get(), n, MPFR_RNDN);
+  mpfr_rec_sqrt(v.get(), v.get(), MPFR_RNDN);
 }
 
 }  // namespace
@@ -95,23 +110,15 @@ double rsqrt_scale_f64(long n) {
 float rsqrt_scale_f32(long n) { return static_cast<float>(rsqrt_scale_f64(n)); }
 
 float rsqrt_exact_f32(long n) {
-  mpfr_t v;
-  mpfr_init2(v, kWorkBits);
-  mpfr_set_si(v, n, MPFR_RNDN);
-  mpfr_rec_sqrt(v, v, MPFR_RNDN);
-  float f = mpfr_get_flt(v, MPFR_RNDN);
-  mpfr_clear(v);
-  return f;
+  Exact v;
+  rsqrt_exact(v, n);
+  return v.f32();
 }
 
 double rsqrt_exact_f64(long n) {
-  mpfr_t v;
-  mpfr_init2(v, kWorkBits);
-  mpfr_set_si(v, n, MPFR_RNDN);
-  mpfr_rec_sqrt(v, v, MPFR_RNDN);
-  double d = mpfr_get_d(v, MPFR_RNDN);
-  mpfr_clear(v);
-  return d;
+  Exact v;
+  rsqrt_exact(v, n);
+  return v.f64();
 }
 
 double parse_printed(const std::string& text) {

@@ -60,9 +60,9 @@ uint64_t run_kernel(void* fn, const Row& r, int32_t flag, const std::vector<T>& 
   return fnv1a(d, static_cast<size_t>(r.out_scalars) * sizeof(T));
 }
 
-template <class T, class Spec, class InitFn, class RunFn, class FreeFn>
+template <class T, class Plan, class InitFn, class RunFn, class FreeFn>
 uint64_t run_dct4(int32_t length, InitFn init, RunFn run, FreeFn release) {
-  Spec* plan = nullptr;
+  Plan* plan = nullptr;
   EXPECT_EQ(init(&plan, length), QFX_STATUS_OK) << length;
   if (!plan) return 0;
   const std::vector<T> in = inputs<T>(length, static_cast<uint32_t>(length));
