@@ -185,6 +185,9 @@ class BodyPrinter {
       case Op::Narrow:
         line(n, id, scalar ? "static_cast<float>(" + var(n.a) + ")" : "_mm_cvtpd_ps(" + var(n.a) + ")");
         break;
+      case Op::Zero:
+        line(n, id, scalar ? (n.prec == Prec::F32 ? "0.0f" : "0.0") : "_mm_setzero_" + sfx + "()");
+        break;
     }
   }
 
@@ -287,12 +290,12 @@ void print_path(const KernelSpec& k, MemMode mode, const std::string& table_var,
     const std::string f = "T." + field(idx[which]);
     return entry_lanes(sk) == 1 ? "&" + f : f;
   };
-  // which: 0 = 1/sqrt(N), 1 = 1/N, 2 = 1
-  int flag1 = k.scale_family == ScaleFamily::Inverse ? 2 : 1;
-  int flag2 = k.scale_family == ScaleFamily::Forward ? 2 : 1;
+  // The flags in the order the library compares them: 8, 4, 1, 2.
+  const int flag1 = qfx::scale_index(k.scale_family, 1);
+  const int flag2 = qfx::scale_index(k.scale_family, 2);
   os << "  const " << sctype << "* s;\n";
-  os << "  if (flag == 8) s = " << ref(2) << ";\n";
-  os << "  else if (flag == 4) s = " << ref(0) << ";\n";
+  os << "  if (flag == 8) s = " << ref(qfx::scale_index(k.scale_family, 8)) << ";\n";
+  os << "  else if (flag == 4) s = " << ref(qfx::scale_index(k.scale_family, 4)) << ";\n";
   os << "  else if (flag == 1) s = " << ref(flag1) << ";\n";
   os << "  else if (flag == 2) s = " << ref(flag2) << ";\n";
   os << "  else return qfx::StatusBadFlag;\n";

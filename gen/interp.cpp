@@ -85,6 +85,9 @@ std::vector<double> interpret(const Graph& g, const std::vector<double>& input, 
         case Op::Widen:
           out = val[n.a].v[n.lanes == 1 ? 0 : n.lane[l]];
           break;
+        case Op::Zero:
+          out = 0.0;
+          break;
         case Op::Narrow: {
           const Node& src = g.nodes[n.a];
           out = l < src.lanes ? static_cast<double>(as_f(val[n.a].v[l])) : 0.0;

@@ -137,6 +137,14 @@ int Graph::narrow(int a) {
   return add_node(n);
 }
 
+int Graph::zero(Prec p, int lanes) {
+  Node n;
+  n.op = Op::Zero;
+  n.prec = p;
+  n.lanes = static_cast<uint8_t>(lanes);
+  return add_node(n);
+}
+
 void Graph::store(int node, std::array<int16_t, 4> offsets) {
   const Node& x = nodes.at(node);
   if (x.prec != io) throw std::runtime_error("store of the wrong precision");

@@ -32,6 +32,7 @@ enum class Op : uint8_t {
   Shuffle,  // lane i = lane[i] < 4 ? a[lane[i]] : b[lane[i]-4]; -1: +0.0
   Widen,    // F32 lanes lane[0], lane[1] (or lane[0]) of a, to F64
   Narrow,   // F64 lanes of a rounded to F32 (into the low lanes, rest +0.0)
+  Zero,     // +0.0 in every lane (the zeros a format stores, 0 - s*v)
 };
 
 struct Node {
@@ -96,7 +97,16 @@ class Graph {
   int shuffle(int a, int b, std::array<int16_t, 4> sel);
   int widen(int a, std::array<int16_t, 4> sel);
   int narrow(int a);
+  int zero(Prec p, int lanes);
   void store(int node, std::array<int16_t, 4> offsets);
+
+  // Names for the emitted code: a value's label (from the builder that made
+  // it) and a note at the first node of each module instance. Neither takes
+  // part in merging nodes or in the arithmetic.
+  void label(int node, const std::string& name) { labels[node] = name; }
+  void note(const std::string& text) { notes.emplace_back(static_cast<int>(nodes.size()), text); }
+  std::map<int, std::string> labels;
+  std::vector<std::pair<int, std::string>> notes;  // (first node id, text)
 
   // Operation counts of the nodes the outputs depend on, for the kernel's
   // header comment.

@@ -8,6 +8,12 @@ std::string KernelSpec::twin_name() const {
   return family + "Unaligned_" + std::to_string(length) + "_" + type;
 }
 
+int KernelSpec::scale_entry_for_flag(int flag) const {
+  const int which = qfx::scale_index(scale_family, flag);
+  if (which < 0) throw std::runtime_error(name + ": no scale value for the flag " + std::to_string(flag));
+  return graph.entry(scale_entries[which]);
+}
+
 Registry& Registry::get() {
   static Registry r;
   return r;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/qfx_frame.h"
 #include "ir.h"
 
 namespace qfxgen {
@@ -20,7 +21,9 @@ enum class Paths {
   UnalignedTwin,  // misaligned calls go to a separate function named ...Unaligned...
 };
 
-enum class ScaleFamily { Forward, Inverse, Undirected };
+// The flag rule of the library itself (frame/qfx_frame.h) serves the
+// generator too: one home for which scale value a flag selects.
+using qfx::ScaleFamily;
 
 struct KernelSpec {
   std::string name;       // export name, e.g. qfxsDFTFwd_CToC_4_64fc
@@ -31,11 +34,14 @@ struct KernelSpec {
   std::string recipe;     // the recipe's source file
   Paths paths = Paths::AnyAddress;
   ScaleFamily scale_family = ScaleFamily::Forward;
-  // Table entries holding 1/sqrt(N), 1/N and 1, in this order.
+  // Table entries holding 1/sqrt(N), 1/N and 1, in this order (the order of
+  // qfx::ScaleIndex).
   std::array<std::string, 3> scale_entries{{"rsqrt", "recip", "one"}};
   Graph graph;
 
   std::string twin_name() const;  // DFTFwd_CToCUnaligned_12_32fc
+  // The table entry of the scale value that a valid flag selects.
+  int scale_entry_for_flag(int flag) const;
 };
 
 using RecipeBuilder = std::function<KernelSpec()>;

@@ -98,14 +98,6 @@ std::vector<std::vector<double>> test_inputs(const KernelSpec& k) {
   return sets;
 }
 
-int scale_entry_for_flag(const KernelSpec& k, int flag) {
-  int which = 2;  // 0: 1/sqrt(N), 1: 1/N, 2: 1
-  if (flag == 4) which = 0;
-  else if (flag == 1) which = k.scale_family == ScaleFamily::Inverse ? 2 : 1;
-  else if (flag == 2) which = k.scale_family == ScaleFamily::Forward ? 2 : 1;
-  return k.graph.entry(k.scale_entries[which]);
-}
-
 void put_u32(std::string& out, uint32_t v) { out.append(reinterpret_cast<const char*>(&v), 4); }
 
 void put_scalars(std::string& out, const std::vector<double>& v, bool f32) {
@@ -132,7 +124,7 @@ std::string kernel_vectors(const std::vector<KernelSpec>& kernels) {
       const int* flags = s == 0 ? flags_all : flags_one;
       const int nflags = s == 0 ? 4 : 1;
       for (int f = 0; f < nflags; ++f) {
-        std::vector<double> y = interpret(k.graph, inputs[s], scale_entry_for_flag(k, flags[f]));
+        std::vector<double> y = interpret(k.graph, inputs[s], k.scale_entry_for_flag(flags[f]));
         put_u32(body, static_cast<uint32_t>(k.name.size()));
         body += k.name;
         put_u32(body, f32 ? 4 : 8);

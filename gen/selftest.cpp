@@ -54,7 +54,8 @@ KernelSpec four_lane(Paths paths, const std::string& name) {
   int nr = g.narrow(dd);
   int s = g.scale(Prec::F32, 4);
   g.store(g.mul(x, s), {{0, 1, 2, 3}});
-  g.store(g.mul(hi, s), {{4, 5, 8, 9}});
+  // An output formed as +0.0 - s*v.
+  g.store(g.sub(g.zero(Prec::F32, 4), g.mul(hi, s)), {{4, 5, 8, 9}});
   g.store(g.mul(gen, s), {{6, 7, -1, -1}});
   g.store(g.mul(nr, s), {{10, 11, -1, -1}});
   g.store(g.mul(g.add(le, lc), s), {{12, 14, 13, 15}});
@@ -83,7 +84,7 @@ KernelSpec two_lane(Paths paths, const std::string& name) {
   g.store(g.mul(a, s), {{0, 1, -1, -1}});
   g.store(g.mul(b, s), {{2, -1, -1, -1}});
   g.store(g.mul(g.add(a, b), s), {{-1, 3, -1, -1}});
-  g.store(g.mul(g.sub(p3, p2), s), {{4, 5, -1, -1}});
+  g.store(g.sub(g.zero(Prec::F64, 2), g.mul(g.sub(p3, p2), s)), {{4, 5, -1, -1}});
   return k;
 }
 
@@ -104,7 +105,7 @@ KernelSpec scalar_double_products(const std::string& name) {
   g.store(g.mul(n, s), {{0, -1, -1, -1}});
   g.store(g.mul(g.xor_mask(g.sub(x[3], x[0]), "neg"), s), {{1, -1, -1, -1}});
   g.store(g.mul(g.sub(x[1], x[2]), s), {{2, -1, -1, -1}});
-  g.store(g.mul(x[3], s), {{3, -1, -1, -1}});
+  g.store(g.sub(g.zero(Prec::F32, 1), g.mul(x[3], s)), {{3, -1, -1, -1}});
   return k;
 }
 
