@@ -37,13 +37,13 @@ std::vector<TableEntry> table13(Direction dir) {
   auto spectrum_part = [](int k, bool imag, const char* printed, bool below) {
     const double v = std::fabs(rader_spectrum_f64(13, k, imag, 2, 12));
     const std::string what = std::string(imag ? "2|Im B[" : "2|Re B[") + std::to_string(k) + "]|/12";
-    return below ? printed_one_below(what, v, printed) : printed_f64(what, v, printed);
+    return below ? printed_f64(what, v, printed, -1) : printed_f64(what, v, printed);
   };
   const double s = printed_f64("sqrt(3)/2", sin2pi_f64(1, 3), "0.8660254037844386");
   const double inv12 = printed_f64("1/12", recip_f64(12), "0.08333333333333333");
   const double sqrt13 = std::sqrt(13.0);  // IEEE square root, correctly rounded
   const double u = printed_f64("sqrt(13)*(1/12)", sqrt13 * inv12, "0.3004626062886657");
-  printed_one_below("sqrt(13)/12", rader_spectrum_f64(13, 6, false, 1, 12), "0.3004626062886657");
+  printed_f64("sqrt(13)/12", rader_spectrum_f64(13, 6, false, 1, 12), "0.3004626062886657", -1);
   const double s_half = printed_f64("sqrt(3)/4", s / 2, "0.4330127018922193");
   const double s_sq = printed_f64("s*s", s * s, "0.7499999999999999");
   std::vector<TableEntry> t = {

@@ -49,6 +49,20 @@ struct DftFamily {
 };
 const std::vector<DftFamily>& dft_families();
 
+// Export names, built in this one place: qfxs<family>_<number>_<type> for a
+// fixed length or order, qfxs<family>_<type> for a generic entry.
+inline std::string kernel_name(const std::string& family, int number, const std::string& type) {
+  return "qfxs" + family + "_" + std::to_string(number) + "_" + type;
+}
+inline std::string generic_name(const std::string& family, const std::string& type) {
+  return "qfxs" + family + "_" + type;
+}
+// The name of a kernel's second path for misaligned arrays (not exported):
+// the family, the word Unaligned, the length and the type.
+inline std::string twin_name(const std::string& family, int number, const std::string& type) {
+  return family + "Unaligned_" + std::to_string(number) + "_" + type;
+}
+
 // All 1193 exports. `generated(name)` tells whether a recipe builds a kernel.
 template <class IsGenerated>
 std::vector<ExportRow> build_export_table(IsGenerated generated);

@@ -2,10 +2,12 @@
 
 #include <stdexcept>
 
+#include "frame/export_table.h"
+
 namespace qfxgen {
 
 std::string KernelSpec::twin_name() const {
-  return family + "Unaligned_" + std::to_string(length) + "_" + type;
+  return qfxtable::twin_name(family, length, type);
 }
 
 int KernelSpec::scale_entry_for_flag(int flag) const {

@@ -8,13 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "gen/frame.h"
 #include "gen/kernel.h"
 #include "schemes/complex_layout.h"
 #include "schemes/four_lane.h"
 
 namespace qfxgen {
-
-enum class Direction { Forward, Inverse };
 
 // Constant-table entries.
 TableEntry real_pair(const std::string& name, double c);    // (c, c)

@@ -35,30 +35,6 @@ namespace qfxgen {
 
 // ------------------------------------------------------------ helpers
 
-// A printed constant is binding: it must equal the computed value.
-inline double printed_f64(const std::string& what, double computed, const std::string& printed) {
-  const double v = parse_printed(printed);
-  if (v != computed)
-    throw std::runtime_error(what + ": printed " + printed + " differs from the computed " + shortest(computed));
-  return v;
-}
-inline float printed_f32(const std::string& what, float computed, const std::string& printed) {
-  const float v = static_cast<float>(parse_printed(printed));
-  if (v != computed)
-    throw std::runtime_error(what + ": printed " + printed + " differs from the computed " + shortest(computed));
-  return v;
-}
-
-// Operation counts that a kernel's documentation states (real additions and
-// multiplications, scale products included, lanes counted; -1: not stated).
-inline KernelSpec expect_counts(KernelSpec k, int adds, int muls) {
-  const Graph::Counts c = k.graph.counts();
-  if ((adds >= 0 && c.adds != adds) || (muls >= 0 && c.muls != muls))
-    throw std::runtime_error(k.name + ": " + std::to_string(c.adds) + " additions and " + std::to_string(c.muls) +
-                             " multiplications, documented " + std::to_string(adds) + " and " + std::to_string(muls));
-  return k;
-}
-
 // Double-precision arithmetic on the scalar parts of a single-precision
 // ScalarComplex value (DoubleProductRule): widen, work in double with scalar
 // double constants, narrow once.

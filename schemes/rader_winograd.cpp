@@ -82,14 +82,6 @@ float rader_spectrum_f32(int p, int k, bool imag, long num, long den) {
   return f + 0.0f;
 }
 
-double printed_one_below(const std::string& what, double computed, const std::string& printed) {
-  const double v = parse_printed(printed);
-  if (v != std::nextafter(computed, 0.0))
-    throw std::runtime_error(what + ": printed " + printed + " is not one unit below the computed " +
-                             shortest(computed));
-  return v;
-}
-
 Winograd5Parts rader_winograd_5(ComplexLayout& L, const std::array<CVal, 5>& y, const Winograd5Consts& c) {
   CVal s1 = L.add(y[1], y[4]), d1 = L.sub(y[1], y[4]);
   CVal s2 = L.add(y[2], y[3]), d2 = L.sub(y[2], y[3]);

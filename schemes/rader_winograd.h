@@ -29,10 +29,6 @@ long power_mod(long base, long exp, long mod);
 double rader_spectrum_f64(int p, int k, bool imag, long num, long den);
 float rader_spectrum_f32(int p, int k, bool imag, long num, long den);
 
-// A printed constant that lies one unit in the last place below the
-// correctly rounded value of its formula: checked to be exactly that.
-double printed_one_below(const std::string& what, double computed, const std::string& printed);
-
 // ---------------------------------------------------------------- RaderWinograd_5
 
 // The values of the 5-point module: Z0 = y0 + (s1 + s2) and the parts m+, m-
