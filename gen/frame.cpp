@@ -259,6 +259,27 @@ void RealKernel::out(Slot s, Wide w, bool negated) {
   if (!out_.emplace(s, r).second) throw std::runtime_error(k_.name + ": " + s.text() + " set twice");
 }
 
+OutputText parse_output(const std::string& text) {
+  auto trim = [](std::string t) {
+    while (!t.empty() && t.front() == ' ') t.erase(t.begin());
+    while (!t.empty() && t.back() == ' ') t.pop_back();
+    return t;
+  };
+  const std::string t = trim(text);
+  const std::string neg = "0 - s*(";
+  if (t.compare(0, neg.size(), neg) == 0 && t.back() == ')')
+    return {t.substr(neg.size(), t.size() - neg.size() - 1), true};
+  if (t.size() > 4 && t.front() == '(' && t.compare(t.size() - 3, 3, ")*s") == 0)
+    return {t.substr(1, t.size() - 4), false};
+  throw std::runtime_error("output '" + text + "' is neither (sum)*s nor 0 - s*(sum)");
+}
+
+void RealKernel::out(Slot s, const std::string& text, const Bindings& b) {
+  const OutputText o = parse_output(text);
+  if (sum_constants(parse(o.sum)).empty()) out(s, value(o.sum, b), o.negated);
+  else out(s, open(o.sum, b), o.negated);
+}
+
 std::vector<Slot> RealKernel::output_slots() const {
   std::vector<Slot> s;
   if (family_ == Family::RealForward) {
@@ -301,6 +322,50 @@ KernelSpec RealKernel::finish() {
   }
   if (prec_ == Prec::F32) check_double_steps(k_);
   return k_;
+}
+
+RealRecipeRegistrar::RealRecipeRegistrar(Family f, int n, const std::string& file, RealBuilder b) {
+  const std::vector<Format> formats =
+      f == Family::Hartley ? std::vector<Format>{Format::CCS} : std::vector<Format>{Format::CCS, Format::Pack, Format::Perm};
+  for (Format fmt : formats)
+    for (Prec p : {Prec::F32, Prec::F64})
+      Registry::get().add(qfxtable::kernel_name(family_part(f, fmt), n, type_suffix(f, p)), file,
+                          [b, fmt, p] { return b(fmt, p); });
+}
+
+KernelSpec expect_steps(KernelSpec k, int products, int steps, int double_scaled) {
+  const Graph& g = k.graph;
+  const std::vector<char> live = g.live();
+  auto is_scale = [&](int i) {
+    const Node& n = g.nodes[i];
+    return n.op == Op::Scale || (n.op == Op::Widen && g.nodes[n.a].op == Op::Scale);
+  };
+  int prods = 0, rounds = 0, wide_scaled = 0;
+  for (size_t i = 0; i < g.nodes.size(); ++i) {
+    if (!live[i]) continue;
+    const Node& n = g.nodes[i];
+    if (n.op == Op::Mul) {
+      const bool by_const = g.nodes[n.a].op == Op::Const || g.nodes[n.b].op == Op::Const;
+      if (by_const && !is_scale(n.a) && !is_scale(n.b)) {
+        const int e = g.nodes[n.a].op == Op::Const ? g.nodes[n.a].entry : g.nodes[n.b].entry;
+        if (entry_prec(g.table[e].kind) == Prec::F64) prods += n.lanes;
+      }
+      if (n.prec == Prec::F64 && g.io == Prec::F32 && (is_scale(n.a) || is_scale(n.b))) wide_scaled += n.lanes;
+    }
+    if (n.op == Op::Narrow) rounds += g.nodes[n.a].lanes;
+  }
+  if (g.io == Prec::F64) {
+    if (prods != products)
+      throw std::runtime_error(k.name + ": " + std::to_string(prods) + " products, documented " +
+                               std::to_string(products));
+    return k;
+  }
+  if (prods != products || rounds != steps || wide_scaled != double_scaled)
+    throw std::runtime_error(k.name + ": " + std::to_string(prods) + " products, " + std::to_string(rounds) +
+                             " roundings, " + std::to_string(wide_scaled) + " outputs scaled in double; documented " +
+                             std::to_string(products) + ", " + std::to_string(steps) + ", " +
+                             std::to_string(double_scaled));
+  return k;
 }
 
 void check_double_steps(const KernelSpec& k) {

@@ -9,6 +9,7 @@
 #ifndef QFXGEN_FRAME_H
 #define QFXGEN_FRAME_H
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -137,6 +138,11 @@ class RealKernel : public KernelFrame {
   void out(Slot s, int v, bool negated = false);
   void out(Slot s, Wide v, bool negated = false);
 
+  // An output written as its documentation writes it: "(sum)*s" or
+  // "0 - s*(sum)". A sum with products is one step scaled in double before
+  // its rounding; a plain sum is scaled in the element precision.
+  void out(Slot s, const std::string& text, const Bindings& b);
+
   // Labels a value for the printed code.
   int label(int v, const std::string& name) {
     k_.graph.label(v, name);
@@ -157,6 +163,25 @@ class RealKernel : public KernelFrame {
   bool scales_added_ = false;
   void ensure_scales();
 };
+
+// The parts of an output text "(sum)*s" or "0 - s*(sum)".
+struct OutputText {
+  std::string sum;
+  bool negated = false;
+};
+OutputText parse_output(const std::string& text);
+
+// Registers the kernels of one length of a real family: every format (real
+// forward and inverse; Hartley has none) in both precisions, from one builder.
+using RealBuilder = std::function<KernelSpec(Format, Prec)>;
+struct RealRecipeRegistrar {
+  RealRecipeRegistrar(Family f, int n, const std::string& file, RealBuilder b);
+};
+
+// Checks the operation counts that a real kernel's documentation states:
+// products by algorithm constants, product steps (roundings of double
+// values, single precision only) and outputs scaled in double.
+KernelSpec expect_steps(KernelSpec k, int products, int steps, int double_scaled);
 
 // In a single-precision graph, a double value lives only inside its step:
 // every double sum or difference is used once, by the next operation of its
