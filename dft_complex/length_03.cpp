@@ -29,12 +29,7 @@ KernelSpec length3(Direction dir, Prec p) {
     d.transform = [power](ComplexLayout& L, const std::vector<CVal>& x) {
       auto& S = dynamic_cast<ScalarComplex&>(L);
       const SymmetricConsts c{{"half"}, {"sin"}, {}};
-      std::vector<CVal> t, dd;
-      ds3_pairs(S, std::array<CVal, 3>{x[0], x[1], x[2]}, t, dd);
-      SymmetricParts<CVal> P = wide_parts(S, x[0], t, dd, [&](WideScalar& W, CVal y0, auto& wt, auto& wd, auto& Q) {
-        ds3_ab(W, y0, wt, wd, c, SineForm::Real, Q);
-      });
-      P.y0 = S.add(x[0], t[0]);
+      SymmetricParts<CVal> P = symmetric_parts_wide(S, x, direct_form_3(SineForm::Real), form_constants(c));
       return symmetric_join(S, P, power);
     };
   } else {

@@ -40,12 +40,8 @@ KernelSpec length5(Direction dir, Prec p) {
     d.transform = [power](ComplexLayout& L, const std::vector<CVal>& x) {
       auto& S = dynamic_cast<ScalarComplex&>(L);
       const SymmetricConsts c{{"cos1", "cos2"}, {"sin1", "sin2"}, {}};
-      std::vector<CVal> t, dd;
-      ds5_pairs(S, std::array<CVal, 5>{x[0], x[1], x[2], x[3], x[4]}, t, dd);
-      SymmetricParts<CVal> P = wide_parts(S, x[0], t, dd, [&](WideScalar& W, CVal y0, auto& wt, auto& wd, auto& Q) {
-        ds5_ab(W, y0, wt, wd, c, SineForm::Real, Q);
-      });
-      P.y0 = S.add(S.add(x[0], t[0]), t[1]);
+      SymmetricParts<CVal> P =
+          symmetric_parts_wide(S, x, direct_form_5(SineForm::Real, ZeroSum::InOrder), form_constants(c));
       return symmetric_join(S, P, power);
     };
   } else {

@@ -188,7 +188,8 @@ std::vector<CVal> good_thomas_3x4_f64(ComplexLayout& L, const std::vector<CVal>&
   std::array<CVal, 4> z0, p, q;
   for (int n2 = 0; n2 < 4; ++n2) {
     std::array<CVal, 3> y{x[good_index(0, n2, 3, 4)], x[good_index(1, n2, 3, 4)], x[good_index(2, n2, 3, 4)]};
-    SymmetricParts<CVal> P = ds3_parts(L, y, c, SineForm::Real);
+    SymmetricParts<CVal> P =
+        symmetric_parts(L, std::vector<CVal>(y.begin(), y.end()), direct_form_3(SineForm::Real), form_constants(c));
     z0[n2] = P.y0;
     p[n2] = P.a[0];
     q[n2] = P.b[0];
