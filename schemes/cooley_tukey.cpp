@@ -95,17 +95,18 @@ FlModule fl_radix3(Direction dir, const std::string& half, const std::string& s3
 }
 
 FlModule fl_radix5(Direction dir, const std::array<std::string, 4>& k) {
-  // The sine parts of outputs 1 and 4 are combined part by part with the
-  // difference taken in the order that keeps the sine terms' signs:
+  // The form of the 25-point kernels; the sine parts of outputs 1 and 4 are
+  // combined part by part with the difference taken in the order that keeps
+  // the sine terms' signs:
   // forward Re F1 = Re A1 + (s1*Im b - s2*Im q), Im F1 = Im A1 + (s2*Re q - s1*Re b).
-  return [dir, k](FourLane& F, const std::vector<V4>& f) {
+  SymmetricForm form = ct_form_5(false, false);
+  form.lines.insert(form.lines.end(), {"s1b = S1*d1", "s2q = S2*d2", "B2 = S2*d1 + S1*d2"});
+  return [dir, k, form](FourLane& F, const std::vector<V4>& f) {
     Graph& g = F.graph();
-    const V4 a = F.add(f[1], f[4]), b = F.sub(f[1], f[4]), p = F.add(f[3], f[2]), q = F.sub(f[3], f[2]);
-    const V4 T = F.add(F.add(a, p), f[0]);
-    const V4 A1 = F.sub(F.add(F.mul(a, k[0]), f[0]), F.mul(p, k[1]));
-    const V4 A2 = F.add(F.sub(f[0], F.mul(a, k[1])), F.mul(p, k[0]));
-    const V4 s1b = F.mul(b, k[2]), s2q = F.mul(q, k[3]);
-    const V4 B2 = F.add(F.mul(b, k[3]), F.mul(q, k[2]));
+    const SymmetricParts<V4> P =
+        symmetric_parts(F, f, form, {{"C1", k[0]}, {"C2", k[1]}, {"S1", k[2]}, {"S2", k[3]}});
+    const V4 T = P.y0, A1 = P.a[0], A2 = P.a[1], B2 = P.b[1];
+    const V4 s1b = P.values.at("s1b"), s2q = P.values.at("s2q");
     const bool fwd = dir == Direction::Forward;
     // r1 enters the real parts of F1 and F4, i1 their imaginary parts.
     const int r1 = fwd ? g.sub(s1b.im, s2q.im) : g.sub(s2q.im, s1b.im);
@@ -284,47 +285,57 @@ std::vector<CVal> RcfOutputs::values() const {
   return out;
 }
 
-Open rcf_open3(Rcf& R, const std::array<SV, 3>& f, const std::string& half, const std::string& s3) {
+namespace {
+
+Open open_of(const SymmetricParts<SV>& P) {
   Open o;
-  const SV u = R.add(f[1], f[2]);
-  o.t = R.add(f[0], u);
-  o.A = {R.sub(f[0], R.mul(u, half))};
-  o.B = {R.mul(R.sub(f[1], f[2]), s3)};
+  o.t = P.y0;
+  o.A = P.a;
+  o.B = P.b;
   return o;
+}
+
+template <size_t P>
+SymmetricParts<SV> rcf_parts(Rcf& R, const std::array<SV, P>& f, const SymmetricForm& form,
+                             const std::map<std::string, std::string>& consts) {
+  return symmetric_parts(R, std::vector<SV>(f.begin(), f.end()), form, consts);
+}
+
+}  // namespace
+
+SymmetricForm ct_form_5(bool regrouped, bool sines) {
+  // The 5-point module of the 25-point kernels: a = t1, b = d1, p = t2
+  // (formed y3 + y2), q = d2.
+  SymmetricForm f = direct_form_5(SineForm::Real, ZeroSum::InOrder)
+                        .with({"t2 = y3 + y2", "Y0 = t1 + t2 + y0", "A1 = C1*t1 + y0 - C2*t2",
+                               "A2 = y0 - C2*t1 + C1*t2"});
+  if (regrouped) f = f.with({"Y0 = t1 + y0 + t2", "A2 = C1*t2 - C2*t1 + y0"});
+  if (!sines) f.lines.resize(f.lines.size() - 2);
+  return f;
+}
+
+SymmetricForm ct_form_7(bool o2_left) {
+  // DirectSymmetric_7 in the order of the 49-point kernels.
+  SymmetricForm f = direct_form_7().with({"Y0 = t2 + t3 + t1 + y0", "A1 = C1*t1 + y0 - C2*t2 - C3*t3"});
+  if (o2_left) f = f.with({"B2 = S2*d1 - S3*d2 - S1*d3"});
+  return f;
+}
+
+Open rcf_open3(Rcf& R, const std::array<SV, 3>& f, const std::string& half, const std::string& s3) {
+  return open_of(rcf_parts(R, f, direct_form_3(SineForm::Real), {{"C1", half}, {"S1", s3}}));
 }
 
 Open rcf_open5(Rcf& R, const std::array<SV, 5>& f, const Open5Consts& c, bool regrouped, Open5Parts* parts,
                bool sines) {
-  const SV a = R.add(f[1], f[4]), b = R.sub(f[1], f[4]), p = R.add(f[3], f[2]), q = R.sub(f[3], f[2]);
-  if (parts) *parts = Open5Parts{a, b, p, q};
-  Open o;
-  o.t = regrouped ? R.add(R.add(a, f[0]), p) : R.add(R.add(a, p), f[0]);
-  const SV A1 = R.sub(R.add(R.mul(a, c.c1), f[0]), R.mul(p, c.c2));
-  const SV A2 = regrouped ? R.add(R.sub(R.mul(p, c.c1), R.mul(a, c.c2)), f[0])
-                          : R.add(R.sub(f[0], R.mul(a, c.c2)), R.mul(p, c.c1));
-  o.A = {A1, A2};
-  if (sines)
-    o.B = {R.sub(R.mul(b, c.s1), R.mul(q, c.s2)), R.add(R.mul(b, c.s2), R.mul(q, c.s1))};
-  return o;
+  const SymmetricParts<SV> P =
+      rcf_parts(R, f, ct_form_5(regrouped, sines), {{"C1", c.c1}, {"C2", c.c2}, {"S1", c.s1}, {"S2", c.s2}});
+  if (parts) *parts = Open5Parts{P.values.at("t1"), P.values.at("d1"), P.values.at("t2"), P.values.at("d2")};
+  return open_of(P);
 }
 
 Open rcf_open7(Rcf& R, const std::array<SV, 7>& f, const Open7Consts& c, bool o2_left) {
-  std::array<SV, 4> p, m;
-  for (int j = 1; j <= 3; ++j) {
-    p[j] = R.add(f[j], f[7 - j]);
-    m[j] = R.sub(f[j], f[7 - j]);
-  }
-  auto G = [&](const std::string& e, SV v) { return R.mul(v, e); };
-  Open o;
-  o.t = R.add(R.add(R.add(p[2], p[3]), p[1]), f[0]);
-  o.A = {R.sub(R.sub(R.add(G(c.g1, p[1]), f[0]), G(c.g2, p[2])), G(c.g3, p[3])),
-         R.add(R.sub(R.sub(f[0], G(c.g2, p[1])), G(c.g3, p[2])), G(c.g1, p[3])),
-         R.sub(R.add(R.sub(f[0], G(c.g3, p[1])), G(c.g1, p[2])), G(c.g2, p[3]))};
-  const SV o2 = o2_left ? R.sub(R.sub(G(c.s2, m[1]), G(c.s3, m[2])), G(c.s1, m[3]))
-                        : R.sub(G(c.s2, m[1]), R.add(G(c.s3, m[2]), G(c.s1, m[3])));
-  o.B = {R.add(R.add(G(c.s1, m[1]), G(c.s2, m[2])), G(c.s3, m[3])), o2,
-         R.add(R.sub(G(c.s3, m[1]), G(c.s1, m[2])), G(c.s2, m[3]))};
-  return o;
+  return open_of(rcf_parts(R, f, ct_form_7(o2_left),
+                           {{"C1", c.g1}, {"C2", c.g2}, {"C3", c.g3}, {"S1", c.s1}, {"S2", c.s2}, {"S3", c.s3}}));
 }
 
 std::vector<Pair> rcf_pair_module(Rcf& R, const Open& u, const Open& v, bool mirror_b_reversed) {

@@ -27,6 +27,7 @@
 
 #include "schemes/complex_kernel.h"
 #include "schemes/complex_layout.h"
+#include "schemes/direct_symmetric.h"
 #include "schemes/four_lane.h"
 
 namespace qfxgen {
@@ -167,6 +168,13 @@ struct Open {
   SV t;
   std::vector<SV> A, B;
 };
+
+// The DirectSymmetric forms of the 5- and 7-point modules of the 25- and
+// 49-point kernels (schemes/direct_symmetric.h): the 5-point module a = f1 + f4,
+// b = f1 - f4, p = f3 + f2, q = f3 - f2 with the groupings below; `sines`
+// false leaves out B1 and B2.
+SymmetricForm ct_form_5(bool regrouped, bool sines);
+SymmetricForm ct_form_7(bool o2_left);
 
 // u = f1 + f2; T = f0 + u; A = f0 - half*u; D = s3*(f1 - f2).
 Open rcf_open3(Rcf& R, const std::array<SV, 3>& f, const std::string& half, const std::string& s3);

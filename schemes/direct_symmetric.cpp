@@ -148,7 +148,10 @@ std::vector<int> check_form(const SymmetricForm& f) {
     }
     if (std::fabs(values.at("A" + std::to_string(k)) - a) > tol) fail("A" + std::to_string(k));
     auto it = values.find("B" + std::to_string(k));
-    if (it == values.end()) continue;
+    if (it == values.end()) {
+      sigma.push_back(0);  // not formed by this form
+      continue;
+    }
     if (std::fabs(it->second - b) < tol) sigma.push_back(+1);
     else if (std::fabs(it->second + b) < tol) sigma.push_back(-1);
     else fail("B" + std::to_string(k));

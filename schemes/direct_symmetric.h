@@ -64,6 +64,11 @@ class WideScalar {
 inline CVal mul_by(ComplexLayout& L, CVal v, const std::string& c) { return L.mul_const(v, c); }
 inline CVal mul_by(WideScalar& L, CVal v, const std::string& c) { return L.mul_const(v, c); }
 inline V4 mul_by(FourLane& F, V4 v, const std::string& c) { return F.mul(v, c); }
+// Any other algebra with mul(value, entry) (Rcf's signed values).
+template <class L, class V, class = std::enable_if_t<!std::is_base_of_v<ComplexLayout, L>>>
+V mul_by(L& ops, V v, const std::string& c) {
+  return ops.mul(v, c);
+}
 
 // i*c*v from the exchanged halves of v and a signed pair (-c, c); only the
 // two-lane double layout forms the product by i this way.
@@ -144,8 +149,9 @@ SymmetricForm direct_form_11(Direction dir);
 std::map<std::string, std::string> form_constants(const SymmetricConsts& c);
 
 // Checks a form against the definition with real test values and returns,
-// for each B_k it defines, the sign sigma with B formula = sigma * B_k
-// (i-products counted as their magnitudes); throws when a value is wrong.
+// for each k, the sign sigma with B formula = sigma * B_k (i-products counted
+// as their magnitudes; 0 where the form has no B_k); throws when a value is
+// wrong.
 std::vector<int> check_form(const SymmetricForm& f);
 bool form_has_i(const SymmetricForm& f);
 
@@ -209,7 +215,7 @@ SymmetricParts<V> parts_from(const SymmetricForm& f, std::map<std::string, V> va
   for (int k = 1; k <= (f.p - 1) / 2; ++k) {
     P.a.push_back(values.at("A" + std::to_string(k)));
     auto it = values.find("B" + std::to_string(k));
-    if (it != values.end()) P.b.push_back(it->second);
+    P.b.push_back(it != values.end() ? it->second : V{});
   }
   P.values = std::move(values);
   return P;
@@ -239,6 +245,7 @@ std::vector<V> symmetric_join(L& ops, const SymmetricParts<V>& P, int power) {
     const int jj = j <= half ? j : p - j;
     const int eps = j <= half ? -1 : +1;
     const int s = eps * P.sigma[jj - 1];
+    if (s == 0) throw std::runtime_error("the form forms no B" + std::to_string(jj));
     if (P.b_has_i)
       y[k] = s > 0 ? ops.add(P.a[jj - 1], P.b[jj - 1]) : ops.sub(P.a[jj - 1], P.b[jj - 1]);
     else
