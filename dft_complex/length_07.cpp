@@ -69,14 +69,18 @@ KernelSpec length7_32(Direction dir) {
                            {"-0.4066889", "-0.17043647"}});
   d.constants = {lanes4("half", 0.5f), lanes4("sin3", printed_f32("sqrt(3)/2", sin2pi_f32(1, 3), "0.8660254")),
                  rader_complex_unit()};
-  for (const TableEntry& e : rader_complex_spectrum(7, dir)) d.constants.push_back(e);
+  GoodThomasConsts32 c;
+  c.half = "half";
+  c.sin3 = "sin3";
+  // The inner DFTs of length 6: the kernel form, then its stages reversed.
+  const RaderInnerForms inner{
+      [c](FourLane& F, const LaneSource& in) { return good_thomas_2x3_f32(F, in, c); },
+      [c](FourLane& F, const std::vector<V4>& y) { return good_thomas_3x2_f32(F, {y[0], y[1], y[2]}, c); }};
+  for (const TableEntry& e : rader_complex_spectrum(7, dir, inner, d.constants)) d.constants.push_back(e);
   d.printed_rsqrt = "0.37796447";
   d.printed_recip = "0.14285715";
-  d.four_lane = [](FourLane& F) {
-    GoodThomasConsts32 c;
-    c.half = "half";
-    c.sin3 = "sin3";
-    rader_complex_f32(F, 7, c);
+  d.four_lane = [inner](FourLane& F) {
+    store_bins(F, rader_complex_f32(F, 7, inner), [](int k) { return k; });
   };
   // In four lanes: 24 multiplications and 5 for the scale.
   return expect_counts(complex_kernel(d, "dft_complex/length_07.cpp"), -1, 4 * (24 + 5));

@@ -87,16 +87,20 @@ KernelSpec length11_32(Direction dir) {
                  lanes4("sin_pi5", printed_f32("sin(pi/5)", sin2pi_f32(1, 10), "0.58778524")),
                  lanes4("sin_2pi5", printed_f32("sin(2pi/5)", sin2pi_f32(1, 5), "0.95105654")),
                  rader_complex_unit()};
-  for (const TableEntry& e : rader_complex_spectrum(11, dir)) d.constants.push_back(e);
+  GoodThomasConsts32 c;
+  c.cos1 = "cos_2pi5";
+  c.cos2 = "cos_pi5";
+  c.sin1 = "sin_2pi5";
+  c.sin2 = "sin_pi5";
+  // The inner DFTs of length 10: the kernel form, then its stages reversed.
+  const RaderInnerForms inner{
+      [c](FourLane& F, const LaneSource& in) { return good_thomas_5x2_f32(F, in, c); },
+      [c](FourLane& F, const std::vector<V4>& y) { return good_thomas_2x5_f32(F, {y[0], y[1], y[2], y[3]}, c); }};
+  for (const TableEntry& e : rader_complex_spectrum(11, dir, inner, d.constants)) d.constants.push_back(e);
   d.printed_rsqrt = "0.30151135";
   d.printed_recip = "0.09090909";
-  d.four_lane = [](FourLane& F) {
-    GoodThomasConsts32 c;
-    c.cos1 = "cos_2pi5";
-    c.cos2 = "cos_pi5";
-    c.sin1 = "sin_2pi5";
-    c.sin2 = "sin_pi5";
-    rader_complex_f32(F, 11, c);
+  d.four_lane = [inner](FourLane& F) {
+    store_bins(F, rader_complex_f32(F, 11, inner), [](int k) { return k; });
   };
   return complex_kernel(d, "dft_complex/length_11.cpp");
 }

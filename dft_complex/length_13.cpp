@@ -117,14 +117,18 @@ KernelSpec length13_32(Direction dir) {
                             {"-0.25624767", "-0.15689139"}});
   d.constants = {lanes4("half", 0.5f), lanes4("sin3", printed_f32("sqrt(3)/2", sin2pi_f32(1, 3), "0.8660254")),
                  rader_complex_unit()};
-  for (const TableEntry& e : rader_complex_spectrum(13, dir)) d.constants.push_back(e);
+  GoodThomasConsts32 c;
+  c.half = "half";
+  c.sin3 = "sin3";
+  // The inner DFTs of length 12: the kernel form, then its stages reversed.
+  const RaderInnerForms inner{
+      [c](FourLane& F, const LaneSource& in) { return good_thomas_4x3_f32(F, in, c); },
+      [c](FourLane& F, const std::vector<V4>& y) { return good_thomas_3x4_f32(F, {y[0], y[1], y[2]}, c); }};
+  for (const TableEntry& e : rader_complex_spectrum(13, dir, inner, d.constants)) d.constants.push_back(e);
   d.printed_rsqrt = "0.2773501";
   d.printed_recip = "0.07692308";
-  d.four_lane = [](FourLane& F) {
-    GoodThomasConsts32 c;
-    c.half = "half";
-    c.sin3 = "sin3";
-    rader_complex_f32(F, 13, c);
+  d.four_lane = [inner](FourLane& F) {
+    store_bins(F, rader_complex_f32(F, 13, inner), [](int k) { return k; });
   };
   return complex_kernel(d, "dft_complex/length_13.cpp");
 }

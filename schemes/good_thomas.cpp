@@ -10,6 +10,14 @@ V4 zero_v4(FourLane& F, V4 any) { return F.select(any, any, {{-1, -1, -1, -1}});
 
 TableEntry lanes4(const std::string& name, float v) { return {name, EntryKind::F32x4, {v, v, v, v}}; }
 
+LaneSource loads(FourLane& F, std::vector<int> elements) {
+  return [&F, elements](const std::array<int, 4>& lanes) {
+    std::array<int, 4> e;
+    for (int l = 0; l < 4; ++l) e[l] = lanes[l] < 0 ? -1 : elements.at(lanes[l]);
+    return F.load(e);
+  };
+}
+
 namespace {
 
 SymmetricConsts three_point(const GoodThomasConsts32& c) { return SymmetricConsts{{c.half}, {c.sin3}, {}}; }
@@ -34,10 +42,10 @@ std::array<V4, 2> transpose_low2(FourLane& F, const std::array<V4, 4>& z) {
 
 }  // namespace
 
-LaneBins good_thomas_2x3_f32(FourLane& F, const std::array<int, 6>& e, const GoodThomasConsts32& c) {
+LaneBins good_thomas_2x3_f32(FourLane& F, const LaneSource& in, const GoodThomasConsts32& c) {
   // Stage 1: the 2-point modules n2 = 0, 1, 2 in lanes 0..2.
-  V4 a = F.load({e[0], e[2], e[4], -1});
-  V4 b = F.load({e[3], e[5], e[1], -1});
+  V4 a = in({0, 2, 4, -1});
+  V4 b = in({3, 5, 1, -1});
   V4 sum = F.add(a, b), diff = F.sub(a, b);
   // Rows (sum_j, diff_j, 0, 0): lane k1 of row j is input j of module k1.
   V4 lo = F.select(sum, diff, {{0, 4, 1, 5}});
@@ -53,11 +61,11 @@ LaneBins good_thomas_2x3_f32(FourLane& F, const std::array<int, 6>& e, const Goo
   return out;
 }
 
-LaneBins good_thomas_5x2_f32(FourLane& F, const std::array<int, 10>& e, const GoodThomasConsts32& c) {
+LaneBins good_thomas_5x2_f32(FourLane& F, const LaneSource& src, const GoodThomasConsts32& c) {
   // Stage 1: the 5-point modules n2 = 0, 1 in lanes 0 and 1; vector m holds
   // input m of both.
   std::array<V4, 5> in;
-  for (int m = 0; m < 5; ++m) in[m] = F.load({e[good_index(m, 0, 5, 2)], e[good_index(m, 1, 5, 2)], -1, -1});
+  for (int m = 0; m < 5; ++m) in[m] = src({good_index(m, 0, 5, 2), good_index(m, 1, 5, 2), -1, -1});
   std::array<V4, 5> z = ds5_f32(F, in, c);
   // Lane k1 of t[n2] is output k1 of module n2 (k1 = 0..3); k1 = 4 apart.
   std::array<V4, 2> t = transpose_low2(F, {z[0], z[1], z[2], z[3]});
@@ -74,11 +82,11 @@ LaneBins good_thomas_5x2_f32(FourLane& F, const std::array<int, 10>& e, const Go
   return out;
 }
 
-LaneBins good_thomas_4x3_f32(FourLane& F, const std::array<int, 12>& e, const GoodThomasConsts32& c) {
+LaneBins good_thomas_4x3_f32(FourLane& F, const LaneSource& src, const GoodThomasConsts32& c) {
   // Stage 1: the 4-point modules n2 = 0, 1, 2 in lanes 0..2.
   std::array<V4, 4> in;
   for (int m = 0; m < 4; ++m)
-    in[m] = F.load({e[good_index(m, 0, 4, 3)], e[good_index(m, 1, 4, 3)], e[good_index(m, 2, 4, 3)], -1});
+    in[m] = src({good_index(m, 0, 4, 3), good_index(m, 1, 4, 3), good_index(m, 2, 4, 3), -1});
   std::array<V4, 4> z = butterflies_4(F, in, 3);
   // Lane k1 of t[n2] is output k1 of module n2.
   std::array<V4, 4> t = F.transpose(z);

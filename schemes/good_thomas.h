@@ -15,6 +15,7 @@
 #define QFX_SCHEMES_GOOD_THOMAS_H
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,13 @@ struct LaneBins {
   std::vector<V4> v;
   std::vector<std::array<int, 4>> bin;
 };
+
+// The input of a module's first stage: lanes j = 0..3 take the module's
+// inputs i[j] (-1: zero). From memory (loads of the elements that the
+// module's inputs stand for) or from values a kernel already holds.
+using LaneSource = std::function<V4(const std::array<int, 4>&)>;
+// Input i of the module is element elements[i] of src.
+LaneSource loads(FourLane& F, std::vector<int> elements);
 
 // A vector of zeros.
 V4 zero_v4(FourLane& F, V4 any);
@@ -62,22 +70,22 @@ struct GoodThomasConsts32 {
 // ------------------------------------------------------------ first forms
 
 // GoodThomas_2x3 (N = 6): 2-point modules in lanes 0..2 on the inputs
-// (e[0], e[3]), (e[2], e[5]), (e[4], e[1]); a transpose into rows
+// (y0, y3), (y2, y5), (y4, y1); a transpose into rows
 // (sum_j, diff_j, 0, 0); 3-point modules with the root w3^2 per lane.
 // Bins: (0 | 3), (2 | 5), (4 | 1).
-LaneBins good_thomas_2x3_f32(FourLane& F, const std::array<int, 6>& e, const GoodThomasConsts32& c);
+LaneBins good_thomas_2x3_f32(FourLane& F, const LaneSource& in, const GoodThomasConsts32& c);
 
 // GoodThomas_5x2 (N = 10): 5-point modules (root w5^2) in lanes 0 and 1 on
 // (e0, e2, e4, e6, e8) and (e5, e7, e9, e1, e3); a transpose; 2-point modules
 // of k1 = 0..3 in one pair of vectors and of k1 = 4 in lane 0 of a second.
 // Bins: (0, 2, 4, 6), (8), (5, 7, 9, 1), (3).
-LaneBins good_thomas_5x2_f32(FourLane& F, const std::array<int, 10>& e, const GoodThomasConsts32& c);
+LaneBins good_thomas_5x2_f32(FourLane& F, const LaneSource& in, const GoodThomasConsts32& c);
 
 // GoodThomas_4x3 (N = 12): 4-point modules (root +i) in lanes 0..2 on
 // (e0, e3, e6, e9), (e4, e7, e10, e1), (e8, e11, e2, e5); a transpose;
 // 3-point modules (root w3) in lanes 0..3. Bins: (0, 3, 6, 9),
 // (4, 7, 10, 1), (8, 11, 2, 5).
-LaneBins good_thomas_4x3_f32(FourLane& F, const std::array<int, 12>& e, const GoodThomasConsts32& c);
+LaneBins good_thomas_4x3_f32(FourLane& F, const LaneSource& in, const GoodThomasConsts32& c);
 
 // ------------------------------------------------------------ reversed forms
 

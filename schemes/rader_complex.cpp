@@ -8,6 +8,8 @@
 namespace qfxgen {
 namespace {
 
+}  // namespace
+
 std::vector<int> rader_order(int p) {
   const int g = smallest_primitive_root(p);
   std::vector<int> e(p - 1);
@@ -15,36 +17,18 @@ std::vector<int> rader_order(int p) {
   return e;
 }
 
-template <size_t M>
-std::array<int, M> first_n(const std::vector<int>& v) {
-  std::array<int, M> a;
-  for (size_t i = 0; i < M; ++i) a[i] = v.at(i);
-  return a;
-}
+namespace {
 
-// The first inner DFT on a[q] = x[e[q]]: the single-precision kernel form of
-// length p - 1. Only the lane layout of its outputs (the bins) is needed for
-// the spectrum table; `F` may then be null.
-LaneBins first_dft(FourLane* F, int p, const GoodThomasConsts32& c) {
-  const std::vector<int> e = rader_order(p);
-  switch (p) {
-    case 7: return good_thomas_2x3_f32(*F, first_n<6>(e), c);
-    case 11: return good_thomas_5x2_f32(*F, first_n<10>(e), c);
-    case 13: return good_thomas_4x3_f32(*F, first_n<12>(e), c);
-  }
-  throw std::runtime_error("RaderComplex: no first inner DFT for p = " + std::to_string(p));
-}
-
-// Bins of the first inner DFT's output vectors for p.
-std::vector<std::array<int, 4>> first_bins(int p) {
+// Bins of the first inner DFT's output vectors.
+// (run on a scratch graph with the module constants `known`).
+std::vector<std::array<int, 4>> first_bins(int p, const RaderInnerForms& inner, const std::vector<TableEntry>& known) {
   Graph g;
   g.io = Prec::F32;
   g.inputs = 2 * p;
   g.outputs = 2 * p;
-  for (const char* n : {"h", "s", "c1", "c2", "s1", "s2"}) g.add_entry({n, EntryKind::F32x4, {0, 0, 0, 0}});
+  for (const TableEntry& e : known) g.add_entry(e);
   FourLane F(g);
-  GoodThomasConsts32 c{"h", "s", "c1", "c2", "s1", "s2"};
-  return first_dft(&F, p, c).bin;
+  return inner.first(F, loads(F, std::vector<int>(p - 1, 0))).bin;
 }
 
 }  // namespace
@@ -61,10 +45,11 @@ void check_rader_spectrum(int p, const std::vector<std::pair<const char*, const 
 
 TableEntry rader_complex_unit() { return {"unit", EntryKind::F32x4, {1.0, 0.0, 0.0, 0.0}}; }
 
-std::vector<TableEntry> rader_complex_spectrum(int p, Direction dir) {
+std::vector<TableEntry> rader_complex_spectrum(int p, Direction dir, const RaderInnerForms& inner,
+                                              const std::vector<TableEntry>& module_constants) {
   const int n = p - 1;
   std::vector<TableEntry> t;
-  const std::vector<std::array<int, 4>> bins = first_bins(p);
+  const std::vector<std::array<int, 4>> bins = first_bins(p, inner, module_constants);
   for (size_t i = 0; i < bins.size(); ++i) {
     TableEntry re{"C" + std::to_string(i) + "re", EntryKind::F32x4, {0, 0, 0, 0}};
     TableEntry im{"C" + std::to_string(i) + "im", EntryKind::F32x4, {0, 0, 0, 0}};
@@ -82,10 +67,10 @@ std::vector<TableEntry> rader_complex_spectrum(int p, Direction dir) {
   return t;
 }
 
-void rader_complex_f32(FourLane& F, int p, const GoodThomasConsts32& c) {
+LaneBins rader_complex_f32(FourLane& F, int p, const RaderInnerForms& inner) {
   const std::vector<int> e = rader_order(p);
   // First inner DFT of the inputs in Rader order.
-  LaneBins a = first_dft(&F, p, c);
+  LaneBins a = inner.first(F, loads(F, e));
   // X[0] = A[0]*1 + x[0]*1 in lane 0 (bin 0 is lane 0 of the first vector).
   if (a.bin[0][0] != 0) throw std::runtime_error("RaderComplex: bin 0 is not in lane 0");
   V4 x0 = F.load({0, -1, -1, -1});
@@ -96,16 +81,18 @@ void rader_complex_f32(FourLane& F, int p, const GoodThomasConsts32& c) {
   for (size_t i = 0; i < a.v.size(); ++i)
     y.push_back(F.twiddle(a.v[i], "C" + std::to_string(i) + "re", "C" + std::to_string(i) + "im"));
   y[0] = F.add(x0u, y[0]);
-  // Second inner DFT: the stages of the first in the reverse order.
-  LaneBins z;
-  switch (p) {
-    case 7: z = good_thomas_3x2_f32(F, {y[0], y[1], y[2]}, c); break;
-    case 11: z = good_thomas_2x5_f32(F, {y[0], y[1], y[2], y[3]}, c); break;
-    case 13: z = good_thomas_3x4_f32(F, {y[0], y[1], y[2]}, c); break;
-    default: throw std::runtime_error("RaderComplex: no second inner DFT for p = " + std::to_string(p));
+  // Second inner DFT; its output m is X[g^m mod p].
+  LaneBins z = inner.second(F, y);
+  LaneBins out;
+  out.v.push_back(X0);
+  out.bin.push_back({0, -1, -1, -1});
+  for (size_t i = 0; i < z.v.size(); ++i) {
+    out.v.push_back(z.v[i]);
+    std::array<int, 4> b;
+    for (int l = 0; l < 4; ++l) b[l] = z.bin[i][l] < 0 ? -1 : e[z.bin[i][l]];
+    out.bin.push_back(b);
   }
-  F.store_scaled(X0, {0, -1, -1, -1});
-  store_bins(F, z, [&](int m) { return e[m]; });
+  return out;
 }
 
 }  // namespace qfxgen

@@ -14,6 +14,7 @@
 #ifndef QFX_SCHEMES_RADER_COMPLEX_H
 #define QFX_SCHEMES_RADER_COMPLEX_H
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,10 +24,23 @@
 
 namespace qfxgen {
 
+// The two inner DFTs of length p - 1: the first on a[q] = x[g^q] (input q
+// of the source), the second on the first's output vectors, its bins the
+// output indices m.
+struct RaderInnerForms {
+  std::function<LaneBins(FourLane&, const LaneSource&)> first;
+  std::function<LaneBins(FourLane&, const std::vector<V4>&)> second;
+};
+
 // The spectrum constants of one direction: for each output vector of the
 // first inner DFT, its real-part and imaginary-part lane vectors of C (zero
 // in the lanes that hold no bin), named "C<i>re", "C<i>im", in that order.
-std::vector<TableEntry> rader_complex_spectrum(int p, Direction dir);
+// `module_constants`: the table entries the inner forms use.
+std::vector<TableEntry> rader_complex_spectrum(int p, Direction dir, const RaderInnerForms& inner,
+                                              const std::vector<TableEntry>& module_constants);
+
+// The Rader order e[q] = g^q mod p, q = 0..p-2.
+std::vector<int> rader_order(int p);
 
 // Checks the forward spectrum C[k] = B[k]/(p-1), rounded to float, against
 // printed values (real part, imaginary part; "" for a part printed as 0).
@@ -35,9 +49,9 @@ void check_rader_spectrum(int p, const std::vector<std::pair<const char*, const 
 // The lane constant (1, 0, 0, 0), named "unit".
 TableEntry rader_complex_unit();
 
-// The kernel body for p = 7, 11 or 13: loads, both inner DFTs, the spectrum
-// products and the scaled stores of all p outputs.
-void rader_complex_f32(FourLane& F, int p, const GoodThomasConsts32& c);
+// The transform of length p: loads, both inner DFTs and the spectrum
+// products; the bins of the result are the output indices.
+LaneBins rader_complex_f32(FourLane& F, int p, const RaderInnerForms& inner);
 
 }  // namespace qfxgen
 
