@@ -79,9 +79,7 @@ KernelSpec length7_32(Direction dir) {
   for (const TableEntry& e : rader_complex_spectrum(7, dir, inner, d.constants)) d.constants.push_back(e);
   d.printed_rsqrt = "0.37796447";
   d.printed_recip = "0.14285715";
-  d.four_lane = [inner](FourLane& F) {
-    store_bins(F, rader_complex_f32(F, 7, inner), [](int k) { return k; });
-  };
+  d.four_lane = [inner](FourLane& F) { return rader_complex_f32(F, 7, inner); };
   // In four lanes: 24 multiplications and 5 for the scale.
   return expect_counts(complex_kernel(d, "dft_complex/length_07.cpp"), -1, 4 * (24 + 5));
 }

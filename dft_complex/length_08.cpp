@@ -36,7 +36,7 @@ KernelSpec length8_32(Direction dir) {
   ch.first = fl_radix4(dir);
   ch.second = fl_radix2();
   ch.rows = [](int, int) { return std::make_pair(std::string("Cw"), std::string("Sw")); };
-  d.four_lane = [ch](FourLane& F) { four_lane_cooley_tukey(F, ch); };
+  d.four_lane = [ch](FourLane& F) { return four_lane_cooley_tukey(F, ch); };
   return complex_kernel(d, kFile);
 }
 

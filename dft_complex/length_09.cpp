@@ -45,7 +45,7 @@ KernelSpec length9_32(Direction dir) {
   ch.spare_lanes_read_on = dir == Direction::Forward;
   ch.rows = [](int c, int) { return std::make_pair("Cw" + std::to_string(c), "Sw" + std::to_string(c)); };
   ch.mask = "mask";
-  d.four_lane = [ch](FourLane& F) { four_lane_cooley_tukey(F, ch); };
+  d.four_lane = [ch](FourLane& F) { return four_lane_cooley_tukey(F, ch); };
   return complex_kernel(d, kFile);
 }
 

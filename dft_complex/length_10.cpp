@@ -37,8 +37,7 @@ KernelSpec length10(Direction dir, Prec p) {
       c.cos2 = "cos_pi5";
       c.sin1 = "sin_2pi5";
       c.sin2 = "sin_pi5";
-      LaneBins r = good_thomas_5x2_f32(F, loads(F, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}), c);
-      store_bins(F, r, out);
+      return mapped(good_thomas_5x2_f32(F, loads(F, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}), c), out);
     };
   } else {
     d.scheme = "GoodThomas_5x2 (RaderWinograd_5, Butterflies_2)";

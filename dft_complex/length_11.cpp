@@ -99,9 +99,7 @@ KernelSpec length11_32(Direction dir) {
   for (const TableEntry& e : rader_complex_spectrum(11, dir, inner, d.constants)) d.constants.push_back(e);
   d.printed_rsqrt = "0.30151135";
   d.printed_recip = "0.09090909";
-  d.four_lane = [inner](FourLane& F) {
-    store_bins(F, rader_complex_f32(F, 11, inner), [](int k) { return k; });
-  };
+  d.four_lane = [inner](FourLane& F) { return rader_complex_f32(F, 11, inner); };
   return complex_kernel(d, "dft_complex/length_11.cpp");
 }
 

@@ -32,8 +32,7 @@ KernelSpec length12(Direction dir, Prec p) {
       GoodThomasConsts32 c;
       c.half = "half";
       c.sin3 = "sin3";
-      LaneBins r = good_thomas_4x3_f32(F, loads(F, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}), c);
-      store_bins(F, r, out);
+      return mapped(good_thomas_4x3_f32(F, loads(F, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}), c), out);
     };
   } else {
     d.scheme = "GoodThomas_3x4";

@@ -127,9 +127,7 @@ KernelSpec length13_32(Direction dir) {
   for (const TableEntry& e : rader_complex_spectrum(13, dir, inner, d.constants)) d.constants.push_back(e);
   d.printed_rsqrt = "0.2773501";
   d.printed_recip = "0.07692308";
-  d.four_lane = [inner](FourLane& F) {
-    store_bins(F, rader_complex_f32(F, 13, inner), [](int k) { return k; });
-  };
+  d.four_lane = [inner](FourLane& F) { return rader_complex_f32(F, 13, inner); };
   return complex_kernel(d, "dft_complex/length_13.cpp");
 }
 

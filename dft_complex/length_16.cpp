@@ -37,7 +37,7 @@ KernelSpec length16_32(Direction dir) {
   ch.first = fl_radix4(dir);
   ch.second = ch.first;
   ch.rows = [](int c, int) { return std::make_pair("Cw" + std::to_string(c), "Sw" + std::to_string(c)); };
-  d.four_lane = [ch](FourLane& F) { four_lane_cooley_tukey(F, ch); };
+  d.four_lane = [ch](FourLane& F) { return four_lane_cooley_tukey(F, ch); };
   return complex_kernel(d, kFile);
 }
 

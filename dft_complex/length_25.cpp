@@ -55,7 +55,7 @@ KernelSpec length25_32(Direction dir) {
     return std::make_pair("Cw" + std::to_string(c) + sfx, "Sw" + std::to_string(c) + sfx);
   };
   ch.mask = "lane0";
-  d.four_lane = [ch](FourLane& F) { four_lane_cooley_tukey(F, ch); };
+  d.four_lane = [ch](FourLane& F) { return four_lane_cooley_tukey(F, ch); };
   return complex_kernel(d, kFile);
 }
 

@@ -54,7 +54,7 @@ KernelSpec length27_32(Direction dir) {
     return std::make_pair("Cw" + id, "Sw" + id);
   };
   ch.mask = "lane0";
-  d.four_lane = [ch](FourLane& F) { four_lane_cooley_tukey(F, ch); };
+  d.four_lane = [ch](FourLane& F) { return four_lane_cooley_tukey(F, ch); };
   return complex_kernel(d, kFile);
 }
 

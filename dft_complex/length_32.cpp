@@ -40,7 +40,7 @@ KernelSpec length32_32(Direction dir) {
   ch.first = fl_radix4(dir);
   ch.second = fl_ct_4x2(dir, "c8", "-c8");
   ch.rows = [](int c, int) { return std::make_pair("Cw" + std::to_string(c), "Sw" + std::to_string(c)); };
-  d.four_lane = [ch](FourLane& F) { four_lane_cooley_tukey(F, ch); };
+  d.four_lane = [ch](FourLane& F) { return four_lane_cooley_tukey(F, ch); };
   return complex_kernel(d, kFile);
 }
 

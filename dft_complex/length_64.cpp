@@ -51,7 +51,7 @@ KernelSpec length64_32(Direction dir) {
                                      : std::make_pair(row("Cw", 4, 1), row("Cw", 4, 0));
     return std::make_pair(row("Cw", c, g), row("Sw", c, g));
   };
-  d.four_lane = [ch](FourLane& F) { four_lane_cooley_tukey(F, ch); };
+  d.four_lane = [ch](FourLane& F) { return four_lane_cooley_tukey(F, ch); };
   return complex_kernel(d, kFile);
 }
 

@@ -41,10 +41,18 @@ KernelSpec complex_kernel(const ComplexKernelDecl& d, const std::string& recipe_
     for (const TableEntry& e : d.constants) g.add_entry(e);
     frame.scale_entries(EntryKind::F32x1, d.printed_rsqrt, d.printed_recip);
     if (n > 5) {
-      // FourLaneSplit: the recipe does its own loads and stores.
+      // FourLaneSplit: the transform loads its own lanes.
       if (!d.four_lane) throw std::runtime_error(k.name + ": a four-lane recipe is needed from length 6 on");
       FourLane fl(g);
-      d.four_lane(fl);
+      const LaneBins r = d.four_lane(fl);
+      std::vector<int> stored(n, 0);
+      for (size_t i = 0; i < r.v.size(); ++i) {
+        for (int b : r.bin[i])
+          if (b >= 0) ++stored.at(b);
+        fl.store_scaled(r.v[i], r.bin[i]);
+      }
+      for (int b = 0; b < n; ++b)
+        if (stored[b] != 1) throw std::runtime_error(k.name + ": output " + std::to_string(b) + " is not formed once");
       return k;
     }
     layout = std::make_unique<ScalarComplex>(g);

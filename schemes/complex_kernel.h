@@ -35,9 +35,10 @@ struct ComplexKernelDecl {
   // must equal the computed ones.
   std::string printed_rsqrt, printed_recip;
   ComplexTransform transform;          // natural-order outputs from natural-order inputs
-  // Single precision, length 6 and more: the recipe loads, computes and stores
-  // (with the scale) through the FourLaneSplit layout itself.
-  std::function<void(FourLane&)> four_lane;
+  // Single precision, length 6 and more: the transform in the FourLaneSplit
+  // layout, from its own loads; each lane's bin is its output index. The
+  // frame scales and stores.
+  std::function<LaneBins(FourLane&)> four_lane;
 };
 
 KernelSpec complex_kernel(const ComplexKernelDecl& d, const std::string& recipe_file);

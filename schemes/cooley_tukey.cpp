@@ -12,7 +12,7 @@ namespace qfxgen {
 
 // =========================================================== FourLaneSplit
 
-void four_lane_cooley_tukey(FourLane& F, const FourLaneChain& ch) {
+LaneBins four_lane_cooley_tukey(FourLane& F, const FourLaneChain& ch) {
   const int p = ch.p, q = ch.q, n = ch.n;
   if (p * q != n) throw std::runtime_error("four-lane chain: n is not p*q");
   const int groups = (q + 3) / 4, blocks = (p + 3) / 4;
@@ -57,6 +57,7 @@ void four_lane_cooley_tukey(FourLane& F, const FourLaneChain& ch) {
     }
 
   // Second level: one lane per k1; output k2 of lane k1 is X[k1 + p*k2].
+  LaneBins out;
   for (int b = 0; b < blocks; ++b) {
     std::vector<V4> z(q);
     for (int c = 0; c < q; ++c) z[c] = t[c][b];
@@ -66,9 +67,11 @@ void four_lane_cooley_tukey(FourLane& F, const FourLaneChain& ch) {
       std::array<int, 4> e{{-1, -1, -1, -1}};
       for (int l = 0; l < 4; ++l)
         if (4 * b + l < p) e[l] = 4 * b + l + p * k2;
-      F.store_scaled(x[k2], e);
+      out.v.push_back(x[k2]);
+      out.bin.push_back(e);
     }
   }
+  return out;
 }
 
 FlModule fl_radix2() {

@@ -51,7 +51,8 @@ struct FourLaneChain {
   std::string mask;
 };
 
-void four_lane_cooley_tukey(FourLane& F, const FourLaneChain& ch);
+// The outputs, each lane's bin its output index.
+LaneBins four_lane_cooley_tukey(FourLane& F, const FourLaneChain& ch);
 
 // Radix modules over lanes, in direction `dir`.
 FlModule fl_radix2();

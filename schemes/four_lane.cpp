@@ -18,6 +18,16 @@ V4 FourLane::load(std::array<int, 4> e) {
   return V4{g_.shuffle(p, q, {{0, 2, 4, 6}}), g_.shuffle(p, q, {{1, 3, 5, 7}})};
 }
 
+V4 zero_v4(FourLane& F, V4 any) { return F.select(any, any, {{-1, -1, -1, -1}}); }
+
+LaneSource loads(FourLane& F, std::vector<int> elements) {
+  return [&F, elements](const std::array<int, 4>& lanes) {
+    std::array<int, 4> e;
+    for (int l = 0; l < 4; ++l) e[l] = lanes[l] < 0 ? -1 : elements.at(lanes[l]);
+    return F.load(e);
+  };
+}
+
 V4 FourLane::add(V4 a, V4 b) { return V4{g_.add(a.re, b.re), g_.add(a.im, b.im)}; }
 V4 FourLane::sub(V4 a, V4 b) { return V4{g_.sub(a.re, b.re), g_.sub(a.im, b.im)}; }
 

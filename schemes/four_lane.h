@@ -7,7 +7,9 @@
 #define QFX_SCHEMES_FOUR_LANE_H
 
 #include <array>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "gen/ir.h"
 
@@ -58,6 +60,33 @@ class FourLane {
   Graph& g_;
   int scale_ = -1;
 };
+
+// Four-lane vectors and the bin (or output index) held by each lane, -1 for
+// a lane that holds no value (zero): what a module or a kernel's transform
+// returns; the kernel frame stores it.
+struct LaneBins {
+  std::vector<V4> v;
+  std::vector<std::array<int, 4>> bin;
+};
+
+// The same values with every bin b renamed out(b).
+template <class Map>
+LaneBins mapped(LaneBins r, Map out) {
+  for (auto& b : r.bin)
+    for (int& k : b)
+      if (k >= 0) k = out(k);
+  return r;
+}
+
+// A vector of zeros.
+V4 zero_v4(FourLane& F, V4 any);
+
+// The input of a module's first stage: lanes j = 0..3 take the module's
+// inputs i[j] (-1: zero). From memory (loads of the elements that the
+// module's inputs stand for) or from values a kernel already holds.
+using LaneSource = std::function<V4(const std::array<int, 4>&)>;
+// Input i of the module is element elements[i] of src.
+LaneSource loads(FourLane& F, std::vector<int> elements);
 
 }  // namespace qfxgen
 

@@ -6,17 +6,8 @@
 
 namespace qfxgen {
 
-V4 zero_v4(FourLane& F, V4 any) { return F.select(any, any, {{-1, -1, -1, -1}}); }
-
 TableEntry lanes4(const std::string& name, float v) { return {name, EntryKind::F32x4, {v, v, v, v}}; }
 
-LaneSource loads(FourLane& F, std::vector<int> elements) {
-  return [&F, elements](const std::array<int, 4>& lanes) {
-    std::array<int, 4> e;
-    for (int l = 0; l < 4; ++l) e[l] = lanes[l] < 0 ? -1 : elements.at(lanes[l]);
-    return F.load(e);
-  };
-}
 
 namespace {
 

@@ -30,36 +30,8 @@ namespace qfxgen {
 // Input index of (n1, n2) and output index of (k1, k2) under Good's map.
 inline int good_index(int n1, int n2, int N1, int N2) { return (N2 * n1 + N1 * n2) % (N1 * N2); }
 
-// Four-lane vectors and the bin (or output index) held by each lane, -1 for
-// a lane that holds no value (zero).
-struct LaneBins {
-  std::vector<V4> v;
-  std::vector<std::array<int, 4>> bin;
-};
-
-// The input of a module's first stage: lanes j = 0..3 take the module's
-// inputs i[j] (-1: zero). From memory (loads of the elements that the
-// module's inputs stand for) or from values a kernel already holds.
-using LaneSource = std::function<V4(const std::array<int, 4>&)>;
-// Input i of the module is element elements[i] of src.
-LaneSource loads(FourLane& F, std::vector<int> elements);
-
-// A vector of zeros.
-V4 zero_v4(FourLane& F, V4 any);
-
 // A four-lane constant with the same value in every lane.
 TableEntry lanes4(const std::string& name, float v);
-
-// Scales and stores every lane of `r` that holds a bin b at output
-// element out(b).
-template <class Map>
-void store_bins(FourLane& F, const LaneBins& r, Map out) {
-  for (size_t i = 0; i < r.v.size(); ++i) {
-    std::array<int, 4> e;
-    for (int l = 0; l < 4; ++l) e[l] = r.bin[i][l] < 0 ? -1 : out(r.bin[i][l]);
-    F.store_scaled(r.v[i], e);
-  }
-}
 
 // Names of the single-precision module constants (four equal lanes each).
 struct GoodThomasConsts32 {
