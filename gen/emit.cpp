@@ -50,8 +50,9 @@ const char* elem_ctype(const std::string& type) {
 // Field names of the constant table: each entry's name as an identifier,
 // made unique with a number where two names become the same.
 std::vector<std::string> field_names(const Graph& g) {
-  static const char* const reserved[] = {"auto", "bool", "char", "const", "double", "float", "int",
-                                         "long", "short", "signed", "unsigned", "void", "T"};
+  static const char* const reserved[] = {"and", "auto", "bool", "char", "const", "delete", "double", "false",
+                                         "float", "int", "long", "new", "not", "or", "short", "signed",
+                                         "this", "true", "unsigned", "void", "xor"};
   std::vector<std::string> names;
   std::set<std::string> used;
   for (size_t i = 0; i < g.table.size(); ++i) {
@@ -90,9 +91,9 @@ class BodyPrinter {
   // Prints the steps in the order given. Each note stands before the first
   // printed node of its module (the nodes from its id up to the next note's).
   void print(const Schedule& steps) {
-    std::vector<std::pair<int, std::string>> notes = g_.notes;
-    std::stable_sort(notes.begin(), notes.end(),
-                     [](const std::pair<int, std::string>& x, const std::pair<int, std::string>& y) { return x.first < y.first; });
+    using Note = std::pair<int, std::string>;
+    std::vector<Note> notes = g_.notes;
+    std::stable_sort(notes.begin(), notes.end(), [](const Note& x, const Note& y) { return x.first < y.first; });
     std::vector<char> noted(notes.size(), 0);
     for (const Step& st : steps) {
       if (st.store) {
@@ -101,7 +102,7 @@ class BodyPrinter {
       }
       // The module of this node: the last note at or before it.
       auto it = std::upper_bound(notes.begin(), notes.end(), st.index,
-                                 [](int id, const std::pair<int, std::string>& nt) { return id < nt.first; });
+                                 [](int id, const Note& nt) { return id < nt.first; });
       if (it != notes.begin()) {
         const size_t last = static_cast<size_t>(it - notes.begin()) - 1;
         // Notes of the same first node (nested modules) print together.

@@ -6,10 +6,9 @@
 // printed one after another, each cut again the same way. On a transform
 // built of smaller transforms this finishes one small transform before it
 // starts the next, so only the values that cross a cut stay alive, which is
-// about as few as any order can keep (the order FFT code generators have long
-// used for the same reason). Table constants, zeros and the scale value are
-// not part of the cutting: each is printed just before its first use. A store
-// follows its value as soon as the last load is done.
+// about as few as any order can keep. Table constants, zeros and the scale
+// value are not part of the cutting: each is printed just before its first
+// use. A store follows its value as soon as the last load is done.
 #include "schedule.h"
 
 #include <algorithm>
