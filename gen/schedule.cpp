@@ -141,15 +141,6 @@ void cut(const Graph& g, const std::vector<int>& set, std::vector<int>& depth, s
 
 }  // namespace
 
-Schedule creation_order(const Graph& g) {
-  const std::vector<char> live = g.live();
-  Schedule s;
-  for (size_t i = 0; i < g.nodes.size(); ++i)
-    if (live[i]) s.push_back(Step{false, static_cast<int>(i)});
-  for (size_t i = 0; i < g.stores.size(); ++i) s.push_back(Step{true, static_cast<int>(i)});
-  return s;
-}
-
 Schedule schedule(const Graph& g) {
   const std::vector<char> live = g.live();
   std::vector<int> set;

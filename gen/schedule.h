@@ -23,9 +23,6 @@ struct Step {
 // store once; loads all before the first store.
 using Schedule = std::vector<Step>;
 
-// The nodes in creation order, then the stores.
-Schedule creation_order(const Graph& g);
-
 // An order that keeps few values alive: see schedule.cpp.
 Schedule schedule(const Graph& g);
 
