@@ -1,15 +1,38 @@
 #include "emit.h"
 
+#include <algorithm>
 #include <cstring>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 
 #include "constants.h"
+#include "schedule.h"
 
 namespace qfxgen {
 namespace {
 
-std::string var(int id) { return "v" + std::to_string(id); }
+// A name made of the letters, digits and underscores of `text`, every other
+// run of characters turned into one underscore: "cos(2pi*1/5)" -> "cos_2pi_1_5".
+std::string identifier(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    const bool word = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    if (word) out += c;
+    else if (!out.empty() && out.back() != '_') out += '_';
+  }
+  while (!out.empty() && out.back() == '_') out.pop_back();
+  return out;
+}
+
+// A note as one comment line (a line break or a final backslash would carry
+// the comment into the code).
+std::string comment_text(const std::string& text) {
+  std::string out;
+  for (char c : text) out += (c == '\n' || c == '\r') ? ' ' : c;
+  while (!out.empty() && (out.back() == '\\' || out.back() == ' ')) out.pop_back();
+  return out;
+}
 
 std::string node_type(const Node& n) {
   if (n.lanes == 1) return prec_ctype(n.prec);
@@ -24,7 +47,27 @@ const char* elem_ctype(const std::string& type) {
   throw std::runtime_error("unknown element type " + type);
 }
 
-std::string field(int entry) { return "c" + std::to_string(entry); }
+// Field names of the constant table: each entry's name as an identifier,
+// made unique with a number where two names become the same.
+std::vector<std::string> field_names(const Graph& g) {
+  static const char* const reserved[] = {"and", "auto", "bool", "char", "const", "delete", "double", "false",
+                                         "float", "int", "long", "new", "not", "or", "short", "signed",
+                                         "this", "true", "unsigned", "void", "xor"};
+  std::vector<std::string> names;
+  std::set<std::string> used;
+  for (size_t i = 0; i < g.table.size(); ++i) {
+    std::string base = identifier(g.table[i].name);
+    if (base.empty()) base = "c" + std::to_string(i);
+    if (base[0] >= '0' && base[0] <= '9') base = "c" + base;
+    for (const char* r : reserved)
+      if (base == r) base += "_";
+    std::string name = base;
+    for (int k = 2; used.count(name); ++k) name = base + "_" + std::to_string(k);
+    used.insert(name);
+    names.push_back(name);
+  }
+  return names;
+}
 
 bool sign_bit(double v) {
   uint64_t u;
@@ -42,17 +85,51 @@ std::string decimal(double v, Prec p) {
 
 class BodyPrinter {
  public:
-  BodyPrinter(const Graph& g, MemMode mode, std::ostringstream& os) : g_(g), mode_(mode), os_(os) {}
+  BodyPrinter(const Graph& g, MemMode mode, std::ostringstream& os)
+      : g_(g), mode_(mode), os_(os), fields_(field_names(g)) {}
 
-  void print() {
-    // A node is emitted only if a store depends on it.
-    std::vector<char> live = g_.live();
-    for (size_t i = 0; i < g_.nodes.size(); ++i)
-      if (live[i]) node(static_cast<int>(i));
-    for (const Store& s : g_.stores) store(s);
+  // Prints the steps in the order given. Each note stands before the first
+  // printed node of its module (the nodes from its id up to the next note's).
+  void print(const Schedule& steps) {
+    using Note = std::pair<int, std::string>;
+    std::vector<Note> notes = g_.notes;
+    std::stable_sort(notes.begin(), notes.end(), [](const Note& x, const Note& y) { return x.first < y.first; });
+    std::vector<char> noted(notes.size(), 0);
+    for (const Step& st : steps) {
+      if (st.store) {
+        store(g_.stores[st.index]);
+        continue;
+      }
+      // The module of this node: the last note at or before it.
+      auto it = std::upper_bound(notes.begin(), notes.end(), st.index,
+                                 [](int id, const Note& nt) { return id < nt.first; });
+      if (it != notes.begin()) {
+        const size_t last = static_cast<size_t>(it - notes.begin()) - 1;
+        // Notes of the same first node (nested modules) print together.
+        size_t first = last;
+        while (first > 0 && notes[first - 1].first == notes[last].first) --first;
+        for (size_t i = first; i <= last; ++i) {
+          if (noted[i]) continue;
+          noted[i] = 1;
+          os_ << "  // " << comment_text(notes[i].second) << "\n";
+        }
+      }
+      node(st.index);
+    }
   }
 
  private:
+  std::string var(int id) const {
+    auto it = g_.labels.find(id);
+    std::string name = "v" + std::to_string(id);
+    if (it != g_.labels.end()) {
+      const std::string l = identifier(it->second);
+      if (!l.empty()) name += "_" + l;
+    }
+    return name;
+  }
+  const std::string& field(int entry) const { return fields_.at(static_cast<size_t>(entry)); }
+
   bool offset_aligned(int off) const { return (off * prec_bytes(g_.io)) % 16 == 0; }
 
   void line(const Node& n, int id, const std::string& expr) {
@@ -240,18 +317,27 @@ class BodyPrinter {
   const Graph& g_;
   MemMode mode_;
   std::ostringstream& os_;
+  std::vector<std::string> fields_;
 };
+
+// The order of a kernel's body.
+Schedule body_order(const Graph& g) {
+  Schedule s = schedule(g);
+  check_schedule(g, s);
+  return s;
+}
 
 std::string table_type(const KernelSpec& k) { return "Table_" + k.name; }
 
 void print_table_type(const KernelSpec& k, std::ostringstream& os) {
+  const std::vector<std::string> field = field_names(k.graph);
   os << "struct alignas(16) " << table_type(k) << " {\n";
   for (size_t i = 0; i < k.graph.table.size(); ++i) {
     const TableEntry& e = k.graph.table[i];
     const Prec p = entry_prec(e.kind);
     os << "  ";
     if (entry_lanes(e.kind) > 1) os << "alignas(16) ";
-    os << prec_ctype(p) << " " << field(static_cast<int>(i));
+    os << prec_ctype(p) << " " << field[i];
     if (entry_lanes(e.kind) > 1) os << "[" << entry_lanes(e.kind) << "]";
     os << ";  // " << e.name << ":";
     for (double v : e.value) os << " " << decimal(v, p);
@@ -274,7 +360,8 @@ void print_table_value(const KernelSpec& k, const std::string& var_name, std::os
 }
 
 // Checks, flag selection and body of one path.
-void print_path(const KernelSpec& k, MemMode mode, const std::string& table_var, std::ostringstream& os) {
+void print_path(const KernelSpec& k, const Schedule& steps, MemMode mode, const std::string& table_var,
+                std::ostringstream& os) {
   const Graph& g = k.graph;
   const char* ctype = prec_ctype(g.io);
   os << "  if (!src_) return qfx::StatusNullPointer;\n";
@@ -286,8 +373,9 @@ void print_path(const KernelSpec& k, MemMode mode, const std::string& table_var,
   for (int i = 1; i < 3; ++i)
     if (g.table[idx[i]].kind != sk) throw std::runtime_error(k.name + ": scale entries of different layouts");
   const char* sctype = prec_ctype(entry_prec(sk));
+  const std::vector<std::string> field = field_names(g);
   auto ref = [&](int which) {
-    const std::string f = "T." + field(idx[which]);
+    const std::string f = "T." + field[static_cast<size_t>(idx[which])];
     return entry_lanes(sk) == 1 ? "&" + f : f;
   };
   // The flags in the order the library compares them: 8, 4, 1, 2.
@@ -303,7 +391,7 @@ void print_path(const KernelSpec& k, MemMode mode, const std::string& table_var,
   os << "  " << ctype << "* dst = reinterpret_cast<" << ctype << "*>(dst_);\n";
   BodyPrinter bp(g, mode, os);
   bp.scale_kind_ = sk;
-  bp.print();
+  bp.print(steps);
   os << "  return qfx::StatusOk;\n";
 }
 
@@ -334,6 +422,7 @@ std::string emit_kernel(const KernelSpec& k) {
   const Graph& g = k.graph;
   Graph::Counts c = g.counts();
   const char* ctype = elem_ctype(k.type);
+  const Schedule steps = body_order(g);
   const char* path_text = k.paths == Paths::AnyAddress ? "one path, any address"
                           : k.paths == Paths::InlineTwo ? "aligned and unaligned path in one function"
                                                         : "aligned path, unaligned calls go to the twin";
@@ -349,24 +438,24 @@ std::string emit_kernel(const KernelSpec& k) {
   const std::string sig = "(const " + std::string(ctype) + "* src_, " + ctype + "* dst_, int32_t flag)";
   if (k.paths == Paths::UnalignedTwin) {
     os << "__attribute__((noinline)) static QfxStatus QFX_CALL " << k.twin_name() << sig << " {\n";
-    print_path(k, MemMode::Unaligned, "kTableU_" + k.name, os);
+    print_path(k, steps, MemMode::Unaligned, "kTableU_" + k.name, os);
     os << "}\n";
   }
   os << "QFX_EXPORT QfxStatus QFX_CALL " << k.name << sig << " {\n";
   switch (k.paths) {
     case Paths::AnyAddress:
-      print_path(k, MemMode::Scalar, "kTable_" + k.name, os);
+      print_path(k, steps, MemMode::Scalar, "kTable_" + k.name, os);
       break;
     case Paths::UnalignedTwin:
       os << "  if (!qfx::aligned16(src_)) return " << k.twin_name() << "(src_, dst_, flag);\n";
       os << "  if (!qfx::aligned16(dst_)) return " << k.twin_name() << "(src_, dst_, flag);\n";
-      print_path(k, MemMode::Aligned, "kTable_" + k.name, os);
+      print_path(k, steps, MemMode::Aligned, "kTable_" + k.name, os);
       break;
     case Paths::InlineTwo:
       os << "  if (!qfx::aligned16(src_) || !qfx::aligned16(dst_)) {\n";
-      print_path(k, MemMode::InlineUnaligned, "kTable_" + k.name, os);
+      print_path(k, steps, MemMode::InlineUnaligned, "kTable_" + k.name, os);
       os << "  }\n";
-      print_path(k, MemMode::Aligned, "kTable_" + k.name, os);
+      print_path(k, steps, MemMode::Aligned, "kTable_" + k.name, os);
       break;
   }
   os << "}\n";

@@ -1,8 +1,9 @@
 // Synthetic kernels that use every node form and memory pattern the emitters
 // know (four-lane single and two-lane double vectors, shuffles, widening and
 // narrowing, sign masks, scalar and vector scale values, every load and store
-// pattern), so that the emitters are checked against the interpreter before
-// any recipe depends on a form.
+// pattern, value labels, module notes and table names that clash), so that the
+// emitters are checked against the interpreter before any recipe depends on a
+// form.
 #include "selftest.h"
 
 namespace qfxgen {
@@ -39,8 +40,11 @@ KernelSpec four_lane(Paths paths, const std::string& name) {
   int lc = g.load(Prec::F32, {{6, 7, -1, -1}}, 4);
   int ld = g.load(Prec::F32, {{10, 3, 15, -1}}, 4);
   int le = g.load(Prec::F32, {{12, 13, 14, 11}}, 4);
+  g.note("split into real and imaginary parts");
   int re = g.shuffle(la, lb, {{0, 2, 4, 6}});
   int im = g.shuffle(la, lb, {{1, 3, 5, 7}});
+  g.label(re, "re");
+  g.label(im, "im[0..3]");
   int lo = g.shuffle(re, im, {{0, 4, 1, 5}});
   int hi = g.shuffle(re, im, {{2, 6, 3, 7}});
   int gen = g.shuffle(re, ld, {{3, 0, 6, -1}});
@@ -72,17 +76,23 @@ KernelSpec two_lane(Paths paths, const std::string& name) {
   g.add_entry({"signmask", EntryKind::F64x2, {-0.0, 0.0}});
   g.add_entry({"rsqrt", EntryKind::F64x2, {0.57735026918962584, 0.57735026918962584}});
   g.add_entry({"recip", EntryKind::F64x2, {1.0 / 3.0, 1.0 / 3.0}});
+  // Two names that make the same identifier.
+  g.add_entry({"c'", EntryKind::F64x2, {0.25, -3.0}});
   int p0 = g.load(Prec::F64, {{0, 1, -1, -1}}, 2);
   int p1 = g.load(Prec::F64, {{2, -1, -1, -1}}, 2);
   int p2 = g.load(Prec::F64, {{5, 3, -1, -1}}, 2);
   int p3 = g.load(Prec::F64, {{4, 5, -1, -1}}, 2);
+  g.note("swap and combine");
   int sw = g.shuffle(p0, p1, {{1, 4, -1, -1}});
+  g.label(sw, "x1*i");
   int z = g.shuffle(p2, -1, {{-1, 0, -1, -1}});
   int a = g.mul(g.add(sw, p3), g.constant("c"));
+  g.note("conjugate \\");
   int b = g.xor_mask(g.sub(z, p0), "signmask");
+  g.label(b, "conj");
   int s = g.scale(Prec::F64, 2);
   g.store(g.mul(a, s), {{0, 1, -1, -1}});
-  g.store(g.mul(b, s), {{2, -1, -1, -1}});
+  g.store(g.mul(g.mul(b, g.constant("c'")), s), {{2, -1, -1, -1}});
   g.store(g.mul(g.add(a, b), s), {{-1, 3, -1, -1}});
   g.store(g.sub(g.zero(Prec::F64, 2), g.mul(g.sub(p3, p2), s)), {{4, 5, -1, -1}});
   return k;

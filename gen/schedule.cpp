@@ -1,0 +1,183 @@
+// Scheduling of a kernel's body.
+//
+// The order comes from cutting the graph in the middle of its depth: the
+// upper half (the values at most half-way from the loads) is printed before
+// the lower half, and each half falls apart into connected pieces that are
+// printed one after another, each cut again the same way. On a transform
+// built of smaller transforms this finishes one small transform before it
+// starts the next, so only the values that cross a cut stay alive, which is
+// about as few as any order can keep. Table constants, zeros and the scale
+// value are not part of the cutting: each is printed just before its first
+// use. A store follows its value as soon as the last load is done.
+#include "schedule.h"
+
+#include <algorithm>
+#include <numeric>
+#include <stdexcept>
+
+namespace qfxgen {
+namespace {
+
+// Leaves that have no place of their own: printed before their first use.
+bool placed_at_use(const Node& n) { return n.op == Op::Const || n.op == Op::Zero || n.op == Op::Scale; }
+
+int operand_count(const Node& n) { return (n.a >= 0) + (n.b >= 0); }
+int operand(const Node& n, int i) { return i == 0 ? n.a : n.b; }
+
+// Turns an order of the graph's other nodes into a schedule: places the
+// leaves before their first users and each store after its value, but not
+// before the last load.
+Schedule complete(const Graph& g, const std::vector<int>& order) {
+  const std::vector<char> live = g.live();
+  int loads_left = 0;
+  for (size_t i = 0; i < g.nodes.size(); ++i)
+    if (live[i] && g.nodes[i].op == Op::Load) ++loads_left;
+  std::vector<std::vector<int>> stores_of(g.nodes.size());
+  for (size_t s = 0; s < g.stores.size(); ++s) stores_of[g.stores[s].node].push_back(static_cast<int>(s));
+
+  Schedule out;
+  std::vector<char> done(g.nodes.size(), 0);
+  std::vector<int> waiting;  // stores whose value is ready before the last load
+  auto emit_node = [&](int id) {
+    done[id] = 1;
+    out.push_back(Step{false, id});
+    if (g.nodes[id].op == Op::Load) --loads_left;
+    for (int s : stores_of[id]) waiting.push_back(s);
+    if (loads_left == 0) {
+      std::sort(waiting.begin(), waiting.end());
+      for (int s : waiting) out.push_back(Step{true, s});
+      waiting.clear();
+    }
+  };
+  for (int id : order) {
+    const Node& n = g.nodes[id];
+    for (int k = 0; k < operand_count(n); ++k) {
+      const int x = operand(n, k);
+      if (!done[x] && placed_at_use(g.nodes[x])) emit_node(x);
+    }
+    emit_node(id);
+  }
+  // Stores of leaves themselves (an output that is +0.0) come last.
+  for (size_t s = 0; s < g.stores.size(); ++s) {
+    const int id = g.stores[s].node;
+    if (!done[id]) emit_node(id);
+  }
+  if (!waiting.empty()) throw std::logic_error("stores left over in the schedule");
+  return out;
+}
+
+// Orders `set` (node ids in increasing order, closed under the operands that
+// lie in `set`) by cutting it at half its depth, recursively.
+void cut(const Graph& g, const std::vector<int>& set, std::vector<int>& depth, std::vector<int>& comp,
+         std::vector<int>& order) {
+  if (set.size() <= 2) {
+    order.insert(order.end(), set.begin(), set.end());
+    return;
+  }
+  // Depth within the set: the longest path from a node without operands in it.
+  // `comp` marks the members (-2) for the duration of this call.
+  for (int id : set) comp[id] = -2;
+  int max_depth = 0;
+  for (int id : set) {
+    const Node& n = g.nodes[id];
+    int d = 0;
+    for (int k = 0; k < operand_count(n); ++k) {
+      const int x = operand(n, k);
+      if (comp[x] == -2) d = std::max(d, depth[x] + 1);
+    }
+    depth[id] = d;
+    max_depth = std::max(max_depth, d);
+  }
+  if (max_depth == 0) {
+    for (int id : set) comp[id] = -1;
+    order.insert(order.end(), set.begin(), set.end());
+    return;
+  }
+  const int middle = (max_depth + 1) / 2;
+  // Connected pieces of each half (union-find over the edges inside a half).
+  std::vector<int> parent(set.size());
+  std::iota(parent.begin(), parent.end(), 0);
+  auto find = [&](int i) {
+    while (parent[i] != i) i = parent[i] = parent[parent[i]];
+    return i;
+  };
+  // Position of each member in `set`, kept in `comp` while the pieces form.
+  for (size_t i = 0; i < set.size(); ++i) comp[set[i]] = static_cast<int>(i);
+  for (size_t i = 0; i < set.size(); ++i) {
+    const Node& n = g.nodes[set[i]];
+    const bool upper = depth[set[i]] < middle;
+    for (int k = 0; k < operand_count(n); ++k) {
+      const int x = operand(n, k);
+      if (comp[x] < 0 || (depth[x] < middle) != upper) continue;
+      const int r1 = find(static_cast<int>(i)), r2 = find(comp[x]);
+      if (r1 != r2) parent[std::max(r1, r2)] = std::min(r1, r2);
+    }
+  }
+  // Pieces in the order of their first node, upper half first.
+  std::vector<std::vector<int>> pieces;
+  std::vector<int> piece_of_root(set.size(), -1);
+  for (int half = 0; half < 2; ++half) {
+    const size_t first = pieces.size();
+    for (size_t i = 0; i < set.size(); ++i) {
+      if ((depth[set[i]] < middle) != (half == 0)) continue;
+      const int r = find(static_cast<int>(i));
+      if (piece_of_root[r] < static_cast<int>(first)) {
+        piece_of_root[r] = static_cast<int>(pieces.size());
+        pieces.emplace_back();
+      }
+      pieces[piece_of_root[r]].push_back(set[i]);
+    }
+  }
+  for (int id : set) comp[id] = -1;
+  for (const std::vector<int>& p : pieces) {
+    if (p.size() == set.size()) {
+      // Cannot happen (both halves are non-empty), but never loop forever.
+      order.insert(order.end(), p.begin(), p.end());
+      continue;
+    }
+    cut(g, p, depth, comp, order);
+  }
+}
+
+}  // namespace
+
+Schedule schedule(const Graph& g) {
+  const std::vector<char> live = g.live();
+  std::vector<int> set;
+  for (size_t i = 0; i < g.nodes.size(); ++i)
+    if (live[i] && !placed_at_use(g.nodes[i])) set.push_back(static_cast<int>(i));
+  std::vector<int> depth(g.nodes.size(), 0), comp(g.nodes.size(), -1), order;
+  cut(g, set, depth, comp, order);
+  return complete(g, order);
+}
+
+void check_schedule(const Graph& g, const Schedule& s) {
+  const std::vector<char> live = g.live();
+  std::vector<char> done(g.nodes.size(), 0), stored(g.stores.size(), 0);
+  int loads = 0, loads_done = 0;
+  for (size_t i = 0; i < g.nodes.size(); ++i)
+    if (live[i] && g.nodes[i].op == Op::Load) ++loads;
+  for (const Step& st : s) {
+    if (st.store) {
+      if (st.index < 0 || st.index >= static_cast<int>(g.stores.size()) || stored[st.index])
+        throw std::logic_error("schedule: a store twice or out of range");
+      if (!done[g.stores[st.index].node]) throw std::logic_error("schedule: a store before its value");
+      if (loads_done != loads) throw std::logic_error("schedule: a store before the last load");
+      stored[st.index] = 1;
+      continue;
+    }
+    if (st.index < 0 || st.index >= static_cast<int>(g.nodes.size()) || !live[st.index] || done[st.index])
+      throw std::logic_error("schedule: a node twice, out of range or not needed");
+    const Node& n = g.nodes[st.index];
+    for (int k = 0; k < operand_count(n); ++k)
+      if (!done[operand(n, k)]) throw std::logic_error("schedule: a node before its operands");
+    done[st.index] = 1;
+    if (n.op == Op::Load) ++loads_done;
+  }
+  for (size_t i = 0; i < g.nodes.size(); ++i)
+    if (live[i] && !done[i]) throw std::logic_error("schedule: a needed node left out");
+  for (char x : stored)
+    if (!x) throw std::logic_error("schedule: a store left out");
+}
+
+}  // namespace qfxgen
