@@ -18,7 +18,7 @@ namespace {
 using namespace whttest;
 using qfxtest::Guarded;
 
-constexpr int32_t kValidFlags[] = {1, 2, 4, 8};
+using qfxtest::kFlags;
 
 struct KernelCase {
   bool single;
@@ -70,7 +70,7 @@ void check_against_reference(int order) {
   uint32_t seed = 1000u * order + sizeof(T);
   for (Pattern pattern : kPatterns) {
     const std::vector<T> x = make_input<T>(n, pattern, seed++);
-    for (int32_t flag : kValidFlags) {
+    for (int32_t flag : kFlags) {
       const std::vector<T> want = reference_wht(x, order, flag);
       for (const Layout& layout : kLayouts) {
         for (BufferKind bk : buffers) {
@@ -225,7 +225,7 @@ TEST(WhtValues, InverseSquareRootScaleValues) {
 }
 
 TEST(WhtValues, SignedZerosOfOrderOne) {
-  for (int32_t flag : kValidFlags) {
+  for (int32_t flag : kFlags) {
     SCOPED_TRACE("flag " + std::to_string(flag));
     for (const auto& y : run_both_paths(1, std::vector<float>{-0.0f, -0.0f}, flag))
       EXPECT_TRUE(bits_equal(std::vector<float>{-0.0f, 0.0f}, y));
