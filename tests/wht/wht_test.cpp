@@ -296,17 +296,6 @@ TEST(WhtWorkArea, NothingTouchedOutsideTheTableSize) {
 // every element after the spans below N1 (two passes) or below the outer
 // block B (three passes); the three-pass scratch block holds the last outer
 // block after the spans below N1.
-template <class T>
-std::vector<T> spans_below(std::vector<T> y, size_t limit) {
-  for (size_t h = 1; h < limit; h *= 2)
-    for (size_t j = 0; j < y.size(); ++j)
-      if (!(j & h)) {
-        const T u = y[j], v = y[j + h];
-        y[j] = u + v;
-        y[j + h] = u - v;
-      }
-  return y;
-}
 
 template <class T>
 void check_work_area_contents(int order, size_t n1, size_t block) {

@@ -76,21 +76,24 @@ T reference_scale(int order, int32_t flag) {
   return qfxtest::stored_scale<T>(qfxtest::ScaleFamily::Undirected, flag, 1L << order);
 }
 
-// Spans 1, 2, 4, ..., N/2 in this order, each sum and difference in T,
-// the difference lower minus upper; then one product with s per element.
+// The spans 1, 2, 4, ... below `limit` in this order, each sum and
+// difference in T, the difference lower minus upper.
+template <class T>
+std::vector<T> spans_below(std::vector<T> y, size_t limit) {
+  for (size_t h = 1; h < limit; h *= 2)
+    for (size_t j = 0; j < y.size(); ++j)
+      if (!(j & h)) {
+        const T u = y[j], v = y[j + h];
+        y[j] = u + v;
+        y[j + h] = u - v;
+      }
+  return y;
+}
+
+// Spans 1, 2, 4, ..., N/2 in this order; then one product with s per element.
 template <class T>
 std::vector<T> reference_wht(const std::vector<T>& x, int order, int32_t flag) {
-  std::vector<T> y = x;
-  const size_t n = y.size();
-  for (size_t h = 1; h < n; h *= 2) {
-    for (size_t j = 0; j < n; ++j) {
-      if (j & h) continue;
-      const T u = y[j];
-      const T v = y[j + h];
-      y[j] = u + v;
-      y[j + h] = u - v;
-    }
-  }
+  std::vector<T> y = spans_below(x, x.size());
   const T s = reference_scale<T>(order, flag);
   for (T& e : y) e = e * s;
   return y;
