@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "bits.h"
+#include "buffers.h"
 #include "exports.h"
 #include "guarded.h"
 #include "qfxcore_test.h"
@@ -19,25 +21,21 @@
 
 namespace {
 
+using qfxtest::AlignedBytes;
 using qfxtest::Guarded;
+using qfxtest::in_bytes;
 using qfxtest::Kind;
+using qfxtest::out_bytes;
 using qfxtest::Row;
-
-typedef QfxStatus(QFXSYN_CALL* KernelFn)(const void*, void*, int32_t);
-typedef QfxStatus(QFXSYN_CALL* WhtKernelFn)(const void*, void*, int32_t, Qfx8u*);
 
 // Calls a fixed-length function of either argument list.
 struct Callee {
   const Row& row;
   void* fn;
   QfxStatus operator()(const void* src, void* dst, int32_t flag) const {
-    if (row.kind == Kind::WhtKernel) return reinterpret_cast<WhtKernelFn>(fn)(src, dst, flag, nullptr);
-    return reinterpret_cast<KernelFn>(fn)(src, dst, flag);
+    return qfxtest::call_fixed_length(row, fn, src, dst, flag);
   }
 };
-
-size_t in_bytes(const Row& r) { return static_cast<size_t>(r.in_scalars) * r.scalar_bytes; }
-size_t out_bytes(const Row& r) { return static_cast<size_t>(r.out_scalars) * r.scalar_bytes; }
 
 // Random input scalars in [-1, 1]; unread slots hold a NaN.
 std::vector<unsigned char> make_input(const Row& r, unsigned seed) {
@@ -46,25 +44,17 @@ std::vector<unsigned char> make_input(const Row& r, unsigned seed) {
   std::vector<unsigned char> bytes(in_bytes(r));
   for (int i = 0; i < r.in_scalars; ++i) {
     double v = (i == r.ignored0 || i == r.ignored1) ? std::nan("") : u(gen);
-    if (r.scalar_bytes == 4) {
-      float f = static_cast<float>(v);
-      std::memcpy(&bytes[i * 4], &f, 4);
-    } else {
-      std::memcpy(&bytes[i * 8], &v, 8);
-    }
+    qfxtest::store_scalar(&bytes[i * r.scalar_bytes], r.scalar_bytes, v);
   }
   return bytes;
 }
 
-// A 16-byte aligned block with room for an offset of up to 15 bytes.
-struct Block {
-  explicit Block(size_t bytes) : storage(bytes + 64) {}
-  unsigned char* at(size_t offset) {
-    auto p = reinterpret_cast<uintptr_t>(storage.data());
-    return reinterpret_cast<unsigned char*>((p + 15) & ~uintptr_t{15}) + offset;
-  }
-  std::vector<unsigned char> storage;
-};
+// A block on a 16-byte boundary, or `offset` bytes past one, holding `in`.
+AlignedBytes block_with(const std::vector<unsigned char>& in, size_t offset = 0) {
+  AlignedBytes b(in.size(), offset);
+  b.put(in);
+  return b;
+}
 
 class Contract : public ::testing::TestWithParam<Row> {
  protected:
@@ -77,11 +67,10 @@ class Contract : public ::testing::TestWithParam<Row> {
   // Output of a call on aligned, separate arrays.
   std::vector<unsigned char> reference(const std::vector<unsigned char>& in, int32_t flag) {
     const Row& r = GetParam();
-    Block s(in_bytes(r)), d(out_bytes(r));
-    std::memcpy(s.at(0), in.data(), in.size());
-    std::memset(d.at(0), 0x7f, out_bytes(r));
-    EXPECT_EQ(call()(s.at(0), d.at(0), flag), QFX_STATUS_OK);
-    return std::vector<unsigned char>(d.at(0), d.at(0) + out_bytes(r));
+    AlignedBytes s = block_with(in), d(out_bytes(r));
+    d.fill(0x7f);
+    EXPECT_EQ(call()(s.data(), d.data(), flag), QFX_STATUS_OK);
+    return d.bytes();
   }
 
   void* fn_ = nullptr;
@@ -90,30 +79,28 @@ class Contract : public ::testing::TestWithParam<Row> {
 TEST_P(Contract, AcceptsExactlyTheFourFlags) {
   const Row& r = GetParam();
   const auto in = make_input(r, 1);
-  Block s(in_bytes(r)), d(out_bytes(r));
-  std::memcpy(s.at(0), in.data(), in.size());
-  for (int32_t flag : {1, 2, 4, 8}) EXPECT_EQ(call()(s.at(0), d.at(0), flag), QFX_STATUS_OK) << flag;
-  std::memset(d.at(0), 0x5a, out_bytes(r));
-  const std::vector<unsigned char> before(d.at(0), d.at(0) + out_bytes(r));
+  AlignedBytes s = block_with(in), d(out_bytes(r));
+  for (int32_t flag : {1, 2, 4, 8}) EXPECT_EQ(call()(s.data(), d.data(), flag), QFX_STATUS_OK) << flag;
+  d.fill(0x5a);
+  const std::vector<unsigned char> before = d.bytes();
   for (int32_t flag : {0, 3, 5, 6, 7, 16, -1, 257, 65544, 0x10000001, INT_MIN, INT_MAX}) {
-    EXPECT_EQ(call()(s.at(0), d.at(0), flag), QFX_STATUS_BAD_FLAG) << flag;
-    EXPECT_EQ(std::memcmp(d.at(0), before.data(), before.size()), 0) << flag;
+    EXPECT_EQ(call()(s.data(), d.data(), flag), QFX_STATUS_BAD_FLAG) << flag;
+    EXPECT_EQ(std::memcmp(d.data(), before.data(), before.size()), 0) << flag;
   }
 }
 
 TEST_P(Contract, NullPointersComeFirstInEveryPath) {
   const Row& r = GetParam();
-  Block s(in_bytes(r)), d(out_bytes(r));
   const auto in = make_input(r, 2);
-  std::memcpy(s.at(0), in.data(), in.size());
   for (size_t off : {0, 4, 8, 12}) {
     if (off % r.scalar_bytes != 0 && off != 0) continue;
+    AlignedBytes s = block_with(in, off), d(out_bytes(r), off);
     for (int32_t flag : {1, 3}) {
-      EXPECT_EQ(call()(nullptr, d.at(off), flag), QFX_STATUS_NULL_POINTER) << off;
-      EXPECT_EQ(call()(s.at(off), nullptr, flag), QFX_STATUS_NULL_POINTER) << off;
+      EXPECT_EQ(call()(nullptr, d.data(), flag), QFX_STATUS_NULL_POINTER) << off;
+      EXPECT_EQ(call()(s.data(), nullptr, flag), QFX_STATUS_NULL_POINTER) << off;
       EXPECT_EQ(call()(nullptr, nullptr, flag), QFX_STATUS_NULL_POINTER) << off;
     }
-    EXPECT_EQ(call()(s.at(off), d.at(off), 3), QFX_STATUS_BAD_FLAG) << off;
+    EXPECT_EQ(call()(s.data(), d.data(), 3), QFX_STATUS_BAD_FLAG) << off;
   }
 }
 
@@ -153,10 +140,9 @@ TEST_P(Contract, AnyAlignmentGivesTheAlignedResult) {
     for (size_t so : {0, 4, 8, 12}) {
       for (size_t dof : {0, 4, 8, 12}) {
         if (so % r.scalar_bytes || dof % r.scalar_bytes) continue;
-        Block s(in_bytes(r)), d(out_bytes(r));
-        std::memcpy(s.at(so), in.data(), in.size());
-        ASSERT_EQ(call()(s.at(so), d.at(dof), flag), QFX_STATUS_OK);
-        EXPECT_EQ(std::memcmp(d.at(dof), expected.data(), expected.size()), 0)
+        AlignedBytes s = block_with(in, so), d(out_bytes(r), dof);
+        ASSERT_EQ(call()(s.data(), d.data(), flag), QFX_STATUS_OK);
+        EXPECT_EQ(std::memcmp(d.data(), expected.data(), expected.size()), 0)
             << "src offset " << so << ", dst offset " << dof << ", flag " << flag;
       }
     }
@@ -169,10 +155,10 @@ TEST_P(Contract, InPlaceGivesTheSeparateArraysResult) {
   const auto expected = reference(in, 1);
   for (size_t off : {0, 4, 8, 12}) {
     if (off % r.scalar_bytes) continue;
-    Block b(std::max(in_bytes(r), out_bytes(r)));
-    std::memcpy(b.at(off), in.data(), in.size());
-    ASSERT_EQ(call()(b.at(off), b.at(off), 1), QFX_STATUS_OK);
-    EXPECT_EQ(std::memcmp(b.at(off), expected.data(), expected.size()), 0) << "offset " << off;
+    AlignedBytes b(std::max(in_bytes(r), out_bytes(r)), off);
+    b.put(in);
+    ASSERT_EQ(call()(b.data(), b.data(), 1), QFX_STATUS_OK);
+    EXPECT_EQ(std::memcmp(b.data(), expected.data(), expected.size()), 0) << "offset " << off;
   }
 }
 
@@ -200,20 +186,14 @@ TEST_P(Contract, FixedLengthKernelsNeverAllocate) {
   EXPECT_EQ(qfxcoreTestCounts().free_calls, 0);
 }
 
-std::vector<Row> fixed_length_rows() {
-  std::vector<Row> rows = qfxtest::built_rows(Kind::Kernel);
-  for (const Row& r : qfxtest::built_rows(Kind::WhtKernel)) rows.push_back(r);
-  return rows;
-}
-
 std::vector<Row> rows_with_unread_slots() {
   std::vector<Row> rows;
-  for (const Row& r : fixed_length_rows())
+  for (const Row& r : qfxtest::fixed_length_rows())
     if (r.ignored0 >= 0) rows.push_back(r);
   return rows;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryBuiltExport, Contract, ::testing::ValuesIn(fixed_length_rows()),
+INSTANTIATE_TEST_SUITE_P(EveryBuiltExport, Contract, ::testing::ValuesIn(qfxtest::fixed_length_rows()),
                          [](const auto& info) { return qfxtest::row_name(info.param); });
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(UnreadSlots);
 INSTANTIATE_TEST_SUITE_P(EveryBuiltExport, UnreadSlots, ::testing::ValuesIn(rows_with_unread_slots()),

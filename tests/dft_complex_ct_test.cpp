@@ -3,35 +3,30 @@
 // for bit, and reads that stay inside the input.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
-#include <random>
 #include <string>
 #include <vector>
 
+#include "bits.h"
 #include "exports.h"
 #include "guarded.h"
+#include "inputs.h"
 #include "qfxsyn.h"
+#include "scale.h"
 
 namespace {
 
 using qfxtest::Guarded;
+using qfxtest::ScaleFamily;
 
-typedef QfxStatus(QFXSYN_CALL* Fn)(const void*, void*, int32_t);
+typedef qfxtest::KernelFn Fn;
 
 const int kLengths[] = {8, 9, 16, 25, 27, 32, 49, 64};
 
-std::string name(int n, bool inverse, bool f32) {
-  return std::string("qfxsDFT") + (inverse ? "Inv" : "Fwd") + "_CToC_" + std::to_string(n) + "_" +
-         (f32 ? "32fc" : "64fc");
-}
+std::string name(int n, bool inverse, bool f32) { return qfxtest::complex_dft_name(inverse, n, f32); }
 
-bool built(int n, bool inverse, bool f32) {
-  const qfxtest::Row* r = qfxtest::find_row(name(n, inverse, f32));
-  return r && r->built;
-}
+bool built(int n, bool inverse, bool f32) { return qfxtest::is_built(name(n, inverse, f32)); }
 
 Fn kernel(int n, bool inverse, bool f32) {
   return reinterpret_cast<Fn>(qfxtest::export_address(name(n, inverse, f32)));
@@ -41,36 +36,31 @@ Fn kernel(int n, bool inverse, bool f32) {
 // arrays on a 16-byte boundary.
 std::vector<double> call(int n, bool inverse, bool f32, const std::vector<double>& in, int32_t flag) {
   alignas(16) unsigned char src[64 * 16], dst[64 * 16];
-  for (int i = 0; i < 2 * n; ++i) {
-    if (f32) reinterpret_cast<float*>(src)[i] = static_cast<float>(in[i]);
-    else reinterpret_cast<double*>(src)[i] = in[i];
-  }
+  const int bytes = f32 ? 4 : 8;
+  for (int i = 0; i < 2 * n; ++i) qfxtest::store_scalar(src + i * bytes, bytes, in[i]);
   EXPECT_EQ(kernel(n, inverse, f32)(src, dst, flag), QFX_STATUS_OK) << name(n, inverse, f32);
   std::vector<double> out(2 * n);
-  for (int i = 0; i < 2 * n; ++i)
-    out[i] = f32 ? reinterpret_cast<float*>(dst)[i] : reinterpret_cast<double*>(dst)[i];
+  for (int i = 0; i < 2 * n; ++i) out[i] = qfxtest::load_scalar(dst + i * bytes, bytes);
   return out;
 }
 
-bool same_bits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+// Compared as doubles: a float result converts to a double exactly, its
+// sign of zero included.
+bool same_bits(double a, double b) { return qfxtest::same_bits(a, b); }
 
+// n complex values as interleaved (re, im) scalars of the precision.
 std::vector<double> random_input(int n, bool f32, unsigned seed) {
-  std::mt19937 gen(seed);
-  std::uniform_real_distribution<double> u(-1.0, 1.0);
-  std::vector<double> x(2 * n);
-  for (double& v : x) v = f32 ? static_cast<float>(u(gen)) : u(gen);
-  return x;
+  if (!f32) return qfxtest::uniform_values<double>(2 * static_cast<size_t>(n), seed);
+  const std::vector<float> x = qfxtest::uniform_values<float>(2 * static_cast<size_t>(n), seed);
+  return std::vector<double>(x.begin(), x.end());
 }
+
+ScaleFamily family(bool inverse) { return inverse ? ScaleFamily::Inverse : ScaleFamily::Forward; }
 
 // The stored scale value of a flag.
 double scale(int n, bool inverse, bool f32, int32_t flag) {
-  const bool by_n = (flag == 1 && !inverse) || (flag == 2 && inverse);
-  if (flag == 4) {
-    const double d = 1.0 / std::sqrt(static_cast<double>(n));
-    return f32 ? static_cast<float>(d) : d;
-  }
-  if (by_n) return f32 ? 1.0f / static_cast<float>(n) : 1.0 / n;
-  return 1.0;
+  return f32 ? qfxtest::stored_scale<float>(family(inverse), flag, n)
+             : qfxtest::stored_scale<double>(family(inverse), flag, n);
 }
 
 struct Kernel {
@@ -116,8 +106,11 @@ INSTANTIATE_TEST_SUITE_P(Built, CooleyTukeyKernel, ::testing::ValuesIn(built_ker
 
 // ---------------------------------------------------------------- direction relations
 
-// The flag of the other direction that selects the same scale value.
-int32_t matching_flag(int32_t flag) { return flag == 1 ? 2 : flag == 2 ? 1 : flag; }
+// The flag of the forward direction that selects the scale value `flag`
+// selects in the inverse direction.
+int32_t matching_flag(int32_t flag) {
+  return qfxtest::matching_flag(ScaleFamily::Inverse, flag, ScaleFamily::Forward);
+}
 
 struct Mirror {
   int n;

@@ -5,24 +5,24 @@
 
 #include <cmath>
 #include <complex>
-#include <cstring>
-#include <random>
 #include <string>
 #include <vector>
 
+#include "bits.h"
 #include "exports.h"
+#include "inputs.h"
 #include "qfxsyn.h"
-#include "reference.h"
+#include "scale.h"
 
 namespace {
+
+using qfxtest::same_bits;
+using qfxtest::ScaleFamily;
 
 typedef QfxStatus(QFXSYN_CALL* Fn32)(const Qfx32fc*, Qfx32fc*, int32_t);
 typedef QfxStatus(QFXSYN_CALL* Fn64)(const Qfx64fc*, Qfx64fc*, int32_t);
 
-std::string name(bool inverse, int n, bool f32) {
-  return std::string("qfxsDFT") + (inverse ? "Inv" : "Fwd") + "_CToC_" + std::to_string(n) + "_" +
-         (f32 ? "32fc" : "64fc");
-}
+std::string name(bool inverse, int n, bool f32) { return qfxtest::complex_dft_name(inverse, n, f32); }
 
 // A kernel of one precision on interleaved (re, im) scalars.
 template <class T>
@@ -42,18 +42,10 @@ std::vector<T> run(bool inverse, int n, const std::vector<T>& x, int32_t flag) {
   return y;
 }
 
+// n complex values as interleaved (re, im) scalars.
 template <class T>
 std::vector<T> random_input(int n, unsigned seed) {
-  std::mt19937 gen(seed);
-  std::uniform_real_distribution<double> u(-1.0, 1.0);
-  std::vector<T> x(2 * n);
-  for (T& v : x) v = static_cast<T>(u(gen));
-  return x;
-}
-
-template <class T>
-bool same_bits(T a, T b) {
-  return std::memcmp(&a, &b, sizeof a) == 0;
+  return qfxtest::uniform_values<T>(2 * static_cast<size_t>(n), seed);
 }
 
 // Each kernel of this group: length, precision, whether its inverse output k
@@ -109,15 +101,19 @@ template <class T>
 void check_scale_step(const Kernel& k) {
   // The scale is the last operation on every value: the flag-8 output times
   // the stored 1/N or 1/sqrt(N), rounded once, is the output of that flag.
-  const T recip = static_cast<T>(1.0L / k.n);
-  const T rsqrt = sizeof(T) == 4 ? static_cast<T>(1.0L / std::sqrt(static_cast<long double>(k.n)))
-                                 : static_cast<T>(1.0 / std::sqrt(static_cast<double>(k.n)));
   const std::vector<T> x = random_input<T>(k.n, 77 + k.n);
   for (bool inverse : {false, true}) {
+    const ScaleFamily fam = inverse ? ScaleFamily::Inverse : ScaleFamily::Forward;
+    // The flags of this direction that select 1, 1/N and 1/sqrt(N), 8 aside.
+    const int32_t unscaled_flag = qfxtest::first_flag_for(fam, qfx::ScaleOne);
+    const int32_t by_n_flag = qfxtest::first_flag_for(fam, qfx::ScaleInvN);
+    const int32_t by_root_flag = qfxtest::first_flag_for(fam, qfx::ScaleInvSqrtN);
+    const T recip = qfxtest::stored_scale<T>(fam, by_n_flag, k.n);
+    const T rsqrt = qfxtest::stored_scale<T>(fam, by_root_flag, k.n);
     const std::vector<T> one = run<T>(inverse, k.n, x, 8);
-    const std::vector<T> unscaled = run<T>(inverse, k.n, x, inverse ? 1 : 2);
-    const std::vector<T> by_n = run<T>(inverse, k.n, x, inverse ? 2 : 1);
-    const std::vector<T> by_root = run<T>(inverse, k.n, x, 4);
+    const std::vector<T> unscaled = run<T>(inverse, k.n, x, unscaled_flag);
+    const std::vector<T> by_n = run<T>(inverse, k.n, x, by_n_flag);
+    const std::vector<T> by_root = run<T>(inverse, k.n, x, by_root_flag);
     for (int i = 0; i < 2 * k.n; ++i) {
       EXPECT_TRUE(same_bits(unscaled[i], one[i])) << i;
       EXPECT_TRUE(same_bits(by_n[i], static_cast<T>(one[i] * recip))) << i;
@@ -196,7 +192,7 @@ TEST(DirectSymmetric5, SinglePrecisionSumsOfProductsAreRoundedOnce) {
 TEST(Butterflies4, InverseOfTheSecondImpulseIsExact) {
   // x = (0, 1, 0, 0) with the root +i: (1, i, -1, -i), times the scale.
   for (int32_t flag : {1, 2}) {
-    const double s = flag == 2 ? 0.25 : 1.0;
+    const double s = qfxtest::stored_scale<double>(ScaleFamily::Inverse, flag, 4);
     const std::vector<double> want{s, 0, 0, s, -s, 0, 0, -s};
     const std::vector<double> y64 = run<double>(true, 4, {0, 0, 1, 0, 0, 0, 0, 0}, flag);
     const std::vector<float> y32 = run<float>(true, 4, {0, 0, 1, 0, 0, 0, 0, 0}, flag);

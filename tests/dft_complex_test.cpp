@@ -13,9 +13,11 @@
 #include "exports.h"
 #include "qfxsyn.h"
 #include "reference.h"
+#include "scale.h"
 
 namespace {
 
+using qfxtest::complex_dft_name;
 using qfxtest::Cx;
 using qfxtest::Kind;
 using qfxtest::Row;
@@ -25,11 +27,8 @@ typedef QfxStatus(QFXSYN_CALL* Fn64)(const Qfx64fc*, Qfx64fc*, int32_t);
 
 bool is_f32(const Row& r) { return std::string(r.type) == "32fc"; }
 bool is_inverse(const Row& r) { return std::string(r.family) == "DFTInv_CToC"; }
-
-std::string kernel_name(bool inverse, int n, bool f32) {
-  return std::string("qfxsDFT") + (inverse ? "Inv" : "Fwd") + "_CToC_" + std::to_string(n) + "_" +
-         (f32 ? "32fc" : "64fc");
-}
+// Largest error over the largest output allowed against the definition.
+long double accuracy_bound(const Row& r) { return is_f32(r) ? 3e-7L : 3e-14L; }
 
 // Runs a complex kernel on long double input rounded to its precision.
 std::vector<Cx> run(const Row& r, const std::vector<Cx>& x, int32_t flag, QfxStatus* status = nullptr) {
@@ -61,14 +60,6 @@ std::vector<Cx> rounded(const Row& r, const std::vector<Cx>& x) {
   return y;
 }
 
-long double scale_for(const Row& r, int32_t flag) {
-  const long double n = r.number;
-  if (flag == 4) return 1.0L / sqrtl(n);
-  if (flag == 8) return 1.0L;
-  const bool forward_scaled = flag == 1;
-  return (forward_scaled != is_inverse(r)) ? 1.0L / n : 1.0L;
-}
-
 std::vector<Row> complex_rows() {
   std::vector<Row> rows;
   for (const Row& r : qfxtest::built_rows(Kind::Kernel))
@@ -80,7 +71,7 @@ class ComplexKernel : public ::testing::TestWithParam<Row> {};
 
 TEST_P(ComplexKernel, MatchesTheDefinitionForEveryFlag) {
   const Row& r = GetParam();
-  const long double tol = is_f32(r) ? 3e-7L : 3e-14L;
+  const long double tol = accuracy_bound(r);
   std::mt19937 gen(r.number * 7919 + (is_f32(r) ? 1 : 2));
   std::uniform_real_distribution<double> u(-1.0, 1.0);
   for (int trial = 0; trial < 20; ++trial) {
@@ -90,7 +81,7 @@ TEST_P(ComplexKernel, MatchesTheDefinitionForEveryFlag) {
     const std::vector<Cx> exact = qfxtest::dft(x, is_inverse(r) ? +1 : -1);
     for (int32_t flag : {1, 2, 4, 8}) {
       std::vector<Cx> want(exact);
-      for (Cx& v : want) v *= scale_for(r, flag);
+      for (Cx& v : want) v *= qfxtest::exact_scale(qfxtest::scale_family(r), flag, r.number);
       QfxStatus st;
       const std::vector<Cx> got = run(r, x, flag, &st);
       ASSERT_EQ(st, QFX_STATUS_OK);
@@ -101,7 +92,7 @@ TEST_P(ComplexKernel, MatchesTheDefinitionForEveryFlag) {
 
 TEST_P(ComplexKernel, UnitImpulseGivesThePowersOfTheRoot) {
   const Row& r = GetParam();
-  const long double tol = is_f32(r) ? 3e-7L : 3e-14L;
+  const long double tol = accuracy_bound(r);
   for (int n = 0; n < r.number; ++n) {
     std::vector<Cx> x(r.number, Cx(0, 0));
     x[n] = 1;
@@ -115,7 +106,7 @@ TEST_P(ComplexKernel, UnitImpulseGivesThePowersOfTheRoot) {
 TEST_P(ComplexKernel, ForwardThenInverseGivesTheInputBack) {
   const Row& r = GetParam();
   if (is_inverse(r)) GTEST_SKIP() << "checked from the forward kernel";
-  const Row* inv = qfxtest::find_row(kernel_name(true, r.number, is_f32(r)));
+  const Row* inv = qfxtest::find_row(complex_dft_name(true, r.number, is_f32(r)));
   if (!inv || !inv->built) GTEST_SKIP() << "no inverse kernel of this length yet";
   const long double tol = is_f32(r) ? 1e-6L : 1e-14L;
   std::mt19937 gen(r.number);
@@ -143,8 +134,8 @@ TEST(Butterflies, Length2WithFlag4MultipliesByTheStoredReciprocal) {
   const Qfx32fc in32[2] = {{1, 0}, {0, 0}};
   Qfx32fc out32[2];
   for (bool inverse : {false, true}) {
-    auto f64 = reinterpret_cast<Fn64>(qfxtest::export_address(kernel_name(inverse, 2, false)));
-    auto f32 = reinterpret_cast<Fn32>(qfxtest::export_address(kernel_name(inverse, 2, true)));
+    auto f64 = reinterpret_cast<Fn64>(qfxtest::export_address(complex_dft_name(inverse, 2, false)));
+    auto f32 = reinterpret_cast<Fn32>(qfxtest::export_address(complex_dft_name(inverse, 2, true)));
     ASSERT_EQ(f64(in64, out64, 4), QFX_STATUS_OK);
     ASSERT_EQ(f32(in32, out32, 4), QFX_STATUS_OK);
     for (int k = 0; k < 2; ++k) {
@@ -165,10 +156,10 @@ TEST(Butterflies, Length2ForwardAndInverseAgreeWithFlags1And2Exchanged) {
     x64[i] = {u(gen), u(gen)};
     x32[i] = {static_cast<float>(u(gen)), static_cast<float>(u(gen))};
   }
-  auto fwd64 = reinterpret_cast<Fn64>(qfxtest::export_address(kernel_name(false, 2, false)));
-  auto inv64 = reinterpret_cast<Fn64>(qfxtest::export_address(kernel_name(true, 2, false)));
-  auto fwd32 = reinterpret_cast<Fn32>(qfxtest::export_address(kernel_name(false, 2, true)));
-  auto inv32 = reinterpret_cast<Fn32>(qfxtest::export_address(kernel_name(true, 2, true)));
+  auto fwd64 = reinterpret_cast<Fn64>(qfxtest::export_address(complex_dft_name(false, 2, false)));
+  auto inv64 = reinterpret_cast<Fn64>(qfxtest::export_address(complex_dft_name(true, 2, false)));
+  auto fwd32 = reinterpret_cast<Fn32>(qfxtest::export_address(complex_dft_name(false, 2, true)));
+  auto inv32 = reinterpret_cast<Fn32>(qfxtest::export_address(complex_dft_name(true, 2, true)));
   for (auto [ff, fi] : {std::pair{1, 2}, {2, 1}, {4, 4}, {8, 8}}) {
     Qfx64fc a64[2], b64[2];
     Qfx32fc a32[2], b32[2];
@@ -188,8 +179,8 @@ TEST(Butterflies, Length4ForwardOfTheSecondImpulseIsExact) {
   const Qfx32fc in32[4] = {{0, 0}, {1, 0}, {0, 0}, {0, 0}};
   alignas(16) Qfx64fc out64[4];
   Qfx32fc out32[4];
-  auto f64 = reinterpret_cast<Fn64>(qfxtest::export_address(kernel_name(false, 4, false)));
-  auto f32 = reinterpret_cast<Fn32>(qfxtest::export_address(kernel_name(false, 4, true)));
+  auto f64 = reinterpret_cast<Fn64>(qfxtest::export_address(complex_dft_name(false, 4, false)));
+  auto f32 = reinterpret_cast<Fn32>(qfxtest::export_address(complex_dft_name(false, 4, true)));
   ASSERT_EQ(f64(in64, out64, 8), QFX_STATUS_OK);
   ASSERT_EQ(f32(in32, out32, 8), QFX_STATUS_OK);
   for (int i = 0; i < 8; ++i) {

@@ -8,13 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "bits.h"
 #include "exports.h"
 #include "qfxsyn.h"
 
 namespace {
 
 using qfxtest::Kind;
+using qfxtest::KernelFn;
 using qfxtest::Row;
+using qfxtest::WhtKernelFn;
 
 TEST(Version, RecordHoldsTheBuildsNumbersAndTexts) {
   const QfxLibVersion* v = qfxsynGetLibVersion();
@@ -55,7 +58,6 @@ TEST(ExportTable, EveryBuiltRowIsExportedAndNoOtherIs) {
 // ---------------------------------------------------------------- generic DFT entries
 
 typedef QfxStatus(QFXSYN_CALL* GenericFn)(const void*, void*, int32_t, int32_t);
-typedef QfxStatus(QFXSYN_CALL* KernelFn)(const void*, void*, int32_t);
 
 class GenericEntry : public ::testing::TestWithParam<Row> {};
 
@@ -78,7 +80,7 @@ TEST_P(GenericEntry, EachLengthReachesTheKernelOfThatLength) {
   auto entry = reinterpret_cast<GenericFn>(qfxtest::export_address(g.name));
   ASSERT_NE(entry, nullptr);
   for (int n = 2; n <= 64; ++n) {
-    const std::string kname = std::string("qfxs") + g.family + "_" + std::to_string(n) + "_" + g.type;
+    const std::string kname = qfxtest::export_name(g.family, n, g.type);
     const Row* k = qfxtest::find_row(kname);
     ASSERT_NE(k, nullptr) << kname;
     alignas(16) unsigned char src[16 * 130];
@@ -86,12 +88,7 @@ TEST_P(GenericEntry, EachLengthReachesTheKernelOfThatLength) {
     alignas(16) unsigned char direct[16 * 130];
     for (size_t i = 0; i < sizeof src; i += 4) {
       float f = static_cast<float>((i * 37 % 101) / 50.0 - 1.0);
-      if (k->scalar_bytes == 8) {
-        double d = f;
-        if (i % 8 == 0) std::memcpy(src + i, &d, 8);
-      } else {
-        std::memcpy(src + i, &f, 4);
-      }
+      if (i % k->scalar_bytes == 0) qfxtest::store_scalar(src + i, k->scalar_bytes, f);
     }
     std::memset(via_entry, 0x33, sizeof via_entry);
     std::memset(direct, 0x33, sizeof direct);
@@ -119,7 +116,6 @@ INSTANTIATE_TEST_SUITE_P(AllFamilies, GenericEntry, ::testing::ValuesIn(qfxtest:
 // ---------------------------------------------------------------- generic WHT entries
 
 typedef QfxStatus(QFXSYN_CALL* WhtGenericFn)(const void*, void*, int32_t, int32_t, Qfx8u*);
-typedef QfxStatus(QFXSYN_CALL* WhtKernelFn)(const void*, void*, int32_t, Qfx8u*);
 
 class WhtGenericEntry : public ::testing::TestWithParam<Row> {};
 
@@ -139,7 +135,7 @@ TEST_P(WhtGenericEntry, EachOrderReachesTheKernelOfThatOrder) {
   auto entry = reinterpret_cast<WhtGenericFn>(qfxtest::export_address(g.name));
   ASSERT_NE(entry, nullptr);
   for (int k = 1; k <= 13; ++k) {
-    const std::string kname = "qfxsWHT_" + std::to_string(k) + "_" + g.type;
+    const std::string kname = qfxtest::export_name("WHT", k, g.type);
     const Row* row = qfxtest::find_row(kname);
     ASSERT_NE(row, nullptr);
     const size_t bytes = (size_t{1} << k) * row->scalar_bytes;
@@ -149,14 +145,7 @@ TEST_P(WhtGenericEntry, EachOrderReachesTheKernelOfThatOrder) {
     unsigned char* b = a + bytes;
     for (size_t i = 0; i < bytes; i += 4) {
       float f = static_cast<float>((i * 13 % 29) - 14);
-      if (row->scalar_bytes == 8) {
-        if (i % 8 == 0) {
-          double d = f;
-          std::memcpy(src + i, &d, 8);
-        }
-      } else {
-        std::memcpy(src + i, &f, 4);
-      }
+      if (i % row->scalar_bytes == 0) qfxtest::store_scalar(src + i, row->scalar_bytes, f);
     }
     if (!row->built) {
       EXPECT_EQ(entry(src, a, k, 1, nullptr), QFX_STATUS_BAD_SIZE) << kname;

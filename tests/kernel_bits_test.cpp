@@ -6,7 +6,6 @@
 // may swap in commutative operations.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -14,12 +13,14 @@
 #include <string>
 #include <vector>
 
+#include "bits.h"
+#include "buffers.h"
 #include "exports.h"
 #include "qfxsyn.h"
 
 namespace {
 
-typedef QfxStatus(QFXSYN_CALL* KernelFn)(const void*, void*, int32_t);
+using qfxtest::KernelFn;
 
 struct Record {
   std::string name;
@@ -57,24 +58,10 @@ std::vector<Record> load_records(const std::string& path) {
   return recs;
 }
 
-// Index of the first scalar that differs, or -1.
+// Index of the first scalar that differs (a NaN matches any NaN), or -1.
 long first_difference(const unsigned char* got, const std::vector<unsigned char>& want, uint32_t bytes) {
-  for (size_t i = 0; i < want.size() / bytes; ++i) {
-    if (std::memcmp(got + i * bytes, &want[i * bytes], bytes) == 0) continue;
-    bool both_nan;
-    if (bytes == 4) {
-      float a, b;
-      std::memcpy(&a, got + i * 4, 4);
-      std::memcpy(&b, &want[i * 4], 4);
-      both_nan = std::isnan(a) && std::isnan(b);
-    } else {
-      double a, b;
-      std::memcpy(&a, got + i * 8, 8);
-      std::memcpy(&b, &want[i * 8], 8);
-      both_nan = std::isnan(a) && std::isnan(b);
-    }
-    if (!both_nan) return static_cast<long>(i);
-  }
+  for (size_t i = 0; i < want.size() / bytes; ++i)
+    if (!qfxtest::same_scalar(&want[i * bytes], got + i * bytes, static_cast<int>(bytes))) return static_cast<long>(i);
   return -1;
 }
 
@@ -90,16 +77,11 @@ std::map<std::string, int> check_records(const std::vector<Record>& recs, Find f
     ++per_kernel[r.name];
     for (size_t offset : {0, 4, 8}) {
       if (offset % r.scalar_bytes) continue;
-      std::vector<unsigned char> src(r.in.size() + 32), dst(r.out.size() + 32, 0xee);
-      auto align = [](std::vector<unsigned char>& v, size_t off) {
-        auto p = reinterpret_cast<uintptr_t>(v.data());
-        return reinterpret_cast<unsigned char*>((p + 15) & ~uintptr_t{15}) + off;
-      };
-      unsigned char* s = align(src, offset);
-      unsigned char* d = align(dst, offset);
-      std::memcpy(s, r.in.data(), r.in.size());
-      EXPECT_EQ(fn(s, d, r.flag), QFX_STATUS_OK) << r.name;
-      long at = first_difference(d, r.out, r.scalar_bytes);
+      qfxtest::AlignedBytes src(r.in.size(), offset), dst(r.out.size(), offset);
+      src.put(r.in);
+      dst.fill(0xee);
+      EXPECT_EQ(fn(src.data(), dst.data(), r.flag), QFX_STATUS_OK) << r.name;
+      long at = first_difference(dst.data(), r.out, r.scalar_bytes);
       EXPECT_EQ(at, -1) << r.name << " flag " << r.flag << " offset " << offset << ": output scalar " << at
                         << " differs from the interpreter";
     }

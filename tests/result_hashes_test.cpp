@@ -6,23 +6,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstring>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "buffers.h"
 #include "exports.h"
 #include "qfxsyn.h"
 
 namespace {
 
-using qfxtest::Kind;
 using qfxtest::Row;
-
-typedef QfxStatus(QFXSYN_CALL* KernelFn)(const void*, void*, int32_t);
-typedef QfxStatus(QFXSYN_CALL* WhtFn)(const void*, void*, int32_t, Qfx8u*);
 
 uint64_t fnv1a(const void* data, size_t bytes, uint64_t h = 1469598103934665603ull) {
   const auto* p = static_cast<const unsigned char*>(data);
@@ -46,18 +42,10 @@ std::vector<T> inputs(size_t n, uint32_t seed) {
 // 16-byte aligned copies of the input and room for the output.
 template <class T>
 uint64_t run_kernel(void* fn, const Row& r, int32_t flag, const std::vector<T>& in) {
-  std::vector<T> src(in.size() + 8), dst(static_cast<size_t>(r.out_scalars) + 8);
-  auto align = [](std::vector<T>& v) {
-    auto p = reinterpret_cast<uintptr_t>(v.data());
-    return reinterpret_cast<T*>((p + 15) & ~uintptr_t{15});
-  };
-  T* s = align(src);
-  T* d = align(dst);
-  std::memcpy(s, in.data(), in.size() * sizeof(T));
-  QfxStatus st = r.kind == Kind::WhtKernel ? reinterpret_cast<WhtFn>(fn)(s, d, flag, nullptr)
-                                           : reinterpret_cast<KernelFn>(fn)(s, d, flag);
-  EXPECT_EQ(st, QFX_STATUS_OK) << r.name;
-  return fnv1a(d, static_cast<size_t>(r.out_scalars) * sizeof(T));
+  qfxtest::AlignedBytes src(in.size() * sizeof(T)), dst(qfxtest::out_bytes(r));
+  src.put(in);
+  EXPECT_EQ(qfxtest::call_fixed_length(r, fn, src.data(), dst.data(), flag), QFX_STATUS_OK) << r.name;
+  return fnv1a(dst.data(), dst.size());
 }
 
 template <class T, class Plan, class InitFn, class RunFn, class FreeFn>
@@ -74,8 +62,7 @@ uint64_t run_dct4(int32_t length, InitFn init, RunFn run, FreeFn release) {
 
 std::map<std::string, uint64_t> compute_hashes() {
   std::map<std::string, uint64_t> h;
-  for (const Row& r : qfxtest::export_rows()) {
-    if (!r.built || (r.kind != Kind::Kernel && r.kind != Kind::WhtKernel)) continue;
+  for (const Row& r : qfxtest::fixed_length_rows()) {
     void* fn = qfxtest::export_address(r.name);
     EXPECT_NE(fn, nullptr) << r.name;
     if (!fn) continue;

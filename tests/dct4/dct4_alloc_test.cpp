@@ -17,7 +17,6 @@ class Dct4Alloc : public ::testing::Test {
  protected:
   void SetUp() override { qfxcoreTestReset(); }
 };
-using Precisions = ::testing::Types<float, double>;
 TYPED_TEST_SUITE(Dct4Alloc, Precisions);
 
 TYPED_TEST(Dct4Alloc, BlockOfTheQueriedSizeIsTakenAndGivenBack) {
@@ -84,9 +83,9 @@ TYPED_TEST(Dct4Alloc, ReleaseOfWhatIsNoAllocatedPlanReleasesNothing) {
   EXPECT_EQ(A::release(nullptr), -8);
   int32_t size = 0;
   ASSERT_EQ(A::size(64, &size), 0);
-  AlignedBuffer mem(size);
+  const AlignedBytes mem = aligned_block(size);
   typename A::Plan* plan = nullptr;
-  ASSERT_EQ(A::init(&plan, 64, mem.get()), 0);
+  ASSERT_EQ(A::init(&plan, 64, mem.data()), 0);
   EXPECT_EQ(A::release(plan), -5) << "a plan in caller memory";
   std::vector<unsigned char> junk(256, 0x11);
   EXPECT_EQ(A::release(reinterpret_cast<typename A::Plan*>(junk.data())), -5);

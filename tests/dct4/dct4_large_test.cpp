@@ -14,7 +14,6 @@ namespace {
 
 template <class T>
 class Dct4Large : public ::testing::Test {};
-using Precisions = ::testing::Types<float, double>;
 TYPED_TEST_SUITE(Dct4Large, Precisions);
 
 // y[k] = cos(pi (2n+1)(2k+1) / (4N)) for a unit impulse at n, at sampled k.
@@ -41,16 +40,10 @@ TYPED_TEST(Dct4Large, LongestLengthOnAnImpulse) {
 }
 
 // The combine twiddle table of a 32f plan built in caller memory.
-struct Table32 {
-  AlignedBuffer mem;
+struct Table32 : CallerPlan<float> {
   const float* table = nullptr;
-  explicit Table32(int32_t length) {
-    int32_t size = 0;
-    EXPECT_EQ(qfxsDCT4GetSize_32f(length, &size), 0);
-    mem = AlignedBuffer(size);
-    QfxDCT4Spec_32f* plan = nullptr;
-    EXPECT_EQ(qfxsDCT4Init_32f(&plan, length, mem.get()), 0);
-    const BlockView b{mem.get()};
+  explicit Table32(int32_t length) : CallerPlan<float>(length) {
+    const BlockView b = view();
     const uint32_t kernel = b.first(b.word(b.first(b.word(64, w::kStage2)), w::kStageSlot));
     table = b.at<float>(b.word(kernel, w::kKernelTable));
   }

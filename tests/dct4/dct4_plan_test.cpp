@@ -55,29 +55,13 @@ const int32_t kUnsupported[] = {0, 1, 3, -1, 33, 65, 96, 1000, (1 << 20) + 1, IN
 
 // A block of `size` bytes at `offset` past a 64-byte boundary, with 64
 // canary bytes on either side.
-struct CanaryBlock {
+struct CanaryBlock : AlignedBytes {
   static constexpr unsigned char kCanary = 0xA5;
-  std::vector<unsigned char> raw;
-  unsigned char* block;
-  size_t size;
-  CanaryBlock(size_t bytes, size_t offset) : raw(bytes + 256), size(bytes) {
-    uintptr_t a = reinterpret_cast<uintptr_t>(raw.data());
-    unsigned char* aligned = raw.data() + ((64 - (a & 63)) & 63);
-    block = aligned + 64 + offset;
-    std::memset(raw.data(), kCanary, raw.size());
-  }
-  bool canaries_intact() const {
-    for (const unsigned char* p = raw.data(); p < block; ++p)
-      if (*p != kCanary) return false;
-    for (const unsigned char* p = block + size; p < raw.data() + raw.size(); ++p)
-      if (*p != kCanary) return false;
-    return true;
-  }
+  CanaryBlock(size_t bytes, size_t offset) : AlignedBytes(bytes, offset, 64, 64, kCanary) {}
 };
 
 template <class T>
 class Dct4Plan : public ::testing::Test {};
-using Precisions = ::testing::Types<float, double>;
 TYPED_TEST_SUITE(Dct4Plan, Precisions);
 
 // ------------------------------------------------------------------ size query
@@ -152,17 +136,17 @@ TYPED_TEST(Dct4Plan, InitialisationAtEveryBlockOffset) {
       SCOPED_TRACE(::testing::Message() << "L=" << length << " offset " << offset);
       CanaryBlock cb(size, offset);
       typename A::Plan* plan = nullptr;
-      ASSERT_EQ(A::init(&plan, length, cb.block), 0);
-      const uint32_t start = arena_start(cb.block);
+      ASSERT_EQ(A::init(&plan, length, cb.data()), 0);
+      const uint32_t start = arena_start(cb.data());
       EXPECT_EQ(start, offset == 0 ? 64u : 64u - offset);
-      EXPECT_EQ(plan_offset(cb.block, plan), start) << "first 32-byte boundary more than 32 bytes past the block";
+      EXPECT_EQ(plan_offset(cb.data(), plan), start) << "first 32-byte boundary more than 32 bytes past the block";
       EXPECT_EQ(reinterpret_cast<uintptr_t>(plan) % 32, 0u);
-      const BlockView bv{cb.block};
+      const BlockView bv{cb.data()};
       EXPECT_LE(bv.top(), static_cast<uint32_t>(size)) << "the arena stays inside the size";
-      EXPECT_TRUE(cb.canaries_intact());
+      EXPECT_TRUE(cb.surroundings_intact());
       std::vector<TypeParam> y(length);
       ASSERT_EQ(A::run(x.data(), y.data(), plan), 0);
-      EXPECT_TRUE(cb.canaries_intact()) << "the transform writes only inside the plan";
+      EXPECT_TRUE(cb.surroundings_intact()) << "the transform writes only inside the plan";
       if (offset == 0)
         first = y;
       else
@@ -182,25 +166,23 @@ TYPED_TEST(Dct4Plan, SizeCoversTheArena) {
     for (size_t offset : {0, 1, 31}) {
       CanaryBlock cb(size, offset);
       typename A::Plan* plan = nullptr;
-      ASSERT_EQ(A::init(&plan, length, cb.block), 0) << length;
-      EXPECT_LE(BlockView{cb.block}.top(), static_cast<uint32_t>(size)) << length;
-      EXPECT_TRUE(cb.canaries_intact()) << length;
+      ASSERT_EQ(A::init(&plan, length, cb.data()), 0) << length;
+      EXPECT_LE(BlockView{cb.data()}.top(), static_cast<uint32_t>(size)) << length;
+      EXPECT_TRUE(cb.surroundings_intact()) << length;
     }
   }
 }
 
 // ------------------------------------------------------------------ layout
-AlignedBuffer aligned_block(size_t bytes) { return AlignedBuffer(bytes); }
-
 TYPED_TEST(Dct4Plan, DirectKindsHoldTheTopNodeAndThreeEmptyLists) {
   using A = Api<TypeParam>;
   for (int kind = 1; kind <= 5; ++kind) {
     const int32_t length = 1 << kind;
     auto mem = aligned_block(224);
     typename A::Plan* plan = nullptr;
-    ASSERT_EQ(A::init(&plan, length, mem.get()), 0);
-    const BlockView b{mem.get()};
-    ASSERT_EQ(plan_offset(mem.get(), plan), 64u);
+    ASSERT_EQ(A::init(&plan, length, mem.data()), 0);
+    const BlockView b{mem.data()};
+    ASSERT_EQ(plan_offset(mem.data(), plan), 64u);
     EXPECT_EQ(b.top(), 224u);
     EXPECT_EQ(b.word(64, 1), 44u) << "recorded size";
     EXPECT_EQ(b.word(64, w::kArena), 64u) << "own offset from the block";
@@ -230,12 +212,9 @@ TYPED_TEST(Dct4Plan, TwoStagePlanStructure) {
   using A = Api<TypeParam>;
   for (const KindSixRow& r : kKindSix) {
     SCOPED_TRACE(r.length);
-    int32_t size = 0;
-    ASSERT_EQ(A::size(r.length, &size), 0);
-    auto mem = aligned_block(size);
-    typename A::Plan* plan = nullptr;
-    ASSERT_EQ(A::init(&plan, r.length, mem.get()), 0);
-    const BlockView b{mem.get()};
+    const CallerPlan<TypeParam> p(r.length);
+    ASSERT_NE(p.plan, nullptr);
+    const BlockView b = p.view();
     const uint32_t top = 64;
     EXPECT_EQ(b.word(top, w::kKind), 6u);
     EXPECT_EQ(b.word(top, w::kColumns), r.columns);
@@ -255,15 +234,15 @@ TYPED_TEST(Dct4Plan, TwoStagePlanStructure) {
 TEST(Dct4PlanLayout, Length1024Offsets) {
   auto mem = aligned_block(17504);
   QfxDCT4Spec_32f* p32 = nullptr;
-  ASSERT_EQ(qfxsDCT4Init_32f(&p32, 1024, mem.get()), 0);
-  const BlockView b{mem.get()};
+  ASSERT_EQ(qfxsDCT4Init_32f(&p32, 1024, mem.data()), 0);
+  const BlockView b{mem.data()};
   const uint32_t combine = b.first(b.word(64, w::kStage2));
   const uint32_t kernel = b.first(b.word(combine, w::kStageSlot));
   EXPECT_EQ(b.word(kernel, w::kKernelTable), 608u);
   EXPECT_EQ(b.word(64, w::kWork), 4992u);
   EXPECT_EQ(b.top(), 9088u);
   QfxDCT4Spec_64f* p64 = nullptr;
-  ASSERT_EQ(qfxsDCT4Init_64f(&p64, 1024, mem.get()), 0);
+  ASSERT_EQ(qfxsDCT4Init_64f(&p64, 1024, mem.data()), 0);
   EXPECT_EQ(b.top(), 17280u);
 }
 
@@ -283,12 +262,9 @@ TYPED_TEST(Dct4Plan, CombineTwiddleTable) {
   constexpr int v = A::v;
   for (int32_t length : {64, 128, 256, 512, 1024, 4096}) {
     SCOPED_TRACE(length);
-    int32_t size = 0;
-    ASSERT_EQ(A::size(length, &size), 0);
-    auto mem = aligned_block(size);
-    typename A::Plan* plan = nullptr;
-    ASSERT_EQ(A::init(&plan, length, mem.get()), 0);
-    const BlockView b{mem.get()};
+    const CallerPlan<TypeParam> p(length);
+    ASSERT_NE(p.plan, nullptr);
+    const BlockView b = p.view();
     const int f = static_cast<int>(b.word(64, w::kColumns));
     const int m = length / (2 * f);
     const uint32_t kernel = b.first(b.word(b.first(b.word(64, w::kStage2)), w::kStageSlot));
@@ -337,7 +313,6 @@ void expect_split_table(const T* table, int n, int r) {
 }
 
 TYPED_TEST(Dct4Plan, SplitTwiddleTables) {
-  using A = Api<TypeParam>;
   using T = TypeParam;
   struct Row {
     int32_t length;
@@ -345,12 +320,9 @@ TYPED_TEST(Dct4Plan, SplitTwiddleTables) {
   };
   for (const Row& row : {Row{4096, 128, 8}, Row{8192, 256, 16}, Row{32768, 1024, 32}}) {
     SCOPED_TRACE(row.length);
-    int32_t size = 0;
-    ASSERT_EQ(A::size(row.length, &size), 0);
-    auto mem = aligned_block(size);
-    typename A::Plan* plan = nullptr;
-    ASSERT_EQ(A::init(&plan, row.length, mem.get()), 0);
-    const BlockView b{mem.get()};
+    const CallerPlan<TypeParam> p(row.length);
+    ASSERT_NE(p.plan, nullptr);
+    const BlockView b = p.view();
     const uint32_t loop = b.first(b.word(b.first(b.word(64, w::kStage1)), w::kStageSlot));
     const uint32_t split = b.first(b.word(loop, w::kLoopSlot));
     ASSERT_EQ(b.word(split, w::kSplitSize), static_cast<uint32_t>(row.n));
@@ -368,7 +340,6 @@ TYPED_TEST(Dct4Plan, SplitTwiddleTables) {
 // Split levels by length, outermost first, and the split loop's codelet
 // variant at the bottom (4, 5, 6 for 16, 32, 64 points).
 TYPED_TEST(Dct4Plan, SplitStructureByLength) {
-  using A = Api<TypeParam>;
   struct Row {
     int32_t length;
     std::vector<std::pair<int, int>> levels;
@@ -387,12 +358,9 @@ TYPED_TEST(Dct4Plan, SplitStructureByLength) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.length);
-    int32_t size = 0;
-    ASSERT_EQ(A::size(row.length, &size), 0);
-    auto mem = aligned_block(size);
-    typename A::Plan* plan = nullptr;
-    ASSERT_EQ(A::init(&plan, row.length, mem.get()), 0);
-    const BlockView b{mem.get()};
+    const CallerPlan<TypeParam> p(row.length);
+    ASSERT_NE(p.plan, nullptr);
+    const BlockView b = p.view();
     uint32_t loop = b.first(b.word(b.first(b.word(64, w::kStage1)), w::kStageSlot));
     uint32_t inputStride = 64, outputStride = 32;  // 2f and f at the first level
     for (const auto& level : row.levels) {
@@ -413,64 +381,50 @@ TYPED_TEST(Dct4Plan, SplitStructureByLength) {
 }
 
 // ------------------------------------------------------------------ checked plans
-// A plan in caller memory with the transform's arrays; `poke` corrupts one
-// word, and the transform must then give -5 and write nothing.
+// Corrupts one word of a plan in caller memory: the transform must then give
+// -5 and write nothing, and after restoring the word work again.
 template <class T>
-struct CallerPlan {
-  using A = Api<T>;
-  AlignedBuffer mem;
-  typename A::Plan* plan = nullptr;
-  int32_t length;
-  explicit CallerPlan(int32_t l) : length(l) {
-    int32_t size = 0;
-    EXPECT_EQ(A::size(l, &size), 0);
-    mem = aligned_block(size);
-    EXPECT_EQ(A::init(&plan, l, mem.get()), 0);
-  }
-  BlockView view() const { return BlockView{mem.get()}; }
-  // -5 with dst untouched, and after restoring the word a working plan again.
-  void expect_bad_after(uint32_t record, int word, uint32_t value) {
-    BlockView b = view();
-    const uint32_t saved = b.word(record, word);
-    b.set(record, word, value);
-    const std::vector<T> x = random_signal<T>(length, 3);
-    std::vector<T> y(length, static_cast<T>(42));
-    EXPECT_EQ(A::run(x.data(), y.data(), plan), -5) << "record " << record << " word " << word;
-    for (T e : y) ASSERT_EQ(e, static_cast<T>(42)) << "nothing written";
-    b.set(record, word, saved);
-    EXPECT_EQ(A::run(x.data(), y.data(), plan), 0);
-  }
-};
+void expect_bad_after(CallerPlan<T>& p, uint32_t record, int word, uint32_t value) {
+  BlockView b = p.view();
+  const uint32_t saved = b.word(record, word);
+  b.set(record, word, value);
+  const std::vector<T> x = random_signal<T>(p.length, 3);
+  std::vector<T> y(p.length, static_cast<T>(42));
+  EXPECT_EQ(Api<T>::run(x.data(), y.data(), p.plan), -5) << "record " << record << " word " << word;
+  for (T e : y) ASSERT_EQ(e, static_cast<T>(42)) << "nothing written";
+  b.set(record, word, saved);
+  EXPECT_EQ(Api<T>::run(x.data(), y.data(), p.plan), 0);
+}
 
 TYPED_TEST(Dct4Plan, TransformRejectsCorruptedPlans) {
   using T = TypeParam;
   {
     CallerPlan<T> p(16);
-    p.expect_bad_after(64, w::kKind, 0);
-    p.expect_bad_after(64, w::kKind, 7);
-    p.expect_bad_after(64, w::kKind, 3);  // kind of another length
-    p.expect_bad_after(64, 11, 0);        // magic word
-    p.expect_bad_after(64, 12, 12);       // precision
+    expect_bad_after(p, 64, w::kKind, 0);
+    expect_bad_after(p, 64, w::kKind, 7);
+    expect_bad_after(p, 64, w::kKind, 3);  // kind of another length
+    expect_bad_after(p, 64, 11, 0);        // magic word
+    expect_bad_after(p, 64, 12, 12);       // precision
   }
   {
     CallerPlan<T> p(64);
     const BlockView b = p.view();
     const uint32_t combine = b.first(b.word(64, w::kStage2));
     const uint32_t sub = b.first(b.word(64, w::kStage1));
-    p.expect_bad_after(64, w::kKind, 5);
-    p.expect_bad_after(combine, w::kStagePlanned, 0);  // an unplanned stage is not run as success
-    p.expect_bad_after(sub, w::kStagePlanned, 0);
-    p.expect_bad_after(b.first(b.word(combine, w::kStageSlot)), w::kKernelVariant, 0);
-    p.expect_bad_after(64, w::kStage1, 0);
-    p.expect_bad_after(64, w::kWork, 0x7fffffe0u);
+    expect_bad_after(p, 64, w::kKind, 5);
+    expect_bad_after(p, combine, w::kStagePlanned, 0);  // an unplanned stage is not run as success
+    expect_bad_after(p, sub, w::kStagePlanned, 0);
+    expect_bad_after(p, b.first(b.word(combine, w::kStageSlot)), w::kKernelVariant, 0);
+    expect_bad_after(p, 64, w::kStage1, 0);
+    expect_bad_after(p, 64, w::kWork, 0x7fffffe0u);
   }
   {
     CallerPlan<T> p(4096);
     const BlockView b = p.view();
     const uint32_t loop = b.first(b.word(b.first(b.word(64, w::kStage1)), w::kStageSlot));
     const uint32_t split = b.first(b.word(loop, w::kLoopSlot));
-    p.expect_bad_after(split, w::kSplitPlanned, 0);
-    p.expect_bad_after(b.first(b.word(split, w::kSplitCombineSlot)), w::kCombineVariant, 9);
+    expect_bad_after(p, split, w::kSplitPlanned, 0);
+    expect_bad_after(p, b.first(b.word(split, w::kSplitCombineSlot)), w::kCombineVariant, 9);
   }
 }
 
@@ -484,12 +438,12 @@ TEST(Dct4Checks, PlanOfTheOtherPrecisionOrNoPlanAtAll) {
   // Zeroed and random memory, on and off 32-byte boundaries, and a pointer
   // into a plan that is not its top node.
   auto junk = aligned_block(4096);
-  std::memset(junk.get(), 0, 4096);
-  EXPECT_EQ(qfxsDCT4_32f(xf.data(), yf.data(), reinterpret_cast<QfxDCT4Spec_32f*>(junk.get() + 64)), -5);
+  std::memset(junk.data(), 0, 4096);
+  EXPECT_EQ(qfxsDCT4_32f(xf.data(), yf.data(), reinterpret_cast<QfxDCT4Spec_32f*>(junk.data() + 64)), -5);
   std::mt19937 g(5);
-  for (size_t i = 0; i < 4096; ++i) junk.get()[i] = static_cast<unsigned char>(g());
-  EXPECT_EQ(qfxsDCT4_32f(xf.data(), yf.data(), reinterpret_cast<QfxDCT4Spec_32f*>(junk.get() + 64)), -5);
-  EXPECT_EQ(qfxsDCT4_64f(xd.data(), yd.data(), reinterpret_cast<QfxDCT4Spec_64f*>(junk.get() + 100)), -5);
+  for (size_t i = 0; i < 4096; ++i) junk.data()[i] = static_cast<unsigned char>(g());
+  EXPECT_EQ(qfxsDCT4_32f(xf.data(), yf.data(), reinterpret_cast<QfxDCT4Spec_32f*>(junk.data() + 64)), -5);
+  EXPECT_EQ(qfxsDCT4_64f(xd.data(), yd.data(), reinterpret_cast<QfxDCT4Spec_64f*>(junk.data() + 100)), -5);
   auto* inside = reinterpret_cast<QfxDCT4Spec_32f*>(reinterpret_cast<unsigned char*>(p32.plan) + 64);
   EXPECT_EQ(qfxsDCT4_32f(xf.data(), yf.data(), inside), -5);
   for (float e : yf) ASSERT_EQ(e, 42.0f);
@@ -497,7 +451,7 @@ TEST(Dct4Checks, PlanOfTheOtherPrecisionOrNoPlanAtAll) {
   // A plan in caller memory is not released by the release function.
   EXPECT_EQ(qfxsDCT4Free_32f(p32.plan), -5);
   EXPECT_EQ(qfxsDCT4Free_64f(p64.plan), -5);
-  EXPECT_EQ(qfxsDCT4Free_32f(reinterpret_cast<QfxDCT4Spec_32f*>(junk.get() + 64)), -5);
+  EXPECT_EQ(qfxsDCT4Free_32f(reinterpret_cast<QfxDCT4Spec_32f*>(junk.data() + 64)), -5);
   EXPECT_EQ(qfxsDCT4_32f(xf.data(), yf.data(), p32.plan), 0) << "still a live plan";
   EXPECT_EQ(qfxsDCT4Free_32f(nullptr), -8);
   EXPECT_EQ(qfxsDCT4Free_64f(nullptr), -8);

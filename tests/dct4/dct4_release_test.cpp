@@ -31,7 +31,6 @@ class Dct4Release : public ::testing::Test {
     g_released.clear();
   }
 };
-using Precisions = ::testing::Types<float, double>;
 TYPED_TEST_SUITE(Dct4Release, Precisions);
 
 // After the release the arena top is back at the arena start, the magic word

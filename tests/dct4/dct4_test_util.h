@@ -1,10 +1,13 @@
 // Shared helpers of the DCT-IV tests: the exported functions by precision,
 // a reader of the plan block by the documented word positions (references are
-// 32-bit byte offsets from the block start), and extended-precision
-// references.
+// 32-bit byte offsets from the block start), plans in caller memory, and
+// the sines and cosines of the plans and of quad precision. Buffers, bit
+// comparisons, inputs and the extended-precision DCT-IV come from
+// tests/support.
 #ifndef QFX_DCT4_TEST_UTIL_H
 #define QFX_DCT4_TEST_UTIL_H
 
+#include <gtest/gtest.h>
 #include <quadmath.h>
 #include <stdint.h>
 
@@ -13,9 +16,18 @@
 #include <random>
 #include <vector>
 
+#include "bits.h"
+#include "buffers.h"
+#include "inputs.h"
 #include "qfxsyn.h"
 
 namespace dct4test {
+
+using qfxtest::AlignedBytes;
+using qfxtest::same_bits;
+
+// Every typed suite runs in both precisions.
+using Precisions = ::testing::Types<float, double>;
 
 template <class T> struct Api;
 template <> struct Api<float> {
@@ -86,28 +98,42 @@ inline uint32_t arena_start(const void* b) {
   return static_cast<uint32_t>(((a & ~static_cast<uintptr_t>(31)) + 64) - a);
 }
 
-// Bytes on a 32-byte boundary (or at a chosen offset past one), owned.
-class AlignedBuffer {
- public:
-  AlignedBuffer() = default;
-  explicit AlignedBuffer(size_t bytes, size_t offset = 0) : raw_(bytes + 32 + offset) {
-    const uintptr_t a = reinterpret_cast<uintptr_t>(raw_.data());
-    p_ = raw_.data() + (32 - a % 32) % 32 + offset;
-  }
-  unsigned char* get() const { return p_; }
+// Bytes on a 32-byte boundary, owned.
+inline AlignedBytes aligned_block(size_t bytes) { return AlignedBytes(bytes, 0, 32); }
 
- private:
-  std::vector<unsigned char> raw_;
-  unsigned char* p_ = nullptr;
+// A plan of `length` built in a block of caller memory of the queried size,
+// so that the block (its work buffer too) can be read and changed through a
+// BlockView. A failed size query or initialisation is a test failure and
+// leaves plan null.
+template <class T>
+struct CallerPlan {
+  using A = Api<T>;
+  AlignedBytes mem;
+  typename A::Plan* plan = nullptr;
+  int32_t length = 0;
+  int32_t size = 0;
+  explicit CallerPlan(int32_t l) : length(l) {
+    const QfxStatus sized = A::size(l, &size);
+    EXPECT_EQ(sized, 0) << "size query, L=" << l;
+    if (sized != 0) return;
+    mem = aligned_block(size);
+    EXPECT_EQ(A::init(&plan, l, mem.data()), 0) << "initialisation, L=" << l;
+  }
+  BlockView view() const { return BlockView{mem.data()}; }
+  // The top node's work buffer and column count.
+  const T* work() const { return view().template at<T>(view().word(64, w::kWork)); }
+  int columns() const { return static_cast<int>(view().word(64, w::kColumns)); }
+  // The transform of x with this plan.
+  std::vector<T> run(const std::vector<T>& x) const {
+    std::vector<T> y(length);
+    EXPECT_EQ(A::run(x.data(), y.data(), plan), 0);
+    return y;
+  }
 };
 
 template <class T>
 std::vector<T> random_signal(int n, unsigned seed) {
-  std::mt19937 g(seed);
-  std::uniform_real_distribution<double> u(-1.0, 1.0);
-  std::vector<T> x(n);
-  for (auto& v : x) v = static_cast<T>(u(g));
-  return x;
+  return qfxtest::uniform_values<T>(static_cast<size_t>(n), seed);
 }
 
 // cos and sin of pi*k/d in quad precision rounded to T (correctly rounded in
@@ -128,22 +154,6 @@ template <class T>
 T cos_pi_plan(T x) { return static_cast<T>(std::cos(static_cast<double>(x) * 3.141592653589793)); }
 template <class T>
 T sin_pi_plan(T x) { return static_cast<T>(std::sin(static_cast<double>(x) * 3.141592653589793)); }
-
-// y[k] = sum_n x[n] cos(pi (2n+1)(2k+1) / (4N)) in long double, angles reduced
-// exactly as integers modulo 8N.
-template <class T>
-std::vector<long double> direct_dct4(const std::vector<T>& x) {
-  const long n = static_cast<long>(x.size());
-  std::vector<long double> c(8 * n);
-  for (long j = 0; j < 8 * n; ++j) c[j] = cosl(3.14159265358979323846264338327950288L * j / (4.0L * n));
-  std::vector<long double> y(n, 0.0L);
-  for (long k = 0; k < n; ++k)
-    for (long i = 0; i < n; ++i) y[k] += x[i] * c[((2 * i + 1) * (2 * k + 1)) % (8 * n)];
-  return y;
-}
-
-template <class T>
-bool same_bits(T a, T b) { return std::memcmp(&a, &b, sizeof(T)) == 0; }
 
 }  // namespace dct4test
 

@@ -14,6 +14,7 @@
 
 #include "dct4_test_util.h"
 #include "guarded.h"
+#include "reference.h"
 
 using namespace dct4test;
 
@@ -21,34 +22,12 @@ namespace {
 
 using qfxtest::Guarded;
 
-AlignedBuffer aligned_block(size_t bytes) { return AlignedBuffer(bytes); }
-
 // A plan in caller memory, so that its work buffer can be read.
 template <class T>
-struct Plan {
-  using A = Api<T>;
-  AlignedBuffer mem;
-  typename A::Plan* plan = nullptr;
-  int32_t length = 0;
-  int32_t size = 0;
-  explicit Plan(int32_t l) : length(l) {
-    EXPECT_EQ(A::size(l, &size), 0);
-    mem = aligned_block(size);
-    EXPECT_EQ(A::init(&plan, l, mem.get()), 0);
-  }
-  BlockView view() const { return BlockView{mem.get()}; }
-  const T* work() const { return view().template at<T>(view().word(64, w::kWork)); }
-  int columns() const { return static_cast<int>(view().word(64, w::kColumns)); }
-  std::vector<T> run(const std::vector<T>& x) const {
-    std::vector<T> y(length);
-    EXPECT_EQ(A::run(x.data(), y.data(), plan), 0);
-    return y;
-  }
-};
+using Plan = CallerPlan<T>;
 
 template <class T>
 class Dct4Transform : public ::testing::Test {};
-using Precisions = ::testing::Types<float, double>;
 TYPED_TEST_SUITE(Dct4Transform, Precisions);
 
 // ------------------------------------------------------------------ statuses
@@ -92,6 +71,15 @@ struct Ref {
     ad = {A, D};
     bc = {B, Cc};
   }
+  // The input folds j = 0 .. n/4 - 1, each pair rotated by its angle.
+  static void folds_rotated(const T* x, int n, C* z, C* zp) {
+    for (int j = 0; j < n / 4; ++j) {
+      C ad, bc;
+      in_fold(x, n, j, ad, bc);
+      z[j] = rot(ad, 2 * j + 1, 4 * n);
+      zp[j] = rot(bc, 3 * (2 * j + 1), 4 * n);
+    }
+  }
   static void out_fold(T* y, int n, int k, C p, C q) {
     y[k] = p.re + q.re;
     y[n - 1 - k] = p.im - q.im;
@@ -120,22 +108,12 @@ struct Ref {
       y[2] = u - v;
     } else if (n == 8) {
       C z[2], zp[2];
-      for (int j = 0; j < 2; ++j) {
-        C ad, bc;
-        in_fold(x.data(), 8, j, ad, bc);
-        z[j] = rot(ad, 2 * j + 1, 32);
-        zp[j] = rot(bc, 3 * (2 * j + 1), 32);
-      }
+      folds_rotated(x.data(), 8, z, zp);
       out_fold(y.data(), 8, 0, z[0], z[1]);
       out_fold(y.data(), 8, 1, zp[0], zp[1]);
     } else if (n == 16) {
       C z[4], zp[4];
-      for (int j = 0; j < 4; ++j) {
-        C ad, bc;
-        in_fold(x.data(), 16, j, ad, bc);
-        z[j] = rot(ad, 2 * j + 1, 64);
-        zp[j] = rot(bc, 3 * (2 * j + 1), 64);
-      }
+      folds_rotated(x.data(), 16, z, zp);
       const int quadS[2] = {0, 1}, quadR[2] = {4, 5};
       C* groups[2] = {z, zp};
       for (int g = 0; g < 2; ++g) {
@@ -426,15 +404,7 @@ TYPED_TEST(Dct4Transform, ColumnSpectraOfImpulses) {
 }
 
 // ------------------------------------------------------------------ accuracy
-template <class T>
-long double max_rel_error(const std::vector<T>& y, const std::vector<long double>& ref) {
-  long double err = 0, mag = 0;
-  for (size_t i = 0; i < y.size(); ++i) {
-    err = std::max(err, fabsl(y[i] - ref[i]));
-    mag = std::max(mag, fabsl(ref[i]));
-  }
-  return err / mag;
-}
+using qfxtest::relative_error;
 
 #ifdef QFX_HAVE_FFTW3L
 // FFTW's REDFT11 computes twice the sum.
@@ -473,16 +443,16 @@ TYPED_TEST(Dct4Transform, AccuracyAgainstExtendedPrecision) {
     const std::vector<T> y = p.run(x);
     std::vector<long double> ref;
     if (length <= kDirectUpTo) {
-      ref = direct_dct4(x);
+      ref = qfxtest::dct4(std::vector<long double>(x.begin(), x.end()));
     } else {
       ref = fftw_reference(std::vector<long double>(x.begin(), x.end()));
     }
-    EXPECT_LT(max_rel_error(y, ref), tol) << "L=" << length;
+    EXPECT_LT(relative_error(y, ref), tol) << "L=" << length;
     if (length <= 65536) {  // applied twice: N/2 times the input
       const std::vector<T> z = p.run(y);
       std::vector<long double> half(x.begin(), x.end());
       for (auto& v : half) v *= length / 2;
-      EXPECT_LT(max_rel_error(z, half), 2 * tol) << "twice, L=" << length;
+      EXPECT_LT(relative_error(z, half), 2 * tol) << "twice, L=" << length;
     }
   }
 }
@@ -549,9 +519,9 @@ TYPED_TEST(Dct4Transform, PlansStayUnchanged) {
   for (int32_t length : {2, 4, 8, 16, 32, 64, 256, 2048}) {
     Plan<T> p(length);
     const size_t keep = length <= 32 ? static_cast<size_t>(p.size) : p.view().word(64, w::kWork);
-    const std::vector<unsigned char> before(p.mem.get(), p.mem.get() + keep);
+    const std::vector<unsigned char> before(p.mem.data(), p.mem.data() + keep);
     p.run(random_signal<T>(length, 8));
-    EXPECT_EQ(std::memcmp(before.data(), p.mem.get(), keep), 0) << length;
+    EXPECT_EQ(std::memcmp(before.data(), p.mem.data(), keep), 0) << length;
   }
 }
 

@@ -33,6 +33,25 @@ const Row* find_row(const std::string& name) {
   return nullptr;
 }
 
+std::vector<Row> fixed_length_rows() {
+  std::vector<Row> rows = built_rows(Kind::Kernel);
+  for (const Row& r : built_rows(Kind::WhtKernel)) rows.push_back(r);
+  return rows;
+}
+
+std::string export_name(const std::string& family, int number, const std::string& type) {
+  return "qfxs" + family + "_" + std::to_string(number) + "_" + type;
+}
+
+std::string complex_dft_name(bool inverse, int n, bool f32) {
+  return export_name(inverse ? "DFTInv_CToC" : "DFTFwd_CToC", n, f32 ? "32fc" : "64fc");
+}
+
+bool is_built(const std::string& name) {
+  const Row* r = find_row(name);
+  return r && r->built;
+}
+
 void* export_address(const std::string& name) {
 #if defined(_WIN32)
   HMODULE lib = GetModuleHandleA("qfxsynq5-7.0.dll");
@@ -51,5 +70,10 @@ void* export_address(const std::string& name) {
 }
 
 std::string row_name(const Row& r) { return r.name; }
+
+QfxStatus call_fixed_length(const Row& r, void* fn, const void* src, void* dst, int32_t flag) {
+  if (r.kind == Kind::WhtKernel) return reinterpret_cast<WhtKernelFn>(fn)(src, dst, flag, nullptr);
+  return reinterpret_cast<KernelFn>(fn)(src, dst, flag);
+}
 
 }  // namespace qfxtest

@@ -1,10 +1,15 @@
-// The export table's rows as the generator wrote them, and lookup of an
-// export's address in the loaded library by its name.
+// The export table's rows as the generator wrote them, export names, lookup
+// of an export's address in the loaded library by its name, and calls of the
+// fixed-length functions.
 #ifndef QFX_TEST_EXPORTS_H
 #define QFX_TEST_EXPORTS_H
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
+
+#include "qfxsyn.h"
 
 namespace qfxtest {
 
@@ -29,11 +34,35 @@ const std::vector<Row>& export_rows();
 std::vector<Row> built_rows(Kind kind);
 const Row* find_row(const std::string& name);
 
+// The built fixed-length functions: the DFT kernels, then the Walsh-Hadamard
+// kernels.
+std::vector<Row> fixed_length_rows();
+
+// Bytes a fixed-length function reads and writes.
+inline size_t in_bytes(const Row& r) { return static_cast<size_t>(r.in_scalars) * r.scalar_bytes; }
+inline size_t out_bytes(const Row& r) { return static_cast<size_t>(r.out_scalars) * r.scalar_bytes; }
+
+// The name of the export of a family, length (or order) and type:
+// qfxs<family>_<number>_<type>.
+std::string export_name(const std::string& family, int number, const std::string& type);
+// The complex DFT kernel of a direction, length and precision.
+std::string complex_dft_name(bool inverse, int n, bool f32);
+// Whether the table has a built export of that name.
+bool is_built(const std::string& name);
+
 // The address of an export of the transform library, or null.
 void* export_address(const std::string& name);
 
 // Test-parameter names: the export's name.
 std::string row_name(const Row& r);
+
+// The argument lists of the fixed-length functions.
+typedef QfxStatus(QFXSYN_CALL* KernelFn)(const void* src, void* dst, int32_t flag);
+typedef QfxStatus(QFXSYN_CALL* WhtKernelFn)(const void* src, void* dst, int32_t flag, Qfx8u* buffer);
+
+// Calls the fixed-length function fn of the row r (a DFT kernel, or a
+// Walsh-Hadamard kernel with no work area).
+QfxStatus call_fixed_length(const Row& r, void* fn, const void* src, void* dst, int32_t flag);
 
 }  // namespace qfxtest
 

@@ -22,13 +22,14 @@ std::vector<Cx> dft(const std::vector<Cx>& x, int sign) {
   return y;
 }
 
-long double relative_error(const std::vector<Cx>& a, const std::vector<Cx>& b) {
-  long double err = 0, mag = 0;
-  for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
-    err = std::fmax(err, std::abs(a[i] - b[i]));
-    mag = std::fmax(mag, std::abs(b[i]));
-  }
-  return mag > 0 ? err / mag : err;
+std::vector<long double> dct4(const std::vector<long double>& x) {
+  const long n = static_cast<long>(x.size());
+  std::vector<long double> c(8 * n);
+  for (long j = 0; j < 8 * n; ++j) c[j] = cosl(3.14159265358979323846264338327950288L * j / (4.0L * n));
+  std::vector<long double> y(n, 0.0L);
+  for (long k = 0; k < n; ++k)
+    for (long i = 0; i < n; ++i) y[k] += x[i] * c[((2 * i + 1) * (2 * k + 1)) % (8 * n)];
+  return y;
 }
 
 }  // namespace qfxtest

@@ -1,8 +1,10 @@
 // Transforms by their definitions in extended precision, with every angle
-// reduced exactly as an integer modulo N before any real arithmetic.
+// reduced exactly as an integer modulo the period before any real arithmetic,
+// and the error measure the accuracy tests compare with their bounds.
 #ifndef QFX_TEST_REFERENCE_H
 #define QFX_TEST_REFERENCE_H
 
+#include <cmath>
 #include <complex>
 #include <vector>
 
@@ -16,8 +18,26 @@ std::vector<Cx> dft(const std::vector<Cx>& x, int sign);
 // exp(sign * 2*pi*i*m/N) for the integer m, reduced modulo N first.
 Cx root(long m, long n, int sign);
 
-// Largest |a[i] - b[i]| over the largest |b[i]|.
-long double relative_error(const std::vector<Cx>& a, const std::vector<Cx>& b);
+// y[k] = sum_n x[n] cos(pi (2n+1)(2k+1) / (4N)).
+std::vector<long double> dct4(const std::vector<long double>& x);
+
+inline long double magnitude(long double v) { return fabsl(v); }
+inline long double magnitude(const Cx& v) { return std::abs(v); }
+
+// Largest |got[i] - want[i]| over the largest |want[i]|, for real or complex
+// values of any precision against long double ones; a NaN where a value
+// differs by a NaN, so that no bound is met.
+template <class A, class B>
+long double relative_error(const std::vector<A>& got, const std::vector<B>& want) {
+  long double err = 0, mag = 0;
+  for (size_t i = 0; i < got.size() && i < want.size(); ++i) {
+    const long double e = magnitude(got[i] - want[i]);
+    if (std::isnan(e)) return e;
+    err = std::fmax(err, e);
+    mag = std::fmax(mag, magnitude(want[i]));
+  }
+  return mag > 0 ? err / mag : err;
+}
 
 }  // namespace qfxtest
 

@@ -18,7 +18,7 @@ namespace {
 using namespace whttest;
 using qfxtest::Guarded;
 
-constexpr int32_t kValidFlags[] = {1, 2, 4, 8};
+using qfxtest::kFlags;
 
 struct KernelCase {
   bool single;
@@ -70,7 +70,7 @@ void check_against_reference(int order) {
   uint32_t seed = 1000u * order + sizeof(T);
   for (Pattern pattern : kPatterns) {
     const std::vector<T> x = make_input<T>(n, pattern, seed++);
-    for (int32_t flag : kValidFlags) {
+    for (int32_t flag : kFlags) {
       const std::vector<T> want = reference_wht(x, order, flag);
       for (const Layout& layout : kLayouts) {
         for (BufferKind bk : buffers) {
@@ -225,7 +225,7 @@ TEST(WhtValues, InverseSquareRootScaleValues) {
 }
 
 TEST(WhtValues, SignedZerosOfOrderOne) {
-  for (int32_t flag : kValidFlags) {
+  for (int32_t flag : kFlags) {
     SCOPED_TRACE("flag " + std::to_string(flag));
     for (const auto& y : run_both_paths(1, std::vector<float>{-0.0f, -0.0f}, flag))
       EXPECT_TRUE(bits_equal(std::vector<float>{-0.0f, 0.0f}, y));
@@ -296,17 +296,6 @@ TEST(WhtWorkArea, NothingTouchedOutsideTheTableSize) {
 // every element after the spans below N1 (two passes) or below the outer
 // block B (three passes); the three-pass scratch block holds the last outer
 // block after the spans below N1.
-template <class T>
-std::vector<T> spans_below(std::vector<T> y, size_t limit) {
-  for (size_t h = 1; h < limit; h *= 2)
-    for (size_t j = 0; j < y.size(); ++j)
-      if (!(j & h)) {
-        const T u = y[j], v = y[j + h];
-        y[j] = u + v;
-        y[j + h] = u - v;
-      }
-  return y;
-}
 
 template <class T>
 void check_work_area_contents(int order, size_t n1, size_t block) {

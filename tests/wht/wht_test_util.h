@@ -1,6 +1,7 @@
 // Shared pieces of the Walsh-Hadamard tests: the kernels by order and type,
-// a plain scalar span-order reference, test inputs, byte buffers placed at
-// chosen offsets from a 16-byte boundary, and bit comparison.
+// a plain scalar span-order reference, test inputs, and byte buffers placed
+// at chosen offsets from a 16-byte boundary. Bit comparisons come from
+// tests/support/bits.h, the scale of each flag from tests/support/scale.h.
 #ifndef QFX_TEST_WHT_UTIL_H
 #define QFX_TEST_WHT_UTIL_H
 
@@ -8,15 +9,20 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "bits.h"
+#include "buffers.h"
 #include "qfxsyn.h"
+#include "scale.h"
 
 namespace whttest {
+
+using qfxtest::bits_equal;
+using qfxtest::same_value;
 
 constexpr int kMinOrder = 1;
 constexpr int kMaxOrder = 13;
@@ -62,32 +68,32 @@ int32_t work_bytes(int order) {
 }
 
 // ------------------------------------------------------------ reference
-// The scale factor by its definition: 1 for flag 8, 1/N for flags 1 and 2,
-// for flag 4 the double quotient 1 / sqrt(N) (rounded to float in single
-// precision).
+// The scale factor of a flag: the transform is undirected, so 1 for flag 8,
+// 1/N for flags 1 and 2, for flag 4 the double quotient 1 / sqrt(N)
+// (rounded to float in single precision).
 template <class T>
 T reference_scale(int order, int32_t flag) {
-  const double n = std::ldexp(1.0, order);
-  if (flag == 8) return T(1);
-  if (flag == 4) return static_cast<T>(1.0 / std::sqrt(n));
-  return static_cast<T>(1.0 / n);
+  return qfxtest::stored_scale<T>(qfxtest::ScaleFamily::Undirected, flag, 1L << order);
 }
 
-// Spans 1, 2, 4, ..., N/2 in this order, each sum and difference in T,
-// the difference lower minus upper; then one product with s per element.
+// The spans 1, 2, 4, ... below `limit` in this order, each sum and
+// difference in T, the difference lower minus upper.
+template <class T>
+std::vector<T> spans_below(std::vector<T> y, size_t limit) {
+  for (size_t h = 1; h < limit; h *= 2)
+    for (size_t j = 0; j < y.size(); ++j)
+      if (!(j & h)) {
+        const T u = y[j], v = y[j + h];
+        y[j] = u + v;
+        y[j + h] = u - v;
+      }
+  return y;
+}
+
+// Spans 1, 2, 4, ..., N/2 in this order; then one product with s per element.
 template <class T>
 std::vector<T> reference_wht(const std::vector<T>& x, int order, int32_t flag) {
-  std::vector<T> y = x;
-  const size_t n = y.size();
-  for (size_t h = 1; h < n; h *= 2) {
-    for (size_t j = 0; j < n; ++j) {
-      if (j & h) continue;
-      const T u = y[j];
-      const T v = y[j + h];
-      y[j] = u + v;
-      y[j + h] = u - v;
-    }
-  }
+  std::vector<T> y = spans_below(x, x.size());
   const T s = reference_scale<T>(order, flag);
   for (T& e : y) e = e * s;
   return y;
@@ -152,69 +158,14 @@ std::vector<T> make_input(size_t n, Pattern p, uint32_t seed) {
 
 // ------------------------------------------------------------ placed buffers
 // A block of bytes whose element area starts `offset` bytes past a 16-byte
-// boundary, with guard bytes of a known value before and after it.
-class Placed {
+// boundary, with 64 guard bytes of a known value before and after it.
+class Placed : public qfxtest::AlignedBytes {
  public:
   static constexpr size_t kGuard = 64;
   static constexpr unsigned char kFill = 0xA5;
 
-  Placed(size_t bytes, size_t offset) : bytes_(bytes), raw_(bytes + 2 * kGuard + 32, kFill) {
-    const uintptr_t base = reinterpret_cast<uintptr_t>(raw_.data()) + kGuard;
-    const uintptr_t aligned = (base + 15) & ~uintptr_t(15);
-    data_ = reinterpret_cast<unsigned char*>(aligned + offset);
-  }
-  unsigned char* data() { return data_; }
-  template <class T>
-  T* as() {
-    return reinterpret_cast<T*>(data_);
-  }
-  template <class T>
-  void put(const std::vector<T>& v) {
-    std::memcpy(data_, v.data(), v.size() * sizeof(T));
-  }
-  template <class T>
-  std::vector<T> get(size_t n) const {
-    std::vector<T> v(n);
-    std::memcpy(v.data(), data_, n * sizeof(T));
-    return v;
-  }
-  void fill(unsigned char byte) { std::memset(data_, byte, bytes_); }
-  // True when nothing outside [data, data + bytes) was changed.
-  bool surroundings_intact() const {
-    for (const unsigned char* p = raw_.data(); p < data_; ++p)
-      if (*p != kFill) return false;
-    for (const unsigned char* p = data_ + bytes_; p < raw_.data() + raw_.size(); ++p)
-      if (*p != kFill) return false;
-    return true;
-  }
-
- private:
-  size_t bytes_;
-  std::vector<unsigned char> raw_;
-  unsigned char* data_;
+  Placed(size_t bytes, size_t offset) : AlignedBytes(bytes, offset, 16, kGuard, kFill) {}
 };
-
-// ------------------------------------------------------------ comparison
-template <class T>
-bool same_value(T want, T got) {
-  if (std::isnan(want)) return std::isnan(got);
-  return std::memcmp(&want, &got, sizeof(T)) == 0;
-}
-
-// Every element equal bit for bit (any NaN where the reference has a NaN).
-template <class T>
-::testing::AssertionResult bits_equal(const std::vector<T>& want, const std::vector<T>& got) {
-  if (want.size() != got.size()) return ::testing::AssertionFailure() << "sizes differ";
-  size_t bad = 0, first = want.size();
-  for (size_t i = 0; i < want.size(); ++i) {
-    if (!same_value(want[i], got[i])) {
-      if (bad++ == 0) first = i;
-    }
-  }
-  if (bad == 0) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << bad << " of " << want.size() << " elements differ; first at " << first
-                                       << ": expected " << std::hexfloat << want[first] << ", got " << got[first];
-}
 
 }  // namespace whttest
 
