@@ -8,12 +8,16 @@
 #include <cstring>
 #include <limits>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "bits.h"
 #include "exports.h"
+#include "packed.h"
 #include "qfxsyn.h"
 #include "reference.h"
+#include "scale.h"
 
 namespace {
 
@@ -24,34 +28,29 @@ using qfxtest::Row;
 typedef QfxStatus(QFXSYN_CALL* Fn32)(const Qfx32f*, Qfx32f*, int32_t);
 typedef QfxStatus(QFXSYN_CALL* Fn64)(const Qfx64f*, Qfx64f*, int32_t);
 
-enum class Fmt { CCS, Pack, Perm };
+using Fmt = qfxtest::Packed;
 const Fmt kFormats[] = {Fmt::CCS, Fmt::Pack, Fmt::Perm};
-const char* fmt_name(Fmt f) { return f == Fmt::CCS ? "CCS" : f == Fmt::Pack ? "Pack" : "Perm"; }
+const char* fmt_name(Fmt f) { return qfxtest::packed_name(f); }
 
 std::string name_of(Fmt f, int n, bool f32) {
-  return std::string("qfxsDFTFwd_RTo") + fmt_name(f) + "_" + std::to_string(n) + (f32 ? "_32f" : "_64f");
+  return qfxtest::export_name(qfxtest::forward_family(f), n, f32 ? "32f" : "64f");
 }
 
 bool is_f32(const Row& r) { return std::string(r.type) == "32f"; }
 
 Fmt format_of(const Row& r) {
-  const std::string f = r.family;
-  return f == "DFTFwd_RToCCS" ? Fmt::CCS : f == "DFTFwd_RToPack" ? Fmt::Pack : Fmt::Perm;
+  for (Fmt f : kFormats)
+    if (qfxtest::forward_family(f) == r.family) return f;
+  throw std::runtime_error(std::string("not a real forward family: ") + r.family);
 }
 
 // Where a format keeps Re X[k] (imag = false) or Im X[k]; -1 if nowhere.
 int position(Fmt f, int n, int k, bool imag) {
-  const int h = n / 2;
-  const bool even = n % 2 == 0;
-  if (f == Fmt::CCS) return 2 * k + (imag ? 1 : 0);
-  if (k == 0 || (even && k == h)) {
-    if (imag) return -1;
-    return k == 0 ? 0 : (f == Fmt::Pack ? n - 1 : 1);
-  }
-  return ((f == Fmt::Perm && even) ? 2 * k : 2 * k - 1) + (imag ? 1 : 0);
+  const qfxtest::Slots s = qfxtest::packed_slots(f, n, k);
+  return imag ? s.im : s.re;
 }
 
-int format_size(Fmt f, int n) { return f == Fmt::CCS ? 2 * (n / 2) + 2 : n; }
+int format_size(Fmt f, int n) { return qfxtest::packed_scalars(f, n); }
 
 // Runs a kernel on doubles (exact in its precision); returns its output as
 // doubles, one per written element.
@@ -84,13 +83,9 @@ std::vector<double> random_input(int n, bool f32, std::mt19937& gen) {
   return x;
 }
 
-long double scale_for(int n, int32_t flag) {
-  if (flag == 1) return 1.0L / n;
-  if (flag == 4) return 1.0L / sqrtl(static_cast<long double>(n));
-  return 1.0L;
-}
+long double scale_for(int n, int32_t flag) { return qfxtest::exact_scale(qfx::ScaleFamily::Forward, flag, n); }
 
-bool same_bits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+using qfxtest::same_bits;
 bool positive_zero(double v) { return v == 0.0 && !std::signbit(v); }
 
 std::vector<Row> real_forward_rows() {
@@ -160,8 +155,8 @@ TEST_P(RealForward, ScaledOutputsAreTheUnscaledOnesTimesTheStoredScale) {
   const std::vector<double> one = run(r, x, 2);
   for (int32_t flag : {1, 4}) {
     const std::vector<double> y = run(r, x, flag);
-    const double s64 = flag == 1 ? 1.0 / n : 1.0 / std::sqrt(static_cast<double>(n));
-    const float s32 = flag == 1 ? static_cast<float>(1.0L / n) : static_cast<float>(1.0L / sqrtl(n));
+    const double s64 = qfxtest::stored_scale<double>(qfx::ScaleFamily::Forward, flag, n);
+    const float s32 = qfxtest::stored_scale<float>(qfx::ScaleFamily::Forward, flag, n);
     for (int k = 0; k <= n / 2; ++k)
       for (bool imag : {false, true}) {
         const int p = position(f, n, k, imag);
@@ -305,8 +300,8 @@ TEST(RealForwardValues, Length3SinglePrecisionStepsRoundOnceAfterTheScale) {
     const float b0 = static_cast<float>(x[1]) - static_cast<float>(x[2]);
     const float re = static_cast<float>((x[0] - 0.5 * a0) * s);
     const float im = static_cast<float>(0.0 - s * (0.8660254037844386 * b0));
-    ASSERT_TRUE(same_bits(y[2], re)) << trial;
-    ASSERT_TRUE(same_bits(y[3], im)) << trial;
+    ASSERT_TRUE(same_bits(y[2], static_cast<double>(re))) << trial;
+    ASSERT_TRUE(same_bits(y[3], static_cast<double>(im))) << trial;
     const float single = (static_cast<float>(x[0]) - 0.5f * a0) * static_cast<float>(s);
     single_differs += single != re;
   }
