@@ -49,10 +49,10 @@ KernelSpec length16_64(Direction dir) {
   d.scheme = "CooleyTukey_2x2x4";
   d.paths = Paths::UnalignedTwin;
   d.constants = {real_pair("c8", cos2pi_f64(1, 8)), rcf_cos(1, 16), rcf_sin(1, 16), sign_mask()};
-  d.transform = rcf_transform(16, dir, [](Rcf& R, RcfOutputs& out, const std::vector<SV>& x) {
+  d.transform = rcf_transform(16, dir, [dir](Rcf& R, RcfOutputs& out, const std::vector<SV>& x) {
     std::array<SV, 16> y;
     for (int i = 0; i < 16; ++i) y[i] = x[i];
-    const std::array<Pair, 9> e = rcf_ct_2x2x4(R, y, "c8");
+    const std::array<Pair, 9> e = rcf_ct_2x2x4(R, y, "c8", dir == Direction::Forward);
     out.real(0, e[0].a);
     out.real(8, e[8].a);
     for (int k = 1; k <= 7; ++k) out.pair(k, e[k]);

@@ -224,6 +224,13 @@ SV Rcf::sub(SV a, SV b) {
   return SV{g_.add(a.node, b.node), a.neg};
 }
 
+SV Rcf::negated(SV a) {
+  if (a.absent()) return a;
+  // -v = i*(i*v): two exchanges of the halves, each with the sign mask: exact.
+  const int once = L_.mul_i(CVal{-1, -1, a.node}).pair;
+  return SV{L_.mul_i(CVal{-1, -1, once}).pair, a.neg};
+}
+
 SV Rcf::mul(SV a, const std::string& entry, int sign) {
   if (a.absent()) return a;
   return SV{g_.mul(a.node, g_.constant(entry)), sign < 0 ? !a.neg : a.neg};
@@ -386,7 +393,7 @@ std::array<Pair, 5> rcf_ct_2x4(Rcf& R, const std::array<SV, 8>& y, const std::st
   return e;
 }
 
-std::array<Pair, 9> rcf_ct_2x2x4(Rcf& R, const std::array<SV, 16>& y, const std::string& c8) {
+std::array<Pair, 9> rcf_ct_2x2x4(Rcf& R, const std::array<SV, 16>& y, const std::string& c8, bool negated_odd) {
   std::array<SV, 8> s, d;
   for (int c = 0; c < 8; ++c) {
     s[c] = R.add(y[c], y[c + 8]);
@@ -399,6 +406,19 @@ std::array<Pair, 9> rcf_ct_2x2x4(Rcf& R, const std::array<SV, 16>& y, const std:
   // partner column and are not formed.
   std::array<Pair, 4> z;
   for (int c = 0; c < 4; ++c) z[c] = R.rotate(Pair{d[c], R.neg(d[c + 4])}, c, 16);
+  if (negated_odd) {
+    // The forward kernel's pairs as written: e_0 = (d0, -d4), e_1 = (cos*d1 -
+    // sin*d5, -(sin*d1 + cos*d5)), e_2 = (c8*d2 - c8*d6, -(c8*d2 + c8*d6)),
+    // e_3 = (sin*d3 - cos*d7, -(cos*d3 + sin*d7)): each imaginary-side part a
+    // sum formed first and then negated exactly, so that the radix-4 module
+    // adds the negated values themselves.
+    const TrigRef cs = R.cos_ref(1, 16), sn = R.sin_ref(1, 16);
+    auto m = [&](SV v, const std::string& e) { return R.mul(v, e); };
+    const std::array<SV, 4> neg_sum = {
+        d[4], R.add(m(d[1], sn.entry), m(d[5], cs.entry)), R.add(m(d[2], c8), m(d[6], c8)),
+        R.add(m(d[3], cs.entry), m(d[7], sn.entry))};
+    for (int c = 0; c < 4; ++c) z[c].b = R.negated(neg_sum[c]);
+  }
   const std::array<Pair, 4> odd = rcf_radix4(R, z);  // bins 1, 5, 9, 13
   e[1] = odd[0];
   e[5] = odd[1];

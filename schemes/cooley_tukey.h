@@ -110,6 +110,8 @@ class Rcf {
 
   SV in(int node) const { return SV{node, false}; }
   SV neg(SV a) const { return a.absent() ? a : SV{a.node, !a.neg}; }
+  // The value negated in the graph (exact), its sign flag kept.
+  SV negated(SV a);
   // Signed addition and subtraction: magnitudes are added when the values
   // have the same sign, else subtracted, the first operand keeping its sign.
   SV add(SV a, SV b);
@@ -225,7 +227,12 @@ std::array<Pair, 5> rcf_ct_2x4(Rcf& R, const std::array<SV, 8>& y, const std::st
 // pairs of bins 0 ... 8 (bins 0 and 8 real). The even bins are
 // rcf_ct_2x4 on y_c + y_(c+8); the odd bins come from the rotated sums
 // e_c = w16^c*(d_c - i*d_(c+4)) and one radix-4 module.
-std::array<Pair, 9> rcf_ct_2x2x4(Rcf& R, const std::array<SV, 16>& y, const std::string& c8);
+// `negated_odd`: the odd bins' imaginary-side parts formed as sums and then
+// negated exactly, as the forward 16-point kernel writes them (else carried
+// as magnitudes with their signs folded into the sums that follow; the two
+// differ only in the sign of some exact zeros).
+std::array<Pair, 9> rcf_ct_2x2x4(Rcf& R, const std::array<SV, 16>& y, const std::string& c8,
+                                 bool negated_odd = false);
 
 // The balanced-digit chain p x p (p = 5, 7) of the 25- and 49-point kernels:
 // stage-1 open modules over x[c + p*j], rotations of the columns k = 1..M by
