@@ -1,0 +1,375 @@
+// The real forward Cooley-Tukey kernels of lengths 9, 25, 27 and 49: the
+// values that special inputs give exactly (zeros, signed zeros, impulses,
+// constants), the sign forms of the imaginary parts, and the rounding
+// points and associations of the single- and double-precision arithmetic
+// against an independent evaluation of the written steps.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "exports.h"
+#include "qfxsyn.h"
+#include "reference.h"
+
+namespace {
+
+using qfxtest::Cx;
+
+typedef QfxStatus(QFXSYN_CALL* Fn32)(const Qfx32f*, Qfx32f*, int32_t);
+typedef QfxStatus(QFXSYN_CALL* Fn64)(const Qfx64f*, Qfx64f*, int32_t);
+
+const int kLengths[] = {9, 25, 27, 49};
+const char* const kFormats[] = {"CCS", "Pack", "Perm"};
+
+int ccs_size(int n) { return n + 1; }  // odd lengths
+
+std::string name_of(const std::string& fmt, int n, bool f32) {
+  return "qfxsDFTFwd_RTo" + fmt + "_" + std::to_string(n) + (f32 ? "_32f" : "_64f");
+}
+
+// Runs a kernel; the output as doubles, one per element the format writes,
+// and the element after them (which must stay untouched).
+std::vector<double> run(const std::string& fmt, int n, bool f32, const std::vector<double>& x, int32_t flag) {
+  const int size = fmt == "CCS" ? ccs_size(n) : n;
+  void* fn = qfxtest::export_address(name_of(fmt, n, f32));
+  EXPECT_NE(fn, nullptr) << name_of(fmt, n, f32);
+  std::vector<double> y(size + 1);
+  if (!fn) return y;
+  if (f32) {
+    std::vector<float> in(x.begin(), x.end()), out(size + 1, 7.0f);
+    EXPECT_EQ(reinterpret_cast<Fn32>(fn)(in.data(), out.data(), flag), QFX_STATUS_OK);
+    for (int i = 0; i <= size; ++i) y[i] = out[i];
+  } else {
+    std::vector<double> out(size + 1, 7.0);
+    EXPECT_EQ(reinterpret_cast<Fn64>(fn)(x.data(), out.data(), flag), QFX_STATUS_OK);
+    y = out;
+  }
+  EXPECT_EQ(y[size], 7.0) << "element after the output written";
+  y.pop_back();
+  return y;
+}
+
+std::vector<double> ccs(int n, bool f32, const std::vector<double>& x, int32_t flag) {
+  return run("CCS", n, f32, x, flag);
+}
+
+bool same_bits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool positive_zero(double v) { return v == 0.0 && !std::signbit(v); }
+
+// The scale value of the table in the element precision.
+double scale(int n, bool f32, int32_t flag) {
+  if (flag == 2 || flag == 8) return 1.0;
+  if (f32) return flag == 1 ? static_cast<float>(1.0L / n) : static_cast<float>(1.0L / sqrtl(n));
+  return flag == 1 ? 1.0 / n : 1.0 / std::sqrt(static_cast<double>(n));
+}
+
+std::vector<double> random_input(int n, bool f32, std::mt19937& gen) {
+  std::uniform_real_distribution<double> u(-1.0, 1.0);
+  std::vector<double> x(n);
+  for (double& v : x) v = f32 ? static_cast<float>(u(gen)) : u(gen);
+  return x;
+}
+
+// ---------------------------------------------------------------- exact values of special inputs
+
+TEST(RealForwardCooleyTukey, ZeroInputGivesPositiveZerosEverywhere) {
+  // Also the imaginary parts formed as 0 - s*v and those formed as s*v.
+  for (int n : kLengths)
+    for (bool f32 : {false, true})
+      for (const char* fmt : kFormats)
+        for (int32_t flag : {1, 2, 4, 8}) {
+          const std::vector<double> y = run(fmt, n, f32, std::vector<double>(n, 0.0), flag);
+          for (size_t i = 0; i < y.size(); ++i)
+            EXPECT_TRUE(positive_zero(y[i])) << name_of(fmt, n, f32) << " element " << i << " flag " << flag;
+        }
+}
+
+TEST(RealForwardCooleyTukey, NegativeZeroInputGivesNegativeX0AndPositiveZerosElsewhere) {
+  for (int n : kLengths)
+    for (bool f32 : {false, true})
+      for (int32_t flag : {1, 8}) {
+        const std::vector<double> y = ccs(n, f32, std::vector<double>(n, -0.0), flag);
+        EXPECT_TRUE(y[0] == 0.0 && std::signbit(y[0])) << n << " X[0]";
+        for (size_t i = 1; i < y.size(); ++i) EXPECT_TRUE(positive_zero(y[i])) << n << " element " << i;
+      }
+}
+
+TEST(RealForwardCooleyTukey, OnlyX0GivesRealPartsX0TimesSAndPositiveZeroImaginaryParts) {
+  for (int n : kLengths)
+    for (bool f32 : {false, true})
+      for (int32_t flag : {1, 2, 4}) {
+        std::vector<double> x(n, 0.0);
+        x[0] = f32 ? 1.0 : 0.1;
+        const std::vector<double> y = ccs(n, f32, x, flag);
+        const double s = scale(n, f32, flag);
+        const double want = f32 ? static_cast<double>(static_cast<float>(x[0]) * static_cast<float>(s)) : x[0] * s;
+        for (int k = 0; k <= n / 2; ++k) {
+          EXPECT_TRUE(same_bits(y[2 * k], want)) << n << " Re X[" << k << "] flag " << flag;
+          EXPECT_TRUE(positive_zero(y[2 * k + 1])) << n << " Im X[" << k << "] flag " << flag;
+        }
+      }
+  // The stated values: 1/9 and 1/25 as floats.
+  std::vector<double> x9(9, 0.0), x25(25, 0.0);
+  x9[0] = x25[0] = 1.0;
+  EXPECT_EQ(ccs(9, true, x9, 1)[8], 0.1111111119389534);
+  EXPECT_EQ(ccs(25, true, x25, 1)[24], 0.03999999910593033);
+}
+
+TEST(RealForwardCooleyTukey, ConstantInputLeavesOnlyX0InLengths9And27) {
+  // Every 3-point module receives three equal values: u - 0.5*(v + w) and
+  // v - w are exactly zero, so no residue reaches any bin but X[0].
+  for (int n : {9, 27})
+    for (bool f32 : {false, true})
+      for (double a : {1.5, -0.7, 3.0e-3})
+        for (int32_t flag : {1, 2, 4, 8}) {
+          const std::vector<double> y = ccs(n, f32, std::vector<double>(n, a), flag);
+          EXPECT_NE(y[0], 0.0);
+          for (size_t i = 1; i < y.size(); ++i)
+            EXPECT_TRUE(positive_zero(y[i])) << n << " element " << i << " a " << a << " flag " << flag;
+        }
+}
+
+TEST(RealForwardCooleyTukey, ConstantInputOfLength25LeavesTheColumn0Residue) {
+  // Re X[10] = ((7.5 - C2*15) + C1*15)*s: the products by C1 and C2 are
+  // rounded by themselves and do not cancel; every other bin but X[0] is +0.
+  struct Case {
+    bool f32;
+    int32_t flag;
+    double re10;
+  };
+  const Case cases[] = {{false, 1, -3.552713678800501e-17},
+                        {true, 1, static_cast<float>(-3.5527136e-17)},
+                        {false, 2, -8.881784197001252e-16},
+                        {true, 2, -8.881784197001252e-16}};
+  for (const Case& c : cases) {
+    const std::vector<double> y = ccs(25, c.f32, std::vector<double>(25, 1.5), c.flag);
+    EXPECT_EQ(y[0], c.flag == 1 ? 1.5 : 37.5);
+    EXPECT_TRUE(same_bits(y[20], c.re10)) << (c.f32 ? "32f" : "64f") << " flag " << c.flag << ": " << y[20];
+    for (int i = 1; i < 26; ++i) {
+      if (i == 20) continue;
+      EXPECT_TRUE(positive_zero(y[i])) << "element " << i;
+    }
+  }
+}
+
+TEST(RealForwardCooleyTukey, ImpulsesGiveTheRootsOfTheirPosition) {
+  // x[c] = 1 runs through the twiddles of subsequence c (a wrong sign of any
+  // of them shows here); x[c] for c a multiple of the second factor only
+  // through the first-stage module of subsequence 0 and the second stage.
+  for (int n : kLengths)
+    for (bool f32 : {false, true})
+      for (int c = 1; c < n; ++c) {
+        std::vector<double> x(n, 0.0);
+        x[c] = 1.0;
+        const std::vector<double> y = ccs(n, f32, x, 2);
+        std::vector<Cx> got, want;
+        for (int k = 0; k <= n / 2; ++k) {
+          got.push_back(Cx(y[2 * k], y[2 * k + 1]));
+          want.push_back(qfxtest::root(static_cast<long>(c) * k, n, -1));
+        }
+        EXPECT_LT(qfxtest::relative_error(got, want), f32 ? 3e-7L : 3e-15L) << n << " impulse at " << c;
+      }
+}
+
+// ---------------------------------------------------------------- independent evaluation of length 9
+
+// The length-9 computation as written, in element type T: DirectSymmetric_3_R
+// on the groups, the twiddles w9 and w9^2, DirectSymmetric_3_R on column 0
+// (its Q and R scaled in double when `double_scale`), the complex
+// DirectSymmetric_3 on column 1. Returns the CCS array.
+template <class T>
+std::vector<double> length9(const std::vector<double>& xin, double s_in, bool double_scale) {
+  const double h = 0.5, c3 = 0.8660254037844386, c1 = 0.766044443118978, s1 = 0.6427876096865394,
+               c2 = 0.17364817766693036, s2 = 0.984807753012208;
+  auto D = [](T v) { return static_cast<double>(v); };
+  auto R = [](double v) { return static_cast<T>(v); };
+  const T s = static_cast<T>(s_in);
+  std::vector<T> x(xin.begin(), xin.end());
+  T P[3], Q[3], Rr[3];
+  for (int c = 0; c < 3; ++c) {
+    const T a = x[c + 3] + x[c + 6], b = x[c + 3] - x[c + 6];
+    P[c] = x[c] + a;
+    Q[c] = R(D(x[c]) - h * D(a));
+    Rr[c] = R(c3 * D(b));
+  }
+  // V_c = (Q_c - i*R_c) * w9^c.
+  const T vr[3] = {Q[0], R(c1 * D(Q[1]) - s1 * D(Rr[1])), R(c2 * D(Q[2]) - s2 * D(Rr[2]))};
+  const T vi[3] = {-Rr[0], R(-(c1 * D(Rr[1])) - s1 * D(Q[1])), R(-(c2 * D(Rr[2])) - s2 * D(Q[2]))};
+  T y[10];
+  // Column 0.
+  const T a = P[1] + P[2], b = P[1] - P[2];
+  y[0] = (P[0] + a) * s;
+  y[1] = 0;
+  if (double_scale) {
+    y[6] = R((D(P[0]) - h * D(a)) * D(s));
+    y[7] = R(0.0 - D(s) * (c3 * D(b)));
+  } else {
+    y[6] = R(D(P[0]) - h * D(a)) * s;
+    y[7] = T(0) - s * R(c3 * D(b));
+  }
+  // Column 1.
+  const T Sr = vr[1] + vr[2], Si = vi[1] + vi[2], Dr = vr[1] - vr[2], Di = vi[1] - vi[2];
+  const T Mr = R(D(vr[0]) - h * D(Sr)), Mi = R(D(vi[0]) - h * D(Si));
+  const T Tr = R(c3 * D(Dr)), Ti = R(c3 * D(Di));
+  y[2] = (vr[0] + Sr) * s;
+  y[3] = (vi[0] + Si) * s;  // Z[1]
+  y[8] = (Mr + Ti) * s;
+  y[9] = (Mi - Tr) * s;  // Z[4] = M - i*T
+  y[4] = (Mr - Ti) * s;
+  y[5] = -(Mi + Tr) * s;  // Z[2] = conj(M + i*T)
+  return std::vector<double>(y, y + 10);
+}
+
+TEST(RealForwardCooleyTukey, Length9FollowsItsStepsAndRoundingPointsBitForBit) {
+  std::mt19937 gen(9);
+  int single_scale_differs = 0;
+  for (bool f32 : {false, true})
+    for (int trial = 0; trial < 1000; ++trial) {
+      const std::vector<double> x = random_input(9, f32, gen);
+      for (int32_t flag : {1, 2, 4}) {
+        const double s = scale(9, f32, flag);
+        const std::vector<double> y = ccs(9, f32, x, flag);
+        const std::vector<double> want = f32 ? length9<float>(x, s, true) : length9<double>(x, s, true);
+        for (int i = 0; i < 10; ++i)
+          ASSERT_TRUE(same_bits(y[i], want[i]) || (y[i] == 0.0 && want[i] == 0.0))
+              << (f32 ? "32f" : "64f") << " element " << i << " flag " << flag << ": " << y[i] << " vs " << want[i];
+        if (f32 && flag != 2) {
+          const std::vector<double> single = length9<float>(x, s, false);
+          single_scale_differs += !same_bits(single[6], y[6]);
+        }
+      }
+    }
+  // Rounding Re X[3] before its scale would change the last bit for some inputs.
+  EXPECT_GT(single_scale_differs, 0);
+}
+
+// ---------------------------------------------------------------- the real column of 25, 27 and 49
+
+// X[0] and the bins r1*k2 of the real column: the real-input module of the
+// second stage on the outputs 0 of the first-stage modules, its products
+// scaled in double in 32f. Each length writes its forms.
+struct RealColumn {
+  int n, r1, r2;
+  // The outputs 0 of the first stage (element precision) from the input.
+  std::function<std::vector<double>(const std::vector<double>&, bool f32)> zeros;
+  // The column's CCS entries (bin, Re, Im) from those, with the scale s.
+  std::function<std::vector<double>(const std::vector<double>&, bool f32, double s)> column;
+};
+
+double f(bool f32, double v) { return f32 ? static_cast<double>(static_cast<float>(v)) : v; }
+// Element-precision sum and difference.
+double add(bool f32, double a, double b) { return f32 ? static_cast<float>(static_cast<float>(a) + static_cast<float>(b)) : a + b; }
+double sub(bool f32, double a, double b) { return f32 ? static_cast<float>(static_cast<float>(a) - static_cast<float>(b)) : a - b; }
+
+std::vector<RealColumn> real_columns() {
+  std::vector<RealColumn> v;
+  // 25: outputs 0 of DirectSymmetric_5_R, (a0 + a1) + y0; the column-0 form.
+  v.push_back({25, 5, 5,
+               [](const std::vector<double>& x, bool f32) {
+                 std::vector<double> u;
+                 for (int c = 0; c < 5; ++c) {
+                   const double a0 = add(f32, x[c + 5], x[c + 20]), a1 = add(f32, x[c + 15], x[c + 10]);
+                   u.push_back(add(f32, add(f32, a0, a1), x[c]));
+                 }
+                 return u;
+               },
+               [](const std::vector<double>& u, bool f32, double s) {
+                 const double C1 = 0.30901699437494745, C2 = 0.8090169943749475, S2 = 0.5877852522924731,
+                              S1 = 0.9510565162951535;
+                 const double a0 = add(f32, u[1], u[4]), a1 = add(f32, u[3], u[2]);
+                 const double b0 = sub(f32, u[1], u[4]), b1 = sub(f32, u[3], u[2]);
+                 const double x0 = f(f32, add(f32, add(f32, u[0], a0), a1) * s);
+                 return std::vector<double>{0,  x0,
+                                            5,  f(f32, ((C1 * a0 + u[0]) - C2 * a1) * s),
+                                            5,  f(f32, (S2 * b1 - S1 * b0) * s),
+                                            10, f(f32, ((u[0] - C2 * a0) + C1 * a1) * s),
+                                            10, f(f32, 0.0 - s * (S2 * b0 + S1 * b1))};
+               }});
+  // 49: outputs 0 of DirectSymmetric_7_R, F0; the real column with G0 and C1a.
+  v.push_back({49, 7, 7,
+               [](const std::vector<double>& x, bool f32) {
+                 std::vector<double> u;
+                 for (int c = 0; c < 7; ++c) {
+                   const double A1 = add(f32, x[c + 7], x[c + 42]), A2 = add(f32, x[c + 35], x[c + 14]),
+                                A3 = add(f32, x[c + 28], x[c + 21]);
+                   u.push_back(add(f32, add(f32, add(f32, A1, A2), A3), x[c]));
+                 }
+                 return u;
+               },
+               [](const std::vector<double>& g, bool f32, double s) {
+                 const double c1 = 0.6234898018587335, c2 = 0.2225209339563144, c3 = 0.9009688679024191,
+                              s2 = 0.9749279121818236, s1 = 0.7818314824680298, s3 = 0.4338837391175581;
+                 const double A1 = add(f32, g[1], g[6]), A2 = add(f32, g[5], g[2]), A3 = add(f32, g[4], g[3]);
+                 const double E1 = sub(f32, g[1], g[6]), E2 = sub(f32, g[5], g[2]), E3 = sub(f32, g[4], g[3]);
+                 const double x0 = f(f32, add(f32, add(f32, add(f32, g[0], A1), A2), A3) * s);
+                 return std::vector<double>{0,  x0,
+                                            7,  f(f32, (((c1 * A1 + g[0]) - c2 * A2) - c3 * A3) * s),
+                                            7,  f(f32, ((s2 * E2 - s1 * E1) + s3 * E3) * s),
+                                            14, f(f32, (((g[0] - c2 * A1) - c3 * A2) + c1 * A3) * s),
+                                            14, f(f32, 0.0 - s * ((s2 * E1 + s3 * E2) + s1 * E3)),
+                                            21, f(f32, (((g[0] - c3 * A1) + c1 * A2) - c2 * A3) * s),
+                                            21, f(f32, ((s2 * E3 - s3 * E1) - s1 * E2) * s)};
+               }});
+  // 27: outputs 0 of the 9-point modules, P'_0 + (P'_1 + P'_2) with
+  // P'_c = y[c] + (y[c+3] + y[c+6]) on the subsequence; DirectSymmetric_3_R.
+  v.push_back({27, 9, 3,
+               [](const std::vector<double>& x, bool f32) {
+                 std::vector<double> u;
+                 for (int c = 0; c < 3; ++c) {
+                   double P[3];
+                   for (int q = 0; q < 3; ++q) {
+                     const int i = c + 3 * q;
+                     P[q] = add(f32, x[i], add(f32, x[i + 9], x[i + 18]));
+                   }
+                   u.push_back(add(f32, P[0], add(f32, P[1], P[2])));
+                 }
+                 return u;
+               },
+               [](const std::vector<double>& u, bool f32, double s) {
+                 const double a = add(f32, u[1], u[2]), b = sub(f32, u[1], u[2]);
+                 return std::vector<double>{0, f(f32, add(f32, u[0], a) * s), 9,
+                                            f(f32, (u[0] - 0.5 * a) * s), 9,
+                                            f(f32, 0.0 - s * (0.8660254037844386 * b))};
+               }});
+  return v;
+}
+
+TEST(RealForwardCooleyTukey, RealColumnFollowsItsFormsAndIsScaledInDouble) {
+  int single_scale_differs = 0;
+  for (const RealColumn& rc : real_columns())
+    for (bool f32 : {false, true}) {
+      std::mt19937 gen(rc.n + f32);
+      for (int trial = 0; trial < 500; ++trial) {
+        const std::vector<double> x = random_input(rc.n, f32, gen);
+        for (int32_t flag : {1, 2, 4}) {
+          const double s = scale(rc.n, f32, flag);
+          const std::vector<double> y = ccs(rc.n, f32, x, flag);
+          const std::vector<double> want = rc.column(rc.zeros(x, f32), f32, s);
+          // Entries: X[0], then (bin, Re) and (bin, Im) alternately.
+          ASSERT_TRUE(same_bits(y[0], want[1])) << rc.n << " X[0] flag " << flag;
+          for (size_t e = 2; e < want.size(); e += 2) {
+            const int bin = static_cast<int>(want[e]);
+            const bool imag = (e / 2) % 2 == 0;
+            const int pos = 2 * bin + (imag ? 1 : 0);
+            ASSERT_TRUE(same_bits(y[pos], want[e + 1]))
+                << rc.n << (f32 ? " 32f" : " 64f") << (imag ? " Im" : " Re") << " X[" << bin << "] flag " << flag
+                << ": " << y[pos] << " vs " << want[e + 1];
+            if (f32 && flag != 2) {
+              // The same value rounded first and scaled in single precision.
+              const double unscaled = rc.column(rc.zeros(x, f32), f32, 1.0)[e + 1];
+              const float single = static_cast<float>(unscaled) * static_cast<float>(s);
+              single_scale_differs += !same_bits(single, y[pos]);
+            }
+          }
+        }
+      }
+    }
+  EXPECT_GT(single_scale_differs, 0);
+}
+
+}  // namespace
