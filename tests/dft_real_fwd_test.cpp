@@ -120,24 +120,6 @@ TEST_P(RealForward, MatchesTheDefinitionForEveryFlag) {
   }
 }
 
-TEST_P(RealForward, SymmetricInputGivesPositiveZeroImaginaryParts) {
-  // x[n] = x[N-n]: the spectrum is real, every difference is zero, and each
-  // imaginary part, also one formed as 0 - s*v, is +0.0.
-  const Row& r = GetParam();
-  const int n = r.number;
-  // In the Cooley-Tukey lengths the twiddled columns of a symmetric input
-  // cancel only to rounding: their imaginary parts are residues, not zeros.
-  if (n == 9 || n == 25 || n == 27 || n == 49) GTEST_SKIP() << "imaginary parts are rounding residues";
-  std::mt19937 gen(n);
-  std::vector<double> x = random_input(n, is_f32(r), gen);
-  for (int i = 1; i < n; ++i) x[n - i] = x[i];
-  for (int32_t flag : {1, 2, 4, 8}) {
-    const std::vector<double> y = run(r, x, flag);
-    for (int k = 1; k < (n + 1) / 2; ++k)
-      EXPECT_TRUE(positive_zero(y[position(format_of(r), n, k, true)])) << "Im X[" << k << "], flag " << flag;
-  }
-}
-
 TEST_P(RealForward, Flags2And8GiveTheSameBits) {
   const Row& r = GetParam();
   std::mt19937 gen(r.number + 100);
@@ -276,6 +258,26 @@ TEST(RealForwardValues, OnlyX0GivesRealPartsX0TimesSAndZeroImaginaryParts) {
         EXPECT_TRUE(positive_zero(y[2 * k + 1])) << n << " Im X[" << k << "]";
       }
     }
+}
+
+TEST(RealForwardValues, SymmetricInputGivesPositiveZeroImaginaryParts) {
+  // x[n] = x[N-n] in the lengths computed from the input pairs directly
+  // (Butterflies_4_R, DirectSymmetric_p_R): every pair difference is zero,
+  // and each imaginary part, also one formed as 0 - s*v, is +0.0. (Where
+  // twiddled columns cancel, only to rounding, the parts are residues.)
+  for (int n : {4, 3, 5, 7, 11})
+    for (bool f32 : {false, true})
+      for (Fmt f : kFormats) {
+        std::mt19937 gen(n);
+        std::vector<double> x = random_input(n, f32, gen);
+        for (int i = 1; i < n; ++i) x[n - i] = x[i];
+        for (int32_t flag : {1, 2, 4, 8}) {
+          const std::vector<double> y = run(name_of(f, n, f32), n, f32, x, flag, format_size(f, n));
+          for (int k = 1; k < (n + 1) / 2; ++k)
+            EXPECT_TRUE(positive_zero(y[position(f, n, k, true)]))
+                << n << " " << fmt_name(f) << " Im X[" << k << "], flag " << flag;
+        }
+      }
 }
 
 TEST(RealForwardValues, Length4WithEqualOddInputsHasPositiveZeroImX1) {
