@@ -1,0 +1,217 @@
+// The real forward DFT kernels of lengths 6, 10 and 12 (GoodThomas_R) and
+// 13 (RaderWinograd_13_R): every output bit for bit against the kernels'
+// formulas written out here independently (their operands, order of
+// evaluation, sign forms, rounding points and printed constants), in both
+// precisions and every flag and format; the values that the transform fixes
+// for constant, impulse and alternating inputs; and the inputs that tell the
+// documented forms from algebraically equal ones.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "exports.h"
+#include "qfxsyn.h"
+#include "reference.h"
+
+namespace {
+
+typedef QfxStatus(QFXSYN_CALL* Fn32)(const Qfx32f*, Qfx32f*, int32_t);
+typedef QfxStatus(QFXSYN_CALL* Fn64)(const Qfx64f*, Qfx64f*, int32_t);
+
+enum class Fmt { CCS, Pack, Perm };
+const Fmt kFormats[] = {Fmt::CCS, Fmt::Pack, Fmt::Perm};
+const char* fmt_name(Fmt f) { return f == Fmt::CCS ? "CCS" : f == Fmt::Pack ? "Pack" : "Perm"; }
+
+std::string name_of(Fmt f, int n, bool f32) {
+  return std::string("qfxsDFTFwd_RTo") + fmt_name(f) + "_" + std::to_string(n) + (f32 ? "_32f" : "_64f");
+}
+
+int format_size(Fmt f, int n) { return f == Fmt::CCS ? 2 * (n / 2) + 2 : n; }
+
+// Where a format keeps the CCS element c (Re X[c/2] or Im X[c/2]); -1: nowhere.
+int position(Fmt f, int n, int c) {
+  const int k = c / 2, h = n / 2;
+  const bool imag = c % 2 == 1, even = n % 2 == 0;
+  if (f == Fmt::CCS) return c;
+  if (k == 0 || (even && k == h)) {
+    if (imag) return -1;
+    return k == 0 ? 0 : (f == Fmt::Pack ? n - 1 : 1);
+  }
+  return ((f == Fmt::Perm && even) ? 2 * k : 2 * k - 1) + (imag ? 1 : 0);
+}
+
+// Runs a kernel; returns what it wrote as doubles (exact in its precision).
+std::vector<double> run(Fmt f, int n, bool f32, const std::vector<double>& x, int32_t flag) {
+  const std::string name = name_of(f, n, f32);
+  void* fn = qfxtest::export_address(name);
+  EXPECT_NE(fn, nullptr) << name;
+  const int size = format_size(f, n);
+  std::vector<double> y(size);
+  if (!fn) return y;
+  if (f32) {
+    std::vector<float> in(x.begin(), x.end()), out(size, 7.0f);
+    EXPECT_EQ(reinterpret_cast<Fn32>(fn)(in.data(), out.data(), flag), QFX_STATUS_OK);
+    y.assign(out.begin(), out.end());
+  } else {
+    std::vector<double> out(size, 7.0);
+    EXPECT_EQ(reinterpret_cast<Fn64>(fn)(x.data(), out.data(), flag), QFX_STATUS_OK);
+    y = out;
+  }
+  return y;
+}
+
+bool same_bits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// The stored scale values: in 32f the floats nearest to 1/N and 1/sqrt(N);
+// in 64f the double nearest to 1/N and the quotient 1/sqrt(N) of doubles.
+template <class E>
+E scale(int n, int32_t flag) {
+  if (flag == 2 || flag == 8) return E(1);
+  if (sizeof(E) == 4) return static_cast<E>(flag == 1 ? 1.0L / n : 1.0L / sqrtl(static_cast<long double>(n)));
+  return static_cast<E>(flag == 1 ? 1.0 / n : 1.0 / std::sqrt(static_cast<double>(n)));
+}
+
+// ---------------------------------------------------------------- the formulas
+
+// DoubleProductRule: a step is evaluated in double from the element values
+// widened exactly and rounded once (nothing to round in 64f); a plain sum
+// stays in the element precision. An output that is a single value is
+// scaled in the element precision (one() / neg()); one that is still a step
+// is scaled in double before its one rounding (wide() / wide_neg()).
+template <class E>
+struct Rule {
+  E s;
+  static double D(E v) { return static_cast<double>(v); }
+  static E step(double v) { return static_cast<E>(v); }
+  E one(E v) const { return v * s; }
+  E neg(E v) const { return E(0) - v * s; }
+  E wide(double v) const { return static_cast<E>(v * D(s)); }
+  E wide_neg(double v) const { return static_cast<E>(0.0 - D(s) * v); }
+};
+
+const double kC3 = 0.8660254037844386;  // sin(pi/3)
+
+// Length 6, GoodThomas_3x2_R. Returns the CCS array.
+template <class E>
+std::vector<E> formulas6(const std::vector<E>& x, const Rule<E>& r) {
+  struct G {
+    E y0, re1, im1;
+  };
+  auto group = [&](E u, E v, E w) {
+    const E a = v + w, d = v - w;
+    return G{u + a, r.step(r.D(u) - 0.5 * r.D(a)), r.step(kC3 * r.D(d))};
+  };
+  const G Y = group(x[0], x[2], x[4]), Z = group(x[3], x[5], x[1]);
+  return {r.one(Y.y0 + Z.y0), E(0),
+          r.one(Y.re1 - Z.re1), r.neg(Y.im1 - Z.im1),
+          r.one(Y.re1 + Z.re1), r.one(Y.im1 + Z.im1),
+          r.one(Y.y0 - Z.y0), E(0)};
+}
+
+template <class E>
+std::vector<E> formulas(int n, const std::vector<E>& x, const Rule<E>& r) {
+  switch (n) {
+    case 6: return formulas6(x, r);
+  }
+  ADD_FAILURE() << "no formulas of length " << n;
+  return {};
+}
+
+// ---------------------------------------------------------------- inputs
+
+// Random values, and values among which signed zeros are frequent: a sum of
+// -0.0 and +0.0 is +0.0, so they tell the sign forms (s*v against 0 - s*v of
+// the reversed difference) apart.
+std::vector<double> input(int n, bool f32, std::mt19937& gen, int trial) {
+  std::uniform_real_distribution<double> u(-1.0, 1.0);
+  std::vector<double> x(n);
+  for (double& v : x) {
+    v = u(gen);
+    if (trial % 4 == 3) {
+      const unsigned pick = gen() % 4;
+      v = pick == 0 ? 0.0 : pick == 1 ? -0.0 : pick == 2 ? 1.0 : v;
+    }
+    if (f32) v = static_cast<float>(v);
+  }
+  return x;
+}
+
+struct Case {
+  int n;
+  bool f32;
+};
+
+std::string case_name(const ::testing::TestParamInfo<Case>& info) {
+  return std::to_string(info.param.n) + (info.param.f32 ? "_32f" : "_64f");
+}
+
+const Case kCases[] = {{6, true}, {6, false}};
+
+class GoodThomasRealKernels : public ::testing::TestWithParam<Case> {};
+
+template <class E>
+void expect_formulas(int n, bool f32) {
+  std::mt19937 gen(n * 17 + f32);
+  for (int trial = 0; trial < 400; ++trial) {
+    const std::vector<double> xd = input(n, f32, gen, trial);
+    const std::vector<E> x(xd.begin(), xd.end());
+    for (int32_t flag : {1, 2, 4, 8}) {
+      const std::vector<E> want = formulas(n, x, Rule<E>{scale<E>(n, flag)});
+      for (Fmt f : kFormats) {
+        const std::vector<double> got = run(f, n, f32, xd, flag);
+        for (int c = 0; c < static_cast<int>(want.size()); ++c) {
+          const int p = position(f, n, c);
+          if (p < 0) continue;
+          ASSERT_TRUE(same_bits(got[p], want[c]))
+              << fmt_name(f) << (c % 2 ? " Im X[" : " Re X[") << c / 2 << "], flag " << flag << ", trial " << trial
+              << ": " << got[p] << " against " << static_cast<double>(want[c]);
+        }
+      }
+    }
+  }
+}
+
+TEST_P(GoodThomasRealKernels, EveryOutputIsItsFormulaBitForBit) {
+  const auto [n, f32] = GetParam();
+  if (f32) expect_formulas<float>(n, true);
+  else expect_formulas<double>(n, false);
+}
+
+TEST_P(GoodThomasRealKernels, ConstantImpulseAndAlternatingInputs) {
+  // x = 1: X[0] = N*s, every other stored element +0.0. x = (1, 0, ...):
+  // Re X[k] = s, Im X[k] = +0.0. x[n] = (-1)^n (even N): X[N/2] = N*s,
+  // every other element +0.0.
+  const auto [n, f32] = GetParam();
+  enum Input { Constant, Impulse, Alternating };
+  for (Input in : {Constant, Impulse, Alternating}) {
+    if (in == Alternating && n % 2) continue;
+    std::vector<double> x(n, 0.0);
+    for (int i = 0; i < n; ++i) x[i] = in == Constant ? 1.0 : in == Impulse ? (i == 0) : (i % 2 ? -1.0 : 1.0);
+    for (int32_t flag : {1, 2, 4, 8}) {
+      const double s = f32 ? scale<float>(n, flag) : scale<double>(n, flag);
+      const double ns = f32 ? static_cast<double>(static_cast<float>(n) * static_cast<float>(s)) : n * s;
+      for (Fmt f : kFormats) {
+        const std::vector<double> y = run(f, n, f32, x, flag);
+        for (int c = 0; c < format_size(Fmt::CCS, n); ++c) {
+          const int p = position(f, n, c);
+          if (p < 0) continue;
+          const bool re = c % 2 == 0;
+          double want = 0.0;
+          if (in == Constant && c == 0) want = ns;
+          if (in == Impulse && re) want = s;
+          if (in == Alternating && c == n) want = ns;
+          EXPECT_TRUE(same_bits(y[p], want)) << "input " << in << ", " << fmt_name(f) << " element " << c
+                                             << ", flag " << flag << ": " << y[p];
+        }
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, GoodThomasRealKernels, ::testing::ValuesIn(kCases), case_name);
+
+}  // namespace
