@@ -112,10 +112,35 @@ std::vector<E> formulas6(const std::vector<E>& x, const Rule<E>& r) {
           r.one(Y.y0 - Z.y0), E(0)};
 }
 
+const double kC1 = 0.30901699437494745, kC2 = 0.8090169943749475;  // cos(2pi/5), -cos(4pi/5)
+const double kS1 = 0.9510565162951535, kS2 = 0.5877852522924731;   // sin(2pi/5), sin(4pi/5)
+
+// Length 10, GoodThomas_5x2_R.
+template <class E>
+std::vector<E> formulas10(const std::vector<E>& x, const Rule<E>& r) {
+  struct G {
+    E y0, re1, f, re2, im2;
+  };
+  auto group = [&](E y0, E y1, E y2, E y3, E y4) {
+    const E a0 = y1 + y4, a1 = y3 + y2, b0 = y1 - y4, b1 = y3 - y2;
+    return G{(a0 + a1) + y0, r.step(r.D(y0) - kC2 * r.D(a0) + kC1 * r.D(a1)),
+             r.step(kS2 * r.D(b0) + kS1 * r.D(b1)), r.step(kC1 * r.D(a0) - kC2 * r.D(a1) + r.D(y0)),
+             r.step(kS1 * r.D(b0) - kS2 * r.D(b1))};
+  };
+  const G Y = group(x[0], x[2], x[4], x[6], x[8]), Z = group(x[5], x[7], x[9], x[1], x[3]);
+  return {r.one(Y.y0 + Z.y0), E(0),
+          r.one(Y.re2 - Z.re2), r.neg(Y.im2 - Z.im2),
+          r.one(Y.re1 + Z.re1), r.neg(Y.f + Z.f),
+          r.one(Y.re1 - Z.re1), r.neg(Z.f - Y.f),
+          r.one(Y.re2 + Z.re2), r.one(Y.im2 + Z.im2),
+          r.one(Y.y0 - Z.y0), E(0)};
+}
+
 template <class E>
 std::vector<E> formulas(int n, const std::vector<E>& x, const Rule<E>& r) {
   switch (n) {
     case 6: return formulas6(x, r);
+    case 10: return formulas10(x, r);
   }
   ADD_FAILURE() << "no formulas of length " << n;
   return {};
@@ -131,6 +156,7 @@ std::vector<double> input(int n, bool f32, std::mt19937& gen, int trial) {
   std::vector<double> x(n);
   for (double& v : x) {
     v = u(gen);
+    if (trial % 4 == 2) v = gen() % 2 ? 0.0 : -0.0;
     if (trial % 4 == 3) {
       const unsigned pick = gen() % 4;
       v = pick == 0 ? 0.0 : pick == 1 ? -0.0 : pick == 2 ? 1.0 : v;
@@ -149,7 +175,7 @@ std::string case_name(const ::testing::TestParamInfo<Case>& info) {
   return std::to_string(info.param.n) + (info.param.f32 ? "_32f" : "_64f");
 }
 
-const Case kCases[] = {{6, true}, {6, false}};
+const Case kCases[] = {{6, true}, {6, false}, {10, true}, {10, false}};
 
 class GoodThomasRealKernels : public ::testing::TestWithParam<Case> {};
 
