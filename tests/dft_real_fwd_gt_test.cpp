@@ -7,6 +7,7 @@
 // documented forms from algebraically equal ones.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <random>
@@ -136,11 +137,35 @@ std::vector<E> formulas10(const std::vector<E>& x, const Rule<E>& r) {
           r.one(Y.y0 - Z.y0), E(0)};
 }
 
+// Length 12, GoodThomas_4x3_R.
+template <class E>
+std::vector<E> formulas12(const std::vector<E>& x, const Rule<E>& r) {
+  struct G {
+    E g0, g2, re1, im1;
+  };
+  auto group = [&](E y0, E y1, E y2, E y3) {
+    return G{(y0 + y2) + (y1 + y3), (y0 + y2) - (y1 + y3), y0 - y2, y1 - y3};
+  };
+  const G A = group(x[0], x[3], x[6], x[9]), B = group(x[4], x[7], x[10], x[1]), D = group(x[8], x[11], x[2], x[5]);
+  // Column 1: the complex DirectSymmetric_3.
+  const E tr = B.re1 + D.re1, ti = B.im1 + D.im1;
+  const E R = r.step(r.D(A.re1) - 0.5 * r.D(tr)), Q = r.step(r.D(A.im1) - 0.5 * r.D(ti));
+  const E Mr = r.step(kC3 * r.D(B.re1 - D.re1)), Mi = r.step(kC3 * r.D(B.im1 - D.im1));
+  return {r.one(A.g0 + (B.g0 + D.g0)), E(0),
+          r.one(R - Mi), r.neg(Q + Mr),
+          r.wide(r.D(A.g2) - 0.5 * r.D(B.g2 + D.g2)), r.wide(kC3 * r.D(B.g2 - D.g2)),
+          r.one(A.re1 + tr), r.one(A.im1 + ti),
+          r.wide(r.D(A.g0) - 0.5 * r.D(B.g0 + D.g0)), r.wide_neg(kC3 * r.D(B.g0 - D.g0)),
+          r.one(R + Mi), r.neg(Q - Mr),
+          r.one(A.g2 + (B.g2 + D.g2)), E(0)};
+}
+
 template <class E>
 std::vector<E> formulas(int n, const std::vector<E>& x, const Rule<E>& r) {
   switch (n) {
     case 6: return formulas6(x, r);
     case 10: return formulas10(x, r);
+    case 12: return formulas12(x, r);
   }
   ADD_FAILURE() << "no formulas of length " << n;
   return {};
@@ -175,7 +200,7 @@ std::string case_name(const ::testing::TestParamInfo<Case>& info) {
   return std::to_string(info.param.n) + (info.param.f32 ? "_32f" : "_64f");
 }
 
-const Case kCases[] = {{6, true}, {6, false}, {10, true}, {10, false}};
+const Case kCases[] = {{6, true}, {6, false}, {10, true}, {10, false}, {12, true}, {12, false}};
 
 class GoodThomasRealKernels : public ::testing::TestWithParam<Case> {};
 
@@ -235,6 +260,40 @@ TEST_P(GoodThomasRealKernels, ConstantImpulseAndAlternatingInputs) {
         }
       }
     }
+  }
+}
+
+TEST(GoodThomasRealValues, OnlyTheFourStepsOfLength12AreScaledInDouble) {
+  // 32f, flags 1 and 4 against flag 2 (s = 1): an output scaled in single
+  // precision is the flag-2 value times the float s, rounded (0 - s*v for a
+  // negated one). Re X[2], Im X[2], Re X[4] and Im X[4] of length 12 are
+  // scaled in double before their one rounding, and for some inputs differ
+  // from that.
+  struct Length {
+    int n;
+    std::vector<int> negated, wide;  // CCS elements
+  };
+  const Length lengths[] = {{6, {3}, {}}, {10, {3, 5, 7}, {}}, {12, {3, 9, 11}, {4, 5, 8, 9}}};
+  for (const Length& l : lengths) {
+    std::mt19937 gen(l.n);
+    std::vector<int> differs(format_size(Fmt::CCS, l.n), 0);
+    for (int trial = 0; trial < 1000; ++trial) {
+      const std::vector<double> x = input(l.n, true, gen, 0);
+      const std::vector<double> one = run(Fmt::CCS, l.n, true, x, 2);
+      for (int32_t flag : {1, 4}) {
+        const float s = scale<float>(l.n, flag);
+        const std::vector<double> y = run(Fmt::CCS, l.n, true, x, flag);
+        for (int c = 0; c < format_size(Fmt::CCS, l.n); ++c) {
+          if (c == 1 || c == l.n + 1) continue;
+          const bool neg = std::count(l.negated.begin(), l.negated.end(), c) > 0;
+          const float v = static_cast<float>(neg ? -one[c] : one[c]);
+          const float single = neg ? 0.0f - v * s : v * s;
+          if (std::count(l.wide.begin(), l.wide.end(), c)) differs[c] += !same_bits(y[c], single);
+          else ASSERT_TRUE(same_bits(y[c], single)) << l.n << " element " << c << ", flag " << flag;
+        }
+      }
+    }
+    for (int c : l.wide) EXPECT_GT(differs[c], 0) << l.n << " element " << c;
   }
 }
 
