@@ -160,12 +160,62 @@ std::vector<E> formulas12(const std::vector<E>& x, const Rule<E>& r) {
           r.one(A.g2 + (B.g2 + D.g2)), E(0)};
 }
 
+// Length 13, RaderWinograd_13_R, with the printed constants.
+struct Constants13 {
+  double k0 = 0.08333333333333333, a1 = 0.5124953431658732, b1 = 0.31378278210316923, a2 = 0.5165207806234897,
+         b2 = 0.30711137115908277, a3 = 0.5751407294740031, b3 = 0.1741386011521359, a4 = 0.15180597207438773,
+         b4 = 0.5814344829416822, b5 = 0.02319821121153658, a5 = 0.6004772719326652, k6 = 0.3004626062886657,
+         h = 0.4330127018922193, t = 0.7499999999999999;
+};
+
+// `plain_im5`: Im X[5] as W - g9r, algebraically equal to Kq - Kr.
+template <class E>
+std::vector<E> formulas13(const std::vector<E>& x, const Rule<E>& r, const Constants13& c = {},
+                          bool plain_im5 = false) {
+  auto D = [&](E v) { return r.D(v); };
+  E S[4], R[4], I[4];
+  const int reps[4] = {1, 8, 12, 5};
+  for (int j = 0; j < 4; ++j) {
+    const E u = x[reps[j]], v = x[3 * reps[j] % 13], w = x[9 * reps[j] % 13];
+    const E p = v + w, m = v - w;
+    S[j] = u + p;
+    R[j] = r.step(D(u) - 0.5 * D(p));
+    I[j] = r.step(kC3 * D(m));
+  }
+  const E S02 = S[0] + S[2], S13 = S[1] + S[3], R02 = R[0] + R[2], R13 = R[1] + R[3], I02 = I[0] + I[2],
+          I13 = I[1] + I[3], R0m2 = R[0] - R[2], I3m1 = I[3] - I[1], I2m0 = I[2] - I[0], R1m3 = R[1] - R[3];
+  const E T0 = S02 + S13, T6 = S02 - S13, P = S[0] - S[2], Q = S[1] - S[3];
+  const E U0 = R02 + R13, V0 = I02 + I13, U2 = R02 - R13, V2 = I13 - I02;
+  const E E1 = R0m2 + I3m1, F1 = I2m0 - R1m3, E7 = R0m2 - I3m1, F7 = I2m0 + R1m3;
+  const E Z0 = r.step(D(x[0]) - c.k0 * D(T0)), Z6 = r.step(c.k6 * D(T6));
+  const E g1r = r.step(c.a1 * D(E1) + c.b1 * D(F1)), g1i = r.step(c.a1 * D(F1) - c.b1 * D(E1));
+  const E g10r = r.step(c.a2 * D(U2) + c.b2 * D(V2)), g10i = r.step(c.b2 * D(U2) - c.a2 * D(V2));
+  const E g9r = r.step(c.a3 * D(P) + c.b3 * D(Q)), g9i = r.step(c.a3 * D(Q) - c.b3 * D(P));
+  const E g4r = r.step(c.a4 * D(U0) + c.b4 * D(V0)), g4i = r.step(c.b4 * D(U0) - c.a4 * D(V0));
+  const E g7r = r.step(c.b5 * D(F7) - c.a5 * D(E7)), g7i = r.step(c.b5 * D(E7) + c.a5 * D(F7));
+  const E Zp = Z0 + Z6, Zm = Z0 - Z6, G = g10r + g4r, H = g4r - g10r;
+  const E L1 = r.step(D(Zp) - 0.5 * D(G)), M1 = r.step(kC3 * D(g4i - g10i));
+  const E L2 = r.step(D(Zm) - 0.5 * D(H)), M2 = r.step(kC3 * D(g10i + g4i));
+  const E J = g1i + g7i, W = g1r + g7r, Dd = g1i - g7i;
+  const E O = r.step(D(g9i) - 0.5 * D(J)), Oc = r.step(kC3 * D(g7r - g1r));
+  const E K = r.step(kC3 * D(Dd) - 0.5 * D(W)), Kq = r.step(c.h * D(Dd) + c.t * D(W));
+  const E Kr = r.step(0.5 * D(K) + D(g9r));
+  return {r.one(T0 + x[0]), E(0),
+          r.one(Zp + G), r.one(g9i + J),
+          r.one(L2 + M2), r.one(K - g9r),
+          r.one(L1 + M1), r.one(O + Oc),
+          r.one(L1 - M1), r.neg(O - Oc),
+          r.one(Zm + H), r.one(plain_im5 ? W - g9r : Kq - Kr),
+          r.one(L2 - M2), r.neg(Kr + Kq)};
+}
+
 template <class E>
 std::vector<E> formulas(int n, const std::vector<E>& x, const Rule<E>& r) {
   switch (n) {
     case 6: return formulas6(x, r);
     case 10: return formulas10(x, r);
     case 12: return formulas12(x, r);
+    case 13: return formulas13(x, r);
   }
   ADD_FAILURE() << "no formulas of length " << n;
   return {};
@@ -200,7 +250,7 @@ std::string case_name(const ::testing::TestParamInfo<Case>& info) {
   return std::to_string(info.param.n) + (info.param.f32 ? "_32f" : "_64f");
 }
 
-const Case kCases[] = {{6, true}, {6, false}, {10, true}, {10, false}, {12, true}, {12, false}};
+const Case kCases[] = {{6, true}, {6, false}, {10, true}, {10, false}, {12, true}, {12, false}, {13, true}, {13, false}};
 
 class GoodThomasRealKernels : public ::testing::TestWithParam<Case> {};
 
@@ -295,6 +345,91 @@ TEST(GoodThomasRealValues, OnlyTheFourStepsOfLength12AreScaledInDouble) {
     }
     for (int c : l.wide) EXPECT_GT(differs[c], 0) << l.n << " element " << c;
   }
+}
+
+TEST(RaderWinograd13Values, ImpulseAtX1GivesTheRootsOfUnity) {
+  // x[1] = 1 enters only coset 0, as its first element: X[k] = s*w^k.
+  for (bool f32 : {false, true})
+    for (int32_t flag : {1, 2, 4, 8}) {
+      std::vector<double> x(13, 0.0);
+      x[1] = 1.0;
+      const std::vector<double> y = run(Fmt::CCS, 13, f32, x, flag);
+      const long double s = f32 ? scale<float>(13, flag) : scale<double>(13, flag);
+      for (int k = 0; k <= 6; ++k) {
+        const qfxtest::Cx want = qfxtest::root(k, 13, -1) * s;
+        const long double tol = f32 ? 3e-7L : 1e-15L;
+        EXPECT_NEAR(y[2 * k], static_cast<double>(want.real()), tol) << "Re X[" << k << "], flag " << flag;
+        EXPECT_NEAR(y[2 * k + 1], static_cast<double>(want.imag()), tol) << "Im X[" << k << "], flag " << flag;
+      }
+    }
+}
+
+TEST(RaderWinograd13Values, ImX5IsKqMinusKrNotTheEqualWMinusG9r) {
+  for (bool f32 : {false, true}) {
+    std::mt19937 gen(13 + f32);
+    int differs = 0;
+    for (int trial = 0; trial < 200; ++trial) {
+      const std::vector<double> x = input(13, f32, gen, 0);
+      const std::vector<double> y = run(Fmt::CCS, 13, f32, x, 2);
+      double plain;
+      if (f32) plain = formulas13(std::vector<float>(x.begin(), x.end()), Rule<float>{1.0f}, {}, true)[11];
+      else plain = formulas13(x, Rule<double>{1.0}, {}, true)[11];
+      differs += !same_bits(y[11], plain);
+    }
+    EXPECT_GT(differs, 0) << (f32 ? "32f" : "64f");
+  }
+}
+
+TEST(RaderWinograd13Values, ThreePrintedConstantsLieOneUnitBelowTheirFormula) {
+  // B[k] = sum over q of exp(-2*pi*i*7^q/13) * exp(-2*pi*i*q*k/12), in
+  // extended precision: b2 = 2*Im B[2]/12, a5 = -2*Re B[5]/12 and
+  // k6 = B[6]/12 = sqrt(13)/12 are printed one unit below the double nearest
+  // to their value; the other spectrum constants are the nearest doubles.
+  auto B = [](int k) {
+    qfxtest::Cx sum = 0;
+    long g = 1;  // 7^q mod 13
+    for (int q = 0; q < 12; ++q, g = g * 7 % 13) sum += qfxtest::root(12 * g + 13 * q * k, 156, -1);
+    return sum;
+  };
+  const Constants13 c;
+  struct Row {
+    const char* name;
+    double printed;
+    long double exact;
+    int below;
+  };
+  const Row rows[] = {
+      {"k0", c.k0, -B(0).real() / 12, 0},     {"a1", c.a1, 2 * B(1).real() / 12, 0},
+      {"b1", c.b1, -2 * B(1).imag() / 12, 0}, {"a2", c.a2, 2 * B(2).real() / 12, 0},
+      {"b2", c.b2, 2 * B(2).imag() / 12, 1},  {"a3", c.a3, 2 * B(3).real() / 12, 0},
+      {"b3", c.b3, -2 * B(3).imag() / 12, 0}, {"a4", c.a4, 2 * B(4).real() / 12, 0},
+      {"b4", c.b4, 2 * B(4).imag() / 12, 0},  {"b5", c.b5, 2 * B(5).imag() / 12, 0},
+      {"a5", c.a5, -2 * B(5).real() / 12, 1}, {"k6", c.k6, B(6).real() / 12, 1},
+  };
+  for (const Row& r : rows) {
+    const double nearest = static_cast<double>(r.exact);
+    EXPECT_EQ(r.printed, r.below ? std::nextafter(nearest, 0.0) : nearest) << r.name;
+  }
+  EXPECT_EQ(static_cast<double>(sqrtl(13.0L) / 12), std::nextafter(c.k6, 1.0));
+  EXPECT_NE(c.t, 0.75);
+  EXPECT_EQ(c.t, kC3 * kC3);
+  EXPECT_EQ(c.h, 0.5 * kC3);
+
+  // The kernels hold the printed values: with the nearest ones some outputs
+  // differ.
+  Constants13 nearest = c;
+  nearest.b2 = std::nextafter(c.b2, 1.0);
+  nearest.a5 = std::nextafter(c.a5, 1.0);
+  nearest.k6 = std::nextafter(c.k6, 1.0);
+  std::mt19937 gen(1313);
+  int differs = 0;
+  for (int trial = 0; trial < 200; ++trial) {
+    const std::vector<double> x = input(13, false, gen, 0);
+    const std::vector<double> y = run(Fmt::CCS, 13, false, x, 2);
+    const std::vector<double> other = formulas13(x, Rule<double>{1.0}, nearest);
+    for (int i = 0; i < 14; ++i) differs += !same_bits(y[i], other[i]);
+  }
+  EXPECT_GT(differs, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, GoodThomasRealKernels, ::testing::ValuesIn(kCases), case_name);
