@@ -223,9 +223,10 @@ std::vector<E> formulas(int n, const std::vector<E>& x, const Rule<E>& r) {
 
 // ---------------------------------------------------------------- inputs
 
-// Random values, and values among which signed zeros are frequent: a sum of
-// -0.0 and +0.0 is +0.0, so they tell the sign forms (s*v against 0 - s*v of
-// the reversed difference) apart.
+// Trial t % 4: 0 and 1 random values, 2 signed zeros only, 3 a mix of
+// zeros, ones and random values. A difference of -0.0 and +0.0 is -0.0 one
+// way round and +0.0 the other, so the zeros tell the sign forms (s*v
+// against 0 - s*v of the reversed difference) apart.
 std::vector<double> input(int n, bool f32, std::mt19937& gen, int trial) {
   std::uniform_real_distribution<double> u(-1.0, 1.0);
   std::vector<double> x(n);
