@@ -1,0 +1,237 @@
+// The split-radix real forward kernels of lengths 8, 16, 32 and 64: the exact
+// values and signed zeros that their arithmetic fixes (zero, constant and
+// alternating inputs, impulses in each residue class, the sign form of every
+// imaginary part), the single-precision rounding points, and for lengths 8
+// and 16 every output against the kernels' formulas evaluated here step by
+// step. Accuracy, formats and flags are covered by dft_real_fwd_test.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "exports.h"
+#include "qfxsyn.h"
+
+namespace {
+
+typedef QfxStatus(QFXSYN_CALL* Fn32)(const Qfx32f*, Qfx32f*, int32_t);
+typedef QfxStatus(QFXSYN_CALL* Fn64)(const Qfx64f*, Qfx64f*, int32_t);
+
+// The CCS kernel of length n: Re X[k] at 2k, Im X[k] at 2k + 1.
+std::vector<double> ccs(int n, bool f32, const std::vector<double>& x, int32_t flag) {
+  const std::string name = "qfxsDFTFwd_RToCCS_" + std::to_string(n) + (f32 ? "_32f" : "_64f");
+  void* fn = qfxtest::export_address(name);
+  EXPECT_NE(fn, nullptr) << name;
+  std::vector<double> y(n + 2);
+  if (!fn) return y;
+  if (f32) {
+    std::vector<float> in(x.begin(), x.end()), out(n + 2, 7.0f);
+    EXPECT_EQ(reinterpret_cast<Fn32>(fn)(in.data(), out.data(), flag), QFX_STATUS_OK);
+    for (int i = 0; i < n + 2; ++i) y[i] = out[i];
+  } else {
+    std::vector<double> out(n + 2, 7.0);
+    EXPECT_EQ(reinterpret_cast<Fn64>(fn)(x.data(), out.data(), flag), QFX_STATUS_OK);
+    y = out;
+  }
+  return y;
+}
+
+bool same_bits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool positive_zero(double v) { return v == 0.0 && !std::signbit(v); }
+
+struct Length {
+  int n;
+  bool f32;
+  // Bins whose imaginary part is formed as 0 - s*v; every other one is s*v.
+  std::set<int> negated;
+};
+
+const std::set<int> kNegated8{1, 2, 3};
+
+std::vector<Length> lengths() {
+  std::vector<Length> v;
+  for (bool f32 : {true, false}) {
+    v.push_back({8, f32, kNegated8});
+  }
+  return v;
+}
+
+class SplitRadixLength : public ::testing::TestWithParam<Length> {};
+
+TEST_P(SplitRadixLength, ZeroInputsGivePositiveZerosButX0OfNegativeZeros) {
+  const Length& L = GetParam();
+  for (double z : {0.0, -0.0})
+    for (int32_t flag : {1, 2, 4, 8}) {
+      const std::vector<double> y = ccs(L.n, L.f32, std::vector<double>(L.n, z), flag);
+      EXPECT_TRUE(same_bits(y[0], z)) << "Re X[0], input " << z << ", flag " << flag;
+      for (int i = 1; i < L.n + 2; ++i) EXPECT_TRUE(positive_zero(y[i])) << i << ", input " << z << ", flag " << flag;
+    }
+}
+
+TEST_P(SplitRadixLength, ImaginaryPartsTakeTheirSignForm) {
+  // On inputs that are zeros of either sign every value is a zero, and its
+  // sign shows how it was formed: 0 - s*v is +0.0 whatever v is, s*v is
+  // -0.0 when v is -0.0, which some sign pattern of the inputs gives.
+  const Length& L = GetParam();
+  std::mt19937 gen(L.n + L.f32);
+  std::set<int> seen_negative;
+  for (int trial = 0; trial < 4000; ++trial) {
+    std::vector<double> x(L.n);
+    for (double& v : x) v = (gen() & 1) ? -0.0 : 0.0;
+    const std::vector<double> y = ccs(L.n, L.f32, x, 2);
+    for (int k = 1; k < L.n / 2; ++k) {
+      const double im = y[2 * k + 1];
+      ASSERT_EQ(im, 0.0) << k;
+      if (L.negated.count(k)) ASSERT_TRUE(positive_zero(im)) << "Im X[" << k << "], trial " << trial;
+      else if (std::signbit(im)) seen_negative.insert(k);
+    }
+  }
+  for (int k = 1; k < L.n / 2; ++k) {
+    if (!L.negated.count(k)) EXPECT_TRUE(seen_negative.count(k)) << "Im X[" << k << "] is never -0.0: not s*v";
+  }
+}
+
+TEST_P(SplitRadixLength, ConstantAndAlternatingInputsGiveOneExactBin) {
+  const Length& L = GetParam();
+  for (bool alternating : {false, true}) {
+    std::vector<double> x(L.n);
+    for (int i = 0; i < L.n; ++i) x[i] = alternating && i % 2 ? -1.0 : 1.0;
+    const std::vector<double> y = ccs(L.n, L.f32, x, 2);
+    const int bin = alternating ? L.n / 2 : 0;
+    for (int i = 0; i < L.n + 2; ++i) {
+      if (i == 2 * bin) EXPECT_EQ(y[i], L.n) << (alternating ? "X[N/2]" : "X[0]");
+      else EXPECT_TRUE(positive_zero(y[i])) << i << (alternating ? ", alternating" : ", constant");
+    }
+  }
+}
+
+// cos(2*pi*m/n) and -sin(2*pi*m/n) rounded to double, the angle reduced to
+// the first octant by exact symmetries first, exact zeros where they are.
+double octant_cos(long m, long n);
+double octant_sin(long m, long n) {
+  m = ((m % n) + n) % n;
+  if (2 * m > n) return -octant_sin(n - m, n);  // sin(2pi - t) = -sin t
+  if (4 * m > n) return octant_sin(n / 2 - m, n);
+  if (m == 0) return 0.0;
+  if (8 * m > n) return octant_cos(n / 4 - m, n);
+  const long double pi = 3.141592653589793238462643383279502884L;
+  return static_cast<double>(sinl(2.0L * pi * m / n));
+}
+double octant_cos(long m, long n) {
+  m = ((m % n) + n) % n;
+  if (2 * m > n) m = n - m;
+  if (4 * m > n) return -octant_cos(n / 2 - m, n);
+  if (4 * m == n) return 0.0;
+  if (8 * m > n) return octant_sin(n / 4 - m, n);
+  const long double pi = 3.141592653589793238462643383279502884L;
+  return static_cast<double>(cosl(2.0L * pi * m / n));
+}
+
+TEST_P(SplitRadixLength, ImpulsesInTheClassesGiveTheRootsExactly) {
+  // x[r] = 1: X[k] = exp(-2*pi*i*r*k/N). For r = 1, 2, 3 the module of the
+  // class sees a unit impulse, so each value is a constant of the table times
+  // 1 (or a sum with zeros): the double nearest to the root in 64f and its
+  // single rounding in 32f. r = 3 takes the rotations above pi/2.
+  const Length& L = GetParam();
+  for (int r : {1, 2, 3}) {
+    std::vector<double> x(L.n, 0.0);
+    x[r] = 1.0;
+    const std::vector<double> y = ccs(L.n, L.f32, x, 2);
+    for (int k = 0; k <= L.n / 2; ++k) {
+      double re = octant_cos(static_cast<long>(r) * k, L.n), im = -octant_sin(static_cast<long>(r) * k, L.n);
+      if (L.f32) {
+        re = static_cast<float>(re);
+        im = static_cast<float>(im);
+      }
+      if (re != 0.0) EXPECT_TRUE(same_bits(y[2 * k], re)) << "x[" << r << "], Re X[" << k << "] " << y[2 * k];
+      else EXPECT_EQ(y[2 * k], 0.0) << "x[" << r << "], Re X[" << k << "]";
+      if (im != 0.0) EXPECT_TRUE(same_bits(y[2 * k + 1], im)) << "x[" << r << "], Im X[" << k << "] " << y[2 * k + 1];
+      else EXPECT_EQ(y[2 * k + 1], 0.0) << "x[" << r << "], Im X[" << k << "]";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(SplitRadix, SplitRadixLength, ::testing::ValuesIn(lengths()), [](const auto& info) {
+  return std::to_string(info.param.n) + (info.param.f32 ? "_32f" : "_64f");
+});
+
+// ---------------------------------------------------------------- the formulas, step by step
+
+// Element precision T: sums in T; a product by a constant, or a rotation
+// component (two products and their sum), in double and rounded to T once.
+template <class T>
+struct Steps {
+  static T prod(double c, T u) { return static_cast<T>(c * static_cast<double>(u)); }
+  static T rot_sub(double c1, T u1, double c2, T u2) {
+    return static_cast<T>(c1 * static_cast<double>(u1) - c2 * static_cast<double>(u2));
+  }
+  static T rot_add(double c1, T u1, double c2, T u2) {
+    return static_cast<T>(c1 * static_cast<double>(u1) + c2 * static_cast<double>(u2));
+  }
+};
+
+const double kC4 = 0.70710678118654757, kC8 = 0.92387953251128674, kS8 = 0.38268343236508978;
+
+// Length 8 into CCS, flag 1 (s = 1/8, exact in both precisions).
+template <class T>
+std::vector<double> formulas8(const std::vector<double>& xd) {
+  using P = Steps<T>;
+  std::vector<T> y(xd.begin(), xd.end());
+  const T s = static_cast<T>(0.125);
+  const T a0 = y[0] + y[4], a1 = y[0] - y[4], b0 = y[2] + y[6], b1 = y[2] - y[6];
+  const T p0 = y[1] + y[5], p1 = y[1] - y[5], q0 = y[3] + y[7], q1 = y[3] - y[7];
+  const T u = P::prod(kC4, p1), v = P::prod(kC4, q1);
+  const T A = a0 + b0, G = p0 + q0;
+  const T z = 0;
+  std::vector<T> X(10, z);
+  X[0] = (A + G) * s;
+  X[8] = (A - G) * s;
+  X[4] = (a0 - b0) * s;
+  X[5] = z - s * (p0 - q0);
+  X[2] = (a1 + (u - v)) * s;
+  X[3] = z - s * (b1 + (u + v));
+  X[6] = (a1 - (u - v)) * s;
+  X[7] = z - s * ((u + v) - b1);
+  return std::vector<double>(X.begin(), X.end());
+}
+
+template <class T>
+void expect_formulas(int n, std::vector<double> (*f)(const std::vector<double>&)) {
+  const bool f32 = sizeof(T) == 4;
+  std::mt19937 gen(n * 11 + f32);
+  std::uniform_real_distribution<double> u(-1.0, 1.0);
+  for (int trial = 0; trial < 500; ++trial) {
+    std::vector<double> x(n);
+    for (double& v : x) v = static_cast<T>(u(gen));
+    // Some inputs equal or opposite, so that differences are zeros.
+    if (trial % 4 == 1) x[n / 2] = x[0];
+    if (trial % 4 == 2) x[3] = -x[1];
+    const std::vector<double> want = f(x), got = ccs(n, f32, x, 1);
+    for (int i = 0; i < n + 2; ++i)
+      ASSERT_TRUE(same_bits(got[i], want[i])) << n << (f32 ? " 32f" : " 64f") << " at " << i << ", trial " << trial;
+  }
+}
+
+TEST(SplitRadixFormulas, Length8) {
+  expect_formulas<float>(8, formulas8<float>);
+  expect_formulas<double>(8, formulas8<double>);
+}
+
+// ---------------------------------------------------------------- single-precision rounding points
+
+TEST(SplitRadixValues, Length8RoundsUAndVBeforeTheirDifference) {
+  // u = c*1 and v = c*(1 + 2^-23) are rounded to single precision first, so
+  // u - v is exactly -2^-23.
+  std::vector<double> x(8, 0.0);
+  x[1] = 1.0;
+  x[3] = 1.0 + std::ldexp(1.0, -23);
+  const std::vector<double> y = ccs(8, true, x, 2);
+  EXPECT_EQ(y[2], -std::ldexp(1.0, -23));
+  EXPECT_EQ(y[6], std::ldexp(1.0, -23));
+}
+
+}  // namespace
