@@ -16,6 +16,8 @@ const char* kFile = "dft_real_fwd/length_08.cpp";
 KernelSpec length8(Format fmt, Prec p) {
   RealKernel K(Family::RealForward, fmt, 8, p, kFile, "SplitRadixReal_8");
   split_radix_real_constants(K, 8, {"cos_pi_4"}, {"0.70710678118654757"});
+  K.scale_entries(p == Prec::F64 ? EntryKind::F64x1 : EntryKind::F32x1,
+                  p == Prec::F64 ? "0.35355339059327373" : "0.3535533845");
   std::vector<int> x;
   for (int i = 0; i < 8; ++i) x.push_back(K.x(i));
   const HalfSpectrum X = split_radix_real(K, x);

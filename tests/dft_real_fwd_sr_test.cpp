@@ -51,11 +51,13 @@ struct Length {
 };
 
 const std::set<int> kNegated8{1, 2, 3};
+const std::set<int> kNegated16{1, 2, 3, 4, 6, 7};
 
 std::vector<Length> lengths() {
   std::vector<Length> v;
   for (bool f32 : {true, false}) {
     v.push_back({8, f32, kNegated8});
+    v.push_back({16, f32, kNegated16});
   }
   return v;
 }
@@ -86,12 +88,17 @@ TEST_P(SplitRadixLength, ImaginaryPartsTakeTheirSignForm) {
     for (int k = 1; k < L.n / 2; ++k) {
       const double im = y[2 * k + 1];
       ASSERT_EQ(im, 0.0) << k;
-      if (L.negated.count(k)) ASSERT_TRUE(positive_zero(im)) << "Im X[" << k << "], trial " << trial;
-      else if (std::signbit(im)) seen_negative.insert(k);
+      if (L.negated.count(k)) {
+        ASSERT_TRUE(positive_zero(im)) << "Im X[" << k << "], trial " << trial;
+      } else if (std::signbit(im)) {
+        seen_negative.insert(k);
+      }
     }
   }
   for (int k = 1; k < L.n / 2; ++k) {
-    if (!L.negated.count(k)) EXPECT_TRUE(seen_negative.count(k)) << "Im X[" << k << "] is never -0.0: not s*v";
+    if (!L.negated.count(k)) {
+      EXPECT_TRUE(seen_negative.count(k)) << "Im X[" << k << "] is never -0.0: not s*v";
+    }
   }
 }
 
@@ -103,8 +110,11 @@ TEST_P(SplitRadixLength, ConstantAndAlternatingInputsGiveOneExactBin) {
     const std::vector<double> y = ccs(L.n, L.f32, x, 2);
     const int bin = alternating ? L.n / 2 : 0;
     for (int i = 0; i < L.n + 2; ++i) {
-      if (i == 2 * bin) EXPECT_EQ(y[i], L.n) << (alternating ? "X[N/2]" : "X[0]");
-      else EXPECT_TRUE(positive_zero(y[i])) << i << (alternating ? ", alternating" : ", constant");
+      if (i == 2 * bin) {
+        EXPECT_EQ(y[i], L.n) << (alternating ? "X[N/2]" : "X[0]");
+      } else {
+        EXPECT_TRUE(positive_zero(y[i])) << i << (alternating ? ", alternating" : ", constant");
+      }
     }
   }
 }
@@ -147,10 +157,16 @@ TEST_P(SplitRadixLength, ImpulsesInTheClassesGiveTheRootsExactly) {
         re = static_cast<float>(re);
         im = static_cast<float>(im);
       }
-      if (re != 0.0) EXPECT_TRUE(same_bits(y[2 * k], re)) << "x[" << r << "], Re X[" << k << "] " << y[2 * k];
-      else EXPECT_EQ(y[2 * k], 0.0) << "x[" << r << "], Re X[" << k << "]";
-      if (im != 0.0) EXPECT_TRUE(same_bits(y[2 * k + 1], im)) << "x[" << r << "], Im X[" << k << "] " << y[2 * k + 1];
-      else EXPECT_EQ(y[2 * k + 1], 0.0) << "x[" << r << "], Im X[" << k << "]";
+      if (re != 0.0) {
+        EXPECT_TRUE(same_bits(y[2 * k], re)) << "x[" << r << "], Re X[" << k << "] " << y[2 * k];
+      } else {
+        EXPECT_EQ(y[2 * k], 0.0) << "x[" << r << "], Re X[" << k << "]";
+      }
+      if (im != 0.0) {
+        EXPECT_TRUE(same_bits(y[2 * k + 1], im)) << "x[" << r << "], Im X[" << k << "] " << y[2 * k + 1];
+      } else {
+        EXPECT_EQ(y[2 * k + 1], 0.0) << "x[" << r << "], Im X[" << k << "]";
+      }
     }
   }
 }
@@ -199,6 +215,46 @@ std::vector<double> formulas8(const std::vector<double>& xd) {
   return std::vector<double>(X.begin(), X.end());
 }
 
+// Length 16 into CCS, flag 1 (s = 1/16).
+template <class T>
+std::vector<double> formulas16(const std::vector<double>& xd) {
+  using P = Steps<T>;
+  std::vector<T> y(xd.begin(), xd.end());
+  const T s = static_cast<T>(0.0625);
+  const T a0 = y[0] + y[8], a1 = y[0] - y[8], a2 = y[4] + y[12], a3 = y[4] - y[12];
+  const T b0 = y[2] + y[10], b1 = y[2] - y[10], b2 = y[6] + y[14], b3 = y[6] - y[14];
+  const T d0 = y[1] + y[9], d1 = y[1] - y[9], d2 = y[5] + y[13], d3 = y[5] - y[13];
+  const T e0 = y[3] + y[11], e1 = y[3] - y[11], e2 = y[7] + y[15], e3 = y[7] - y[15];
+  const T M00 = a0 + a2, M02 = a0 - a2, M20 = b0 + b2, M22 = b0 - b2;
+  const T M10 = d0 + d2, M12 = d0 - d2, M30 = e0 + e2, M32 = e0 - e2;
+  const T p = P::prod(kC4, b1), q = P::prod(kC4, b3);
+  const T T1r = P::rot_sub(kC8, d1, kS8, d3), T1n = P::rot_add(kS8, d1, kC8, d3);
+  const T T3r = P::rot_sub(kS8, e1, kC8, e3), T3n = P::rot_add(kC8, e1, kS8, e3);
+  const T u = P::prod(kC4, M12), v = P::prod(kC4, M32);
+  const T A = M00 + M20, G = M10 + M30;
+  const T Ar = a1 + (p - q), An = a3 + (p + q), Br = a1 - (p - q), Bn = (p + q) - a3;
+  const T Gr = T1r + T3r, Gn = T1n + T3n, Hr = T1r - T3r, Hn = T3n - T1n;
+  const T z = 0;
+  std::vector<T> X(18, z);
+  X[0] = (A + G) * s;
+  X[16] = (A - G) * s;
+  X[8] = (M00 - M20) * s;
+  X[9] = z - s * (M10 - M30);
+  X[4] = (M02 + (u - v)) * s;
+  X[5] = z - s * (M22 + (u + v));
+  X[12] = (M02 - (u - v)) * s;
+  X[13] = z - s * ((u + v) - M22);
+  X[2] = (Ar + Gr) * s;
+  X[3] = z - s * (An + Gn);
+  X[14] = (Ar - Gr) * s;
+  X[15] = z - s * (Gn - An);
+  X[10] = (Br + Hn) * s;
+  X[11] = s * (Bn - Hr);
+  X[6] = (Br - Hn) * s;
+  X[7] = z - s * (Bn + Hr);
+  return std::vector<double>(X.begin(), X.end());
+}
+
 template <class T>
 void expect_formulas(int n, std::vector<double> (*f)(const std::vector<double>&)) {
   const bool f32 = sizeof(T) == 4;
@@ -221,6 +277,11 @@ TEST(SplitRadixFormulas, Length8) {
   expect_formulas<double>(8, formulas8<double>);
 }
 
+TEST(SplitRadixFormulas, Length16) {
+  expect_formulas<float>(16, formulas16<float>);
+  expect_formulas<double>(16, formulas16<double>);
+}
+
 // ---------------------------------------------------------------- single-precision rounding points
 
 TEST(SplitRadixValues, Length8RoundsUAndVBeforeTheirDifference) {
@@ -232,6 +293,16 @@ TEST(SplitRadixValues, Length8RoundsUAndVBeforeTheirDifference) {
   const std::vector<double> y = ccs(8, true, x, 2);
   EXPECT_EQ(y[2], -std::ldexp(1.0, -23));
   EXPECT_EQ(y[6], std::ldexp(1.0, -23));
+}
+
+TEST(SplitRadixValues, Length16RoundsARotationComponentOnce) {
+  // Re X[1] with x[1] = 1, x[5] = 3 is T1r = C*1 - S*3, one step in double
+  // rounded once; the two products rounded apart would give another value.
+  std::vector<double> x(16, 0.0);
+  x[1] = 1.0;
+  x[5] = 3.0;
+  EXPECT_EQ(ccs(16, true, x, 2)[2], -0.2241707593202591);
+  EXPECT_EQ(static_cast<float>(kC8) - static_cast<float>(3.0 * kS8), -0.22417080402374268f);
 }
 
 }  // namespace
