@@ -52,12 +52,14 @@ struct Length {
 
 const std::set<int> kNegated8{1, 2, 3};
 const std::set<int> kNegated16{1, 2, 3, 4, 6, 7};
+const std::set<int> kNegated32{1, 2, 4, 5, 6, 7, 8, 12, 14, 15};
 
 std::vector<Length> lengths() {
   std::vector<Length> v;
   for (bool f32 : {true, false}) {
     v.push_back({8, f32, kNegated8});
     v.push_back({16, f32, kNegated16});
+    v.push_back({32, f32, kNegated32});
   }
   return v;
 }
@@ -76,26 +78,32 @@ TEST_P(SplitRadixLength, ZeroInputsGivePositiveZerosButX0OfNegativeZeros) {
 
 TEST_P(SplitRadixLength, ImaginaryPartsTakeTheirSignForm) {
   // On inputs that are zeros of either sign every value is a zero, and its
-  // sign shows how it was formed: 0 - s*v is +0.0 whatever v is, s*v is
-  // -0.0 when v is -0.0, which some sign pattern of the inputs gives.
+  // sign shows how it was formed: 0 - s*v is +0.0 whatever v is; s*v is
+  // -0.0 when v is -0.0. Up to length 16 every sign pattern is tried, and
+  // each imaginary part formed as s*v must come out -0.0 for one of them;
+  // above, random patterns check the outputs formed as 0 - s*v (an s*v
+  // output need not reach -0.0 at all: v may be a difference of two values
+  // that are never both zeros of the needed signs).
   const Length& L = GetParam();
+  const bool every_pattern = L.n <= 16;
+  const long patterns = every_pattern ? 1L << L.n : 20000;
   std::mt19937 gen(L.n + L.f32);
   std::set<int> seen_negative;
-  for (int trial = 0; trial < 4000; ++trial) {
+  for (long t = 0; t < patterns; ++t) {
     std::vector<double> x(L.n);
-    for (double& v : x) v = (gen() & 1) ? -0.0 : 0.0;
+    for (int i = 0; i < L.n; ++i) x[i] = (every_pattern ? (t >> i) & 1 : gen() & 1) ? -0.0 : 0.0;
     const std::vector<double> y = ccs(L.n, L.f32, x, 2);
     for (int k = 1; k < L.n / 2; ++k) {
       const double im = y[2 * k + 1];
       ASSERT_EQ(im, 0.0) << k;
       if (L.negated.count(k)) {
-        ASSERT_TRUE(positive_zero(im)) << "Im X[" << k << "], trial " << trial;
+        ASSERT_TRUE(positive_zero(im)) << "Im X[" << k << "], pattern " << t;
       } else if (std::signbit(im)) {
         seen_negative.insert(k);
       }
     }
   }
-  for (int k = 1; k < L.n / 2; ++k) {
+  for (int k = 1; k < L.n / 2 && every_pattern; ++k) {
     if (!L.negated.count(k)) {
       EXPECT_TRUE(seen_negative.count(k)) << "Im X[" << k << "] is never -0.0: not s*v";
     }
