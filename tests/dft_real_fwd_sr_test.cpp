@@ -53,6 +53,7 @@ struct Length {
 const std::set<int> kNegated8{1, 2, 3};
 const std::set<int> kNegated16{1, 2, 3, 4, 6, 7};
 const std::set<int> kNegated32{1, 2, 4, 5, 6, 7, 8, 12, 14, 15};
+const std::set<int> kNegated64{1, 2, 3, 4, 8, 9, 10, 11, 12, 13, 14, 15, 16, 24, 27, 28, 29, 30, 31};
 
 std::vector<Length> lengths() {
   std::vector<Length> v;
@@ -60,6 +61,7 @@ std::vector<Length> lengths() {
     v.push_back({8, f32, kNegated8});
     v.push_back({16, f32, kNegated16});
     v.push_back({32, f32, kNegated32});
+    v.push_back({64, f32, kNegated64});
   }
   return v;
 }
@@ -127,7 +129,10 @@ TEST_P(SplitRadixLength, ConstantAndAlternatingInputsGiveOneExactBin) {
   }
 }
 
-// cos(2*pi*m/n) and -sin(2*pi*m/n) rounded to double, the angle reduced to
+// cos(pi/4), cos(pi/8), sin(pi/8).
+const double kC4 = 0.70710678118654757, kC8 = 0.92387953251128674, kS8 = 0.38268343236508978;
+
+// cos(2*pi*m/n) and sin(2*pi*m/n) rounded to double, the angle reduced to
 // the first octant by exact symmetries first, exact zeros where they are.
 double octant_cos(long m, long n);
 double octant_sin(long m, long n) {
@@ -179,6 +184,115 @@ TEST_P(SplitRadixLength, ImpulsesInTheClassesGiveTheRootsExactly) {
   }
 }
 
+// The scheme step by step in the element precision T, every complex value as
+// (real part, negated imaginary part) in its plain orientation: the residue
+// classes by the modules of length N/4, the twiddles in the form their angle
+// gives (a product by cos(pi/4) or a rotation component rounded once), the
+// butterflies A, B, G, H and the output table. Orientation only decides the
+// sign of zeros, so this gives every output value but not the signs of its
+// zeros.
+template <class T>
+struct Scheme {
+  struct Cv {
+    T r, n;
+  };
+  static T prod(double c, T u) { return static_cast<T>(c * static_cast<double>(u)); }
+  static T two(double c1, T u1, double c2, T u2) {  // c1*u1 + c2*u2, c's signed
+    return static_cast<T>(c1 * static_cast<double>(u1) + c2 * static_cast<double>(u2));
+  }
+
+  // Outputs 0..L/2 of the real-input module of length L.
+  static std::vector<Cv> module(const std::vector<T>& y) {
+    const int l = static_cast<int>(y.size());
+    if (l == 2) return {{y[0] + y[1], 0}, {y[0] - y[1], 0}};
+    if (l == 4) {
+      const T a = y[0] + y[2], b = y[0] - y[2], c = y[1] + y[3], d = y[1] - y[3];
+      return {{a + c, 0}, {b, d}, {a - c, 0}};
+    }
+    return split_radix(y);
+  }
+
+  // w^e * M, w = exp(-2*pi*i/N), 0 < e < 3N/8, e != N/4.
+  static Cv twiddle(const Cv& m, int e, int n) {
+    if (8 * e == n) {
+      const T p = prod(kC4, m.r), q = prod(kC4, m.n);
+      return {p - q, p + q};
+    }
+    if (4 * e < n) {
+      const double c = octant_cos(e, n), s = octant_sin(e, n);
+      return {two(c, m.r, -s, m.n), two(s, m.r, c, m.n)};
+    }
+    // w^e = -i * w^(e - N/4): real part -(s'*Mr + c'*Mn), negated imaginary part c'*Mr - s'*Mn.
+    const double c = octant_cos(e - n / 4, n), s = octant_sin(e - n / 4, n);
+    return {-two(s, m.r, c, m.n), two(c, m.r, -s, m.n)};
+  }
+
+  static std::vector<Cv> split_radix(const std::vector<T>& y) {
+    const int n = static_cast<int>(y.size()), l = n / 4;
+    std::vector<Cv> M[4];
+    for (int r = 0; r < 4; ++r) {
+      std::vector<T> cls;
+      for (int m = 0; m < l; ++m) cls.push_back(y[4 * m + r]);
+      M[r] = module(cls);
+    }
+    std::vector<Cv> X(n / 2 + 1);
+    const T A0 = M[0][0].r + M[2][0].r, G0 = M[1][0].r + M[3][0].r;
+    X[0] = {A0 + G0, 0};
+    X[n / 2] = {A0 - G0, 0};
+    X[n / 4] = {M[0][0].r - M[2][0].r, M[1][0].r - M[3][0].r};
+    for (int j = 1; j < l / 2; ++j) {
+      const Cv t2 = twiddle(M[2][j], 2 * j, n), t1 = twiddle(M[1][j], j, n), t3 = twiddle(M[3][j], 3 * j, n);
+      const Cv A{M[0][j].r + t2.r, M[0][j].n + t2.n}, B{M[0][j].r - t2.r, M[0][j].n - t2.n};
+      const Cv G{t1.r + t3.r, t1.n + t3.n}, H{t1.r - t3.r, t1.n - t3.n};
+      X[j] = {A.r + G.r, A.n + G.n};
+      X[n / 2 - j] = {A.r - G.r, G.n - A.n};
+      X[n / 4 + j] = {B.r - H.n, B.n + H.r};
+      X[n / 4 - j] = {B.r + H.n, H.r - B.n};
+    }
+    const int h = l / 2;
+    const T u = prod(kC4, M[1][h].r), v = prod(kC4, M[3][h].r);
+    X[n / 8] = {M[0][h].r + (u - v), M[2][h].r + (u + v)};
+    X[3 * n / 8] = {M[0][h].r - (u - v), (u + v) - M[2][h].r};
+    return X;
+  }
+};
+
+TEST_P(SplitRadixLength, EveryOutputIsTheSchemeStepByStep) {
+  const Length& L = GetParam();
+  std::mt19937 gen(L.n * 13 + L.f32);
+  std::uniform_real_distribution<double> dist(-1.0, 1.0);
+  for (int trial = 0; trial < 300; ++trial) {
+    std::vector<double> x(L.n);
+    for (double& v : x) v = L.f32 ? static_cast<float>(dist(gen)) : dist(gen);
+    if (trial % 3 == 1) x[L.n - 1] = x[1];  // some differences zero
+    // Symmetric input: from length 32 on, classes 1 and 3 are mirror images
+    // whose module values are formed by different operations, so the
+    // imaginary parts keep rounding residues instead of vanishing.
+    if (trial % 3 == 2) {
+      for (int i = 1; i < L.n / 2; ++i) x[L.n - i] = x[i];
+    }
+    std::vector<double> re, nim;
+    if (L.f32) {
+      for (const auto& c : Scheme<float>::split_radix(std::vector<float>(x.begin(), x.end()))) {
+        re.push_back(c.r * (1.0f / L.n));
+        nim.push_back(c.n * (1.0f / L.n));
+      }
+    } else {
+      for (const auto& c : Scheme<double>::split_radix(x)) {
+        re.push_back(c.r * (1.0 / L.n));
+        nim.push_back(c.n * (1.0 / L.n));
+      }
+    }
+    const std::vector<double> y = ccs(L.n, L.f32, x, 1);
+    for (int k = 0; k <= L.n / 2; ++k) {
+      ASSERT_EQ(y[2 * k], re[k]) << "Re X[" << k << "], trial " << trial;
+      if (k != 0 && k != L.n / 2) {
+        ASSERT_EQ(y[2 * k + 1], -nim[k]) << "Im X[" << k << "], trial " << trial;
+      }
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(SplitRadix, SplitRadixLength, ::testing::ValuesIn(lengths()), [](const auto& info) {
   return std::to_string(info.param.n) + (info.param.f32 ? "_32f" : "_64f");
 });
@@ -197,8 +311,6 @@ struct Steps {
     return static_cast<T>(c1 * static_cast<double>(u1) + c2 * static_cast<double>(u2));
   }
 };
-
-const double kC4 = 0.70710678118654757, kC8 = 0.92387953251128674, kS8 = 0.38268343236508978;
 
 // Length 8 into CCS, flag 1 (s = 1/8, exact in both precisions).
 template <class T>
