@@ -6,17 +6,7 @@
 // whose output k2 is bin k1 + r1*k2 (a bin above N/2 taken as the conjugate
 // of bin N - k). The conjugate columns are never formed.
 //
-// Values are held as a node and whether the node stands for the value's
-// negative, so that tables hold magnitudes and signs go into the choice of
-// addition or subtraction. A written sum is evaluated from left to right in
-// its written association; at each addition or subtraction the magnitudes of
-// the two operands are added when their effective signs agree (the result
-// keeping that sign), else the negative magnitude is subtracted from the
-// positive one (the result positive). Negating a value is free, and
-// x - y = -(y - x) rounds alike in every precision; only the sign of a zero
-// result depends on the orientation, and the rule gives the imaginary parts
-// the sign forms (v or 0 - s*v) that the kernels of lengths 9, 25, 27 and 49
-// fix.
+// Values are held values (schemes/real_values.h).
 //
 // Modules are values: they return held values and never store. A module run
 // with the root w_L^r (r prime to L) performs the operations of the plain
@@ -30,63 +20,9 @@
 #include <vector>
 
 #include "gen/frame.h"
+#include "schemes/real_values.h"
 
 namespace qfxgen {
-
-// A held real value: `node` stands for the value (neg = false) or for its
-// negative. `open`: in a single-precision kernel a double step value not yet
-// rounded (an output to be scaled in double); in double precision the flag
-// only marks where such an output comes from.
-struct HeldValue {
-  int node = -1;
-  bool neg = false;
-  bool open = false;
-};
-inline HeldValue negated(HeldValue v) {
-  v.neg = !v.neg;
-  return v;
-}
-
-struct HeldComplex {
-  HeldValue re, im;
-};
-inline HeldComplex conj(HeldComplex z) { return {z.re, negated(z.im)}; }
-
-// One term of a written sum: sign * value, or sign * constant * value (the
-// constant a table magnitude).
-struct SumTerm {
-  HeldValue v;
-  std::string constant;
-  int sign = +1;
-};
-inline SumTerm term(HeldValue v, int sign = +1) { return {v, "", sign}; }
-inline SumTerm term(const std::string& c, HeldValue v, int sign = +1) { return {v, c, sign}; }
-
-// Evaluates a sum from left to right by the sign rule above. With a product
-// it is one DoubleProductRule step, rounded once, or left open when `open`.
-HeldValue held_sum(RealKernel& K, const std::vector<SumTerm>& terms, bool open = false);
-
-// A cosine or sine of 2*pi*m/n as a magnitude of the kernel's table and a sign.
-struct TableTrig {
-  std::string entry;
-  int sign = +1;
-};
-TableTrig table_cos(RealKernel& K, long m, long n);
-TableTrig table_sin(RealKernel& K, long m, long n);
-
-// u times w_n^m: (cos*a + sin*b) + i*(cos*b - sin*a), each part one step.
-HeldComplex twiddle(RealKernel& K, const HeldComplex& u, long m, long n);
-
-// Outputs k = 0 .. L/2 of a real-input module (Z[0].im unused).
-using RealSpectrum = std::vector<HeldComplex>;
-
-// A real-input module of one length: real values in module index order (held
-// positive, rounded) -> Z[0 .. L/2] with the root w_L^r. `last`: its product
-// steps are outputs of the kernel and stay open for the scale in double.
-using RealModule = std::function<RealSpectrum(RealKernel&, const std::vector<HeldValue>&, int r, bool last)>;
-// A complex module with the plain root: L values -> Y[0 .. L-1]. `column` is
-// the index k1 of the column it transforms (some forms depend on it).
-using ComplexModule = std::function<std::vector<HeldComplex>(RealKernel&, const std::vector<HeldComplex>&, int column)>;
 
 // DirectSymmetric_p_R (p = 3, 5, 7): the pairs of the pair order and one
 // written sum per output, as the kernels of length p write them, without
