@@ -14,7 +14,9 @@
 // rows are compiled in, and each built fixed-length row is looked up by name
 // in the loaded library. Before timing, each pair checks once that kernel and
 // plan agree on the same input (a benchmark of the wrong transform is skipped
-// with an error); nothing about timing is checked.
+// with an error); nothing about timing is checked. Each kernel's benchmark
+// also reports its bound (bound.h), the least time its instruction counts
+// allow at this processor's measured rates, as the counter bound_ns.
 //
 // Extra options (removed before Google Benchmark reads the rest):
 //   --fftw_plan=estimate|measure|patient   planner effort (default patient)
@@ -35,6 +37,7 @@
 #include <tuple>
 #include <vector>
 
+#include "bound.h"
 #include "qfxsyn.h"
 
 namespace {
@@ -164,8 +167,11 @@ void fill_input(R* x, Transform t, Format f, int n) {
 // types differ only in the pointers' types, which a benchmark does not use.
 using Kernel = QfxStatus(QFXSYN_CALL*)(const void*, void*, int32_t);
 
+// This machine's instruction rates, measured once before the benchmarks run.
+qfxbench::Rates g_rates;
+
 template <class R>
-void run_kernel(benchmark::State& state, Pair<R>* pair, Kernel kernel, Format format) {
+void run_kernel(benchmark::State& state, Pair<R>* pair, Kernel kernel, Format format, double bound) {
   fill_input(pair->in, pair->transform, format, pair->n);
   if (kernel(pair->in, pair->out, QFX_FLAG_NO_DIV) != QFX_STATUS_OK) {
     state.SkipWithError("the kernel did not return success");
@@ -175,6 +181,7 @@ void run_kernel(benchmark::State& state, Pair<R>* pair, Kernel kernel, Format fo
     kernel(pair->in, pair->out, QFX_FLAG_NO_DIV);
     benchmark::ClobberMemory();
   }
+  if (bound > 0) state.counters["bound_ns"] = bound;
 }
 
 // Moves a half spectrum between CCS (n/2+1 complex values) and Pack or Perm
@@ -263,8 +270,11 @@ void register_pair(const Row& row, const FamilyInfo& fam, Kernel kernel) {
   if (!pair) pair = std::make_shared<Pair<R>>(fam.transform, row.number);
   const std::string label = std::string(row.family) + "_" + row.type + "/" + std::to_string(row.number);
   const Format format = fam.format;
-  benchmark::RegisterBenchmark(("qfx/" + label).c_str(), [pair, kernel, format](benchmark::State& s) {
-    run_kernel<R>(s, pair.get(), kernel, format);
+  const auto& counts = qfxbench::kernel_counts();
+  const auto it = counts.find(row.name);
+  const double bound = it == counts.end() ? 0 : qfxbench::bound_ns(it->second, g_rates);
+  benchmark::RegisterBenchmark(("qfx/" + label).c_str(), [pair, kernel, format, bound](benchmark::State& s) {
+    run_kernel<R>(s, pair.get(), kernel, format, bound);
   });
   benchmark::RegisterBenchmark(("fftw/" + label).c_str(), [pair, kernel, format](benchmark::State& s) {
     run_fftw<R>(s, pair.get(), kernel, format);
@@ -334,6 +344,11 @@ int main(int argc, char** argv) {
   benchmark::AddCustomContext("qfxsyn", std::string(v->libraryName) + " " + v->versionText);
   benchmark::AddCustomContext("fftw", fftw_version);
   benchmark::AddCustomContext("fftw_planner", effort);
+  g_rates = qfxbench::calibrate();
+  char rates[160];
+  std::snprintf(rates, sizeof rates, "add %.2f, mul %.2f, shuffle %.2f, load %.2f, store %.2f per ns", g_rates.add,
+                g_rates.mul, g_rates.shuffle, g_rates.load, g_rates.store);
+  benchmark::AddCustomContext("sse_rates", rates);
   const int kernels = register_all();
   benchmark::AddCustomContext("kernels", std::to_string(kernels));
   benchmark::RunSpecifiedBenchmarks();

@@ -10,6 +10,8 @@ Pairs of the library and its baseline are recognised in three forms:
     (dct4_bench).
 Times are Google Benchmark's real time per iteration in ns; with repetitions, the median.
 The ratio is the library's time over the baseline's: below 1, the library is faster.
+Where a kernel's benchmark reports the counter bound_ns (the least time its instruction counts allow
+at this processor's measured rates, bench/bound.h), the table also gives the bound and our time over it.
 Standard library only.
 """
 
@@ -96,6 +98,7 @@ def collect(paths):
     contexts = []
     ours = {}
     base = {}
+    bounds = {}
     results = defaultdict(dict)
     errors = []
     for path in paths:
@@ -110,6 +113,8 @@ def collect(paths):
             if m and m.group("family") in FAMILY_INFO:
                 key = (m.group("family"), m.group("type"), int(m.group("n")))
                 (ours if m.group("side") == "qfx" else base)[key] = ns_of(b)
+                if m.group("side") == "qfx" and isinstance(b.get("bound_ns"), (int, float)) and b["bound_ns"] > 0:
+                    bounds[key] = b["bound_ns"]
                 continue
             m = WHT_NAME.match(name)
             if m:
@@ -124,7 +129,7 @@ def collect(paths):
                 base[key] = next(iter(counters.values()))
     for key, t in ours.items():
         if key in base and t > 0 and base[key] > 0:
-            results[key[:2]][key[2]] = (t, base[key])
+            results[key[:2]][key[2]] = (t, base[key], bounds.get(key))
     return contexts, results, errors
 
 
@@ -177,21 +182,32 @@ def write_markdown(path, contexts, results, errors, note):
               "The DFT and Hartley kernels run with flag 8 (no scaling), as FFTW does not scale.", ""]
 
     lines += ["## Summary", "",
-              "| family | precision | baseline | lengths | geometric mean of ratios | below 1 | best | worst |",
-              "|---|---|---:|---:|---:|---:|---:|---:|"]
-    short_ratios = []
+              "| family | precision | baseline | lengths | geometric mean of ratios | below 1 | best | worst | "
+              "geometric mean of time over bound |",
+              "|---|---|---:|---:|---:|---:|---:|---:|---:|"]
+    short_ratios, short_bound = [], []
+
+    def over_bound(rows):
+        return [o / c for o, _, c in rows if c]
+
     for fam, typ in sorted_groups(results):
         rows = results[(fam, typ)]
-        ratios = [o / b for o, b in rows.values()]
+        ratios = [o / b for o, b, _ in rows.values()]
+        tb = over_bound(rows.values())
         if fam in SHORT_FAMILIES:
             short_ratios += ratios
+            short_bound += tb
         name, baseline = FAMILY_INFO.get(fam, (fam, "?"))
         lines.append(f"| {name} | {precision(typ)} ({typ}) | {baseline} | {len(rows)} | {geomean(ratios):.3f} | "
-                     f"{sum(r < 1 for r in ratios)} | {min(ratios):.3f} | {max(ratios):.3f} |")
+                     f"{sum(r < 1 for r in ratios)} | {min(ratios):.3f} | {max(ratios):.3f} | "
+                     f"{geomean(tb):.2f} |" if tb else
+                     f"| {name} | {precision(typ)} ({typ}) | {baseline} | {len(rows)} | {geomean(ratios):.3f} | "
+                     f"{sum(r < 1 for r in ratios)} | {min(ratios):.3f} | {max(ratios):.3f} | |")
     if short_ratios:
         lines.append(f"| **all DFT and Hartley kernels** | both | FFTW | {len(short_ratios)} | "
                      f"**{geomean(short_ratios):.3f}** | {sum(r < 1 for r in short_ratios)} | "
-                     f"{min(short_ratios):.3f} | {max(short_ratios):.3f} |")
+                     f"{min(short_ratios):.3f} | {max(short_ratios):.3f} | "
+                     f"{geomean(short_bound):.2f} |" if short_bound else "")
     lines.append("")
 
     by_family = defaultdict(list)
@@ -203,23 +219,32 @@ def write_markdown(path, contexts, results, errors, note):
         lines += [f"## {name} (against {baseline})", ""]
         head = "| length |"
         rule = "|---:|"
+        bounded = {t: any(c for _, _, c in results[(fam, t)].values()) for t in types}
         for t in types:
-            head += f" {t} qfxsyn ns | {t} baseline ns | {t} ratio |"
-            rule += "---:|---:|---:|"
+            head += f" {t} qfxsyn ns |" + (f" {t} bound ns | {t} time / bound |" if bounded[t] else "")
+            head += f" {t} baseline ns | {t} ratio |"
+            rule += "---:|" + ("---:|---:|" if bounded[t] else "") + "---:|---:|"
         lines += [head, rule]
         lengths = sorted({n for t in types for n in results[(fam, t)]})
         for n in lengths:
             row = f"| {fmt_length(fam, n)} |"
             for t in types:
                 if n in results[(fam, t)]:
-                    o, b = results[(fam, t)][n]
-                    row += f" {fmt_ns(o)} | {fmt_ns(b)} | {o / b:.3f} |"
+                    o, b, c = results[(fam, t)][n]
+                    row += f" {fmt_ns(o)} |"
+                    if bounded[t]:
+                        row += f" {fmt_ns(c)} | {o / c:.2f} |" if c else " | |"
+                    row += f" {fmt_ns(b)} | {o / b:.3f} |"
                 else:
-                    row += " | | |"
+                    row += " |" + (" | |" if bounded[t] else "") + " | |"
             lines.append(row)
         row = "| geometric mean |"
         for t in types:
-            row += f" | | **{geomean(o / b for o, b in results[(fam, t)].values()):.3f}** |"
+            rows = results[(fam, t)].values()
+            row += " |"
+            if bounded[t]:
+                row += f" | **{geomean(over_bound(rows)):.2f}** |"
+            row += f" | **{geomean(o / b for o, b, _ in rows):.3f}** |"
         lines += [row, ""]
 
     if errors:
@@ -248,7 +273,8 @@ def log_ticks(lo, hi):
     return ticks
 
 
-def panel(out, top, series, x_of, x_ticks, x_label, title, width):
+def panel(out, top, series, x_of, x_ticks, x_label, title, width,
+          y_label="time ratio qfxsyn / baseline (log scale)"):
     """Draws one panel: series is a list of (label, colour, dashed, [(x, ratio), ...]); returns its bottom."""
     ratios = [r for _, _, _, pts in series for _, r in pts]
     y_lo = min(ratios + [1.0]) / 1.15
@@ -280,7 +306,7 @@ def panel(out, top, series, x_of, x_ticks, x_label, title, width):
     out.append(f'<text x="{left + plot_w / 2}" y="{bottom + 34}" font-size="12" text-anchor="middle">'
                f'{escape(x_label)}</text>')
     out.append(f'<text x="18" y="{top + plot_h / 2}" font-size="12" text-anchor="middle" '
-               f'transform="rotate(-90 18 {top + plot_h / 2})">time ratio qfxsyn / baseline (log scale)</text>')
+               f'transform="rotate(-90 18 {top + plot_h / 2})">{escape(y_label)}</text>')
     for i, (label, colour, dashed, points) in enumerate(series):
         dash = ' stroke-dasharray="6 3"' if dashed else ""
         coords = " ".join(f"{px(x):.1f},{py(r):.1f}" for x, r in points)
@@ -305,8 +331,20 @@ def write_svg(path, contexts, results, note):
             rows = results[(fam, typ)]
             colour = COLOURS[FAMILY_ORDER.get(fam, len(COLOURS) - 1) % len(COLOURS)]
             name, baseline = FAMILY_INFO.get(fam, (fam, "?"))
-            pts = [(n, o / b) for n, (o, b) in sorted(rows.items())]
+            pts = [(n, o / b) for n, (o, b, _) in sorted(rows.items())]
             out.append((f"{name}, {typ}", colour, typ.startswith("64"), pts))
+        return out
+
+    def bound_series():
+        out = []
+        for fam, typ in sorted_groups(results):
+            if fam not in SHORT_FAMILIES:
+                continue
+            rows = results[(fam, typ)]
+            pts = [(n, o / c) for n, (o, _, c) in sorted(rows.items()) if c]
+            if pts:
+                colour = COLOURS[FAMILY_ORDER.get(fam, len(COLOURS) - 1) % len(COLOURS)]
+                out.append((f"{FAMILY_INFO.get(fam, (fam,))[0]}, {typ}", colour, typ.startswith("64"), pts))
         return out
 
     short = series_for(SHORT_FAMILIES)
@@ -318,6 +356,12 @@ def write_svg(path, contexts, results, note):
         y = panel(parts, y, short, float, ticks, "length (solid: single precision, dashed: double)",
                   "DFT and Hartley kernels against FFTW", width)
         y += 20
+        bound = bound_series()
+        if bound:
+            y = panel(parts, y, bound, float, ticks, "length (solid: single precision, dashed: double)",
+                      "DFT and Hartley kernels: time over their bound (bench/bound.h)", width,
+                      "time over bound (log scale)")
+            y += 20
     if long_:
         ns = [n for _, _, _, pts in long_ for n, _ in pts]
         k_hi = max(2, int(round(math.log2(max(ns)))))
@@ -359,7 +403,7 @@ def main():
     os.makedirs(os.path.dirname(os.path.abspath(args.svg)), exist_ok=True)
     write_markdown(args.md, contexts, results, errors, args.note)
     write_svg(args.svg, contexts, results, args.note)
-    short = [o / b for (fam, _), rows in results.items() if fam in SHORT_FAMILIES for o, b in rows.values()]
+    short = [o / b for (fam, _), rows in results.items() if fam in SHORT_FAMILIES for o, b, _ in rows.values()]
     if short:
         print(f"DFT and Hartley kernels: {len(short)} pairs, geometric mean of ratios {geomean(short):.3f}, "
               f"{sum(r < 1 for r in short)} below 1")

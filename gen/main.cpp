@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "constants.h"
+#include "counts.h"
 #include "emit.h"
 #include "frame/export_table.h"
 #include "interp.h"
@@ -214,6 +215,7 @@ int main(int argc, char** argv) {
     write_file(out_dir + "/export_rows.inc", export_rows_inc(rows));
     write_file(out_dir + "/generic_tables.inc", generic_tables(rows));
     write_file(out_dir + "/kernel_vectors.bin", kernel_vectors(kernels));
+    write_file(out_dir + "/kernel_counts.inc", kernel_counts_inc(kernels));
 
     // The emitter self-test: synthetic kernels compiled into a test program.
     std::vector<KernelSpec> self = selftest_kernels();
