@@ -121,7 +121,9 @@ KernelSpec direct_symmetric_real_kernel(int p, Format fmt, Prec prec, const std:
 // on the real parts (R) and on the imaginary parts (I); bin k is
 // R[k] + i*I[k] (R[L-k], I[L-k] conjugated above L/2):
 //   Re = Re R[k] - Im I[k],  Im = Re I[k] + Im R[k],
-// an absent term leaving the other component as it is. On Butterflies_2_R
+// an absent term leaving the other component as it is (the real module's
+// rounded value: the real modules' bins 0 and L/2 are plain sums, so no
+// product step passes through). On Butterflies_2_R
 // this is Butterflies_2; on DirectSymmetric_3_R it is DirectSymmetric_3 in
 // the form Re = R + Mi or R - Mi, Im = Q - Mr or Q + Mr.
 ComplexModule complex_of(RealModule real);
