@@ -1,7 +1,7 @@
 // Real forward DFT of length 2 into CCS, Pack and Perm: Butterflies_2_R.
 // u = x0 + x1, v = x0 - x1; X[0] = u*s, X[1] = s*v, both real. No constant
 // products: every operation in the element precision.
-#include "gen/frame.h"
+#include "schemes/real_modules.h"
 
 namespace qfxgen {
 namespace {
@@ -10,9 +10,7 @@ const char* kFile = "dft_real_fwd/length_02.cpp";
 
 KernelSpec length2(Format fmt, Prec p) {
   RealKernel K(Family::RealForward, fmt, 2, p, kFile, "Butterflies_2_R");
-  const Bindings b{{"x0", K.x(0)}, {"x1", K.x(1)}};
-  K.out(Slot::re(0), "(x0 + x1)*s", b);
-  K.out(Slot::re(1), "(x0 - x1)*s", b);
+  run_real_forward(K, butterflies_2_r(), {});
   return expect_steps(K.finish(), 0, 0, 0);
 }
 

@@ -2,7 +2,7 @@
 // One pair (1, 2): a0 = x1 + x2, b0 = x1 - x2. X[0] is single precision; in
 // 32f Re X[1] and Im X[1] are each one step in double, scaled in double and
 // rounded once. Table: C1 = 1/2, S1 = sin(pi/3), then the scale values.
-#include "schemes/direct_symmetric_real.h"
+#include "schemes/real_modules.h"
 
 namespace qfxgen {
 namespace {

@@ -3,7 +3,7 @@
 // partner. Each formula is evaluated from left to right; X[0] is single
 // precision, every other output one step (in 32f in double, scaled in double,
 // rounded once). Table: C1, C2, S2, S1, then the scale values.
-#include "schemes/direct_symmetric_real.h"
+#include "schemes/real_modules.h"
 
 namespace qfxgen {
 namespace {

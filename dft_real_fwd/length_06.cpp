@@ -7,7 +7,6 @@
 // imaginary part written 0 - s*(Im Y1 - Im Z1). In 32f Re Y1 and Im Y1 are
 // steps rounded once; every output is a single value scaled in single
 // precision. Table: 0.5 (C1), c3 = sin(pi/3) (S1), then the scale values.
-#include "schemes/direct_symmetric_real.h"
 #include "schemes/good_thomas_real.h"
 
 namespace qfxgen {
@@ -18,8 +17,9 @@ const char* kFile = "dft_real_fwd/length_06.cpp";
 KernelSpec length6(Format fmt, Prec p) {
   RealKernel K(Family::RealForward, fmt, 6, p, kFile, "GoodThomas_3x2_R");
   DirectSymmetricR::add_constants(K, 3, {"C1", "S1"}, {"0.5", "0.8660254037844386"});
-  const GoodThomasR form{3, 2, direct_symmetric_r(3), butterflies_2_r(), complex_of(butterflies_2_r()), {"Y", "Z"}};
-  good_thomas_real_kernel(K, form, {Slot::im(1)});
+  const RealModule ds3 = direct_symmetric_r(3, ConjugateForm::Reordered);
+  const GoodThomasR form{3, 2, ds3, butterflies_2_r(), complex_of(butterflies_2_r()), {"Y", "Z"}};
+  run_real_forward(K, good_thomas_real_module(form), imag_slots({1}));
   // 4 products, 14 additions and 1 sign change, 6 scale products.
   return expect_counts(expect_steps(K.finish(), 4, 4, 0), 14 + 1, 4 + 6);
 }

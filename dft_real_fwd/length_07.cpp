@@ -3,7 +3,7 @@
 // left to right; X[0] is single precision, every other output one step (in
 // 32f in double, scaled in double, rounded once). Table: C1, C2, C3, S2, S1,
 // S3, then the scale values.
-#include "schemes/direct_symmetric_real.h"
+#include "schemes/real_modules.h"
 
 namespace qfxgen {
 namespace {

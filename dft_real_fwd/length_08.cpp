@@ -18,12 +18,11 @@ KernelSpec length8(Format fmt, Prec p) {
   split_radix_real_constants(K, 8, {"cos_pi_4"}, {"0.70710678118654757"});
   K.scale_entries(p == Prec::F64 ? EntryKind::F64x1 : EntryKind::F32x1,
                   p == Prec::F64 ? "0.35355339059327373" : "0.3535533845");
-  std::vector<int> x;
-  for (int i = 0; i < 8; ++i) x.push_back(K.x(i));
-  const HalfSpectrum X = split_radix_real(K, x);
+  const std::vector<HeldValue> x = real_inputs(K);
+  const RealSpectrum X = split_radix_real(K, x);
 
   Bindings b;
-  for (int i = 0; i < 8; ++i) b["y" + std::to_string(i)] = x[i];
+  for (int i = 0; i < 8; ++i) b["y" + std::to_string(i)] = x[i].node;
   auto let = [&](const std::string& name, const std::string& formula) { b[name] = K.value(formula, b); };
   let("a0", "y0 + y4");
   let("a1", "y0 - y4");
@@ -47,9 +46,9 @@ KernelSpec length8(Format fmt, Prec p) {
       {Slot::re(3), "(a1 - (u - v))*s"},
       {Slot::im(3), "0 - s*((u + v) - b1)"},
   };
-  for (const auto& [slot, text] : formulas) expect_split_radix_output(K, X, slot, text, b);
+  for (const auto& [slot, text] : formulas) expect_output(K, X, slot, text, b);
 
-  split_radix_real_outputs(K, X, {1, 2, 3});
+  write_spectrum(K, X, imag_slots({1, 2, 3}));
   // 20 additions and subtractions, 3 subtractions from zero; 2 products, 8 scale products.
   return expect_counts(expect_steps(K.finish(), 2, 2, 0), 20 + 3, 2 + 8);
 }

@@ -3,7 +3,7 @@
 // evaluated from left to right; X[0] is single precision, every other output
 // one step (in 32f in double, scaled in double, rounded once). Table: C1, C5,
 // C3, C4, C2, S5, S1, S3, S4, S2, then the scale values.
-#include "schemes/direct_symmetric_real.h"
+#include "schemes/real_modules.h"
 
 namespace qfxgen {
 namespace {

@@ -13,7 +13,6 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "schemes/good_thomas_real.h"
 #include "schemes/rader_winograd_real.h"
 
 namespace qfxgen {
@@ -56,11 +55,7 @@ KernelSpec length13(Format fmt, Prec p) {
     K.constant(c.name, printed_f64(std::string("length 13 ") + c.name, rader_winograd_13_r_constant(c.name), c.value,
                                    c.ulps));
   }
-  std::vector<SignedValue> x;
-  for (int i = 0; i < 13; ++i) x.push_back({K.x(i), +1});
-  const std::set<Slot> neg = store_half_spectrum(K, rader_winograd_13_r(K, x));
-  if (neg.size() != 2 || !neg.count(Slot::im(4)) || !neg.count(Slot::im(6)))
-    throw std::runtime_error("length 13: Im X[4] and Im X[6] are the outputs formed as 0 - s*v");
+  run_real_forward(K, rader_winograd_13_r, imag_slots({4, 6}));
   // 41 products, 78 additions and 2 sign changes, 13 scale products; 29
   // steps, no output scaled in double.
   return expect_counts(expect_steps(K.finish(), 41, 29, 0), 78 + 2, 41 + 13);

@@ -21,12 +21,11 @@ KernelSpec length16(Format fmt, Prec p) {
   RealKernel K(Family::RealForward, fmt, 16, p, kFile, "SplitRadixReal_16");
   split_radix_real_constants(K, 16, {"cos_pi_4", "cos_pi_8", "sin_pi_8"},
                              {"0.70710678118654757", "0.92387953251128674", "0.38268343236508978"});
-  std::vector<int> x;
-  for (int i = 0; i < 16; ++i) x.push_back(K.x(i));
-  const HalfSpectrum X = split_radix_real(K, x);
+  const std::vector<HeldValue> x = real_inputs(K);
+  const RealSpectrum X = split_radix_real(K, x);
 
   Bindings b;
-  for (int i = 0; i < 16; ++i) b["y" + std::to_string(i)] = x[i];
+  for (int i = 0; i < 16; ++i) b["y" + std::to_string(i)] = x[i].node;
   auto let = [&](const std::string& name, const std::string& formula) { b[name] = K.value(formula, b); };
   // Class 0, 2, 1, 3 by Butterflies_4_R.
   let("a0", "y0 + y8"), let("a1", "y0 - y8"), let("a2", "y4 + y12"), let("a3", "y4 - y12");
@@ -64,9 +63,9 @@ KernelSpec length16(Format fmt, Prec p) {
       {Slot::re(3), "(Br - Hn_rev)*s"},
       {Slot::im(3), "0 - s*(Bn_rev + Hr)"},
   };
-  for (const auto& [slot, text] : formulas) expect_split_radix_output(K, X, slot, text, b);
+  for (const auto& [slot, text] : formulas) expect_output(K, X, slot, text, b);
 
-  split_radix_real_outputs(K, X, {1, 2, 3, 4, 6, 7});
+  write_spectrum(K, X, imag_slots({1, 2, 3, 4, 6, 7}));
   // 58 additions and subtractions, 6 subtractions from zero; 12 products
   // (two rotations of four), 16 scale products; 8 roundings in 32f.
   return expect_counts(expect_steps(K.finish(), 12, 8, 0), 58 + 6, 12 + 16);

@@ -27,8 +27,7 @@ KernelSpec length32(Format fmt, Prec p) {
        "0.19509032201612828", "0.83146961230254524", "0.55557023301960218"});
   K.scale_entries(p == Prec::F64 ? EntryKind::F64x1 : EntryKind::F32x1,
                   p == Prec::F64 ? "0.17677669529663687" : "0.1767766923");
-  std::vector<int> x;
-  for (int i = 0; i < 32; ++i) x.push_back(K.x(i));
+  const std::vector<HeldValue> x = real_inputs(K);
   const SplitRadixRealParts P = split_radix_real_parts(K, x);
 
   // The row j = 3, written out: T2 by 3*pi/8 (cosine and sine of pi/8
@@ -36,20 +35,20 @@ KernelSpec length32(Format fmt, Prec p) {
   // rotation by pi/16 times -i with both components carried reversed, so
   // that G and H subtract them.
   Bindings b;
-  auto bind = [&](const std::string& name, const Comp& c) {
-    if (c.sign != +1) throw std::runtime_error("length 32: " + name + " is carried reversed");
+  auto bind = [&](const std::string& name, const HeldValue& c) {
+    if (c.neg) throw std::runtime_error("length 32: " + name + " is carried reversed");
     b[name] = c.node;
   };
-  bind("M0r", P.M[0].bin[3].re), bind("M0n", P.M[0].bin[3].nim);
-  bind("M2r", P.M[2].bin[3].re), bind("M2n", P.M[2].bin[3].nim);
-  bind("M1r", P.M[1].bin[3].re), bind("M1n", P.M[1].bin[3].nim);
-  bind("M3r", P.M[3].bin[3].re), bind("M3n", P.M[3].bin[3].nim);
-  expect_split_radix_value(K, "T2r[3]", P.T2[3].re, "sin_pi_8*M2r - cos_pi_8*M2n", +1, b);
-  expect_split_radix_value(K, "T2n[3]", P.T2[3].nim, "cos_pi_8*M2r + sin_pi_8*M2n", +1, b);
-  expect_split_radix_value(K, "T1r[3]", P.T1[3].re, "cos_3pi_16*M1r - sin_3pi_16*M1n", +1, b);
-  expect_split_radix_value(K, "T1n[3]", P.T1[3].nim, "sin_3pi_16*M1r + cos_3pi_16*M1n", +1, b);
-  expect_split_radix_value(K, "T3r[3]", P.T3[3].re, "sin_pi_16*M3r + cos_pi_16*M3n", -1, b);
-  expect_split_radix_value(K, "T3n[3]", P.T3[3].nim, "sin_pi_16*M3n - cos_pi_16*M3r", -1, b);
+  bind("M0r", P.M[0][3].re), bind("M0n", nim(P.M[0][3]));
+  bind("M2r", P.M[2][3].re), bind("M2n", nim(P.M[2][3]));
+  bind("M1r", P.M[1][3].re), bind("M1n", nim(P.M[1][3]));
+  bind("M3r", P.M[3][3].re), bind("M3n", nim(P.M[3][3]));
+  expect_value(K, "T2r[3]", P.T2[3].re, "sin_pi_8*M2r - cos_pi_8*M2n", false, b);
+  expect_value(K, "T2n[3]", nim(P.T2[3]), "cos_pi_8*M2r + sin_pi_8*M2n", false, b);
+  expect_value(K, "T1r[3]", P.T1[3].re, "cos_3pi_16*M1r - sin_3pi_16*M1n", false, b);
+  expect_value(K, "T1n[3]", nim(P.T1[3]), "sin_3pi_16*M1r + cos_3pi_16*M1n", false, b);
+  expect_value(K, "T3r[3]", P.T3[3].re, "sin_pi_16*M3r + cos_pi_16*M3n", true, b);
+  expect_value(K, "T3n[3]", nim(P.T3[3]), "sin_pi_16*M3n - cos_pi_16*M3r", true, b);
   auto let = [&](const std::string& name, const std::string& formula) { b[name] = K.value(formula, b); };
   let("T2r", "sin_pi_8*M2r - cos_pi_8*M2n"), let("T2n", "cos_pi_8*M2r + sin_pi_8*M2n");
   let("T1r", "cos_3pi_16*M1r - sin_3pi_16*M1n"), let("T1n", "sin_3pi_16*M1r + cos_3pi_16*M1n");
@@ -62,9 +61,9 @@ KernelSpec length32(Format fmt, Prec p) {
       {Slot::re(11), "(Br - Hn)*s"},      {Slot::im(11), "(Bn_rev - Hr)*s"},
       {Slot::re(5), "(Br + Hn)*s"},       {Slot::im(5), "0 - s*(Bn_rev + Hr)"},
   };
-  for (const auto& [slot, text] : row3) expect_split_radix_output(K, P.out, slot, text, b);
+  for (const auto& [slot, text] : row3) expect_output(K, P.out, slot, text, b);
 
-  split_radix_real_outputs(K, P.out, {1, 2, 4, 5, 6, 7, 8, 12, 14, 15});
+  write_spectrum(K, P.out, imag_slots({1, 2, 4, 5, 6, 7, 8, 12, 14, 15}));
   // 158 additions and subtractions (80 in the modules), 10 subtractions from
   // zero; 44 products (8 rotations, 12 by cos(pi/4)), 32 scale products.
   return expect_counts(expect_steps(K.finish(), 44, 28, 0), 158 + 10, 44 + 32);

@@ -35,10 +35,9 @@ KernelSpec length64(Format fmt, Prec p) {
                               "0.098017140329560604", "0.95694033573220882", "0.29028467725446239",
                               "0.83146961230254524", "0.55557023301960218", "0.63439328416364549",
                               "0.77301045336273699", "0.88192126434835505", "0.47139673682599764"});
-  std::vector<int> x;
-  for (int i = 0; i < 64; ++i) x.push_back(K.x(i));
-  const HalfSpectrum X = split_radix_real(K, x);
-  split_radix_real_outputs(K, X, {1, 2, 3, 4, 8, 9, 10, 11, 12, 13, 14, 15, 16, 24, 27, 28, 29, 30, 31});
+  const std::vector<HeldValue> x = real_inputs(K);
+  const RealSpectrum X = split_radix_real(K, x);
+  write_spectrum(K, X, imag_slots({1, 2, 3, 4, 8, 9, 10, 11, 12, 13, 14, 15, 16, 24, 27, 28, 29, 30, 31}));
   // 398 additions and subtractions (232 in the modules), 19 subtractions
   // from zero; 132 products (28 rotations, 20 by cos(pi/4)), 64 scale products.
   return expect_counts(expect_steps(K.finish(), 132, 76, 0), 398 + 19, 132 + 64);

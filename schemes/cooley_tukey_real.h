@@ -6,7 +6,8 @@
 // whose output k2 is bin k1 + r1*k2 (a bin above N/2 taken as the conjugate
 // of bin N - k). The conjugate columns are never formed.
 //
-// Values are held values (schemes/real_values.h).
+// Values are held values (schemes/real_values.h), modules those of
+// schemes/real_modules.h.
 //
 // Modules are values: they return held values and never store. A module run
 // with the root w_L^r (r prime to L) performs the operations of the plain
@@ -15,43 +16,14 @@
 #ifndef QFX_SCHEMES_COOLEY_TUKEY_REAL_H
 #define QFX_SCHEMES_COOLEY_TUKEY_REAL_H
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "gen/frame.h"
+#include "schemes/real_modules.h"
 #include "schemes/real_values.h"
 
 namespace qfxgen {
-
-// DirectSymmetric_p_R (p = 3, 5, 7): the pairs of the pair order and one
-// written sum per output, as the kernels of length p write them, without
-// their scale. The texts use x0, a_q, b_q and the constants C_j, S_j.
-struct DirectForms {
-  std::string x0;               // Z[0]
-  std::vector<std::string> re;  // Re Z[k], k = 1 .. m
-  std::vector<std::string> im;  // the sum of Im Z[k] ...
-  std::vector<bool> im_neg;     // ... or of -Im Z[k]
-};
-DirectForms direct_forms(int p);
-// The module; with a rotated root, output k is the plain output r*k mod p
-// (conjugated above p/2). Each sum is checked against the mathematics.
-RealModule direct_symmetric_real(int p, const DirectForms& forms);
-
-// Complex DirectSymmetric_3: S = B + C; D = B - C; Y0 = A + S;
-// M = A - C1*S; T = S1*D; Y1 = (Re M + Im T, Im M - Re T),
-// Y2 = (Re M - Im T, Im M + Re T).
-ComplexModule direct_symmetric3_complex();
-// Complex DirectSymmetric_5: a0 = A1 + A4; a1 = A3 + A2; b0 = A1 - A4;
-// b1 = A3 - A2; Y0 = (A0 + a0) + a1; R1 = (C1*a0 + A0) - C2*a1;
-// R2 = (A0 - C2*a0) + C1*a1; E1 = S1*b0 - S2*b1; E2 = S2*b0 + S1*b1;
-// Y1 = R1 - i*E1, Y4 = R1 + i*E1, Y2 = R2 - i*E2, Y3 = R2 + i*E2.
-ComplexModule direct_symmetric5_complex();
-// Complex DirectSymmetric_7 in the forms of the 49-point kernels: Y0 = G0,
-// P1 = C1a (its imaginary part C1b in the column `c1b_column`), P2 = C2,
-// P3 = C3; Q1 = -N1, Q2 = N2, Re Q3 = -N3, Im Q3 = M3; Y[k] = P_k - i*Q_k,
-// Y[7-k] = P_k + i*Q_k.
-ComplexModule direct_symmetric7_complex(int c1b_column);
 
 struct CooleyTukeyReal {
   int r1 = 0, r2 = 0;

@@ -42,11 +42,11 @@ double rader_winograd_13_r_constant(const std::string& name) {
   return v;
 }
 
-std::vector<ModuleBin> rader_winograd_13_r(RealKernel& K, const std::vector<SignedValue>& x, int root) {
+RealSpectrum rader_winograd_13_r(RealKernel& K, const std::vector<HeldValue>& x, int root, bool) {
   if (x.size() != 13) throw std::runtime_error("RaderWinograd_13_R takes 13 values");
   if (((root % 13) + 13) % 13 != 1) throw std::runtime_error("RaderWinograd_13_R: only the plain root is built");
-  for (const SignedValue& v : x)
-    if (v.sign < 0) throw std::runtime_error("RaderWinograd_13_R takes values that carry no sign");
+  for (const HeldValue& v : x)
+    if (v.neg || v.open) throw std::runtime_error("RaderWinograd_13_R takes rounded values held positive");
   for (const std::string& c : rader_winograd_13_r_constant_names())
     if (!K.has_constant(c)) throw std::runtime_error("RaderWinograd_13_R: the kernel lacks the constant " + c);
 
@@ -130,15 +130,15 @@ std::vector<ModuleBin> rader_winograd_13_r(RealKernel& K, const std::vector<Sign
   def("Kq", "h*D + t*W");
   def("Kr", "half*K + g9r");
 
-  auto sum = [&](const std::string& s, int sign = +1) { return SignedSum{s, v, sign}; };
+  auto sum = [&](const std::string& s, bool neg = false) { return HeldValue{K.value(s, v), neg}; };
   return {
       {sum("T0 + x0"), {}},
       {sum("Zp + G"), sum("g9i + J")},
       {sum("L2 + M2"), sum("K - g9r")},
       {sum("L1 + M1"), sum("O + Oc")},
-      {sum("L1 - M1"), sum("O - Oc", -1)},
+      {sum("L1 - M1"), sum("O - Oc", true)},
       {sum("Zm + H"), sum("Kq - Kr")},
-      {sum("L2 - M2"), sum("Kr + Kq", -1)},
+      {sum("L2 - M2"), sum("Kr + Kq", true)},
   };
 }
 

@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "gen/frame.h"
-#include "schemes/good_thomas_real.h"
+#include "schemes/real_values.h"
 
 namespace qfxgen {
 
@@ -39,10 +39,11 @@ const std::vector<std::string>& rader_winograd_13_r_constant_names();
 // signs of B in their additions and subtractions).
 double rader_winograd_13_r_constant(const std::string& name);
 
-// The module on the 13 real values x[0..12] (the plain root; a rotated root
-// takes other multipliers and sign patterns and is refused). Bins 0 to 6;
-// Im X[4] and Im X[6] carry the sign - (formed as 0 - s*v).
-std::vector<ModuleBin> rader_winograd_13_r(RealKernel& K, const std::vector<SignedValue>& x, int root = 1);
+// The module on the 13 real values x[0..12] (a RealModule: the plain root;
+// a rotated root takes other multipliers and sign patterns and is refused;
+// its outputs are plain sums, so `last` changes nothing). Bins 0 to 6;
+// Im X[4] and Im X[6] are held negative (formed as 0 - s*v).
+RealSpectrum rader_winograd_13_r(RealKernel& K, const std::vector<HeldValue>& x, int root, bool last);
 
 }  // namespace qfxgen
 

@@ -1,5 +1,6 @@
 #include "real_values.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -82,6 +83,61 @@ HeldComplex twiddle(RealKernel& K, const HeldComplex& u, long m, long n) {
   v.re = held_sum(K, {term(c.entry, u.re, c.sign), term(s.entry, u.im, s.sign)});
   v.im = held_sum(K, {term(c.entry, u.im, c.sign), term(s.entry, u.re, -s.sign)});
   return v;
+}
+
+// ------------------------------------------------------------ kernels
+
+std::vector<HeldValue> real_inputs(RealKernel& K) {
+  std::vector<HeldValue> x;
+  for (int i = 0; i < K.length(); ++i) x.push_back(HeldValue{K.x(i)});
+  return x;
+}
+
+std::set<Slot> imag_slots(const std::vector<int>& k) {
+  std::set<Slot> s;
+  for (int i : k) s.insert(Slot::im(i));
+  return s;
+}
+
+void write_spectrum(RealKernel& K, const RealSpectrum& z, const std::set<Slot>& negated) {
+  const int n = K.length();
+  if (static_cast<int>(z.size()) != n / 2 + 1)
+    throw std::runtime_error(K.spec().name + ": a half spectrum of the wrong size");
+  std::set<Slot> formed;
+  auto put = [&](Slot s, const HeldValue& v) {
+    if (absent(v)) throw std::runtime_error(K.spec().name + ": " + s.text() + " not formed");
+    if (v.neg) formed.insert(s);
+    if (v.open) K.out(s, Wide{v.node}, v.neg);
+    else K.out(s, v.node, v.neg);
+  };
+  for (int k = 0; k <= n / 2; ++k) {
+    put(Slot::re(k), z[k].re);
+    if (k != 0 && 2 * k != n) put(Slot::im(k), z[k].im);
+  }
+  auto same = [](const Slot& a, const Slot& b) { return !(a < b) && !(b < a); };
+  if (formed.size() != negated.size() || !std::equal(formed.begin(), formed.end(), negated.begin(), same)) {
+    std::string got;
+    for (const Slot& s : formed) got += " " + s.text();
+    throw std::runtime_error(K.spec().name + ": the outputs formed as 0 - s*v are" + got + ", not the documented ones");
+  }
+}
+
+void run_real_forward(RealKernel& K, const RealModule& module, const std::set<Slot>& negated) {
+  write_spectrum(K, module(K, real_inputs(K), 1, true), negated);
+}
+
+void expect_output(RealKernel& K, const RealSpectrum& z, Slot s, const std::string& text, const Bindings& b) {
+  const OutputText o = parse_output(text);
+  const HeldValue c = s.kind == Slot::Re ? z.at(s.k).re : z.at(s.k).im;
+  const int v = c.open ? K.open(o.sum, b).node : K.value(o.sum, b);
+  if (v != c.node || o.negated != c.neg)
+    throw std::runtime_error(K.spec().name + ": " + s.text() + " is not formed as " + text);
+}
+
+void expect_value(RealKernel& K, const std::string& what, HeldValue v, const std::string& formula, bool neg,
+                  const Bindings& b) {
+  if (K.value(formula, b) != v.node || v.neg != neg)
+    throw std::runtime_error(K.spec().name + ": " + what + " is not " + (neg ? "reversed " : "") + formula);
 }
 
 }  // namespace qfxgen

@@ -17,6 +17,7 @@
 #define QFX_SCHEMES_REAL_VALUES_H
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,8 @@ inline HeldValue negated(HeldValue v) {
   v.neg = !v.neg;
   return v;
 }
+// An absent component: the imaginary part of a real bin.
+inline bool absent(HeldValue v) { return v.node < 0; }
 
 struct HeldComplex {
   HeldValue re, im;
@@ -68,16 +71,47 @@ TableTrig table_sin(RealKernel& K, long m, long n);
 // u times w_n^m: (cos*a + sin*b) + i*(cos*b - sin*a), each part one step.
 HeldComplex twiddle(RealKernel& K, const HeldComplex& u, long m, long n);
 
-// Outputs k = 0 .. L/2 of a real-input module (Z[0].im unused).
+// Outputs k = 0 .. L/2 of a real-input module; the imaginary parts of the
+// real bins (k = 0, and L/2 for even L) are absent.
 using RealSpectrum = std::vector<HeldComplex>;
 
-// A real-input module of one length: real values in module index order (held
-// positive, rounded) -> Z[0 .. L/2] with the root w_L^r. `last`: its product
-// steps are outputs of the kernel and stay open for the scale in double.
+// A real-input module of one length: real values in module index order ->
+// Z[0 .. L/2] with the root w_L^r. `last`: its product steps are outputs of
+// the kernel and stay open for the scale in double.
 using RealModule = std::function<RealSpectrum(RealKernel&, const std::vector<HeldValue>&, int r, bool last)>;
-// A complex module with the plain root: L values -> Y[0 .. L-1]. `column` is
-// the index k1 of the column it transforms (some forms depend on it).
-using ComplexModule = std::function<std::vector<HeldComplex>(RealKernel&, const std::vector<HeldComplex>&, int column)>;
+// A complex module: L values -> Y[0 .. L-1] with the root w_L^r. `column` is
+// the index of the column it transforms in the scheme that runs it (some
+// forms depend on it). Its outputs are rounded values.
+using ComplexModule =
+    std::function<std::vector<HeldComplex>(RealKernel&, const std::vector<HeldComplex>&, int r, int column)>;
+
+// ------------------------------------------------------------ kernels
+
+// The N inputs of a real forward kernel as held values.
+std::vector<HeldValue> real_inputs(RealKernel& K);
+
+// The slots Im X[k] of the listed k.
+std::set<Slot> imag_slots(const std::vector<int>& k);
+
+// Writes a half spectrum X[0 .. N/2] by ScaleStep: a component held positive
+// as (sum)*s, one held negative as 0 - s*(sum); an open step is scaled in
+// double before its one rounding. `negated` lists the outputs that the
+// kernel's documentation writes as 0 - s*v; the build stops when the values
+// give another set.
+void write_spectrum(RealKernel& K, const RealSpectrum& z, const std::set<Slot>& negated);
+
+// A whole real forward kernel by one module: reads the inputs, runs the
+// module with the plain root as the kernel's last stage and writes its bins.
+void run_real_forward(RealKernel& K, const RealModule& module, const std::set<Slot>& negated);
+
+// Checks that an output component is exactly the value of a formula written
+// out by hand ("(sum)*s" or "0 - s*(sum)" over the names in `b`): the same
+// operations on the same operands, and the same output form.
+void expect_output(RealKernel& K, const RealSpectrum& z, Slot s, const std::string& text, const Bindings& b);
+// The same for a value formed inside a module: `v` must be the value of
+// `formula`, held negative when `neg`.
+void expect_value(RealKernel& K, const std::string& what, HeldValue v, const std::string& formula, bool neg,
+                  const Bindings& b);
 
 }  // namespace qfxgen
 
