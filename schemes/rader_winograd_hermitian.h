@@ -1,0 +1,48 @@
+// RaderWinograd_11_H and RaderWinograd_13_H: Rader's algorithm in Winograd
+// form on a Hermitian half spectrum (schemes/real_output.h), g = 2.
+//
+// The inner bins are taken in the order of the powers of 2 modulo p; since
+// 2^((p-1)/2) = -1 mod p the sequence R[q] = X[2^q] is conjugate-symmetric
+// about its middle, so the module works from its first half: the doubled
+// real parts make the even frequencies of the cyclic convolution of length
+// p - 1 and the doubled imaginary parts the odd ones. Each frequency pair is
+// multiplied once by the kernel spectrum B[k] = sum over j of
+// exp(+2*pi*i*2^j/p) * exp(-2*pi*i*j*k/(p-1)) over p - 1 (magnitudes
+// re_k = 2*|Re B[k]|/(p-1), im_k = 2*|Im B[k]|/(p-1)), frequency 0 by
+// -1/(p-1) and added to Y[0], frequency (p-1)/2 by |B[(p-1)/2]|/(p-1); short
+// real-output transforms give the outputs in Rader order.
+//
+// Length 11: 10 = 2 x 5, two 5-point stages (constants c1, c2, s1, s2 of
+// the 5-point module). Length 13: 12 = 4 x 3 over the cosets of {1, 3, 9},
+// 3-point stages (half, h = sqrt(3)/2), the multipliers of frequencies 2 and
+// 4 also stored times h (hre2, him2, hre4, him4).
+//
+// Every assignment is a written sum over the names r0, a_k = 2 Re Y[k],
+// b_k = 2 Im Y[k] (k = 1 .. (p-1)/2) and the values formed before it; a bin
+// above p/2 in Rader order enters as the conjugate of its mirror, which the
+// formulas carry as the sign of its b term.
+#ifndef QFX_SCHEMES_RADER_WINOGRAD_HERMITIAN_H
+#define QFX_SCHEMES_RADER_WINOGRAD_HERMITIAN_H
+
+#include <string>
+#include <vector>
+
+#include "schemes/real_output.h"
+
+namespace qfxgen {
+
+// The transform constants the modules use, in their table order.
+const std::vector<std::string>& rader_winograd_h_constant_names(int p);
+// The value of a constant by its rule, correctly rounded: M0 = 1/(p-1), the
+// last frequency's |B|/(p-1), re_k, im_k. (The h-products of length 13 are
+// products of two stored values; their rule is the caller's.)
+double rader_winograd_h_constant(int p, const std::string& name);
+
+// The modules with the root power r (y_r[n] = y_1[r*n mod p]); the kernel
+// must hold the constants of rader_winograd_h_constant_names(p).
+std::vector<HeldValue> rader_winograd_11_h(RealKernel& K, const HermitianSpectrum& Y, int r = 1);
+std::vector<HeldValue> rader_winograd_13_h(RealKernel& K, const HermitianSpectrum& Y, int r = 1);
+
+}  // namespace qfxgen
+
+#endif
