@@ -145,7 +145,7 @@ std::vector<HeldValue> odd_bin_pair_form(RealKernel& K, const std::vector<HeldCo
 // ------------------------------------------------------------ the split step and the modules
 
 std::vector<HeldValue> hermitian_split_step(RealKernel& K, const HermitianHalf& Y,
-                                            std::vector<HeldValue> (*even)(RealKernel&, const HermitianHalf&),
+                                            const HermitianModuleFn& even,
                                             OddBinForm odd) {
   const int L = 2 * (static_cast<int>(Y.size()) - 1);
   if (!power_of_two_at_least(L, 8)) throw std::runtime_error("HermitianSplitStep of a length below 8");

@@ -43,6 +43,7 @@
 #ifndef QFX_SCHEMES_SPLIT_RADIX_HERMITIAN_H
 #define QFX_SCHEMES_SPLIT_RADIX_HERMITIAN_H
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,8 @@ namespace qfxgen {
 // A Hermitian half spectrum of an even length L: L/2 + 1 bins; the imaginary
 // parts of bins 0 and L/2 are unused.
 using HermitianHalf = std::vector<HeldComplex>;
+// A real-output module of one length on a half spectrum: its L outputs.
+using HermitianModuleFn = std::function<std::vector<HeldValue>(RealKernel&, const HermitianHalf&)>;
 
 // The real-output module of length L = 8, 16, 32 or 64 with rotation r (odd):
 // output n is output r*n mod L of the unrotated module.
@@ -63,7 +66,7 @@ std::vector<HeldValue> cooley_tukey_h(RealKernel& K, const HermitianHalf& Y, int
 // of length L/2 on the even bins, `odd` the odd part on the odd bins.
 enum class OddBinForm { Quarter, Pair };
 std::vector<HeldValue> hermitian_split_step(RealKernel& K, const HermitianHalf& Y,
-                                            std::vector<HeldValue> (*even)(RealKernel&, const HermitianHalf&),
+                                            const HermitianModuleFn& even,
                                             OddBinForm odd);
 // The odd-bin parts of length L: odd[i] is bin 2i + 1 (i = 0 .. L/4 - 1);
 // the result is t[0 .. L/2 - 1].
