@@ -257,15 +257,6 @@ std::vector<HeldComplex> read_hermitian(RealKernel& K, const std::set<int>& undo
   return X;
 }
 
-void store_real_outputs(RealKernel& K, const std::vector<HeldValue>& y) {
-  if (static_cast<int>(y.size()) != K.length()) throw std::runtime_error(K.spec().name + ": wrong number of outputs");
-  for (int i = 0; i < K.length(); ++i) {
-    if (y[i].neg || y[i].open)
-      throw std::runtime_error(K.spec().name + ": output " + std::to_string(i) + " is not a value held positive");
-    K.out(Slot::at(i), y[i].node);
-  }
-}
-
 KernelSpec expect_hermitian_counts(KernelSpec k, int products, int doublings, int steps, int adds) {
   const Graph& g = k.graph;
   const std::vector<char> live = g.live();

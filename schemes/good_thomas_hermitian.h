@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "gen/frame.h"
+#include "schemes/real_output.h"
 #include "schemes/real_values.h"
 
 namespace qfxgen {
@@ -136,8 +137,6 @@ void hermitian_table(RealKernel& K, const std::vector<HermitianConstant>& consta
 // `undoubled` (a module folds their 2 into its constant).
 std::vector<HeldComplex> read_hermitian(RealKernel& K, const std::set<int>& undoubled = {});
 
-// Writes x[n] = y[n]*s in the element precision (every value held positive).
-void store_real_outputs(RealKernel& K, const std::vector<HeldValue>& y);
 
 // Checks a real inverse kernel's documented counts: products by transform
 // constants, doublings (products by 2.0), single-precision roundings of the

@@ -256,14 +256,6 @@ HermitianHalf read_doubled_half_spectrum(RealKernel& K) {
   return Y;
 }
 
-void store_real_outputs(RealKernel& K, const std::vector<HeldValue>& x) {
-  if (static_cast<int>(x.size()) != K.length()) throw std::runtime_error(K.spec().name + ": not N outputs");
-  for (int n = 0; n < K.length(); ++n) {
-    if (x[n].neg || x[n].open) throw std::runtime_error(K.spec().name + ": x[" + std::to_string(n) + "] held negated");
-    K.out(Slot::at(n), x[n].node);
-  }
-}
-
 void expect_hermitian_value(RealKernel& K, const std::string& what, HeldValue v, const std::string& formula,
                             const Bindings& b) {
   if (v.neg || v.open || K.value(formula, b) != v.node)

@@ -47,6 +47,7 @@
 #include <string>
 #include <vector>
 
+#include "schemes/real_output.h"
 #include "schemes/real_values.h"
 
 namespace qfxgen {
@@ -90,9 +91,6 @@ std::vector<std::pair<std::string, std::string>> split_radix_hermitian_constants
 // by the table's "two" (element precision, the first operation on each).
 HermitianHalf read_doubled_half_spectrum(RealKernel& K);
 
-// Scales and stores the N outputs; each must be held positive (no real
-// inverse output is formed as 0 - s*v).
-void store_real_outputs(RealKernel& K, const std::vector<HeldValue>& x);
 
 // Checks that a value of a module is exactly a formula written out by hand
 // over the names in `b`: the same operations on the same operands, held
