@@ -30,7 +30,7 @@ typedef QfxStatus(QFXSYN_CALL* Fn32)(const Qfx32f*, Qfx32f*, int32_t);
 typedef QfxStatus(QFXSYN_CALL* Fn64)(const Qfx64f*, Qfx64f*, int32_t);
 
 const Packed kFormats[] = {Packed::CCS, Packed::Pack, Packed::Perm};
-const int kLengths[] = {25};
+const int kLengths[] = {25, 49};
 
 // A half spectrum X[0 .. N/2] (odd N); Im X[0] is never read.
 struct Spectrum {
@@ -502,6 +502,26 @@ TEST(RealInverseSqFormats, SingleCcsDiffersOnlyInTheSineStepsOfColumnZero) {
     }
     EXPECT_GT(differing, 0) << "length " << n;
   }
+}
+
+// Length 49 in double, only X[0] and the class-0 bins X[7], X[14], X[21]
+// set: the outputs are the class-0 module's values, which the CCS kernels
+// sum in the bin order 1, 3, 2 and the Pack kernels in the order 1, 2, 3;
+// the two round differently for some spectra.
+TEST(RealInverseSqFormats, Ccs49InDoubleSumsClassZeroInItsOwnOrder) {
+  std::mt19937 gen(9);
+  int differing = 0;
+  for (int t = 0; t < 200; ++t) {
+    Spectrum x(49);
+    Spectrum y = random_spectrum<double>(49, gen);
+    x.re[0] = y.re[0];
+    for (int k : {7, 14, 21}) {
+      x.re[k] = y.re[k];
+      x.im[k] = y.im[k];
+    }
+    differing += !qfxtest::bits_equal(run<double>(Packed::CCS, 49, x, 1), run<double>(Packed::Pack, 49, x, 1));
+  }
+  EXPECT_GT(differing, 0);
 }
 
 }  // namespace
