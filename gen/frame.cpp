@@ -382,6 +382,21 @@ void check_double_steps(const KernelSpec& k) {
     const Node& n = g.nodes[i];
     return n.prec == Prec::F64 && (n.op == Op::Add || n.op == Op::Sub);
   };
+  // A plain sum that a kernel forms in double inside several steps, once,
+  // may be the operand of the products of all of them: every use is a
+  // product by a double table constant.
+  auto shared_by_products = [&](int s) {
+    for (size_t j = 0; j < g.nodes.size(); ++j) {
+      if (!live[j]) continue;
+      const Node& u = g.nodes[j];
+      if (u.a != s && u.b != s) continue;
+      const int other = u.a == s ? u.b : u.a;
+      if (u.op != Op::Mul || other < 0 || g.nodes[other].op != Op::Const ||
+          entry_prec(g.table[g.nodes[other].entry].kind) != Prec::F64)
+        return false;
+    }
+    return true;
+  };
   for (size_t i = 0; i < g.nodes.size(); ++i) {
     if (!live[i]) continue;
     const Node& n = g.nodes[i];
@@ -389,7 +404,7 @@ void check_double_steps(const KernelSpec& k) {
     // A double sum, or a product of one, feeds exactly one operation.
     const bool open = is_sum(static_cast<int>(i)) ||
                       (n.op == Op::Mul && ((n.a >= 0 && is_sum(n.a)) || (n.b >= 0 && is_sum(n.b))));
-    if (open && uses[i] != 1)
+    if (open && uses[i] != 1 && !(is_sum(static_cast<int>(i)) && shared_by_products(static_cast<int>(i))))
       throw std::runtime_error(k.name + ": a double value of a step is used " + std::to_string(uses[i]) +
                                " times; round it once and use the rounded value");
   }

@@ -185,7 +185,9 @@ KernelSpec expect_steps(KernelSpec k, int products, int steps, int double_scaled
 
 // In a single-precision graph, a double value lives only inside its step:
 // every double sum or difference is used once, by the next operation of its
-// step, and doubles reach memory only through one rounding. Throws otherwise.
+// step (or, a plain sum formed once inside several steps, only by products
+// with double table constants), and doubles reach memory only through one
+// rounding. Throws otherwise.
 void check_double_steps(const KernelSpec& k);
 
 }  // namespace qfxgen
