@@ -66,12 +66,20 @@ QFX_INLINE CVec<T> RotateBy(CVec<T> z, const T* entry) {
 
 // Four-point DFT with the positive exponent. With Conj set, the imaginary
 // parts of outputs 2 and 3 are given negated, formed by exchanging the
-// operands of their final subtraction.
-template <class T, bool Conj>
+// operands of their final subtraction. With TimesI2 set, input 2 is taken as
+// i times z[2]: its real part -Im z[2] is the exact negation, folded into the
+// sum and difference with z[0] (z0.re - Im z2 and z0.re + Im z2).
+template <class T, bool Conj, bool TimesI2 = false>
 QFX_INLINE void Dft4(const CVec<T>* z, CVec<T>* Y) {
   using S = Simd<T>;
-  const CVec<T> A{S::add(z[0].re, z[2].re), S::add(z[0].im, z[2].im)};
-  const CVec<T> C{S::sub(z[0].re, z[2].re), S::sub(z[0].im, z[2].im)};
+  CVec<T> A, C;
+  if constexpr (TimesI2) {
+    A = {S::sub(z[0].re, z[2].im), S::add(z[0].im, z[2].re)};
+    C = {S::add(z[0].re, z[2].im), S::sub(z[0].im, z[2].re)};
+  } else {
+    A = {S::add(z[0].re, z[2].re), S::add(z[0].im, z[2].im)};
+    C = {S::sub(z[0].re, z[2].re), S::sub(z[0].im, z[2].im)};
+  }
   const CVec<T> B{S::add(z[1].re, z[3].re), S::add(z[1].im, z[3].im)};
   const CVec<T> D{S::sub(z[1].re, z[3].re), S::sub(z[1].im, z[3].im)};
   Y[0] = {S::add(A.re, B.re), S::add(A.im, B.im)};
@@ -86,7 +94,9 @@ QFX_INLINE void Dft4(const CVec<T>* z, CVec<T>* Y) {
 }
 
 // Eight-point DFT with the positive exponent: one radix-2 step of decimation
-// in frequency, then two four-point DFTs.
+// in frequency, then two four-point DFTs. The factor i of the third
+// difference costs no arithmetic: its negated imaginary part enters the sums
+// of the four-point DFT that follows.
 template <class T, bool Conj>
 QFX_INLINE void Dft8(const CVec<T>* z, CVec<T>* Y) {
   using S = Simd<T>;
@@ -101,14 +111,14 @@ QFX_INLINE void Dft8(const CVec<T>* z, CVec<T>* Y) {
     const Vec<T> hr = S::mul(h, D[1].re), hi = S::mul(h, D[1].im);
     G[1] = {S::sub(hr, hi), S::add(hr, hi)};
   }
-  G[2] = {S::sub(S::zero(), D[2].im), D[2].re};
+  G[2] = D[2];  // taken as i*D2 by the four-point DFT
   {
     const Vec<T> mhr = S::mul(mh, D[3].re), hi = S::mul(h, D[3].im), hr = S::mul(h, D[3].re);
     G[3] = {S::sub(mhr, hi), S::sub(hr, hi)};
   }
   CVec<T> YE[4], YG[4];
   Dft4<T, Conj>(E, YE);
-  Dft4<T, Conj>(G, YG);
+  Dft4<T, Conj, true>(G, YG);
   for (int b = 0; b < 4; ++b) {
     Y[2 * b] = YE[b];
     Y[2 * b + 1] = YG[b];
