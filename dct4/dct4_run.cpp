@@ -169,15 +169,30 @@ QFX_INLINE void CombineGroup(CVec<T>* z, CVec<T>* Y, const T* tab, i32 q0, i32 Q
   }
 }
 
+// The split stage runs one split level for a batch of B neighbouring columns
+// (B a multiple of v) at a time, with the sub-sums of the batch held in the
+// level's work buffer packed to rows of B elements: sub-sum j's P[q'] of
+// column i at (2r q' + j) B + i and its Q[q'] at (2r q' + r + j) B + i, the
+// split work layout with the row width B. A level so touches n*B elements of
+// its buffer (n its size) instead of n rows of the full width, and the
+// buffers of the levels below a batch stay in the caches while the batch is
+// computed. Every value is computed by the same operations as in a sweep
+// over the full rows; only where the intermediate sums are kept differs.
+
+// The combine of one batch: from the packed work buffer to the destination
+// rows of width og, columns dcol .. dcol + B - 1.
 template <class T, int R>
-void SplitCombineRunR(const SplitCombine* c, const T* table, T* dst, const T* work, i32 wcol, i32 dcol, i32 groups) {
+void SplitCombineRunR(const SplitCombine* c, const T* table, T* dst, ptrdiff_t og, ptrdiff_t dcol, const T* work,
+                      i32 B) {
   using S = Simd<T>;
   constexpr i32 v = Simd<T>::lanes;
-  const ptrdiff_t g = c->workStride, og = c->outputStride;
+  const ptrdiff_t g = B;
   const bool innerFirst = sizeof(T) == 8 && R == 32;
+  const i32 groups = B / v;
   for (i32 q0 = 0; q0 < c->groups; ++q0) {
+    const T* block = work + static_cast<ptrdiff_t>(q0) * 2 * R * g;
     for (i32 gi = 0; gi < groups; ++gi) {
-      const T* blk = work + static_cast<ptrdiff_t>(q0) * c->blockStride + wcol + v * gi;
+      const T* blk = block + v * gi;
       CVec<T> z[R], Y[R];
       for (int j = 0; j < R; ++j) z[j] = {S::load(blk + j * g), S::load(blk + (R + j) * g)};
       CombineGroup<T, R>(z, Y, table, q0, c->groups, innerFirst);
@@ -192,58 +207,50 @@ void SplitCombineRunR(const SplitCombine* c, const T* table, T* dst, const T* wo
   }
 }
 
-// The combine of `groups` neighbouring column groups from column wcol of the
-// work buffer to column dcol of the destination; each group is combined as
-// on its own, the groups of one row taken together for locality.
 template <class T>
-void SplitCombineRun(const Block& bk, const SplitCombine* c, T* dst, const T* work, i32 wcol, i32 dcol, i32 groups) {
+void SplitCombineRun(const Block& bk, const SplitCombine* c, T* dst, ptrdiff_t og, ptrdiff_t dcol, const T* work,
+                     i32 B) {
   const T* table = bk.at<T>(c->table);
   switch (c->variant) {
-    case 1: SplitCombineRunR<T, 2>(c, table, dst, work, wcol, dcol, groups); break;
-    case 2: SplitCombineRunR<T, 4>(c, table, dst, work, wcol, dcol, groups); break;
-    case 3: SplitCombineRunR<T, 8>(c, table, dst, work, wcol, dcol, groups); break;
-    case 4: SplitCombineRunR<T, 16>(c, table, dst, work, wcol, dcol, groups); break;
-    case 5: SplitCombineRunR<T, 32>(c, table, dst, work, wcol, dcol, groups); break;
+    case 1: SplitCombineRunR<T, 2>(c, table, dst, og, dcol, work, B); break;
+    case 2: SplitCombineRunR<T, 4>(c, table, dst, og, dcol, work, B); break;
+    case 3: SplitCombineRunR<T, 8>(c, table, dst, og, dcol, work, B); break;
+    case 4: SplitCombineRunR<T, 16>(c, table, dst, og, dcol, work, B); break;
+    case 5: SplitCombineRunR<T, 32>(c, table, dst, og, dcol, work, B); break;
     default: break;
   }
 }
 
-// ------------------------------------------------------------------ split loop
-// Both operations serve `groups` neighbouring column groups at once: group gi
-// is the group with forwardStart F + v*gi, mirrorSpan - 2v*gi and
-// columnOffset o + v*gi. The groups write disjoint columns, so running them
-// side by side gives what running them one after another gives.
+// One split level for the batch of B columns whose lane-0 forward value a[0]
+// is src[F] and whose mirror origin is src[F + span] (column i of the batch:
+// F + i and span - 2i). Its sums land in dst, rows of og elements, columns
+// dcol .. dcol + B - 1: P[q] in row 2q, Q[q] in row 2q + 1. The split loop
+// fills the level's work buffer (sub-sum j as a sum delivered with row width
+// r*B at column B*j), by codelets or by the level below; then the combine.
 template <class T>
-void SubSplitRun(const Block& bk, const SubSplit* ss, T* dst, const T* src, i32 F, i32 mirrorSpan, i32 o, i32 groups);
-
-template <class T>
-void SplitLoopRun(const Block& bk, const SplitLoop* l, T* work, const T* src, i32 F, i32 mirrorSpan, i32 o,
-                  i32 groups) {
+void SplitRun(const Block& bk, const SubSplit* ss, T* dst, ptrdiff_t og, ptrdiff_t dcol, const T* src, ptrdiff_t F,
+              ptrdiff_t span, i32 B) {
   constexpr i32 v = Simd<T>::lanes;
-  const ptrdiff_t s = l->inputStride, g = l->outputStride;
-  const ptrdiff_t G = static_cast<ptrdiff_t>(F) + mirrorSpan;
+  if (ss->planned != 1) return;
+  T* work = bk.at<T>(ss->work);
+  const SplitLoop* l = bk.at<SplitLoop>(ListAt(bk, ss->loopSlot, 0));
+  const ptrdiff_t s = l->inputStride, G = F + span, wg = static_cast<ptrdiff_t>(l->radix) * B;
   if (l->variant >= 1 && l->variant <= 6) {
     for (i32 j = 0; j < l->radix; ++j)
-      for (i32 gi = 0; gi < groups; ++gi)
+      for (i32 gi = 0; gi < B / v; ++gi)
         SumGroupBySize<T>(l->variant, src, F + v * gi + s * j, G - v * gi - s * j, l->subInputStride, work,
-                          o + v * gi + g * j, l->subOutputStride);
+                          static_cast<ptrdiff_t>(B) * j + v * gi, wg);
   } else if (l->variant == 7) {
     const SubSplit* nested = bk.at<SubSplit>(ListAt(bk, l->splitSlot, 0));
     for (i32 j = 0; j < l->radix; ++j)
-      SubSplitRun<T>(bk, nested, work, src, static_cast<i32>(F + s * j), static_cast<i32>(mirrorSpan - 2 * s * j),
-                     static_cast<i32>(o + g * j), groups);
+      SplitRun<T>(bk, nested, work, wg, static_cast<ptrdiff_t>(B) * j, src, F + s * j, span - 2 * s * j, B);
   }
-}
-
-template <class T>
-void SubSplitRun(const Block& bk, const SubSplit* ss, T* dst, const T* src, i32 F, i32 mirrorSpan, i32 o, i32 groups) {
-  if (ss->planned != 1) return;
-  T* work = bk.at<T>(ss->work);
-  SplitLoopRun<T>(bk, bk.at<SplitLoop>(ListAt(bk, ss->loopSlot, 0)), work, src, F, mirrorSpan, o, groups);
-  SplitCombineRun<T>(bk, bk.at<SplitCombine>(ListAt(bk, ss->combineSlot, 0)), dst, work, o, o, groups);
+  SplitCombineRun<T>(bk, bk.at<SplitCombine>(ListAt(bk, ss->combineSlot, 0)), dst, og, dcol, work, B);
 }
 
 // ------------------------------------------------------------------ stage 1
+// Batches of 64 bytes of columns (four column groups) where the column count
+// allows: one cache line of each row of the plan's work buffer.
 template <class T>
 void Stage1Run(const Block& bk, const SubLoop* l, T* W, const T* src) {
   constexpr i32 v = Simd<T>::lanes;
@@ -252,11 +259,11 @@ void Stage1Run(const Block& bk, const SubLoop* l, T* W, const T* src) {
       SumGroupBySize<T>(l->variant, src, v * g, static_cast<ptrdiff_t>(l->mirrorSpan) - v * g, l->inputStride, W,
                         v * g, l->outputStride);
   } else if (l->variant == 7) {
-    // Four column groups at a time: one 64-byte line of each row.
     const SubSplit* ss = bk.at<SubSplit>(ListAt(bk, l->splitSlot, 0));
     const i32 together = l->passes % 4 == 0 ? 4 : 1;
+    const i32 B = v * together;
     for (i32 g = 0; g < l->passes; g += together)
-      SubSplitRun<T>(bk, ss, W, src, v * g, l->mirrorSpan - 2 * v * g, v * g, together);
+      SplitRun<T>(bk, ss, W, l->outputStride, v * g, src, v * g, static_cast<ptrdiff_t>(l->mirrorSpan) - 2 * v * g, B);
   }
 }
 
