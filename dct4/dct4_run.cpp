@@ -179,44 +179,76 @@ QFX_INLINE void CombineGroup(CVec<T>* z, CVec<T>* Y, const T* tab, i32 q0, i32 Q
 // computed. Every value is computed by the same operations as in a sweep
 // over the full rows; only where the intermediate sums are kept differs.
 
-// The combine of one batch: from the packed work buffer to the destination
-// rows of width og, columns dcol .. dcol + B - 1.
-template <class T, int R>
-void SplitCombineRunR(const SplitCombine* c, const T* table, T* dst, ptrdiff_t og, ptrdiff_t dcol, const T* work,
-                      i32 B) {
+// The combine of one batch of NG column groups: from the packed work buffer
+// to the destination rows of width og, columns dcol .. dcol + NG*v - 1. The
+// results of one twiddle group are gathered for all column groups first, so
+// that each destination row receives its NG*v elements by consecutive stores
+// (the r rows of a twiddle group lie far apart and would otherwise leave the
+// first-level cache between the column groups).
+template <class T, int R, int NG>
+void SplitCombineRunR(const SplitCombine* c, const T* table, T* dst, ptrdiff_t og, ptrdiff_t dcol, const T* work) {
   using S = Simd<T>;
   constexpr i32 v = Simd<T>::lanes;
-  const ptrdiff_t g = B;
+  constexpr ptrdiff_t g = NG * v;
   const bool innerFirst = sizeof(T) == 8 && R == 32;
-  const i32 groups = B / v;
+  alignas(64) T stage[2 * R][g];
   for (i32 q0 = 0; q0 < c->groups; ++q0) {
     const T* block = work + static_cast<ptrdiff_t>(q0) * 2 * R * g;
-    for (i32 gi = 0; gi < groups; ++gi) {
+    for (i32 gi = 0; gi < NG; ++gi) {
       const T* blk = block + v * gi;
       CVec<T> z[R], Y[R];
       for (int j = 0; j < R; ++j) z[j] = {S::load(blk + j * g), S::load(blk + (R + j) * g)};
       CombineGroup<T, R>(z, Y, table, q0, c->groups, innerFirst);
+      if constexpr (NG == 1) {
+        for (int b = 0; b < R; ++b) {
+          const ptrdiff_t row = b < R / 2 ? static_cast<ptrdiff_t>(c->subLength) * b + q0
+                                          : static_cast<ptrdiff_t>(c->lastIndex) - static_cast<ptrdiff_t>(c->subLength) * b - q0;
+          T* out = dst + 2 * og * row + dcol;
+          S::store(out, Y[b].re);
+          S::store(out + og, Y[b].im);
+        }
+      } else {
+        for (int b = 0; b < R; ++b) {
+          S::store(stage[2 * b] + v * gi, Y[b].re);
+          S::store(stage[2 * b + 1] + v * gi, Y[b].im);
+        }
+      }
+    }
+    if constexpr (NG > 1) {
       for (int b = 0; b < R; ++b) {
         const ptrdiff_t row = b < R / 2 ? static_cast<ptrdiff_t>(c->subLength) * b + q0
                                         : static_cast<ptrdiff_t>(c->lastIndex) - static_cast<ptrdiff_t>(c->subLength) * b - q0;
-        T* out = dst + 2 * og * row + dcol + v * gi;
-        S::store(out, Y[b].re);
-        S::store(out + og, Y[b].im);
+        T* out = dst + 2 * og * row + dcol;
+#pragma GCC unroll 4
+        for (int gi = 0; gi < NG; ++gi) {
+          S::store(out + v * gi, S::load(stage[2 * b] + v * gi));
+          S::store(out + og + v * gi, S::load(stage[2 * b + 1] + v * gi));
+        }
       }
     }
   }
 }
 
+template <class T, int R>
+void SplitCombineRunB(const SplitCombine* c, const T* table, T* dst, ptrdiff_t og, ptrdiff_t dcol, const T* work,
+                      i32 B) {
+  if (B == 4 * Simd<T>::lanes)
+    SplitCombineRunR<T, R, 4>(c, table, dst, og, dcol, work);
+  else
+    SplitCombineRunR<T, R, 1>(c, table, dst, og, dcol, work);
+}
+
+// B: 4v or v columns.
 template <class T>
 void SplitCombineRun(const Block& bk, const SplitCombine* c, T* dst, ptrdiff_t og, ptrdiff_t dcol, const T* work,
                      i32 B) {
   const T* table = bk.at<T>(c->table);
   switch (c->variant) {
-    case 1: SplitCombineRunR<T, 2>(c, table, dst, og, dcol, work, B); break;
-    case 2: SplitCombineRunR<T, 4>(c, table, dst, og, dcol, work, B); break;
-    case 3: SplitCombineRunR<T, 8>(c, table, dst, og, dcol, work, B); break;
-    case 4: SplitCombineRunR<T, 16>(c, table, dst, og, dcol, work, B); break;
-    case 5: SplitCombineRunR<T, 32>(c, table, dst, og, dcol, work, B); break;
+    case 1: SplitCombineRunB<T, 2>(c, table, dst, og, dcol, work, B); break;
+    case 2: SplitCombineRunB<T, 4>(c, table, dst, og, dcol, work, B); break;
+    case 3: SplitCombineRunB<T, 8>(c, table, dst, og, dcol, work, B); break;
+    case 4: SplitCombineRunB<T, 16>(c, table, dst, og, dcol, work, B); break;
+    case 5: SplitCombineRunB<T, 32>(c, table, dst, og, dcol, work, B); break;
     default: break;
   }
 }
