@@ -102,6 +102,7 @@ QFX_INLINE void Dft8(const CVec<T>* z, CVec<T>* Y) {
   using S = Simd<T>;
   const Vec<T> h = S::splat(sqrt_half<T>()), mh = S::splat(-sqrt_half<T>());
   CVec<T> E[4], G[4], D[4];
+#pragma GCC unroll 32
   for (int k = 0; k < 4; ++k) {
     E[k] = {S::add(z[k].re, z[k + 4].re), S::add(z[k].im, z[k + 4].im)};
     D[k] = {S::sub(z[k].re, z[k + 4].re), S::sub(z[k].im, z[k + 4].im)};
@@ -119,6 +120,7 @@ QFX_INLINE void Dft8(const CVec<T>* z, CVec<T>* Y) {
   CVec<T> YE[4], YG[4];
   Dft4<T, Conj>(E, YE);
   Dft4<T, Conj, true>(G, YG);
+#pragma GCC unroll 32
   for (int b = 0; b < 4; ++b) {
     Y[2 * b] = YE[b];
     Y[2 * b + 1] = YG[b];
@@ -137,6 +139,7 @@ QFX_INLINE void CombineGroup(CVec<T>* z, CVec<T>* Y, const T* tab, i32 q0, i32 Q
     Y[0] = {S::add(z[0].re, x.re), S::add(z[0].im, x.im)};
     Y[1] = {S::sub(z[0].re, x.re), S::sub(x.im, z[0].im)};
   } else if constexpr (R == 4 || R == 8) {
+#pragma GCC unroll 32
     for (int j = 1; j < R; ++j) z[j] = RotateBy<T>(z[j], entry((R - 1) * q0 + j - 1));
     if constexpr (R == 4)
       Dft4<T, true>(z, Y);
@@ -148,9 +151,11 @@ QFX_INLINE void CombineGroup(CVec<T>* z, CVec<T>* Y, const T* tab, i32 q0, i32 Q
     const i32 outerBase = innerFirst ? innerPer * Q : 0;
     const i32 innerBase = innerFirst ? 0 : outerPer * Q;
     CVec<T> W[4][R2];
+#pragma GCC unroll 32
     for (int j1 = 0; j1 < 4; ++j1) {
       CVec<T> in[R2];
       in[0] = z[j1];
+#pragma GCC unroll 32
       for (int j2 = 1; j2 < R2; ++j2)
         in[j2] = RotateBy<T>(z[j1 + 4 * j2], entry(innerBase + innerPer * q0 + j2 - 1));
       if constexpr (R2 == 4)
@@ -158,12 +163,15 @@ QFX_INLINE void CombineGroup(CVec<T>* z, CVec<T>* Y, const T* tab, i32 q0, i32 Q
       else
         Dft8<T, false>(in, W[j1]);
     }
+#pragma GCC unroll 32
     for (int b1 = 0; b1 < R2; ++b1) {
       CVec<T> in[4], out[4];
       in[0] = W[0][b1];
+#pragma GCC unroll 32
       for (int j1 = 1; j1 < 4; ++j1)
         in[j1] = RotateBy<T>(W[j1][b1], entry(outerBase + outerPer * q0 + 3 * b1 + j1 - 1));
       Dft4<T, true>(in, out);
+#pragma GCC unroll 32
       for (int b2 = 0; b2 < 4; ++b2) Y[b1 + R2 * b2] = out[b2];
     }
   }
@@ -197,9 +205,11 @@ void SplitCombineRunR(const SplitCombine* c, const T* table, T* dst, ptrdiff_t o
     for (i32 gi = 0; gi < NG; ++gi) {
       const T* blk = block + v * gi;
       CVec<T> z[R], Y[R];
+#pragma GCC unroll 32
       for (int j = 0; j < R; ++j) z[j] = {S::load(blk + j * g), S::load(blk + (R + j) * g)};
       CombineGroup<T, R>(z, Y, table, q0, c->groups, innerFirst);
       if constexpr (NG == 1) {
+#pragma GCC unroll 32
         for (int b = 0; b < R; ++b) {
           const ptrdiff_t row = b < R / 2 ? static_cast<ptrdiff_t>(c->subLength) * b + q0
                                           : static_cast<ptrdiff_t>(c->lastIndex) - static_cast<ptrdiff_t>(c->subLength) * b - q0;
@@ -208,6 +218,7 @@ void SplitCombineRunR(const SplitCombine* c, const T* table, T* dst, ptrdiff_t o
           S::store(out + og, Y[b].im);
         }
       } else {
+#pragma GCC unroll 32
         for (int b = 0; b < R; ++b) {
           S::store(stage[2 * b] + v * gi, Y[b].re);
           S::store(stage[2 * b + 1] + v * gi, Y[b].im);
@@ -215,6 +226,7 @@ void SplitCombineRunR(const SplitCombine* c, const T* table, T* dst, ptrdiff_t o
       }
     }
     if constexpr (NG > 1) {
+#pragma GCC unroll 32
       for (int b = 0; b < R; ++b) {
         const ptrdiff_t row = b < R / 2 ? static_cast<ptrdiff_t>(c->subLength) * b + q0
                                         : static_cast<ptrdiff_t>(c->lastIndex) - static_cast<ptrdiff_t>(c->subLength) * b - q0;
@@ -385,34 +397,63 @@ QFX_INLINE void LoadColumns<double>(const double* row0, ptrdiff_t stride, __m128
   out[1] = _mm_unpackhi_pd(r0, r1);
 }
 
-template <class T, int F>
+// NP passes at a time (NP*v rows of W): the outputs of the NP passes are
+// gathered per output run first, so that each of the 2F runs of y, which lie
+// L/F elements apart, receives NP*v consecutive elements by consecutive
+// stores.
+template <class T, int F, int NP>
 void Stage2RunF(const CombineKernel* k, const T* table, T* y, const T* W) {
   using S = Simd<T>;
   constexpr int v = Simd<T>::lanes;
+  constexpr int run = NP * v;
   const ptrdiff_t rowStride = k->inputStride;          // 2f
   const ptrdiff_t twoM = k->subLength;                 // 2m
   const ptrdiff_t last = static_cast<ptrdiff_t>(k->mirrorSpan) - static_cast<ptrdiff_t>(k->subLength) * F;  // L - 1
-  for (i32 p = 0; p < k->passes; ++p) {
-    const T* rows = W + static_cast<ptrdiff_t>(p) * v * rowStride;
-    const T* tb = table + static_cast<ptrdiff_t>(p) * k->tableStride;
-    Vec<T> P[F], Q[F];
+  alignas(64) T fwd[F][run], bwd[F][run];
+  for (i32 p0 = 0; p0 < k->passes; p0 += NP) {
+    for (int pp = 0; pp < NP; ++pp) {
+      const i32 p = p0 + pp;
+      const T* rows = W + static_cast<ptrdiff_t>(p) * v * rowStride;
+      const T* tb = table + static_cast<ptrdiff_t>(p) * k->tableStride;
+      Vec<T> P[F], Q[F];
 #pragma GCC unroll 32
-    for (int c0 = 0; c0 < F; c0 += v) {
-      LoadColumns<T>(rows + c0, rowStride, P + c0);
-      LoadColumns<T>(rows + F + c0, rowStride, Q + c0);
+      for (int c0 = 0; c0 < F; c0 += v) {
+        LoadColumns<T>(rows + c0, rowStride, P + c0);
+        LoadColumns<T>(rows + F + c0, rowStride, Q + c0);
+      }
+      CVec<T> Z[F], X[F];
+#pragma GCC unroll 32
+      for (int pos = 0; pos < F; ++pos) {
+        const int c = ColumnAtPos(F, pos);
+        Z[c] = RotateBy<T>({P[c], Q[c]}, tb + pos * 2 * v);
+      }
+      Fold<T, F, F, 0, 1>(Z, X);
+      if constexpr (NP == 1) {
+        const ptrdiff_t q = static_cast<ptrdiff_t>(p) * v;
+#pragma GCC unroll 32
+        for (int j = 0; j < F; ++j) {
+          S::storeu(y + twoM * j + q, X[j].re);
+          S::storeu_desc(y + last - twoM * j - q, X[j].im);
+        }
+      } else {
+#pragma GCC unroll 32
+        for (int j = 0; j < F; ++j) {
+          S::store(fwd[j] + v * pp, X[j].re);
+          S::store(bwd[j] + run - v - v * pp, S::reverse(X[j].im));
+        }
+      }
     }
-    CVec<T> Z[F], X[F];
-#pragma GCC unroll 32
-    for (int pos = 0; pos < F; ++pos) {
-      const int c = ColumnAtPos(F, pos);
-      Z[c] = RotateBy<T>({P[c], Q[c]}, tb + pos * 2 * v);
-    }
-    Fold<T, F, F, 0, 1>(Z, X);
-    const ptrdiff_t q = static_cast<ptrdiff_t>(p) * v;
-#pragma GCC unroll 32
-    for (int j = 0; j < F; ++j) {
-      S::storeu(y + twoM * j + q, X[j].re);
-      S::storeu_desc(y + last - twoM * j - q, X[j].im);
+    if constexpr (NP > 1) {
+      const ptrdiff_t q = static_cast<ptrdiff_t>(p0) * v;
+      for (int j = 0; j < F; ++j) {
+        T* f = y + twoM * j + q;
+        T* b = y + last - twoM * j - q - (run - 1);
+#pragma GCC unroll 4
+        for (int i = 0; i < run; i += v) {
+          S::storeu(f + i, S::load(fwd[j] + i));
+          S::storeu(b + i, S::load(bwd[j] + i));
+        }
+      }
     }
   }
 }
@@ -421,9 +462,14 @@ template <class T>
 void Stage2Run(const Block& bk, const CombineKernel* k, T* y, const T* W) {
   const T* table = bk.at<T>(k->table);
   switch (k->variant) {
-    case 4: Stage2RunF<T, 8>(k, table, y, W); break;
-    case 5: Stage2RunF<T, 16>(k, table, y, W); break;
-    case 6: Stage2RunF<T, 32>(k, table, y, W); break;
+    case 4: Stage2RunF<T, 8, 1>(k, table, y, W); break;
+    case 5: Stage2RunF<T, 16, 1>(k, table, y, W); break;
+    case 6:
+      if (k->passes % 4 == 0)
+        Stage2RunF<T, 32, 4>(k, table, y, W);
+      else
+        Stage2RunF<T, 32, 1>(k, table, y, W);
+      break;
     default: break;
   }
 }

@@ -30,6 +30,8 @@ template <> struct Simd<float> {
   static QFX_INLINE V loadu_desc(const float* p) {
     return _mm_shuffle_ps(_mm_loadu_ps(p - 3), _mm_loadu_ps(p - 3), _MM_SHUFFLE(0, 1, 2, 3));
   }
+  // The lanes in reverse order.
+  static QFX_INLINE V reverse(V v) { return _mm_shuffle_ps(v, v, _MM_SHUFFLE(0, 1, 2, 3)); }
   // Stores lane l at p[-l].
   static QFX_INLINE void storeu_desc(float* p, V v) {
     _mm_storeu_ps(p - 3, _mm_shuffle_ps(v, v, _MM_SHUFFLE(0, 1, 2, 3)));
@@ -52,6 +54,7 @@ template <> struct Simd<double> {
     V x = _mm_loadu_pd(p - 1);
     return _mm_shuffle_pd(x, x, 1);
   }
+  static QFX_INLINE V reverse(V v) { return _mm_shuffle_pd(v, v, 1); }
   static QFX_INLINE void storeu_desc(double* p, V v) { _mm_storeu_pd(p - 1, _mm_shuffle_pd(v, v, 1)); }
 };
 
