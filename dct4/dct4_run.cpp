@@ -465,7 +465,9 @@ void Stage2Run(const Block& bk, const CombineKernel* k, T* y, const T* W) {
     case 4: Stage2RunF<T, 8, 1>(k, table, y, W); break;
     case 5: Stage2RunF<T, 16, 1>(k, table, y, W); break;
     case 6:
-      if (k->passes % 4 == 0)
+      // Four passes at a time once the output runs lie 4 KiB or more apart
+      // (they then share first-level cache sets).
+      if (k->passes % 4 == 0 && static_cast<size_t>(k->subLength) * sizeof(T) >= 4096)
         Stage2RunF<T, 32, 4>(k, table, y, W);
       else
         Stage2RunF<T, 32, 1>(k, table, y, W);
