@@ -194,7 +194,8 @@ QFX_INLINE void CombineGroup(CVec<T>* z, CVec<T>* Y, const T* tab, i32 q0, i32 Q
 // (the r rows of a twiddle group lie far apart and would otherwise leave the
 // first-level cache between the column groups).
 template <class T, int R, int NG>
-void SplitCombineRunR(const SplitCombine* c, const T* table, T* dst, ptrdiff_t og, ptrdiff_t dcol, const T* work) {
+void SplitCombineRunR(const SplitCombine* c, const T* table, T* dst, ptrdiff_t og, ptrdiff_t dcol, const T* work,
+                      bool stream) {
   using S = Simd<T>;
   constexpr i32 v = Simd<T>::lanes;
   constexpr ptrdiff_t g = NG * v;
@@ -226,15 +227,29 @@ void SplitCombineRunR(const SplitCombine* c, const T* table, T* dst, ptrdiff_t o
       }
     }
     if constexpr (NG > 1) {
+      auto rowOf = [&](int b) {
+        return b < R / 2 ? static_cast<ptrdiff_t>(c->subLength) * b + q0
+                         : static_cast<ptrdiff_t>(c->lastIndex) - static_cast<ptrdiff_t>(c->subLength) * b - q0;
+      };
+      if (stream) {
 #pragma GCC unroll 32
-      for (int b = 0; b < R; ++b) {
-        const ptrdiff_t row = b < R / 2 ? static_cast<ptrdiff_t>(c->subLength) * b + q0
-                                        : static_cast<ptrdiff_t>(c->lastIndex) - static_cast<ptrdiff_t>(c->subLength) * b - q0;
-        T* out = dst + 2 * og * row + dcol;
+        for (int b = 0; b < R; ++b) {
+          T* out = dst + 2 * og * rowOf(b) + dcol;
 #pragma GCC unroll 4
-        for (int gi = 0; gi < NG; ++gi) {
-          S::store(out + v * gi, S::load(stage[2 * b] + v * gi));
-          S::store(out + og + v * gi, S::load(stage[2 * b + 1] + v * gi));
+          for (int gi = 0; gi < NG; ++gi) {
+            S::stream(out + v * gi, S::load(stage[2 * b] + v * gi));
+            S::stream(out + og + v * gi, S::load(stage[2 * b + 1] + v * gi));
+          }
+        }
+      } else {
+#pragma GCC unroll 32
+        for (int b = 0; b < R; ++b) {
+          T* out = dst + 2 * og * rowOf(b) + dcol;
+#pragma GCC unroll 4
+          for (int gi = 0; gi < NG; ++gi) {
+            S::store(out + v * gi, S::load(stage[2 * b] + v * gi));
+            S::store(out + og + v * gi, S::load(stage[2 * b + 1] + v * gi));
+          }
         }
       }
     }
@@ -243,24 +258,26 @@ void SplitCombineRunR(const SplitCombine* c, const T* table, T* dst, ptrdiff_t o
 
 template <class T, int R>
 void SplitCombineRunB(const SplitCombine* c, const T* table, T* dst, ptrdiff_t og, ptrdiff_t dcol, const T* work,
-                      i32 B) {
+                      i32 B, bool stream) {
   if (B == 4 * Simd<T>::lanes)
-    SplitCombineRunR<T, R, 4>(c, table, dst, og, dcol, work);
+    SplitCombineRunR<T, R, 4>(c, table, dst, og, dcol, work, stream);
+  else if (B == 2 * Simd<T>::lanes)
+    SplitCombineRunR<T, R, 2>(c, table, dst, og, dcol, work, stream);
   else
-    SplitCombineRunR<T, R, 1>(c, table, dst, og, dcol, work);
+    SplitCombineRunR<T, R, 1>(c, table, dst, og, dcol, work, false);
 }
 
 // B: 4v or v columns.
 template <class T>
 void SplitCombineRun(const Block& bk, const SplitCombine* c, T* dst, ptrdiff_t og, ptrdiff_t dcol, const T* work,
-                     i32 B) {
+                     i32 B, bool stream) {
   const T* table = bk.at<T>(c->table);
   switch (c->variant) {
-    case 1: SplitCombineRunB<T, 2>(c, table, dst, og, dcol, work, B); break;
-    case 2: SplitCombineRunB<T, 4>(c, table, dst, og, dcol, work, B); break;
-    case 3: SplitCombineRunB<T, 8>(c, table, dst, og, dcol, work, B); break;
-    case 4: SplitCombineRunB<T, 16>(c, table, dst, og, dcol, work, B); break;
-    case 5: SplitCombineRunB<T, 32>(c, table, dst, og, dcol, work, B); break;
+    case 1: SplitCombineRunB<T, 2>(c, table, dst, og, dcol, work, B, stream); break;
+    case 2: SplitCombineRunB<T, 4>(c, table, dst, og, dcol, work, B, stream); break;
+    case 3: SplitCombineRunB<T, 8>(c, table, dst, og, dcol, work, B, stream); break;
+    case 4: SplitCombineRunB<T, 16>(c, table, dst, og, dcol, work, B, stream); break;
+    case 5: SplitCombineRunB<T, 32>(c, table, dst, og, dcol, work, B, stream); break;
     default: break;
   }
 }
@@ -270,10 +287,11 @@ void SplitCombineRun(const Block& bk, const SplitCombine* c, T* dst, ptrdiff_t o
 // F + i and span - 2i). Its sums land in dst, rows of og elements, columns
 // dcol .. dcol + B - 1: P[q] in row 2q, Q[q] in row 2q + 1. The split loop
 // fills the level's work buffer (sub-sum j as a sum delivered with row width
-// r*B at column B*j), by codelets or by the level below; then the combine.
+// r*B at column B*j), by codelets or by the level below; then the combine,
+// with streaming stores into dst when `stream` is set (batches of 4v only).
 template <class T>
 void SplitRun(const Block& bk, const SubSplit* ss, T* dst, ptrdiff_t og, ptrdiff_t dcol, const T* src, ptrdiff_t F,
-              ptrdiff_t span, i32 B) {
+              ptrdiff_t span, i32 B, bool stream) {
   constexpr i32 v = Simd<T>::lanes;
   if (ss->planned != 1) return;
   T* work = bk.at<T>(ss->work);
@@ -287,9 +305,9 @@ void SplitRun(const Block& bk, const SubSplit* ss, T* dst, ptrdiff_t og, ptrdiff
   } else if (l->variant == 7) {
     const SubSplit* nested = bk.at<SubSplit>(ListAt(bk, l->splitSlot, 0));
     for (i32 j = 0; j < l->radix; ++j)
-      SplitRun<T>(bk, nested, work, wg, static_cast<ptrdiff_t>(B) * j, src, F + s * j, span - 2 * s * j, B);
+      SplitRun<T>(bk, nested, work, wg, static_cast<ptrdiff_t>(B) * j, src, F + s * j, span - 2 * s * j, B, false);
   }
-  SplitCombineRun<T>(bk, bk.at<SplitCombine>(ListAt(bk, ss->combineSlot, 0)), dst, og, dcol, work, B);
+  SplitCombineRun<T>(bk, bk.at<SplitCombine>(ListAt(bk, ss->combineSlot, 0)), dst, og, dcol, work, B, stream);
 }
 
 // ------------------------------------------------------------------ stage 1
@@ -306,8 +324,14 @@ void Stage1Run(const Block& bk, const SubLoop* l, T* W, const T* src) {
     const SubSplit* ss = bk.at<SubSplit>(ListAt(bk, l->splitSlot, 0));
     const i32 together = l->passes % 4 == 0 ? 4 : 1;
     const i32 B = v * together;
+    // A work buffer of 2 MiB or more does not stay in a core's caches until
+    // stage 2 reads it: its rows are written with streaming stores (whole
+    // lines, no read for ownership), fenced before stage 2.
+    const bool stream = together == 4 && static_cast<size_t>(l->outputLength) * sizeof(T) >= (size_t{2} << 20);
     for (i32 g = 0; g < l->passes; g += together)
-      SplitRun<T>(bk, ss, W, l->outputStride, v * g, src, v * g, static_cast<ptrdiff_t>(l->mirrorSpan) - 2 * v * g, B);
+      SplitRun<T>(bk, ss, W, l->outputStride, v * g, src, v * g, static_cast<ptrdiff_t>(l->mirrorSpan) - 2 * v * g, B,
+                  stream);
+    if (stream) _mm_sfence();
   }
 }
 
