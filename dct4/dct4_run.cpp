@@ -390,6 +390,34 @@ QFX_INLINE void Fold(const CVec<T>* X, CVec<T>* leaves) {
   }
 }
 
+// The fold by 4 at the top of the 32-column network with its inputs taken
+// from col(c) as they are needed (each column of the network is used by one
+// fold group only), then the folds below as in Fold. The same operations as
+// Fold<T, 32, 32, 0, 1> on the array of all columns, in an order that keeps
+// fewer values alive at once.
+template <class T, class Col>
+QFX_INLINE void Fold32Lazy(Col&& col, CVec<T>* leaves) {
+  using S = Simd<T>;
+  constexpr int Sz = 32;
+  CVec<T> S0[Sz / 4], S1[Sz / 4], S2[Sz / 4], S3[Sz / 4];
+#pragma GCC unroll 8
+  for (int c = 0; c < Sz / 4; ++c) {
+    const CVec<T> x0 = col(c), x1 = col(Sz - 1 - c), x2 = col(Sz / 2 + c), x3 = col(Sz / 2 - 1 - c);
+    const CVec<T> A{S::add(x0.re, x1.re), S::sub(x0.im, x1.im)};
+    const CVec<T> B{S::add(x3.re, x2.re), S::sub(x3.im, x2.im)};
+    const CVec<T> D{S::sub(x0.re, x1.re), S::add(x0.im, x1.im)};
+    const CVec<T> E{S::sub(x3.re, x2.re), S::add(x3.im, x2.im)};
+    S0[c] = {S::add(A.re, B.re), S::sub(A.im, B.im)};
+    S2[c] = RotK<T>({S::sub(A.re, B.re), S::add(A.im, B.im)}, (2 * c + 1) * 256 / Sz);
+    S1[c] = RotK<T>({S::sub(D.re, E.im), S::sub(D.im, E.re)}, (2 * c + 1) * 128 / Sz);
+    S3[c] = RotK<T>({S::add(D.re, E.im), S::add(D.im, E.re)}, 3 * (2 * c + 1) * 128 / Sz);
+  }
+  Fold<T, 32, Sz / 4, 0, 4>(S0, leaves);
+  Fold<T, 32, Sz / 4, 1, 4>(S1, leaves);
+  Fold<T, 32, Sz / 4, 2, 4>(S2, leaves);
+  Fold<T, 32, Sz / 4, 3, 4>(S3, leaves);
+}
+
 // Column at position pos of the table's column order.
 constexpr int ColumnAtPos(int f, int pos) {
   const int p = pos / 2;
@@ -399,6 +427,17 @@ constexpr int ColumnAtPos(int f, int pos) {
   }
   return pos % 2 ? f - 1 - p : p;
 }
+
+// Position of each column in the table's column order.
+template <int F>
+struct ColumnPositions {
+  int of[F];
+  constexpr ColumnPositions() : of() {
+    for (int pos = 0; pos < F; ++pos) of[ColumnAtPos(F, pos)] = pos;
+  }
+};
+template <int F>
+constexpr ColumnPositions<F> kColumnPositions{};
 
 // Columns c0 .. c0 + v - 1 of v rows that lie `stride` elements apart, as one
 // vector per column with the rows in the lanes.
@@ -439,19 +478,31 @@ void Stage2RunF(const CombineKernel* k, const T* table, T* y, const T* W) {
       const i32 p = p0 + pp;
       const T* rows = W + static_cast<ptrdiff_t>(p) * v * rowStride;
       const T* tb = table + static_cast<ptrdiff_t>(p) * k->tableStride;
-      Vec<T> P[F], Q[F];
+      CVec<T> X[F];
+      if constexpr (sizeof(T) == 8 && F == 32) {
+        // Two rows: each column is loaded (one element of each row) and
+        // rotated where the network first needs it.
+        auto col = [&](int c) QFX_INLINE_LAMBDA {
+          const __m128d p = _mm_loadh_pd(_mm_load_sd(rows + c), rows + rowStride + c);
+          const __m128d q = _mm_loadh_pd(_mm_load_sd(rows + F + c), rows + rowStride + F + c);
+          return RotateBy<T>({p, q}, tb + kColumnPositions<F>.of[c] * 2 * v);
+        };
+        Fold32Lazy<T>(col, X);
+      } else {
+        Vec<T> P[F], Q[F];
 #pragma GCC unroll 32
-      for (int c0 = 0; c0 < F; c0 += v) {
-        LoadColumns<T>(rows + c0, rowStride, P + c0);
-        LoadColumns<T>(rows + F + c0, rowStride, Q + c0);
-      }
-      CVec<T> Z[F], X[F];
+        for (int c0 = 0; c0 < F; c0 += v) {
+          LoadColumns<T>(rows + c0, rowStride, P + c0);
+          LoadColumns<T>(rows + F + c0, rowStride, Q + c0);
+        }
+        CVec<T> Z[F];
 #pragma GCC unroll 32
-      for (int pos = 0; pos < F; ++pos) {
-        const int c = ColumnAtPos(F, pos);
-        Z[c] = RotateBy<T>({P[c], Q[c]}, tb + pos * 2 * v);
+        for (int pos = 0; pos < F; ++pos) {
+          const int c = ColumnAtPos(F, pos);
+          Z[c] = RotateBy<T>({P[c], Q[c]}, tb + pos * 2 * v);
+        }
+        Fold<T, F, F, 0, 1>(Z, X);
       }
-      Fold<T, F, F, 0, 1>(Z, X);
       if constexpr (NP == 1) {
         const ptrdiff_t q = static_cast<ptrdiff_t>(p) * v;
 #pragma GCC unroll 32

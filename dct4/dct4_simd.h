@@ -9,6 +9,7 @@
 #include <xmmintrin.h>
 
 #define QFX_INLINE inline __attribute__((always_inline))
+#define QFX_INLINE_LAMBDA __attribute__((always_inline))
 
 namespace qfx::dct4 {
 
