@@ -261,8 +261,6 @@ void SplitCombineRunB(const SplitCombine* c, const T* table, T* dst, ptrdiff_t o
                       i32 B, bool stream) {
   if (B == 4 * Simd<T>::lanes)
     SplitCombineRunR<T, R, 4>(c, table, dst, og, dcol, work, stream);
-  else if (B == 2 * Simd<T>::lanes)
-    SplitCombineRunR<T, R, 2>(c, table, dst, og, dcol, work, stream);
   else
     SplitCombineRunR<T, R, 1>(c, table, dst, og, dcol, work, false);
 }
