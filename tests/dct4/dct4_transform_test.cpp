@@ -393,9 +393,11 @@ void ExpectColumnSpectra(const Plan<T>& p, const std::vector<T>& x, const char* 
   }
 }
 
+// Up to 2^19: two split levels, and work buffers of 2 MiB and more (64f from
+// 2^18, 32f at 2^19), which stage 1 writes differently.
 TYPED_TEST(Dct4Transform, ColumnSpectraBitForBit) {
   using T = TypeParam;
-  for (int k = 6; k <= 17; ++k) {
+  for (int k = 6; k <= 19; ++k) {
     const int32_t length = 1 << k;
     Plan<T> p(length);
     ExpectColumnSpectra(p, random_signal<T>(length, 11 + k), "random");
