@@ -66,12 +66,20 @@ QFX_INLINE CVec<T> RotateBy(CVec<T> z, const T* entry) {
 
 // Four-point DFT with the positive exponent. With Conj set, the imaginary
 // parts of outputs 2 and 3 are given negated, formed by exchanging the
-// operands of their final subtraction.
-template <class T, bool Conj>
+// operands of their final subtraction. With TimesI2 set, input 2 is taken as
+// i times z[2]: its real part -Im z[2] is the exact negation, folded into the
+// sum and difference with z[0] (z0.re - Im z2 and z0.re + Im z2).
+template <class T, bool Conj, bool TimesI2 = false>
 QFX_INLINE void Dft4(const CVec<T>* z, CVec<T>* Y) {
   using S = Simd<T>;
-  const CVec<T> A{S::add(z[0].re, z[2].re), S::add(z[0].im, z[2].im)};
-  const CVec<T> C{S::sub(z[0].re, z[2].re), S::sub(z[0].im, z[2].im)};
+  CVec<T> A, C;
+  if constexpr (TimesI2) {
+    A = {S::sub(z[0].re, z[2].im), S::add(z[0].im, z[2].re)};
+    C = {S::add(z[0].re, z[2].im), S::sub(z[0].im, z[2].re)};
+  } else {
+    A = {S::add(z[0].re, z[2].re), S::add(z[0].im, z[2].im)};
+    C = {S::sub(z[0].re, z[2].re), S::sub(z[0].im, z[2].im)};
+  }
   const CVec<T> B{S::add(z[1].re, z[3].re), S::add(z[1].im, z[3].im)};
   const CVec<T> D{S::sub(z[1].re, z[3].re), S::sub(z[1].im, z[3].im)};
   Y[0] = {S::add(A.re, B.re), S::add(A.im, B.im)};
@@ -86,12 +94,15 @@ QFX_INLINE void Dft4(const CVec<T>* z, CVec<T>* Y) {
 }
 
 // Eight-point DFT with the positive exponent: one radix-2 step of decimation
-// in frequency, then two four-point DFTs.
+// in frequency, then two four-point DFTs. The factor i of the third
+// difference costs no arithmetic: its negated imaginary part enters the sums
+// of the four-point DFT that follows.
 template <class T, bool Conj>
 QFX_INLINE void Dft8(const CVec<T>* z, CVec<T>* Y) {
   using S = Simd<T>;
   const Vec<T> h = S::splat(sqrt_half<T>()), mh = S::splat(-sqrt_half<T>());
   CVec<T> E[4], G[4], D[4];
+#pragma GCC unroll 32
   for (int k = 0; k < 4; ++k) {
     E[k] = {S::add(z[k].re, z[k + 4].re), S::add(z[k].im, z[k + 4].im)};
     D[k] = {S::sub(z[k].re, z[k + 4].re), S::sub(z[k].im, z[k + 4].im)};
@@ -101,14 +112,15 @@ QFX_INLINE void Dft8(const CVec<T>* z, CVec<T>* Y) {
     const Vec<T> hr = S::mul(h, D[1].re), hi = S::mul(h, D[1].im);
     G[1] = {S::sub(hr, hi), S::add(hr, hi)};
   }
-  G[2] = {S::sub(S::zero(), D[2].im), D[2].re};
+  G[2] = D[2];  // taken as i*D2 by the four-point DFT
   {
     const Vec<T> mhr = S::mul(mh, D[3].re), hi = S::mul(h, D[3].im), hr = S::mul(h, D[3].re);
     G[3] = {S::sub(mhr, hi), S::sub(hr, hi)};
   }
   CVec<T> YE[4], YG[4];
   Dft4<T, Conj>(E, YE);
-  Dft4<T, Conj>(G, YG);
+  Dft4<T, Conj, true>(G, YG);
+#pragma GCC unroll 32
   for (int b = 0; b < 4; ++b) {
     Y[2 * b] = YE[b];
     Y[2 * b + 1] = YG[b];
@@ -127,6 +139,7 @@ QFX_INLINE void CombineGroup(CVec<T>* z, CVec<T>* Y, const T* tab, i32 q0, i32 Q
     Y[0] = {S::add(z[0].re, x.re), S::add(z[0].im, x.im)};
     Y[1] = {S::sub(z[0].re, x.re), S::sub(x.im, z[0].im)};
   } else if constexpr (R == 4 || R == 8) {
+#pragma GCC unroll 32
     for (int j = 1; j < R; ++j) z[j] = RotateBy<T>(z[j], entry((R - 1) * q0 + j - 1));
     if constexpr (R == 4)
       Dft4<T, true>(z, Y);
@@ -138,9 +151,11 @@ QFX_INLINE void CombineGroup(CVec<T>* z, CVec<T>* Y, const T* tab, i32 q0, i32 Q
     const i32 outerBase = innerFirst ? innerPer * Q : 0;
     const i32 innerBase = innerFirst ? 0 : outerPer * Q;
     CVec<T> W[4][R2];
+#pragma GCC unroll 32
     for (int j1 = 0; j1 < 4; ++j1) {
       CVec<T> in[R2];
       in[0] = z[j1];
+#pragma GCC unroll 32
       for (int j2 = 1; j2 < R2; ++j2)
         in[j2] = RotateBy<T>(z[j1 + 4 * j2], entry(innerBase + innerPer * q0 + j2 - 1));
       if constexpr (R2 == 4)
@@ -148,92 +163,154 @@ QFX_INLINE void CombineGroup(CVec<T>* z, CVec<T>* Y, const T* tab, i32 q0, i32 Q
       else
         Dft8<T, false>(in, W[j1]);
     }
+#pragma GCC unroll 32
     for (int b1 = 0; b1 < R2; ++b1) {
       CVec<T> in[4], out[4];
       in[0] = W[0][b1];
+#pragma GCC unroll 32
       for (int j1 = 1; j1 < 4; ++j1)
         in[j1] = RotateBy<T>(W[j1][b1], entry(outerBase + outerPer * q0 + 3 * b1 + j1 - 1));
       Dft4<T, true>(in, out);
+#pragma GCC unroll 32
       for (int b2 = 0; b2 < 4; ++b2) Y[b1 + R2 * b2] = out[b2];
     }
   }
 }
 
-template <class T, int R>
-void SplitCombineRunR(const SplitCombine* c, const T* table, T* dst, const T* work, i32 wcol, i32 dcol, i32 groups) {
+// The split stage runs one split level for a batch of B neighbouring columns
+// (B a multiple of v) at a time, with the sub-sums of the batch held in the
+// level's work buffer packed to rows of B elements: sub-sum j's P[q'] of
+// column i at (2r q' + j) B + i and its Q[q'] at (2r q' + r + j) B + i, the
+// split work layout with the row width B. A level so touches n*B elements of
+// its buffer (n its size) instead of n rows of the full width, and the
+// buffers of the levels below a batch stay in the caches while the batch is
+// computed. Every value is computed by the same operations as in a sweep
+// over the full rows; only where the intermediate sums are kept differs.
+
+// The combine of one batch of NG column groups: from the packed work buffer
+// to the destination rows of width og, columns dcol .. dcol + NG*v - 1. The
+// results of one twiddle group are gathered for all column groups first, so
+// that each destination row receives its NG*v elements by consecutive stores
+// (the r rows of a twiddle group lie far apart and would otherwise leave the
+// first-level cache between the column groups).
+template <class T, int R, int NG>
+void SplitCombineRunR(const SplitCombine* c, const T* table, T* dst, ptrdiff_t og, ptrdiff_t dcol, const T* work,
+                      bool stream) {
   using S = Simd<T>;
   constexpr i32 v = Simd<T>::lanes;
-  const ptrdiff_t g = c->workStride, og = c->outputStride;
+  constexpr ptrdiff_t g = NG * v;
   const bool innerFirst = sizeof(T) == 8 && R == 32;
+  alignas(64) T stage[2 * R][g];
   for (i32 q0 = 0; q0 < c->groups; ++q0) {
-    for (i32 gi = 0; gi < groups; ++gi) {
-      const T* blk = work + static_cast<ptrdiff_t>(q0) * c->blockStride + wcol + v * gi;
+    const T* block = work + static_cast<ptrdiff_t>(q0) * 2 * R * g;
+    for (i32 gi = 0; gi < NG; ++gi) {
+      const T* blk = block + v * gi;
       CVec<T> z[R], Y[R];
+#pragma GCC unroll 32
       for (int j = 0; j < R; ++j) z[j] = {S::load(blk + j * g), S::load(blk + (R + j) * g)};
       CombineGroup<T, R>(z, Y, table, q0, c->groups, innerFirst);
-      for (int b = 0; b < R; ++b) {
-        const ptrdiff_t row = b < R / 2 ? static_cast<ptrdiff_t>(c->subLength) * b + q0
-                                        : static_cast<ptrdiff_t>(c->lastIndex) - static_cast<ptrdiff_t>(c->subLength) * b - q0;
-        T* out = dst + 2 * og * row + dcol + v * gi;
-        S::store(out, Y[b].re);
-        S::store(out + og, Y[b].im);
+      if constexpr (NG == 1) {
+#pragma GCC unroll 32
+        for (int b = 0; b < R; ++b) {
+          const ptrdiff_t row = b < R / 2 ? static_cast<ptrdiff_t>(c->subLength) * b + q0
+                                          : static_cast<ptrdiff_t>(c->lastIndex) - static_cast<ptrdiff_t>(c->subLength) * b - q0;
+          T* out = dst + 2 * og * row + dcol;
+          S::store(out, Y[b].re);
+          S::store(out + og, Y[b].im);
+        }
+      } else {
+#pragma GCC unroll 32
+        for (int b = 0; b < R; ++b) {
+          S::store(stage[2 * b] + v * gi, Y[b].re);
+          S::store(stage[2 * b + 1] + v * gi, Y[b].im);
+        }
+      }
+    }
+    if constexpr (NG > 1) {
+      auto rowOf = [&](int b) {
+        return b < R / 2 ? static_cast<ptrdiff_t>(c->subLength) * b + q0
+                         : static_cast<ptrdiff_t>(c->lastIndex) - static_cast<ptrdiff_t>(c->subLength) * b - q0;
+      };
+      if (stream) {
+#pragma GCC unroll 32
+        for (int b = 0; b < R; ++b) {
+          T* out = dst + 2 * og * rowOf(b) + dcol;
+#pragma GCC unroll 4
+          for (int gi = 0; gi < NG; ++gi) {
+            S::stream(out + v * gi, S::load(stage[2 * b] + v * gi));
+            S::stream(out + og + v * gi, S::load(stage[2 * b + 1] + v * gi));
+          }
+        }
+      } else {
+#pragma GCC unroll 32
+        for (int b = 0; b < R; ++b) {
+          T* out = dst + 2 * og * rowOf(b) + dcol;
+#pragma GCC unroll 4
+          for (int gi = 0; gi < NG; ++gi) {
+            S::store(out + v * gi, S::load(stage[2 * b] + v * gi));
+            S::store(out + og + v * gi, S::load(stage[2 * b + 1] + v * gi));
+          }
+        }
       }
     }
   }
 }
 
-// The combine of `groups` neighbouring column groups from column wcol of the
-// work buffer to column dcol of the destination; each group is combined as
-// on its own, the groups of one row taken together for locality.
+template <class T, int R>
+void SplitCombineRunB(const SplitCombine* c, const T* table, T* dst, ptrdiff_t og, ptrdiff_t dcol, const T* work,
+                      i32 B, bool stream) {
+  if (B == 4 * Simd<T>::lanes)
+    SplitCombineRunR<T, R, 4>(c, table, dst, og, dcol, work, stream);
+  else
+    SplitCombineRunR<T, R, 1>(c, table, dst, og, dcol, work, false);
+}
+
+// B: 4v or v columns.
 template <class T>
-void SplitCombineRun(const Block& bk, const SplitCombine* c, T* dst, const T* work, i32 wcol, i32 dcol, i32 groups) {
+void SplitCombineRun(const Block& bk, const SplitCombine* c, T* dst, ptrdiff_t og, ptrdiff_t dcol, const T* work,
+                     i32 B, bool stream) {
   const T* table = bk.at<T>(c->table);
   switch (c->variant) {
-    case 1: SplitCombineRunR<T, 2>(c, table, dst, work, wcol, dcol, groups); break;
-    case 2: SplitCombineRunR<T, 4>(c, table, dst, work, wcol, dcol, groups); break;
-    case 3: SplitCombineRunR<T, 8>(c, table, dst, work, wcol, dcol, groups); break;
-    case 4: SplitCombineRunR<T, 16>(c, table, dst, work, wcol, dcol, groups); break;
-    case 5: SplitCombineRunR<T, 32>(c, table, dst, work, wcol, dcol, groups); break;
+    case 1: SplitCombineRunB<T, 2>(c, table, dst, og, dcol, work, B, stream); break;
+    case 2: SplitCombineRunB<T, 4>(c, table, dst, og, dcol, work, B, stream); break;
+    case 3: SplitCombineRunB<T, 8>(c, table, dst, og, dcol, work, B, stream); break;
+    case 4: SplitCombineRunB<T, 16>(c, table, dst, og, dcol, work, B, stream); break;
+    case 5: SplitCombineRunB<T, 32>(c, table, dst, og, dcol, work, B, stream); break;
     default: break;
   }
 }
 
-// ------------------------------------------------------------------ split loop
-// Both operations serve `groups` neighbouring column groups at once: group gi
-// is the group with forwardStart F + v*gi, mirrorSpan - 2v*gi and
-// columnOffset o + v*gi. The groups write disjoint columns, so running them
-// side by side gives what running them one after another gives.
+// One split level for the batch of B columns whose lane-0 forward value a[0]
+// is src[F] and whose mirror origin is src[F + span] (column i of the batch:
+// F + i and span - 2i). Its sums land in dst, rows of og elements, columns
+// dcol .. dcol + B - 1: P[q] in row 2q, Q[q] in row 2q + 1. The split loop
+// fills the level's work buffer (sub-sum j as a sum delivered with row width
+// r*B at column B*j), by codelets or by the level below; then the combine,
+// with streaming stores into dst when `stream` is set (batches of 4v only).
 template <class T>
-void SubSplitRun(const Block& bk, const SubSplit* ss, T* dst, const T* src, i32 F, i32 mirrorSpan, i32 o, i32 groups);
-
-template <class T>
-void SplitLoopRun(const Block& bk, const SplitLoop* l, T* work, const T* src, i32 F, i32 mirrorSpan, i32 o,
-                  i32 groups) {
+void SplitRun(const Block& bk, const SubSplit* ss, T* dst, ptrdiff_t og, ptrdiff_t dcol, const T* src, ptrdiff_t F,
+              ptrdiff_t span, i32 B, bool stream) {
   constexpr i32 v = Simd<T>::lanes;
-  const ptrdiff_t s = l->inputStride, g = l->outputStride;
-  const ptrdiff_t G = static_cast<ptrdiff_t>(F) + mirrorSpan;
+  if (ss->planned != 1) return;
+  T* work = bk.at<T>(ss->work);
+  const SplitLoop* l = bk.at<SplitLoop>(ListAt(bk, ss->loopSlot, 0));
+  const ptrdiff_t s = l->inputStride, G = F + span, wg = static_cast<ptrdiff_t>(l->radix) * B;
   if (l->variant >= 1 && l->variant <= 6) {
     for (i32 j = 0; j < l->radix; ++j)
-      for (i32 gi = 0; gi < groups; ++gi)
+      for (i32 gi = 0; gi < B / v; ++gi)
         SumGroupBySize<T>(l->variant, src, F + v * gi + s * j, G - v * gi - s * j, l->subInputStride, work,
-                          o + v * gi + g * j, l->subOutputStride);
+                          static_cast<ptrdiff_t>(B) * j + v * gi, wg);
   } else if (l->variant == 7) {
     const SubSplit* nested = bk.at<SubSplit>(ListAt(bk, l->splitSlot, 0));
     for (i32 j = 0; j < l->radix; ++j)
-      SubSplitRun<T>(bk, nested, work, src, static_cast<i32>(F + s * j), static_cast<i32>(mirrorSpan - 2 * s * j),
-                     static_cast<i32>(o + g * j), groups);
+      SplitRun<T>(bk, nested, work, wg, static_cast<ptrdiff_t>(B) * j, src, F + s * j, span - 2 * s * j, B, false);
   }
-}
-
-template <class T>
-void SubSplitRun(const Block& bk, const SubSplit* ss, T* dst, const T* src, i32 F, i32 mirrorSpan, i32 o, i32 groups) {
-  if (ss->planned != 1) return;
-  T* work = bk.at<T>(ss->work);
-  SplitLoopRun<T>(bk, bk.at<SplitLoop>(ListAt(bk, ss->loopSlot, 0)), work, src, F, mirrorSpan, o, groups);
-  SplitCombineRun<T>(bk, bk.at<SplitCombine>(ListAt(bk, ss->combineSlot, 0)), dst, work, o, o, groups);
+  SplitCombineRun<T>(bk, bk.at<SplitCombine>(ListAt(bk, ss->combineSlot, 0)), dst, og, dcol, work, B, stream);
 }
 
 // ------------------------------------------------------------------ stage 1
+// Batches of 64 bytes of columns (four column groups) where the column count
+// allows: one cache line of each row of the plan's work buffer.
 template <class T>
 void Stage1Run(const Block& bk, const SubLoop* l, T* W, const T* src) {
   constexpr i32 v = Simd<T>::lanes;
@@ -242,11 +319,17 @@ void Stage1Run(const Block& bk, const SubLoop* l, T* W, const T* src) {
       SumGroupBySize<T>(l->variant, src, v * g, static_cast<ptrdiff_t>(l->mirrorSpan) - v * g, l->inputStride, W,
                         v * g, l->outputStride);
   } else if (l->variant == 7) {
-    // Four column groups at a time: one 64-byte line of each row.
     const SubSplit* ss = bk.at<SubSplit>(ListAt(bk, l->splitSlot, 0));
     const i32 together = l->passes % 4 == 0 ? 4 : 1;
+    const i32 B = v * together;
+    // A work buffer of 2 MiB or more does not stay in a core's caches until
+    // stage 2 reads it: its rows are written with streaming stores (whole
+    // lines, no read for ownership), fenced before stage 2.
+    const bool stream = together == 4 && static_cast<size_t>(l->outputLength) * sizeof(T) >= (size_t{2} << 20);
     for (i32 g = 0; g < l->passes; g += together)
-      SubSplitRun<T>(bk, ss, W, src, v * g, l->mirrorSpan - 2 * v * g, v * g, together);
+      SplitRun<T>(bk, ss, W, l->outputStride, v * g, src, v * g, static_cast<ptrdiff_t>(l->mirrorSpan) - 2 * v * g, B,
+                  stream);
+    if (stream) _mm_sfence();
   }
 }
 
@@ -305,6 +388,34 @@ QFX_INLINE void Fold(const CVec<T>* X, CVec<T>* leaves) {
   }
 }
 
+// The fold by 4 at the top of the 32-column network with its inputs taken
+// from col(c) as they are needed (each column of the network is used by one
+// fold group only), then the folds below as in Fold. The same operations as
+// Fold<T, 32, 32, 0, 1> on the array of all columns, in an order that keeps
+// fewer values alive at once.
+template <class T, class Col>
+QFX_INLINE void Fold32Lazy(Col&& col, CVec<T>* leaves) {
+  using S = Simd<T>;
+  constexpr int Sz = 32;
+  CVec<T> S0[Sz / 4], S1[Sz / 4], S2[Sz / 4], S3[Sz / 4];
+#pragma GCC unroll 8
+  for (int c = 0; c < Sz / 4; ++c) {
+    const CVec<T> x0 = col(c), x1 = col(Sz - 1 - c), x2 = col(Sz / 2 + c), x3 = col(Sz / 2 - 1 - c);
+    const CVec<T> A{S::add(x0.re, x1.re), S::sub(x0.im, x1.im)};
+    const CVec<T> B{S::add(x3.re, x2.re), S::sub(x3.im, x2.im)};
+    const CVec<T> D{S::sub(x0.re, x1.re), S::add(x0.im, x1.im)};
+    const CVec<T> E{S::sub(x3.re, x2.re), S::add(x3.im, x2.im)};
+    S0[c] = {S::add(A.re, B.re), S::sub(A.im, B.im)};
+    S2[c] = RotK<T>({S::sub(A.re, B.re), S::add(A.im, B.im)}, (2 * c + 1) * 256 / Sz);
+    S1[c] = RotK<T>({S::sub(D.re, E.im), S::sub(D.im, E.re)}, (2 * c + 1) * 128 / Sz);
+    S3[c] = RotK<T>({S::add(D.re, E.im), S::add(D.im, E.re)}, 3 * (2 * c + 1) * 128 / Sz);
+  }
+  Fold<T, 32, Sz / 4, 0, 4>(S0, leaves);
+  Fold<T, 32, Sz / 4, 1, 4>(S1, leaves);
+  Fold<T, 32, Sz / 4, 2, 4>(S2, leaves);
+  Fold<T, 32, Sz / 4, 3, 4>(S3, leaves);
+}
+
 // Column at position pos of the table's column order.
 constexpr int ColumnAtPos(int f, int pos) {
   const int p = pos / 2;
@@ -314,6 +425,17 @@ constexpr int ColumnAtPos(int f, int pos) {
   }
   return pos % 2 ? f - 1 - p : p;
 }
+
+// Position of each column in the table's column order.
+template <int F>
+struct ColumnPositions {
+  int of[F];
+  constexpr ColumnPositions() : of() {
+    for (int pos = 0; pos < F; ++pos) of[ColumnAtPos(F, pos)] = pos;
+  }
+};
+template <int F>
+constexpr ColumnPositions<F> kColumnPositions{};
 
 // Columns c0 .. c0 + v - 1 of v rows that lie `stride` elements apart, as one
 // vector per column with the rows in the lanes.
@@ -336,34 +458,75 @@ QFX_INLINE void LoadColumns<double>(const double* row0, ptrdiff_t stride, __m128
   out[1] = _mm_unpackhi_pd(r0, r1);
 }
 
-template <class T, int F>
+// NP passes at a time (NP*v rows of W): the outputs of the NP passes are
+// gathered per output run first, so that each of the 2F runs of y, which lie
+// L/F elements apart, receives NP*v consecutive elements by consecutive
+// stores.
+template <class T, int F, int NP>
 void Stage2RunF(const CombineKernel* k, const T* table, T* y, const T* W) {
   using S = Simd<T>;
   constexpr int v = Simd<T>::lanes;
+  constexpr int run = NP * v;
   const ptrdiff_t rowStride = k->inputStride;          // 2f
   const ptrdiff_t twoM = k->subLength;                 // 2m
   const ptrdiff_t last = static_cast<ptrdiff_t>(k->mirrorSpan) - static_cast<ptrdiff_t>(k->subLength) * F;  // L - 1
-  for (i32 p = 0; p < k->passes; ++p) {
-    const T* rows = W + static_cast<ptrdiff_t>(p) * v * rowStride;
-    const T* tb = table + static_cast<ptrdiff_t>(p) * k->tableStride;
-    Vec<T> P[F], Q[F];
+  alignas(64) T fwd[F][run], bwd[F][run];
+  for (i32 p0 = 0; p0 < k->passes; p0 += NP) {
+    for (int pp = 0; pp < NP; ++pp) {
+      const i32 p = p0 + pp;
+      const T* rows = W + static_cast<ptrdiff_t>(p) * v * rowStride;
+      const T* tb = table + static_cast<ptrdiff_t>(p) * k->tableStride;
+      CVec<T> X[F];
+      if constexpr (sizeof(T) == 8 && F == 32) {
+        // Two rows: each column is loaded (one element of each row) and
+        // rotated where the network first needs it.
+        auto col = [&](int c) QFX_INLINE_LAMBDA {
+          const __m128d p = _mm_loadh_pd(_mm_load_sd(rows + c), rows + rowStride + c);
+          const __m128d q = _mm_loadh_pd(_mm_load_sd(rows + F + c), rows + rowStride + F + c);
+          return RotateBy<T>({p, q}, tb + kColumnPositions<F>.of[c] * 2 * v);
+        };
+        Fold32Lazy<T>(col, X);
+      } else {
+        Vec<T> P[F], Q[F];
 #pragma GCC unroll 32
-    for (int c0 = 0; c0 < F; c0 += v) {
-      LoadColumns<T>(rows + c0, rowStride, P + c0);
-      LoadColumns<T>(rows + F + c0, rowStride, Q + c0);
+        for (int c0 = 0; c0 < F; c0 += v) {
+          LoadColumns<T>(rows + c0, rowStride, P + c0);
+          LoadColumns<T>(rows + F + c0, rowStride, Q + c0);
+        }
+        CVec<T> Z[F];
+#pragma GCC unroll 32
+        for (int pos = 0; pos < F; ++pos) {
+          const int c = ColumnAtPos(F, pos);
+          Z[c] = RotateBy<T>({P[c], Q[c]}, tb + pos * 2 * v);
+        }
+        Fold<T, F, F, 0, 1>(Z, X);
+      }
+      if constexpr (NP == 1) {
+        const ptrdiff_t q = static_cast<ptrdiff_t>(p) * v;
+#pragma GCC unroll 32
+        for (int j = 0; j < F; ++j) {
+          S::storeu(y + twoM * j + q, X[j].re);
+          S::storeu_desc(y + last - twoM * j - q, X[j].im);
+        }
+      } else {
+#pragma GCC unroll 32
+        for (int j = 0; j < F; ++j) {
+          S::store(fwd[j] + v * pp, X[j].re);
+          S::store(bwd[j] + run - v - v * pp, S::reverse(X[j].im));
+        }
+      }
     }
-    CVec<T> Z[F], X[F];
-#pragma GCC unroll 32
-    for (int pos = 0; pos < F; ++pos) {
-      const int c = ColumnAtPos(F, pos);
-      Z[c] = RotateBy<T>({P[c], Q[c]}, tb + pos * 2 * v);
-    }
-    Fold<T, F, F, 0, 1>(Z, X);
-    const ptrdiff_t q = static_cast<ptrdiff_t>(p) * v;
-#pragma GCC unroll 32
-    for (int j = 0; j < F; ++j) {
-      S::storeu(y + twoM * j + q, X[j].re);
-      S::storeu_desc(y + last - twoM * j - q, X[j].im);
+    if constexpr (NP > 1) {
+      const ptrdiff_t q = static_cast<ptrdiff_t>(p0) * v;
+      for (int j = 0; j < F; ++j) {
+        T* f = y + twoM * j + q;
+        T* b = y + last - twoM * j - q - (run - 1);
+#pragma GCC unroll 4
+        for (int i = 0; i < run; i += v) {
+          S::storeu(f + i, S::load(fwd[j] + i));
+          S::storeu(b + i, S::load(bwd[j] + i));
+        }
+      }
     }
   }
 }
@@ -372,9 +535,16 @@ template <class T>
 void Stage2Run(const Block& bk, const CombineKernel* k, T* y, const T* W) {
   const T* table = bk.at<T>(k->table);
   switch (k->variant) {
-    case 4: Stage2RunF<T, 8>(k, table, y, W); break;
-    case 5: Stage2RunF<T, 16>(k, table, y, W); break;
-    case 6: Stage2RunF<T, 32>(k, table, y, W); break;
+    case 4: Stage2RunF<T, 8, 1>(k, table, y, W); break;
+    case 5: Stage2RunF<T, 16, 1>(k, table, y, W); break;
+    case 6:
+      // Four passes at a time once the output runs lie 4 KiB or more apart
+      // (they then share first-level cache sets).
+      if (k->passes % 4 == 0 && static_cast<size_t>(k->subLength) * sizeof(T) >= 4096)
+        Stage2RunF<T, 32, 4>(k, table, y, W);
+      else
+        Stage2RunF<T, 32, 1>(k, table, y, W);
+      break;
     default: break;
   }
 }

@@ -9,6 +9,7 @@
 #include <xmmintrin.h>
 
 #define QFX_INLINE inline __attribute__((always_inline))
+#define QFX_INLINE_LAMBDA __attribute__((always_inline))
 
 namespace qfx::dct4 {
 
@@ -26,10 +27,13 @@ template <> struct Simd<float> {
   static QFX_INLINE void store(float* p, V v) { _mm_store_ps(p, v); }
   static QFX_INLINE V loadu(const float* p) { return _mm_loadu_ps(p); }
   static QFX_INLINE void storeu(float* p, V v) { _mm_storeu_ps(p, v); }
+  static QFX_INLINE void stream(float* p, V v) { _mm_stream_ps(p, v); }
   // Lane l takes p[-l]: lanes - 1 elements before p up to p, descending.
   static QFX_INLINE V loadu_desc(const float* p) {
     return _mm_shuffle_ps(_mm_loadu_ps(p - 3), _mm_loadu_ps(p - 3), _MM_SHUFFLE(0, 1, 2, 3));
   }
+  // The lanes in reverse order.
+  static QFX_INLINE V reverse(V v) { return _mm_shuffle_ps(v, v, _MM_SHUFFLE(0, 1, 2, 3)); }
   // Stores lane l at p[-l].
   static QFX_INLINE void storeu_desc(float* p, V v) {
     _mm_storeu_ps(p - 3, _mm_shuffle_ps(v, v, _MM_SHUFFLE(0, 1, 2, 3)));
@@ -48,10 +52,12 @@ template <> struct Simd<double> {
   static QFX_INLINE void store(double* p, V v) { _mm_store_pd(p, v); }
   static QFX_INLINE V loadu(const double* p) { return _mm_loadu_pd(p); }
   static QFX_INLINE void storeu(double* p, V v) { _mm_storeu_pd(p, v); }
+  static QFX_INLINE void stream(double* p, V v) { _mm_stream_pd(p, v); }
   static QFX_INLINE V loadu_desc(const double* p) {
     V x = _mm_loadu_pd(p - 1);
     return _mm_shuffle_pd(x, x, 1);
   }
+  static QFX_INLINE V reverse(V v) { return _mm_shuffle_pd(v, v, 1); }
   static QFX_INLINE void storeu_desc(double* p, V v) { _mm_storeu_pd(p - 1, _mm_shuffle_pd(v, v, 1)); }
 };
 

@@ -349,26 +349,75 @@ struct RefSplit {
 };
 
 // After a transform the plan's work buffer holds the column spectra:
-// W[2f q + c] = P_c[q], W[2f q + f + c] = Q_c[q].
+// W[2f q + c] = P_c[q], W[2f q + f + c] = Q_c[q]. Checks them bit for bit
+// against the scalar steps.
+template <class T>
+void ExpectColumnSpectra(const Plan<T>& p, const std::vector<T>& x, const char* what) {
+  const int32_t length = p.length;
+  p.run(x);
+  const int f = p.columns(), m = length / (2 * f);
+  const T* W = p.work();
+  for (int c = 0; c < f; ++c) {
+    std::vector<T> a(m), b(m + 1), P, Q;
+    for (int i = 0; i < m; ++i) a[i] = x[2 * f * i + c];
+    for (int i = 1; i <= m; ++i) b[i] = x[2 * f * i - 1 - c];
+    RefSplit<T>::sum(a, b, P, Q);
+    for (int q = 0; q < m; ++q) {
+      ASSERT_TRUE(same_bits(W[2 * f * q + c], P[q]))
+          << what << " L=" << length << " c=" << c << " P[" << q << "] " << W[2 * f * q + c] << " vs " << P[q];
+      ASSERT_TRUE(same_bits(W[2 * f * q + f + c], Q[q]))
+          << what << " L=" << length << " c=" << c << " Q[" << q << "] " << W[2 * f * q + f + c] << " vs " << Q[q];
+    }
+  }
+}
+
+// Up to 2^19: two split levels, and work buffers of 2 MiB and more (64f from
+// 2^18, 32f at 2^19), which stage 1 writes differently.
 TYPED_TEST(Dct4Transform, ColumnSpectraBitForBit) {
   using T = TypeParam;
-  for (int k = 6; k <= 17; ++k) {
+  for (int k = 6; k <= 19; ++k) {
     const int32_t length = 1 << k;
     Plan<T> p(length);
-    const std::vector<T> x = random_signal<T>(length, 11 + k);
-    p.run(x);
-    const int f = p.columns(), m = length / (2 * f);
-    const T* W = p.work();
-    for (int c = 0; c < f; ++c) {
-      std::vector<T> a(m), b(m + 1), P, Q;
-      for (int i = 0; i < m; ++i) a[i] = x[2 * f * i + c];
-      for (int i = 1; i <= m; ++i) b[i] = x[2 * f * i - 1 - c];
-      RefSplit<T>::sum(a, b, P, Q);
-      for (int q = 0; q < m; ++q) {
-        ASSERT_TRUE(same_bits(W[2 * f * q + c], P[q])) << "L=" << length << " c=" << c << " P[" << q << "]";
-        ASSERT_TRUE(same_bits(W[2 * f * q + f + c], Q[q])) << "L=" << length << " c=" << c << " Q[" << q << "]";
-      }
+    ExpectColumnSpectra(p, random_signal<T>(length, 11 + k), "random");
+  }
+}
+
+// Exact zeros keep the sign that the order of operations gives them. In the
+// eight-point DFT of the radix-8 and radix-32 combines, i times a difference
+// has the real part -Im exactly (not 0 - Im), which decides the sign of zero
+// sums; a -0 at x[0] among +0 shows it at L = 4096 (outputs 2730 and 2741).
+TYPED_TEST(Dct4Transform, ColumnSpectraOfSignedZerosBitForBit) {
+  using T = TypeParam;
+  enum Signal { NegativeZeroFirst, ZerosOfBothSigns, RandomWithNegativeZeros };
+  struct Case {
+    int32_t length;  // 4096: radix 8; 8192: radix 16; 32768: radix 32; 131072: radix 32 over radix 8
+    Signal signal;
+  };
+  const Case cases[] = {{4096, NegativeZeroFirst},     {4096, ZerosOfBothSigns},  {4096, RandomWithNegativeZeros},
+                        {8192, ZerosOfBothSigns},      {32768, NegativeZeroFirst}, {32768, ZerosOfBothSigns},
+                        {131072, NegativeZeroFirst},   {131072, ZerosOfBothSigns}};
+  for (const Case& c : cases) {
+    Plan<T> p(c.length);
+    std::vector<T> x(c.length, T(0));
+    const char* what = "";
+    switch (c.signal) {
+      case NegativeZeroFirst:
+        x[0] = T(-0.0);
+        what = "-0 at x[0]";
+        break;
+      case ZerosOfBothSigns:
+        for (int32_t i = 0; i < c.length; ++i) x[i] = i % 3 == 0 ? T(-0.0) : T(0.0);
+        what = "-0 at every third";
+        break;
+      case RandomWithNegativeZeros:
+        x = random_signal<T>(c.length, 5);
+        for (int32_t i = 0; i < c.length; ++i)
+          if (i % 64 != 7) x[i] = i % 2 ? T(-0.0) : T(0.0);
+        what = "random at every 64th, zeros elsewhere";
+        break;
     }
+    ExpectColumnSpectra(p, x, what);
+    if (::testing::Test::HasFatalFailure()) return;
   }
 }
 
