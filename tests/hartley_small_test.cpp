@@ -277,7 +277,7 @@ H<E> formulas(int n, const std::vector<E>& x) {
   return {};
 }
 
-const int kLengths[] = {2, 3, 4, 11};
+const int kLengths[] = {2, 3, 4, 10, 11};
 
 template <class E>
 void expect_formulas(int n, const std::vector<E>& x, const char* what) {
@@ -362,6 +362,46 @@ TEST_P(HartleySmall, AConstantInputGivesNTimesItAtH0) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, HartleySmall, ::testing::ValuesIn(kLengths),
+                         [](const auto& info) { return "N" + std::to_string(info.param); });
+
+// ---------------------------------------------------------------- N = 2P
+
+class HartleyTwoP : public ::testing::TestWithParam<int> {};
+
+template <class E>
+void expect_half_symmetry(int n, std::mt19937& gen) {
+  const int P = n / 2;
+  for (int sign : {+1, -1}) {
+    // x[n + P] = sign * x[n]: z = 0 (sign +1) leaves only even outputs,
+    // y = 0 (sign -1) only odd ones; the others are exact zeros.
+    std::vector<E> x = random_values<E>(n, gen, 1.0);
+    for (int j = 0; j < P; ++j) x[j + P] = sign > 0 ? x[j] : -x[j];
+    const std::vector<E> y = run(n, x, 8);
+    for (int k = (sign > 0 ? 1 : 0); k < n; k += 2)
+      EXPECT_TRUE(qfxtest::same_bits(y[k], E(0))) << (sign > 0 ? "z = 0" : "y = 0") << ": H[" << k << "]";
+  }
+}
+
+TEST_P(HartleyTwoP, HalfSymmetricInputsGiveExactZeros) {
+  std::mt19937 gen(GetParam());
+  expect_half_symmetry<float>(GetParam(), gen);
+  expect_half_symmetry<double>(GetParam(), gen);
+}
+
+TEST_P(HartleyTwoP, TheAlternatingInputGivesNsAtHP) {
+  const int n = GetParam(), P = n / 2;
+  for (int32_t flag : {1, 4, 8}) {
+    std::vector<double> x(n);
+    for (int j = 0; j < n; ++j) x[j] = j % 2 ? -1.0 : 1.0;
+    const std::vector<double> y = run(n, x, flag);
+    EXPECT_TRUE(qfxtest::same_bits(y[P], n * scale<double>(n, flag))) << "flag " << flag;
+    for (int k = 0; k < n; k += 2) EXPECT_TRUE(qfxtest::same_bits(y[k], 0.0)) << "H[" << k << "]";
+    for (int k = 1; k < n; k += 2)
+      if (k != P) EXPECT_NEAR(y[k], 0.0, 1e-14) << "H[" << k << "]";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, HartleyTwoP, ::testing::Values(10),
                          [](const auto& info) { return "N" + std::to_string(info.param); });
 
 }  // namespace
