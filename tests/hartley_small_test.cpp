@@ -277,7 +277,7 @@ H<E> formulas(int n, const std::vector<E>& x) {
   return {};
 }
 
-const int kLengths[] = {2, 3, 4, 10, 11};
+const int kLengths[] = {2, 3, 4, 10, 11, 14};
 
 template <class E>
 void expect_formulas(int n, const std::vector<E>& x, const char* what) {
@@ -401,7 +401,7 @@ TEST_P(HartleyTwoP, TheAlternatingInputGivesNsAtHP) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Lengths, HartleyTwoP, ::testing::Values(10),
+INSTANTIATE_TEST_SUITE_P(Lengths, HartleyTwoP, ::testing::Values(10, 14),
                          [](const auto& info) { return "N" + std::to_string(info.param); });
 
 }  // namespace
