@@ -277,7 +277,7 @@ H<E> formulas(int n, const std::vector<E>& x) {
   return {};
 }
 
-const int kLengths[] = {2, 3, 4, 5, 6, 7, 8, 10, 11, 14};
+const int kLengths[] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14};
 
 template <class E>
 void expect_formulas(int n, const std::vector<E>& x, const char* what) {
