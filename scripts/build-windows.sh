@@ -102,7 +102,14 @@ runner="$build/run-wine-tests.sh"
   echo "  rm -rf \"\$WINEPREFIX\""
   echo "  echo \"initialising the wine prefix \$WINEPREFIX\""
   echo "  start=\$(date +%s)"
-  echo "  WINEDLLOVERRIDES='mscoree,mshtml=' wineboot -i && wineserver -w && touch \"\$WINEPREFIX/.qfx-ready\" || exit 1"
+  # Under heavy load in an emulated machine wineboot can give up on a
+  # service; a prefix whose registry was not written is made once more.
+  echo "  for try in 1 2; do"
+  echo "    WINEDLLOVERRIDES='mscoree,mshtml=' wineboot -i && wineserver -w && [ -s \"\$WINEPREFIX/system.reg\" ] &&"
+  echo "      touch \"\$WINEPREFIX/.qfx-ready\" && break"
+  echo "    echo \"wineboot failed (try \$try)\"; wineserver -k 2>/dev/null; rm -rf \"\$WINEPREFIX\""
+  echo "  done"
+  echo "  [ -f \"\$WINEPREFIX/.qfx-ready\" ] || exit 1"
   echo "  echo \"wine prefix made in \$((\$(date +%s) - start)) s\""
   echo "fi"
   # Through a pipe, so that neither ctest nor wine writes terminal codes
