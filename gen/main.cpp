@@ -1,9 +1,15 @@
 // The kernel generator: builds every registered recipe's graph, prints the
-// kernels into a fixed number of source files, derives the header, symbol
-// lists and routing tables from the export table, and evaluates every kernel
-// on a set of inputs with the interpreter for the bit-exactness test.
+// kernels of each recipe into a source file of their own, derives the header,
+// symbol lists and routing tables from the export table, and evaluates every
+// kernel on a set of inputs with the interpreter for the bit-exactness test.
 //
-//   qfxgen --out DIR --shards N
+//   qfxgen --out DIR [--recipe FILE]...
+//
+// Each --recipe names a recipe source file (relative to the source tree, as
+// dft_complex/length_05.cpp); the kernels it builds go to DIR/FILE, in the
+// order of the export table. Every given recipe gets its file, one that builds
+// no kernel an empty one, so that the build knows the list of kernel sources
+// before the generator runs. A kernel whose recipe is not given is an error.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -32,6 +38,7 @@ using namespace qfxgen;
 namespace {
 
 void make_dirs(const std::string& path) {
+  if (path.empty()) return;
   std::string cur;
   std::stringstream ss(path);
   std::string part;
@@ -163,15 +170,19 @@ void check_scale_values() {
 
 int main(int argc, char** argv) {
   try {
+    const char* usage = "usage: qfxgen --out DIR [--recipe FILE]...";
     std::string out_dir;
-    int shards = 32;
+    std::vector<std::string> recipe_files;
     for (int i = 1; i < argc; ++i) {
       std::string a = argv[i];
       if (a == "--out" && i + 1 < argc) out_dir = argv[++i];
-      else if (a == "--shards" && i + 1 < argc) shards = std::stoi(argv[++i]);
-      else throw std::runtime_error("usage: qfxgen --out DIR --shards N");
+      else if (a == "--recipe" && i + 1 < argc) recipe_files.push_back(argv[++i]);
+      else throw std::runtime_error(usage);
     }
-    if (out_dir.empty() || shards < 1) throw std::runtime_error("usage: qfxgen --out DIR --shards N");
+    if (out_dir.empty()) throw std::runtime_error(usage);
+    for (const std::string& f : recipe_files)
+      if (f.empty() || f[0] == '/' || f.find("..") != std::string::npos)
+        throw std::runtime_error("--recipe " + f + ": not a path inside the source tree");
     make_dirs(out_dir + "/include");
     check_scale_values();
 
@@ -197,14 +208,24 @@ int main(int argc, char** argv) {
       if (!by_name.count(e.first) || by_name[e.first]->kind != qfxtable::ArgKind::Kernel)
         throw std::runtime_error("recipe for " + e.first + ", which is not a kernel of the export table");
 
-    std::vector<std::string> shard_text(shards);
-    for (int s = 0; s < shards; ++s)
-      shard_text[s] = "// Generated kernels. Do not edit: change the recipes and the generator.\n" + kernel_prelude();
-    for (size_t i = 0; i < kernels.size(); ++i) shard_text[i % shards] += emit_kernel(kernels[i]);
-    for (int s = 0; s < shards; ++s) {
-      char name[32];
-      std::snprintf(name, sizeof name, "/kernels_%02d.cpp", s);
-      write_file(out_dir + name, shard_text[s]);
+    // One source file per recipe: adding a kernel rewrites only its recipe's
+    // file, so only that file is compiled again.
+    std::map<std::string, std::string> recipe_text;
+    for (const std::string& f : recipe_files) recipe_text[f];
+    for (const KernelSpec& k : kernels) {
+      auto it = recipe_text.find(k.recipe);
+      if (it == recipe_text.end())
+        throw std::runtime_error(k.name + ": its recipe " + k.recipe + " is not among the recipe files given");
+      if (it->second.empty())
+        it->second = "// Generated kernels of " + k.recipe +
+                     ". Do not edit: change the recipe and the generator.\n" + kernel_prelude();
+      it->second += emit_kernel(k);
+    }
+    for (auto& [file, text] : recipe_text) {
+      if (text.empty()) text = "// Generated from " + file + ", which builds no kernel of the export table.\n";
+      const size_t slash = file.rfind('/');
+      if (slash != std::string::npos) make_dirs(out_dir + "/" + file.substr(0, slash));
+      write_file(out_dir + "/" + file, text);
     }
 
     write_file(out_dir + "/include/qfxsyn.h", public_header(rows));

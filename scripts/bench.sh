@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# Builds the benchmarks in build-bench (Release), runs every benchmark program
-# there (bench/*_bench), and writes a Markdown table and an SVG chart of the
-# times and ratios from their JSON output.
+# Builds the benchmarks in the native build tree build/ (Release, the same
+# library the tests use; the tree is configured with QFX_BUILD_BENCH=ON, its
+# other settings kept), runs every benchmark program there (build/bench/*_bench),
+# and writes a Markdown table and an SVG chart of the times and ratios from
+# their JSON output.
 #
 #   bash scripts/bench.sh            full run for a quiet machine: FFTW_PATIENT plans
-#                                    (wisdom kept in build-bench), 5 repetitions, medians;
+#                                    (wisdom kept in build/bench), 5 repetitions, medians;
 #                                    writes bench/results/latest.md and latest.svg
 #   bash scripts/bench.sh --quick    for CI: FFTW_ESTIMATE plans, one short repetition, DCT-IV
-#                                    lengths up to 2^13 only; writes build-bench/results/quick.md
+#                                    lengths up to 2^13 only; writes build/bench/results/quick.md
 #                                    and quick.svg
 #   --cpu N                          runs the benchmarks pinned to CPU N (taskset)
 #
@@ -23,17 +25,24 @@ while [ $# -gt 0 ]; do
     --quick) quick=1 ;;
     --cpu) cpu="${2:?--cpu needs a CPU number}"; shift ;;
     --cpu=*) cpu="${1#--cpu=}" ;;
-    -h|--help) sed -n '2,16p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,18p' "$0"; exit 0 ;;
     *) echo "bench.sh: unknown option $1 (use --quick, --cpu N)" >&2; exit 2 ;;
   esac
   shift
 done
 
 bash scripts/deps.sh
-dir=build-bench
+build=build
+dir="$build/bench"
 jobs=$(nproc 2>/dev/null || echo 2)
-cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQFX_BUILD_BENCH=ON -DQFX_BUILD_TESTS=OFF >/dev/null
-cmake --build "$dir" -j "$jobs"
+if [ -f "$build/CMakeCache.txt" ]; then
+  cmake "$build" -DQFX_BUILD_BENCH=ON >/dev/null
+else
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQFX_BUILD_BENCH=ON >/dev/null
+fi
+grep -q '^CMAKE_BUILD_TYPE:STRING=Release$' "$build/CMakeCache.txt" ||
+  { echo "bench.sh: $build is not a Release build" >&2; exit 1; }
+cmake --build "$build" --target qfx_benchmarks -j "$jobs"
 
 results="$dir/results"
 mkdir -p "$results"
@@ -57,7 +66,7 @@ if [ -n "$cpu" ]; then
   note="$note, pinned to CPU $cpu"
 fi
 
-for program in "$dir"/bench/*_bench; do
+for program in "$dir"/*_bench; do
   [ -x "$program" ] || continue
   name=$(basename "$program")
   args=("${gbench[@]}")

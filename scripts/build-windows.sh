@@ -2,9 +2,15 @@
 # Builds the 32-bit Windows DLLs (qfxsynq5-7.0.dll, qfxcore-7.0.dll) with the
 # mingw-w64 i686 cross compiler and runs the test suite under wine.
 #
-#   scripts/build-windows.sh            install what is missing, build, run the tests
-#   scripts/build-windows.sh --no-test  build only
-#   scripts/build-windows.sh -- ARGS    pass ARGS to ctest, e.g. -- -R windows_abi_test
+#   scripts/build-windows.sh              install what is missing, build, run the tests
+#   scripts/build-windows.sh --no-test    build only
+#   scripts/build-windows.sh --machine    only make what the tests run in: the virtual
+#                                         machine where one is needed (nothing otherwise)
+#   scripts/build-windows.sh --test-only  run the tests of an existing build
+#   scripts/build-windows.sh -- ARGS      pass ARGS to ctest, e.g. -- -R windows_abi_test
+#
+# The three steps one after the other (as CI runs them, each timed on its own):
+#   --no-test, then --machine, then --test-only; nothing is done twice.
 #
 # QFX_NATIVE_HASHES=FILE: the result hashes a native build's result_hashes_test
 # wrote; the Windows build's results are then compared with them.
@@ -15,16 +21,22 @@
 #   build-windows             the cross build; ctest runs its programs through wine
 #   build-windows/wineprefix  the wine prefix of the tests (WINEPREFIX)
 #   build-windows/vm          only where the kernel cannot run 32-bit programs:
-#                             the virtual machine the tests run in (windows-vm.sh)
+#                             the virtual machine the tests run in (windows-vm.sh),
+#                             with the Debian packages it was made from (so that
+#                             making it again downloads nothing)
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${QFX_WINDOWS_BUILD_DIR:-$root/build-windows}"
+do_build=1
+do_machine=1
 run_tests=1
 ctest_args=()
 while [ $# -gt 0 ]; do
   case "$1" in
-    --no-test) run_tests=0 ;;
+    --no-test) do_machine=0; run_tests=0 ;;
+    --machine) do_build=0; run_tests=0 ;;
+    --test-only) do_build=0; do_machine=0 ;;
     --) shift; ctest_args=("$@"); break ;;
     *) echo "unknown argument: $1" >&2; exit 2 ;;
   esac
@@ -32,33 +44,54 @@ while [ $# -gt 0 ]; do
 done
 jobs="$(nproc)"
 
-bash "$root/scripts/install-windows-deps.sh"
-
-# ---- the host generator
-if [ -n "${QFX_HOST_GENERATOR:-}" ] && [ -x "$QFX_HOST_GENERATOR" ]; then
-  gen="$QFX_HOST_GENERATOR"
+# Where the kernel runs no 32-bit program (so no wine32), the tests run in an
+# emulated machine that shares the repository at the same path; wine is then
+# installed there only, and the build names the path it has there.
+if /lib/ld-linux.so.2 --version >/dev/null 2>&1; then
+  vm=""
 else
-  host="$build/host"
-  if [ ! -f "$host/CMakeCache.txt" ]; then
-    cmake -S "$root" -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQFX_BUILD_TESTS=OFF >/dev/null
+  vm="$build/vm"
+  case "$build" in "$root"/*) ;; *) echo "the build directory must lie inside $root" >&2; exit 1 ;; esac
+fi
+
+if [ "$do_build" = 1 ]; then
+  bash "$root/scripts/install-windows-deps.sh"
+
+  # ---- the host generator
+  if [ -n "${QFX_HOST_GENERATOR:-}" ] && [ -x "$QFX_HOST_GENERATOR" ]; then
+    gen="$QFX_HOST_GENERATOR"
+  else
+    host="$build/host"
+    if [ ! -f "$host/CMakeCache.txt" ]; then
+      cmake -S "$root" -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQFX_BUILD_TESTS=OFF >/dev/null
+    fi
+    cmake --build "$host" --target qfxgen -j "$jobs"
+    gen="$host/qfxgen"
   fi
-  cmake --build "$host" --target qfxgen -j "$jobs"
-  gen="$host/qfxgen"
+
+  # ---- the cross build
+  wine=()
+  [ -n "$vm" ] && wine=(-DQFX_WINE=/usr/bin/wine)
+  if [ ! -f "$build/CMakeCache.txt" ]; then
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+          -DCMAKE_TOOLCHAIN_FILE="$root/cmake/i686-w64-mingw32.cmake" -DQFX_HOST_GENERATOR="$gen" \
+          -DQFX_NATIVE_HASHES="${QFX_NATIVE_HASHES:-}" "${wine[@]}"
+  else
+    cmake "$build" -DQFX_HOST_GENERATOR="$gen" -DQFX_NATIVE_HASHES="${QFX_NATIVE_HASHES:-}" >/dev/null
+  fi
+  cmake --build "$build" -j "$jobs"
 fi
 
-# ---- the cross build
-if [ ! -f "$build/CMakeCache.txt" ]; then
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_TOOLCHAIN_FILE="$root/cmake/i686-w64-mingw32.cmake" -DQFX_HOST_GENERATOR="$gen" \
-        -DQFX_NATIVE_HASHES="${QFX_NATIVE_HASHES:-}"
-else
-  cmake "$build" -DQFX_HOST_GENERATOR="$gen" -DQFX_NATIVE_HASHES="${QFX_NATIVE_HASHES:-}" >/dev/null
+# ---- the machine the tests run in
+if [ "$do_machine" = 1 ] && [ -n "$vm" ]; then
+  echo "this machine cannot run 32-bit x86 programs: the Windows tests run in a virtual machine"
+  bash "$root/scripts/windows-vm.sh" prepare "$vm"
 fi
-cmake --build "$build" -j "$jobs"
 
 [ "$run_tests" = 1 ] || exit 0
 
 # ---- the tests under wine: a script that makes the prefix once, then runs ctest
+[ -f "$build/CMakeCache.txt" ] || { echo "no Windows build in $build" >&2; exit 1; }
 runner="$build/run-wine-tests.sh"
 {
   echo "#!/bin/sh"
@@ -68,24 +101,31 @@ runner="$build/run-wine-tests.sh"
   echo "if [ ! -f \"\$WINEPREFIX/.qfx-ready\" ]; then"
   echo "  rm -rf \"\$WINEPREFIX\""
   echo "  echo \"initialising the wine prefix \$WINEPREFIX\""
-  echo "  WINEDLLOVERRIDES='mscoree,mshtml=' wineboot -i && wineserver -w && touch \"\$WINEPREFIX/.qfx-ready\" || exit 1"
+  echo "  start=\$(date +%s)"
+  # Under heavy load in an emulated machine wineboot can give up on a
+  # service; a prefix whose registry was not written is made once more.
+  echo "  for try in 1 2; do"
+  echo "    WINEDLLOVERRIDES='mscoree,mshtml=' wineboot -i && wineserver -w && [ -s \"\$WINEPREFIX/system.reg\" ] &&"
+  echo "      touch \"\$WINEPREFIX/.qfx-ready\" && break"
+  echo "    echo \"wineboot failed (try \$try)\"; wineserver -k 2>/dev/null; rm -rf \"\$WINEPREFIX\""
+  echo "  done"
+  echo "  [ -f \"\$WINEPREFIX/.qfx-ready\" ] || exit 1"
+  echo "  echo \"wine prefix made in \$((\$(date +%s) - start)) s\""
   echo "fi"
   # Through a pipe, so that neither ctest nor wine writes terminal codes
   # (inside the virtual machine the output goes to its serial console).
+  echo "start=\$(date +%s)"
   printf '(ctest --test-dir %q --output-on-failure -j %s' "$build" "$jobs"
   for a in "${ctest_args[@]}"; do printf ' %q' "$a"; done
   echo "; echo \$? >\"\$WINEPREFIX.status\") 2>&1 | cat"
+  echo "echo \"ctest under wine: \$((\$(date +%s) - start)) s\""
   echo "status=\$(cat \"\$WINEPREFIX.status\")"
   echo "wineserver -k 2>/dev/null"
   echo "exit \$status"
 } >"$runner"
 
-if /lib/ld-linux.so.2 --version >/dev/null 2>&1; then
+if [ -z "$vm" ]; then
   exec sh "$runner"
 fi
-# This kernel runs no 32-bit program (so no wine32): run the same script in
-# an emulated machine that shares the repository at the same path.
-echo "this machine cannot run 32-bit x86 programs: running the Windows tests in a virtual machine"
-case "$build" in "$root"/*) ;; *) echo "the build directory must lie inside $root" >&2; exit 1 ;; esac
-bash "$root/scripts/windows-vm.sh" prepare "$build/vm"
-bash "$root/scripts/windows-vm.sh" run "$build/vm" "$runner"
+[ -f "$vm/.ready" ] || bash "$root/scripts/windows-vm.sh" prepare "$vm"
+bash "$root/scripts/windows-vm.sh" run "$vm" "$runner"

@@ -5,8 +5,8 @@
 #
 # On a machine whose kernel cannot run 32-bit x86 programs, wine32 cannot
 # start; scripts/build-windows.sh then runs the tests in a virtual machine
-# (scripts/windows-vm.sh), for which this script also installs qemu and
-# debootstrap.
+# (scripts/windows-vm.sh) that has its own wine, and this script installs
+# qemu and debootstrap instead of wine.
 set -euo pipefail
 
 sudo=""
@@ -18,14 +18,19 @@ install() {
     if ! dpkg -s "$p" >/dev/null 2>&1; then missing+=("$p"); fi
   done
   [ ${#missing[@]} -eq 0 ] && return 0
-  if ! dpkg --print-foreign-architectures | grep -qx i386; then
-    $sudo dpkg --add-architecture i386
-  fi
+  case " $* " in
+    *:i386\ *)
+      if ! dpkg --print-foreign-architectures | grep -qx i386; then
+        $sudo dpkg --add-architecture i386
+      fi ;;
+  esac
   $sudo apt-get update -q
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-install g++-mingw-w64-i686 binutils-mingw-w64-i686 mingw-w64-i686-dev googletest cmake ninja-build wine wine32:i386
-if ! /lib/ld-linux.so.2 --version >/dev/null 2>&1; then
-  install qemu-system-x86 debootstrap e2fsprogs
+if /lib/ld-linux.so.2 --version >/dev/null 2>&1; then
+  install g++-mingw-w64-i686 binutils-mingw-w64-i686 mingw-w64-i686-dev googletest cmake ninja-build wine wine32:i386
+else
+  install g++-mingw-w64-i686 binutils-mingw-w64-i686 mingw-w64-i686-dev googletest cmake ninja-build \
+          qemu-system-x86 debootstrap e2fsprogs
 fi

@@ -1,29 +1,61 @@
 #!/usr/bin/env bash
 # Runs every test: the native build, the same tests built with AddressSanitizer
-# and UndefinedBehaviorSanitizer, and the Windows DLL's tests under wine.
+# and UndefinedBehaviorSanitizer, the Windows DLL's tests under wine, and the
+# benchmarks in quick mode. Prints the wall time of each stage and the total.
+#
+# The generated kernels are compiled once for both native trees: the sanitizer
+# build links the native build's kernel archive (build/libqfxkernels.a) and
+# uses its generator; the library's other code and the tests are compiled
+# there again, instrumented. The benchmarks are built in the native tree.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc 2>/dev/null || echo 2)
-bash scripts/deps.sh
 
-echo "== native build and tests"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build -j "$jobs"
-ctest --test-dir build --output-on-failure -j "$jobs"
+names=()
+times=()
+total_start=$(date +%s)
+# stage NAME COMMAND...: runs COMMAND and records its wall time under NAME.
+stage() {
+  local name="$1" start end
+  shift
+  echo "== $name"
+  start=$(date +%s)
+  "$@"
+  end=$(date +%s)
+  names+=("$name")
+  times+=($((end - start)))
+  echo "== $name: $((end - start)) s"
+}
+report() {
+  local status=$? i
+  echo
+  echo "stage times (wall clock, $jobs jobs):"
+  for i in "${!names[@]}"; do
+    printf '  %-22s %5d s\n' "${names[$i]}" "${times[$i]}"
+  done
+  printf '  %-22s %5d s%s\n' "total" $(($(date +%s) - total_start)) "$([ "$status" = 0 ] || echo ", failed")"
+}
+trap report EXIT
 
-echo "== sanitizer build and tests"
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQFX_SANITIZE=ON >/dev/null
-cmake --build build-asan -j "$jobs"
-ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-asan --output-on-failure -j "$jobs"
+stage "dependencies" bash scripts/deps.sh
+
+stage "native build" eval 'cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DQFX_BUILD_BENCH=ON >/dev/null &&
+  cmake --build build -j "$jobs"'
+stage "native tests" ctest --test-dir build --output-on-failure -j "$jobs"
+
+stage "sanitizer build" eval 'cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQFX_SANITIZE=ON \
+    -DQFX_HOST_GENERATOR="$PWD/build/qfxgen" -DQFX_PREBUILT_KERNELS="$PWD/build/libqfxkernels.a" >/dev/null &&
+  cmake --build build-asan -j "$jobs"'
+stage "sanitizer tests" env ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
 if [ -f scripts/build-windows.sh ]; then
-  echo "== Windows DLL under wine"
   # The native generator serves the cross build; the native results are the
   # reference for the Windows ones.
-  QFX_HOST_GENERATOR="$PWD/build/qfxgen" QFX_NATIVE_HASHES="$PWD/build/result_hashes.txt" \
-    bash scripts/build-windows.sh
+  export QFX_HOST_GENERATOR="$PWD/build/qfxgen" QFX_NATIVE_HASHES="$PWD/build/result_hashes.txt"
+  stage "Windows build" bash scripts/build-windows.sh --no-test
+  stage "Windows VM setup" bash scripts/build-windows.sh --machine
+  stage "Windows tests" bash scripts/build-windows.sh --test-only
 fi
 
 # The benchmarks keep building and running; nothing about timing is checked.
-echo "== benchmarks, quick mode"
-bash scripts/bench.sh --quick
+stage "bench (quick)" bash scripts/bench.sh --quick

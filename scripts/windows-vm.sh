@@ -5,7 +5,9 @@
 # cmake and the mingw binutils; the repository is shared into it at the same
 # path, so a build tree made outside runs its ctest inside unchanged.
 #
-#   scripts/windows-vm.sh prepare DIR          make the machine in DIR (once)
+#   scripts/windows-vm.sh prepare DIR          make the machine in DIR (once; the
+#                                              Debian packages stay in DIR/debs, so
+#                                              making it again downloads nothing)
 #   scripts/windows-vm.sh run DIR SCRIPT       boot it, run SCRIPT (a file in the
 #                                              repository) with sh, power off;
 #                                              exits with SCRIPT's status
@@ -30,27 +32,38 @@ debian_archive() {
 
 prepare() {
   [ -f "$dir/.ready" ] && return 0
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends qemu-system-x86 debootstrap e2fsprogs \
-    >/dev/null
-  local fs="$dir/rootfs"
+  local p missing=()
+  for p in qemu-system-x86 debootstrap e2fsprogs; do dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p"); done
+  if [ ${#missing[@]} -gt 0 ]; then
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}" >/dev/null
+  fi
+  local fs="$dir/rootfs" debs="$dir/debs" start
   rm -rf "$fs" "$dir/rootfs.img"
+  mkdir -p "$debs/base" "$debs/apt"
   echo "making the test machine in $dir (debootstrap)"
+  start=$(date +%s)
   debootstrap --variant=minbase --arch=amd64 --include=cmake,binutils-mingw-w64-i686,kmod \
-    bookworm "$fs" "$(debian_archive)" >"$dir/debootstrap.log" 2>&1 ||
+    --cache-dir="$debs/base" bookworm "$fs" "$(debian_archive)" >"$dir/debootstrap.log" 2>&1 ||
     { tail -20 "$dir/debootstrap.log"; exit 1; }
+  echo "  base system: $(($(date +%s) - start)) s"
   # A small initramfs: only what mounts the root disk.
   mkdir -p "$fs/etc/initramfs-tools/conf.d"
   echo "MODULES=list" >"$fs/etc/initramfs-tools/conf.d/qfx"
   printf '%s\n' virtio_pci virtio_blk crc32c_generic ext4 >>"$fs/etc/initramfs-tools/modules"
   mount -t proc proc "$fs/proc"
   trap 'umount "$fs/proc" 2>/dev/null || true' EXIT
+  start=$(date +%s)
   chroot "$fs" dpkg --add-architecture i386
   chroot "$fs" apt-get update -q >/dev/null
+  # Packages kept from an earlier making of the machine are not downloaded again.
+  find "$debs/apt" -name '*.deb' -exec cp -l {} "$fs/var/cache/apt/archives/" \;
   DEBIAN_FRONTEND=noninteractive chroot "$fs" apt-get install -y -q --no-install-recommends \
     linux-image-amd64 wine wine32:i386 >"$dir/install.log" 2>&1 || { tail -20 "$dir/install.log"; exit 1; }
+  find "$fs/var/cache/apt/archives" -name '*.deb' -exec cp -ln {} "$debs/apt/" \;
   chroot "$fs" apt-get clean
   umount "$fs/proc"
   trap - EXIT
+  echo "  kernel and wine: $(($(date +%s) - start)) s"
   cat >"$fs/qfx-init" <<'INIT'
 #!/bin/sh
 # First process of the test machine: mounts what a program needs, the shared
@@ -88,8 +101,10 @@ INIT
   chmod +x "$fs/qfx-init"
   cp "$fs"/boot/vmlinuz-* "$dir/vmlinuz"
   cp "$fs"/boot/initrd.img-* "$dir/initrd.img"
+  start=$(date +%s)
   mke2fs -q -t ext4 -d "$fs" "$dir/rootfs.img" 6G
   rm -rf "$fs"
+  echo "  disk image: $(($(date +%s) - start)) s"
   touch "$dir/.ready"
 }
 
