@@ -150,6 +150,44 @@ void grow(const Context& c, Packing& p) {
   }
 }
 
+// Pairs nodes that the growth left alone although every operand of both is
+// at hand in lanes or as constants: at most one shuffle per operand, the
+// nearest such partner (nodes of one module lie close together) first.
+// Returns whether it paired anything.
+bool cross(const Context& c, Packing& p, int min_score) {
+  const Graph& g = c.g;
+  bool any = false;
+  const int n = static_cast<int>(g.nodes.size());
+  for (int u = 0; u < n; ++u) {
+    if (p.paired(u) || !c.live[u] || !packable(g.nodes[u]) || g.nodes[u].op == Op::Load) continue;
+    const Node& nu = g.nodes[u];
+    int best = -1, best_score = 0, best_dist = 0;
+    for (int v = u + 1; v < n; ++v) {
+      if (p.paired(v) || !c.same_kind(u, v) || !c.independent(u, v)) continue;
+      const Node& nv = g.nodes[v];
+      const Fit fa = fit(c, p, nu.a, nv.a);
+      if (fa == FitNone || fa == FitLoads) continue;
+      int score = 2 * fa;
+      if (!unary(nu.op)) {
+        const Fit fb = fit(c, p, nu.b, nv.b);
+        if (fb == FitNone || fb == FitLoads) continue;
+        score = fa + fb;
+      }
+      if (score < min_score) continue;
+      if (score > best_score || (score == best_score && v - u < best_dist)) {
+        best = v;
+        best_score = score;
+        best_dist = v - u;
+      }
+    }
+    if (best >= 0) {
+      p.add(u, best);
+      any = true;
+    }
+  }
+  return any;
+}
+
 // ------------------------------------------------------------ lowering
 
 std::string lane_name(const Graph& g, const Node& n) {
@@ -480,7 +518,8 @@ PackResult pack_impl(Graph& g, const std::vector<std::string>& scale_names) {
   for (int d = 1; 2 * d <= g.inputs; ++d) strides.push_back(d);
   // Each seed grown, then the two cheapest pruned.
   std::vector<std::pair<int, Packing>> grown;
-  for (int d : strides) {
+  for (int d : strides)
+  for (int cross_min : {FitExact + FitShuffle, 2 * FitShuffle}) {
     Packing p(g.nodes.size());
     for (int i = 0; i + d < g.inputs; ++i) {
       if ((i / d) % 2) continue;
@@ -489,6 +528,7 @@ PackResult pack_impl(Graph& g, const std::vector<std::string>& scale_names) {
       if (!p.paired(x->second) && !p.paired(y->second)) p.add(x->second, y->second);
     }
     grow(c, p);
+    for (int round = 0; round < 8 && cross(c, p, cross_min); ++round) grow(c, p);
     Lowering first(c, p);
     Graph lowered = first.run();
     grown.emplace_back(instruction_count(lowered), first.packing());
