@@ -81,6 +81,7 @@ struct Packing {
   std::vector<std::array<int, 2>> pairs;
   std::vector<int> pair_of;
   std::vector<int8_t> lane_of;
+  bool broadcast = false;  // while growing: pair users of one value taken in both lanes
 
   explicit Packing(size_t n) : pair_of(n, -1), lane_of(n, -1) {}
   bool paired(int x) const { return pair_of[x] >= 0; }
@@ -111,7 +112,21 @@ Fit fit(const Context& c, const Packing& p, int x, int y) {
   if (x == y && nx.op == Op::Widen && c.g.nodes[nx.a].op == Op::Scale) return FitExact;
   if (nx.op == Op::Load && ny.op == Op::Load && x != y && !p.paired(x) && !p.paired(y)) return FitLoads;
   if (p.paired(x) && p.paired(y)) return FitShuffle;
+  if (x == y && p.broadcast) return FitShuffle;  // one value in both lanes: one shuffle or gather
   return FitNone;
+}
+
+// Pairs the operands of the pair (u, v) where they are of one kind, and
+// theirs in turn: top-down from paired outputs.
+void descend(const Context& c, Packing& p, int u, int v) {
+  const Node& nu = c.g.nodes[u];
+  const Node& nv = c.g.nodes[v];
+  for (int k = 0; k < 2; ++k) {
+    const int x = k == 0 ? nu.a : nu.b, y = k == 0 ? nv.a : nv.b;
+    if (x < 0 || y < 0 || p.paired(x) || p.paired(y) || !c.same_kind(x, y) || !c.independent(x, y)) continue;
+    p.add(x, y);
+    descend(c, p, x, y);
+  }
 }
 
 // Pairs users of paired values until nothing changes.
@@ -518,14 +533,33 @@ PackResult pack_impl(Graph& g, const std::vector<std::string>& scale_names) {
   for (int d = 1; 2 * d <= g.inputs; ++d) strides.push_back(d);
   // Each seed grown, then the two cheapest pruned.
   std::vector<std::pair<int, Packing>> grown;
+  // Or outputs at offsets o and o + d, paired top-down.
+  std::map<int, int> stored_at;
+  for (const Store& st : g.stores)
+    if (!is_leaf(g.nodes[st.node])) stored_at[st.off[0]] = st.node;
+  for (int seed = 0; seed < 2; ++seed)
   for (int d : strides)
-  for (int cross_min : {FitExact + FitShuffle, 2 * FitShuffle}) {
+  for (int cross_min : {FitExact + FitShuffle, 2 * FitShuffle})
+  for (bool broadcast : {false, true}) {
     Packing p(g.nodes.size());
-    for (int i = 0; i + d < g.inputs; ++i) {
-      if ((i / d) % 2) continue;
-      auto x = c.load_at.find(i), y = c.load_at.find(i + d);
-      if (x == c.load_at.end() || y == c.load_at.end()) continue;
-      if (!p.paired(x->second) && !p.paired(y->second)) p.add(x->second, y->second);
+    p.broadcast = broadcast;
+    if (seed == 0) {
+      for (int i = 0; i + d < g.inputs; ++i) {
+        if ((i / d) % 2) continue;
+        auto x = c.load_at.find(i), y = c.load_at.find(i + d);
+        if (x == c.load_at.end() || y == c.load_at.end()) continue;
+        if (!p.paired(x->second) && !p.paired(y->second)) p.add(x->second, y->second);
+      }
+    } else {
+      if (d > 4) continue;
+      for (const auto& so : stored_at) {
+        auto other = stored_at.find(so.first + d);
+        if (other == stored_at.end()) continue;
+        const int x = so.second, y = other->second;
+        if (p.paired(x) || p.paired(y) || !c.same_kind(x, y) || !c.independent(x, y)) continue;
+        p.add(x, y);
+        descend(c, p, x, y);
+      }
     }
     grow(c, p);
     for (int round = 0; round < 8 && cross(c, p, cross_min); ++round) grow(c, p);
