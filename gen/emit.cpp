@@ -159,6 +159,9 @@ class BodyPrinter {
       if (mode_ == MemMode::Aligned && offset_aligned(o[0])) return "_mm_load_ps(" + at(o[0]) + ")";
       return "_mm_loadu_ps(" + at(o[0]) + ")";
     }
+    // Two scattered elements into the low lanes.
+    if (o[0] >= 0 && o[1] >= 0 && o[1] != o[0] + 1 && o[2] < 0 && o[3] < 0)
+      return "_mm_unpacklo_ps(_mm_load_ss(" + at(o[0]) + "), _mm_load_ss(" + at(o[1]) + "))";
     auto pair_ok = [&](int l) { return o[l] >= 0 && o[l + 1] == o[l] + 1; };
     auto pair_none = [&](int l) { return o[l] < 0 && o[l + 1] < 0; };
     if (pair_ok(0) && (pair_ok(2) || pair_none(2))) {
@@ -207,6 +210,7 @@ class BodyPrinter {
       return "_mm_shuffle_ps(" + x + ", " + y + ", " + std::to_string(imm) + ")";
     }
     if (s[0] == 0 && s[1] == 4 && s[2] == 1 && s[3] == 5) return "_mm_unpacklo_ps(" + a + ", " + b + ")";
+    if (s[0] == 0 && s[1] == 5 && s[2] == 6 && s[3] == 7) return "_mm_move_ss(" + b + ", " + a + ")";
     if (s[0] == 2 && s[1] == 6 && s[2] == 3 && s[3] == 7) return "_mm_unpackhi_ps(" + a + ", " + b + ")";
     // General pattern: gather the lanes one by one (exact, but slower).
     std::string e = "_mm_setr_ps(";
@@ -264,6 +268,20 @@ class BodyPrinter {
         break;
       case Op::Zero:
         line(n, id, scalar ? (n.prec == Prec::F32 ? "0.0f" : "0.0") : "_mm_setzero_" + sfx + "()");
+        break;
+      case Op::Extract: {
+        const std::string v = var(n.a);
+        const int k = n.lane[0];
+        if (n.prec == Prec::F64)
+          line(n, id, k == 0 ? "_mm_cvtsd_f64(" + v + ")" : "_mm_cvtsd_f64(_mm_unpackhi_pd(" + v + ", " + v + "))");
+        else
+          line(n, id, k == 0 ? "_mm_cvtss_f32(" + v + ")"
+                             : "_mm_cvtss_f32(_mm_shuffle_ps(" + v + ", " + v + ", " + std::to_string(k * 0x55) + "))");
+        break;
+      }
+      case Op::Gather:
+        if (n.prec == Prec::F64) line(n, id, "_mm_setr_pd(" + var(n.a) + ", " + var(n.b) + ")");
+        else line(n, id, "_mm_unpacklo_ps(_mm_set_ss(" + var(n.a) + "), _mm_set_ss(" + var(n.b) + "))");
         break;
     }
   }
@@ -325,6 +343,14 @@ Schedule body_order(const Graph& g) {
   Schedule s = schedule(g);
   check_schedule(g, s);
   return s;
+}
+
+bool has_vector_memory(const Graph& g) {
+  for (const Node& n : g.nodes)
+    if (n.op == Op::Load && n.lanes > 1) return true;
+  for (const Store& st : g.stores)
+    if (g.nodes[st.node].lanes > 1) return true;
+  return false;
 }
 
 std::string table_type(const KernelSpec& k) { return "Table_" + k.name; }
@@ -444,7 +470,9 @@ std::string emit_kernel(const KernelSpec& k) {
   os << "QFX_EXPORT QfxStatus QFX_CALL " << k.name << sig << " {\n";
   switch (k.paths) {
     case Paths::AnyAddress:
-      print_path(k, steps, MemMode::Scalar, "kTable_" + k.name, os);
+      // Vector loads and stores, where the graph has them, in forms that
+      // accept any address.
+      print_path(k, steps, has_vector_memory(g) ? MemMode::Unaligned : MemMode::Scalar, "kTable_" + k.name, os);
       break;
     case Paths::UnalignedTwin:
       os << "  if (!qfx::aligned16(src_)) return " << k.twin_name() << "(src_, dst_, flag);\n";

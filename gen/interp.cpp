@@ -88,6 +88,12 @@ std::vector<double> interpret(const Graph& g, const std::vector<double>& input, 
         case Op::Zero:
           out = 0.0;
           break;
+        case Op::Extract:
+          out = val[n.a].v[n.lane[0]];
+          break;
+        case Op::Gather:
+          out = l == 0 ? val[n.a].v[0] : l == 1 ? val[n.b].v[0] : 0.0;
+          break;
         case Op::Narrow: {
           const Node& src = g.nodes[n.a];
           out = l < src.lanes ? static_cast<double>(as_f(val[n.a].v[l])) : 0.0;

@@ -145,6 +145,31 @@ int Graph::zero(Prec p, int lanes) {
   return add_node(n);
 }
 
+int Graph::extract(int a, int lane) {
+  const Node& x = nodes.at(a);
+  if (x.lanes == 1 || lane < 0 || lane >= x.lanes) throw std::runtime_error("extract of a lane a value does not have");
+  Node n;
+  n.op = Op::Extract;
+  n.prec = x.prec;
+  n.lanes = 1;
+  n.a = a;
+  n.lane[0] = static_cast<int16_t>(lane);
+  return add_node(n);
+}
+
+int Graph::gather(int a, int b) {
+  const Node& x = nodes.at(a);
+  const Node& y = nodes.at(b);
+  if (x.lanes != 1 || y.lanes != 1 || x.prec != y.prec) throw std::runtime_error("gather of values that are not scalars of one precision");
+  Node n;
+  n.op = Op::Gather;
+  n.prec = x.prec;
+  n.lanes = x.prec == Prec::F32 ? 4 : 2;
+  n.a = a;
+  n.b = b;
+  return add_node(n);
+}
+
 void Graph::store(int node, std::array<int16_t, 4> offsets) {
   const Node& x = nodes.at(node);
   if (x.prec != io) throw std::runtime_error("store of the wrong precision");
@@ -175,7 +200,9 @@ Graph::Counts Graph::counts() const {
     if (n.op == Op::Add || n.op == Op::Sub || n.op == Op::Mul || n.op == Op::Narrow) lanes = n.lanes;
     if (n.op == Op::Add || n.op == Op::Sub) c.adds += lanes;
     else if (n.op == Op::Mul) c.muls += lanes;
-    else if (n.op == Op::Xor || n.op == Op::Shuffle || n.op == Op::Widen) ++c.other;
+    else if (n.op == Op::Xor || n.op == Op::Shuffle || n.op == Op::Widen || n.op == Op::Extract ||
+             n.op == Op::Gather)
+      ++c.other;
     if (lanes) c.roundings += lanes;
   }
   return c;

@@ -33,6 +33,8 @@ enum class Op : uint8_t {
   Widen,    // F32 lanes lane[0], lane[1] (or lane[0]) of a, to F64
   Narrow,   // F64 lanes of a rounded to F32 (into the low lanes, rest +0.0)
   Zero,     // +0.0 in every lane (the zeros a format stores, 0 - s*v)
+  Extract,  // lane lane[0] of vector a, as a scalar (exact)
+  Gather,   // scalars a and b into lanes 0 and 1 of a vector, other lanes +0.0 (exact)
 };
 
 struct Node {
@@ -98,6 +100,9 @@ class Graph {
   int widen(int a, std::array<int16_t, 4> sel);
   int narrow(int a);
   int zero(Prec p, int lanes);
+  int extract(int a, int lane);
+  // Two lanes: a __m128d of double scalars, or lanes 0 and 1 of an __m128.
+  int gather(int a, int b);
   void store(int node, std::array<int16_t, 4> offsets);
 
   // Names for the emitted code: a value's label (from the builder that made

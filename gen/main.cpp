@@ -31,6 +31,7 @@
 #include "interp.h"
 #include "kernel.h"
 #include "outputs.h"
+#include "pack.h"
 #include "selftest.h"
 
 using namespace qfxgen;
@@ -202,6 +203,7 @@ int main(int argc, char** argv) {
       IoShape shape = io_shape(r);
       if (k.graph.inputs != shape.in || k.graph.outputs != shape.out)
         throw std::runtime_error(r.name + ": the graph reads or writes the wrong number of scalars");
+      pack_kernel(k);
       kernels.push_back(std::move(k));
     }
     for (const auto& e : reg.all())

@@ -1,10 +1,15 @@
 // Synthetic kernels that use every node form and memory pattern the emitters
 // know (four-lane single and two-lane double vectors, shuffles, widening and
 // narrowing, sign masks, scalar and vector scale values, every load and store
-// pattern, value labels, module notes and table names that clash), so that the
+// pattern, value labels, module notes and table names that clash, lanes taken
+// out and put together, graphs through the packing pass), so that the
 // emitters are checked against the interpreter before any recipe depends on a
 // form.
 #include "selftest.h"
+
+#include <stdexcept>
+
+#include "pack.h"
 
 namespace qfxgen {
 namespace {
@@ -119,6 +124,102 @@ KernelSpec scalar_double_products(const std::string& name) {
   return k;
 }
 
+// One path at any address with two-lane doubles: contiguous and split
+// loads and stores, lanes taken out as scalars and put back in.
+KernelSpec any_address_doubles(const std::string& name) {
+  KernelSpec k = base(name, "64f", 7, Paths::AnyAddress, Prec::F64, 7, 7);
+  Graph& g = k.graph;
+  g.add_entry({"c", EntryKind::F64x2, {0.75, -1.5}});
+  g.add_entry({"rsqrt", EntryKind::F64x1, {0.37796447300922725}});
+  g.add_entry({"recip", EntryKind::F64x1, {1.0 / 7.0}});
+  g.add_entry({"one", EntryKind::F64x1, {1.0}});
+  int a = g.load(Prec::F64, {{1, 2, -1, -1}}, 2);
+  int b = g.load(Prec::F64, {{6, 0, -1, -1}}, 2);
+  int x3 = g.load(Prec::F64, {{3, -1, -1, -1}}, 1);
+  int x4 = g.load(Prec::F64, {{4, -1, -1, -1}}, 1);
+  int x5 = g.load(Prec::F64, {{5, -1, -1, -1}}, 1);
+  int hi = g.extract(a, 1), lo = g.extract(b, 0);
+  int t = g.mul(g.add(g.gather(hi, x3), g.shuffle(b, a, {{1, 4, -1, -1}})), g.constant("c"));
+  int s = g.scale(Prec::F64, 2);
+  int s1 = g.scale(Prec::F64, 1);
+  g.store(g.mul(t, s), {{1, 2, -1, -1}});
+  g.store(g.mul(g.sub(b, g.gather(x4, x5)), s), {{6, 0, -1, -1}});
+  g.store(g.mul(g.sub(lo, x5), s1), {{3, -1, -1, -1}});
+  g.store(g.mul(g.extract(t, 1), s1), {{4, -1, -1, -1}});
+  g.store(g.mul(g.add(hi, x4), s1), {{5, -1, -1, -1}});
+  return k;
+}
+
+// One path at any address with single values in the low two lanes: pair
+// loads (neighbours and scattered), the lane moves of the packing pass, gathers,
+// extracts, widening and narrowing of two lanes, pair stores.
+KernelSpec any_address_singles(const std::string& name) {
+  KernelSpec k = base(name, "32f", 7, Paths::AnyAddress, Prec::F32, 7, 7);
+  Graph& g = k.graph;
+  g.add_entry({"c", EntryKind::F64x2, {0.1, -3.0}});
+  g.add_entry({"rsqrt", EntryKind::F32x1, {0.37796446681022644}});
+  g.add_entry({"recip", EntryKind::F32x1, {0.14285714924335480}});
+  g.add_entry({"one", EntryKind::F32x1, {1.0}});
+  int a = g.load(Prec::F32, {{0, 1, -1, -1}}, 4);
+  int b = g.load(Prec::F32, {{5, 2, -1, -1}}, 4);
+  int x3 = g.load(Prec::F32, {{3, -1, -1, -1}}, 1);
+  int x4 = g.load(Prec::F32, {{4, -1, -1, -1}}, 1);
+  int x6 = g.load(Prec::F32, {{6, -1, -1, -1}}, 1);
+  int mv = g.shuffle(a, b, {{0, 5, 6, 7}});            // a0 b1 (one move)
+  int two = g.shuffle(a, b, {{1, 1, 4, 4}});           // a1 a1 b0 b0
+  int ab = g.shuffle(two, -1, {{0, 2, 0, 2}});         // a1 b0
+  int lo = g.shuffle(a, b, {{0, 4, 1, 5}});            // a0 b0
+  int w = g.mul(g.widen(g.add(mv, ab), {{0, 1, -1, -1}}), g.constant("c"));
+  int n = g.narrow(g.add(w, g.widen(lo, {{0, 1, -1, -1}})));
+  int s = g.scale(Prec::F32, 4);
+  int s1 = g.scale(Prec::F32, 1);
+  g.store(g.mul(n, s), {{0, 1, -1, -1}});
+  g.store(g.mul(g.sub(g.gather(x3, x6), b), s), {{6, 3, -1, -1}});
+  g.store(g.mul(g.add(g.extract(a, 1), x4), s1), {{2, -1, -1, -1}});
+  g.store(g.mul(g.extract(b, 0), s1), {{4, -1, -1, -1}});
+  g.store(g.mul(g.extract(ab, 1), s1), {{5, -1, -1, -1}});
+  return k;
+}
+
+// A scalar graph as a real kernel builds it (butterflies, products by
+// constants, sign flips, single values with products in double), through
+// the packing pass, so that what the pass prints is checked too.
+KernelSpec packed_scalar(const std::string& name, Prec p) {
+  const bool f32 = p == Prec::F32;
+  KernelSpec k = base(name, f32 ? "32f" : "64f", 8, Paths::AnyAddress, p, 8, 8);
+  Graph& g = k.graph;
+  g.add_entry({"c1", EntryKind::F64x1, {0.7071067811865476}});
+  g.add_entry({"c2", EntryKind::F64x1, {-0.3826834323650898}});
+  g.add_entry({"neg", f32 ? EntryKind::F32x1 : EntryKind::F64x1, {-0.0}});
+  const EntryKind sk = f32 ? EntryKind::F32x1 : EntryKind::F64x1;
+  g.add_entry({"rsqrt", sk, {f32 ? 0.35355338454246521 : 0.35355339059327373}});
+  g.add_entry({"recip", sk, {0.125}});
+  g.add_entry({"one", sk, {1.0}});
+  int x[8];
+  for (int i = 0; i < 8; ++i) x[i] = g.load(p, {{static_cast<int16_t>(i), -1, -1, -1}}, 1);
+  auto product = [&](int v, const char* c) {
+    if (!f32) return g.mul(v, g.constant(c));
+    return g.narrow(g.mul(g.widen(v, {{0, -1, -1, -1}}), g.constant(c)));
+  };
+  int s = g.scale(p, 1);
+  int y[8];
+  for (int i = 0; i < 4; ++i) {
+    int sum = g.add(x[i], x[i + 4]), dif = g.sub(x[i], x[i + 4]);
+    y[i] = sum;
+    y[i + 4] = product(dif, i % 2 ? "c1" : "c2");
+  }
+  g.store(g.mul(g.add(y[0], y[2]), s), {{0, -1, -1, -1}});
+  g.store(g.mul(g.add(y[1], y[3]), s), {{1, -1, -1, -1}});
+  g.store(g.mul(g.xor_mask(g.sub(y[0], y[2]), "neg"), s), {{2, -1, -1, -1}});
+  g.store(g.mul(g.xor_mask(g.sub(y[1], y[3]), "neg"), s), {{3, -1, -1, -1}});
+  g.store(g.mul(g.add(y[4], y[5]), s), {{4, -1, -1, -1}});
+  g.store(g.sub(g.zero(p, 1), g.mul(g.sub(y[4], y[5]), s)), {{5, -1, -1, -1}});
+  g.store(g.mul(g.add(y[6], y[7]), s), {{6, -1, -1, -1}});
+  g.store(g.sub(g.zero(p, 1), g.mul(g.sub(y[7], y[6]), s)), {{7, -1, -1, -1}});
+  if (!pack_graph(g).packed) throw std::runtime_error(name + ": the packing pass left the graph scalar");
+  return k;
+}
+
 }  // namespace
 
 std::vector<KernelSpec> selftest_kernels() {
@@ -128,6 +229,10 @@ std::vector<KernelSpec> selftest_kernels() {
       two_lane(Paths::UnalignedTwin, "qfxselftest_twolane_twin"),
       two_lane(Paths::InlineTwo, "qfxselftest_twolane_inline"),
       scalar_double_products("qfxselftest_scalar"),
+      any_address_doubles("qfxselftest_anyaddress_64f"),
+      any_address_singles("qfxselftest_anyaddress_32f"),
+      packed_scalar("qfxselftest_packed_64f", Prec::F64),
+      packed_scalar("qfxselftest_packed_32f", Prec::F32),
   };
 }
 

@@ -1,0 +1,664 @@
+// The packing pass: see pack.h.
+//
+// Pairs are formed bottom-up. A seed pairs input elements; then, as long as
+// something changes, for every pair (a, b) each unpaired user u of a is paired
+// with an unpaired user v of b of the same operation and precision that takes
+// b in the operand position where u takes a, preferring the v whose other
+// operand lines up best with u's: the two lanes of one pair in order, two
+// table constants (one two-lane entry), the same scale value or zero (one
+// broadcast), two unpaired inputs (paired with them), or at worst lanes of
+// other pairs (a shuffle). Operand order is never changed: a + b and b + a
+// may pass on different NaNs.
+//
+// Lowering builds the packed graph in an order of the pairs and the nodes
+// left scalar that respects every operand (a pair whose lanes would wait on
+// each other through other pairs is split), moving lanes with exact shuffles,
+// extracts and gathers where needed. Pairs that do not pay are split again
+// one at a time while that lowers the count, over several seeds, and the
+// cheapest result wins if it beats the scalar graph.
+#include "pack.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <queue>
+#include <stdexcept>
+
+#include "interp.h"
+
+namespace qfxgen {
+namespace {
+
+bool packable(const Node& n) {
+  if (n.lanes != 1) return false;
+  switch (n.op) {
+    case Op::Load: case Op::Add: case Op::Sub: case Op::Mul: case Op::Xor: case Op::Narrow: return true;
+    case Op::Widen: return n.lane[0] <= 0;
+    default: return false;
+  }
+}
+
+bool is_leaf(const Node& n) { return n.op == Op::Const || n.op == Op::Scale || n.op == Op::Zero; }
+bool unary(Op op) { return op == Op::Xor || op == Op::Widen || op == Op::Narrow; }
+int vector_lanes(Prec p) { return p == Prec::F32 ? 4 : 2; }
+
+// The scalar graph and what the pairing needs to know about it.
+struct Context {
+  const Graph& g;
+  std::vector<char> live;
+  std::vector<std::vector<int>> users;
+  std::vector<std::vector<uint64_t>> ancestors;  // bit set of every node a node depends on
+  std::map<int, int> load_at;                    // input offset -> live load node
+
+  explicit Context(const Graph& graph) : g(graph), live(graph.live()), users(graph.nodes.size()) {
+    const size_t n = g.nodes.size(), words = (n + 63) / 64;
+    ancestors.assign(n, std::vector<uint64_t>(words, 0));
+    for (size_t i = 0; i < n; ++i) {
+      if (!live[i]) continue;
+      const Node& x = g.nodes[i];
+      for (int op : {x.a, x.b}) {
+        if (op < 0) continue;
+        if (std::find(users[op].begin(), users[op].end(), static_cast<int>(i)) == users[op].end())
+          users[op].push_back(static_cast<int>(i));
+        ancestors[i][op / 64] |= 1ull << (op % 64);
+        for (size_t w = 0; w < words; ++w) ancestors[i][w] |= ancestors[op][w];
+      }
+      if (x.op == Op::Load) load_at[x.lane[0]] = static_cast<int>(i);
+    }
+  }
+  bool depends(int x, int y) const { return (ancestors[x][y / 64] >> (y % 64)) & 1; }
+  bool independent(int x, int y) const { return x != y && !depends(x, y) && !depends(y, x); }
+  bool same_kind(int u, int v) const {
+    const Node& x = g.nodes[u];
+    const Node& y = g.nodes[v];
+    return live[u] && live[v] && packable(x) && packable(y) && x.op == y.op && x.prec == y.prec;
+  }
+};
+
+struct Packing {
+  std::vector<std::array<int, 2>> pairs;
+  std::vector<int> pair_of;
+  std::vector<int8_t> lane_of;
+  bool broadcast = false;  // while growing: pair users of one value taken in both lanes
+
+  explicit Packing(size_t n) : pair_of(n, -1), lane_of(n, -1) {}
+  bool paired(int x) const { return pair_of[x] >= 0; }
+  void add(int a, int b) {
+    pair_of[a] = pair_of[b] = static_cast<int>(pairs.size());
+    lane_of[a] = 0;
+    lane_of[b] = 1;
+    pairs.push_back({{a, b}});
+  }
+  // A copy without the pairs marked in `drop`.
+  Packing without(const std::vector<char>& drop) const {
+    Packing p(pair_of.size());
+    for (size_t i = 0; i < pairs.size(); ++i)
+      if (!drop[i]) p.add(pairs[i][0], pairs[i][1]);
+    return p;
+  }
+};
+
+// How well the operands x (lane 0) and y (lane 1) line up.
+enum Fit { FitNone = 0, FitShuffle = 1, FitLoads = 2, FitExact = 3 };
+
+Fit fit(const Context& c, const Packing& p, int x, int y) {
+  const Node& nx = c.g.nodes[x];
+  const Node& ny = c.g.nodes[y];
+  if (p.paired(x) && p.pair_of[x] == p.pair_of[y] && p.lane_of[x] == 0 && p.lane_of[y] == 1) return FitExact;
+  if (nx.op == Op::Const && ny.op == Op::Const && nx.lanes == 1 && ny.lanes == 1) return FitExact;
+  if (x == y && (nx.op == Op::Scale || nx.op == Op::Zero)) return FitExact;
+  if (x == y && nx.op == Op::Widen && c.g.nodes[nx.a].op == Op::Scale) return FitExact;
+  if (nx.op == Op::Load && ny.op == Op::Load && x != y && !p.paired(x) && !p.paired(y)) return FitLoads;
+  if (p.paired(x) && p.paired(y)) return FitShuffle;
+  if (x == y && p.broadcast) return FitShuffle;  // one value in both lanes: one shuffle or gather
+  return FitNone;
+}
+
+// Pairs the operands of the pair (u, v) where they are of one kind, and
+// theirs in turn: top-down from paired outputs.
+void descend(const Context& c, Packing& p, int u, int v) {
+  const Node& nu = c.g.nodes[u];
+  const Node& nv = c.g.nodes[v];
+  for (int k = 0; k < 2; ++k) {
+    const int x = k == 0 ? nu.a : nu.b, y = k == 0 ? nv.a : nv.b;
+    if (x < 0 || y < 0 || p.paired(x) || p.paired(y) || !c.same_kind(x, y) || !c.independent(x, y)) continue;
+    p.add(x, y);
+    descend(c, p, x, y);
+  }
+}
+
+// Pairs users of paired values until nothing changes.
+void grow(const Context& c, Packing& p) {
+  const Graph& g = c.g;
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (size_t pi = 0; pi < p.pairs.size(); ++pi) {
+      const int a = p.pairs[pi][0], b = p.pairs[pi][1];
+      for (int u : c.users[a]) {
+        if (p.paired(u) || !packable(g.nodes[u])) continue;
+        const Node& nu = g.nodes[u];
+        int best = -1, best_x = -1, best_y = -1;
+        Fit best_fit = FitNone;
+        for (int v : c.users[b]) {
+          if (p.paired(v) || !c.same_kind(u, v) || !c.independent(u, v)) continue;
+          const Node& nv = g.nodes[v];
+          if (unary(nu.op)) {
+            if (nu.a == a && nv.a == b && best_fit < FitExact) best = v, best_fit = FitExact;
+            continue;
+          }
+          for (int k = 0; k < 2; ++k) {
+            const bool here = k == 0 ? (nu.a == a && nv.a == b) : (nu.b == a && nv.b == b);
+            if (!here) continue;
+            const int x = k == 0 ? nu.b : nu.a, y = k == 0 ? nv.b : nv.a;
+            const Fit f = fit(c, p, x, y);
+            if (f > best_fit) best = v, best_fit = f, best_x = x, best_y = y;
+          }
+        }
+        if (best < 0 || best_fit == FitNone) continue;
+        if (best_fit == FitLoads) p.add(best_x, best_y);
+        p.add(u, best);
+        changed = true;
+      }
+    }
+  }
+}
+
+// Pairs nodes that the growth left alone although every operand of both is
+// at hand in lanes or as constants: at most one shuffle per operand, the
+// nearest such partner (nodes of one module lie close together) first.
+// Returns whether it paired anything.
+bool cross(const Context& c, Packing& p, int min_score) {
+  const Graph& g = c.g;
+  bool any = false;
+  const int n = static_cast<int>(g.nodes.size());
+  for (int u = 0; u < n; ++u) {
+    if (p.paired(u) || !c.live[u] || !packable(g.nodes[u]) || g.nodes[u].op == Op::Load) continue;
+    const Node& nu = g.nodes[u];
+    int best = -1, best_score = 0, best_dist = 0;
+    for (int v = u + 1; v < n; ++v) {
+      if (p.paired(v) || !c.same_kind(u, v) || !c.independent(u, v)) continue;
+      const Node& nv = g.nodes[v];
+      const Fit fa = fit(c, p, nu.a, nv.a);
+      if (fa == FitNone || fa == FitLoads) continue;
+      int score = 2 * fa;
+      if (!unary(nu.op)) {
+        const Fit fb = fit(c, p, nu.b, nv.b);
+        if (fb == FitNone || fb == FitLoads) continue;
+        score = fa + fb;
+      }
+      if (score < min_score) continue;
+      if (score > best_score || (score == best_score && v - u < best_dist)) {
+        best = v;
+        best_score = score;
+        best_dist = v - u;
+      }
+    }
+    if (best >= 0) {
+      p.add(u, best);
+      any = true;
+    }
+  }
+  return any;
+}
+
+// ------------------------------------------------------------ lowering
+
+std::string lane_name(const Graph& g, const Node& n) {
+  const std::string& name = g.table[n.entry].name;
+  return n.lane[0] >= 0 ? name + "[" + std::to_string(n.lane[0]) + "]" : name;
+}
+
+double const_value(const Graph& g, const Node& n) { return g.table[n.entry].value[n.lane[0] >= 0 ? n.lane[0] : 0]; }
+
+class Lowering {
+ public:
+  Lowering(const Context& c, Packing p) : c_(c), g_(c.g), p_(std::move(p)) {}
+
+  Graph run() {
+    std::vector<int> order = unit_order();
+    out_.io = g_.io;
+    out_.inputs = g_.inputs;
+    out_.outputs = g_.outputs;
+    for (const TableEntry& e : g_.table) out_.add_entry(e);
+    const size_t n = g_.nodes.size();
+    scalar_.assign(n, -1);
+    vector_.assign(p_.pairs.size(), -1);
+    new_of_.assign(n, -1);
+    for (int unit : order) {
+      if (unit < static_cast<int>(p_.pairs.size())) lower_pair(unit);
+      else lower_scalar(unit - static_cast<int>(p_.pairs.size()));
+    }
+    lower_stores();
+    for (const auto& nt : g_.notes) {
+      int first = -1;
+      for (size_t i = static_cast<size_t>(nt.first); i < n && first < 0; ++i) first = new_of_[i];
+      if (first >= 0) out_.notes.emplace_back(first, nt.second);
+    }
+    return out_;
+  }
+
+  const Packing& packing() const { return p_; }
+
+ private:
+  // Units: pairs (0 .. P-1) and the live non-leaf nodes left scalar (P + id),
+  // in an order that respects the operands. A pair on a cycle of units is
+  // split and the order formed again.
+  std::vector<int> unit_order() {
+    const size_t n = g_.nodes.size();
+    for (;;) {
+      const int np = static_cast<int>(p_.pairs.size());
+      auto unit_of = [&](int id) { return p_.paired(id) ? p_.pair_of[id] : np + id; };
+      const int units = np + static_cast<int>(n);
+      std::vector<std::vector<int>> next(units);
+      std::vector<int> indeg(units, 0), key(units, -1);
+      std::vector<char> used(units, 0);
+      for (size_t i = 0; i < n; ++i) {
+        if (!c_.live[i] || is_leaf(g_.nodes[i])) continue;
+        const int u = unit_of(static_cast<int>(i));
+        used[u] = 1;
+        key[u] = std::max(key[u], static_cast<int>(i));
+        for (int op : {g_.nodes[i].a, g_.nodes[i].b}) {
+          if (op < 0 || is_leaf(g_.nodes[op])) continue;
+          const int w = unit_of(op);
+          if (w == u) throw std::logic_error("pack: a pair depends on itself");
+          if (std::find(next[w].begin(), next[w].end(), u) == next[w].end()) {
+            next[w].push_back(u);
+            ++indeg[u];
+          }
+        }
+      }
+      using Item = std::pair<int, int>;  // (key, unit), smallest key first
+      std::priority_queue<Item, std::vector<Item>, std::greater<Item>> ready;
+      for (int u = 0; u < units; ++u)
+        if (used[u] && indeg[u] == 0) ready.push({key[u], u});
+      std::vector<int> order;
+      while (!ready.empty()) {
+        const int u = ready.top().second;
+        ready.pop();
+        order.push_back(u);
+        for (int w : next[u])
+          if (--indeg[w] == 0) ready.push({key[w], w});
+      }
+      int stuck = -1;
+      for (int u = 0; u < np; ++u)
+        if (used[u] && indeg[u] > 0 && (stuck < 0 || key[u] < key[stuck])) stuck = u;
+      if (stuck < 0) return order;
+      std::vector<char> drop(p_.pairs.size(), 0);
+      drop[stuck] = 1;
+      p_ = p_.without(drop);
+    }
+  }
+
+  void note_new(int old_id, int new_id) {
+    if (new_of_[old_id] < 0) new_of_[old_id] = new_id;
+    auto it = g_.labels.find(old_id);
+    if (it != g_.labels.end() && !out_.labels.count(new_id)) out_.labels[new_id] = it->second;
+  }
+
+  // The value of scalar node x as a scalar of the packed graph.
+  int scalar(int x) {
+    if (scalar_[x] >= 0) return scalar_[x];
+    const Node& n = g_.nodes[x];
+    if (p_.paired(x)) {
+      scalar_[x] = out_.extract(vector_.at(p_.pair_of[x]), p_.lane_of[x]);
+    } else if (is_leaf(n)) {
+      scalar_[x] = out_.add_node(n);
+    } else {
+      throw std::logic_error("pack: a scalar used before it is formed");
+    }
+    return scalar_[x];
+  }
+
+  // A two-lane vector holding x in lane 0 and y in lane 1.
+  int vec(int x, int y) {
+    auto key = std::make_pair(x, y);
+    auto it = vec_cache_.find(key);
+    if (it != vec_cache_.end()) return it->second;
+    const int r = make_vec(x, y);
+    vec_cache_[key] = r;
+    return r;
+  }
+
+  int make_vec(int x, int y) {
+    const Node& nx = g_.nodes[x];
+    const Node& ny = g_.nodes[y];
+    const Prec prec = nx.prec;
+    const int lanes = vector_lanes(prec);
+    if (nx.op == Op::Const && ny.op == Op::Const) {
+      const std::string name = "{" + lane_name(g_, nx) + ", " + lane_name(g_, ny) + "}";
+      if (!has_entry(name)) {
+        std::vector<double> v(static_cast<size_t>(lanes), 0.0);
+        v[0] = const_value(g_, nx);
+        v[1] = const_value(g_, ny);
+        out_.add_entry({name, prec == Prec::F32 ? EntryKind::F32x4 : EntryKind::F64x2, v});
+      }
+      return out_.constant(name);
+    }
+    if (x == y && nx.op == Op::Scale) return out_.scale(prec, lanes);
+    if (x == y && nx.op == Op::Zero) return out_.zero(prec, lanes);
+    if (nx.op == Op::Widen && ny.op == Op::Widen && is_leaf(g_.nodes[nx.a]) && is_leaf(g_.nodes[ny.a]))
+      return out_.widen(vec(nx.a, ny.a), {{0, 1, -1, -1}});
+    const bool vx = p_.paired(x), vy = p_.paired(y);
+    if (vx && vy) {
+      const int A = vector_.at(p_.pair_of[x]), B = vector_.at(p_.pair_of[y]);
+      const int16_t i = p_.lane_of[x], j = p_.lane_of[y];
+      if (A == B && i == 0 && j == 1) return A;
+      if (prec == Prec::F64) {
+        if (A == B) return out_.shuffle(A, -1, {{i, j, -1, -1}});
+        return out_.shuffle(A, B, {{i, static_cast<int16_t>(4 + j), -1, -1}});
+      }
+      if (A == B) return out_.shuffle(A, -1, {{i, j, i, j}});
+      if (i == 0 && j == 0) return out_.shuffle(A, B, {{0, 4, 1, 5}});
+      if (i == 0 && j == 1) return out_.shuffle(A, B, {{0, 5, 6, 7}});
+      const int t = out_.shuffle(A, B, {{i, i, static_cast<int16_t>(4 + j), static_cast<int16_t>(4 + j)}});
+      return out_.shuffle(t, -1, {{0, 2, 0, 2}});
+    }
+    return out_.gather(scalar(x), scalar(y));
+  }
+
+  bool has_entry(const std::string& name) const {
+    for (const TableEntry& e : out_.table)
+      if (e.name == name) return true;
+    return false;
+  }
+
+  void lower_scalar(int id) {
+    Node n = g_.nodes[id];
+    if (n.a >= 0) n.a = scalar(n.a);
+    if (n.b >= 0) n.b = scalar(n.b);
+    scalar_[id] = out_.add_node(n);
+    note_new(id, scalar_[id]);
+  }
+
+  void lower_pair(int pi) {
+    const int x = p_.pairs[pi][0], y = p_.pairs[pi][1];
+    const Node& nx = g_.nodes[x];
+    const Node& ny = g_.nodes[y];
+    const int lanes = vector_lanes(nx.prec);
+    int r = -1;
+    switch (nx.op) {
+      case Op::Load: {
+        std::array<int16_t, 4> off{{nx.lane[0], ny.lane[0], -1, -1}};
+        r = out_.load(nx.prec, off, lanes);
+        break;
+      }
+      case Op::Add: r = out_.add(vec(nx.a, ny.a), vec(nx.b, ny.b)); break;
+      case Op::Sub: r = out_.sub(vec(nx.a, ny.a), vec(nx.b, ny.b)); break;
+      case Op::Mul: r = out_.mul(vec(nx.a, ny.a), vec(nx.b, ny.b)); break;
+      case Op::Widen: r = out_.widen(vec(nx.a, ny.a), {{0, 1, -1, -1}}); break;
+      case Op::Narrow: r = out_.narrow(vec(nx.a, ny.a)); break;
+      case Op::Xor: {
+        const std::string name = "{" + g_.table[nx.entry].name + ", " + g_.table[ny.entry].name + "}";
+        if (!has_entry(name)) {
+          std::vector<double> v(static_cast<size_t>(lanes), 0.0);
+          v[0] = g_.table[nx.entry].value[0];
+          v[1] = g_.table[ny.entry].value[0];
+          out_.add_entry({name, nx.prec == Prec::F32 ? EntryKind::F32x4 : EntryKind::F64x2, v});
+        }
+        r = out_.xor_mask(vec(nx.a, ny.a), name);
+        break;
+      }
+      default: throw std::logic_error("pack: a pair of nodes that do not pack");
+    }
+    vector_[pi] = r;
+    note_new(x, r);
+    note_new(y, r);
+    auto lx = g_.labels.find(x), ly = g_.labels.find(y);
+    if (lx != g_.labels.end() && ly != g_.labels.end()) out_.labels[r] = lx->second + "_" + ly->second;
+  }
+
+  // Paired values are written lane by lane from the vector (two neighbouring
+  // elements with one store), the rest as scalars.
+  void lower_stores() {
+    std::map<int, std::array<std::vector<int>, 2>> by_pair;
+    for (const Store& s : g_.stores) {
+      if (p_.paired(s.node)) by_pair[p_.pair_of[s.node]][p_.lane_of[s.node]].push_back(s.off[0]);
+      else out_.store(scalar(s.node), s.off);
+    }
+    for (auto& bp : by_pair) {
+      auto& l0 = bp.second[0];
+      auto& l1 = bp.second[1];
+      const size_t m = std::max(l0.size(), l1.size());
+      for (size_t i = 0; i < m; ++i) {
+        const int16_t o0 = static_cast<int16_t>(i < l0.size() ? l0[i] : -1);
+        const int16_t o1 = static_cast<int16_t>(i < l1.size() ? l1[i] : -1);
+        out_.store(vector_.at(bp.first), {{o0, o1, -1, -1}});
+      }
+    }
+  }
+
+  const Context& c_;
+  const Graph& g_;
+  Packing p_;
+  Graph out_;
+  std::vector<int> scalar_, vector_, new_of_;
+  std::map<std::pair<int, int>, int> vec_cache_;
+};
+
+int set_lanes(const std::array<int16_t, 4>& o, int lanes) {
+  int k = 0;
+  for (int l = 0; l < lanes; ++l) k += o[l] >= 0;
+  return k;
+}
+
+bool contiguous(const std::array<int16_t, 4>& o, int from, int count) {
+  if (o[from] < 0) return false;
+  for (int l = 1; l < count; ++l)
+    if (o[from + l] != o[from] + l) return false;
+  return true;
+}
+
+// Instructions of a four-lane single shuffle as the emitter prints it.
+int shuffle_ps_cost(const Node& n) {
+  const auto& s = n.lane;
+  auto from = [](int sel) { return sel < 0 ? -1 : sel < 4 ? 0 : 1; };
+  auto half_ok = [&](int l) { return (s[l] < 0 && s[l + 1] < 0) || from(s[l]) == from(s[l + 1]); };
+  if (half_ok(0) && half_ok(2)) return 1;
+  if (s[0] == 0 && s[1] == 4 && s[2] == 1 && s[3] == 5) return 1;
+  if (s[0] == 2 && s[1] == 6 && s[2] == 3 && s[3] == 7) return 1;
+  if (s[0] == 0 && s[1] == 5 && s[2] == 6 && s[3] == 7) return 1;
+  return 8;
+}
+
+int store_cost(const Graph& g, const Store& st) {
+  const Node& n = g.nodes[st.node];
+  const auto& o = st.off;
+  if (n.lanes == 1) return 1;
+  if (n.prec == Prec::F64) return contiguous(o, 0, 2) ? 1 : set_lanes(o, 2);
+  if (contiguous(o, 0, 4)) return 1;
+  int c = 0;
+  for (int h = 0; h < 4; h += 2) {
+    if (contiguous(o, h, 2)) {
+      ++c;
+      continue;
+    }
+    for (int l = h; l < h + 2; ++l)
+      if (o[l] >= 0) c += l == 0 ? 1 : 2;
+  }
+  return c;
+}
+
+int load_cost(const Node& n) {
+  const auto& o = n.lane;
+  if (n.lanes == 1) return 1;
+  if (n.prec == Prec::F64) return contiguous(o, 0, 2) ? 1 : set_lanes(o, 2);
+  if (contiguous(o, 0, 4)) return 1;
+  if (o[0] >= 0 && o[1] >= 0 && o[2] < 0 && o[3] < 0) return contiguous(o, 0, 2) ? 1 : 3;
+  if (contiguous(o, 0, 2) && contiguous(o, 2, 2)) return 2;
+  return 2 * set_lanes(o, 4);
+}
+
+// Bits of the scalar and the packed graph agree on a few inputs.
+void check_same_bits(const Graph& a, const Graph& b, const std::vector<std::string>& scale_names) {
+  std::vector<std::vector<double>> inputs;
+  uint64_t s = 0x9e3779b97f4a7c15ull;
+  auto next = [&s] {
+    s ^= s << 13;
+    s ^= s >> 7;
+    s ^= s << 17;
+    return s;
+  };
+  const bool f32 = a.io == Prec::F32;
+  const double specials[] = {0.0, -0.0, 1.0, -1.0, 1.0 / 0.0, -1.0 / 0.0, 0.0 / 0.0, 1e30, 3.0, -2.5};
+  for (int set = 0; set < 3; ++set) {
+    std::vector<double> in(static_cast<size_t>(a.inputs));
+    for (double& v : in) {
+      const uint64_t r = next();
+      double d = set == 2 ? specials[(r >> 7) % 10] : (static_cast<double>(r >> 11) / 9007199254740992.0 - 0.5) * 7;
+      v = f32 ? static_cast<double>(static_cast<float>(d)) : d;
+    }
+    inputs.push_back(in);
+  }
+  for (const std::string& sn : scale_names) {
+    const int ea = a.entry(sn), eb = b.entry(sn);
+    for (const auto& in : inputs) {
+      const std::vector<double> ya = interpret(a, in, ea), yb = interpret(b, in, eb);
+      for (size_t i = 0; i < ya.size(); ++i)
+        if (std::memcmp(&ya[i], &yb[i], sizeof(double)) != 0)
+          throw std::logic_error("pack: the packed graph changes output " + std::to_string(i));
+    }
+  }
+}
+
+PackResult pack_impl(Graph& g, const std::vector<std::string>& scale_names) {
+  PackResult res;
+  res.scalar_cost = res.packed_cost = instruction_count(g);
+  for (const Node& n : g.nodes)
+    if (n.lanes != 1) return res;
+  const Context c(g);
+  // Seeds: input elements i and i + d for the strides d that pair them all.
+  std::vector<int> strides;
+  for (int d = 1; 2 * d <= g.inputs; ++d) strides.push_back(d);
+  // Each seed grown, then the two cheapest pruned.
+  std::vector<std::pair<int, Packing>> grown;
+  // Or outputs at offsets o and o + d, paired top-down.
+  std::map<int, int> stored_at;
+  for (const Store& st : g.stores)
+    if (!is_leaf(g.nodes[st.node])) stored_at[st.off[0]] = st.node;
+  for (int seed = 0; seed < 2; ++seed)
+  for (int d : strides)
+  for (int cross_min : {FitExact + FitShuffle, 2 * FitShuffle})
+  for (bool broadcast : {false, true}) {
+    Packing p(g.nodes.size());
+    p.broadcast = broadcast;
+    if (seed == 0) {
+      for (int i = 0; i + d < g.inputs; ++i) {
+        if ((i / d) % 2) continue;
+        auto x = c.load_at.find(i), y = c.load_at.find(i + d);
+        if (x == c.load_at.end() || y == c.load_at.end()) continue;
+        if (!p.paired(x->second) && !p.paired(y->second)) p.add(x->second, y->second);
+      }
+    } else {
+      if (d > 4) continue;
+      for (const auto& so : stored_at) {
+        auto other = stored_at.find(so.first + d);
+        if (other == stored_at.end()) continue;
+        const int x = so.second, y = other->second;
+        if (p.paired(x) || p.paired(y) || !c.same_kind(x, y) || !c.independent(x, y)) continue;
+        p.add(x, y);
+        descend(c, p, x, y);
+      }
+    }
+    grow(c, p);
+    for (int round = 0; round < 8 && cross(c, p, cross_min); ++round) grow(c, p);
+    Lowering first(c, p);
+    Graph lowered = first.run();
+    grown.emplace_back(instruction_count(lowered), first.packing());
+  }
+  std::stable_sort(grown.begin(), grown.end(),
+                   [](const std::pair<int, Packing>& x, const std::pair<int, Packing>& y) { return x.first < y.first; });
+  if (grown.size() > 2) grown.erase(grown.begin() + 2, grown.end());
+  int best_cost = res.scalar_cost;
+  Graph best;
+  bool found = false;
+  for (const auto& gp : grown) {
+    Lowering first(c, gp.second);
+    Graph lowered = first.run();
+    Packing kept = first.packing();
+    int cost = instruction_count(lowered);
+    // Split pairs that do not pay, one at a time.
+    for (int sweep = 0; sweep < 2; ++sweep) {
+      bool improved = false;
+      for (size_t i = kept.pairs.size(); i-- > 0;) {
+        std::vector<char> drop(kept.pairs.size(), 0);
+        drop[i] = 1;
+        Lowering trial(c, kept.without(drop));
+        Graph t = trial.run();
+        const int tc = instruction_count(t);
+        if (tc < cost) {
+          cost = tc;
+          lowered = std::move(t);
+          kept = trial.packing();
+          improved = true;
+          if (i > kept.pairs.size()) i = kept.pairs.size();
+        }
+      }
+      if (!improved) break;
+    }
+    if (cost < best_cost) {
+      best_cost = cost;
+      best = std::move(lowered);
+      found = true;
+    }
+  }
+  if (!found) return res;
+  check_same_bits(g, best, scale_names);
+  g = std::move(best);
+  res.packed = true;
+  res.packed_cost = best_cost;
+  return res;
+}
+
+}  // namespace
+
+int instruction_count(const Graph& g) {
+  const std::vector<char> live = g.live();
+  int c = 0;
+  for (size_t i = 0; i < g.nodes.size(); ++i) {
+    if (!live[i]) continue;
+    const Node& n = g.nodes[i];
+    switch (n.op) {
+      case Op::Load: c += load_cost(n); break;
+      case Op::Const: break;
+      case Op::Scale: case Op::Zero: case Op::Add: case Op::Sub: case Op::Mul: case Op::Xor: case Op::Narrow:
+        ++c;
+        break;
+      case Op::Widen: c += (n.lanes == 1 || (n.lane[0] == 0 && n.lane[1] == 1)) ? 1 : 2; break;
+      case Op::Shuffle: c += n.prec == Prec::F64 ? 1 : shuffle_ps_cost(n); break;
+      case Op::Extract: c += n.lane[0] == 0 ? 0 : 1; break;
+      case Op::Gather: c += n.prec == Prec::F64 ? 1 : 3; break;
+    }
+  }
+  for (const Store& st : g.stores) c += store_cost(g, st);
+  return c;
+}
+
+PackResult pack_graph(Graph& g) {
+  std::vector<std::string> names;
+  for (const TableEntry& e : g.table)
+    if (e.name == "one" || e.name == "rsqrt" || e.name == "recip") names.push_back(e.name);
+  return pack_impl(g, names);
+}
+
+PackResult pack_kernel(KernelSpec& k) {
+  const bool real = k.family.compare(0, 10, "DFTFwd_RTo") == 0 ||
+                    (k.family.compare(0, 7, "DFTInv_") == 0 && k.family.size() > 3 &&
+                     k.family.compare(k.family.size() - 3, 3, "ToR") == 0) ||
+                    k.family == "Hartley";
+  if (!real || k.paths != Paths::AnyAddress) {
+    PackResult r;
+    r.scalar_cost = r.packed_cost = instruction_count(k.graph);
+    return r;
+  }
+  std::vector<std::string> names(k.scale_entries.begin(), k.scale_entries.end());
+  const PackResult r = pack_impl(k.graph, names);
+  // QFXGEN_PACK_REPORT=1 prints each kernel's instruction counts.
+  if (std::getenv("QFXGEN_PACK_REPORT"))
+    std::fprintf(stderr, "pack %s: %d -> %d%s\n", k.name.c_str(), r.scalar_cost, r.packed_cost,
+                 r.packed ? "" : " (scalar kept)");
+  return r;
+}
+
+}  // namespace qfxgen

@@ -1,0 +1,44 @@
+// Packing of a scalar kernel graph into SSE lanes.
+//
+// A value's bits depend only on its own sequence of rounded operations, not
+// on the lane it is computed in nor on the order of the statements. So
+// independent scalar operations of the same kind (same operation, same
+// precision) can run as the lanes of one SSE instruction: two double lanes
+// (__m128d), or two single lanes in the low half of an __m128 so that they
+// widen to and narrow from two double lanes without moving. The pass pairs
+// such nodes bottom-up, starting at neighbouring input elements and following
+// their users, turns products by table constants into products by two-lane
+// table entries, writes paired outputs with one store, and moves lanes into
+// place with exact shuffles, extracts and gathers where a value is needed in
+// another lane or as a scalar. A packing is kept only where it lowers the
+// instruction count; a kernel keeps its scalar graph when packing does not.
+#ifndef QFXGEN_PACK_H
+#define QFXGEN_PACK_H
+
+#include "kernel.h"
+
+namespace qfxgen {
+
+// The instructions a graph's body costs: the live nodes, each load and store
+// counted by how the emitter prints it (a split load or store is two),
+// table constants as memory operands (free), an extract of lane 0 free.
+int instruction_count(const Graph& g);
+
+struct PackResult {
+  bool packed = false;   // the graph was replaced by a packed one
+  int scalar_cost = 0;   // instruction_count before
+  int packed_cost = 0;   // of the best packing found (== scalar_cost when none)
+};
+
+// Packs the graph of a real forward, real inverse or Hartley kernel (one
+// path at any address, scalar nodes only); other kernels are left alone.
+// The packed graph is evaluated against the scalar one on a few inputs and
+// must give the same bits, or the pass throws.
+PackResult pack_kernel(KernelSpec& k);
+
+// The same for any scalar graph, unconditionally (the self-test uses it).
+PackResult pack_graph(Graph& g);
+
+}  // namespace qfxgen
+
+#endif
