@@ -43,7 +43,9 @@ PathCounts path_counts(const KernelSpec& k) {
       case Op::Shuffle:
       case Op::Xor:
       case Op::Widen:
-      case Op::Narrow: ++c.shuffles; break;
+      case Op::Narrow:
+      case Op::Extract:
+      case Op::Gather: ++c.shuffles; break;
       case Op::Load: c.loads += memory_ops(n.lane, n.lanes, n.prec); break;
       case Op::Const:
       case Op::Scale: ++c.loads; break;
