@@ -19,6 +19,8 @@
 #   build-windows/host        native build of the kernel generator (qfxgen only);
 #                             not made when QFX_HOST_GENERATOR names an existing one
 #   build-windows             the cross build; ctest runs its programs through wine
+#   build-windows/dist        what an application needs: bin/ the two DLLs, lib/ the
+#                             import library and the .def file, include/ qfxsyn.h
 #   build-windows/wineprefix  the wine prefix of the tests (WINEPREFIX)
 #   build-windows/vm          only where the kernel cannot run 32-bit programs:
 #                             the virtual machine the tests run in (windows-vm.sh),
@@ -80,6 +82,16 @@ if [ "$do_build" = 1 ]; then
     cmake "$build" -DQFX_HOST_GENERATOR="$gen" -DQFX_NATIVE_HASHES="${QFX_NATIVE_HASHES:-}" >/dev/null
   fi
   cmake --build "$build" -j "$jobs"
+
+  # ---- the distribution folder: what an application needs to link the DLL
+  # (import library, .def file, header) or to load it by name (the two DLLs)
+  dist="$build/dist"
+  rm -rf "$dist"
+  mkdir -p "$dist/bin" "$dist/lib" "$dist/include"
+  cp "$build/qfxsynq5-7.0.dll" "$build/qfxcore-7.0.dll" "$dist/bin/"
+  cp "$build/libqfxsynq5-7.0.dll.a" "$build/generated/qfxsyn.def" "$dist/lib/"
+  cp "$build/generated/include/qfxsyn.h" "$dist/include/"
+  echo "distribution folder: $dist"
 fi
 
 # ---- the machine the tests run in

@@ -3,7 +3,7 @@
 # only those that are missing.
 set -euo pipefail
 packages=(cmake ninja-build g++ make libmpfr-dev libgmp-dev libgtest-dev googletest libfftw3-dev libbenchmark-dev
-          binutils)
+          binutils pkg-config)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

@@ -42,6 +42,7 @@ stage "dependencies" bash scripts/deps.sh
 stage "native build" eval 'cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DQFX_BUILD_BENCH=ON >/dev/null &&
   cmake --build build -j "$jobs"'
 stage "native tests" ctest --test-dir build --output-on-failure -j "$jobs"
+stage "installed consumer" bash scripts/install-test.sh
 
 stage "sanitizer build" eval 'cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQFX_SANITIZE=ON \
     -DQFX_HOST_GENERATOR="$PWD/build/qfxgen" -DQFX_PREBUILT_KERNELS="$PWD/build/libqfxkernels.a" >/dev/null &&
