@@ -41,10 +41,7 @@ KernelSpec length25(Format fmt, Prec p) {
                  {"c6_25", cos2pi_f64(6, 25), "0.06279051952931337"},
                  {"s6_25", sin2pi_f64(6, 25), "0.9980267284282716"}};
   d.module = hermitian_sq::cooley_tukey_25_h(fmt == Format::CCS && p == Prec::F32);
-  d.products = 112;
-  d.steps = 56;
-  d.adds = 152;
-  d.muls = 161;  // 24 doublings, 112 products, 25 scale products
+  d.counts = {152, 112, 24, 25, -1, -1, 56};  // additions, products, doublings, scale products; roundings
   return hermitian_sq::cooley_tukey_h_kernel(d, fmt, p, kFile);
 }
 

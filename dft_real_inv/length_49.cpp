@@ -49,10 +49,7 @@ KernelSpec length49(Format fmt, Prec p) {
     d.constants.push_back({"s" + e + "_49", sin2pi_f64(t.e, 49), t.s});
   }
   d.module = hermitian_sq::cooley_tukey_49_h(fmt == Format::CCS, fmt == Format::CCS && p == Prec::F32);
-  d.products = 324;
-  d.steps = 120;
-  d.adds = 408;
-  d.muls = 421;  // 48 doublings, 324 products, 49 scale products
+  d.counts = {408, 324, 48, 49, -1, -1, 120};  // additions, products, doublings, scale products; roundings
   return hermitian_sq::cooley_tukey_h_kernel(d, fmt, p, kFile);
 }
 

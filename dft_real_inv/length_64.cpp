@@ -24,9 +24,9 @@ const char* kFile = "dft_real_inv/length_64.cpp";
 
 KernelSpec length64(Format fmt, Prec p) {
   RealKernel K(Family::RealInverse, fmt, 64, p, kFile, "CooleyTukey_64_H");
-  split_radix_hermitian_table(K);
+  real_inverse_table(K, split_radix_hermitian_constants(64));
   K.scale_entries(p == Prec::F64 ? EntryKind::F64x1 : EntryKind::F32x1, "0.125", "0.015625");
-  const HermitianHalf Y = read_doubled_half_spectrum(K);
+  const HermitianHalf Y = read_half_spectrum(K).bins;
   const std::vector<HeldValue> x = cooley_tukey_h(K, Y);
 
   // The pair (2, 30) and its rotation M_1, one step per part; the output
@@ -57,11 +57,10 @@ KernelSpec length64(Format fmt, Prec p) {
   expect_hermitian_value(K, "x[33]", x[33], "E1 - z1re", b);
 
   store_real_outputs(K, x);
-  // 134 rotation products (12 in CooleyTukey_16_H, 36 in the pair form, 28
-  // in the 16-point DFT, 58 in the output twiddles), and in 64f the 62
-  // doublings by the double 2.0; 400 additions, 260 products with the
-  // doublings and the 64 scale products; 78 roundings in 32f.
-  return expect_counts(expect_steps(K.finish(), p == Prec::F64 ? 134 + 62 : 134, 78, 0), 400, 260);
+  // 400 additions, 134 rotation products (12 in CooleyTukey_16_H, 36 in the
+  // pair form, 28 in the 16-point DFT, 58 in the output twiddles), 62
+  // doublings, 64 scale products; 78 roundings in 32f.
+  return expect_inverse_counts(K.finish(), {400, 134, 62, 64, -1, -1, 78});
 }
 
 const RealRecipeRegistrar kRecipes(Family::RealInverse, 64, kFile, length64);

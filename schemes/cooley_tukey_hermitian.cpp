@@ -116,7 +116,7 @@ InverseComplexModule cooley_tukey_3x3_inverse() {
   };
 }
 
-std::vector<HermitianConstant> cooley_tukey_9_h_constants() {
+std::vector<InverseConstant> cooley_tukey_9_h_constants() {
   const double h = sin2pi_f64(1, 6);
   const double c1 = cos2pi_f64(1, 9), s1 = sin2pi_f64(1, 9), c2 = cos2pi_f64(2, 9), s2 = sin2pi_f64(2, 9);
   return {{"half", 0.5, "0.5"},
@@ -132,8 +132,8 @@ std::vector<HermitianConstant> cooley_tukey_9_h_constants() {
           {"hc2_9", h * c2, "0.1503837331804353"}};
 }
 
-std::vector<HermitianConstant> cooley_tukey_27_h_constants() {
-  std::vector<HermitianConstant> t = cooley_tukey_9_h_constants();
+std::vector<InverseConstant> cooley_tukey_27_h_constants() {
+  std::vector<InverseConstant> t = cooley_tukey_9_h_constants();
   const double h = sin2pi_f64(1, 6);
   t.push_back({"c4_9", std::fabs(cos2pi_f64(4, 9)), "0.9396926207859084"});
   t.push_back({"s4_9", sin2pi_f64(4, 9), "0.3420201433256687"});

@@ -68,11 +68,11 @@ CooleyTukeyH cooley_tukey_27_h(SineInput bin9_sine = SineInput::Undoubled);
 // The transform constants of the length-9 kernels in table order: 0.5,
 // sqrt(3), h, cos and sin of 2*pi/9 and 4*pi/9, h*sin and h*cos of 2*pi/9
 // and 4*pi/9 (the folded ones the double products of the stored values).
-std::vector<HermitianConstant> cooley_tukey_9_h_constants();
+std::vector<InverseConstant> cooley_tukey_9_h_constants();
 // Those of length 27: the length-9 ones, |cos| and sin of 8*pi/9, |cos| and
 // sin of 2*pi*m/27 for m = 1, 4, 7, 2, 5, 8, then h*sin and h*|cos| of
 // 2*pi*m/27 for m = 1, 2, 4, 5, 7, 8.
-std::vector<HermitianConstant> cooley_tukey_27_h_constants();
+std::vector<InverseConstant> cooley_tukey_27_h_constants();
 
 }  // namespace qfxgen
 

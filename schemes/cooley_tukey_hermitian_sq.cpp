@@ -339,31 +339,9 @@ CooleyTukeyH cooley_tukey_49_h(bool ccs_order, bool dc_imag_in_steps) {
 
 KernelSpec cooley_tukey_h_kernel(const HermitianKernel& d, Format fmt, Prec prec, const std::string& recipe) {
   RealKernel K(Family::RealInverse, fmt, d.n, prec, recipe, d.scheme);
-  // Table: in double precision 2.0 first, then the transform constants; in
-  // single precision the transform constants (doubles), then 2.0 as a float.
-  // The frame adds the three scale values last.
-  if (prec == Prec::F64) K.graph().add_entry({"two", EntryKind::F64x1, {2.0}});
-  for (const PrintedConstant& c : d.constants)
-    K.constant(c.name, printed_f64(c.name + " of length " + std::to_string(d.n), c.value, c.printed));
-  if (prec == Prec::F32) K.graph().add_entry({"two", EntryKind::F32x1, {2.0}});
-
-  // Every inner component is doubled as the first operation on it.
-  std::vector<HeldComplex> y(d.n / 2 + 1);
-  y[0].re = HeldValue{K.in(Slot::re(0))};
-  for (int k = 1; k <= d.n / 2; ++k) {
-    y[k].re = HeldValue{K.label(K.mul_elem(K.in(Slot::re(k)), "two"), "a" + std::to_string(k))};
-    y[k].im = HeldValue{K.label(K.mul_elem(K.in(Slot::im(k)), "two"), "b" + std::to_string(k))};
-  }
-  const std::vector<HeldValue> x = cooley_tukey_h(K, d.module, y, 1);
-  for (int n = 0; n < d.n; ++n) {
-    if (x[n].neg || x[n].open) throw std::runtime_error(K.spec().name + ": x[" + std::to_string(n) + "] held negative");
-    K.out(Slot::at(n), x[n].node);
-  }
-  // In double precision the doublings are products by a double table entry
-  // too, and the step count counts them with the transform products.
-  const int doublings = d.n - 1;
-  const int table_products = d.products + (prec == Prec::F64 ? doublings : 0);
-  return expect_counts(expect_steps(K.finish(), table_products, d.steps, 0), d.adds, d.muls);
+  real_inverse_table(K, d.constants);
+  store_real_outputs(K, cooley_tukey_h(K, d.module, read_half_spectrum(K).bins, 1));
+  return expect_inverse_counts(K.finish(), d.counts);
 }
 
 }  // namespace hermitian_sq

@@ -33,7 +33,7 @@
 #include <vector>
 
 #include "gen/frame.h"
-#include "schemes/cooley_tukey_real.h"
+#include "schemes/real_output.h"
 #include "schemes/real_values.h"
 
 namespace qfxgen {
@@ -126,18 +126,16 @@ CooleyTukeyH cooley_tukey_25_h(bool dc_imag_in_steps);
 CooleyTukeyH cooley_tukey_49_h(bool ccs_order, bool dc_imag_in_steps);
 
 // A whole real inverse kernel by a Cooley-Tukey real-output module: the
-// doubling constant 2.0 and the transform constants in the table layout of
-// the real inverse kernels (each constant checked against its printed
-// value), loads with the doubling of every inner component, the module with
-// the plain root, every output scaled in the element precision; the counts
-// checked (products by transform constants, single-precision steps,
-// additions, multiplications).
+// table of the real inverse kernels (schemes/real_output.h), the half
+// spectrum with the doubling of every inner component, the module with the
+// plain root, every output scaled in the element precision, the stated
+// counts checked.
 struct HermitianKernel {
   int n = 0;
   std::string scheme;
-  std::vector<PrintedConstant> constants;
+  std::vector<InverseConstant> constants;
   CooleyTukeyH module;
-  int products = 0, steps = 0, adds = 0, muls = 0;
+  InverseCounts counts;
 };
 KernelSpec cooley_tukey_h_kernel(const HermitianKernel& d, Format fmt, Prec prec, const std::string& recipe);
 

@@ -114,35 +114,6 @@ struct GoodThomasH {
 // doubled them): the N real outputs x[0 .. N-1], not scaled.
 std::vector<HeldValue> good_thomas_hermitian(RealKernel& K, const GoodThomasH& form, const std::vector<HeldComplex>& X);
 
-// ------------------------------------------------------------ kernel parts
-
-// A transform constant and its printed value (`ulps`: the printed value's
-// documented offset from the nearest double; empty where no printed value
-// is given).
-struct HermitianConstant {
-  std::string name;
-  double value;
-  std::string printed;
-  int ulps = 0;
-};
-
-// The table of a real inverse kernel: in 64f the doubling constant 2.0
-// ("two") first, then the transform constants; in 32f the transform
-// constants as doubles, then 2.0 as a float. The scale values follow.
-void hermitian_table(RealKernel& K, const std::vector<HermitianConstant>& constants);
-
-// Reads the half spectrum of the kernel's format: Re X[0], and for even N
-// Re X[N/2], as read; every inner Re X[k] and Im X[k] doubled by the table's
-// 2.0 as its first operation, except the imaginary parts of the bins in
-// `undoubled` (a module folds their 2 into its constant).
-std::vector<HeldComplex> read_hermitian(RealKernel& K, const std::set<int>& undoubled = {});
-
-
-// Checks a real inverse kernel's documented counts: products by transform
-// constants, doublings (products by 2.0), single-precision roundings of the
-// steps (32f), additions and all multiplications (scale products included).
-KernelSpec expect_hermitian_counts(KernelSpec k, int products, int doublings, int steps, int adds);
-
 }  // namespace qfxgen
 
 #endif

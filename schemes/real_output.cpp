@@ -4,17 +4,16 @@
 
 namespace qfxgen {
 
-const char* const kDoublingEntry = "two";
-
 // ---------------------------------------------------------------- table
 
 void real_inverse_table(RealKernel& K, const std::vector<InverseConstant>& constants) {
   const bool doubling = (K.length() + 1) / 2 - 1 > 0;
   const bool f32 = K.prec() == Prec::F32;
-  if (doubling && !f32) K.graph().add_entry({kDoublingEntry, EntryKind::F64x1, {2.0}});
+  if (doubling && !f32) K.doubling();
   for (const InverseConstant& c : constants)
-    K.constant(c.name, printed_f64(K.spec().name + " " + c.name, c.computed, c.printed, c.ulps));
-  if (doubling && f32) K.graph().add_entry({kDoublingEntry, EntryKind::F32x1, {2.0}});
+    K.constant(c.name, c.printed.empty() ? c.computed
+                                         : printed_f64(K.spec().name + " " + c.name, c.computed, c.printed, c.ulps));
+  if (doubling && f32) K.doubling();
 }
 
 // ---------------------------------------------------------------- spectrum
@@ -136,12 +135,19 @@ InverseCounts inverse_counts(const KernelSpec& k) {
 }
 
 KernelSpec expect_inverse_counts(KernelSpec k, const InverseCounts& want) {
+  if (want.products >= 0 && (want.roundings >= 0 || k.graph.io == Prec::F64))
+    k = expect_steps(k, want.products, want.roundings, 0);
   InverseCounts got = inverse_counts(k);
   if (k.graph.io == Prec::F64) {
     if (got.widenings != 0 || got.roundings != 0) throw std::runtime_error(k.name + ": a double kernel widens");
     got.widenings = want.widenings;
     got.roundings = want.roundings;
   }
+  // What is not stated is not checked.
+  for (auto f : {&InverseCounts::additions, &InverseCounts::products, &InverseCounts::doublings,
+                 &InverseCounts::scale_products, &InverseCounts::table_entries, &InverseCounts::widenings,
+                 &InverseCounts::roundings})
+    if (want.*f < 0) got.*f = want.*f;
   auto text = [](const InverseCounts& c) {
     return std::to_string(c.additions) + " additions, " + std::to_string(c.products) + " products, " +
            std::to_string(c.doublings) + " doublings, " + std::to_string(c.scale_products) + " scale products, " +

@@ -25,7 +25,8 @@ namespace qfxgen {
 // ---------------------------------------------------------------- table
 
 // A transform constant with its printed value; `ulps`: how many units in the
-// last place the printed value lies from `computed` (positive: above).
+// last place the printed value lies from `computed` (positive: above). An
+// empty `printed`: no printed value is given, the computed one is stored.
 struct InverseConstant {
   std::string name;
   double computed;
@@ -33,14 +34,11 @@ struct InverseConstant {
   int ulps = 0;
 };
 
-// The name of the doubling constant 2.0 in the table.
-extern const char* const kDoublingEntry;
-
 // Lays down the table of a real inverse kernel before its scale values: in
-// 64f the doubling constant 2.0 first (when the length has an inner bin),
-// then the transform constants; in 32f the transform constants as doubles,
-// then 2.0 as a float. Every printed value is checked against its computed
-// one.
+// 64f the doubling constant 2.0 first (the frame's doubling(), when the
+// length has an inner bin), then the transform constants; in 32f the
+// transform constants as doubles, then 2.0 as a float. Every printed value is
+// checked against its computed one.
 void real_inverse_table(RealKernel& K, const std::vector<InverseConstant>& constants);
 
 // ---------------------------------------------------------------- spectrum
@@ -99,13 +97,16 @@ void store_real_outputs(RealKernel& K, const std::vector<HeldValue>& y);
 // Operation counts of a real inverse kernel as its documentation gives them:
 // additions and subtractions (both precisions), products by transform
 // constants, doublings, scale products, table entries, and in 32f the
-// widenings and roundings of the DoubleProductRule steps.
+// widenings and roundings of the DoubleProductRule steps. -1: not stated.
 struct InverseCounts {
-  int additions, products, doublings, scale_products, table_entries, widenings, roundings;
+  int additions = -1, products = -1, doublings = -1, scale_products = -1, table_entries = -1, widenings = -1,
+      roundings = -1;
 };
 InverseCounts inverse_counts(const KernelSpec& k);
-// Throws unless the kernel's counts are `want` (widenings and roundings
-// checked in 32f only; in 64f there are none).
+// Throws unless the kernel's counts are the stated ones of `want` (widenings
+// and roundings checked in 32f only; in 64f there are none). The products
+// and roundings also go through the frame's expect_steps, with no output
+// scaled in double.
 KernelSpec expect_inverse_counts(KernelSpec k, const InverseCounts& want);
 
 }  // namespace qfxgen

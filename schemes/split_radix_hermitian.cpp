@@ -226,34 +226,11 @@ const std::vector<ConstantRow>& constant_rows(int n) {
 
 }  // namespace
 
-std::vector<std::pair<std::string, std::string>> split_radix_hermitian_constants(int n) {
-  std::vector<std::pair<std::string, std::string>> v;
-  for (const ConstantRow& r : constant_rows(n)) v.emplace_back(std::get<0>(r), std::get<4>(r));
+std::vector<InverseConstant> split_radix_hermitian_constants(int n) {
+  std::vector<InverseConstant> v;
+  for (const auto& [name, m, d, is_cos, printed] : constant_rows(n))
+    v.push_back({name, is_cos ? cos2pi_f64(m, d) : sin2pi_f64(m, d), printed});
   return v;
-}
-
-void split_radix_hermitian_table(RealKernel& K) {
-  const int n = K.length();
-  const bool f64 = K.prec() == Prec::F64;
-  if (f64) K.graph().add_entry({"two", EntryKind::F64x1, {2.0}});
-  for (const auto& [name, m, d, is_cos, printed] : constant_rows(n)) {
-    const double v = is_cos ? cos2pi_f64(m, d) : sin2pi_f64(m, d);
-    K.constant(name, printed_f64(std::string(name) + " of length " + std::to_string(n), v, printed));
-  }
-  if (!f64) K.graph().add_entry({"two", EntryKind::F32x1, {2.0}});
-}
-
-HermitianHalf read_doubled_half_spectrum(RealKernel& K) {
-  const int n = K.length();
-  if (n % 2 != 0) throw std::runtime_error(K.spec().name + ": a half spectrum of an even length");
-  HermitianHalf Y(n / 2 + 1);
-  Y[0].re.node = K.in(Slot::re(0));
-  for (int k = 1; k < n / 2; ++k) {
-    Y[k].re.node = K.label(K.mul_elem(K.in(Slot::re(k)), "two"), "D" + std::to_string(k) + "re");
-    Y[k].im.node = K.label(K.mul_elem(K.in(Slot::im(k)), "two"), "D" + std::to_string(k) + "im");
-  }
-  Y[n / 2].re.node = K.in(Slot::re(n / 2));
-  return Y;
 }
 
 void expect_hermitian_value(RealKernel& K, const std::string& what, HeldValue v, const std::string& formula,

@@ -79,18 +79,9 @@ std::vector<HeldComplex> inverse_dft_radix2(RealKernel& K, const std::vector<Hel
 // v times w_L^m for 0 <= m < L/2: the forms above by the angle.
 HeldComplex inverse_rotation(RealKernel& K, const HeldComplex& v, int m, int L);
 
-// The table of a kernel of length N = 8, 16, 32 or 64: the doubling constant
-// "two" and the transform constants in the kernel's order (2.0 first in
-// double precision, after the transform constants as a single in single
-// precision), each transform constant checked against its printed value.
-void split_radix_hermitian_table(RealKernel& K);
-// The transform constants of length N as (table name, printed value).
-std::vector<std::pair<std::string, std::string>> split_radix_hermitian_constants(int n);
-
-// Reads the half spectrum of an even-length kernel and doubles its inner bins
-// by the table's "two" (element precision, the first operation on each).
-HermitianHalf read_doubled_half_spectrum(RealKernel& K);
-
+// The transform constants of length N = 8, 16, 32 or 64 in the kernel's
+// table order, with their printed values (for real_inverse_table).
+std::vector<InverseConstant> split_radix_hermitian_constants(int n);
 
 // Checks that a value of a module is exactly a formula written out by hand
 // over the names in `b`: the same operations on the same operands, held
