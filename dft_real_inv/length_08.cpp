@@ -22,8 +22,9 @@ KernelSpec length8(Format fmt, Prec p) {
   real_inverse_table(K, split_radix_hermitian_constants(8));
   if (p == Prec::F64) K.scale_entries(EntryKind::F64x1, "0.35355339059327373", "0.125");
   else K.scale_entries(EntryKind::F32x1, "0.35355338", "0.125");
-  const HermitianHalf Y = read_half_spectrum(K).bins;
-  const std::vector<HeldValue> x = cooley_tukey_h(K, Y);
+  const HermitianSpectrum S = read_half_spectrum(K);
+  const std::vector<HeldComplex>& Y = S.bins;
+  const std::vector<HeldValue> x = split_radix_h(K, S);
 
   Bindings b{{"X0", Y[0].re.node}, {"X4", Y[4].re.node}};
   for (int k = 1; k <= 3; ++k) {

@@ -17,7 +17,7 @@ const char* kFile = "dft_real_inv/length_09.cpp";
 KernelSpec length9(Format fmt, Prec p) {
   RealKernel K(Family::RealInverse, fmt, 9, p, kFile, "CooleyTukey_9_H");
   real_inverse_table(K, cooley_tukey_9_h_constants());
-  store_real_outputs(K, cooley_tukey_hermitian(K, cooley_tukey_9_h(), read_half_spectrum(K, {3}).bins, 1));
+  store_real_outputs(K, cooley_tukey_hermitian(K, cooley_tukey_9_h(), read_half_spectrum(K, {3})));
   return expect_inverse_counts(K.finish(), {32, 18, 7, 9, -1, -1, 14});
 }
 

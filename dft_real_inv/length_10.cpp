@@ -22,8 +22,12 @@ KernelSpec length10(Format fmt, Prec p) {
                       {"c2", -cos2pi_f64(2, 5), "0.8090169943749475"},
                       {"s1", sin2pi_f64(1, 5), "0.9510565162951535"},
                       {"s2", sin2pi_f64(2, 5), "0.5877852522924731"}});
-  const GoodThomasH form{2, 5, butterflies_2_h(), butterflies_2_inverse(), direct_symmetric_5_h(five_point_h_form_10())};
-  store_real_outputs(K, good_thomas_hermitian(K, form, read_half_spectrum(K).bins));
+  // The 5-point modules in the column order, the sine sum of frequency 2
+  // written as its negative.
+  const GoodThomasH form{2, 5, butterflies_2_h, butterflies_2_inverse(),
+                         direct_symmetric_h_module(5, DirectSymmetricHOrder::Columns, {{"u2", "-(S1*b2 - S2*b1)"}},
+                                                   five_point_lower_case())};
+  store_real_outputs(K, good_thomas_hermitian(K, form, read_half_spectrum(K)));
   return expect_inverse_counts(K.finish(), {34, 16, 8, 10, -1, -1, 8});
 }
 

@@ -22,9 +22,12 @@ KernelSpec length12(Format fmt, Prec p) {
   RealKernel K(Family::RealInverse, fmt, 12, p, kFile, "GoodThomas_3x4_H");
   const double h = sin2pi_f64(1, 6);
   real_inverse_table(K, {{"half", 0.5, "0.5"}, {"sq3", 2 * h, "1.7320508075688772"}, {"h", h, "0.8660254037844386"}});
-  const GoodThomasH form{3, 4, direct_symmetric_3_h(SineInput::Undoubled), direct_symmetric_3_inverse(true),
-                         butterflies_4_h()};
-  store_real_outputs(K, good_thomas_hermitian(K, form, read_half_spectrum(K, {2, 4}).bins));
+  // Im X[2] and Im X[4] undoubled, by sqrt(3); the complex 3-point module
+  // forms Z0 = G + z0.
+  const GoodThomasH form{3, 4, direct_symmetric_h_module(3, DirectSymmetricHOrder::Columns, {{"u1", "sq3*b1"}}),
+                         direct_symmetric_inverse(3, DirectSymmetricHOrder::Columns, {{"y0", "a1 + r0"}}),
+                         butterflies_4_h_module(butterflies_4_h_12())};
+  store_real_outputs(K, good_thomas_hermitian(K, form, read_half_spectrum(K, {2, 4})));
   return expect_inverse_counts(K.finish(), {38, 8, 8, 12, -1, -1, 8});
 }
 

@@ -27,8 +27,9 @@ KernelSpec length16(Format fmt, Prec p) {
   RealKernel K(Family::RealInverse, fmt, 16, p, kFile, "CooleyTukey_16_H");
   real_inverse_table(K, split_radix_hermitian_constants(16));
   K.scale_entries(p == Prec::F64 ? EntryKind::F64x1 : EntryKind::F32x1, "0.25", "0.0625");
-  const HermitianHalf Y = read_half_spectrum(K).bins;
-  const std::vector<HeldValue> x = cooley_tukey_h(K, Y);
+  const HermitianSpectrum S = read_half_spectrum(K);
+  const std::vector<HeldComplex>& Y = S.bins;
+  const std::vector<HeldValue> x = split_radix_h(K, S);
 
   Bindings b{{"X0", Y[0].re.node}, {"X8", Y[8].re.node}};
   for (int k = 1; k <= 7; ++k) {

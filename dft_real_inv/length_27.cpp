@@ -19,7 +19,7 @@ const char* kFile = "dft_real_inv/length_27.cpp";
 KernelSpec length27(Format fmt, Prec p) {
   RealKernel K(Family::RealInverse, fmt, 27, p, kFile, "CooleyTukey_27_H");
   real_inverse_table(K, cooley_tukey_27_h_constants());
-  store_real_outputs(K, cooley_tukey_hermitian(K, cooley_tukey_27_h(), read_half_spectrum(K, {9}).bins, 1));
+  store_real_outputs(K, cooley_tukey_hermitian(K, cooley_tukey_27_h(), read_half_spectrum(K, {9})));
   return expect_inverse_counts(K.finish(), {164, 100, 25, 27, -1, -1, 72});
 }
 

@@ -25,8 +25,9 @@ KernelSpec length32(Format fmt, Prec p) {
   real_inverse_table(K, split_radix_hermitian_constants(32));
   if (p == Prec::F64) K.scale_entries(EntryKind::F64x1, "0.17677669529663687", "0.03125");
   else K.scale_entries(EntryKind::F32x1, "0.17677669", "0.03125");
-  const HermitianHalf Y = read_half_spectrum(K).bins;
-  const std::vector<HeldValue> x = cooley_tukey_h(K, Y);
+  const HermitianSpectrum S = read_half_spectrum(K);
+  const std::vector<HeldComplex>& Y = S.bins;
+  const std::vector<HeldValue> x = split_radix_h(K, S);
 
   // The first butterflies pair bin k with bin 16 - k, the rotation z_1 is
   // one step per part, and x[1], x[17] join it to the even half's E[1].
@@ -35,9 +36,7 @@ KernelSpec length32(Format fmt, Prec p) {
     b["D" + std::to_string(k) + "re"] = Y[k].re.node;
     b["D" + std::to_string(k) + "im"] = Y[k].im.node;
   }
-  HermitianHalf even;
-  for (int k = 0; k <= 16; k += 2) even.push_back(Y[k]);
-  b["E1"] = cooley_tukey_h(K, even)[1].node;
+  b["E1"] = split_radix_h(K, spectrum_part(S, 16, 0, 2))[1].node;
   auto let = [&](const std::string& name, const std::string& formula) {
     b[name] = expect_formed(K, name, formula, b);
   };

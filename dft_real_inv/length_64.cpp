@@ -26,8 +26,9 @@ KernelSpec length64(Format fmt, Prec p) {
   RealKernel K(Family::RealInverse, fmt, 64, p, kFile, "CooleyTukey_64_H");
   real_inverse_table(K, split_radix_hermitian_constants(64));
   K.scale_entries(p == Prec::F64 ? EntryKind::F64x1 : EntryKind::F32x1, "0.125", "0.015625");
-  const HermitianHalf Y = read_half_spectrum(K).bins;
-  const std::vector<HeldValue> x = cooley_tukey_h(K, Y);
+  const HermitianSpectrum S = read_half_spectrum(K);
+  const std::vector<HeldComplex>& Y = S.bins;
+  const std::vector<HeldValue> x = split_radix_h(K, S);
 
   // The pair (2, 30) and its rotation M_1, one step per part; the output
   // twiddle z_1 and the outputs x[1], x[33] that join it to E[1].
@@ -42,10 +43,9 @@ KernelSpec length64(Format fmt, Prec p) {
   let("P1re", "D2re + D30re"), let("P1im", "D2im - D30im");
   let("dre", "D2re - D30re"), let("dim", "D2im + D30im");
   let("M1re", "cos_pi_16*dre - sin_pi_16*dim"), let("M1im", "sin_pi_16*dre + cos_pi_16*dim");
-  HermitianHalf even;
-  for (int k = 0; k <= 32; k += 2) even.push_back(Y[k]);
   const std::vector<HeldValue> E = hermitian_split_step(
-      K, even, [](RealKernel& k, const HermitianHalf& y) { return cooley_tukey_h(k, y); }, OddBinForm::Pair);
+      K, spectrum_part(S, 32, 0, 2), [](RealKernel& k, const HermitianSpectrum& y, int r) { return split_radix_h(k, y, r); },
+      OddBinForm::Pair);
   b["E1"] = E[1].node;
   std::vector<HeldComplex> a;
   for (int m = 0; m < 16; ++m) a.push_back(4 * m + 1 < 32 ? Y[4 * m + 1] : conj(Y[64 - 4 * m - 1]));

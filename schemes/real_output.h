@@ -47,17 +47,31 @@ void real_inverse_table(RealKernel& K, const std::vector<InverseConstant>& const
 // the real term Y[0]; for even L, bins[L/2].re is the real Y[L/2]; their
 // imaginary parts are absent (node -1). The inner bins hold 2*Y[k], except
 // the imaginary parts that `im_doubled` marks false (a module that folds the
-// 2 into its constant takes them as read).
+// 2 into its constant takes them as read) and those that `im_folded` marks
+// (they hold h*2*Im Y[k], h = sin(pi/3), already: the 3-point module takes
+// them without a constant). `im_terms`: bins whose imaginary part a step
+// with products takes as the plain sum of these terms, formed inside the
+// step (in double in a single-precision kernel) instead of the rounded sum.
 struct HermitianSpectrum {
   int length = 0;
   std::vector<HeldComplex> bins;
   std::vector<char> im_doubled;
+  std::vector<char> im_folded;
+  std::map<int, std::vector<SumTerm>> im_terms;
 
   int inner() const { return (length + 1) / 2 - 1; }
   // Bin k of the full spectrum (0 <= k < L): a bin above L/2 as the
   // conjugate of bin L - k.
   HeldComplex at(int k) const;
 };
+
+// A spectrum of length L of doubled values (bins: k = 0 .. L/2).
+HermitianSpectrum hermitian_spectrum(int length, const std::vector<HeldComplex>& bins);
+// The spectrum of length L of the bins Y[(first + stride*k) mod N],
+// k = 0 .. L/2 (a bin above N/2 as the conjugate of its mirror), with their
+// doubling and folding marks; its bin 0 must be a real bin of Y or a real
+// value.
+HermitianSpectrum spectrum_part(const HermitianSpectrum& Y, int length, int first, int stride);
 
 // Reads the spectrum of a real inverse kernel from its format and doubles
 // every inner value as its first operation (the table's 2.0, element
@@ -70,18 +84,47 @@ HermitianSpectrum read_half_spectrum(RealKernel& K, const std::set<int>& undoubl
 // A written sum over named held values: `formula` (gen/sums.h grammar; a
 // parenthesised group only as the first term, so the sum runs from left to
 // right as written) evaluated by held_sum. With a product it is one
-// DoubleProductRule step, rounded once.
+// DoubleProductRule step, rounded once. A name of `in_step` that the formula
+// multiplies by a constant enters as the plain sum of its terms, formed
+// inside the step (the sign rule of held_sum throughout).
 using HeldNames = std::map<std::string, HeldValue>;
-HeldValue held_formula(RealKernel& K, const std::string& formula, const HeldNames& names);
+using InStepSums = std::map<std::string, std::vector<SumTerm>>;
+HeldValue held_formula(RealKernel& K, const std::string& formula, const HeldNames& names,
+                       const InStepSums& in_step = {});
 
 // Defines a named value by its formula and labels it.
-HeldValue define(RealKernel& K, HeldNames& names, const std::string& name, const std::string& formula);
+HeldValue define(RealKernel& K, HeldNames& names, const std::string& name, const std::string& formula,
+                 const InStepSums& in_step = {});
+
+// u * exp(+2*pi*i*m/n): Re = C*Re u - S*Im u, Im = S*Re u + C*Im u, each part
+// one step of two products; C and S the table's magnitudes, their signs
+// carried by the sums.
+HeldComplex rotate_inverse(RealKernel& K, const HeldComplex& u, long m, long n);
 
 // ---------------------------------------------------------------- modules
 
 // A real-output module: the half spectrum and the root power r (prime to
 // L) -> y[0 .. L-1] in natural order, before the scale.
 using HermitianModule = std::function<std::vector<HeldValue>(RealKernel&, const HermitianSpectrum&, int r)>;
+
+// A complex value whose parts a later step may also take as the plain sums
+// of their terms (empty: the value only).
+struct StepValue {
+  HeldValue v;
+  std::vector<SumTerm> terms;
+};
+struct StepComplex {
+  StepValue re, im;
+};
+inline StepValue step_value(HeldValue v) { return {v, {}}; }
+inline StepComplex step_complex(const HeldComplex& z) { return {step_value(z.re), step_value(z.im)}; }
+inline HeldComplex held(const StepComplex& z) { return {z.re.v, z.im.v}; }
+
+// A complex module of length L in the inverse direction: z[0 .. L-1] ->
+// Z[j] = sum over k of z[k]*exp(+2*pi*i*r*k*j/L). Output 0 keeps the terms
+// of its sums; every output is a rounded value.
+using InverseComplexModule =
+    std::function<std::vector<StepComplex>(RealKernel&, const std::vector<HeldComplex>&, int r)>;
 
 // The outputs of the module with the root power r from those of the plain
 // root: y_r[n] = y_1[r*n mod L] (the same operations on the same values).
