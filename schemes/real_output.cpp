@@ -197,6 +197,22 @@ void store_real_outputs(RealKernel& K, const std::vector<HeldValue>& y) {
   }
 }
 
+// ---------------------------------------------------------------- checks
+
+void expect_hermitian_value(RealKernel& K, const std::string& what, HeldValue v, const std::string& formula,
+                            const Bindings& b) {
+  if (v.neg || v.open || K.value(formula, b) != v.node)
+    throw std::runtime_error(K.spec().name + ": " + what + " is not formed as " + formula);
+}
+
+int expect_formed(RealKernel& K, const std::string& what, const std::string& formula, const Bindings& b) {
+  const size_t before = K.graph().nodes.size();
+  const int v = K.value(formula, b);
+  if (K.graph().nodes.size() != before)
+    throw std::runtime_error(K.spec().name + ": " + what + " = " + formula + " is not a value of the module");
+  return v;
+}
+
 // ---------------------------------------------------------------- counts
 
 InverseCounts inverse_counts(const KernelSpec& k) {

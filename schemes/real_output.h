@@ -1,7 +1,13 @@
 // What the real inverse kernels and their real-output modules (suffix _H)
 // share: the constant table of a real inverse kernel, the reader of the half
 // spectrum with the doubling of the inner bins, written sums over held
-// values, the module type, the outputs and the operation counts.
+// values (also sums formed inside a step), the rotation by exp(+2 pi i m/n),
+// the real-output and complex inverse module types, the outputs, the checks
+// of written-out formulas and the operation counts. The modules themselves
+// live in schemes/direct_symmetric_hermitian.h and
+// schemes/rader_winograd_hermitian.h, the schemes over them in
+// schemes/split_radix_hermitian.h, schemes/good_thomas_hermitian.h and
+// schemes/cooley_tukey_hermitian.h.
 //
 // A real-output module of length L takes a Hermitian half spectrum Y[0]
 // (real), Y[1] .. Y[M] (M = ceil(L/2) - 1, the inner values, doubled) and,
@@ -134,6 +140,17 @@ std::vector<HeldValue> rotate_outputs(const std::vector<HeldValue>& plain, int r
 // must be rounded and held positive: no real inverse kernel forms an output
 // as 0 - s*v.
 void store_real_outputs(RealKernel& K, const std::vector<HeldValue>& y);
+
+// ---------------------------------------------------------------- checks
+
+// Checks that a value of a module is exactly a formula written out by hand
+// over the names in `b`: the same operations on the same operands, held
+// positive. Throws otherwise.
+void expect_hermitian_value(RealKernel& K, const std::string& what, HeldValue v, const std::string& formula,
+                            const Bindings& b);
+// Checks that the kernel's graph already holds the value of a formula over
+// the names in `b` (a value the module forms inside), and returns it.
+int expect_formed(RealKernel& K, const std::string& what, const std::string& formula, const Bindings& b);
 
 // ---------------------------------------------------------------- counts
 

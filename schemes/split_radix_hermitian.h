@@ -78,15 +78,6 @@ HeldComplex inverse_rotation(RealKernel& K, const HeldComplex& v, int m, int L);
 // table order, with their printed values (for real_inverse_table).
 std::vector<InverseConstant> split_radix_hermitian_constants(int n);
 
-// Checks that a value of a module is exactly a formula written out by hand
-// over the names in `b`: the same operations on the same operands, held
-// positive. Throws otherwise.
-void expect_hermitian_value(RealKernel& K, const std::string& what, HeldValue v, const std::string& formula,
-                            const Bindings& b);
-// Checks that the kernel's graph already holds the value of a formula over
-// the names in `b` (a value the module forms inside), and returns it.
-int expect_formed(RealKernel& K, const std::string& what, const std::string& formula, const Bindings& b);
-
 }  // namespace qfxgen
 
 #endif
