@@ -306,7 +306,8 @@ InverseComplexModule direct_symmetric_inverse(int p, DirectSymmetricHOrder order
     HeldNames v[2];
     for (Part P : kParts) v[P == &HeldComplex::im]["r0"] = z[0].*P;
     for (int j = 1; j <= m; ++j)
-      for (Part P : kParts) v[P == &HeldComplex::im]["a" + std::to_string(j)] = held_sum(K, {term(z[j].*P), term(z[p - j].*P)});
+      for (Part P : kParts)
+        v[P == &HeldComplex::im]["a" + std::to_string(j)] = held_sum(K, {term(z[j].*P), term(z[p - j].*P)});
     for (int j = 1; j <= m; ++j)
       for (Part P : kParts)
         v[P == &HeldComplex::im]["b" + std::to_string(j)] = held_sum(K, {term(z[j].*P), term(z[p - j].*P, -1)});
@@ -326,15 +327,17 @@ InverseComplexModule direct_symmetric_inverse(int p, DirectSymmetricHOrder order
     for (int n = 1; n <= m; ++n) {
       for (Part P : kParts) A[n].*P = held_formula(K, plain.pairs[n - 1].t, v[P == &HeldComplex::im]);
       // The imaginary part of the sine sum first: it enters the real output.
-      for (Part P : {&HeldComplex::im, &HeldComplex::re}) B[n].*P = held_formula(K, plain.pairs[n - 1].u, v[P == &HeldComplex::im]);
+      for (Part P : {&HeldComplex::im, &HeldComplex::re})
+        B[n].*P = held_formula(K, plain.pairs[n - 1].u, v[P == &HeldComplex::im]);
     }
     std::vector<StepComplex> Z(p);
     Z[0] = y0;
     for (int n = 1; n <= m; ++n) {
       const int s = plain.pairs[n - 1].sign;
-      Z[n] = step_complex({held_sum(K, {term(A[n].re), term(B[n].im, -s)}), held_sum(K, {term(A[n].im), term(B[n].re, s)})});
-      Z[p - n] =
-          step_complex({held_sum(K, {term(A[n].re), term(B[n].im, s)}), held_sum(K, {term(A[n].im), term(B[n].re, -s)})});
+      Z[n] = step_complex(
+          {held_sum(K, {term(A[n].re), term(B[n].im, -s)}), held_sum(K, {term(A[n].im), term(B[n].re, s)})});
+      Z[p - n] = step_complex(
+          {held_sum(K, {term(A[n].re), term(B[n].im, s)}), held_sum(K, {term(A[n].im), term(B[n].re, -s)})});
     }
     std::vector<StepComplex> y(p);
     for (int n = 0; n < p; ++n) y[n] = Z[mod(static_cast<long>(r) * n, p)];

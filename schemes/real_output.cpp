@@ -54,7 +54,8 @@ HermitianSpectrum read_half_spectrum(RealKernel& K, const std::set<int>& undoubl
   const int n = K.length();
   HermitianSpectrum Y = hermitian_spectrum(n, std::vector<HeldComplex>(n / 2 + 1));
   for (int k : undoubled_im)
-    if (k < 1 || k > Y.inner()) throw std::runtime_error(K.spec().name + ": bin " + std::to_string(k) + " is not inner");
+    if (k < 1 || k > Y.inner())
+      throw std::runtime_error(K.spec().name + ": bin " + std::to_string(k) + " is not inner");
   Y.bins[0].re.node = K.in(Slot::re(0));
   if (n % 2 == 0) Y.bins[n / 2].re.node = K.in(Slot::re(n / 2));
   for (int k = 1; k <= Y.inner(); ++k) {
