@@ -13,7 +13,7 @@ const char* kFile = "dft_real_inv/length_03.cpp";
 
 KernelSpec length3(Format fmt, Prec p) {
   RealKernel K(Family::RealInverse, fmt, 3, p, kFile, "DirectSymmetric_3_H");
-  real_inverse_table(K, {InverseConstant{"half", 0.5, "0.5"}, InverseConstant{"sqrt3", 2 * sin2pi_f64(1, 3), "1.7320508075688772"}});
+  real_inverse_table(K, {{"half", 0.5, "0.5"}, {"sqrt3", 2 * sin2pi_f64(1, 3), "1.7320508075688772"}});
   const HermitianSpectrum Y = read_half_spectrum(K, {1});
   store_real_outputs(K, direct_symmetric_h(K, Y, direct_symmetric_h_form(3, DirectSymmetricHOrder::Bins123)));
   return expect_inverse_counts(K.finish(), {4, 2, 1, 3, 6, 3, 2});

@@ -21,7 +21,9 @@ KernelSpec length5(Format fmt, Prec p) {
                          InverseConstant{"s1", sin2pi_f64(1, 5), "0.9510565162951535"},
                          InverseConstant{"s2", sin2pi_f64(2, 5), "0.5877852522924731"}});
   const HermitianSpectrum Y = read_half_spectrum(K);
-  store_real_outputs(K, direct_symmetric_h(K, Y, direct_symmetric_h_form(5, DirectSymmetricHOrder::Bins123)));
+  const DirectSymmetricHForm form =
+      direct_symmetric_h_form(5, DirectSymmetricHOrder::Bins123, 1, {}, five_point_lower_case());
+  store_real_outputs(K, direct_symmetric_h(K, Y, form));
   return expect_inverse_counts(K.finish(), {12, 8, 4, 5, 8, 5, 4});
 }
 

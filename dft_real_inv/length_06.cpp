@@ -16,10 +16,11 @@ const char* kFile = "dft_real_inv/length_06.cpp";
 
 KernelSpec length6(Format fmt, Prec p) {
   RealKernel K(Family::RealInverse, fmt, 6, p, kFile, "GoodThomas_2x3_H");
-  hermitian_table(K, {{"half", 0.5, "0.5"}, {"h", sin2pi_f64(1, 6), "0.8660254037844386"}});
-  const GoodThomasH form{2, 3, butterflies_2_h(), butterflies_2_inverse(), direct_symmetric_3_h(SineInput::Doubled)};
-  store_real_outputs(K, good_thomas_hermitian(K, form, read_hermitian(K)));
-  return expect_hermitian_counts(K.finish(), 4, 4, 4, 14);
+  real_inverse_table(K, {{"half", 0.5, "0.5"}, {"h", sin2pi_f64(1, 6), "0.8660254037844386"}});
+  const GoodThomasH form{2, 3, butterflies_2_h, butterflies_2_inverse(),
+                         direct_symmetric_h_module(3, DirectSymmetricHOrder::Columns)};
+  store_real_outputs(K, good_thomas_hermitian(K, form, read_half_spectrum(K)));
+  return expect_inverse_counts(K.finish(), {14, 4, 4, 6, -1, -1, 4});
 }
 
 const RealRecipeRegistrar kRecipes(Family::RealInverse, 6, kFile, length6);

@@ -19,11 +19,12 @@ const char* kFile = "dft_real_inv/length_08.cpp";
 
 KernelSpec length8(Format fmt, Prec p) {
   RealKernel K(Family::RealInverse, fmt, 8, p, kFile, "CooleyTukey_8_H");
-  split_radix_hermitian_table(K);
+  real_inverse_table(K, split_radix_hermitian_constants(8));
   if (p == Prec::F64) K.scale_entries(EntryKind::F64x1, "0.35355339059327373", "0.125");
   else K.scale_entries(EntryKind::F32x1, "0.35355338", "0.125");
-  const HermitianHalf Y = read_doubled_half_spectrum(K);
-  const std::vector<HeldValue> x = cooley_tukey_h(K, Y);
+  const HermitianSpectrum S = read_half_spectrum(K);
+  const std::vector<HeldComplex>& Y = S.bins;
+  const std::vector<HeldValue> x = split_radix_h(K, S);
 
   Bindings b{{"X0", Y[0].re.node}, {"X4", Y[4].re.node}};
   for (int k = 1; k <= 3; ++k) {
@@ -43,10 +44,9 @@ KernelSpec length8(Format fmt, Prec p) {
   for (int n = 0; n < 8; ++n) expect_hermitian_value(K, "x[" + std::to_string(n) + "]", x[n], outputs[n], b);
 
   store_real_outputs(K, x);
-  // 2 products by c (6 doublings by the table's 2.0 count with them in 64f,
-  // where 2.0 is a double); 20 additions, 16 products with the doublings and
-  // the 8 scale products; 2 roundings in 32f.
-  return expect_counts(expect_steps(K.finish(), p == Prec::F64 ? 2 + 6 : 2, 2, 0), 20, 16);
+  // 20 additions, 2 products by c, 6 doublings, 8 scale products; 2
+  // roundings in 32f.
+  return expect_inverse_counts(K.finish(), {20, 2, 6, 8, -1, -1, 2});
 }
 
 const RealRecipeRegistrar kRecipes(Family::RealInverse, 8, kFile, length8);

@@ -16,9 +16,9 @@ const char* kFile = "dft_real_inv/length_09.cpp";
 
 KernelSpec length9(Format fmt, Prec p) {
   RealKernel K(Family::RealInverse, fmt, 9, p, kFile, "CooleyTukey_9_H");
-  hermitian_table(K, cooley_tukey_9_h_constants());
-  store_real_outputs(K, cooley_tukey_hermitian(K, cooley_tukey_9_h(), read_hermitian(K, {3}), 1));
-  return expect_hermitian_counts(K.finish(), 18, 7, 14, 32);
+  real_inverse_table(K, cooley_tukey_9_h_constants());
+  store_real_outputs(K, cooley_tukey_hermitian(K, cooley_tukey_9_h(), read_half_spectrum(K, {3})));
+  return expect_inverse_counts(K.finish(), {32, 18, 7, 9, -1, -1, 14});
 }
 
 const RealRecipeRegistrar kRecipes(Family::RealInverse, 9, kFile, length9);

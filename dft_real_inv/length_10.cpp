@@ -18,13 +18,17 @@ const char* kFile = "dft_real_inv/length_10.cpp";
 
 KernelSpec length10(Format fmt, Prec p) {
   RealKernel K(Family::RealInverse, fmt, 10, p, kFile, "GoodThomas_2x5_H");
-  hermitian_table(K, {{"c1", cos2pi_f64(1, 5), "0.30901699437494745"},
+  real_inverse_table(K, {{"c1", cos2pi_f64(1, 5), "0.30901699437494745"},
                       {"c2", -cos2pi_f64(2, 5), "0.8090169943749475"},
                       {"s1", sin2pi_f64(1, 5), "0.9510565162951535"},
                       {"s2", sin2pi_f64(2, 5), "0.5877852522924731"}});
-  const GoodThomasH form{2, 5, butterflies_2_h(), butterflies_2_inverse(), direct_symmetric_5_h(five_point_h_form_10())};
-  store_real_outputs(K, good_thomas_hermitian(K, form, read_hermitian(K)));
-  return expect_hermitian_counts(K.finish(), 16, 8, 8, 34);
+  // The 5-point modules in the column order, the sine sum of frequency 2
+  // written as its negative.
+  const GoodThomasH form{2, 5, butterflies_2_h, butterflies_2_inverse(),
+                         direct_symmetric_h_module(5, DirectSymmetricHOrder::Columns, {{"u2", "-(S1*b2 - S2*b1)"}},
+                                                   five_point_lower_case())};
+  store_real_outputs(K, good_thomas_hermitian(K, form, read_half_spectrum(K)));
+  return expect_inverse_counts(K.finish(), {34, 16, 8, 10, -1, -1, 8});
 }
 
 const RealRecipeRegistrar kRecipes(Family::RealInverse, 10, kFile, length10);

@@ -21,11 +21,14 @@ const char* kFile = "dft_real_inv/length_12.cpp";
 KernelSpec length12(Format fmt, Prec p) {
   RealKernel K(Family::RealInverse, fmt, 12, p, kFile, "GoodThomas_3x4_H");
   const double h = sin2pi_f64(1, 6);
-  hermitian_table(K, {{"half", 0.5, "0.5"}, {"sq3", 2 * h, "1.7320508075688772"}, {"h", h, "0.8660254037844386"}});
-  const GoodThomasH form{3, 4, direct_symmetric_3_h(SineInput::Undoubled), direct_symmetric_3_inverse(true),
-                         butterflies_4_h()};
-  store_real_outputs(K, good_thomas_hermitian(K, form, read_hermitian(K, {2, 4})));
-  return expect_hermitian_counts(K.finish(), 8, 8, 8, 38);
+  real_inverse_table(K, {{"half", 0.5, "0.5"}, {"sq3", 2 * h, "1.7320508075688772"}, {"h", h, "0.8660254037844386"}});
+  // Im X[2] and Im X[4] undoubled, by sqrt(3); the complex 3-point module
+  // forms Z0 = G + z0.
+  const GoodThomasH form{3, 4, direct_symmetric_h_module(3, DirectSymmetricHOrder::Columns, {{"u1", "sq3*b1"}}),
+                         direct_symmetric_inverse(3, DirectSymmetricHOrder::Columns, {{"y0", "a1 + r0"}}),
+                         butterflies_4_h_module(butterflies_4_h_12())};
+  store_real_outputs(K, good_thomas_hermitian(K, form, read_half_spectrum(K, {2, 4})));
+  return expect_inverse_counts(K.finish(), {38, 8, 8, 12, -1, -1, 8});
 }
 
 const RealRecipeRegistrar kRecipes(Family::RealInverse, 12, kFile, length12);

@@ -25,10 +25,11 @@ const char* kFile = "dft_real_inv/length_16.cpp";
 
 KernelSpec length16(Format fmt, Prec p) {
   RealKernel K(Family::RealInverse, fmt, 16, p, kFile, "CooleyTukey_16_H");
-  split_radix_hermitian_table(K);
+  real_inverse_table(K, split_radix_hermitian_constants(16));
   K.scale_entries(p == Prec::F64 ? EntryKind::F64x1 : EntryKind::F32x1, "0.25", "0.0625");
-  const HermitianHalf Y = read_doubled_half_spectrum(K);
-  const std::vector<HeldValue> x = cooley_tukey_h(K, Y);
+  const HermitianSpectrum S = read_half_spectrum(K);
+  const std::vector<HeldComplex>& Y = S.bins;
+  const std::vector<HeldValue> x = split_radix_h(K, S);
 
   Bindings b{{"X0", Y[0].re.node}, {"X8", Y[8].re.node}};
   for (int k = 1; k <= 7; ++k) {
@@ -66,10 +67,9 @@ KernelSpec length16(Format fmt, Prec p) {
   for (int n = 0; n < 16; ++n) expect_hermitian_value(K, "x[" + std::to_string(n) + "]", x[n], outputs[n], b);
 
   store_real_outputs(K, x);
-  // 12 rotation products (2 in the even half; 4, 2, 4 for z1, z2, z3), and
-  // in 64f the 14 doublings by the double 2.0; 58 additions, 42 products with
-  // the doublings and the 16 scale products; 8 roundings in 32f.
-  return expect_counts(expect_steps(K.finish(), p == Prec::F64 ? 12 + 14 : 12, 8, 0), 58, 42);
+  // 58 additions, 12 rotation products (2 in the even half; 4, 2, 4 for z1,
+  // z2, z3), 14 doublings, 16 scale products; 8 roundings in 32f.
+  return expect_inverse_counts(K.finish(), {58, 12, 14, 16, -1, -1, 8});
 }
 
 const RealRecipeRegistrar kRecipes(Family::RealInverse, 16, kFile, length16);

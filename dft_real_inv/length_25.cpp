@@ -13,7 +13,7 @@
 // Im B1(0) and Im B2(0) as the sums of their three terms added in double
 // inside the steps (formed once, shared by both sine sums).
 #include "gen/constants.h"
-#include "schemes/cooley_tukey_hermitian_sq.h"
+#include "schemes/cooley_tukey_hermitian.h"
 
 namespace qfxgen {
 namespace {
@@ -21,31 +21,27 @@ namespace {
 const char* kFile = "dft_real_inv/length_25.cpp";
 
 KernelSpec length25(Format fmt, Prec p) {
-  hermitian_sq::HermitianKernel d;
-  d.n = 25;
-  d.scheme = "CooleyTukey_25_H";
-  d.constants = {{"C1", cos2pi_f64(1, 5), "0.30901699437494745"},
-                 {"C2", -cos2pi_f64(2, 5), "0.8090169943749475"},
-                 {"S1", sin2pi_f64(1, 5), "0.9510565162951535"},
-                 {"S2", sin2pi_f64(2, 5), "0.5877852522924731"},
-                 {"c1_25", cos2pi_f64(1, 25), "0.9685831611286311"},
-                 {"s1_25", sin2pi_f64(1, 25), "0.2486898871648548"},
-                 {"c4_25", cos2pi_f64(4, 25), "0.5358267949789967"},
-                 {"s4_25", sin2pi_f64(4, 25), "0.8443279255020151"},
-                 {"c2_25", cos2pi_f64(2, 25), "0.8763066800438636"},
-                 {"s2_25", sin2pi_f64(2, 25), "0.48175367410171527"},
-                 {"c3_25", cos2pi_f64(3, 25), "0.7289686274214116"},
-                 {"s3_25", sin2pi_f64(3, 25), "0.6845471059286887"},
-                 {"c8_25", -cos2pi_f64(8, 25), "0.42577929156507266"},
-                 {"s8_25", sin2pi_f64(8, 25), "0.9048270524660196"},
-                 {"c6_25", cos2pi_f64(6, 25), "0.06279051952931337"},
-                 {"s6_25", sin2pi_f64(6, 25), "0.9980267284282716"}};
-  d.module = hermitian_sq::cooley_tukey_25_h(fmt == Format::CCS && p == Prec::F32);
-  d.products = 112;
-  d.steps = 56;
-  d.adds = 152;
-  d.muls = 161;  // 24 doublings, 112 products, 25 scale products
-  return hermitian_sq::cooley_tukey_h_kernel(d, fmt, p, kFile);
+  RealKernel K(Family::RealInverse, fmt, 25, p, kFile, "CooleyTukey_25_H");
+  std::vector<InverseConstant> constants = {{"C1", cos2pi_f64(1, 5), "0.30901699437494745"},
+                                            {"C2", -cos2pi_f64(2, 5), "0.8090169943749475"},
+                                            {"S1", sin2pi_f64(1, 5), "0.9510565162951535"},
+                                            {"S2", sin2pi_f64(2, 5), "0.5877852522924731"},
+                                            {"c1_25", cos2pi_f64(1, 25), "0.9685831611286311"},
+                                            {"s1_25", sin2pi_f64(1, 25), "0.2486898871648548"},
+                                            {"c4_25", cos2pi_f64(4, 25), "0.5358267949789967"},
+                                            {"s4_25", sin2pi_f64(4, 25), "0.8443279255020151"},
+                                            {"c2_25", cos2pi_f64(2, 25), "0.8763066800438636"},
+                                            {"s2_25", sin2pi_f64(2, 25), "0.48175367410171527"},
+                                            {"c3_25", cos2pi_f64(3, 25), "0.7289686274214116"},
+                                            {"s3_25", sin2pi_f64(3, 25), "0.6845471059286887"},
+                                            {"c8_25", -cos2pi_f64(8, 25), "0.42577929156507266"},
+                                            {"s8_25", sin2pi_f64(8, 25), "0.9048270524660196"},
+                                            {"c6_25", cos2pi_f64(6, 25), "0.06279051952931337"},
+                                            {"s6_25", sin2pi_f64(6, 25), "0.9980267284282716"}};
+  real_inverse_table(K, constants);
+  const CooleyTukeyH ct = cooley_tukey_25_h(fmt == Format::CCS && p == Prec::F32);
+  store_real_outputs(K, cooley_tukey_hermitian(K, ct, read_half_spectrum(K)));
+  return expect_inverse_counts(K.finish(), {152, 112, 24, 25, -1, -1, 56});
 }
 
 const RealRecipeRegistrar kRecipes(Family::RealInverse, 25, kFile, length25);

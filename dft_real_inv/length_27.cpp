@@ -18,9 +18,9 @@ const char* kFile = "dft_real_inv/length_27.cpp";
 
 KernelSpec length27(Format fmt, Prec p) {
   RealKernel K(Family::RealInverse, fmt, 27, p, kFile, "CooleyTukey_27_H");
-  hermitian_table(K, cooley_tukey_27_h_constants());
-  store_real_outputs(K, cooley_tukey_hermitian(K, cooley_tukey_27_h(), read_hermitian(K, {9}), 1));
-  return expect_hermitian_counts(K.finish(), 100, 25, 72, 164);
+  real_inverse_table(K, cooley_tukey_27_h_constants());
+  store_real_outputs(K, cooley_tukey_hermitian(K, cooley_tukey_27_h(), read_half_spectrum(K, {9})));
+  return expect_inverse_counts(K.finish(), {164, 100, 25, 27, -1, -1, 72});
 }
 
 const RealRecipeRegistrar kRecipes(Family::RealInverse, 27, kFile, length27);

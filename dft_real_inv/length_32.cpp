@@ -22,11 +22,12 @@ const char* kFile = "dft_real_inv/length_32.cpp";
 
 KernelSpec length32(Format fmt, Prec p) {
   RealKernel K(Family::RealInverse, fmt, 32, p, kFile, "CooleyTukey_32_H");
-  split_radix_hermitian_table(K);
+  real_inverse_table(K, split_radix_hermitian_constants(32));
   if (p == Prec::F64) K.scale_entries(EntryKind::F64x1, "0.17677669529663687", "0.03125");
   else K.scale_entries(EntryKind::F32x1, "0.17677669", "0.03125");
-  const HermitianHalf Y = read_doubled_half_spectrum(K);
-  const std::vector<HeldValue> x = cooley_tukey_h(K, Y);
+  const HermitianSpectrum S = read_half_spectrum(K);
+  const std::vector<HeldComplex>& Y = S.bins;
+  const std::vector<HeldValue> x = split_radix_h(K, S);
 
   // The first butterflies pair bin k with bin 16 - k, the rotation z_1 is
   // one step per part, and x[1], x[17] join it to the even half's E[1].
@@ -35,9 +36,7 @@ KernelSpec length32(Format fmt, Prec p) {
     b["D" + std::to_string(k) + "re"] = Y[k].re.node;
     b["D" + std::to_string(k) + "im"] = Y[k].im.node;
   }
-  HermitianHalf even;
-  for (int k = 0; k <= 16; k += 2) even.push_back(Y[k]);
-  b["E1"] = cooley_tukey_h(K, even)[1].node;
+  b["E1"] = split_radix_h(K, spectrum_part(S, 16, 0, 2))[1].node;
   auto let = [&](const std::string& name, const std::string& formula) {
     b[name] = expect_formed(K, name, formula, b);
   };
@@ -54,11 +53,10 @@ KernelSpec length32(Format fmt, Prec p) {
   expect_hermitian_value(K, "x[17]", x[17], "E1 - z1re", b);
 
   store_real_outputs(K, x);
-  // 42 rotation products (12 in CooleyTukey_16_H, 4 in the 8-point DFT, 26
-  // in the output twiddles), and in 64f the 30 doublings by the double 2.0;
-  // 156 additions, 104 products with the doublings and the 32 scale
-  // products; 26 roundings in 32f.
-  return expect_counts(expect_steps(K.finish(), p == Prec::F64 ? 42 + 30 : 42, 26, 0), 156, 104);
+  // 156 additions, 42 rotation products (12 in CooleyTukey_16_H, 4 in the
+  // 8-point DFT, 26 in the output twiddles), 30 doublings, 32 scale products;
+  // 26 roundings in 32f.
+  return expect_inverse_counts(K.finish(), {156, 42, 30, 32, -1, -1, 26});
 }
 
 const RealRecipeRegistrar kRecipes(Family::RealInverse, 32, kFile, length32);

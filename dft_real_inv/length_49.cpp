@@ -16,7 +16,7 @@
 #include <cmath>
 
 #include "gen/constants.h"
-#include "schemes/cooley_tukey_hermitian_sq.h"
+#include "schemes/cooley_tukey_hermitian.h"
 
 namespace qfxgen {
 namespace {
@@ -24,15 +24,13 @@ namespace {
 const char* kFile = "dft_real_inv/length_49.cpp";
 
 KernelSpec length49(Format fmt, Prec p) {
-  hermitian_sq::HermitianKernel d;
-  d.n = 49;
-  d.scheme = "CooleyTukey_49_H";
-  d.constants = {{"C1", cos2pi_f64(1, 7), "0.6234898018587335"},
-                 {"C2", -cos2pi_f64(2, 7), "0.2225209339563144"},
-                 {"C3", -cos2pi_f64(3, 7), "0.9009688679024191"},
-                 {"S1", sin2pi_f64(1, 7), "0.7818314824680298"},
-                 {"S2", sin2pi_f64(2, 7), "0.9749279121818236"},
-                 {"S3", sin2pi_f64(3, 7), "0.4338837391175581"}};
+  RealKernel K(Family::RealInverse, fmt, 49, p, kFile, "CooleyTukey_49_H");
+  std::vector<InverseConstant> constants = {{"C1", cos2pi_f64(1, 7), "0.6234898018587335"},
+                                            {"C2", -cos2pi_f64(2, 7), "0.2225209339563144"},
+                                            {"C3", -cos2pi_f64(3, 7), "0.9009688679024191"},
+                                            {"S1", sin2pi_f64(1, 7), "0.7818314824680298"},
+                                            {"S2", sin2pi_f64(2, 7), "0.9749279121818236"},
+                                            {"S3", sin2pi_f64(3, 7), "0.4338837391175581"}};
   // The twiddle angles 2*pi*e/49, cosine magnitude then sine.
   const struct {
     int e;
@@ -45,15 +43,13 @@ KernelSpec length49(Format fmt, Prec p) {
                   {15, "0.3453650544213076", "0.9384684220497604"}, {18, "0.6723008902613168", "0.7402779970753155"}};
   for (const auto& t : twiddles) {
     const std::string e = std::to_string(t.e);
-    d.constants.push_back({"c" + e + "_49", std::fabs(cos2pi_f64(t.e, 49)), t.c});
-    d.constants.push_back({"s" + e + "_49", sin2pi_f64(t.e, 49), t.s});
+    constants.push_back({"c" + e + "_49", std::fabs(cos2pi_f64(t.e, 49)), t.c});
+    constants.push_back({"s" + e + "_49", sin2pi_f64(t.e, 49), t.s});
   }
-  d.module = hermitian_sq::cooley_tukey_49_h(fmt == Format::CCS, fmt == Format::CCS && p == Prec::F32);
-  d.products = 324;
-  d.steps = 120;
-  d.adds = 408;
-  d.muls = 421;  // 48 doublings, 324 products, 49 scale products
-  return hermitian_sq::cooley_tukey_h_kernel(d, fmt, p, kFile);
+  real_inverse_table(K, constants);
+  const CooleyTukeyH ct = cooley_tukey_49_h(fmt == Format::CCS, fmt == Format::CCS && p == Prec::F32);
+  store_real_outputs(K, cooley_tukey_hermitian(K, ct, read_half_spectrum(K)));
+  return expect_inverse_counts(K.finish(), {408, 324, 48, 49, -1, -1, 120});
 }
 
 const RealRecipeRegistrar kRecipes(Family::RealInverse, 49, kFile, length49);

@@ -24,10 +24,11 @@ const char* kFile = "dft_real_inv/length_64.cpp";
 
 KernelSpec length64(Format fmt, Prec p) {
   RealKernel K(Family::RealInverse, fmt, 64, p, kFile, "CooleyTukey_64_H");
-  split_radix_hermitian_table(K);
+  real_inverse_table(K, split_radix_hermitian_constants(64));
   K.scale_entries(p == Prec::F64 ? EntryKind::F64x1 : EntryKind::F32x1, "0.125", "0.015625");
-  const HermitianHalf Y = read_doubled_half_spectrum(K);
-  const std::vector<HeldValue> x = cooley_tukey_h(K, Y);
+  const HermitianSpectrum S = read_half_spectrum(K);
+  const std::vector<HeldComplex>& Y = S.bins;
+  const std::vector<HeldValue> x = split_radix_h(K, S);
 
   // The pair (2, 30) and its rotation M_1, one step per part; the output
   // twiddle z_1 and the outputs x[1], x[33] that join it to E[1].
@@ -42,10 +43,7 @@ KernelSpec length64(Format fmt, Prec p) {
   let("P1re", "D2re + D30re"), let("P1im", "D2im - D30im");
   let("dre", "D2re - D30re"), let("dim", "D2im + D30im");
   let("M1re", "cos_pi_16*dre - sin_pi_16*dim"), let("M1im", "sin_pi_16*dre + cos_pi_16*dim");
-  HermitianHalf even;
-  for (int k = 0; k <= 32; k += 2) even.push_back(Y[k]);
-  const std::vector<HeldValue> E = hermitian_split_step(
-      K, even, [](RealKernel& k, const HermitianHalf& y) { return cooley_tukey_h(k, y); }, OddBinForm::Pair);
+  const std::vector<HeldValue> E = hermitian_split_step(K, spectrum_part(S, 32, 0, 2), split_radix_h, OddBinForm::Pair);
   b["E1"] = E[1].node;
   std::vector<HeldComplex> a;
   for (int m = 0; m < 16; ++m) a.push_back(4 * m + 1 < 32 ? Y[4 * m + 1] : conj(Y[64 - 4 * m - 1]));
@@ -57,11 +55,10 @@ KernelSpec length64(Format fmt, Prec p) {
   expect_hermitian_value(K, "x[33]", x[33], "E1 - z1re", b);
 
   store_real_outputs(K, x);
-  // 134 rotation products (12 in CooleyTukey_16_H, 36 in the pair form, 28
-  // in the 16-point DFT, 58 in the output twiddles), and in 64f the 62
-  // doublings by the double 2.0; 400 additions, 260 products with the
-  // doublings and the 64 scale products; 78 roundings in 32f.
-  return expect_counts(expect_steps(K.finish(), p == Prec::F64 ? 134 + 62 : 134, 78, 0), 400, 260);
+  // 400 additions, 134 rotation products (12 in CooleyTukey_16_H, 36 in the
+  // pair form, 28 in the 16-point DFT, 58 in the output twiddles), 62
+  // doublings, 64 scale products; 78 roundings in 32f.
+  return expect_inverse_counts(K.finish(), {400, 134, 62, 64, -1, -1, 78});
 }
 
 const RealRecipeRegistrar kRecipes(Family::RealInverse, 64, kFile, length64);

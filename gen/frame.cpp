@@ -166,6 +166,15 @@ RealKernel::RealKernel(Family f, Format fmt, int n, Prec p, const std::string& r
   g.outputs = f == Family::RealForward ? format_size(fmt, n) : n;
 }
 
+const char* const kDoublingEntry = "two";
+
+std::string RealKernel::doubling() {
+  if (scales_added_) throw std::runtime_error(k_.name + ": constants come before the scale values");
+  if (has_constant(kDoublingEntry)) throw std::runtime_error(k_.name + ": one doubling constant");
+  k_.graph.add_entry({kDoublingEntry, prec_ == Prec::F32 ? EntryKind::F32x1 : EntryKind::F64x1, {2.0}});
+  return kDoublingEntry;
+}
+
 void RealKernel::constant(const std::string& name, double value) {
   if (scales_added_) throw std::runtime_error(k_.name + ": constants come before the scale values");
   k_.graph.add_entry({name, EntryKind::F64x1, {value}});
@@ -348,7 +357,7 @@ KernelSpec expect_steps(KernelSpec k, int products, int steps, int double_scaled
       const bool by_const = g.nodes[n.a].op == Op::Const || g.nodes[n.b].op == Op::Const;
       if (by_const && !is_scale(n.a) && !is_scale(n.b)) {
         const int e = g.nodes[n.a].op == Op::Const ? g.nodes[n.a].entry : g.nodes[n.b].entry;
-        if (entry_prec(g.table[e].kind) == Prec::F64) prods += n.lanes;
+        if (entry_prec(g.table[e].kind) == Prec::F64 && g.table[e].name != kDoublingEntry) prods += n.lanes;
       }
       if (n.prec == Prec::F64 && g.io == Prec::F32 && (is_scale(n.a) || is_scale(n.b))) wide_scaled += n.lanes;
     }

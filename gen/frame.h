@@ -108,6 +108,11 @@ class RealKernel : public KernelFrame {
 
   // A double algorithm constant (the table holds them first, in this order).
   void constant(const std::string& name, double value);
+  // The doubling constant 2.0 of a real inverse kernel, an element-precision
+  // table entry (kDoublingEntry), added where the call stands in the table
+  // order; returns its name for mul_elem. Products by it are exact and are
+  // not products by an algorithm constant (expect_steps does not count them).
+  std::string doubling();
 
   // Inputs: element i of a real signal (forward, Hartley), or a spectrum
   // slot of the format (inverse; a CCS reader never reads Im X[0] and, for
@@ -178,9 +183,13 @@ struct RealRecipeRegistrar {
   RealRecipeRegistrar(Family f, int n, const std::string& file, RealBuilder b);
 };
 
+// The table name of the doubling constant of the real inverse kernels.
+extern const char* const kDoublingEntry;
+
 // Checks the operation counts that a real kernel's documentation states:
-// products by algorithm constants, product steps (roundings of double
-// values, single precision only) and outputs scaled in double.
+// products by algorithm constants (not by the doubling constant), product
+// steps (roundings of double values, single precision only) and outputs
+// scaled in double.
 KernelSpec expect_steps(KernelSpec k, int products, int steps, int double_scaled);
 
 // In a single-precision graph, a double value lives only inside its step:

@@ -27,96 +27,143 @@ TableTrig folded(RealKernel& K, const TableTrig& t, const std::string& what) {
   throw std::runtime_error(K.spec().name + ": no table entry holds h*" + what);
 }
 
-// h*(a + b), the sum of two single values formed in double inside the step
-// (in double precision the same operations).
-HeldValue h_times_sum(RealKernel& K, const HeldSumParts& p) {
-  Graph& g = K.graph();
-  HeldValue a = p.first, b = p.second;
-  bool neg = false, subtract = false;
-  if (a.neg && b.neg) neg = true;
-  else if (a.neg) std::swap(a, b), subtract = true;  // b - a'
-  else if (b.neg) subtract = true;
-  const int wa = K.widen(a.node).node, wb = K.widen(b.node).node;
-  const int sum = subtract ? g.sub(wa, wb) : g.add(wa, wb);
-  HeldValue r{K.round(Wide{g.mul(sum, g.constant("h"))})};
-  r.neg = neg;
-  return r;
-}
-
 }  // namespace
 
-HeldComplex rotate_inverse(RealKernel& K, const HeldComplex& u, long m, long n) {
-  const TableTrig c = table_cos(K, m, n), s = table_sin(K, m, n);
-  return {held_sum(K, {term(c.entry, u.re, c.sign), term(s.entry, u.im, -s.sign)}),
-          held_sum(K, {term(s.entry, u.re, s.sign), term(c.entry, u.im, c.sign)})};
-}
-
-std::vector<HeldValue> cooley_tukey_hermitian(RealKernel& K, const CooleyTukeyH& form, const std::vector<HeldComplex>& Y,
+std::vector<HeldValue> cooley_tukey_hermitian(RealKernel& K, const CooleyTukeyH& ct, const HermitianSpectrum& Y,
                                               int r) {
-  const int R = form.r, n = 3 * R;
-  if (R < 3 || R % 2 == 0) throw std::runtime_error("CooleyTukey_H: odd residue lengths only");
-  if (static_cast<int>(Y.size()) != n / 2 + 1) throw std::runtime_error("CooleyTukey_H: wrong half spectrum");
+  const int n1 = ct.n1, n2 = ct.n2, n = n1 * n2;
+  if (n1 % 2 == 0 || n2 % 2 == 0) throw std::runtime_error("CooleyTukey_H: odd factors only");
+  if (ct.folded_h && n2 != 3) throw std::runtime_error("CooleyTukey_H: h folds into a 3-point last stage only");
+  if (Y.length != n) throw std::runtime_error("CooleyTukey_H: wrong half spectrum");
   r = mod(r, n);
-  if (std::gcd(r, n) != 1) throw std::runtime_error("CooleyTukey_H: rotation not prime to the length");
-  auto bin = [&](int k) { return k <= n / 2 ? Y[k] : conj(Y[n - k]); };
+  if (std::gcd(r, n) != 1) throw std::runtime_error("CooleyTukey_H: root power not prime to the length");
 
-  // Residue 0: the half spectrum Y[3j], j = 0 .. R/2.
-  std::vector<HeldComplex> half;
-  for (int j = 0; j <= R / 2; ++j) half.push_back(Y[3 * j]);
-  const std::vector<HeldValue> a = form.residue0(K, half, mod(r, R));
+  // First stage, residue 0: Y[0] and the bins n2*j, j = 1 .. n1/2.
+  const std::vector<HeldValue> A = ct.residue0(K, spectrum_part(Y, n1, 0, n2), r % n1);
+  if (static_cast<int>(A.size()) != n1) throw std::runtime_error("CooleyTukey_H: residue 0 gives n1 values");
 
-  // Residue 1: V[j] = Y[1 + 3j] (conjugates above N/2).
-  std::vector<HeldComplex> V;
-  for (int j = 0; j < R; ++j) V.push_back(bin(1 + 3 * j));
-  HeldSumParts im0;
-  const std::vector<HeldComplex> z = form.residue1(K, V, mod(r, R), form.wide_h0 ? &im0 : nullptr);
-
-  // Rotations with the imaginary part folded, then the 3-point columns.
-  const HalfSpectrumModule column = direct_symmetric_3_h(SineInput::Folded);
-  std::vector<HeldValue> y(n);
-  for (int m = 0; m < R; ++m) {
-    HeldComplex Z;
-    const int angle = mod(static_cast<long>(r) * m, n);
-    if (angle == 0) {
-      Z.re = z[0].re;
-      Z.im = form.wide_h0 ? h_times_sum(K, im0) : held_sum(K, {term("h", z[0].im)});
-    } else {
-      const TableTrig c = table_cos(K, angle, n), s = table_sin(K, angle, n);
-      const TableTrig hc = folded(K, c, "cos"), hs = folded(K, s, "sin");
-      Z.re = held_sum(K, {term(c.entry, z[m].re, c.sign), term(s.entry, z[m].im, -s.sign)});
-      Z.im = held_sum(K, {term(hs.entry, z[m].re, hs.sign), term(hc.entry, z[m].im, hc.sign)});
+  // Residues c = 1 .. n2/2 and their twiddles exp(+2*pi*i*r*c*m/N).
+  std::vector<std::vector<HeldComplex>> C(n2 / 2 + 1);
+  std::vector<std::vector<SumTerm>> dc_imag(n2 / 2 + 1);
+  for (int c = 1; c <= n2 / 2; ++c) {
+    std::vector<HeldComplex> v;
+    for (int j = 0; j < n1; ++j) v.push_back(Y.at(c + n2 * j));
+    const std::vector<StepComplex> B = ct.residues(K, v, r % n1);
+    if (static_cast<int>(B.size()) != n1) throw std::runtime_error("CooleyTukey_H: a residue gives n1 values");
+    const InStepSums im0 = ct.dc_imag_in_steps ? InStepSums{{"b", B[0].im.terms}} : InStepSums{};
+    C[c].resize(n1);
+    for (int m = 0; m < n1; ++m) {
+      const HeldComplex b = held(B[m]);
+      if (m == 0 && ct.folded_h) {
+        C[c][0] = {b.re, held_formula(K, "h*b", {{"b", b.im}}, im0)};
+      } else if (m == 0) {
+        C[c][0] = b;
+        if (ct.dc_imag_in_steps) dc_imag[c] = B[0].im.terms;
+      } else if (ct.folded_h) {
+        const int angle = mod(static_cast<long>(r) * c * m, n);
+        const TableTrig cs = table_cos(K, angle, n), sn = table_sin(K, angle, n);
+        const TableTrig hc = folded(K, cs, "cos"), hs = folded(K, sn, "sin");
+        C[c][m] = {held_sum(K, {term(cs.entry, b.re, cs.sign), term(sn.entry, b.im, -sn.sign)}),
+                   held_sum(K, {term(hs.entry, b.re, hs.sign), term(hc.entry, b.im, hc.sign)})};
+      } else {
+        C[c][m] = rotate_inverse(K, b, mod(static_cast<long>(r) * c * m, n), n);
+      }
     }
-    const std::vector<HeldValue> col = column(K, {HeldComplex{a[m], HeldValue{}}, Z}, mod(r, 3));
-    for (int q = 0; q < 3; ++q) y[m + R * q] = col[q];
   }
-  return y;
+
+  // Last stage: column m over the classes, output q is y[m + n1*q].
+  std::vector<HeldValue> out(n);
+  std::vector<int> set(n, 0);
+  for (int m = 0; m < n1; ++m) {
+    std::vector<HeldComplex> bins(n2 / 2 + 1);
+    bins[0].re = A[m];
+    for (int c = 1; c <= n2 / 2; ++c) bins[c] = C[c][m];
+    HermitianSpectrum col = hermitian_spectrum(n2, bins);
+    for (int c = 1; c <= n2 / 2; ++c) {
+      col.im_folded[c] = ct.folded_h;
+      if (m == 0 && !dc_imag[c].empty()) col.im_terms[c] = dc_imag[c];
+    }
+    const std::vector<HeldValue> y = ct.columns(K, col, r % n2);
+    if (static_cast<int>(y.size()) != n2) throw std::runtime_error("CooleyTukey_H: a column gives n2 values");
+    for (int q = 0; q < n2; ++q) {
+      out[m + n1 * q] = y[q];
+      ++set[m + n1 * q];
+    }
+  }
+  for (int i = 0; i < n; ++i)
+    if (set[i] != 1) throw std::runtime_error("CooleyTukey_H: output " + std::to_string(i) + " not formed once");
+  return out;
 }
 
-HalfSpectrumModule cooley_tukey_hermitian_module(const CooleyTukeyH& form) {
-  return [form](RealKernel& K, const std::vector<HeldComplex>& Y, int r) {
-    return cooley_tukey_hermitian(K, form, Y, r);
-  };
+HermitianModule cooley_tukey_hermitian_module(const CooleyTukeyH& ct) {
+  return [ct](RealKernel& K, const HermitianSpectrum& Y, int r) { return cooley_tukey_hermitian(K, ct, Y, r); };
 }
 
 InverseComplexModule cooley_tukey_3x3_inverse() {
-  return [](RealKernel& K, const std::vector<HeldComplex>& v, int r, HeldSumParts* im0) {
+  return [](RealKernel& K, const std::vector<HeldComplex>& v, int r) {
     if (v.size() != 9) throw std::runtime_error("CooleyTukey_3x3: wrong number of inputs");
     r = mod(r, 9);
-    const InverseComplexModule ds3 = direct_symmetric_3_inverse();
-    std::vector<std::vector<HeldComplex>> F(3);
-    for (int c = 0; c < 3; ++c) F[c] = ds3(K, {v[c], v[c + 3], v[c + 6]}, mod(r, 3), nullptr);
+    const InverseComplexModule ds3 = direct_symmetric_inverse(3, DirectSymmetricHOrder::Columns);
+    std::vector<std::vector<HeldComplex>> F(3, std::vector<HeldComplex>(3));
+    for (int c = 0; c < 3; ++c) {
+      const std::vector<StepComplex> f = ds3(K, {v[c], v[c + 3], v[c + 6]}, mod(r, 3));
+      for (int mu = 0; mu < 3; ++mu) F[c][mu] = held(f[mu]);
+    }
     for (int c = 1; c < 3; ++c)
       for (int mu = 1; mu < 3; ++mu) F[c][mu] = rotate_inverse(K, F[c][mu], mod(static_cast<long>(r) * c * mu, 9), 9);
-    std::vector<HeldComplex> z(9);
+    std::vector<StepComplex> z(9);
     for (int mu = 0; mu < 3; ++mu) {
-      const std::vector<HeldComplex> out = ds3(K, {F[0][mu], F[1][mu], F[2][mu]}, mod(r, 3), mu == 0 ? im0 : nullptr);
+      const std::vector<StepComplex> out = ds3(K, {F[0][mu], F[1][mu], F[2][mu]}, mod(r, 3));
       for (int q = 0; q < 3; ++q) z[mu + 3 * q] = out[q];
     }
     return z;
   };
 }
 
-std::vector<HermitianConstant> cooley_tukey_9_h_constants() {
+CooleyTukeyH cooley_tukey_9_h() {
+  CooleyTukeyH ct;
+  ct.n1 = ct.n2 = 3;
+  ct.residue0 = direct_symmetric_h_module(3, DirectSymmetricHOrder::Columns, {{"u1", "sq3*b1"}});
+  ct.residues = direct_symmetric_inverse(3, DirectSymmetricHOrder::Columns);
+  ct.columns = direct_symmetric_h_module(3, DirectSymmetricHOrder::Columns, {{"u1", "b1"}});
+  ct.folded_h = true;
+  return ct;
+}
+
+CooleyTukeyH cooley_tukey_27_h() {
+  CooleyTukeyH ct;
+  ct.n1 = 9;
+  ct.n2 = 3;
+  ct.residue0 = cooley_tukey_hermitian_module(cooley_tukey_9_h());
+  ct.residues = cooley_tukey_3x3_inverse();
+  ct.columns = direct_symmetric_h_module(3, DirectSymmetricHOrder::Columns, {{"u1", "b1"}});
+  ct.folded_h = true;
+  ct.dc_imag_in_steps = true;
+  return ct;
+}
+
+CooleyTukeyH cooley_tukey_25_h(bool dc_imag_in_steps) {
+  CooleyTukeyH ct;
+  ct.n1 = ct.n2 = 5;
+  ct.residue0 = direct_symmetric_h_module(5, DirectSymmetricHOrder::Bins123);
+  ct.residues = direct_symmetric_inverse(5, DirectSymmetricHOrder::Columns, {{"y0", "a1 + r0 + a2"}});
+  ct.columns = direct_symmetric_h_module(5, DirectSymmetricHOrder::Columns);
+  ct.dc_imag_in_steps = dc_imag_in_steps;
+  return ct;
+}
+
+CooleyTukeyH cooley_tukey_49_h(bool ccs_order, bool dc_imag_in_steps) {
+  CooleyTukeyH ct;
+  ct.n1 = ct.n2 = 7;
+  ct.residue0 =
+      direct_symmetric_h_module(7, ccs_order ? DirectSymmetricHOrder::Bins132 : DirectSymmetricHOrder::Bins123);
+  ct.residues = direct_symmetric_inverse(7, DirectSymmetricHOrder::Columns);
+  ct.columns = direct_symmetric_h_module(7, DirectSymmetricHOrder::Columns);
+  ct.dc_imag_in_steps = dc_imag_in_steps;
+  return ct;
+}
+
+std::vector<InverseConstant> cooley_tukey_9_h_constants() {
   const double h = sin2pi_f64(1, 6);
   const double c1 = cos2pi_f64(1, 9), s1 = sin2pi_f64(1, 9), c2 = cos2pi_f64(2, 9), s2 = sin2pi_f64(2, 9);
   return {{"half", 0.5, "0.5"},
@@ -132,8 +179,8 @@ std::vector<HermitianConstant> cooley_tukey_9_h_constants() {
           {"hc2_9", h * c2, "0.1503837331804353"}};
 }
 
-std::vector<HermitianConstant> cooley_tukey_27_h_constants() {
-  std::vector<HermitianConstant> t = cooley_tukey_9_h_constants();
+std::vector<InverseConstant> cooley_tukey_27_h_constants() {
+  std::vector<InverseConstant> t = cooley_tukey_9_h_constants();
   const double h = sin2pi_f64(1, 6);
   t.push_back({"c4_9", std::fabs(cos2pi_f64(4, 9)), "0.9396926207859084"});
   t.push_back({"s4_9", sin2pi_f64(4, 9), "0.3420201433256687"});
@@ -155,14 +202,6 @@ std::vector<HermitianConstant> cooley_tukey_27_h_constants() {
     add("hc" + std::to_string(m) + "_27", h * std::fabs(cos2pi_f64(m, 27)));
   }
   return t;
-}
-
-CooleyTukeyH cooley_tukey_9_h(SineInput residue0_sine) {
-  return {3, direct_symmetric_3_h(residue0_sine), direct_symmetric_3_inverse(), false};
-}
-
-CooleyTukeyH cooley_tukey_27_h(SineInput bin9_sine) {
-  return {9, cooley_tukey_hermitian_module(cooley_tukey_9_h(bin9_sine)), cooley_tukey_3x3_inverse(), true};
 }
 
 }  // namespace qfxgen

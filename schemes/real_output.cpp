@@ -4,17 +4,16 @@
 
 namespace qfxgen {
 
-const char* const kDoublingEntry = "two";
-
 // ---------------------------------------------------------------- table
 
 void real_inverse_table(RealKernel& K, const std::vector<InverseConstant>& constants) {
   const bool doubling = (K.length() + 1) / 2 - 1 > 0;
   const bool f32 = K.prec() == Prec::F32;
-  if (doubling && !f32) K.graph().add_entry({kDoublingEntry, EntryKind::F64x1, {2.0}});
+  if (doubling && !f32) K.doubling();
   for (const InverseConstant& c : constants)
-    K.constant(c.name, printed_f64(K.spec().name + " " + c.name, c.computed, c.printed, c.ulps));
-  if (doubling && f32) K.graph().add_entry({kDoublingEntry, EntryKind::F32x1, {2.0}});
+    K.constant(c.name, c.printed.empty() ? c.computed
+                                         : printed_f64(K.spec().name + " " + c.name, c.computed, c.printed, c.ulps));
+  if (doubling && f32) K.doubling();
 }
 
 // ---------------------------------------------------------------- spectrum
@@ -25,14 +24,38 @@ HeldComplex HermitianSpectrum::at(int k) const {
   return conj(bins.at(length - k));
 }
 
+HermitianSpectrum hermitian_spectrum(int length, const std::vector<HeldComplex>& bins) {
+  if (static_cast<int>(bins.size()) != length / 2 + 1)
+    throw std::runtime_error("a half spectrum of length " + std::to_string(length) + " has " +
+                             std::to_string(length / 2 + 1) + " bins");
+  HermitianSpectrum Y;
+  Y.length = length;
+  Y.bins = bins;
+  Y.im_doubled.assign(bins.size(), 1);
+  Y.im_folded.assign(bins.size(), 0);
+  return Y;
+}
+
+HermitianSpectrum spectrum_part(const HermitianSpectrum& Y, int length, int first, int stride) {
+  const int n = Y.length;
+  HermitianSpectrum P = hermitian_spectrum(length, std::vector<HeldComplex>(length / 2 + 1));
+  for (int k = 0; k <= length / 2; ++k) {
+    const int j = static_cast<int>(((first + static_cast<long>(stride) * k) % n + n) % n);
+    const int src = j <= n / 2 ? j : n - j;
+    P.bins[k] = Y.at(j);
+    P.im_doubled[k] = Y.im_doubled.at(src);
+    P.im_folded[k] = Y.im_folded.at(src);
+    if (Y.im_terms.count(src)) throw std::runtime_error("a part of a spectrum with bins summed in steps");
+  }
+  return P;
+}
+
 HermitianSpectrum read_half_spectrum(RealKernel& K, const std::set<int>& undoubled_im) {
   const int n = K.length();
-  HermitianSpectrum Y;
-  Y.length = n;
-  Y.bins.resize(n / 2 + 1);
-  Y.im_doubled.assign(n / 2 + 1, 1);
+  HermitianSpectrum Y = hermitian_spectrum(n, std::vector<HeldComplex>(n / 2 + 1));
   for (int k : undoubled_im)
-    if (k < 1 || k > Y.inner()) throw std::runtime_error(K.spec().name + ": bin " + std::to_string(k) + " is not inner");
+    if (k < 1 || k > Y.inner())
+      throw std::runtime_error(K.spec().name + ": bin " + std::to_string(k) + " is not inner");
   Y.bins[0].re.node = K.in(Slot::re(0));
   if (n % 2 == 0) Y.bins[n / 2].re.node = K.in(Slot::re(n / 2));
   for (int k = 1; k <= Y.inner(); ++k) {
@@ -52,35 +75,109 @@ HermitianSpectrum read_half_spectrum(RealKernel& K, const std::set<int>& undoubl
 
 namespace {
 
-void flatten(RealKernel& K, const SumExpr& e, const HeldNames& names, std::vector<SumTerm>& out) {
+void flatten(RealKernel& K, const SumExpr& e, const HeldNames& names, std::vector<SumTerm>& out,
+             std::vector<std::string>& leaf_names) {
   for (size_t i = 0; i < e.terms.size(); ++i) {
     const SumExpr::Term& t = e.terms[i];
     if (t.group) {
       if (i != 0 || !t.constant.empty())
         throw std::runtime_error(K.spec().name + ": '" + e.text + "': a group only as the first term");
-      flatten(K, *t.group, names, out);
+      flatten(K, *t.group, names, out, leaf_names);
       continue;
     }
     auto it = names.find(t.name);
     if (it == names.end()) throw std::runtime_error(K.spec().name + ": '" + e.text + "' has no value " + t.name);
     out.push_back({it->second, t.constant, t.sign});
+    leaf_names.push_back(t.name);
   }
+}
+
+// The sum so far of a step written over operands: its node and the sign it
+// stands for, joined by the sign rule of held_sum.
+struct Acc {
+  Graph& g;
+  int node = -1;
+  int sign = 0;
+  void join(int x, int xsign) {
+    if (node < 0) {
+      node = x;
+      sign = xsign;
+    } else if (xsign == sign) {
+      node = g.add(node, x);
+    } else if (sign > 0) {
+      node = g.sub(node, x);
+    } else {
+      node = g.sub(x, node);
+      sign = +1;
+    }
+  }
+};
+
+// A step with products whose operands of `in_step` enter as the plain sums
+// of their terms: widened operands (single precision), the products and
+// sums in the written order, one rounding.
+HeldValue step_with_sums(RealKernel& K, const std::string& formula, const std::vector<SumTerm>& terms,
+                         const std::vector<std::string>& leaf_names, const InStepSums& in_step) {
+  const bool wide = K.prec() == Prec::F32;
+  auto operand = [&](const HeldValue& v) {
+    if (v.node < 0 || v.open) throw std::runtime_error(K.spec().name + ": '" + formula + "' takes no value");
+    return wide ? K.widen(v.node).node : v.node;
+  };
+  Graph& g = K.graph();
+  Acc acc{g};
+  for (size_t i = 0; i < terms.size(); ++i) {
+    const SumTerm& t = terms[i];
+    int node, sign;
+    auto it = in_step.find(leaf_names[i]);
+    if (it != in_step.end()) {
+      Acc inner{g};
+      for (const SumTerm& st : it->second) {
+        if (!st.constant.empty()) throw std::runtime_error(K.spec().name + ": a summed operand holds a product");
+        inner.join(operand(st.v), st.sign * (st.v.neg ? -1 : 1));
+      }
+      node = inner.node;
+      sign = inner.sign;
+    } else {
+      node = operand(t.v);
+      sign = t.v.neg ? -1 : 1;
+    }
+    if (!t.constant.empty()) node = g.mul(node, g.constant(t.constant));
+    acc.join(node, t.sign * sign);
+  }
+  HeldValue r;
+  r.node = wide ? K.round(Wide{acc.node}) : acc.node;
+  r.neg = acc.sign < 0;
+  return r;
 }
 
 }  // namespace
 
-HeldValue held_formula(RealKernel& K, const std::string& formula, const HeldNames& names) {
+HeldValue held_formula(RealKernel& K, const std::string& formula, const HeldNames& names, const InStepSums& in_step) {
   const SumExpr e = parse_sum(formula, [&K](const std::string& n) { return K.has_constant(n); });
   std::vector<SumTerm> terms;
-  flatten(K, e, names, terms);
+  std::vector<std::string> leaf_names;
+  flatten(K, e, names, terms, leaf_names);
+  bool products = false, summed = false;
+  for (size_t i = 0; i < terms.size(); ++i) {
+    if (!terms[i].constant.empty()) products = true;
+    if (in_step.count(leaf_names[i])) summed = true;
+  }
+  if (products && summed) return step_with_sums(K, formula, terms, leaf_names, in_step);
   return held_sum(K, terms);
 }
 
-HeldValue define(RealKernel& K, HeldNames& names, const std::string& name, const std::string& formula) {
-  HeldValue v = held_formula(K, formula, names);
+HeldValue define(RealKernel& K, HeldNames& names, const std::string& name, const std::string& formula,
+                 const InStepSums& in_step) {
+  HeldValue v = held_formula(K, formula, names, in_step);
   K.label(v.node, name);
   names[name] = v;
   return v;
+}
+
+HeldComplex rotate_inverse(RealKernel& K, const HeldComplex& u, long m, long n) {
+  const TableTrig c = table_cos(K, m, n), s = table_sin(K, m, n);
+  return {held_sum(K, {term(c.entry, u.re, c.sign), term(s.entry, u.im, -s.sign)}),
+          held_sum(K, {term(s.entry, u.re, s.sign), term(c.entry, u.im, c.sign)})};
 }
 
 // ---------------------------------------------------------------- modules
@@ -99,6 +196,22 @@ void store_real_outputs(RealKernel& K, const std::vector<HeldValue>& y) {
       throw std::runtime_error(K.spec().name + ": output " + std::to_string(n) + " is not a rounded positive value");
     K.out(Slot::at(n), y[n].node);
   }
+}
+
+// ---------------------------------------------------------------- checks
+
+void expect_hermitian_value(RealKernel& K, const std::string& what, HeldValue v, const std::string& formula,
+                            const Bindings& b) {
+  if (v.neg || v.open || K.value(formula, b) != v.node)
+    throw std::runtime_error(K.spec().name + ": " + what + " is not formed as " + formula);
+}
+
+int expect_formed(RealKernel& K, const std::string& what, const std::string& formula, const Bindings& b) {
+  const size_t before = K.graph().nodes.size();
+  const int v = K.value(formula, b);
+  if (K.graph().nodes.size() != before)
+    throw std::runtime_error(K.spec().name + ": " + what + " = " + formula + " is not a value of the module");
+  return v;
 }
 
 // ---------------------------------------------------------------- counts
@@ -136,12 +249,19 @@ InverseCounts inverse_counts(const KernelSpec& k) {
 }
 
 KernelSpec expect_inverse_counts(KernelSpec k, const InverseCounts& want) {
+  if (want.products >= 0 && (want.roundings >= 0 || k.graph.io == Prec::F64))
+    k = expect_steps(k, want.products, want.roundings, 0);
   InverseCounts got = inverse_counts(k);
   if (k.graph.io == Prec::F64) {
     if (got.widenings != 0 || got.roundings != 0) throw std::runtime_error(k.name + ": a double kernel widens");
     got.widenings = want.widenings;
     got.roundings = want.roundings;
   }
+  // What is not stated is not checked.
+  for (auto f : {&InverseCounts::additions, &InverseCounts::products, &InverseCounts::doublings,
+                 &InverseCounts::scale_products, &InverseCounts::table_entries, &InverseCounts::widenings,
+                 &InverseCounts::roundings})
+    if (want.*f < 0) got.*f = want.*f;
   auto text = [](const InverseCounts& c) {
     return std::to_string(c.additions) + " additions, " + std::to_string(c.products) + " products, " +
            std::to_string(c.doublings) + " doublings, " + std::to_string(c.scale_products) + " scale products, " +

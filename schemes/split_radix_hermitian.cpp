@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "gen/constants.h"
+#include "schemes/direct_symmetric_hermitian.h"
 
 namespace qfxgen {
 
@@ -23,40 +24,34 @@ bool power_of_two_at_least(int n, int least) {
   return n == 1;
 }
 
-// The 4-point real-output module (Butterflies_4_H) on Y0, Y1 (doubled), Y2:
-// a = Y0 + Y2, b = Y0 - Y2; (a + Re Y1, b - Im Y1, a - Re Y1, b + Im Y1).
-std::vector<HeldValue> butterflies_4_h(RealKernel& K, const HermitianHalf& Y) {
-  if (Y.size() != 3) throw std::runtime_error("the 4-point module takes three bins");
+std::vector<HeldValue> butterflies_4(RealKernel& K, const HermitianSpectrum& Y, int r) {
   K.graph().note("Butterflies_4_H");
-  const HeldValue a = held_sum(K, {term(Y[0].re), term(Y[2].re)});
-  const HeldValue b = held_sum(K, {term(Y[0].re), term(Y[2].re, -1)});
-  return {held_sum(K, {term(a), term(Y[1].re)}), held_sum(K, {term(b), term(Y[1].im, -1)}),
-          held_sum(K, {term(a), term(Y[1].re, -1)}), held_sum(K, {term(b), term(Y[1].im)})};
+  return butterflies_4_h(K, Y, r);
 }
 
-std::vector<HeldValue> cooley_tukey_8(RealKernel& K, const HermitianHalf& Y) {
+std::vector<HeldValue> cooley_tukey_8(RealKernel& K, const HermitianSpectrum& Y, int) {
   K.graph().note("CooleyTukey_8_H");
-  return hermitian_split_step(K, Y, butterflies_4_h, OddBinForm::Quarter);
+  return hermitian_split_step(K, Y, butterflies_4, OddBinForm::Quarter);
 }
 
-std::vector<HeldValue> cooley_tukey_16(RealKernel& K, const HermitianHalf& Y) {
+std::vector<HeldValue> cooley_tukey_16(RealKernel& K, const HermitianSpectrum& Y, int) {
   K.graph().note("CooleyTukey_16_H");
   return hermitian_split_step(K, Y, cooley_tukey_8, OddBinForm::Quarter);
 }
 
-std::vector<HeldValue> cooley_tukey_32(RealKernel& K, const HermitianHalf& Y) {
+std::vector<HeldValue> cooley_tukey_32(RealKernel& K, const HermitianSpectrum& Y, int) {
   K.graph().note("CooleyTukey_32_H");
   return hermitian_split_step(K, Y, cooley_tukey_16, OddBinForm::Quarter);
 }
 
 // The even half of CooleyTukey_64_H: a step of length 32 over
 // CooleyTukey_16_H whose odd part takes the pair form.
-std::vector<HeldValue> pair_step_32(RealKernel& K, const HermitianHalf& Y) {
+std::vector<HeldValue> pair_step_32(RealKernel& K, const HermitianSpectrum& Y, int) {
   K.graph().note("HermitianSplitStep of length 32 with OddBinPairForm");
   return hermitian_split_step(K, Y, cooley_tukey_16, OddBinForm::Pair);
 }
 
-std::vector<HeldValue> cooley_tukey_64(RealKernel& K, const HermitianHalf& Y) {
+std::vector<HeldValue> cooley_tukey_64(RealKernel& K, const HermitianSpectrum& Y, int) {
   K.graph().note("CooleyTukey_64_H");
   return hermitian_split_step(K, Y, pair_step_32, OddBinForm::Quarter);
 }
@@ -75,10 +70,7 @@ HeldComplex inverse_rotation(RealKernel& K, const HeldComplex& v, int m, int L) 
     if (8 * m == L) return {held_sum(K, {term(p), term(q, -1)}), held_sum(K, {term(p), term(q)})};
     return {held_sum(K, {term(p, -1), term(q, -1)}), held_sum(K, {term(p), term(q, -1)})};
   }
-  const TableTrig c = table_cos(K, m, L), s = table_sin(K, m, L);
-  if (s.sign < 0) throw std::runtime_error("a sine of the upper half plane is negative");
-  return {held_sum(K, {term(c.entry, v.re, c.sign), term(s.entry, v.im, -1)}),
-          held_sum(K, {term(s.entry, v.re), term(c.entry, v.im, c.sign)})};
+  return rotate_inverse(K, v, m, L);
 }
 
 // ------------------------------------------------------------ the complex inverse DFT
@@ -144,15 +136,13 @@ std::vector<HeldValue> odd_bin_pair_form(RealKernel& K, const std::vector<HeldCo
 
 // ------------------------------------------------------------ the split step and the modules
 
-std::vector<HeldValue> hermitian_split_step(RealKernel& K, const HermitianHalf& Y,
-                                            const HermitianModuleFn& even,
+std::vector<HeldValue> hermitian_split_step(RealKernel& K, const HermitianSpectrum& Y, const HermitianModule& even,
                                             OddBinForm odd) {
-  const int L = 2 * (static_cast<int>(Y.size()) - 1);
+  const int L = Y.length;
   if (!power_of_two_at_least(L, 8)) throw std::runtime_error("HermitianSplitStep of a length below 8");
-  HermitianHalf ye;
   std::vector<HeldComplex> yo;
-  for (int k = 0; k <= L / 2; ++k) (k % 2 == 0 ? ye : yo).push_back(Y[k]);
-  const std::vector<HeldValue> E = even(K, ye);
+  for (int k = 1; k < L / 2; k += 2) yo.push_back(Y.bins[k]);
+  const std::vector<HeldValue> E = even(K, spectrum_part(Y, L / 2, 0, 2), 1);
   const std::vector<HeldValue> t =
       odd == OddBinForm::Quarter ? odd_bin_quarter_form(K, yo, L) : odd_bin_pair_form(K, yo, L);
   if (static_cast<int>(E.size()) != L / 2 || static_cast<int>(t.size()) != L / 2)
@@ -165,20 +155,18 @@ std::vector<HeldValue> hermitian_split_step(RealKernel& K, const HermitianHalf& 
   return x;
 }
 
-std::vector<HeldValue> cooley_tukey_h(RealKernel& K, const HermitianHalf& Y, int r) {
-  const int L = 2 * (static_cast<int>(Y.size()) - 1);
+std::vector<HeldValue> split_radix_h(RealKernel& K, const HermitianSpectrum& Y, int r) {
+  const int L = Y.length;
   if (r % 2 == 0) throw std::runtime_error("a rotation of a power-of-two module must be odd");
   std::vector<HeldValue> x;
   switch (L) {
-    case 8: x = cooley_tukey_8(K, Y); break;
-    case 16: x = cooley_tukey_16(K, Y); break;
-    case 32: x = cooley_tukey_32(K, Y); break;
-    case 64: x = cooley_tukey_64(K, Y); break;
+    case 8: x = cooley_tukey_8(K, Y, 1); break;
+    case 16: x = cooley_tukey_16(K, Y, 1); break;
+    case 32: x = cooley_tukey_32(K, Y, 1); break;
+    case 64: x = cooley_tukey_64(K, Y, 1); break;
     default: throw std::runtime_error("no real-output Cooley-Tukey module of length " + std::to_string(L));
   }
-  std::vector<HeldValue> rotated(L);
-  for (int n = 0; n < L; ++n) rotated[n] = x[((static_cast<long>(r) * n) % L + L) % L];
-  return rotated;
+  return rotate_outputs(x, r);
 }
 
 // ------------------------------------------------------------ the kernel's table, inputs and outputs
@@ -226,47 +214,10 @@ const std::vector<ConstantRow>& constant_rows(int n) {
 
 }  // namespace
 
-std::vector<std::pair<std::string, std::string>> split_radix_hermitian_constants(int n) {
-  std::vector<std::pair<std::string, std::string>> v;
-  for (const ConstantRow& r : constant_rows(n)) v.emplace_back(std::get<0>(r), std::get<4>(r));
-  return v;
-}
-
-void split_radix_hermitian_table(RealKernel& K) {
-  const int n = K.length();
-  const bool f64 = K.prec() == Prec::F64;
-  if (f64) K.graph().add_entry({"two", EntryKind::F64x1, {2.0}});
-  for (const auto& [name, m, d, is_cos, printed] : constant_rows(n)) {
-    const double v = is_cos ? cos2pi_f64(m, d) : sin2pi_f64(m, d);
-    K.constant(name, printed_f64(std::string(name) + " of length " + std::to_string(n), v, printed));
-  }
-  if (!f64) K.graph().add_entry({"two", EntryKind::F32x1, {2.0}});
-}
-
-HermitianHalf read_doubled_half_spectrum(RealKernel& K) {
-  const int n = K.length();
-  if (n % 2 != 0) throw std::runtime_error(K.spec().name + ": a half spectrum of an even length");
-  HermitianHalf Y(n / 2 + 1);
-  Y[0].re.node = K.in(Slot::re(0));
-  for (int k = 1; k < n / 2; ++k) {
-    Y[k].re.node = K.label(K.mul_elem(K.in(Slot::re(k)), "two"), "D" + std::to_string(k) + "re");
-    Y[k].im.node = K.label(K.mul_elem(K.in(Slot::im(k)), "two"), "D" + std::to_string(k) + "im");
-  }
-  Y[n / 2].re.node = K.in(Slot::re(n / 2));
-  return Y;
-}
-
-void expect_hermitian_value(RealKernel& K, const std::string& what, HeldValue v, const std::string& formula,
-                            const Bindings& b) {
-  if (v.neg || v.open || K.value(formula, b) != v.node)
-    throw std::runtime_error(K.spec().name + ": " + what + " is not formed as " + formula);
-}
-
-int expect_formed(RealKernel& K, const std::string& what, const std::string& formula, const Bindings& b) {
-  const size_t before = K.graph().nodes.size();
-  const int v = K.value(formula, b);
-  if (K.graph().nodes.size() != before)
-    throw std::runtime_error(K.spec().name + ": " + what + " = " + formula + " is not a value of the module");
+std::vector<InverseConstant> split_radix_hermitian_constants(int n) {
+  std::vector<InverseConstant> v;
+  for (const auto& [name, m, d, is_cos, printed] : constant_rows(n))
+    v.push_back({name, is_cos ? cos2pi_f64(m, d) : sin2pi_f64(m, d), printed});
   return v;
 }
 

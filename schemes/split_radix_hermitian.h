@@ -52,22 +52,16 @@
 
 namespace qfxgen {
 
-// A Hermitian half spectrum of an even length L: L/2 + 1 bins; the imaginary
-// parts of bins 0 and L/2 are unused.
-using HermitianHalf = std::vector<HeldComplex>;
-// A real-output module of one length on a half spectrum: its L outputs.
-using HermitianModuleFn = std::function<std::vector<HeldValue>(RealKernel&, const HermitianHalf&)>;
-
 // The real-output module of length L = 8, 16, 32 or 64 with rotation r (odd):
 // output n is output r*n mod L of the unrotated module.
-std::vector<HeldValue> cooley_tukey_h(RealKernel& K, const HermitianHalf& Y, int r = 1);
+std::vector<HeldValue> split_radix_h(RealKernel& K, const HermitianSpectrum& Y, int r = 1);
 
 // The parts, for the modules above and for tests of them.
-// HermitianSplitStep of length L = 2 * (Y.size() - 1): `even` is the module
-// of length L/2 on the even bins, `odd` the odd part on the odd bins.
+// HermitianSplitStep of length L = Y.length: `even` is the module of length
+// L/2 on the even bins (run with the plain root), `odd` the odd part on the
+// odd bins.
 enum class OddBinForm { Quarter, Pair };
-std::vector<HeldValue> hermitian_split_step(RealKernel& K, const HermitianHalf& Y,
-                                            const HermitianModuleFn& even,
+std::vector<HeldValue> hermitian_split_step(RealKernel& K, const HermitianSpectrum& Y, const HermitianModule& even,
                                             OddBinForm odd);
 // The odd-bin parts of length L: odd[i] is bin 2i + 1 (i = 0 .. L/4 - 1);
 // the result is t[0 .. L/2 - 1].
@@ -76,30 +70,13 @@ std::vector<HeldValue> odd_bin_pair_form(RealKernel& K, const std::vector<HeldCo
 // The complex inverse DFT of length M = a.size() (2, 4, 8, 16) by radix-2
 // decimation in frequency, the outputs in natural order.
 std::vector<HeldComplex> inverse_dft_radix2(RealKernel& K, const std::vector<HeldComplex>& a);
-// v times w_L^m for 0 <= m < L/2: the forms above by the angle.
+// v times w_L^m for 0 <= m < L/2: the forms above by the angle (the general
+// one is rotate_inverse).
 HeldComplex inverse_rotation(RealKernel& K, const HeldComplex& v, int m, int L);
 
-// The table of a kernel of length N = 8, 16, 32 or 64: the doubling constant
-// "two" and the transform constants in the kernel's order (2.0 first in
-// double precision, after the transform constants as a single in single
-// precision), each transform constant checked against its printed value.
-void split_radix_hermitian_table(RealKernel& K);
-// The transform constants of length N as (table name, printed value).
-std::vector<std::pair<std::string, std::string>> split_radix_hermitian_constants(int n);
-
-// Reads the half spectrum of an even-length kernel and doubles its inner bins
-// by the table's "two" (element precision, the first operation on each).
-HermitianHalf read_doubled_half_spectrum(RealKernel& K);
-
-
-// Checks that a value of a module is exactly a formula written out by hand
-// over the names in `b`: the same operations on the same operands, held
-// positive. Throws otherwise.
-void expect_hermitian_value(RealKernel& K, const std::string& what, HeldValue v, const std::string& formula,
-                            const Bindings& b);
-// Checks that the kernel's graph already holds the value of a formula over
-// the names in `b` (a value the module forms inside), and returns it.
-int expect_formed(RealKernel& K, const std::string& what, const std::string& formula, const Bindings& b);
+// The transform constants of length N = 8, 16, 32 or 64 in the kernel's
+// table order, with their printed values (for real_inverse_table).
+std::vector<InverseConstant> split_radix_hermitian_constants(int n);
 
 }  // namespace qfxgen
 
