@@ -104,6 +104,15 @@ std::vector<std::vector<double>> test_inputs(const KernelSpec& k) {
   sets.push_back(b);
   sets.push_back(c);
   sets.push_back(d);
+  // More random inputs of mixed magnitudes: a compiled kernel that differs
+  // from the graph in the last bit of a few outputs (as a compiler's own
+  // vectorizer once made one) shows on some of them.
+  for (int extra = 0; extra < 12; ++extra) {
+    std::vector<double> e(n);
+    const double scale = std::ldexp(1.0, (extra % 4) * 9 - 9);
+    for (int i = 0; i < n; ++i) e[i] = round(rng.uniform() * scale * (1.0 + (rng.next() & 7)));
+    sets.push_back(e);
+  }
   return sets;
 }
 
