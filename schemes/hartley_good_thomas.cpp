@@ -1,0 +1,326 @@
+#include "hartley_good_thomas.h"
+
+#include <cmath>
+#include <map>
+#include <numeric>
+#include <stdexcept>
+
+#include "gen/constants.h"
+
+namespace qfxgen {
+namespace {
+
+int reduce(long r, int n) { return static_cast<int>(((r % n) + n) % n); }
+
+// The table entry holding `mag` (a positive double), by value.
+std::string entry_of(RealKernel& K, double mag, const std::string& what) {
+  for (const TableEntry& e : K.graph().table)
+    if (e.kind == EntryKind::F64x1 && e.value.size() == 1 && e.value[0] == mag) return e.name;
+  throw std::runtime_error(K.spec().name + ": no table entry holds " + what);
+}
+
+double entry_value(RealKernel& K, const std::string& name) {
+  for (const TableEntry& e : K.graph().table)
+    if (e.name == name && e.kind == EntryKind::F64x1 && e.value.size() == 1) return e.value[0];
+  throw std::runtime_error(K.spec().name + ": no table entry " + name);
+}
+
+HeldValue sum2(RealKernel& K, HeldValue a, HeldValue b, int sign) {
+  return held_sum(K, {term(a), term(b, sign)});
+}
+
+}  // namespace
+
+// ------------------------------------------------------------ modules
+
+HartleyRealModule hartley_of(RealModule real) {
+  return [real](RealKernel& K, const std::vector<HeldValue>& u, int r) {
+    const int f = static_cast<int>(u.size());
+    const RealSpectrum z = real(K, u, r, false);
+    std::vector<HeldValue> h(f);
+    h[0] = z[0].re;
+    for (int k = 1; 2 * k < f; ++k) {
+      h[k] = sum2(K, z[k].re, z[k].im, -1);
+      h[f - k] = sum2(K, z[k].re, z[k].im, +1);
+    }
+    if (f % 2 == 0) h[f / 2] = z[f / 2].re;
+    return h;
+  };
+}
+
+HartleyPairModule hartley_pairs_direct(int f) {
+  if (f != 2 && f != 3 && f != 5 && f != 7) throw std::runtime_error("no direct Hartley module of this length");
+  return [f](RealKernel& K, const PairInput& in, int root) {
+    const int r = reduce(root, f);
+    if (std::gcd(r, f) != 1) throw std::runtime_error("Hartley module: root power not prime to the length");
+    std::vector<HeldValue> h(f);
+    if (f == 2) {
+      if (absent(in.half)) throw std::runtime_error("Hartley 2 needs u[1]");
+      h[0] = sum2(K, in.u0, in.half, +1);
+      h[1] = sum2(K, in.u0, in.half, -1);
+      return h;
+    }
+    const int m = (f - 1) / 2;
+    if (static_cast<int>(in.pairs.size()) != m) throw std::runtime_error("Hartley module: wrong number of pairs");
+    std::vector<SumTerm> t0{term(in.u0)};
+    for (const auto& p : in.pairs) t0.push_back(term(p.first));
+    h[0] = held_sum(K, t0);
+    for (int k = 1; k <= m; ++k) {
+      std::vector<SumTerm> c{term(in.u0)}, s;
+      for (int j = 1; j <= m; ++j) {
+        const long a = static_cast<long>(r) * j * k;
+        const TableTrig tc = table_cos(K, a, f), ts = table_sin(K, a, f);
+        c.push_back(term(tc.entry, in.pairs[j - 1].first, tc.sign));
+        s.push_back(term(ts.entry, in.pairs[j - 1].second, ts.sign));
+      }
+      const HeldValue C = held_sum(K, c), S = held_sum(K, s);
+      h[k] = sum2(K, C, S, +1);
+      h[f - k] = sum2(K, C, S, -1);
+    }
+    return h;
+  };
+}
+
+HartleyPairModule hartley_pairs_4() {
+  return [](RealKernel& K, const PairInput& in, int root) {
+    const int r = reduce(root, 4);
+    if (r != 1 && r != 3) throw std::runtime_error("Hartley 4: root power not prime to 4");
+    if (absent(in.half) || in.pairs.size() != 1) throw std::runtime_error("Hartley 4 takes u0, u2 and one pair");
+    const HeldValue A = in.pairs[0].first, B = in.pairs[0].second;
+    const HeldValue a = sum2(K, in.u0, in.half, +1), b = sum2(K, in.u0, in.half, -1);
+    std::vector<HeldValue> h(4);
+    h[0] = sum2(K, a, A, +1);
+    h[2] = sum2(K, a, A, -1);
+    const HeldValue plus = sum2(K, b, B, +1), minus = sum2(K, b, B, -1);
+    h[1] = r == 1 ? plus : minus;
+    h[3] = r == 1 ? minus : plus;
+    return h;
+  };
+}
+
+void trig_constant(RealKernel& K, const std::string& name, bool sine, long m, long n, const std::string& printed) {
+  const double v = std::fabs(sine ? sin2pi_f64(m, n) : cos2pi_f64(m, n));
+  K.constant(name, printed_f64(name, v, printed));
+}
+
+void folded_constant(RealKernel& K, const std::string& name, const std::string& a, const std::string& b,
+                     const std::string& printed, int ulps) {
+  const double v = entry_value(K, a) * entry_value(K, b);
+  K.constant(name, printed_f64(name, v, printed, ulps));
+}
+
+HartleyPairModule cooley_tukey_hartley_9(ComplexModule z3, const std::string& half, const std::string& s3) {
+  return [z3, half, s3](RealKernel& K, const PairInput& in, int root) {
+    const int r = reduce(root, 9);
+    if (std::gcd(r, 9) != 1) throw std::runtime_error("CooleyTukeyHartley_9: root power not prime to 9");
+    if (in.pairs.size() != 4) throw std::runtime_error("CooleyTukeyHartley_9 takes u0 and four pairs");
+    const int r3 = r % 3;
+    const int sigma = r3 == 1 ? +1 : -1;
+    const auto& A = in.pairs;  // A[j-1] = (A_j, B_j)
+    // G: the Hartley 3 of the positions 0, 3, 6 (the pair 3/6).
+    HeldValue G[3];
+    G[0] = sum2(K, in.u0, A[2].first, +1);
+    const HeldValue Cg = held_sum(K, {term(in.u0), term(half, A[2].first, -1)});
+    const HeldValue Sg = held_sum(K, {term(s3, A[2].second)});
+    G[1] = sum2(K, Cg, Sg, sigma);
+    G[2] = sum2(K, Cg, Sg, -sigma);
+    // Z: the complex 3 of the positions 1, 4, 7 (7 read from its partner 2).
+    const std::vector<HeldComplex> Z =
+        z3(K, {{A[0].first, A[0].second}, {A[3].first, A[3].second}, {A[1].first, negated(A[1].second)}}, r3, 0);
+    const double s3v = entry_value(K, s3);
+    std::vector<HeldValue> h(9);
+    for (int m = 0; m < 3; ++m) {
+      HeldValue reT, R;
+      if (m == 0) {
+        reT = Z[0].re;
+        R = held_sum(K, {term(s3, Z[0].im)});
+      } else {
+        const long a = static_cast<long>(r) * m;
+        const TableTrig c = table_cos(K, a, 9), s = table_sin(K, a, 9);
+        const double cv = std::fabs(cos2pi_f64(a, 9)), sv = std::fabs(sin2pi_f64(a, 9));
+        const std::string sc = entry_of(K, s3v * cv, "s3*|cos(2*pi*" + std::to_string(a) + "/9)|");
+        const std::string ss = entry_of(K, s3v * sv, "s3*|sin(2*pi*" + std::to_string(a) + "/9)|");
+        reT = held_sum(K, {term(c.entry, Z[m].re, c.sign), term(s.entry, Z[m].im, s.sign)});
+        R = held_sum(K, {term(sc, Z[m].im, c.sign), term(ss, Z[m].re, -s.sign)});
+      }
+      h[m] = sum2(K, G[m], reT, +1);
+      const HeldValue V = held_sum(K, {term(G[m]), term(half, reT, -1)});
+      h[m + 3] = sum2(K, V, R, sigma);
+      h[m + 6] = sum2(K, V, R, -sigma);
+    }
+    return h;
+  };
+}
+
+// ------------------------------------------------------------ the scheme
+
+namespace {
+
+struct ClassValue {
+  bool complex = false;
+  HeldValue r;
+  HeldComplex z;
+};
+
+using Key = std::vector<int>;
+
+}  // namespace
+
+void run_good_thomas_hartley(RealKernel& K, const GoodThomasHartley& form) {
+  const std::vector<int>& F = form.factors;
+  const int S = static_cast<int>(F.size());
+  if (S < 2 || static_cast<int>(form.later_real.size()) != S - 1)
+    throw std::runtime_error(K.spec().name + ": a Hartley module for every later stage");
+  const int N = K.length();
+  int prod = 1;
+  for (int f : F) prod *= f;
+  if (prod != N) throw std::runtime_error(K.spec().name + ": the factors do not multiply to the length");
+  std::vector<int> M(S), rho(S);
+  for (int i = 0; i < S; ++i) {
+    for (int j = i + 1; j < S; ++j)
+      if (std::gcd(F[i], F[j]) != 1) throw std::runtime_error(K.spec().name + ": factors not coprime");
+    M[i] = N / F[i];
+    rho[i] = M[i] % F[i];
+  }
+  // All tuples over the factors from..S-1.
+  auto tuples = [&](int from) {
+    std::vector<Key> out{{}};
+    for (int i = from; i < S; ++i) {
+      std::vector<Key> next;
+      for (const Key& t : out)
+        for (int j = 0; j < F[i]; ++j) {
+          Key u = t;
+          u.push_back(j);
+          next.push_back(u);
+        }
+      out = next;
+    }
+    return out;
+  };
+  // Negation of a tuple of positions of the factors from, from+1, ...
+  auto neg = [&](const Key& d, int from) {
+    Key e(d.size());
+    for (size_t i = 0; i < d.size(); ++i) e[i] = reduce(-d[i], F[from + i]);
+    return e;
+  };
+  auto element = [&](const Key& j) {
+    long n = 0;
+    for (int i = 0; i < S; ++i) n += static_cast<long>(M[i]) * j[i];
+    return reduce(n, N);
+  };
+
+  // Stage 1. values: (k1, class over positions 2..S) -> value.
+  std::map<Key, ClassValue> values;
+  for (const Key& d : tuples(1)) {
+    const Key nd = neg(d, 1);
+    const bool self = d == nd;
+    if (!self && !(d < nd)) continue;
+    auto pos = [&](int j) {
+      Key t{j};
+      t.insert(t.end(), d.begin(), d.end());
+      return element(t);
+    };
+    if (self) {
+      std::vector<HeldValue> u;
+      for (int j = 0; j < F[0]; ++j) u.push_back(HeldValue{K.x(pos(j))});
+      const std::vector<HeldValue> h = form.first_real(K, u, rho[0]);
+      for (int k = 0; k < F[0]; ++k) {
+        Key key{k};
+        key.insert(key.end(), d.begin(), d.end());
+        values[key] = {false, h[k], {}};
+      }
+    } else {
+      if (!form.first_complex) throw std::runtime_error(K.spec().name + ": the first stage needs a complex module");
+      std::vector<HeldComplex> z;
+      for (int j = 0; j < F[0]; ++j) {
+        const int n = pos(j), m = reduce(-n, N);
+        z.push_back({HeldValue{K.add(K.x(n), K.x(m))}, HeldValue{K.sub(K.x(n), K.x(m))}});
+      }
+      const std::vector<HeldComplex> Z = form.first_complex(K, z, rho[0], 0);
+      for (int k = 0; k < F[0]; ++k) {
+        Key key{k};
+        key.insert(key.end(), d.begin(), d.end());
+        values[key] = {true, {}, Z[k]};
+      }
+    }
+  }
+
+  // Later stages. A key is (k1 .. k(i-1), ji, j(i+1) .. jS).
+  for (int i = 1; i < S; ++i) {
+    std::map<Key, ClassValue> next;
+    // The value of class (j, d) at the output positions kp, read from (j, d).
+    auto lookup = [&](const Key& kp, int j, const Key& d) {
+      Key cls{j};
+      cls.insert(cls.end(), d.begin(), d.end());
+      const Key ncls = neg(cls, i);
+      const bool own = cls == ncls || cls < ncls;
+      Key key = kp;
+      key.insert(key.end(), (own ? cls : ncls).begin(), (own ? cls : ncls).end());
+      auto it = values.find(key);
+      if (it == values.end()) throw std::runtime_error(K.spec().name + ": a class value is missing");
+      ClassValue v = it->second;
+      if (!own) v.z = conj(v.z);
+      return v;
+    };
+    std::vector<Key> prefixes;
+    {
+      std::vector<Key> out{{}};
+      for (int a = 0; a < i; ++a) {
+        std::vector<Key> nx;
+        for (const Key& t : out)
+          for (int k = 0; k < F[a]; ++k) {
+            Key u = t;
+            u.push_back(k);
+            nx.push_back(u);
+          }
+        out = nx;
+      }
+      prefixes = out;
+    }
+    for (const Key& kp : prefixes) {
+      for (const Key& d : tuples(i + 1)) {
+        const Key nd = neg(d, i + 1);
+        const bool self = d == nd;
+        if (!self && !(d < nd)) continue;
+        auto store = [&](int k, const ClassValue& v) {
+          Key key = kp;
+          key.push_back(k);
+          key.insert(key.end(), d.begin(), d.end());
+          next[key] = v;
+        };
+        if (self) {
+          PairInput in;
+          const ClassValue v0 = lookup(kp, 0, d);
+          if (v0.complex) throw std::runtime_error(K.spec().name + ": position 0 of a self-symmetric class");
+          in.u0 = v0.r;
+          if (F[i] % 2 == 0) in.half = lookup(kp, F[i] / 2, d).r;
+          for (int j = 1; 2 * j < F[i]; ++j) {
+            const ClassValue v = lookup(kp, j, d);
+            if (!v.complex) throw std::runtime_error(K.spec().name + ": a position pair without a pair value");
+            in.pairs.push_back({v.z.re, v.z.im});
+          }
+          const std::vector<HeldValue> h = form.later_real[i - 1](K, in, rho[i]);
+          for (int k = 0; k < F[i]; ++k) store(k, {false, h[k], {}});
+        } else {
+          if (static_cast<int>(form.later_complex.size()) < i || !form.later_complex[i - 1])
+            throw std::runtime_error(K.spec().name + ": a middle stage with class pairs needs a complex module");
+          std::vector<HeldComplex> z;
+          for (int j = 0; j < F[i]; ++j) z.push_back(lookup(kp, j, d).z);
+          const std::vector<HeldComplex> Z = form.later_complex[i - 1](K, z, rho[i], 0);
+          for (int k = 0; k < F[i]; ++k) store(k, {true, {}, Z[k]});
+        }
+      }
+    }
+    values = next;
+  }
+
+  // Outputs: positions (k1, .., kS) -> H[sum Mi*ki mod N], scaled.
+  for (const auto& kv : values) {
+    if (kv.second.complex) throw std::runtime_error(K.spec().name + ": a complex value reached the outputs");
+    const HeldValue v = kv.second.r;
+    if (v.neg || v.open) throw std::runtime_error(K.spec().name + ": an output held negative");
+    K.out(Slot::at(element(kv.first)), v.node);
+  }
+}
+
+}  // namespace qfxgen

@@ -1,0 +1,106 @@
+// GoodThomasHartley: the prime-factor decomposition applied to the Hartley
+// sum itself, as a builder whose stages take their modules as parameters.
+//
+// N = F1 x F2 (x F3), pairwise coprime, F1 applied to the input. Cofactor
+// Mi = N/Fi, rotation ri = Mi mod Fi. Both the input and the output follow
+// Good's map: x[n] has the positions (j1, j2, ...) with
+// n = sum Mi*ji mod N, and the module output with positions (k1, k2, ...)
+// is H[sum Mi*ki mod N]. With that map every stage is a transform of one
+// factor's length with its root raised to ri, and no twiddle factors occur
+// between the stages.
+//
+// cas is not separable over the positions, but an element together with its
+// negation is: x[n]cas(t) + x[N-n]cas(-t) = Re((p + i*q) e^(-it)) with
+// p = x[n] + x[N-n], q = x[n] - x[N-n]. A module of stage i runs over the
+// position ji; its class is the tuple of the later positions. A class that
+// negation maps onto itself goes through a Hartley module and holds one
+// real value per output; a class pair {d, -d} goes through one complex
+// module (on p + i*q in the first stage) and holds A + iB at its
+// representative d (the class whose first differing component is the
+// smaller); read from -d it is A - iB. A and B stand for the sum and the
+// difference of the two classes' real values, which are never formed.
+//
+// Later stages take each position pair (j, F-j) of a self-symmetric class as
+// its pair sum A and difference B (PairInputForm); u[0], and u[F/2] for even
+// F, are the real values of self-symmetric classes.
+#ifndef QFX_SCHEMES_HARTLEY_GOOD_THOMAS_H
+#define QFX_SCHEMES_HARTLEY_GOOD_THOMAS_H
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "schemes/real_modules.h"
+#include "schemes/real_values.h"
+
+namespace qfxgen {
+
+// The inputs of a Hartley module in PairInputForm: u[0], u[F/2] (even F
+// only), and for the positions j = 1 .. ceil(F/2)-1 the pair sum
+// A_j = u[j] + u[F-j] and difference B_j = u[j] - u[F-j].
+struct PairInput {
+  HeldValue u0;
+  HeldValue half;
+  std::vector<std::pair<HeldValue, HeldValue>> pairs;  // (A_j, B_j), j = 1, 2, ...
+};
+
+// A Hartley module of length F with the root power r: h(k) = sum over j of
+// u[j] cas(2*pi*r*j*k/F), k = 0 .. F-1, as rounded values.
+using HartleyRealModule = std::function<std::vector<HeldValue>(RealKernel&, const std::vector<HeldValue>&, int r)>;
+using HartleyPairModule = std::function<std::vector<HeldValue>(RealKernel&, const PairInput&, int r)>;
+
+// A real-input module followed by the last step: h(0) = X[0],
+// h(k) = Re X[k] - Im X[k], h(F-k) = Re X[k] + Im X[k], h(F/2) = X[F/2],
+// the last additions in the element precision.
+HartleyRealModule hartley_of(RealModule real);
+
+// PairInputForm of the direct Hartley module of length 2 (u0 + u1, u0 - u1)
+// or of an odd prime F (3, 5, 7): h(0) = u0 + A_1 + A_2 + ...;
+// C_k = u0 + sum_j c(r*j*k/F)*A_j and S_k = sum_j sn(r*j*k/F)*B_j, each
+// one step with its terms in position order j = 1, 2, ...; h(k) = C_k + S_k
+// and h(F-k) = C_k - S_k. Constants are found in the table by value.
+HartleyPairModule hartley_pairs_direct(int f);
+
+// PairInputForm of the Hartley 4 butterflies: a = u0 + u2, b = u0 - u2;
+// h(0) = a + A, h(2) = a - A; h(1) = b + B, h(3) = b - B for r = 1 mod 4,
+// exchanged for r = 3.
+HartleyPairModule hartley_pairs_4();
+
+// CooleyTukeyHartley_9 (PairInputForm, decimation in time 3 x 3): G is the
+// Hartley 3 of the positions 0, 3, 6; Z the complex 3 (the module `z3`,
+// whose constants 0.5 and sin(2*pi/3) are the table entries `half` and
+// `s3`) of z = (A_1 + i*B_1, A_4 + i*B_4, A_2 - i*B_2); twiddles
+// Re T(m) = c(r*m/9)*Re Z(m) + sn(r*m/9)*Im Z(m) and
+// R(m) = (s3*c)*Im Z(m) - (s3*sn)*Re Z(m) (folded constants, found by
+// value), R(0) = s3*Im Z(0); outputs h(m) = G(m) + Re T(m),
+// V = G(m) - 0.5*Re T(m), h(m+3) = V + sigma*R(m), h(m+6) = V - sigma*R(m).
+HartleyPairModule cooley_tukey_hartley_9(ComplexModule z3, const std::string& half, const std::string& s3);
+
+// Adds |cos(2*pi*m/n)| (or |sin|) to the table, checked against its printed
+// value.
+void trig_constant(RealKernel& K, const std::string& name, bool sine, long m, long n, const std::string& printed);
+
+// Adds to the table the double product of two stored constants (rounded
+// once), checked against its printed value.
+void folded_constant(RealKernel& K, const std::string& name, const std::string& a, const std::string& b,
+                     const std::string& printed, int ulps = 0);
+
+// One GoodThomasHartley form: the factors in stage order, the first stage's
+// Hartley module (real inputs) and complex module (on p + i*q), and for each
+// later stage its Hartley module (PairInputForm) and, where a middle stage
+// has class pairs, its complex module.
+struct GoodThomasHartley {
+  std::vector<int> factors;
+  HartleyRealModule first_real;
+  ComplexModule first_complex;
+  std::vector<HartleyPairModule> later_real;
+  std::vector<ComplexModule> later_complex;  // empty entries where a stage has no class pair
+};
+
+// Reads the inputs, runs the stages and writes H[k]*s for every k.
+void run_good_thomas_hartley(RealKernel& K, const GoodThomasHartley& form);
+
+}  // namespace qfxgen
+
+#endif
