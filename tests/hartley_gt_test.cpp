@@ -31,6 +31,7 @@ struct Case {
 const Case kCases[] = {
     {12, {3, 4}},
     {15, {3, 5}},
+    {18, {2, 9}},
 };
 
 std::string name_of(int n, bool f32) { return "qfxsHartley_" + std::to_string(n) + (f32 ? "_32f" : "_64f"); }
