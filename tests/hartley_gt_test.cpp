@@ -33,6 +33,7 @@ const Case kCases[] = {
     {15, {3, 5}},
     {18, {2, 9}},
     {20, {5, 4}},
+    {28, {4, 7}},
 };
 
 std::string name_of(int n, bool f32) { return "qfxsHartley_" + std::to_string(n) + (f32 ? "_32f" : "_64f"); }
