@@ -34,6 +34,7 @@ const Case kCases[] = {
     {18, {2, 9}},
     {20, {5, 4}},
     {28, {4, 7}},
+    {30, {3, 5, 2}},
 };
 
 std::string name_of(int n, bool f32) { return "qfxsHartley_" + std::to_string(n) + (f32 ? "_32f" : "_64f"); }
@@ -182,6 +183,29 @@ TEST_P(HartleyGoodThomas, InPlaceGivesTheSameBits) {
     for (int k = 0; k < n; ++k) {
       EXPECT_TRUE(qfxtest::same_bits(a[k], b[k])) << n << " 32f k " << k;
       EXPECT_TRUE(qfxtest::same_bits(c[k], d[k])) << n << " 64f k " << k;
+    }
+  }
+}
+
+// Length 30 ends with a Hartley 2 over j3, the parity of the element: an
+// input zero at every odd index gives H[k + 15] = H[k], one zero at every
+// even index H[k + 15] = -H[k], exactly, since the last stage only adds and
+// subtracts the two 5-point outputs.
+TEST(HartleyGoodThomas30, LastStageSplitsByParity) {
+  const int n = 30;
+  const std::vector<double> r = values<float>(n, 21);
+  for (int parity : {0, 1}) {
+    std::vector<double> x(n, 0.0);
+    for (int i = parity; i < n; i += 2) x[i] = r[i];
+    for (bool f32 : {true, false}) {
+      for (int32_t flag : qfxtest::kFlags) {
+        const std::vector<double> h = f32 ? run<float>(n, x, flag) : run<double>(n, x, flag);
+        for (int k = 0; k < 15; ++k) {
+          const double want = parity == 0 ? h[k] : -h[k];
+          EXPECT_TRUE(qfxtest::same_bits(h[k + 15], want))
+              << (f32 ? "32f" : "64f") << " parity " << parity << " flag " << flag << " k " << k;
+        }
+      }
     }
   }
 }
