@@ -35,6 +35,7 @@ const Case kCases[] = {
     {20, {5, 4}},
     {28, {4, 7}},
     {30, {3, 5, 2}},
+    {35, {5, 7}},
 };
 
 std::string name_of(int n, bool f32) { return "qfxsHartley_" + std::to_string(n) + (f32 ? "_32f" : "_64f"); }
