@@ -98,6 +98,34 @@ HartleyPairModule hartley_pairs_4() {
   };
 }
 
+HartleyPairModule split_radix_hartley_8(const std::string& c8) {
+  return [c8](RealKernel& K, const PairInput& in, int root) {
+    const int r = reduce(root, 8);
+    if (r % 2 == 0) throw std::runtime_error("SplitRadixHartley_8: even root power");
+    if (absent(in.half) || in.pairs.size() != 3) throw std::runtime_error("SplitRadixHartley_8 takes u0, u4, 3 pairs");
+    HeldValue A[4], B[4];
+    for (int j = 1; j <= 3; ++j) {
+      const int t = reduce(static_cast<long>(r) * j, 8);
+      const bool low = t < 4;
+      A[low ? t : 8 - t] = in.pairs[j - 1].first;
+      B[low ? t : 8 - t] = low ? in.pairs[j - 1].second : negated(in.pairs[j - 1].second);
+    }
+    const HeldValue e0 = sum2(K, in.u0, in.half, +1), e1 = sum2(K, in.u0, in.half, -1);
+    const HeldValue E0 = sum2(K, e0, A[2], +1), E2 = sum2(K, e0, A[2], -1);
+    const HeldValue E1 = sum2(K, e1, B[2], +1), E3 = sum2(K, e1, B[2], -1);
+    const HeldValue O0 = sum2(K, A[1], A[3], +1), O2 = sum2(K, B[1], B[3], -1);
+    const HeldValue m1 = held_sum(K, {term(c8, sum2(K, A[1], A[3], -1))});
+    const HeldValue m2 = held_sum(K, {term(c8, sum2(K, B[1], B[3], +1))});
+    const HeldValue g = sum2(K, m1, m2, +1), g2 = sum2(K, m1, m2, -1);
+    std::vector<HeldValue> h(8);
+    h[0] = sum2(K, E0, O0, +1), h[4] = sum2(K, E0, O0, -1);
+    h[2] = sum2(K, E2, O2, +1), h[6] = sum2(K, E2, O2, -1);
+    h[1] = sum2(K, E1, g, +1), h[5] = sum2(K, E1, g, -1);
+    h[7] = sum2(K, E3, g2, +1), h[3] = sum2(K, E3, g2, -1);
+    return h;
+  };
+}
+
 void trig_constant(RealKernel& K, const std::string& name, bool sine, long m, long n, const std::string& printed) {
   const double v = std::fabs(sine ? sin2pi_f64(m, n) : cos2pi_f64(m, n));
   K.constant(name, printed_f64(name, v, printed));

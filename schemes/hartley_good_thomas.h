@@ -67,6 +67,16 @@ HartleyPairModule hartley_pairs_direct(int f);
 // exchanged for r = 3.
 HartleyPairModule hartley_pairs_4();
 
+// SplitRadixHartley_8 in PairInputForm. The position pair (j, 8-j) is the
+// index pair (t, 8-t), t = r*j mod 8, with A_t = A_j, B_t = B_j for t < 4
+// and A_(8-t) = A_j, B_(8-t) = -B_j for t > 4; over the index:
+// e0 = v0 + v4, e1 = v0 - v4; E0 = e0 + A_2, E2 = e0 - A_2, E1 = e1 + B_2,
+// E3 = e1 - B_2; O0 = A_1 + A_3, O2 = B_1 - B_3; m1 = c8*(A_1 - A_3),
+// m2 = c8*(B_1 + B_3), each rounded on its own; g = m1 + m2, g' = m1 - m2;
+// h0 = E0 + O0, h4 = E0 - O0, h2 = E2 + O2, h6 = E2 - O2, h1 = E1 + g,
+// h5 = E1 - g, h7 = E3 + g', h3 = E3 - g'. `c8` names sqrt(1/2).
+HartleyPairModule split_radix_hartley_8(const std::string& c8);
+
 // CooleyTukeyHartley_9 (PairInputForm, decimation in time 3 x 3): G is the
 // Hartley 3 of the positions 0, 3, 6; Z the complex 3 (the module `z3`,
 // whose constants 0.5 and sin(2*pi/3) are the table entries `half` and

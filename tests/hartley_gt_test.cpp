@@ -37,6 +37,7 @@ const Case kCases[] = {
     {30, {3, 5, 2}},
     {35, {5, 7}},
     {36, {4, 9}},
+    {40, {5, 8}},
 };
 
 std::string name_of(int n, bool f32) { return "qfxsHartley_" + std::to_string(n) + (f32 ? "_32f" : "_64f"); }
