@@ -39,6 +39,7 @@ const Case kCases[] = {
     {36, {4, 9}},
     {40, {5, 8}},
     {42, {2, 3, 7}},
+    {45, {5, 9}},
 };
 
 std::string name_of(int n, bool f32) { return "qfxsHartley_" + std::to_string(n) + (f32 ? "_32f" : "_64f"); }
