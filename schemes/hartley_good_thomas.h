@@ -77,6 +77,28 @@ HartleyPairModule hartley_pairs_4();
 // h5 = E1 - g, h7 = E3 + g', h3 = E3 - g'. `c8` names sqrt(1/2).
 HartleyPairModule split_radix_hartley_8(const std::string& c8);
 
+// The modules of length 16 take their inputs over the index: position j
+// of a module with the root power r has the index t = r*j mod 16, and the
+// module is the plain transform of the values by index.
+//
+// SplitRadixHartley_16 on real inputs: P_t = v[t] + v[16-t],
+// Q_t = v[t] - v[16-t] (t = 1..7); He = SplitRadixHartley_8 of v0, v8 and
+// the pairs (P_2, Q_2), (P_4, Q_4), (P_6, Q_6); Z = the complex
+// Butterflies_4 of w = (P_1 + i*Q_1, P_5 + i*Q_5, P_7 - i*Q_7,
+// P_3 - i*Q_3); Y(k) = w_16^k * Z(k): k = 1, 3 one step per part (two
+// products), k = 2 the products d = c8*Re Z(2), e = c8*Im Z(2) rounded
+// each, Re Y(2) = e + d, Im Y(2) = e - d; h(k) = He(k) + Re Y(k),
+// h(k+8) = He(k) - Re Y(k), h(k+4) = He(k+4) + Im Y(k),
+// h(k+12) = He(k+4) - Im Y(k), k = 0..3.
+HartleyRealModule split_radix_hartley_16(const std::string& c8);
+
+// The complex 16-point module CooleyTukey_2x2x2x2: four radix-2 stages of
+// decimation in frequency with the twiddles w_16^t (stage 1) and w_8^t
+// (stage 2); a twiddle at an odd multiple of pi/8 is one step per part
+// (two products), at pi/4 and 3*pi/4 two products rounded each followed
+// by their sum and difference, at pi/2 an exchange of the parts.
+ComplexModule cooley_tukey_complex_16(const std::string& c8);
+
 // CooleyTukeyHartley_9 (PairInputForm, decimation in time 3 x 3): G is the
 // Hartley 3 of the positions 0, 3, 6; Z the complex 3 (the module `z3`,
 // whose constants 0.5 and sin(2*pi/3) are the table entries `half` and

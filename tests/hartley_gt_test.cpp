@@ -40,6 +40,7 @@ const Case kCases[] = {
     {40, {5, 8}},
     {42, {2, 3, 7}},
     {45, {5, 9}},
+    {48, {16, 3}},
 };
 
 std::string name_of(int n, bool f32) { return "qfxsHartley_" + std::to_string(n) + (f32 ? "_32f" : "_64f"); }
@@ -212,6 +213,20 @@ TEST(HartleyGoodThomas30, LastStageSplitsByParity) {
         }
       }
     }
+  }
+}
+
+// The 64f table of length 48 holds 1/sqrt(48) as the quotient of 1 by the
+// double square root, one unit above the nearest double; the 32f table the
+// nearest singles of 1/sqrt(48) and 1/48. An impulse at x[0] shows them.
+TEST(HartleyGoodThomas48, ScaleValues) {
+  std::vector<double> x(48, 0.0);
+  x[0] = 1.0;
+  const std::vector<double> a = run<double>(48, x, 4), b = run<float>(48, x, 4), c = run<float>(48, x, 1);
+  for (int k = 0; k < 48; ++k) {
+    EXPECT_EQ(a[k], 0.14433756729740646) << k;
+    EXPECT_EQ(b[k], 0.14433756470680237) << k;
+    EXPECT_EQ(c[k], 0.02083333395421505) << k;
   }
 }
 
