@@ -48,9 +48,24 @@ HartleyRealModule hartley_of(RealModule real) {
   };
 }
 
-HartleyPairModule hartley_pairs_direct(int f) {
+HartleyPairModule hartley_pairs_direct(int f, const HartleyOrder& order) {
   if (f != 2 && f != 3 && f != 5 && f != 7) throw std::runtime_error("no direct Hartley module of this length");
-  return [f](RealKernel& K, const PairInput& in, int root) {
+  const int half = (f - 1) / 2;
+  auto check = [half](const std::vector<std::vector<int>>& lists, int first) {
+    if (lists.empty()) return;
+    if (static_cast<int>(lists.size()) != half) throw std::runtime_error("Hartley order: a list for every k");
+    for (const std::vector<int>& l : lists) {
+      if (l.empty()) continue;
+      std::vector<int> seen(half + 1, 0);
+      for (int j : l) {
+        if (j < first || j > half || seen[j]++) throw std::runtime_error("Hartley order: a term twice or unknown");
+      }
+      if (static_cast<int>(l.size()) != half + 1 - first) throw std::runtime_error("Hartley order: a term missing");
+    }
+  };
+  check(order.c, 0);
+  check(order.s, 1);
+  return [f, order](RealKernel& K, const PairInput& in, int root) {
     const int r = reduce(root, f);
     if (std::gcd(r, f) != 1) throw std::runtime_error("Hartley module: root power not prime to the length");
     std::vector<HeldValue> h(f);
@@ -65,12 +80,22 @@ HartleyPairModule hartley_pairs_direct(int f) {
     std::vector<SumTerm> t0{term(in.u0)};
     for (const auto& p : in.pairs) t0.push_back(term(p.first));
     h[0] = held_sum(K, t0);
+    std::vector<int> plain_c{0}, plain_s;
+    for (int j = 1; j <= m; ++j) plain_c.push_back(j), plain_s.push_back(j);
     for (int k = 1; k <= m; ++k) {
-      std::vector<SumTerm> c{term(in.u0)}, s;
-      for (int j = 1; j <= m; ++j) {
-        const long a = static_cast<long>(r) * j * k;
-        const TableTrig tc = table_cos(K, a, f), ts = table_sin(K, a, f);
+      const std::vector<int>& oc = order.c.empty() || order.c[k - 1].empty() ? plain_c : order.c[k - 1];
+      const std::vector<int>& os = order.s.empty() || order.s[k - 1].empty() ? plain_s : order.s[k - 1];
+      std::vector<SumTerm> c, s;
+      for (int j : oc) {
+        if (j == 0) {
+          c.push_back(term(in.u0));
+          continue;
+        }
+        const TableTrig tc = table_cos(K, static_cast<long>(r) * j * k, f);
         c.push_back(term(tc.entry, in.pairs[j - 1].first, tc.sign));
+      }
+      for (int j : os) {
+        const TableTrig ts = table_sin(K, static_cast<long>(r) * j * k, f);
         s.push_back(term(ts.entry, in.pairs[j - 1].second, ts.sign));
       }
       const HeldValue C = held_sum(K, c), S = held_sum(K, s);
@@ -212,6 +237,57 @@ ComplexModule cooley_tukey_complex_16(const std::string& c8) {
       Z[rev(b)] = add_c(K, y[b], y[b + 1], +1);
       Z[rev(b + 1)] = add_c(K, y[b], y[b + 1], -1);
     }
+    return Z;
+  };
+}
+
+HartleyRealModule split_radix_hartley_8_real(const std::string& c8) {
+  return [c8](RealKernel& K, const std::vector<HeldValue>& u, int root) {
+    if (u.size() != 8) throw std::runtime_error("SplitRadixHartley_8 takes 8 values");
+    const std::vector<HeldValue> v = by_index(u, root);
+    PairInput in;
+    in.u0 = v[0];
+    in.half = v[4];
+    for (int t = 1; t <= 3; ++t) in.pairs.push_back({sum2(K, v[t], v[8 - t], +1), sum2(K, v[t], v[8 - t], -1)});
+    return split_radix_hartley_8(c8)(K, in, 1);
+  };
+}
+
+ComplexModule complex_8_conjugate_root(const std::string& rc) {
+  return [rc](RealKernel& K, const std::vector<HeldComplex>& z, int root, int) {
+    if (z.size() != 8) throw std::runtime_error("complex 8 takes 8 values");
+    if (reduce(root, 8) != 7) throw std::runtime_error("complex 8: written for the root w_8^7");
+    auto u = [&](int j) { return z[j].re; };
+    auto d = [&](int j) { return z[j].im; };
+    const HeldValue A0 = sum2(K, u(0), u(4), +1), B0 = sum2(K, u(0), u(4), -1);
+    const HeldValue A0p = sum2(K, d(0), d(4), +1), B0p = sum2(K, d(0), d(4), -1);
+    const HeldValue A2 = sum2(K, u(2), u(6), +1), B2 = sum2(K, u(2), u(6), -1);
+    const HeldValue A2p = sum2(K, d(2), d(6), +1), B2p = sum2(K, d(2), d(6), -1);
+    const HeldValue A1 = sum2(K, u(1), u(5), +1), B1 = sum2(K, u(1), u(5), -1);
+    const HeldValue A1p = sum2(K, d(1), d(5), +1), B1p = sum2(K, d(1), d(5), -1);
+    const HeldValue A3 = sum2(K, u(3), u(7), +1), B3 = sum2(K, u(3), u(7), -1);
+    const HeldValue A3p = sum2(K, d(3), d(7), +1), B3p = sum2(K, d(7), d(3), -1);
+    const HeldValue p1 = held_sum(K, {term(rc, B1)}), p1p = held_sum(K, {term(rc, B1p)});
+    const HeldValue p3 = held_sum(K, {term(rc, B3)}), p3p = held_sum(K, {term(rc, B3p)});
+    const HeldValue eu = sum2(K, A0, A2, +1), du = sum2(K, A0, A2, -1);
+    const HeldValue ed = sum2(K, A0p, A2p, +1), dd = sum2(K, A0p, A2p, -1);
+    const HeldValue ou = sum2(K, A1, A3, +1), dup = sum2(K, A1, A3, -1);
+    const HeldValue od = sum2(K, A1p, A3p, +1), ddp = sum2(K, A1p, A3p, -1);
+    std::vector<HeldComplex> Z(8);
+    Z[0] = {sum2(K, eu, ou, +1), sum2(K, ed, od, +1)};
+    Z[4] = {sum2(K, eu, ou, -1), sum2(K, ed, od, -1)};
+    Z[2] = {sum2(K, du, ddp, -1), sum2(K, dd, dup, +1)};
+    Z[6] = {sum2(K, du, ddp, +1), sum2(K, dd, dup, -1)};
+    const HeldValue w1 = sum2(K, B0, B2p, +1), w2 = sum2(K, B0, B2p, -1);
+    const HeldValue w3 = sum2(K, B0p, B2, +1), w4 = sum2(K, B0p, B2, -1);
+    const HeldValue t1 = sum2(K, p1, p1p, -1), t2 = sum2(K, p1, p1p, +1);
+    const HeldValue t3 = sum2(K, p3p, p3, +1), t4 = sum2(K, p3p, p3, -1);
+    const HeldValue o1 = sum2(K, t1, t4, +1), o2 = sum2(K, t1, t4, -1);
+    const HeldValue o3 = sum2(K, t2, t3, -1), o4 = sum2(K, t2, t3, +1);
+    Z[1] = {sum2(K, w2, o1, +1), sum2(K, w3, o4, +1)};
+    Z[5] = {sum2(K, w2, o1, -1), sum2(K, w3, o4, -1)};
+    Z[3] = {sum2(K, w1, o3, -1), sum2(K, w4, o2, +1)};
+    Z[7] = {sum2(K, w1, o3, +1), sum2(K, w4, o2, -1)};
     return Z;
   };
 }

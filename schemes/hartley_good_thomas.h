@@ -60,7 +60,15 @@ HartleyRealModule hartley_of(RealModule real);
 // C_k = u0 + sum_j c(r*j*k/F)*A_j and S_k = sum_j sn(r*j*k/F)*B_j, each
 // one step with its terms in position order j = 1, 2, ...; h(k) = C_k + S_k
 // and h(F-k) = C_k - S_k. Constants are found in the table by value.
-HartleyPairModule hartley_pairs_direct(int f);
+//
+// `order` fixes another order of accumulation where a kernel writes one:
+// c[k-1] lists the terms of C_k (0 for u0, j for the pair j) and s[k-1]
+// those of S_k; an empty list keeps the order above. The constants and
+// signs always follow from the root.
+struct HartleyOrder {
+  std::vector<std::vector<int>> c, s;
+};
+HartleyPairModule hartley_pairs_direct(int f, const HartleyOrder& order = {});
 
 // PairInputForm of the Hartley 4 butterflies: a = u0 + u2, b = u0 - u2;
 // h(0) = a + A, h(2) = a - A; h(1) = b + B, h(3) = b - B for r = 1 mod 4,
@@ -76,6 +84,16 @@ HartleyPairModule hartley_pairs_4();
 // h0 = E0 + O0, h4 = E0 - O0, h2 = E2 + O2, h6 = E2 - O2, h1 = E1 + g,
 // h5 = E1 - g, h7 = E3 + g', h3 = E3 - g'. `c8` names sqrt(1/2).
 HartleyPairModule split_radix_hartley_8(const std::string& c8);
+// The same module on real inputs over the index: the index pairs (t, 8-t)
+// formed first, A_t = v[t] + v[8-t], B_t = v[t] - v[8-t].
+HartleyRealModule split_radix_hartley_8_real(const std::string& c8);
+
+// The complex 8-point module with the root w_8^7 (e^(+2*pi*i/8)) of the
+// 56-point kernel, in its written form: A_j, B_j (j = 0..3) the butterflies
+// of z_j and z_(j+4) per part (B_3 of the imaginary parts as d7 - d3); the
+// four products r*B_1, r*B_1', r*B_3, r*B_3' rounded each; then sums and
+// differences only.
+ComplexModule complex_8_conjugate_root(const std::string& r);
 
 // The modules of length 16 take their inputs over the index: position j
 // of a module with the root power r has the index t = r*j mod 16, and the
