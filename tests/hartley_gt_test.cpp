@@ -42,6 +42,7 @@ const Case kCases[] = {
     {45, {5, 9}},
     {48, {16, 3}},
     {56, {8, 7}},
+    {60, {4, 3, 5}},
 };
 
 std::string name_of(int n, bool f32) { return "qfxsHartley_" + std::to_string(n) + (f32 ? "_32f" : "_64f"); }
