@@ -360,7 +360,9 @@ using Key = std::vector<int>;
 
 }  // namespace
 
-void run_good_thomas_hartley(RealKernel& K, const GoodThomasHartley& form) {
+void run_good_thomas_hartley(RealKernel& K, const GoodThomasHartley& form) { run_good_thomas_hartley(K, form, {}); }
+
+void run_good_thomas_hartley(RealKernel& K, const GoodThomasHartley& form, const ClassModules& first_real_of_class) {
   const std::vector<int>& F = form.factors;
   const int S = static_cast<int>(F.size());
   if (S < 2 || static_cast<int>(form.later_real.size()) != S - 1)
@@ -417,7 +419,8 @@ void run_good_thomas_hartley(RealKernel& K, const GoodThomasHartley& form) {
     if (self) {
       std::vector<HeldValue> u;
       for (int j = 0; j < F[0]; ++j) u.push_back(HeldValue{K.x(pos(j))});
-      const std::vector<HeldValue> h = form.first_real(K, u, rho[0]);
+      const HartleyRealModule module = first_real_of_class ? first_real_of_class(d) : form.first_real;
+      const std::vector<HeldValue> h = module(K, u, rho[0]);
       for (int k = 0; k < F[0]; ++k) {
         Key key{k};
         key.insert(key.end(), d.begin(), d.end());

@@ -150,6 +150,11 @@ struct GoodThomasHartley {
 
 // Reads the inputs, runs the stages and writes H[k]*s for every k.
 void run_good_thomas_hartley(RealKernel& K, const GoodThomasHartley& form);
+// The same where the first stage's self-symmetric classes differ in their
+// form: the module of each class (given by its later positions) in place of
+// form.first_real.
+using ClassModules = std::function<HartleyRealModule(const std::vector<int>&)>;
+void run_good_thomas_hartley(RealKernel& K, const GoodThomasHartley& form, const ClassModules& first_real_of_class);
 
 }  // namespace qfxgen
 
