@@ -1,10 +1,13 @@
 // The Hartley kernels built by the prime-factor Hartley scheme (lengths 12,
-// 15, 18, 20, ...): accuracy against the definition
-// H[k] = s * sum x[n] cas(2*pi*n*k/N) in both precisions and every flag;
-// the values the scheme fixes exactly (an impulse at x[0], inputs confined
-// to the classes of one stage, symmetric and antisymmetric inputs); an
+// 15, 18, 20, 28, 30, 35, 36, 40, 42, 45, 48, 54, 56, 60): accuracy against
+// the definition H[k] = s * sum x[n] cas(2*pi*n*k/N) in both precisions and
+// every flag; the values the scheme fixes exactly (an impulse at x[0],
+// inputs confined to the classes of one stage, symmetric and antisymmetric
+// inputs, the parity split of length 30, the scale values of length 48); an
 // impulse at every element, which checks each element's position in the
-// input map and each output's index; and in-place calls.
+// input map and each output's index; in-place calls; outputs of lengths 12,
+// 18, 28 and 56 bit for bit against their formulas written out here; and
+// the double sums of the class-1 module of length 54 in 32f.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -260,6 +263,191 @@ TEST(HartleyGoodThomas54, ClassOneRotationsTakeDoubleSums) {
     differing += differs;
   }
   EXPECT_GT(differing, 0) << "the class-1 rotations round like the class-0 ones";
+}
+
+// ---------------------------------------------------------------- formulas
+
+// Outputs written out here from the kernels' formulas, independently of the
+// generator: each named value one operation in the element precision T, or
+// one step computed in double from the T operands and rounded to T once.
+// Both precisions, bit for bit: in 64f the order of every sum shows, in 32f
+// the rounding points.
+template <class T>
+struct Model {
+  static T r(double v) { return static_cast<T>(v); }
+  static double d(T v) { return static_cast<double>(v); }
+};
+
+const double kS3 = 0.8660254037844386;
+
+// Length 12 in full: 3 x 4, the Hartley 3 on the classes 0 and 2, the
+// complex 3 on the pair 1/3, then the Hartley 4 with the root cubed.
+template <class T>
+std::vector<T> length12_formulas(const std::vector<T>& x, T s) {
+  using M = Model<T>;
+  auto hartley3 = [](T u0, T u1, T u2, T h[3]) {
+    const T a = u1 + u2, b = u1 - u2;
+    const T C = M::r(M::d(u0) - 0.5 * M::d(a)), S = M::r(kS3 * M::d(b));
+    h[0] = u0 + a, h[1] = C + S, h[2] = C - S;
+  };
+  T h0[3], h2[3];
+  hartley3(x[0], x[4], x[8], h0);
+  hartley3(x[6], x[10], x[2], h2);
+  const T zr[3] = {T(x[3] + x[9]), T(x[7] + x[5]), T(x[11] + x[1])};
+  const T zi[3] = {T(x[3] - x[9]), T(x[7] - x[5]), T(x[11] - x[1])};
+  const T Pr = zr[1] + zr[2], Pi = zi[1] + zi[2], Dr = zr[1] - zr[2], Di = zi[1] - zi[2];
+  const T Cr = M::r(M::d(zr[0]) - 0.5 * M::d(Pr)), Ci = M::r(M::d(zi[0]) - 0.5 * M::d(Pi));
+  const T Er = M::r(kS3 * M::d(Dr)), Ei = M::r(kS3 * M::d(Di));
+  const T A[3] = {T(zr[0] + Pr), T(Cr + Ei), T(Cr - Ei)};
+  const T B[3] = {T(zi[0] + Pi), T(Ci - Er), T(Ci + Er)};
+  std::vector<T> H(12);
+  for (int k1 = 0; k1 < 3; ++k1) {
+    const T a = h0[k1] + h2[k1], b = h0[k1] - h2[k1];
+    const T h[4] = {T(a + A[k1]), T(b - B[k1]), T(a - A[k1]), T(b + B[k1])};
+    for (int k2 = 0; k2 < 4; ++k2) H[(4 * k1 + 3 * k2) % 12] = h[k2] * s;
+  }
+  return H;
+}
+
+// Length 28, the outputs of k1 = 0 (H[4*k2]): the stage-1 values at k1 = 0
+// are plain sums; then the Hartley 7 with the root power 4, u0 first and
+// the pairs in position order.
+template <class T>
+std::vector<T> length28_k1_zero(const std::vector<T>& x, T s) {
+  using M = Model<T>;
+  const int pairs[3][4] = {{4, 11, 18, 25}, {8, 15, 22, 1}, {12, 19, 26, 5}};
+  const T u0 = (x[0] + x[14]) + (x[7] + x[21]);
+  T a[4], b[4];
+  for (int c = 0; c < 3; ++c) {
+    T p[4], q[4];
+    for (int j = 0; j < 4; ++j) p[j] = x[pairs[c][j]] + x[28 - pairs[c][j]], q[j] = x[pairs[c][j]] - x[28 - pairs[c][j]];
+    a[c + 1] = (p[0] + p[2]) + (p[1] + p[3]);
+    b[c + 1] = (q[0] + q[2]) + (q[1] + q[3]);
+  }
+  const double c1 = 0.6234898018587335, c2 = 0.2225209339563144, c3 = 0.9009688679024191;
+  const double s1 = 0.7818314824680298, s2 = 0.9749279121818236, s3 = 0.4338837391175581;
+  const double ua = M::d(u0);
+  const double A1 = M::d(a[1]), A2 = M::d(a[2]), A3 = M::d(a[3]), B1 = M::d(b[1]), B2 = M::d(b[2]), B3 = M::d(b[3]);
+  // c(4jk/7), sn(4jk/7) for k = 1, 2, 3.
+  const T C[4] = {T(), M::r(((ua - c3 * A1) + c1 * A2) - c2 * A3), M::r(((ua + c1 * A1) - c2 * A2) - c3 * A3),
+                  M::r(((ua - c2 * A1) - c3 * A2) + c1 * A3)};
+  const T S[4] = {T(), M::r((-s3 * B1 + s1 * B2) - s2 * B3), M::r((s1 * B1 + s2 * B2) + s3 * B3),
+                  M::r((-s2 * B1 + s3 * B2) + s1 * B3)};
+  std::vector<T> H(7);
+  H[0] = T(T(T(u0 + a[1]) + a[2]) + a[3]) * s;
+  for (int k = 1; k <= 3; ++k) H[k] = T(C[k] + S[k]) * s, H[7 - k] = T(C[k] - S[k]) * s;
+  return H;
+}
+
+// Length 56, the outputs of k1 = 0 (H[8*k2]): class 0 and the pairs at
+// k1 = 0 are plain sums; then the 7-point stage in its own order.
+template <class T>
+std::vector<T> length56_k1_zero(const std::vector<T>& x, T s) {
+  using M = Model<T>;
+  auto y = [&](int j) { return x[(7 * j) % 56]; };
+  const T x0 = T(T(y(2) + y(6)) + T(y(0) + y(4))) + T(T(y(1) + y(7)) + T(y(3) + y(5)));
+  double a[4], q[4];
+  for (int c = 1; c <= 3; ++c) {
+    T u[8], dd[8];
+    for (int j = 0; j < 8; ++j) {
+      const int n = (7 * j + 8 * c) % 56;
+      u[j] = x[n] + x[56 - n], dd[j] = x[n] - x[56 - n];
+    }
+    a[c] = M::d(T(T(u[0] + u[4]) + T(u[2] + u[6])) + T(T(u[1] + u[5]) + T(u[3] + u[7])));
+    q[c] = M::d(T(T(dd[0] + dd[4]) + T(dd[2] + dd[6])) + T(T(dd[1] + dd[5]) + T(dd[3] + dd[7])));
+  }
+  const double c1 = 0.62348980185873348, c2 = 0.22252093395631439, c3 = 0.90096886790241915;
+  const double s1 = 0.7818314824680298, s2 = 0.97492791218182362, s3 = 0.43388373911755812;
+  const double x0d = M::d(x0);
+  const T C[4] = {T(), M::r((((c1 * a[1]) + x0d) - (c2 * a[2])) - (c3 * a[3])),
+                  M::r(((x0d - (c2 * a[1])) - (c3 * a[2])) + (c1 * a[3])),
+                  M::r(((x0d - (c3 * a[1])) + (c1 * a[2])) - (c2 * a[3]))};
+  const T S[4] = {T(), M::r(((s1 * q[1]) + (s2 * q[2])) + (s3 * q[3])),
+                  M::r(((s2 * q[1]) - (s1 * q[3])) - (s3 * q[2])),
+                  M::r(((s3 * q[1]) - (s1 * q[2])) + (s2 * q[3]))};
+  std::vector<T> H(7);
+  H[0] = T(T(T(x0 + M::r(a[1])) + M::r(a[2])) + M::r(a[3])) * s;
+  for (int k = 1; k <= 3; ++k) H[k] = T(C[k] + S[k]) * s, H[7 - k] = T(C[k] - S[k]) * s;
+  return H;
+}
+
+// Length 18, the outputs of k1 = 0 (H[2*k2]): the stage-1 values at k1 = 0
+// are plain sums; then CooleyTukeyHartley_9 with the root power 2 (sigma =
+// -1; twiddle angles 2*pi*2/9 and 2*pi*4/9, sin(2*pi/3) folded into the
+// constants of R).
+template <class T>
+std::vector<T> length18_k1_zero(const std::vector<T>& x, T s) {
+  using M = Model<T>;
+  auto p = [&](int n) { return T(x[n] + x[18 - n]); };
+  auto q = [&](int n) { return T(x[n] - x[18 - n]); };
+  const T u0 = x[0] + x[9];
+  T a[5], b[5];
+  for (int j = 1; j <= 4; ++j) a[j] = p(2 * j) + p(2 * j + 9), b[j] = q(2 * j) + q(2 * j + 9);
+  // G: the Hartley 3 of the positions 0, 3, 6 with the conjugate root.
+  const T Cg = M::r(M::d(u0) - 0.5 * M::d(a[3])), Sg = M::r(kS3 * M::d(b[3]));
+  const T G[3] = {T(u0 + a[3]), T(Cg - Sg), T(Cg + Sg)};
+  // Z: the complex 3 with the conjugate root of (a1 + i*b1, a4 + i*b4, a2 - i*b2).
+  const T zr[3] = {a[1], a[4], a[2]}, zi[3] = {b[1], b[4], T(-b[2])};
+  const T Pr = zr[1] + zr[2], Pi = zi[1] + zi[2], Dr = zr[1] - zr[2], Di = zi[1] - zi[2];
+  const T Cr = M::r(M::d(zr[0]) - 0.5 * M::d(Pr)), Ci = M::r(M::d(zi[0]) - 0.5 * M::d(Pi));
+  const T Er = M::r(kS3 * M::d(Dr)), Ei = M::r(kS3 * M::d(Di));
+  const T Zr[3] = {T(zr[0] + Pr), T(Cr - Ei), T(Cr + Ei)}, Zi[3] = {T(zi[0] + Pi), T(Ci + Er), T(Ci - Er)};
+  const T ReT[3] = {Zr[0], M::r(0.17364817766693036 * M::d(Zr[1]) + 0.984807753012208 * M::d(Zi[1])),
+                    M::r(-0.9396926207859084 * M::d(Zr[2]) + 0.3420201433256687 * M::d(Zi[2]))};
+  const T R[3] = {M::r(kS3 * M::d(Zi[0])), M::r(0.1503837331804353 * M::d(Zi[1]) - 0.8528685319524432 * M::d(Zr[1])),
+                  M::r(-0.8137976813493737 * M::d(Zi[2]) - 0.2961981327260238 * M::d(Zr[2]))};
+  std::vector<T> H(9);
+  for (int m = 0; m < 3; ++m) {
+    const T V = M::r(M::d(G[m]) - 0.5 * M::d(ReT[m]));
+    H[m] = T(G[m] + ReT[m]) * s;
+    H[m + 3] = T(V - R[m]) * s;
+    H[m + 6] = T(V + R[m]) * s;
+  }
+  return H;
+}
+
+template <class T>
+void expect_formulas(unsigned seed) {
+  const bool f32 = sizeof(T) == 4;
+  for (int32_t flag : {1, 8}) {
+    const T s = qfxtest::stored_scale<T>(ScaleFamily::Undirected, flag, 12);
+    const std::vector<T> x12 = qfxtest::uniform_values<T>(12, seed);
+    const std::vector<double> h12 = run<T>(12, std::vector<double>(x12.begin(), x12.end()), flag);
+    const std::vector<T> w12 = length12_formulas(x12, s);
+    for (int k = 0; k < 12; ++k)
+      EXPECT_TRUE(qfxtest::same_bits(static_cast<T>(h12[k]), w12[k])) << (f32 ? "32f" : "64f") << " N12 k " << k;
+
+    const T s28 = qfxtest::stored_scale<T>(ScaleFamily::Undirected, flag, 28);
+    const std::vector<T> x28 = qfxtest::uniform_values<T>(28, seed);
+    const std::vector<double> h28 = run<T>(28, std::vector<double>(x28.begin(), x28.end()), flag);
+    const std::vector<T> w28 = length28_k1_zero(x28, s28);
+    for (int k2 = 0; k2 < 7; ++k2)
+      EXPECT_TRUE(qfxtest::same_bits(static_cast<T>(h28[4 * k2]), w28[k2]))
+          << (f32 ? "32f" : "64f") << " N28 k " << 4 * k2;
+
+    const T s18 = qfxtest::stored_scale<T>(ScaleFamily::Undirected, flag, 18);
+    const std::vector<T> x18 = qfxtest::uniform_values<T>(18, seed);
+    const std::vector<double> h18 = run<T>(18, std::vector<double>(x18.begin(), x18.end()), flag);
+    const std::vector<T> w18 = length18_k1_zero(x18, s18);
+    for (int k2 = 0; k2 < 9; ++k2)
+      EXPECT_TRUE(qfxtest::same_bits(static_cast<T>(h18[2 * k2]), w18[k2]))
+          << (f32 ? "32f" : "64f") << " N18 k " << 2 * k2;
+
+    const T s56 = qfxtest::stored_scale<T>(ScaleFamily::Undirected, flag, 56);
+    const std::vector<T> x56 = qfxtest::uniform_values<T>(56, seed);
+    const std::vector<double> h56 = run<T>(56, std::vector<double>(x56.begin(), x56.end()), flag);
+    const std::vector<T> w56 = length56_k1_zero(x56, s56);
+    for (int k2 = 0; k2 < 7; ++k2)
+      EXPECT_TRUE(qfxtest::same_bits(static_cast<T>(h56[8 * k2]), w56[k2]))
+          << (f32 ? "32f" : "64f") << " N56 k " << 8 * k2;
+  }
+}
+
+TEST(HartleyGoodThomasFormulas, OutputsBitForBit) {
+  for (unsigned seed = 1; seed <= 20; ++seed) {
+    expect_formulas<float>(seed);
+    expect_formulas<double>(seed);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, HartleyGoodThomas, ::testing::ValuesIn(kCases),
