@@ -31,10 +31,7 @@ KernelSpec length54(Format, Prec p) {
     K.constant(name, std::fabs(sine ? sin2pi_f64(2 * m, n) : cos2pi_f64(2 * m, n)));
   };
   auto folded = [&K](const std::string& name, const std::string& of) {
-    double v = 0;
-    for (const TableEntry& e : K.graph().table)
-      if (e.name == of) v = e.value[0];
-    K.constant(name, 0.8660254037844386 * v);
+    K.constant(name, table_entry_value(K, "h") * table_entry_value(K, of));
   };
   image("c9_1", false, 1, 9), image("s9_1", true, 1, 9);
   image("c9_2", false, 2, 9), image("s9_2", true, 2, 9);
@@ -51,10 +48,10 @@ KernelSpec length54(Format, Prec p) {
     else folded("hc27_" + n, "c27_" + n), folded("hs27_" + n, "s27_" + n);
   }
   // The values the single-precision rule names.
-  printed_f64("cos(4*pi/27)", K.graph().table.at(K.graph().entry("c27_1")).value[0], "0.8936326403234123");
-  printed_f64("sin(4*pi/27)", K.graph().table.at(K.graph().entry("s27_1")).value[0], "0.44879918020046217");
-  printed_f64("cos(8*pi/27)", K.graph().table.at(K.graph().entry("c27_2")).value[0], "0.5971585917027862");
-  printed_f64("sin(8*pi/27)", K.graph().table.at(K.graph().entry("s27_2")).value[0], "0.8021231927550437");
+  printed_f64("cos(4*pi/27)", table_entry_value(K, "c27_1"), "0.8936326403234123");
+  printed_f64("sin(4*pi/27)", table_entry_value(K, "s27_1"), "0.44879918020046217");
+  printed_f64("cos(8*pi/27)", table_entry_value(K, "c27_2"), "0.5971585917027862");
+  printed_f64("sin(8*pi/27)", table_entry_value(K, "s27_2"), "0.8021231927550437");
   const GoodThomasHartley form{{27, 2}, nullptr, nullptr, {hartley_pairs_direct(2)}, {}};
   run_good_thomas_hartley(K, form, [](const std::vector<int>& d) {
     return cooley_tukey_hartley_27("half", "h", d.at(0) == 1);

@@ -10,18 +10,6 @@ namespace {
 
 int reduce(long r, int n) { return static_cast<int>(((r % n) + n) % n); }
 
-std::string entry_of(RealKernel& K, double mag, const std::string& what) {
-  for (const TableEntry& e : K.graph().table)
-    if (e.kind == EntryKind::F64x1 && e.value.size() == 1 && e.value[0] == mag) return e.name;
-  throw std::runtime_error(K.spec().name + ": no table entry holds " + what);
-}
-
-double entry_value(RealKernel& K, const std::string& name) {
-  for (const TableEntry& e : K.graph().table)
-    if (e.name == name && e.kind == EntryKind::F64x1 && e.value.size() == 1) return e.value[0];
-  throw std::runtime_error(K.spec().name + ": no table entry " + name);
-}
-
 HeldValue sum2(RealKernel& K, HeldValue a, HeldValue b, int sign) { return held_sum(K, {term(a), term(b, sign)}); }
 
 // A sum of signed values in the step's precision (double in 32f, from the
@@ -127,7 +115,7 @@ HartleyRealModule cooley_tukey_hartley_27(const std::string& half, const std::st
       return sum2(K, G[1][k1].*part, G[2][k1].*part, +1);
     };
 
-    const double hv = entry_value(K, h);
+    const double hv = table_entry_value(K, h);
     std::vector<HeldValue> H(27);
     for (int j = 0; j < 9; ++j) {
       HeldValue P, Q;
@@ -137,8 +125,8 @@ HartleyRealModule cooley_tukey_hartley_27(const std::string& half, const std::st
       } else {
         const long a = static_cast<long>(r) * j;
         const TableTrig c = table_cos(K, a, 27), s = table_sin(K, a, 27);
-        const std::string hc = entry_of(K, hv * std::fabs(cos2pi_f64(a, 27)), "h*|cos(2*pi*" + std::to_string(a) + "/27)|");
-        const std::string hs = entry_of(K, hv * std::fabs(sin2pi_f64(a, 27)), "h*|sin(2*pi*" + std::to_string(a) + "/27)|");
+        const std::string hc = table_entry_holding(K, hv * std::fabs(cos2pi_f64(a, 27)), "h*|cos(2*pi*" + std::to_string(a) + "/27)|");
+        const std::string hs = table_entry_holding(K, hv * std::fabs(sin2pi_f64(a, 27)), "h*|sin(2*pi*" + std::to_string(a) + "/27)|");
         if (wide_rotations && j <= 2) {
           const std::vector<std::pair<HeldValue, int>> re{{G[0][j].re, +1}, {inner(j, &HeldComplex::re), +1}};
           const std::vector<std::pair<HeldValue, int>> im{{G[0][j].im, +1}, {inner(j, &HeldComplex::im), +1}};

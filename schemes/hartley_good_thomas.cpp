@@ -12,19 +12,6 @@ namespace {
 
 int reduce(long r, int n) { return static_cast<int>(((r % n) + n) % n); }
 
-// The table entry holding `mag` (a positive double), by value.
-std::string entry_of(RealKernel& K, double mag, const std::string& what) {
-  for (const TableEntry& e : K.graph().table)
-    if (e.kind == EntryKind::F64x1 && e.value.size() == 1 && e.value[0] == mag) return e.name;
-  throw std::runtime_error(K.spec().name + ": no table entry holds " + what);
-}
-
-double entry_value(RealKernel& K, const std::string& name) {
-  for (const TableEntry& e : K.graph().table)
-    if (e.name == name && e.kind == EntryKind::F64x1 && e.value.size() == 1) return e.value[0];
-  throw std::runtime_error(K.spec().name + ": no table entry " + name);
-}
-
 HeldValue sum2(RealKernel& K, HeldValue a, HeldValue b, int sign) {
   return held_sum(K, {term(a), term(b, sign)});
 }
@@ -32,6 +19,18 @@ HeldValue sum2(RealKernel& K, HeldValue a, HeldValue b, int sign) {
 }  // namespace
 
 // ------------------------------------------------------------ modules
+
+std::string table_entry_holding(RealKernel& K, double mag, const std::string& what) {
+  for (const TableEntry& e : K.graph().table)
+    if (e.kind == EntryKind::F64x1 && e.value.size() == 1 && e.value[0] == mag) return e.name;
+  throw std::runtime_error(K.spec().name + ": no table entry holds " + what);
+}
+
+double table_entry_value(RealKernel& K, const std::string& name) {
+  for (const TableEntry& e : K.graph().table)
+    if (e.name == name && e.kind == EntryKind::F64x1 && e.value.size() == 1) return e.value[0];
+  throw std::runtime_error(K.spec().name + ": no table entry " + name);
+}
 
 HartleyRealModule hartley_of(RealModule real) {
   return [real](RealKernel& K, const std::vector<HeldValue>& u, int r) {
@@ -299,7 +298,7 @@ void trig_constant(RealKernel& K, const std::string& name, bool sine, long m, lo
 
 void folded_constant(RealKernel& K, const std::string& name, const std::string& a, const std::string& b,
                      const std::string& printed, int ulps) {
-  const double v = entry_value(K, a) * entry_value(K, b);
+  const double v = table_entry_value(K, a) * table_entry_value(K, b);
   K.constant(name, printed_f64(name, v, printed, ulps));
 }
 
@@ -321,7 +320,7 @@ HartleyPairModule cooley_tukey_hartley_9(ComplexModule z3, const std::string& ha
     // Z: the complex 3 of the positions 1, 4, 7 (7 read from its partner 2).
     const std::vector<HeldComplex> Z =
         z3(K, {{A[0].first, A[0].second}, {A[3].first, A[3].second}, {A[1].first, negated(A[1].second)}}, r3, 0);
-    const double s3v = entry_value(K, s3);
+    const double s3v = table_entry_value(K, s3);
     std::vector<HeldValue> h(9);
     for (int m = 0; m < 3; ++m) {
       HeldValue reT, R;
@@ -332,8 +331,8 @@ HartleyPairModule cooley_tukey_hartley_9(ComplexModule z3, const std::string& ha
         const long a = static_cast<long>(r) * m;
         const TableTrig c = table_cos(K, a, 9), s = table_sin(K, a, 9);
         const double cv = std::fabs(cos2pi_f64(a, 9)), sv = std::fabs(sin2pi_f64(a, 9));
-        const std::string sc = entry_of(K, s3v * cv, "s3*|cos(2*pi*" + std::to_string(a) + "/9)|");
-        const std::string ss = entry_of(K, s3v * sv, "s3*|sin(2*pi*" + std::to_string(a) + "/9)|");
+        const std::string sc = table_entry_holding(K, s3v * cv, "s3*|cos(2*pi*" + std::to_string(a) + "/9)|");
+        const std::string ss = table_entry_holding(K, s3v * sv, "s3*|sin(2*pi*" + std::to_string(a) + "/9)|");
         reT = held_sum(K, {term(c.entry, Z[m].re, c.sign), term(s.entry, Z[m].im, s.sign)});
         R = held_sum(K, {term(sc, Z[m].im, c.sign), term(ss, Z[m].re, -s.sign)});
       }

@@ -127,6 +127,11 @@ ComplexModule cooley_tukey_complex_16(const std::string& c8);
 // V = G(m) - 0.5*Re T(m), h(m+3) = V + sigma*R(m), h(m+6) = V - sigma*R(m).
 HartleyPairModule cooley_tukey_hartley_9(ComplexModule z3, const std::string& half, const std::string& s3);
 
+// The name of the table entry holding the double `mag`, found by value
+// (`what` names it in the error), and the value of a named entry.
+std::string table_entry_holding(RealKernel& K, double mag, const std::string& what);
+double table_entry_value(RealKernel& K, const std::string& name);
+
 // Adds |cos(2*pi*m/n)| (or |sin|) to the table, checked against its printed
 // value.
 void trig_constant(RealKernel& K, const std::string& name, bool sine, long m, long n, const std::string& printed);
