@@ -329,16 +329,16 @@ std::vector<HeldComplex> rotated(const std::vector<HeldComplex>& y, int r) {
 
 }  // namespace
 
-ComplexModule direct_symmetric3_complex() {
-  return [](RealKernel& K, const std::vector<HeldComplex>& g, int r, int) {
+ComplexModule direct_symmetric3_complex(const std::string& c1, const std::string& s1) {
+  return [c1, s1](RealKernel& K, const std::vector<HeldComplex>& g, int r, int) {
     expect_size(g, 3, "DirectSymmetric_3");
     HeldComplex Y0, M, T;
     for (Part P : kParts) {
       const HeldValue S = held_sum(K, {term(g[1].*P), term(g[2].*P)});
       const HeldValue D = held_sum(K, {term(g[1].*P), term(g[2].*P, -1)});
       Y0.*P = held_sum(K, {term(g[0].*P), term(S)});
-      M.*P = held_sum(K, {term(g[0].*P), term("C1", S, -1)});
-      T.*P = held_sum(K, {term("S1", D)});
+      M.*P = held_sum(K, {term(g[0].*P), term(c1, S, -1)});
+      T.*P = held_sum(K, {term(s1, D)});
     }
     return rotated({Y0, minus_i(K, M, T), plus_i(K, M, T)}, r);
   };

@@ -130,8 +130,9 @@ ComplexModule complex_of(RealModule real);
 
 // Complex DirectSymmetric_3: S = B + C; D = B - C; Y0 = A + S;
 // M = A - C1*S; T = S1*D; Y1 = (Re M + Im T, Im M - Re T),
-// Y2 = (Re M - Im T, Im M + Re T).
-ComplexModule direct_symmetric3_complex();
+// Y2 = (Re M - Im T, Im M + Re T). `c1` and `s1` name the table entries of
+// 0.5 and sin(2*pi/3), for kernels whose C1 and S1 belong to another module.
+ComplexModule direct_symmetric3_complex(const std::string& c1 = "C1", const std::string& s1 = "S1");
 // Complex DirectSymmetric_5: a0 = A1 + A4; a1 = A3 + A2; b0 = A1 - A4;
 // b1 = A3 - A2; Y0 = (A0 + a0) + a1; R1 = (C1*a0 + A0) - C2*a1;
 // R2 = (A0 - C2*a0) + C1*a1; E1 = S1*b0 - S2*b1; E2 = S2*b0 + S1*b1;
