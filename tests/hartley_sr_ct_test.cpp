@@ -1,0 +1,324 @@
+// The Hartley kernels of the split-radix and Cooley-Tukey lengths and of the
+// lengths that form their cosine and sine sums by a real-input DFT (16, 21,
+// 22, 24, 25, 27, 32, 49, 50, 63, 64, as far as built): accuracy against the
+// extended-precision definition for every flag in both precisions; the
+// split-radix kernels against a scalar model of their levels, bit for bit;
+// the sums of length 16 against the real forward kernel's bins; impulses,
+// constant inputs and the inputs that reach the outputs through one part of
+// a scheme only.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "bits.h"
+#include "exports.h"
+#include "qfxsyn.h"
+#include "reference.h"
+#include "scale.h"
+
+namespace {
+
+using qfxtest::Cx;
+
+const int kLengths[] = {32};
+
+template <class T>
+const char* type_name() {
+  return sizeof(T) == 4 ? "32f" : "64f";
+}
+
+template <class T>
+std::string hartley_name(int n) {
+  return qfxtest::export_name("Hartley", n, type_name<T>());
+}
+
+template <class T>
+std::vector<T> run(int n, const std::vector<T>& x, int32_t flag) {
+  const std::string name = hartley_name<T>(n);
+  void* fn = qfxtest::export_address(name);
+  EXPECT_NE(fn, nullptr) << name;
+  std::vector<T> dst(n, static_cast<T>(7));
+  if (!fn) return dst;
+  EXPECT_EQ(reinterpret_cast<qfxtest::KernelFn>(fn)(x.data(), dst.data(), flag), QFX_STATUS_OK) << name;
+  return dst;
+}
+
+template <class T>
+T stored(int32_t flag, int n) {
+  return qfxtest::stored_scale<T>(qfxtest::ScaleFamily::Undirected, flag, n);
+}
+
+template <class T>
+std::vector<T> random_input(int n, std::mt19937& gen) {
+  std::uniform_real_distribution<double> u(-1.0, 1.0);
+  std::vector<T> x(n);
+  for (T& v : x) v = static_cast<T>(u(gen));
+  return x;
+}
+
+// H[k] = s * sum over n of x[n]*cas(2*pi*n*k/N), in extended precision.
+template <class T>
+std::vector<long double> definition(const std::vector<T>& x, long double s) {
+  const long n = static_cast<long>(x.size());
+  std::vector<long double> h(n, 0.0L);
+  for (long k = 0; k < n; ++k) {
+    long double acc = 0.0L;
+    for (long m = 0; m < n; ++m) {
+      const Cx r = qfxtest::root(m * k, n, +1);
+      acc += static_cast<long double>(x[m]) * (r.real() + r.imag());
+    }
+    h[k] = acc * s;
+  }
+  return h;
+}
+
+// ---------------------------------------------------------------- accuracy, flags, impulses
+
+template <class T>
+void check_accuracy(int n) {
+  const long double tol = sizeof(T) == 4 ? 4e-7L : 4e-15L;
+  std::mt19937 gen(n * 17 + sizeof(T));
+  for (int trial = 0; trial < 10; ++trial) {
+    const std::vector<T> x = random_input<T>(n, gen);
+    for (int32_t flag : qfxtest::kFlags) {
+      const long double s = qfxtest::exact_scale(qfxtest::ScaleFamily::Undirected, flag, n);
+      EXPECT_LT(qfxtest::relative_error(run(n, x, flag), definition(x, s)), tol)
+          << hartley_name<T>(n) << " flag " << flag;
+    }
+  }
+}
+
+class HartleyLength : public ::testing::TestWithParam<int> {};
+
+TEST_P(HartleyLength, MatchesTheDefinitionForEveryFlag) {
+  check_accuracy<float>(GetParam());
+  check_accuracy<double>(GetParam());
+}
+
+template <class T>
+void check_impulse_and_flags(int n) {
+  std::vector<T> x(n, T(0));
+  x[0] = T(1);
+  for (int32_t flag : qfxtest::kFlags) {
+    const std::vector<T> h = run(n, x, flag);
+    for (int k = 0; k < n; ++k)
+      ASSERT_TRUE(qfxtest::same_bits(h[k], stored<T>(flag, n))) << hartley_name<T>(n) << " flag " << flag << " H[" << k << "]";
+  }
+  std::mt19937 gen(n + 5);
+  const std::vector<T> y = random_input<T>(n, gen);
+  EXPECT_TRUE(qfxtest::bits_equal(run(n, y, 1), run(n, y, 2))) << hartley_name<T>(n);
+}
+
+TEST_P(HartleyLength, ImpulseGivesTheScaleAndFlags1And2Agree) {
+  check_impulse_and_flags<float>(GetParam());
+  check_impulse_and_flags<double>(GetParam());
+}
+
+// Twice at flag 4 is the identity up to rounding.
+template <class T>
+void check_twice(int n) {
+  std::mt19937 gen(n + 9);
+  const std::vector<T> x = random_input<T>(n, gen);
+  const std::vector<T> back = run(n, run(n, x, 4), 4);
+  std::vector<long double> want(x.begin(), x.end());
+  EXPECT_LT(qfxtest::relative_error(back, want), sizeof(T) == 4 ? 1e-6L : 2e-15L) << hartley_name<T>(n);
+}
+
+TEST_P(HartleyLength, TwiceAtFlag4IsTheIdentity) {
+  check_twice<float>(GetParam());
+  check_twice<double>(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, HartleyLength, ::testing::ValuesIn(kLengths),
+                         [](const ::testing::TestParamInfo<int>& i) { return std::to_string(i.param); });
+
+// A constant input: H[0] = N*c*s, every other output exactly zero (the
+// lengths whose schemes cancel the constant exactly).
+template <class T>
+void check_constant(int n) {
+  const std::vector<T> x(n, T(0.375));
+  for (int32_t flag : qfxtest::kFlags) {
+    const std::vector<T> h = run(n, x, flag);
+    EXPECT_EQ(h[0], static_cast<T>(T(0.375) * T(n)) * stored<T>(flag, n)) << hartley_name<T>(n) << " flag " << flag;
+    for (int k = 1; k < n; ++k) EXPECT_EQ(h[k], T(0)) << hartley_name<T>(n) << " flag " << flag << " H[" << k << "]";
+  }
+}
+
+TEST(HartleyConstantInput, OnlyH0IsNonZero) {
+  for (int n : {32}) {
+    check_constant<float>(n);
+    check_constant<double>(n);
+  }
+}
+
+// ---------------------------------------------------------------- the split-radix model
+
+// cos(2*pi*k/64) for k = 0 .. 16, the stored doubles.
+const double kCos64[17] = {1.0,
+                           0.9951847266721969,
+                           0.9807852804032304,
+                           0.9569403357322088,
+                           0.9238795325112867,
+                           0.881921264348355,
+                           0.8314696123025452,
+                           0.773010453362737,
+                           0.7071067811865476,
+                           0.6343932841636455,
+                           0.5555702330196022,
+                           0.47139673682599764,
+                           0.3826834323650898,
+                           0.2902846772544624,
+                           0.19509032201612828,
+                           0.0980171403295606,
+                           0.0};
+
+// cos and sin of 2*pi*m/l (l divides 64), signed.
+double cos_of(long m, long l) {
+  long e = ((m * (64 / l)) % 64 + 64) % 64;  // in 64ths of a turn
+  double sign = 1;
+  if (e > 32) e = 64 - e;              // cos(-t) = cos(t)
+  if (e > 16) e = 32 - e, sign = -1;   // cos(pi - t) = -cos(t)
+  return sign * kCos64[e];
+}
+double sin_of(long m, long l) { return cos_of(16 - m * (64 / l), 64); }
+
+template <class T>
+struct Z {
+  T re, im;
+};
+
+// One DoubleProductRule step: the products of single values by double
+// constants summed in double, rounded once (in 64f the double expression).
+template <class T>
+T step2(double c, T a, double s, T b) {
+  return static_cast<T>(c * static_cast<double>(a) + s * static_cast<double>(b));
+}
+template <class T>
+T step1(double c, T a) {
+  return static_cast<T>(c * static_cast<double>(a));
+}
+
+// z times w_l^m: no operation at angle 0, an exchange at pi/2, the two
+// products by cos(pi/4) rounded alone at odd multiples of pi/4, else a
+// rotation of one step per component.
+template <class T>
+Z<T> rotate(Z<T> z, long m, long l) {
+  m = ((m % l) + l) % l;
+  if (m == 0) return z;
+  if (4 * m == l) return {z.im, -z.re};
+  const double c = cos_of(m, l), s = sin_of(m, l);
+  if ((8 * m) % l == 0) {
+    const T pa = step1(std::fabs(c), z.re), pb = step1(std::fabs(c), z.im);
+    const T ca = c < 0 ? -pa : pa, sa = s < 0 ? -pa : pa, cb = c < 0 ? -pb : pb, sb = s < 0 ? -pb : pb;
+    return {ca + sb, cb - sa};
+  }
+  return {step2(c, z.re, s, z.im), step2(c, z.im, -s, z.re)};
+}
+
+template <class T>
+std::vector<Z<T>> dif(const std::vector<Z<T>>& z) {
+  const size_t L = z.size();
+  if (L == 1) return z;
+  const size_t h = L / 2;
+  std::vector<Z<T>> S(h), D(h), out(L);
+  for (size_t m = 0; m < h; ++m) {
+    S[m] = {z[m].re + z[m + h].re, z[m].im + z[m + h].im};
+    D[m] = rotate(Z<T>{z[m].re - z[m + h].re, z[m].im - z[m + h].im}, static_cast<long>(m), static_cast<long>(L));
+  }
+  const std::vector<Z<T>> a = dif(S), b = dif(D);
+  for (size_t k = 0; k < h; ++k) out[2 * k] = a[k], out[2 * k + 1] = b[k];
+  return out;
+}
+
+// The level of length L on x[(N/L)*m]; `shifted`: the level whose odd part
+// takes the shift 2*pi*(4m+1)/L into its first decimation stage.
+template <class T>
+std::vector<T> level(const std::vector<T>& x, int L, int shifted) {
+  const int N = static_cast<int>(x.size()), t = N / L;
+  if (L == 2) return {x[0] + x[t], x[0] - x[t]};
+  const std::vector<T> E = level(x, L / 2, shifted);
+  const int q = L / 4;
+  std::vector<Z<T>> z(q), Y(q);
+  for (int j = 0; j < q; ++j) {
+    const int n = t * (4 * j + 1), l = n < N / 2 ? n : N - n;
+    const T p = x[l] + x[N - l], d = x[l] - x[N - l];
+    z[j] = {p, n < N / 2 ? d : -d};
+  }
+  if (L == shifted) {
+    const int h = q / 2;
+    std::vector<Z<T>> S(h), D(h);
+    for (int m = 0; m < h; ++m) {
+      S[m] = {z[m].re + z[m + h].re, z[m].im + z[m + h].im};
+      D[m] = rotate(Z<T>{z[m].re - z[m + h].re, z[m].im - z[m + h].im}, 4 * m + 1, L);
+    }
+    const std::vector<Z<T>> a = dif(S), b = dif(D);
+    for (int k = 0; k < h; ++k) Y[2 * k] = rotate(a[k], k, L / 2), Y[2 * k + 1] = rotate(b[k], k, L / 2);
+  } else {
+    const std::vector<Z<T>> Zs = dif(z);
+    for (int k = 0; k < q; ++k) Y[k] = rotate(Zs[k], k, L);
+  }
+  std::vector<T> out(L);
+  for (int k = 0; k < q; ++k) {
+    out[k] = E[k] + Y[k].re, out[k + L / 2] = E[k] - Y[k].re;
+    out[k + q] = E[k + q] + Y[k].im, out[k + q + L / 2] = E[k + q] - Y[k].im;
+  }
+  return out;
+}
+
+template <class T>
+void check_split_radix_model(int n, int shifted) {
+  std::mt19937 gen(n * 3 + sizeof(T));
+  for (int trial = 0; trial < 20; ++trial) {
+    const std::vector<T> x = random_input<T>(n, gen);
+    const std::vector<T> h = level(x, n, shifted);
+    for (int32_t flag : qfxtest::kFlags) {
+      const std::vector<T> got = run(n, x, flag);
+      for (int k = 0; k < n; ++k)
+        ASSERT_EQ(got[k], h[k] * stored<T>(flag, n)) << hartley_name<T>(n) << " flag " << flag << " H[" << k << "]";
+    }
+  }
+}
+
+// Length 32: levels 32, 16, 8, 4, the folded class of level 32 by
+// CooleyTukey_2x4 followed by the twiddles w32^k.
+TEST(SplitRadixHartley, Length32IsTheModelOfItsLevels) {
+  check_split_radix_model<float>(32, 0);
+  check_split_radix_model<double>(32, 0);
+}
+
+// Only even samples: the folded part is zero and H[k + 16] = H[k].
+template <class T>
+void check_even_only() {
+  std::mt19937 gen(41);
+  std::vector<T> x = random_input<T>(32, gen);
+  for (int i = 1; i < 32; i += 2) x[i] = T(0);
+  const std::vector<T> h = run(32, x, 8);
+  for (int k = 0; k < 16; ++k) EXPECT_TRUE(qfxtest::same_bits(h[k], h[k + 16])) << "H[" << k << "]";
+}
+
+// Only x[8] = a and x[24] = b: the level-4 butterfly alone, no product.
+template <class T>
+void check_level4_only() {
+  std::vector<T> x(32, T(0));
+  const T a = T(0.8125), b = T(-0.3);
+  x[8] = a, x[24] = b;
+  for (int32_t flag : qfxtest::kFlags) {
+    const T s = stored<T>(flag, 32);
+    const T want[4] = {(a + b) * s, (a - b) * s, -(a + b) * s, -(a - b) * s};
+    const std::vector<T> h = run(32, x, flag);
+    for (int k = 0; k < 32; ++k) EXPECT_EQ(h[k], want[k % 4]) << "flag " << flag << " H[" << k << "]";
+  }
+}
+
+TEST(SplitRadixHartley, Length32PartsReachTheOutputsAlone) {
+  check_even_only<float>();
+  check_even_only<double>();
+  check_level4_only<float>();
+  check_level4_only<double>();
+}
+
+}  // namespace
