@@ -24,7 +24,7 @@ namespace {
 
 using qfxtest::Cx;
 
-const int kLengths[] = {32};
+const int kLengths[] = {16, 32};
 
 template <class T>
 const char* type_name() {
@@ -149,7 +149,7 @@ void check_constant(int n) {
 }
 
 TEST(HartleyConstantInput, OnlyH0IsNonZero) {
-  for (int n : {32}) {
+  for (int n : {16, 32}) {
     check_constant<float>(n);
     check_constant<double>(n);
   }
@@ -319,6 +319,39 @@ TEST(SplitRadixHartley, Length32PartsReachTheOutputsAlone) {
   check_even_only<double>();
   check_level4_only<float>();
   check_level4_only<double>();
+}
+
+// ---------------------------------------------------------------- lengths by the real forward bins
+
+// C[k] = Re X[k] and S[k] = -Im X[k] of the real forward kernel (CCS, flag
+// 8); each Hartley output is their sum or difference, then the scale.
+template <class T>
+void check_from_real_forward(int n) {
+  void* fwd = qfxtest::export_address(qfxtest::export_name("DFTFwd_RToCCS", n, type_name<T>()));
+  ASSERT_NE(fwd, nullptr);
+  std::mt19937 gen(n * 7 + sizeof(T));
+  for (int trial = 0; trial < 20; ++trial) {
+    const std::vector<T> x = random_input<T>(n, gen);
+    std::vector<T> ccs(n + 2);
+    ASSERT_EQ(reinterpret_cast<qfxtest::KernelFn>(fwd)(x.data(), ccs.data(), 8), QFX_STATUS_OK);
+    std::vector<T> want(n);
+    want[0] = ccs[0];
+    if (n % 2 == 0) want[n / 2] = ccs[n];
+    for (int k = 1; 2 * k < n; ++k) {
+      const T C = ccs[2 * k], S = -ccs[2 * k + 1];
+      want[k] = C + S, want[n - k] = C - S;
+    }
+    for (int32_t flag : qfxtest::kFlags) {
+      const std::vector<T> got = run(n, x, flag);
+      for (int k = 0; k < n; ++k)
+        ASSERT_EQ(got[k], want[k] * stored<T>(flag, n)) << hartley_name<T>(n) << " flag " << flag << " H[" << k << "]";
+    }
+  }
+}
+
+TEST(HartleyFromRealForward, Length16IsTheSumOfTheRealForwardBins) {
+  check_from_real_forward<float>(16);
+  check_from_real_forward<double>(16);
 }
 
 }  // namespace
