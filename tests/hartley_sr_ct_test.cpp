@@ -24,7 +24,7 @@ namespace {
 
 using qfxtest::Cx;
 
-const int kLengths[] = {16, 32};
+const int kLengths[] = {16, 32, 64};
 
 template <class T>
 const char* type_name() {
@@ -149,7 +149,7 @@ void check_constant(int n) {
 }
 
 TEST(HartleyConstantInput, OnlyH0IsNonZero) {
-  for (int n : {16, 32}) {
+  for (int n : {16, 32, 64}) {
     check_constant<float>(n);
     check_constant<double>(n);
   }
@@ -288,6 +288,39 @@ void check_split_radix_model(int n, int shifted) {
 TEST(SplitRadixHartley, Length32IsTheModelOfItsLevels) {
   check_split_radix_model<float>(32, 0);
   check_split_radix_model<double>(32, 0);
+}
+
+// Length 64: levels 64 to 2; level 32 takes the shift 2*pi*(4m+1)/32 into
+// its first decimation stage, the others run the radix-2 DFT of the folded
+// class and then the twiddles of their length.
+TEST(SplitRadixHartley, Length64IsTheModelOfItsLevels) {
+  check_split_radix_model<float>(64, 32);
+  check_split_radix_model<double>(64, 32);
+}
+
+// Length 64: an impulse at x[32] gives s*(-1)^k; one at x[1] reaches the
+// outputs through the odd part of level 64 alone, as cas(2*pi*k/64)*s.
+template <class T>
+void check_impulses_64() {
+  for (int32_t flag : qfxtest::kFlags) {
+    const T s = stored<T>(flag, 64);
+    std::vector<T> x(64, T(0));
+    x[32] = T(1);
+    std::vector<T> h = run(64, x, flag);
+    for (int k = 0; k < 64; ++k) EXPECT_EQ(h[k], k % 2 ? -s : s) << "flag " << flag << " H[" << k << "]";
+    x[32] = T(0), x[1] = T(1);
+    h = run(64, x, flag);
+    const std::vector<T> model = level(x, 64, 32);
+    for (int k = 0; k < 64; ++k) {
+      EXPECT_EQ(h[k], model[k] * s) << "flag " << flag << " H[" << k << "]";
+      EXPECT_NEAR(h[k], (cos_of(k, 64) + sin_of(k, 64)) * s, sizeof(T) == 4 ? 3e-7 : 1e-15) << "H[" << k << "]";
+    }
+  }
+}
+
+TEST(SplitRadixHartley, Length64Impulses) {
+  check_impulses_64<float>();
+  check_impulses_64<double>();
 }
 
 // Only even samples: the folded part is zero and H[k + 16] = H[k].
