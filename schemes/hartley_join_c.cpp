@@ -6,7 +6,10 @@
 namespace qfxgen {
 
 std::vector<HeldValue> hartley_join_c(RealKernel& K, const std::map<int, HeldComplex>& bins) {
-  const int N = K.length();
+  return hartley_join_c(K, bins, K.length());
+}
+
+std::vector<HeldValue> hartley_join_c(RealKernel& K, const std::map<int, HeldComplex>& bins, int N) {
   std::vector<HeldValue> h(N);
   auto set = [&](int k, HeldValue v) {
     if (!absent(h[k])) throw std::runtime_error(K.spec().name + ": H[" + std::to_string(k) + "] formed twice");

@@ -18,6 +18,8 @@ namespace qfxgen {
 // `bins`: X[0], X[N/2] for even N (real), and one bin of every other pair,
 // each a rounded value. Returns H[0 .. N-1], unscaled.
 std::vector<HeldValue> hartley_join_c(RealKernel& K, const std::map<int, HeldComplex>& bins);
+// The same for a transform of length n inside a kernel (a module).
+std::vector<HeldValue> hartley_join_c(RealKernel& K, const std::map<int, HeldComplex>& bins, int n);
 
 // The bins of a half spectrum X[0 .. N/2] as hartley_join_c takes them.
 std::map<int, HeldComplex> half_spectrum_bins(const RealSpectrum& X);

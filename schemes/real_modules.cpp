@@ -329,18 +329,24 @@ std::vector<HeldComplex> rotated(const std::vector<HeldComplex>& y, int r) {
 
 }  // namespace
 
+std::vector<HeldComplex> direct_symmetric3_complex_values(RealKernel& K, const std::vector<HeldComplex>& g, int r,
+                                                          std::pair<HeldValue, HeldValue>* im0) {
+  expect_size(g, 3, "DirectSymmetric_3");
+  HeldComplex Y0, M, T;
+  for (Part P : kParts) {
+    const HeldValue S = held_sum(K, {term(g[1].*P), term(g[2].*P)});
+    const HeldValue D = held_sum(K, {term(g[1].*P), term(g[2].*P, -1)});
+    if (im0 && P == &HeldComplex::im) *im0 = {g[0].*P, S};
+    else Y0.*P = held_sum(K, {term(g[0].*P), term(S)});
+    M.*P = held_sum(K, {term(g[0].*P), term("C1", S, -1)});
+    T.*P = held_sum(K, {term("S1", D)});
+  }
+  return rotated({Y0, minus_i(K, M, T), plus_i(K, M, T)}, r);
+}
+
 ComplexModule direct_symmetric3_complex() {
   return [](RealKernel& K, const std::vector<HeldComplex>& g, int r, int) {
-    expect_size(g, 3, "DirectSymmetric_3");
-    HeldComplex Y0, M, T;
-    for (Part P : kParts) {
-      const HeldValue S = held_sum(K, {term(g[1].*P), term(g[2].*P)});
-      const HeldValue D = held_sum(K, {term(g[1].*P), term(g[2].*P, -1)});
-      Y0.*P = held_sum(K, {term(g[0].*P), term(S)});
-      M.*P = held_sum(K, {term(g[0].*P), term("C1", S, -1)});
-      T.*P = held_sum(K, {term("S1", D)});
-    }
-    return rotated({Y0, minus_i(K, M, T), plus_i(K, M, T)}, r);
+    return direct_symmetric3_complex_values(K, g, r);
   };
 }
 

@@ -13,6 +13,7 @@
 #define QFX_SCHEMES_REAL_MODULES_H
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gen/frame.h"
@@ -132,6 +133,11 @@ ComplexModule complex_of(RealModule real);
 // M = A - C1*S; T = S1*D; Y1 = (Re M + Im T, Im M - Re T),
 // Y2 = (Re M - Im T, Im M + Re T).
 ComplexModule direct_symmetric3_complex();
+// The same module on its values, with Im Y0 = Im A + Im S left unformed when
+// `im0` is set: its two summands are handed back there, for a later step
+// that adds them itself.
+std::vector<HeldComplex> direct_symmetric3_complex_values(RealKernel& K, const std::vector<HeldComplex>& g, int r,
+                                                          std::pair<HeldValue, HeldValue>* im0 = nullptr);
 // Complex DirectSymmetric_5: a0 = A1 + A4; a1 = A3 + A2; b0 = A1 - A4;
 // b1 = A3 - A2; Y0 = (A0 + a0) + a1; R1 = (C1*a0 + A0) - C2*a1;
 // R2 = (A0 - C2*a0) + C1*a1; E1 = S1*b0 - S2*b1; E2 = S2*b0 + S1*b1;

@@ -24,7 +24,7 @@ namespace {
 
 using qfxtest::Cx;
 
-const int kLengths[] = {16, 32, 64};
+const int kLengths[] = {16, 25, 32, 64};
 
 template <class T>
 const char* type_name() {
@@ -385,6 +385,60 @@ void check_from_real_forward(int n) {
 TEST(HartleyFromRealForward, Length16IsTheSumOfTheRealForwardBins) {
   check_from_real_forward<float>(16);
   check_from_real_forward<double>(16);
+}
+
+// ---------------------------------------------------------------- Cooley-Tukey Hartley
+
+// The 5-point Hartley computation of class 0 of length 25, in the element
+// precision (each cosine and sine sum one double step in 32f).
+template <class T>
+std::vector<T> hartley5(const T y[5]) {
+  const double c1 = 0.30901699437494745, c2 = 0.8090169943749475, s1 = 0.9510565162951535, s2 = 0.5877852522924731;
+  const T a0 = y[1] + y[4], a1 = y[2] + y[3], b0 = y[1] - y[4], b1 = y[2] - y[3];
+  const double d0 = y[0];
+  const T C1 = static_cast<T>(d0 + c1 * static_cast<double>(a0) - c2 * static_cast<double>(a1));
+  const T C2 = static_cast<T>(d0 - c2 * static_cast<double>(a0) + c1 * static_cast<double>(a1));
+  const T S1 = static_cast<T>(s1 * static_cast<double>(b0) + s2 * static_cast<double>(b1));
+  const T S2 = static_cast<T>(s2 * static_cast<double>(b0) - s1 * static_cast<double>(b1));
+  return {(a0 + a1) + y[0], C1 + S1, C2 + S2, C2 - S2, C1 - S1};
+}
+
+// An input only in class 0 (multiples of R): the outputs repeat with period
+// M, H[j + M*g] = A0[j]*s exactly; for 25 A0 is the 5-point computation.
+template <class T>
+void check_class0_only(int n, int R) {
+  const int M = n / R;
+  std::mt19937 gen(n + 77);
+  std::vector<T> x(n, T(0));
+  const std::vector<T> v = random_input<T>(M, gen);
+  for (int m = 0; m < M; ++m) x[R * m] = v[m];
+  for (int32_t flag : qfxtest::kFlags) {
+    const std::vector<T> h = run(n, x, flag);
+    for (int k = M; k < n; ++k) EXPECT_TRUE(qfxtest::same_bits(h[k], h[k % M])) << hartley_name<T>(n) << " H[" << k << "]";
+    if (n == 25) {
+      const std::vector<T> a = hartley5(v.data());
+      for (int j = 0; j < M; ++j) EXPECT_EQ(h[j], a[j] * stored<T>(flag, n)) << hartley_name<T>(n) << " H[" << j << "]";
+    }
+  }
+}
+
+TEST(CooleyTukeyHartley, ClassZeroAloneRepeatsWithPeriodM) {
+  check_class0_only<float>(25, 5);
+  check_class0_only<double>(25, 5);
+}
+
+// Length 25: a constant input leaves the outputs k > 0 zero up to rounding.
+template <class T>
+void check_constant_25() {
+  const std::vector<T> x(25, T(1));
+  const std::vector<T> h = run(25, x, 8);
+  EXPECT_EQ(h[0], T(25));
+  for (int k = 1; k < 25; ++k) EXPECT_LT(std::fabs(h[k]), sizeof(T) == 4 ? 1e-5 : 1e-13) << "H[" << k << "]";
+}
+
+TEST(CooleyTukeyHartley, Length25ConstantInput) {
+  check_constant_25<float>();
+  check_constant_25<double>();
 }
 
 }  // namespace
