@@ -24,7 +24,7 @@ namespace {
 
 using qfxtest::Cx;
 
-const int kLengths[] = {16, 25, 32, 64};
+const int kLengths[] = {16, 25, 27, 32, 64};
 
 template <class T>
 const char* type_name() {
@@ -149,7 +149,7 @@ void check_constant(int n) {
 }
 
 TEST(HartleyConstantInput, OnlyH0IsNonZero) {
-  for (int n : {16, 32, 64}) {
+  for (int n : {16, 27, 32, 64}) {
     check_constant<float>(n);
     check_constant<double>(n);
   }
@@ -425,6 +425,46 @@ void check_class0_only(int n, int R) {
 TEST(CooleyTukeyHartley, ClassZeroAloneRepeatsWithPeriodM) {
   check_class0_only<float>(25, 5);
   check_class0_only<double>(25, 5);
+  check_class0_only<float>(27, 3);
+  check_class0_only<double>(27, 3);
+}
+
+// Length 27 with only pair differences in the class pair (x[n] = -x[27-n]
+// for n = 1, 2 mod 3, zero in class 0): every P and A0 is zero, and
+// H[9] = -H[18] = Q'[0]*s with Q'[0] = h*(Im F_0[0] + (Im F_1[0] + Im F_2[0])),
+// Im F_c[0] = v[c] + (v[c+3] + v[c+6]); in 32f the last addition is done in
+// double inside the product step.
+template <class T>
+void check_q0_27(bool& distinguishes) {
+  const double h = 0.8660254037844386;
+  std::mt19937 gen(2727 + sizeof(T));
+  for (int trial = 0; trial < 50; ++trial) {
+    const std::vector<T> v = random_input<T>(9, gen);
+    std::vector<T> x(27, T(0));
+    for (int m = 0; m < 9; ++m) {
+      const int n = 3 * m + 1;
+      x[n] = v[m] / 2, x[27 - n] = -v[m] / 2;
+    }
+    T F[3];
+    for (int c = 0; c < 3; ++c) F[c] = v[c] + (v[c + 3] + v[c + 6]);
+    const T q0 = static_cast<T>(h * (static_cast<double>(F[0]) + static_cast<double>(F[1] + F[2])));
+    const T single = static_cast<T>(h * static_cast<double>(F[0] + (F[1] + F[2])));
+    if (q0 != single) distinguishes = true;
+    for (int32_t flag : qfxtest::kFlags) {
+      const T s = stored<T>(flag, 27);
+      const std::vector<T> out = run(27, x, flag);
+      EXPECT_EQ(out[9], q0 * s) << hartley_name<T>(27) << " flag " << flag;
+      EXPECT_EQ(out[18], -q0 * s) << hartley_name<T>(27) << " flag " << flag;
+    }
+  }
+}
+
+TEST(CooleyTukeyHartley, Length27FirstFoldedSineIsOneDoubleStep) {
+  bool distinguishes = false;
+  check_q0_27<float>(distinguishes);
+  EXPECT_TRUE(distinguishes) << "no input told the double sum from the single one";
+  bool unused = false;
+  check_q0_27<double>(unused);
 }
 
 // Length 25: a constant input leaves the outputs k > 0 zero up to rounding.
