@@ -14,6 +14,8 @@ HeldComplex hartley_rotate(RealKernel& K, const HeldComplex& z, long m, long n) 
   m = reduce(m, n);
   if (m == 0) return z;
   if (4 * m == n) return {z.im, negated(z.re)};
+  if (2 * m == n) return {negated(z.re), negated(z.im)};
+  if (4 * m == 3 * n) return {negated(z.im), z.re};
   if ((8 * m) % n == 0 && ((8 * m) / n) % 2 == 1) {
     const TableTrig c = table_cos(K, m, n), s = table_sin(K, m, n);
     if (c.entry != s.entry) throw std::runtime_error(K.spec().name + ": cos(pi/4) and sin(pi/4) differ");
@@ -25,7 +27,7 @@ HeldComplex hartley_rotate(RealKernel& K, const HeldComplex& z, long m, long n) 
   return twiddle(K, z, m, n);
 }
 
-std::vector<HeldComplex> complex_dft_dif(RealKernel& K, const std::vector<HeldComplex>& z) {
+std::vector<HeldComplex> complex_dft_dif(RealKernel& K, const std::vector<HeldComplex>& z, int root) {
   const int L = static_cast<int>(z.size());
   if (L == 1) return z;
   if (L % 2 != 0) throw std::runtime_error(K.spec().name + ": a radix-2 DFT of odd length");
@@ -35,9 +37,9 @@ std::vector<HeldComplex> complex_dft_dif(RealKernel& K, const std::vector<HeldCo
     S[m] = {held_sum(K, {term(z[m].re), term(z[m + h].re)}), held_sum(K, {term(z[m].im), term(z[m + h].im)})};
     const HeldComplex d{held_sum(K, {term(z[m].re), term(z[m + h].re, -1)}),
                         held_sum(K, {term(z[m].im), term(z[m + h].im, -1)})};
-    D[m] = hartley_rotate(K, d, m, L);
+    D[m] = hartley_rotate(K, d, static_cast<long>(root) * m, L);
   }
-  const std::vector<HeldComplex> ZS = complex_dft_dif(K, S), ZD = complex_dft_dif(K, D);
+  const std::vector<HeldComplex> ZS = complex_dft_dif(K, S, root), ZD = complex_dft_dif(K, D, root);
   std::vector<HeldComplex> Z(L);
   for (int k = 0; k < h; ++k) Z[2 * k] = ZS[k], Z[2 * k + 1] = ZD[k];
   return Z;

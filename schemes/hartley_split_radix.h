@@ -21,8 +21,8 @@
 //     output k of the DFT of length L/8 of S and Y[2k + 1] that of D, each
 //     rotated by 2*pi*k/(L/2).
 //
-// Rotations (hartley_rotate): angle 0 is no operation, pi/2 an exchange of
-// the parts with a sign change; at an odd multiple of pi/4 the two products
+// Rotations (hartley_rotate): angle 0 is no operation, pi/2 and 3*pi/2 an
+// exchange of the parts with a sign change, pi a change of both signs; at an odd multiple of pi/4 the two products
 // c*a and c*b (c = cos(pi/4)) are steps of their own (each rounded in 32f)
 // and their sum and difference are plain operations; any other angle is a
 // rotation whose two components are one step each.
@@ -49,7 +49,10 @@ HeldComplex hartley_rotate(RealKernel& K, const HeldComplex& z, long m, long n);
 // that of D. For L = 2, 4 and 8 this is Butterflies_2, Butterflies_4 and
 // CooleyTukey_2x4 (the product by -i an exchange, d[1] and d[3] two products
 // by cos(pi/4) each).
-std::vector<HeldComplex> complex_dft_dif(RealKernel& K, const std::vector<HeldComplex>& z);
+// With the root w_L^r (r odd) every rotation angle is multiplied by r: for
+// L = 8 and r = 3, t[n] = (z[n] - z[n+4])*w8^(3n) and the 4-point
+// butterflies with the root w4^3.
+std::vector<HeldComplex> complex_dft_dif(RealKernel& K, const std::vector<HeldComplex>& z, int root = 1);
 
 struct SplitRadixHartleyForm {
   std::set<int> shifted;  // levels whose odd part takes the shifted form

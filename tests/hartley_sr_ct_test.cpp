@@ -24,7 +24,7 @@ namespace {
 
 using qfxtest::Cx;
 
-const int kLengths[] = {16, 25, 27, 32, 64};
+const int kLengths[] = {16, 24, 25, 27, 32, 64};
 
 template <class T>
 const char* type_name() {
@@ -149,7 +149,7 @@ void check_constant(int n) {
 }
 
 TEST(HartleyConstantInput, OnlyH0IsNonZero) {
-  for (int n : {16, 27, 32, 64}) {
+  for (int n : {16, 24, 27, 32, 64}) {
     check_constant<float>(n);
     check_constant<double>(n);
   }
