@@ -46,7 +46,8 @@ class DirectSymmetricR {
  public:
   // `v`: the p real input values in module index order, element precision.
   // `root`: the module's root power r.
-  DirectSymmetricR(RealKernel& K, const std::vector<int>& v, int root = 1);
+  // `suffix`: the modules' constants are named C1 + suffix, ... in the table.
+  DirectSymmetricR(RealKernel& K, const std::vector<int>& v, int root = 1, const std::string& suffix = "");
 
   int p() const { return p_; }
   int m() const { return (p_ - 1) / 2; }
@@ -57,7 +58,9 @@ class DirectSymmetricR {
   // sin(2*pi*j/p), j = 1..m. Adds them to the kernel's table in the given
   // order (names "C1", "S2", ...), each checked against its printed value.
   static void add_constants(RealKernel& K, int p, const std::vector<std::string>& order,
-                            const std::vector<std::string>& printed);
+                            const std::vector<std::string>& printed, const std::string& suffix = "");
+  // The formula with every constant name C<j>, S<j> followed by `suffix`.
+  static std::string with_suffix(const std::string& formula, const std::string& suffix);
 
   // Checks that `formula` is Re X[k] = x0 + sum over q of cos(2*pi*r*k*n_q/p)*a_q
   // (real part) or Im X[k] = -(sum over q of sin(2*pi*r*k*n_q/p)*b_q), or its
@@ -68,6 +71,7 @@ class DirectSymmetricR {
  private:
   RealKernel& K_;
   int p_, r_;
+  std::string suffix_;
   std::vector<int> leaders_;
   Bindings names_;
 };
@@ -83,6 +87,9 @@ struct DirectRealForm {
   // Replaces formulas by value name, lines "X0 = ...", "Re1 = ...",
   // "Im2 = -(...)" (a kernel's own grouping of some values).
   DirectRealForm with(const std::vector<std::string>& lines) const;
+  // Appended to the table names of the constants (C1 -> C1_7), for a kernel
+  // whose table holds the constants of two prime modules.
+  std::string constant_suffix;
 };
 // The module's own formulas (p = 3, 5, 7, 11): the kernels of these lengths
 // write them so.

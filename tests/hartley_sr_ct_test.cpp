@@ -24,7 +24,7 @@ namespace {
 
 using qfxtest::Cx;
 
-const int kLengths[] = {16, 24, 25, 27, 32, 64};
+const int kLengths[] = {16, 21, 24, 25, 27, 32, 64};
 
 template <class T>
 const char* type_name() {
