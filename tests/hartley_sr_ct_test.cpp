@@ -24,7 +24,7 @@ namespace {
 
 using qfxtest::Cx;
 
-const int kLengths[] = {16, 21, 22, 24, 25, 27, 32, 64};
+const int kLengths[] = {16, 21, 22, 24, 25, 27, 32, 49, 64};
 
 template <class T>
 const char* type_name() {
@@ -358,8 +358,10 @@ TEST(SplitRadixHartley, Length32PartsReachTheOutputsAlone) {
 
 // C[k] = Re X[k] and S[k] = -Im X[k] of the real forward kernel (CCS, flag
 // 8); each Hartley output is their sum or difference, then the scale.
+// `other`: bins whose sums the Hartley kernel associates otherwise (checked
+// to be close only).
 template <class T>
-void check_from_real_forward(int n) {
+void check_from_real_forward(int n, const std::vector<int>& other = {}) {
   void* fwd = qfxtest::export_address(qfxtest::export_name("DFTFwd_RToCCS", n, type_name<T>()));
   ASSERT_NE(fwd, nullptr);
   std::mt19937 gen(n * 7 + sizeof(T));
@@ -370,14 +372,19 @@ void check_from_real_forward(int n) {
     std::vector<T> want(n);
     want[0] = ccs[0];
     if (n % 2 == 0) want[n / 2] = ccs[n];
+    std::vector<bool> exact(n, true);
     for (int k = 1; 2 * k < n; ++k) {
       const T C = ccs[2 * k], S = -ccs[2 * k + 1];
       want[k] = C + S, want[n - k] = C - S;
     }
+    for (int k : other) exact[k] = exact[n - k] = false;
     for (int32_t flag : qfxtest::kFlags) {
       const std::vector<T> got = run(n, x, flag);
-      for (int k = 0; k < n; ++k)
-        ASSERT_EQ(got[k], want[k] * stored<T>(flag, n)) << hartley_name<T>(n) << " flag " << flag << " H[" << k << "]";
+      for (int k = 0; k < n; ++k) {
+        const T w = want[k] * stored<T>(flag, n);
+        if (exact[k]) ASSERT_EQ(got[k], w) << hartley_name<T>(n) << " flag " << flag << " H[" << k << "]";
+        else EXPECT_NEAR(got[k], w, (sizeof(T) == 4 ? 1e-5 : 1e-13) * stored<T>(flag, n)) << "H[" << k << "]";
+      }
     }
   }
 }
@@ -385,6 +392,17 @@ void check_from_real_forward(int n) {
 TEST(HartleyFromRealForward, Length16IsTheSumOfTheRealForwardBins) {
   check_from_real_forward<float>(16);
   check_from_real_forward<double>(16);
+}
+
+// Length 49 forms the bins of CooleyTukey_49_R in the real forward kernel's
+// stages and orders, up to the sign of some sine sums, except that every
+// complex column sums the real part of its first cosine output from the
+// class-0 term in pair order, where the real forward kernel associates the
+// imaginary part of column 2 otherwise: the bins 9 and 5 (= 49 - 44) of that
+// value are only close.
+TEST(HartleyFromRealForward, Length49IsTheRealForwardBinsButColumnTwo) {
+  check_from_real_forward<float>(49, {5, 9});
+  check_from_real_forward<double>(49, {5, 9});
 }
 
 // Length 22 (GoodThomas_R 2 x 11) by its formulas: b0, b1 by the 2-point
@@ -487,7 +505,11 @@ TEST(CooleyTukeyHartley, ClassZeroAloneRepeatsWithPeriodM) {
   check_class0_only<double>(25, 5);
   check_class0_only<float>(27, 3);
   check_class0_only<double>(27, 3);
+  // The same for the lengths 49 (zero but at the multiples of 7) 
+  check_class0_only<float>(49, 7);
+  check_class0_only<double>(49, 7);
 }
+
 
 // Length 27 with only pair differences in the class pair (x[n] = -x[27-n]
 // for n = 1, 2 mod 3, zero in class 0): every P and A0 is zero, and
