@@ -24,7 +24,7 @@ namespace {
 
 using qfxtest::Cx;
 
-const int kLengths[] = {16, 21, 22, 24, 25, 27, 32, 49, 64};
+const int kLengths[] = {16, 21, 22, 24, 25, 27, 32, 49, 50, 64};
 
 template <class T>
 const char* type_name() {
@@ -505,11 +505,30 @@ TEST(CooleyTukeyHartley, ClassZeroAloneRepeatsWithPeriodM) {
   check_class0_only<double>(25, 5);
   check_class0_only<float>(27, 3);
   check_class0_only<double>(27, 3);
-  // The same for the lengths 49 (zero but at the multiples of 7) 
+  // The same for the lengths 49 (zero but at the multiples of 7) and 50
+  // (zero at every odd index).
   check_class0_only<float>(49, 7);
   check_class0_only<double>(49, 7);
+  check_class0_only<float>(50, 2);
+  check_class0_only<double>(50, 2);
 }
 
+// Length 50 with every even sample zero: H[k + 25] = -H[k].
+template <class T>
+void check_odd_only_50() {
+  std::mt19937 gen(5050);
+  std::vector<T> x = random_input<T>(50, gen);
+  for (int i = 0; i < 50; i += 2) x[i] = T(0);
+  for (int32_t flag : qfxtest::kFlags) {
+    const std::vector<T> h = run(50, x, flag);
+    for (int k = 0; k < 25; ++k) EXPECT_EQ(h[k + 25], -h[k]) << hartley_name<T>(50) << " flag " << flag << " H[" << k << "]";
+  }
+}
+
+TEST(HartleyGoodThomas, Length50OddSamplesAloneAlternate) {
+  check_odd_only_50<float>();
+  check_odd_only_50<double>();
+}
 
 // Length 27 with only pair differences in the class pair (x[n] = -x[27-n]
 // for n = 1, 2 mod 3, zero in class 0): every P and A0 is zero, and
