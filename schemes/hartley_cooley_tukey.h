@@ -64,8 +64,11 @@ ComplexModuleParts plain_parts(ComplexModule m);
 // over (z[c], z[c+3], z[c+6]), F_c[k1] rotated by w9^(c*k1) for c, k1 = 1, 2,
 // then for each k1 DirectSymmetric_3 over c, whose output k2 is
 // Z[k1 + 3*k2]. `im0`: Im Z[0] = Im F_0[0] + (Im F_1[0] + Im F_2[0]) is not
-// formed; its two summands are handed back.
-ComplexModuleParts cooley_tukey_3x3_complex();
+// formed; its two summands are handed back. With the root w9^r the 3-point
+// modules take the root w3^r and the rotations w9^(r*c*k1).
+ComplexModuleParts cooley_tukey_3x3_complex(int root = 1);
+// A ComplexModuleParts as a ComplexModule of its own root (Im Z[0] formed).
+ComplexModule without_parts(ComplexModuleParts m);
 
 // The modules of the lengths 25 and 27 (and the 9-point class-0 transform of
 // 27).

@@ -24,7 +24,7 @@ namespace {
 
 using qfxtest::Cx;
 
-const int kLengths[] = {16, 21, 22, 24, 25, 27, 32, 49, 50, 64};
+const int kLengths[] = {16, 21, 22, 24, 25, 27, 32, 49, 50, 63, 64};
 
 template <class T>
 const char* type_name() {
@@ -523,6 +523,27 @@ void check_odd_only_50() {
     const std::vector<T> h = run(50, x, flag);
     for (int k = 0; k < 25; ++k) EXPECT_EQ(h[k + 25], -h[k]) << hartley_name<T>(50) << " flag " << flag << " H[" << k << "]";
   }
+}
+
+// Length 63: an impulse at x[7] reaches the outputs through class 1 of the
+// input map alone: H[k] = cas(2*pi*k/9)*s up to rounding.
+template <class T>
+void check_impulse7_63() {
+  std::vector<T> x(63, T(0));
+  x[7] = T(1);
+  for (int32_t flag : qfxtest::kFlags) {
+    const T s = stored<T>(flag, 63);
+    const std::vector<T> h = run(63, x, flag);
+    for (int k = 0; k < 63; ++k) {
+      const Cx r = qfxtest::root(k, 9, +1);
+      EXPECT_NEAR(h[k], static_cast<double>((r.real() + r.imag()) * s), sizeof(T) == 4 ? 3e-7 : 1e-15) << "H[" << k << "]";
+    }
+  }
+}
+
+TEST(HartleyGoodThomas, Length63ImpulseAtSeven) {
+  check_impulse7_63<float>();
+  check_impulse7_63<double>();
 }
 
 TEST(HartleyGoodThomas, Length50OddSamplesAloneAlternate) {
