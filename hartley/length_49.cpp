@@ -1,7 +1,8 @@
 // Hartley transform of length 49 from its cosine and sine sums by
 // CooleyTukey_49_R, then the last step:
 //   stage 1: DirectSymmetric_7_R on x[c + 7*j], c = 0..6 (pairs in the
-//     order j = 1, 5, 4);
+//     order j = 1, 5, 4; each sine sum from its first positive term, so
+//     S[3] = (s3*Q1 + s1*Q5) - s2*Q4);
 //   rotations of the outputs k1 = 1, 2, 3 of the classes c = 1..6 by
 //     w49^(c*k1), one step per component;
 //   stage 2: DirectSymmetric_7_R on the outputs 0 (C[0] = ((A0 + AP1) +
@@ -9,7 +10,9 @@
 //     DirectSymmetric_7 on the columns 1, 2, 3, its real- and
 //     imaginary-coefficient parts apart until the last combination, every
 //     cosine-type sum from the class-0 term in pair order (the form C1a in
-//     every column and part);
+//     every column and part), SR from its first positive term and ST of
+//     k2 = 1 and 3 formed negated (for k2 = 3 the two associations of Q3
+//     exchanged against the real forward kernel's module);
 //   the last step on one bin of each pair, H[0] = C[0]*s.
 // 324 products; in 32f 120 steps, each rounded once.
 // Table: cos(2*pi/7), |cos(4*pi/7)|, |cos(6*pi/7)|, sin(2*pi/7), sin(4*pi/7),
@@ -47,8 +50,18 @@ KernelSpec length49(Format, Prec p) {
     K.constant("s" + m + "_49", printed_f64("sin(2*pi*" + m + "/49)", sin2pi_f64(a.m, 49), a.s));
   }
   K.scale_entries(p == Prec::F64 ? EntryKind::F64x1 : EntryKind::F32x1, p == Prec::F64 ? "0.14285714285714285" : "");
+  // The sine sums of the 7-point modules start from their first positive
+  // term: S[3] = (s3*b0 + s1*b1) - s2*b2 (pairs 1, 5, 4).
+  const DirectRealForm stage1 = direct_real_form(7).with({"Im3 = -(S3*b0 + S1*b1 - S2*b2)"});
+  // Column 0 sums from the class-0 term: C[0] = ((A0 + AP1) + AP5) + AP4,
+  // C[7] = ((c1*AP1 + A0) - c2*AP5) - c3*AP4.
+  const DirectRealForm column0 = stage1.with({"X0 = x0 + a0 + a1 + a2", "Re1 = C1*a0 + x0 - C2*a1 - C3*a2"});
   CooleyTukeyReal ct = cooley_tukey_49_r();
-  ct.columns = direct_symmetric7_complex(-1);  // C1a in every column
+  ct.first = direct_symmetric_r(7, stage1, ConjugateForm::Negated);
+  ct.column0 = direct_symmetric_r(7, column0, ConjugateForm::Negated);
+  // C1a in every column and part; SR of k2 = 3 from its first positive
+  // term, ST of k2 = 3 formed negated.
+  ct.columns = direct_symmetric7_complex(-1, true);
   const RealSpectrum X = cooley_tukey_real(K, ct, real_inputs(K), 1, false);
   write_hartley(K, hartley_join_c(K, half_spectrum_bins(X)));
   // 408 additions and subtractions and 48 in the last step; 324 products,

@@ -392,8 +392,8 @@ ComplexModule direct_symmetric5_complex() {
   };
 }
 
-ComplexModule direct_symmetric7_complex(int c1b_column) {
-  return [c1b_column](RealKernel& K, const std::vector<HeldComplex>& g, int r, int column) {
+ComplexModule direct_symmetric7_complex(int c1b_column, bool q3_exchanged) {
+  return [c1b_column, q3_exchanged](RealKernel& K, const std::vector<HeldComplex>& g, int r, int column) {
     expect_size(g, 7, "DirectSymmetric_7");
     HeldComplex Y0, P[3], Q[3];
     for (Part part : kParts) {
@@ -417,9 +417,9 @@ ComplexModule direct_symmetric7_complex(int c1b_column) {
       // Q1 = -N1, N1 = (s2*E2 - s1*E1) + s3*E3; Q2 = N2 = (s2*E1 + s3*E2) + s1*E3
       Q[0].*part = held_sum(K, {term("S2", E2, -1), term("S1", E1), term("S3", E3, -1)});
       Q[1].*part = held_sum(K, {term("S2", E1), term("S3", E2), term("S1", E3)});
-      if (imag)  // Im Q3 = M3 = (s3*E1 + s1*E2) - s2*E3
+      if (imag != q3_exchanged)  // M3 = (s3*E1 + s1*E2) - s2*E3
         Q[2].*part = held_sum(K, {term("S3", E1), term("S1", E2), term("S2", E3, -1)});
-      else  // Re Q3 = -N3, N3 = (s2*E3 - s3*E1) - s1*E2
+      else  // -N3, N3 = (s2*E3 - s3*E1) - s1*E2
         Q[2].*part = held_sum(K, {term("S2", E3, -1), term("S3", E1), term("S1", E2)});
     }
     std::vector<HeldComplex> y(7);

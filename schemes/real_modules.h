@@ -153,8 +153,11 @@ ComplexModule direct_symmetric5_complex();
 // Complex DirectSymmetric_7 in the forms of the 49-point kernels: Y0 = G0,
 // P1 = C1a (its imaginary part C1b in the column `c1b_column`), P2 = C2,
 // P3 = C3; Q1 = -N1, Q2 = N2, Re Q3 = -N3, Im Q3 = M3; Y[k] = P_k - i*Q_k,
-// Y[7-k] = P_k + i*Q_k.
-ComplexModule direct_symmetric7_complex(int c1b_column);
+// Y[7-k] = P_k + i*Q_k. `q3_exchanged`: Re Q3 = M3 and Im Q3 = -N3 (the
+// two associations of Q3 exchanged between the parts), the sine sums of the
+// real parts from their first positive term and those of the imaginary
+// parts formed negated, as the Hartley kernel of length 49 takes them.
+ComplexModule direct_symmetric7_complex(int c1b_column, bool q3_exchanged = false);
 
 }  // namespace qfxgen
 
