@@ -1,5 +1,6 @@
 #include "hartley_split_radix.h"
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -27,18 +28,31 @@ HeldComplex hartley_rotate(RealKernel& K, const HeldComplex& z, long m, long n) 
   return twiddle(K, z, m, n);
 }
 
+namespace {
+
+// One radix-2 decimation stage: S[m] = z[m] + z[m + h] and D[m] =
+// (z[m] - z[m + h]) rotated by 2*pi*angle(m)/n, h = L/2.
+void decimation_stage(RealKernel& K, const std::vector<HeldComplex>& z, long n, const std::function<long(int)>& angle,
+                      std::vector<HeldComplex>& S, std::vector<HeldComplex>& D) {
+  const int h = static_cast<int>(z.size()) / 2;
+  S.resize(h), D.resize(h);
+  for (int m = 0; m < h; ++m) {
+    S[m] = {held_sum(K, {term(z[m].re), term(z[m + h].re)}), held_sum(K, {term(z[m].im), term(z[m + h].im)})};
+    const HeldComplex d{held_sum(K, {term(z[m].re), term(z[m + h].re, -1)}),
+                        held_sum(K, {term(z[m].im), term(z[m + h].im, -1)})};
+    D[m] = hartley_rotate(K, d, angle(m), n);
+  }
+}
+
+}  // namespace
+
 std::vector<HeldComplex> complex_dft_dif(RealKernel& K, const std::vector<HeldComplex>& z, int root) {
   const int L = static_cast<int>(z.size());
   if (L == 1) return z;
   if (L % 2 != 0) throw std::runtime_error(K.spec().name + ": a radix-2 DFT of odd length");
   const int h = L / 2;
-  std::vector<HeldComplex> S(h), D(h);
-  for (int m = 0; m < h; ++m) {
-    S[m] = {held_sum(K, {term(z[m].re), term(z[m + h].re)}), held_sum(K, {term(z[m].im), term(z[m + h].im)})};
-    const HeldComplex d{held_sum(K, {term(z[m].re), term(z[m + h].re, -1)}),
-                        held_sum(K, {term(z[m].im), term(z[m + h].im, -1)})};
-    D[m] = hartley_rotate(K, d, static_cast<long>(root) * m, L);
-  }
+  std::vector<HeldComplex> S, D;
+  decimation_stage(K, z, L, [root](int m) { return static_cast<long>(root) * m; }, S, D);
   const std::vector<HeldComplex> ZS = complex_dft_dif(K, S, root), ZD = complex_dft_dif(K, D, root);
   std::vector<HeldComplex> Z(L);
   for (int k = 0; k < h; ++k) Z[2 * k] = ZS[k], Z[2 * k + 1] = ZD[k];
@@ -75,13 +89,8 @@ std::vector<HeldValue> split_radix_hartley(RealKernel& K, HartleyPairs& P, int L
   if (form.shifted.count(L)) {
     if (q < 2) throw std::runtime_error(K.spec().name + ": a shifted level needs L >= 8");
     const int h = q / 2;
-    std::vector<HeldComplex> S(h), D(h);
-    for (int m = 0; m < h; ++m) {
-      S[m] = {held_sum(K, {term(z[m].re), term(z[m + h].re)}), held_sum(K, {term(z[m].im), term(z[m + h].im)})};
-      const HeldComplex d{held_sum(K, {term(z[m].re), term(z[m + h].re, -1)}),
-                          held_sum(K, {term(z[m].im), term(z[m + h].im, -1)})};
-      D[m] = hartley_rotate(K, d, 4 * m + 1, L);
-    }
+    std::vector<HeldComplex> S, D;
+    decimation_stage(K, z, L, [](int m) { return 4L * m + 1; }, S, D);
     const std::vector<HeldComplex> ZS = complex_dft_dif(K, S), ZD = complex_dft_dif(K, D);
     for (int k = 0; k < h; ++k) {
       Y[2 * k] = hartley_rotate(K, ZS[k], k, L / 2);
