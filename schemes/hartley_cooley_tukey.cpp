@@ -122,10 +122,6 @@ HartleyModule direct_symmetric_hartley(int p, const DirectRealForm& form) {
   };
 }
 
-ComplexModule without_parts(ComplexModuleParts m) {
-  return [m](RealKernel& K, const std::vector<HeldComplex>& z, int, int) { return m(K, z, nullptr); };
-}
-
 ComplexModuleParts plain_parts(ComplexModule m) {
   return [m](RealKernel& K, const std::vector<HeldComplex>& z, HeldSumParts* im0) {
     if (im0) throw std::runtime_error(K.spec().name + ": this complex module forms Im Z[0] itself");

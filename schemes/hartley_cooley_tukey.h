@@ -67,8 +67,6 @@ ComplexModuleParts plain_parts(ComplexModule m);
 // formed; its two summands are handed back. With the root w9^r the 3-point
 // modules take the root w3^r and the rotations w9^(r*c*k1).
 ComplexModuleParts cooley_tukey_3x3_complex(int root = 1);
-// A ComplexModuleParts as a ComplexModule of its own root (Im Z[0] formed).
-ComplexModule without_parts(ComplexModuleParts m);
 
 // The modules of the lengths 25 and 27 (and the 9-point class-0 transform of
 // 27).

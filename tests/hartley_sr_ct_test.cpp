@@ -400,11 +400,10 @@ TEST(HartleyFromRealForward, Length16IsTheSumOfTheRealForwardBins) {
   check_from_real_forward<double>(16);
 }
 
-// Length 49 by its written steps and orders of summation (Part of the
-// kernel's documentation: cosine sums in pair order 1, 5, 4, the data value
-// last when the first coefficient is positive; sine sums from their first
-// positive term; stage-2 cosine sums from the class-0 term; ST of k2 = 1
-// and 3 formed negated).
+// Length 49 by its written steps and orders of summation: cosine sums in
+// pair order 1, 5, 4, the data value last when the first coefficient is
+// positive; sine sums from their first positive term; stage-2 cosine sums
+// from the class-0 term; ST of k2 = 1 and 3 formed negated.
 template <class T>
 std::vector<T> model49(const std::vector<T>& x) {
   auto d = [](T v) { return static_cast<double>(v); };
