@@ -211,13 +211,15 @@ T step1(double c, T a) {
 // z times w_l^m: no operation at angle 0, an exchange at pi/2, the two
 // products by cos(pi/4) rounded alone at odd multiples of pi/4, else a
 // rotation of one step per component.
-template <class T>
+// `pi4_steps` false: the odd multiples of pi/4 as full rotations instead (a
+// form the kernels must not take; the tests check that it is told apart).
+template <class T, bool pi4_steps = true>
 Z<T> rotate(Z<T> z, long m, long l) {
   m = ((m % l) + l) % l;
   if (m == 0) return z;
   if (4 * m == l) return {z.im, -z.re};
   const double c = cos_of(m, l), s = sin_of(m, l);
-  if ((8 * m) % l == 0) {
+  if (pi4_steps && (8 * m) % l == 0) {
     const T pa = step1(std::fabs(c), z.re), pb = step1(std::fabs(c), z.im);
     const T ca = c < 0 ? -pa : pa, sa = s < 0 ? -pa : pa, cb = c < 0 ? -pb : pb, sb = s < 0 ? -pb : pb;
     return {ca + sb, cb - sa};
@@ -225,7 +227,7 @@ Z<T> rotate(Z<T> z, long m, long l) {
   return {step2(c, z.re, s, z.im), step2(c, z.im, -s, z.re)};
 }
 
-template <class T>
+template <class T, bool pi4_steps = true>
 std::vector<Z<T>> dif(const std::vector<Z<T>>& z) {
   const size_t L = z.size();
   if (L == 1) return z;
@@ -233,20 +235,20 @@ std::vector<Z<T>> dif(const std::vector<Z<T>>& z) {
   std::vector<Z<T>> S(h), D(h), out(L);
   for (size_t m = 0; m < h; ++m) {
     S[m] = {z[m].re + z[m + h].re, z[m].im + z[m + h].im};
-    D[m] = rotate(Z<T>{z[m].re - z[m + h].re, z[m].im - z[m + h].im}, static_cast<long>(m), static_cast<long>(L));
+    D[m] = rotate<T, pi4_steps>(Z<T>{z[m].re - z[m + h].re, z[m].im - z[m + h].im}, static_cast<long>(m), static_cast<long>(L));
   }
-  const std::vector<Z<T>> a = dif(S), b = dif(D);
+  const std::vector<Z<T>> a = dif<T, pi4_steps>(S), b = dif<T, pi4_steps>(D);
   for (size_t k = 0; k < h; ++k) out[2 * k] = a[k], out[2 * k + 1] = b[k];
   return out;
 }
 
 // The level of length L on x[(N/L)*m]; `shifted`: the level whose odd part
 // takes the shift 2*pi*(4m+1)/L into its first decimation stage.
-template <class T>
+template <class T, bool pi4_steps = true>
 std::vector<T> level(const std::vector<T>& x, int L, int shifted) {
   const int N = static_cast<int>(x.size()), t = N / L;
   if (L == 2) return {x[0] + x[t], x[0] - x[t]};
-  const std::vector<T> E = level(x, L / 2, shifted);
+  const std::vector<T> E = level<T, pi4_steps>(x, L / 2, shifted);
   const int q = L / 4;
   std::vector<Z<T>> z(q), Y(q);
   for (int j = 0; j < q; ++j) {
@@ -259,13 +261,13 @@ std::vector<T> level(const std::vector<T>& x, int L, int shifted) {
     std::vector<Z<T>> S(h), D(h);
     for (int m = 0; m < h; ++m) {
       S[m] = {z[m].re + z[m + h].re, z[m].im + z[m + h].im};
-      D[m] = rotate(Z<T>{z[m].re - z[m + h].re, z[m].im - z[m + h].im}, 4 * m + 1, L);
+      D[m] = rotate<T, pi4_steps>(Z<T>{z[m].re - z[m + h].re, z[m].im - z[m + h].im}, 4 * m + 1, L);
     }
-    const std::vector<Z<T>> a = dif(S), b = dif(D);
-    for (int k = 0; k < h; ++k) Y[2 * k] = rotate(a[k], k, L / 2), Y[2 * k + 1] = rotate(b[k], k, L / 2);
+    const std::vector<Z<T>> a = dif<T, pi4_steps>(S), b = dif<T, pi4_steps>(D);
+    for (int k = 0; k < h; ++k) Y[2 * k] = rotate<T, pi4_steps>(a[k], k, L / 2), Y[2 * k + 1] = rotate<T, pi4_steps>(b[k], k, L / 2);
   } else {
-    const std::vector<Z<T>> Zs = dif(z);
-    for (int k = 0; k < q; ++k) Y[k] = rotate(Zs[k], k, L);
+    const std::vector<Z<T>> Zs = dif<T, pi4_steps>(z);
+    for (int k = 0; k < q; ++k) Y[k] = rotate<T, pi4_steps>(Zs[k], k, L);
   }
   std::vector<T> out(L);
   for (int k = 0; k < q; ++k) {
@@ -278,15 +280,20 @@ std::vector<T> level(const std::vector<T>& x, int L, int shifted) {
 template <class T>
 void check_split_radix_model(int n, int shifted) {
   std::mt19937 gen(n * 3 + sizeof(T));
+  bool told_apart = false;
   for (int trial = 0; trial < 20; ++trial) {
     const std::vector<T> x = random_input<T>(n, gen);
     const std::vector<T> h = level(x, n, shifted);
+    if (h != level<T, false>(x, n, shifted)) told_apart = true;
     for (int32_t flag : qfxtest::kFlags) {
       const std::vector<T> got = run(n, x, flag);
       for (int k = 0; k < n; ++k)
         ASSERT_EQ(got[k], h[k] * stored<T>(flag, n)) << hartley_name<T>(n) << " flag " << flag << " H[" << k << "]";
     }
   }
+  // In 32f the inputs tell the rounding points of the products by
+  // cos(pi/4) apart (in 64f the two forms are the same operations).
+  if (sizeof(T) == 4) EXPECT_TRUE(told_apart) << hartley_name<T>(n);
 }
 
 // Length 32: levels 32, 16, 8, 4, the folded class of level 32 by
