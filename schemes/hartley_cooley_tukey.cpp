@@ -2,152 +2,168 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <string>
 
 #include "gen/constants.h"
+#include "schemes/hartley_join_c.h"
 
 namespace qfxgen {
 namespace {
 
-int reduce(long r, int n) { return static_cast<int>(((r % n) + n) % n); }
-
-HeldValue sum2(RealKernel& K, HeldValue a, HeldValue b, int sign) { return held_sum(K, {term(a), term(b, sign)}); }
-
-// A sum of signed values in the step's precision (double in 32f, from the
-// exactly widened single values), by the sign rule of held_sum: the node and
-// whether it stands for the negative.
-struct WideHeld {
-  int node;
-  int sign;
-};
-WideHeld wide_sum(RealKernel& K, const std::vector<std::pair<HeldValue, int>>& parts) {
-  Graph& g = K.graph();
-  WideHeld acc{-1, 0};
-  for (const auto& p : parts) {
-    if (p.first.open || absent(p.first)) throw std::runtime_error(K.spec().name + ": a double sum of an open value");
-    const int e = p.second * (p.first.neg ? -1 : 1);
-    const int v = K.widen(p.first.node).node;
-    if (acc.node < 0) acc = {v, e};
-    else if (e == acc.sign) acc.node = g.add(acc.node, v);
-    else if (acc.sign > 0) acc.node = g.sub(acc.node, v);
-    else acc = {g.sub(v, acc.node), +1};
-  }
-  return acc;
+// The table entry holding the double product of h = sin(2*pi/3) and the
+// magnitude v (the folded constants are the products of the stored doubles).
+std::string folded_entry(RealKernel& K, double v, const std::string& what) {
+  const double want = sin2pi_f64(1, 3) * std::fabs(v);
+  for (const TableEntry& e : K.graph().table)
+    if (e.kind == EntryKind::F64x1 && e.value.size() == 1 && e.value[0] == want) return e.name;
+  throw std::runtime_error(K.spec().name + ": no table entry holds h*" + what);
 }
 
-// The sum a + b (two held values) the other way round: b + a, or, where
-// the signs differ, the negative minus the positive, held negative; the
-// same value as wide_sum({a, b}) by another operation, for a second step
-// that forms its own double sum of the same two values.
-WideHeld wide_sum_reversed(RealKernel& K, HeldValue a, HeldValue b) {
+// P + i*Q' = w_n^m * Z with Q' = h*Q: P = cos*Re Z + sin*Im Z and
+// Q' = (h*cos)*Im Z - (h*sin)*Re Z, each one step.
+HeldComplex folded_twiddle(RealKernel& K, const HeldComplex& z, long m, long n) {
+  const TableTrig c = table_cos(K, m, n), s = table_sin(K, m, n);
+  const std::string angle = "(2*pi*" + std::to_string(m) + "/" + std::to_string(n) + ")";
+  const std::string hc = folded_entry(K, cos2pi_f64(m, n), "cos" + angle);
+  const std::string hs = folded_entry(K, sin2pi_f64(m, n), "sin" + angle);
+  return {held_sum(K, {term(c.entry, z.re, c.sign), term(s.entry, z.im, s.sign)}),
+          held_sum(K, {term(hc, z.im, c.sign), term(hs, z.re, -s.sign)})};
+}
+
+// h*(a + b), the sum of two single values formed in double inside the step
+// (in double precision the same operations).
+HeldValue h_times_sum_in_double(RealKernel& K, HeldValue a, HeldValue b, const std::string& h) {
   Graph& g = K.graph();
-  const int ea = a.neg ? -1 : 1, eb = b.neg ? -1 : 1;
+  bool neg = false, subtract = false;
+  if (a.neg && b.neg) neg = true;
+  else if (a.neg) std::swap(a, b), subtract = true;
+  else if (b.neg) subtract = true;
   const int wa = K.widen(a.node).node, wb = K.widen(b.node).node;
-  if (ea == eb) return {g.add(wb, wa), ea};
-  return ea < 0 ? WideHeld{g.sub(wa, wb), -1} : WideHeld{g.sub(wb, wa), -1};
-}
-
-// One step: sum over the terms of sign * constant * (double sum of parts),
-// rounded once. `reversed`: a term of two parts formed by wide_sum_reversed.
-struct GroupTerm {
-  std::string constant;
-  int sign;
-  std::vector<std::pair<HeldValue, int>> parts;
-  bool reversed = false;
-};
-HeldValue grouped_step(RealKernel& K, const std::vector<GroupTerm>& terms) {
-  Graph& g = K.graph();
-  std::vector<std::pair<int, int>> prods;  // (node, effective sign)
-  for (const GroupTerm& t : terms) {
-    if (t.reversed && (t.parts.size() != 2 || t.parts[0].second != 1 || t.parts[1].second != 1))
-      throw std::runtime_error(K.spec().name + ": a reversed double sum takes two added values");
-    const WideHeld s = t.reversed ? wide_sum_reversed(K, t.parts[0].first, t.parts[1].first) : wide_sum(K, t.parts);
-    prods.push_back({g.mul(s.node, g.constant(t.constant)), t.sign * s.sign});
-  }
-  WideHeld acc{-1, 0};
-  for (const auto& p : prods) {
-    if (acc.node < 0) acc = {p.first, p.second};
-    else if (p.second == acc.sign) acc.node = g.add(acc.node, p.first);
-    else if (acc.sign > 0) acc.node = g.sub(acc.node, p.first);
-    else acc = {g.sub(p.first, acc.node), +1};
-  }
-  HeldValue r;
-  r.node = K.round(Wide{acc.node});
-  r.neg = acc.sign < 0;
+  const int sum = subtract ? g.sub(wa, wb) : g.add(wa, wb);
+  HeldValue r{K.round(Wide{g.mul(sum, g.constant(h))})};
+  r.neg = neg;
   return r;
 }
 
 }  // namespace
 
-HartleyRealModule cooley_tukey_hartley_27(const std::string& half, const std::string& h, bool wide_rotations) {
-  return [half, h, wide_rotations](RealKernel& K, const std::vector<HeldValue>& y, int root) {
-    if (y.size() != 27) throw std::runtime_error("CooleyTukeyHartley_27 takes 27 values");
-    const int r = reduce(root, 27);
-    if (r % 3 == 0) throw std::runtime_error("CooleyTukeyHartley_27: root power not prime to 27");
-    const int sigma = r % 3 == 1 ? +1 : -1;
-    const ComplexModule ds3 = direct_symmetric3_complex(half, h);
-
-    // Class 0: the 9-point module on the pairs of y[3m].
-    PairInput c0;
-    c0.u0 = y[0];
-    for (int j = 1; j <= 4; ++j)
-      c0.pairs.push_back({sum2(K, y[3 * j], y[27 - 3 * j], +1), sum2(K, y[3 * j], y[27 - 3 * j], -1)});
-    const std::vector<HeldValue> A0 = cooley_tukey_hartley_9(ds3, half, h)(K, c0, r);
-
-    // Class pair 1/2: CooleyTukey_3x3 on p + i*q.
-    std::vector<HeldComplex> z(9);
-    for (int m = 0; m < 9; ++m) {
-      const int n = 3 * m + 1;
-      z[m] = {sum2(K, y[n], y[27 - n], +1), sum2(K, y[n], y[27 - n], -1)};
+std::vector<HeldValue> cooley_tukey_hartley(RealKernel& K, const CooleyTukeyHartley& ct,
+                                            const std::vector<HeldValue>& x) {
+  const int R = ct.R, M = ct.M, N = R * M, G = (R - 1) / 2;
+  if (static_cast<int>(x.size()) != N) throw std::runtime_error(K.spec().name + ": CooleyTukeyHartley input size");
+  if (ct.folded && R != 3) throw std::runtime_error(K.spec().name + ": only R = 3 folds the sine");
+  // Class 0.
+  std::vector<HeldValue> y0(M);
+  for (int m = 0; m < M; ++m) y0[m] = x[R * m];
+  const std::vector<HeldValue> A0 = ct.class0(K, y0);
+  // Pair sums and differences, formed once.
+  std::vector<HeldValue> p(N), q(N);
+  auto pair = [&](int n) -> HeldComplex {
+    const bool upper = 2 * n > N;
+    const int l = upper ? N - n : n;
+    if (absent(p[l])) {
+      p[l] = held_sum(K, {term(x[l]), term(x[N - l])});
+      q[l] = held_sum(K, {term(x[l]), term(x[N - l], -1)});
     }
-    std::vector<std::vector<HeldComplex>> G(3);
-    for (int c = 0; c < 3; ++c) {
-      const std::vector<HeldComplex> F = ds3(K, {z[c], z[c + 3], z[c + 6]}, r, 0);
-      G[c] = F;
-      for (int k1 = 1; k1 < 3 && c > 0; ++k1) G[c][k1] = twiddle(K, F[k1], static_cast<long>(r) * c * k1, 9);
+    return {p[l], upper ? negated(q[l]) : q[l]};
+  };
+  // Class pairs, their DFTs and twiddles: P[r][j], Q[r][j].
+  std::vector<std::vector<HeldComplex>> Y(G + 1);
+  for (int r = 1; r <= G; ++r) {
+    std::vector<HeldComplex> z(M);
+    for (int m = 0; m < M; ++m) z[m] = pair(R * m + r);
+    std::pair<HeldValue, HeldValue> im0;
+    const bool parts = ct.folded && ct.q0_in_double;
+    std::vector<HeldComplex> Z = ct.pairs(K, z, parts ? &im0 : nullptr);
+    Y[r].resize(M);
+    if (ct.folded) {
+      const std::string h = table_sin(K, 1, 3).entry;
+      Y[r][0].re = Z[0].re;
+      Y[r][0].im = parts ? h_times_sum_in_double(K, im0.first, im0.second, h) : held_sum(K, {term(h, Z[0].im)});
+      for (int j = 1; j < M; ++j) Y[r][j] = folded_twiddle(K, Z[j], static_cast<long>(r) * j, N);
+    } else {
+      Y[r][0] = Z[0];
+      for (int j = 1; j < M; ++j) Y[r][j] = twiddle(K, Z[j], static_cast<long>(r) * j, N);
     }
-    std::vector<HeldComplex> Z(9);
-    for (int k1 = 0; k1 < 3; ++k1) {
-      const std::vector<HeldComplex> W = ds3(K, {G[0][k1], G[1][k1], G[2][k1]}, r, 0);
-      for (int k2 = 0; k2 < 3; ++k2) Z[k1 + 3 * k2] = W[k2];
-    }
-    // The column sums F_1 + F_2 of output 0 over c, as the module forms them.
-    auto inner = [&](int k1, HeldValue HeldComplex::*part) {
-      return sum2(K, G[1][k1].*part, G[2][k1].*part, +1);
-    };
-
-    const double hv = table_entry_value(K, h);
-    std::vector<HeldValue> H(27);
-    for (int j = 0; j < 9; ++j) {
-      HeldValue P, Q;
-      if (j == 0) {
-        P = Z[0].re;
-        Q = grouped_step(K, {{h, +1, {{G[0][0].im, +1}, {inner(0, &HeldComplex::im), +1}}}});
-      } else {
-        const long a = static_cast<long>(r) * j;
-        const TableTrig c = table_cos(K, a, 27), s = table_sin(K, a, 27);
-        const std::string hc = table_entry_holding(K, hv * std::fabs(cos2pi_f64(a, 27)), "h*|cos(2*pi*" + std::to_string(a) + "/27)|");
-        const std::string hs = table_entry_holding(K, hv * std::fabs(sin2pi_f64(a, 27)), "h*|sin(2*pi*" + std::to_string(a) + "/27)|");
-        if (wide_rotations && j <= 2) {
-          const std::vector<std::pair<HeldValue, int>> re{{G[0][j].re, +1}, {inner(j, &HeldComplex::re), +1}};
-          const std::vector<std::pair<HeldValue, int>> im{{G[0][j].im, +1}, {inner(j, &HeldComplex::im), +1}};
-          // In single precision each of the two steps forms its own double
-          // sums (a double value lives within one step); in double
-          // precision they are the sums Re Z[j] and Im Z[j] themselves.
-          const bool own = K.prec() == Prec::F32;
-          P = grouped_step(K, {{c.entry, c.sign, re}, {s.entry, s.sign, im}});
-          Q = grouped_step(K, {{hc, c.sign, im, own}, {hs, -s.sign, re, own}});
-        } else {
-          P = held_sum(K, {term(c.entry, Z[j].re, c.sign), term(s.entry, Z[j].im, s.sign)});
-          Q = held_sum(K, {term(hc, Z[j].im, c.sign), term(hs, Z[j].re, -s.sign)});
+  }
+  // Combination.
+  std::vector<HeldValue> H(N);
+  for (int j = 0; j < M; ++j) {
+    std::vector<SumTerm> sum{term(A0[j])};
+    for (int r = 1; r <= G; ++r) sum.push_back(term(Y[r][j].re));
+    H[j] = held_sum(K, sum);
+    for (int g = 1; g <= G; ++g) {
+      std::vector<SumTerm> e{term(A0[j])}, f;
+      for (int r = 1; r <= G; ++r) {
+        const TableTrig c = table_cos(K, static_cast<long>(r) * g, R);
+        e.push_back(term(c.entry, Y[r][j].re, c.sign));
+        if (!ct.folded) {
+          const TableTrig s = table_sin(K, static_cast<long>(r) * g, R);
+          f.push_back(term(s.entry, Y[r][j].im, s.sign));
         }
       }
-      H[j] = sum2(K, A0[j], P, +1);
-      const HeldValue T = held_sum(K, {term(A0[j]), term(half, P, -1)});
-      H[j + 9] = sum2(K, T, Q, sigma);
-      H[j + 18] = sum2(K, T, Q, -sigma);
+      const HeldValue E = held_sum(K, e);
+      const HeldValue F = ct.folded ? Y[1][j].im : held_sum(K, f);
+      H[j + M * g] = held_sum(K, {term(E), term(F)});
+      H[j + M * (R - g)] = held_sum(K, {term(E), term(F, -1)});
     }
-    return H;
+  }
+  return H;
+}
+
+HartleyModule cooley_tukey_hartley_module(const CooleyTukeyHartley& ct) {
+  return [ct](RealKernel& K, const std::vector<HeldValue>& x) { return cooley_tukey_hartley(K, ct, x); };
+}
+
+HartleyModule direct_symmetric_hartley(int p, const DirectRealForm& form) {
+  const RealModule ds = direct_symmetric_r(p, form, ConjugateForm::Negated);
+  return [ds, p](RealKernel& K, const std::vector<HeldValue>& x) {
+    return hartley_join_c(K, half_spectrum_bins(ds(K, x, 1, false)), p);
   };
+}
+
+ComplexModuleParts plain_parts(ComplexModule m) {
+  return [m](RealKernel& K, const std::vector<HeldComplex>& z, std::pair<HeldValue, HeldValue>* im0) {
+    if (im0) throw std::runtime_error(K.spec().name + ": this complex module forms Im Z[0] itself");
+    return m(K, z, 1, 0);
+  };
+}
+
+ComplexModuleParts cooley_tukey_3x3_complex(int root) {
+  const int r = ((root % 9) + 9) % 9;
+  if (r % 3 == 0) throw std::runtime_error("CooleyTukey_3x3: root power not prime to 9");
+  return [r](RealKernel& K, const std::vector<HeldComplex>& v, std::pair<HeldValue, HeldValue>* im0) {
+    if (v.size() != 9) throw std::runtime_error("CooleyTukey_3x3: wrong number of inputs");
+    std::vector<std::vector<HeldComplex>> F(3);
+    for (int c = 0; c < 3; ++c) F[c] = direct_symmetric3_complex_values(K, {v[c], v[c + 3], v[c + 6]}, r % 3);
+    for (int c = 1; c < 3; ++c)
+      for (int k1 = 1; k1 < 3; ++k1) F[c][k1] = twiddle(K, F[c][k1], static_cast<long>(r) * c * k1, 9);
+    std::vector<HeldComplex> Z(9);
+    for (int k1 = 0; k1 < 3; ++k1) {
+      std::pair<HeldValue, HeldValue> parts;
+      const bool split = im0 && k1 == 0;
+      const std::vector<HeldComplex> out =
+          direct_symmetric3_complex_values(K, {F[0][k1], F[1][k1], F[2][k1]}, r % 3, split ? &parts : nullptr);
+      if (split) *im0 = {parts.first, parts.second};
+      for (int k2 = 0; k2 < 3; ++k2) Z[k1 + 3 * k2] = out[k2];
+    }
+    return Z;
+  };
+}
+
+CooleyTukeyHartley cooley_tukey_hartley_25() {
+  // Class 0 by the 5-point Hartley computation: C1 = x0 + c1*a0 - c2*a1.
+  const DirectRealForm five = direct_real_form(5).with({"Re1 = x0 + C1*a0 - C2*a1"});
+  return {5, 5, direct_symmetric_hartley(5, five), plain_parts(direct_symmetric5_complex()), false, false};
+}
+
+CooleyTukeyHartley cooley_tukey_hartley_9() {
+  return {3, 3, direct_symmetric_hartley(3, direct_real_form(3)), plain_parts(direct_symmetric3_complex()), true,
+          false};
+}
+
+CooleyTukeyHartley cooley_tukey_hartley_27() {
+  return {3, 9, cooley_tukey_hartley_module(cooley_tukey_hartley_9()), cooley_tukey_3x3_complex(), true, true};
 }
 
 }  // namespace qfxgen

@@ -1,40 +1,79 @@
-// CooleyTukeyHartley of length 27 as a module: the computation of the
-// 27-point Hartley kernel as a sequence of steps whose constants follow from
-// its root power, so that a composite kernel can run it with the root
-// raised (every cosine and sine replaced by its image, sin(pi/3) by its
-// negative, 0.5 kept), and with its first two rotation steps taking their
-// inputs as double sums.
+// CooleyTukeyHartley: a radix decomposition of the Hartley sum itself, for
+// N = R*M with R odd (R classes of length M):
+//   class 0: y0[m] = x[R*m], its Hartley transform A0 of length M;
+//   class pair r = 1 .. (R-1)/2: z_r[m] = p[R*m + r] + i*q[R*m + r], the
+//     pair sums and differences of the whole input (p[N-n] = p[n],
+//     q[N-n] = -q[n]); Z_r = the forward DFT of length M of z_r;
+//   twiddles: P_r[j] + i*Q_r[j] = w_N^(r*j)*Z_r[j] (no twiddle at j = 0);
+//   combination, j = 0 .. M-1: H[j] = A0[j] + sum over r of P_r[j]; for
+//     g = 1 .. (R-1)/2, E = A0[j] + sum over r of cos(2*pi*r*g/R)*P_r[j],
+//     F = sum over r of sin(2*pi*r*g/R)*Q_r[j], H[j + M*g] = E + F and
+//     H[j + M*(R-g)] = E - F.
+// With R = 3 the sine of the combination, h = sin(2*pi/3), may be folded
+// into the twiddles (`folded`): Q'[j] = (h*cos)*Im Z[j] - (h*sin)*Re Z[j]
+// by the table's product constants, Q'[0] = h*Im Z[0], and F = Q'.
 //
-// For the root power r (1 or 2, sigma = +1 or -1 the sign of sin(2*pi*r/3)):
-//   class 0 (y[3m]): CooleyTukeyHartley_9 with the root power r on the
-//     pairs A_j = y[3j] + y[27-3j], B_j = y[3j] - y[27-3j];
-//   class pair 1/2: z[m] = p[3m+1] + i*q[3m+1]; CooleyTukey_3x3: the
-//     complex DirectSymmetric_3 F_c of (z[c], z[c+3], z[c+6]), F_c[k1]
-//     times w_9^(r*c*k1) (one step per part), then for each k1 the complex
-//     DirectSymmetric_3 over c, whose output k2 is Z[k1 + 3*k2];
-//   twiddles, j = 1..8, t = 2*pi*r*j/27: P = cos(t)*Re Z[j] + sin(t)*Im Z[j],
-//     Q' = (h*cos(t))*Im Z[j] - (h*sin(t))*Re Z[j] (h folded into the
-//     constants); j = 0: P = Re Z[0] and
-//     Q'[0] = h*(Im F_0[0] + (Im F_1[0] + Im F_2[0])), the outer sum added
-//     in double inside the step (Im Z[0] is never rounded);
-//   combination: H[j] = A0[j] + P[j]; T = A0[j] - 0.5*P[j];
-//     H[j+9] = T + sigma*Q'[j], H[j+18] = T - sigma*Q'[j].
-// `wide_rotations`: the steps of the twiddles j = 1 and 2 take Re Z[j] and
-// Im Z[j] (each F_0 + (F_1 + F_2) of its column) as double sums of the
-// single values, unrounded.
+// Values are held values (schemes/real_values.h); the modules return values
+// and never store. In 32f each cosine or sine sum, each twiddle component
+// and each E and F is one DoubleProductRule step; all else is single.
 #ifndef QFX_SCHEMES_HARTLEY_COOLEY_TUKEY_H
 #define QFX_SCHEMES_HARTLEY_COOLEY_TUKEY_H
 
-#include <string>
+#include <functional>
+#include <vector>
 
-#include "schemes/hartley_good_thomas.h"
+#include "gen/frame.h"
+#include <utility>
+
+#include "schemes/real_modules.h"
+#include "schemes/real_values.h"
 
 namespace qfxgen {
 
-// `half` and `h` name the table entries of 0.5 and sin(2*pi/3); every other
-// constant (cosines and sines of multiples of 2*pi/27 and 2*pi/9 and their
-// double products with h) is found in the table by value.
-HartleyRealModule cooley_tukey_hartley_27(const std::string& half, const std::string& h, bool wide_rotations);
+// A Hartley transform of a module's length: real values -> H[0 .. L-1],
+// unscaled.
+using HartleyModule = std::function<std::vector<HeldValue>(RealKernel&, const std::vector<HeldValue>&)>;
+
+// A complex module whose output Z[0] may leave its imaginary part unformed,
+// handing its two summands to a later step (`im0` set).
+using ComplexModuleParts =
+    std::function<std::vector<HeldComplex>(RealKernel&, const std::vector<HeldComplex>&, std::pair<HeldValue, HeldValue>* im0)>;
+
+struct CooleyTukeyHartley {
+  int R = 0, M = 0;
+  HartleyModule class0;
+  ComplexModuleParts pairs;  // length M, root w_M
+  bool folded = false;       // R = 3: h folded into the twiddles
+  // Folded only: Q'[0] = h*Im Z[0] with the last addition of Im Z[0] done in
+  // double inside the step (its two summands from the pair module).
+  bool q0_in_double = false;
+};
+
+// H[0 .. R*M-1] (unscaled) of the values x (length R*M).
+std::vector<HeldValue> cooley_tukey_hartley(RealKernel& K, const CooleyTukeyHartley& ct,
+                                            const std::vector<HeldValue>& x);
+HartleyModule cooley_tukey_hartley_module(const CooleyTukeyHartley& ct);
+
+// A Hartley module of a small odd prime p from DirectSymmetric_p_R (its
+// cosine and sine sums) and the last step.
+HartleyModule direct_symmetric_hartley(int p, const DirectRealForm& form);
+
+// A ComplexModule run with the plain root, Z[0] always formed.
+ComplexModuleParts plain_parts(ComplexModule m);
+
+// The forward complex DFT of length 9 by CooleyTukey 3 x 3: DirectSymmetric_3
+// over (z[c], z[c+3], z[c+6]), F_c[k1] rotated by w9^(c*k1) for c, k1 = 1, 2,
+// then for each k1 DirectSymmetric_3 over c, whose output k2 is
+// Z[k1 + 3*k2]. `im0`: Im Z[0] = Im F_0[0] + (Im F_1[0] + Im F_2[0]) is not
+// formed; its two summands are handed back. With the root w9^r the 3-point
+// modules take the root w3^r and the rotations w9^(r*c*k1).
+ComplexModuleParts cooley_tukey_3x3_complex(int root = 1);
+
+// The modules of the lengths 25 and 27 (and the 9-point class-0 transform of
+// 27).
+CooleyTukeyHartley cooley_tukey_hartley_25();
+CooleyTukeyHartley cooley_tukey_hartley_9();
+CooleyTukeyHartley cooley_tukey_hartley_27();
 
 }  // namespace qfxgen
 

@@ -1,6 +1,7 @@
 #include "real_modules.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <numeric>
 #include <set>
@@ -54,8 +55,8 @@ RealModule butterflies_4_r() {
 
 // ------------------------------------------------------------ DirectSymmetric_p_R
 
-DirectSymmetricR::DirectSymmetricR(RealKernel& K, const std::vector<int>& v, int root)
-    : K_(K), p_(static_cast<int>(v.size())), r_(root) {
+DirectSymmetricR::DirectSymmetricR(RealKernel& K, const std::vector<int>& v, int root, const std::string& suffix)
+    : K_(K), p_(static_cast<int>(v.size())), r_(root), suffix_(suffix) {
   const int g = smallest_primitive_root(p_);
   const long ginv = power_mod(g, p_ - 2, p_);
   names_["x0"] = v[0];
@@ -69,8 +70,28 @@ DirectSymmetricR::DirectSymmetricR(RealKernel& K, const std::vector<int>& v, int
   }
 }
 
+std::string DirectSymmetricR::with_suffix(const std::string& formula, const std::string& suffix) {
+  if (suffix.empty()) return formula;
+  std::string out;
+  for (size_t i = 0; i < formula.size();) {
+    const char c = formula[i];
+    const bool start = (c == 'C' || c == 'S') && (i == 0 || !std::isalnum(static_cast<unsigned char>(formula[i - 1])));
+    size_t j = i + 1;
+    while (start && j < formula.size() && std::isdigit(static_cast<unsigned char>(formula[j]))) ++j;
+    const bool name = start && j > i + 1 && (j == formula.size() || !std::isalnum(static_cast<unsigned char>(formula[j])));
+    if (name) {
+      out += formula.substr(i, j - i) + suffix;
+      i = j;
+    } else {
+      out += c;
+      ++i;
+    }
+  }
+  return out;
+}
+
 void DirectSymmetricR::add_constants(RealKernel& K, int p, const std::vector<std::string>& order,
-                                     const std::vector<std::string>& printed) {
+                                     const std::vector<std::string>& printed, const std::string& suffix) {
   if (order.size() != printed.size()) throw std::runtime_error("a printed value for every constant");
   for (size_t i = 0; i < order.size(); ++i) {
     const std::string& c = order[i];
@@ -79,7 +100,7 @@ void DirectSymmetricR::add_constants(RealKernel& K, int p, const std::vector<std
     if (c[0] == 'C') v = std::fabs(cos2pi_f64(j, p));
     else if (c[0] == 'S') v = sin2pi_f64(j, p);
     else throw std::runtime_error("unknown constant " + c);
-    K.constant(c, printed_f64(c + " of " + std::to_string(p), v, printed[i]));
+    K.constant(c + suffix, printed_f64(c + " of " + std::to_string(p), v, printed[i]));
   }
 }
 
@@ -105,7 +126,7 @@ void DirectSymmetricR::check(const std::string& formula, bool imag, int k, bool 
     Folded f = fold_angle(static_cast<long>(r_) * k * leaders_[q], p_);
     const char want_c = imag ? 'S' : 'C';
     const int want_sign = imag ? -f.sin_sign : f.cos_sign;
-    if (t.constant != std::string(1, want_c) + std::to_string(f.index) || sign != want_sign)
+    if (t.constant != std::string(1, want_c) + std::to_string(f.index) + suffix_ || sign != want_sign)
       throw std::runtime_error(where + "term of " + t.name + " should be " + (want_sign > 0 ? "+" : "-") + want_c +
                                std::to_string(f.index));
   }
@@ -211,7 +232,8 @@ RealModule direct_symmetric_r(int p, const DirectRealForm& form, ConjugateForm c
     if (static_cast<int>(v.size()) != p) throw std::runtime_error(name + ": wrong number of inputs");
     const int r = reduce(root, p);
     if (r == 0) throw std::runtime_error(name + ": root power a multiple of p");
-    DirectSymmetricR ds(K, positive_nodes(v, name), r);
+    DirectSymmetricR ds(K, positive_nodes(v, name), r, form.constant_suffix);
+    auto named = [&form](const std::string& f) { return DirectSymmetricR::with_suffix(f, form.constant_suffix); };
     auto step = [&](const std::string& text, bool neg) {
       HeldValue h;
       h.neg = neg;
@@ -224,13 +246,13 @@ RealModule direct_symmetric_r(int p, const DirectRealForm& form, ConjugateForm c
       return h;
     };
     RealSpectrum z(m + 1);
-    z[0].re = HeldValue{K.value(form.x0, ds.names())};
+    z[0].re = HeldValue{K.value(named(form.x0), ds.names())};
     for (int k = 1; k <= m; ++k) {
       int j = reduce(static_cast<long>(r) * k, p);
       const bool conj = j > m;
       if (conj) j = p - j;
-      const std::string& re = form.re[j - 1];
-      std::string im = form.im[j - 1];
+      const std::string re = named(form.re[j - 1]);
+      std::string im = named(form.im[j - 1]);
       bool neg = form.im_neg[j - 1];
       if (conj && conjugate == ConjugateForm::Negated) neg = !neg;
       if (conj && conjugate == ConjugateForm::Reordered) std::tie(im, neg) = reordered_negation(K, im, neg);
@@ -329,18 +351,25 @@ std::vector<HeldComplex> rotated(const std::vector<HeldComplex>& y, int r) {
 
 }  // namespace
 
+std::vector<HeldComplex> direct_symmetric3_complex_values(RealKernel& K, const std::vector<HeldComplex>& g, int r,
+                                                          std::pair<HeldValue, HeldValue>* im0, const std::string& c1,
+                                                          const std::string& s1) {
+  expect_size(g, 3, "DirectSymmetric_3");
+  HeldComplex Y0, M, T;
+  for (Part P : kParts) {
+    const HeldValue S = held_sum(K, {term(g[1].*P), term(g[2].*P)});
+    const HeldValue D = held_sum(K, {term(g[1].*P), term(g[2].*P, -1)});
+    if (im0 && P == &HeldComplex::im) *im0 = {g[0].*P, S};
+    else Y0.*P = held_sum(K, {term(g[0].*P), term(S)});
+    M.*P = held_sum(K, {term(g[0].*P), term(c1, S, -1)});
+    T.*P = held_sum(K, {term(s1, D)});
+  }
+  return rotated({Y0, minus_i(K, M, T), plus_i(K, M, T)}, r);
+}
+
 ComplexModule direct_symmetric3_complex(const std::string& c1, const std::string& s1) {
   return [c1, s1](RealKernel& K, const std::vector<HeldComplex>& g, int r, int) {
-    expect_size(g, 3, "DirectSymmetric_3");
-    HeldComplex Y0, M, T;
-    for (Part P : kParts) {
-      const HeldValue S = held_sum(K, {term(g[1].*P), term(g[2].*P)});
-      const HeldValue D = held_sum(K, {term(g[1].*P), term(g[2].*P, -1)});
-      Y0.*P = held_sum(K, {term(g[0].*P), term(S)});
-      M.*P = held_sum(K, {term(g[0].*P), term(c1, S, -1)});
-      T.*P = held_sum(K, {term(s1, D)});
-    }
-    return rotated({Y0, minus_i(K, M, T), plus_i(K, M, T)}, r);
+    return direct_symmetric3_complex_values(K, g, r, nullptr, c1, s1);
   };
 }
 
@@ -364,8 +393,8 @@ ComplexModule direct_symmetric5_complex() {
   };
 }
 
-ComplexModule direct_symmetric7_complex(int c1b_column) {
-  return [c1b_column](RealKernel& K, const std::vector<HeldComplex>& g, int r, int column) {
+ComplexModule direct_symmetric7_complex(int c1b_column, bool q3_exchanged) {
+  return [c1b_column, q3_exchanged](RealKernel& K, const std::vector<HeldComplex>& g, int r, int column) {
     expect_size(g, 7, "DirectSymmetric_7");
     HeldComplex Y0, P[3], Q[3];
     for (Part part : kParts) {
@@ -389,9 +418,9 @@ ComplexModule direct_symmetric7_complex(int c1b_column) {
       // Q1 = -N1, N1 = (s2*E2 - s1*E1) + s3*E3; Q2 = N2 = (s2*E1 + s3*E2) + s1*E3
       Q[0].*part = held_sum(K, {term("S2", E2, -1), term("S1", E1), term("S3", E3, -1)});
       Q[1].*part = held_sum(K, {term("S2", E1), term("S3", E2), term("S1", E3)});
-      if (imag)  // Im Q3 = M3 = (s3*E1 + s1*E2) - s2*E3
+      if (imag != q3_exchanged)  // M3 = (s3*E1 + s1*E2) - s2*E3
         Q[2].*part = held_sum(K, {term("S3", E1), term("S1", E2), term("S2", E3, -1)});
-      else  // Re Q3 = -N3, N3 = (s2*E3 - s3*E1) - s1*E2
+      else  // -N3, N3 = (s2*E3 - s3*E1) - s1*E2
         Q[2].*part = held_sum(K, {term("S2", E3, -1), term("S3", E1), term("S1", E2)});
     }
     std::vector<HeldComplex> y(7);

@@ -13,6 +13,7 @@
 #define QFX_SCHEMES_REAL_MODULES_H
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gen/frame.h"
@@ -45,7 +46,8 @@ class DirectSymmetricR {
  public:
   // `v`: the p real input values in module index order, element precision.
   // `root`: the module's root power r.
-  DirectSymmetricR(RealKernel& K, const std::vector<int>& v, int root = 1);
+  // `suffix`: the modules' constants are named C1 + suffix, ... in the table.
+  DirectSymmetricR(RealKernel& K, const std::vector<int>& v, int root = 1, const std::string& suffix = "");
 
   int p() const { return p_; }
   int m() const { return (p_ - 1) / 2; }
@@ -56,7 +58,9 @@ class DirectSymmetricR {
   // sin(2*pi*j/p), j = 1..m. Adds them to the kernel's table in the given
   // order (names "C1", "S2", ...), each checked against its printed value.
   static void add_constants(RealKernel& K, int p, const std::vector<std::string>& order,
-                            const std::vector<std::string>& printed);
+                            const std::vector<std::string>& printed, const std::string& suffix = "");
+  // The formula with every constant name C<j>, S<j> followed by `suffix`.
+  static std::string with_suffix(const std::string& formula, const std::string& suffix);
 
   // Checks that `formula` is Re X[k] = x0 + sum over q of cos(2*pi*r*k*n_q/p)*a_q
   // (real part) or Im X[k] = -(sum over q of sin(2*pi*r*k*n_q/p)*b_q), or its
@@ -67,6 +71,7 @@ class DirectSymmetricR {
  private:
   RealKernel& K_;
   int p_, r_;
+  std::string suffix_;
   std::vector<int> leaders_;
   Bindings names_;
 };
@@ -82,6 +87,9 @@ struct DirectRealForm {
   // Replaces formulas by value name, lines "X0 = ...", "Re1 = ...",
   // "Im2 = -(...)" (a kernel's own grouping of some values).
   DirectRealForm with(const std::vector<std::string>& lines) const;
+  // Appended to the table names of the constants (C1 -> C1_7), for a kernel
+  // whose table holds the constants of two prime modules.
+  std::string constant_suffix;
 };
 // The module's own formulas (p = 3, 5, 7, 11): the kernels of these lengths
 // write them so.
@@ -133,6 +141,12 @@ ComplexModule complex_of(RealModule real);
 // Y2 = (Re M - Im T, Im M + Re T). `c1` and `s1` name the table entries of
 // 0.5 and sin(2*pi/3), for kernels whose C1 and S1 belong to another module.
 ComplexModule direct_symmetric3_complex(const std::string& c1 = "C1", const std::string& s1 = "S1");
+// The same module on its values, with Im Y0 = Im A + Im S left unformed when
+// `im0` is set: its two summands are handed back there, for a later step
+// that adds them itself.
+std::vector<HeldComplex> direct_symmetric3_complex_values(RealKernel& K, const std::vector<HeldComplex>& g, int r,
+                                                          std::pair<HeldValue, HeldValue>* im0 = nullptr,
+                                                          const std::string& c1 = "C1", const std::string& s1 = "S1");
 // Complex DirectSymmetric_5: a0 = A1 + A4; a1 = A3 + A2; b0 = A1 - A4;
 // b1 = A3 - A2; Y0 = (A0 + a0) + a1; R1 = (C1*a0 + A0) - C2*a1;
 // R2 = (A0 - C2*a0) + C1*a1; E1 = S1*b0 - S2*b1; E2 = S2*b0 + S1*b1;
@@ -141,8 +155,11 @@ ComplexModule direct_symmetric5_complex();
 // Complex DirectSymmetric_7 in the forms of the 49-point kernels: Y0 = G0,
 // P1 = C1a (its imaginary part C1b in the column `c1b_column`), P2 = C2,
 // P3 = C3; Q1 = -N1, Q2 = N2, Re Q3 = -N3, Im Q3 = M3; Y[k] = P_k - i*Q_k,
-// Y[7-k] = P_k + i*Q_k.
-ComplexModule direct_symmetric7_complex(int c1b_column);
+// Y[7-k] = P_k + i*Q_k. `q3_exchanged`: Re Q3 = M3 and Im Q3 = -N3 (the
+// two associations of Q3 exchanged between the parts), the sine sums of the
+// real parts from their first positive term and those of the imaginary
+// parts formed negated, as the Hartley kernel of length 49 takes them.
+ComplexModule direct_symmetric7_complex(int c1b_column, bool q3_exchanged = false);
 
 }  // namespace qfxgen
 

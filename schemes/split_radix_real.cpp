@@ -213,8 +213,19 @@ SplitRadixRealParts split_radix_real_parts(RealKernel& K, const std::vector<Held
 }
 
 RealSpectrum split_radix_real(RealKernel& K, const std::vector<HeldValue>& y, int root, bool) {
-  if (root != 1) throw std::runtime_error("SplitRadixReal: only the plain root is built");
-  return split_radix_real_parts(K, y).out;
+  const int n = static_cast<int>(y.size());
+  const int r = ((root % n) + n) % n;
+  if (r % 2 == 0) throw std::runtime_error("SplitRadixReal: root power not prime to the length");
+  const RealSpectrum plain = split_radix_real_parts(K, y).out;
+  if (r == 1) return plain;
+  // With the root w^r, output k is the plain output r*k mod N, the conjugate
+  // of the plain output N - (r*k mod N) above N/2: the same operations.
+  RealSpectrum X(n / 2 + 1);
+  for (int k = 0; k <= n / 2; ++k) {
+    const int m = static_cast<int>((static_cast<long>(r) * k) % n);
+    X[k] = 2 * m <= n ? plain[m] : conj(plain[n - m]);
+  }
+  return X;
 }
 
 // ------------------------------------------------------------ constants

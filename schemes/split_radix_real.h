@@ -49,8 +49,9 @@ struct SplitRadixRealParts {
 // The module of length N (8, 16, 32, 64) on y[0..N-1]. The kernel's table
 // must hold the constants that split_radix_real_constant_names(N) lists.
 SplitRadixRealParts split_radix_real_parts(RealKernel& K, const std::vector<HeldValue>& y);
-// As a RealModule: the plain root only; no output is a product step, so
-// `last` changes nothing.
+// As a RealModule: with an odd root power r, output k is the plain output
+// r*k mod N (conjugated above N/2), the same operations; no output is a
+// product step, so `last` changes nothing.
 RealSpectrum split_radix_real(RealKernel& K, const std::vector<HeldValue>& y, int root = 1, bool last = false);
 
 // Table names of the constants: "cos_pi_4" and, for a rotation angle
