@@ -8,3 +8,15 @@ extern "C" {
 extern const void* const qfx_test_import_anchor;
 const void* const qfx_test_import_anchor = reinterpret_cast<const void*>(&qfxsynGetLibVersion);
 }
+
+// The tests' references compute in long double. A 32-bit Windows process
+// starts with the x87 unit rounding to 53 bits, which makes long double no
+// more precise than double; the references need its full 64-bit significand.
+// (The library itself computes in SSE registers, which this does not touch.)
+#include <float.h>
+
+namespace {
+struct ExtendedPrecision {
+  ExtendedPrecision() { _controlfp(_PC_64, _MCW_PC); }
+} const kExtendedPrecision;
+}  // namespace
