@@ -15,7 +15,9 @@ std::vector<HeldValue> good_thomas_hermitian(RealKernel& K, const GoodThomasH& f
   std::vector<std::vector<HeldComplex>> A(n1, std::vector<HeldComplex>(n2 / 2 + 1));
   for (int k2 = 0; k2 <= n2 / 2; ++k2) {
     if (self_conjugate(k2)) {
-      const std::vector<HeldValue> a = form.first_real(K, spectrum_part(X, n1, n1 * k2, n2), n2);
+      auto own = form.first_real_at.find(k2);
+      const HermitianModule& module = own == form.first_real_at.end() ? form.first_real : own->second;
+      const std::vector<HeldValue> a = module(K, spectrum_part(X, n1, n1 * k2, n2), n2);
       for (int j1 = 0; j1 < n1; ++j1) A[j1][k2] = {a[j1], HeldValue{}};
     } else {
       std::vector<HeldComplex> col;

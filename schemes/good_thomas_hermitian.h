@@ -19,6 +19,7 @@
 #ifndef QFX_SCHEMES_GOOD_THOMAS_HERMITIAN_H
 #define QFX_SCHEMES_GOOD_THOMAS_HERMITIAN_H
 
+#include <map>
 #include <vector>
 
 #include "schemes/direct_symmetric_hermitian.h"
@@ -32,6 +33,9 @@ struct GoodThomasH {
   HermitianModule first_real;          // N1 points, on the self-conjugate columns
   InverseComplexModule first_complex;  // N1 points, on the other formed columns
   HermitianModule last;                // N2 points, root power N1
+  // The module of a self-conjugate column k2 that runs another form than
+  // first_real (a format variant, a sum formed inside a step).
+  std::map<int, HermitianModule> first_real_at = {};
 };
 
 // The scheme on the kernel's half spectrum: the N real outputs x[0 .. N-1],

@@ -1,6 +1,9 @@
 #include "rader_winograd_hermitian.h"
 
+#include <mpfr.h>
+
 #include <cmath>
+#include <map>
 #include <stdexcept>
 
 #include "gen/constants.h"
@@ -45,6 +48,59 @@ double rader_winograd_h_constant(int p, const std::string& name) {
 
 namespace {
 
+// Re or Im of the kernel spectrum of the inverse root raised to r,
+// B_r[k] = sum over q of exp(+2*pi*i*r*g^(-q)/p) * exp(-2*pi*i*k*q/(p-1)),
+// times num/den, correctly rounded (angles reduced as integers mod p(p-1)).
+double raised_spectrum(int p, int r, int k, bool imag, long num, long den) {
+  const long n = p - 1, pn = static_cast<long>(p) * n;
+  const long ginv = power_mod(smallest_primitive_root(p), n - 1, p);
+  mpfr_t sum, term, angle;
+  mpfr_inits2(256, sum, term, angle, static_cast<mpfr_ptr>(nullptr));
+  mpfr_set_zero(sum, 1);
+  for (long q = 0; q < n; ++q) {
+    const long a = ((static_cast<long>(r) * power_mod(ginv, q, p) * n - k * q * p) % pn + pn) % pn;
+    mpfr_const_pi(angle, MPFR_RNDN);
+    mpfr_mul_si(angle, angle, 2 * a, MPFR_RNDN);
+    mpfr_div_si(angle, angle, pn, MPFR_RNDN);
+    if (imag) mpfr_sin(term, angle, MPFR_RNDN);
+    else mpfr_cos(term, angle, MPFR_RNDN);
+    mpfr_add(sum, sum, term, MPFR_RNDN);
+  }
+  mpfr_mul_si(sum, sum, num, MPFR_RNDN);
+  mpfr_div_si(sum, sum, den, MPFR_RNDN);
+  const double d = mpfr_get_exp(sum) < -200 || mpfr_zero_p(sum) ? 0.0 : mpfr_get_d(sum, MPFR_RNDN);
+  mpfr_clears(sum, term, angle, static_cast<mpfr_ptr>(nullptr));
+  return d + 0.0;
+}
+
+// The spectrum component a multiplier name stands for: re<k>, im<k>, or
+// M<L/2> (the imaginary part of B[5] for 11).
+bool multiplier_component(int p, const std::string& name, int& k, bool& imag) {
+  const long L = p - 1;
+  if (name == "M" + std::to_string(L / 2)) {
+    k = static_cast<int>(L / 2);
+    imag = p == 11;
+    return true;
+  }
+  if ((name.rfind("re", 0) == 0 || name.rfind("im", 0) == 0) && name.size() == 3) {
+    k = name[2] - '0';
+    imag = name[0] == 'i';
+    return true;
+  }
+  return false;
+}
+
+// +1 or -1: the sign of the component of B_r over that of B_1, by which a
+// term of the plain program changes when its multiplier is the raised one.
+int raised_sign(int p, const std::string& name, int r) {
+  int k = 0;
+  bool imag = false;
+  if (!multiplier_component(p, name, k, imag)) return +1;
+  const double plain = raised_spectrum(p, 1, k, imag, 1, 1), raised = raised_spectrum(p, r, k, imag, 1, 1);
+  if (plain == 0 || raised == 0) throw std::runtime_error("RaderWinograd_H: a vanishing multiplier " + name);
+  return (plain < 0) == (raised < 0) ? +1 : -1;
+}
+
 HeldNames rader_names(RealKernel& K, const HermitianSpectrum& Y, int p) {
   if (Y.length != p) throw std::runtime_error("RaderWinograd_" + std::to_string(p) + "_H: wrong spectrum length");
   for (const std::string& c : rader_winograd_h_constant_names(p))
@@ -76,11 +132,23 @@ std::vector<HeldValue> outputs(const HeldNames& v, int p) {
 
 }  // namespace
 
-std::vector<HeldValue> rader_winograd_11_h(RealKernel& K, const HermitianSpectrum& Y, int r) {
+double rader_winograd_h_constant(int p, const std::string& name, int r) {
+  int k = 0;
+  bool imag = false;
+  if (r == 1 || !multiplier_component(p, name, k, imag)) return rader_winograd_h_constant(p, name);
+  const long L = p - 1;
+  // 2*|B_r[k]|/(p-1) for the frequency pairs, |B_r[L/2]|/(p-1) for the last.
+  const double v = std::fabs(raised_spectrum(p, r, k, imag, k == L / 2 ? 1 : 2, L));
+  if (!(v > 0)) throw std::runtime_error("RaderWinograd_H: " + name + " is not positive");
+  return v;
+}
+
+std::vector<HeldValue> rader_winograd_11_h(RealKernel& K, const HermitianSpectrum& Y, int r,
+                                          const RaderWinograd11H& form) {
   HeldNames v = rader_names(K, Y, 11);
   // Half sequence in Rader order: y = (a1, a2, a4, a3, a5),
   // z = (b1, b2, b4, -b3, b5) (bin 8 = conj bin 3).
-  run(K, v,
+  std::vector<Assignment> program =
       {
           // Even frequencies: 5-point transform of y.
           {"e1", "a2 + a5"},
@@ -145,8 +213,50 @@ std::vector<HeldValue> rader_winograd_11_h(RealKernel& K, const HermitianSpectru
           {"x8", "cc - sc"},
           {"x2", "cd - sd"},
           {"x6", "cd + sd"},
-      });
-  return rotate_outputs(outputs(v, 11), r);
+      };
+  if (!form.raised && !form.z0_in_step) {
+    run(K, v, program);
+    return rotate_outputs(outputs(v, 11), r);
+  }
+  if (!form.raised && r != 1) throw std::runtime_error("RaderWinograd_11_H: a rotated module takes raised multipliers");
+  const int rr = form.raised ? r : 1;
+  // The last frequency's multiplier changes sign with the root: then u and v
+  // exchange their formulas, zh staying the positive product.
+  const bool m5_flipped = raised_sign(11, "M5", rr) < 0;
+  for (const Assignment& a : program) {
+    const std::string name = a.name;
+    if (name == "Z0" && form.z0_in_step) continue;  // formed inside the step of zh
+    if (name == "zh" && form.z0_in_step) {
+      // Z0 stands for the sum formed inside the step; the name only binds.
+      v["Z0"] = v.at("b1");
+      define(K, v, "zh", "M5*Z0", {{"Z0", {term(v.at("b1")), term(v.at("f1")), term(v.at("f2"))}}});
+      continue;
+    }
+    if (m5_flipped && (name == "u" || name == "v")) {
+      define(K, v, name, name == "u" ? "t - zh" : "t + zh");
+      continue;
+    }
+    const SumExpr e = parse_sum(a.formula, [&K](const std::string& c) { return K.has_constant(c); });
+    bool flipped = false;
+    for (const SumExpr::Term& t : e.terms)
+      if (!t.constant.empty() && t.constant != "M5" && raised_sign(11, t.constant, rr) < 0) flipped = true;
+    if (!flipped) {
+      define(K, v, name, a.formula);
+      continue;
+    }
+    // A multiplier step with a changed sign: its terms with their new signs
+    // (the sign rule of held_sum orders a sum that starts negative).
+    std::vector<SumTerm> terms;
+    for (const SumExpr::Term& t : e.terms) {
+      if (t.group) throw std::runtime_error("RaderWinograd_11_H: a raised multiplier in a grouped sum");
+      terms.push_back(term(t.constant, v.at(t.name), t.sign * raised_sign(11, t.constant, rr)));
+    }
+    const HeldValue h = held_sum(K, terms);
+    K.label(h.node, name);
+    v[name] = h;
+  }
+  // The program's outputs are those of the raised root in its own order.
+  return outputs(v, 11);
 }
 
 std::vector<HeldValue> rader_winograd_13_h(RealKernel& K, const HermitianSpectrum& Y, int r) {
