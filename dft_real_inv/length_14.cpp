@@ -32,7 +32,9 @@ KernelSpec length14(Format fmt, Prec p) {
   const GoodThomasH form{2, 7, butterflies_2_h, butterflies_2_inverse(),
                          direct_symmetric_h_module(7, DirectSymmetricHOrder::Bins123)};
   store_real_outputs(K, good_thomas_hermitian(K, form, read_half_spectrum(K)));
-  return expect_inverse_counts(K.finish(), {62, 36, 12, 14, -1, -1, 12});
+  InverseCounts want{62, 36, 12, 14, -1, -1, 12};
+  want.split = p == Prec::F32 ? AddSubCounts{19, 13, 12, 18} : AddSubCounts{0, 0, 31, 31};
+  return expect_inverse_counts(K.finish(), want);
 }
 
 const RealRecipeRegistrar kRecipes(Family::RealInverse, 14, kFile, length14);

@@ -37,7 +37,9 @@ KernelSpec length15(Format fmt, Prec p) {
                          direct_symmetric_inverse(3, DirectSymmetricHOrder::Columns),
                          direct_symmetric_h_module(5, DirectSymmetricHOrder::Bins123)};
   store_real_outputs(K, good_thomas_hermitian(K, form, read_half_spectrum(K, {5})));
-  return expect_inverse_counts(K.finish(), {64, 34, 13, 15, -1, -1, 22});
+  InverseCounts want{64, 34, 13, 15, -1, -1, 22};
+  want.split = p == Prec::F32 ? AddSubCounts{25, 16, 10, 13} : AddSubCounts{0, 0, 35, 29};
+  return expect_inverse_counts(K.finish(), want);
 }
 
 const RealRecipeRegistrar kRecipes(Family::RealInverse, 15, kFile, length15);

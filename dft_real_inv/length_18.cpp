@@ -44,7 +44,9 @@ KernelSpec length18(Format fmt, Prec p) {
   rows.residue0 = direct_symmetric_h_module(3, DirectSymmetricHOrder::Columns);
   const GoodThomasH form{2, 9, butterflies_2_h, butterflies_2_inverse(), cooley_tukey_hermitian_module(rows)};
   store_real_outputs(K, good_thomas_hermitian(K, form, read_half_spectrum(K)));
-  return expect_inverse_counts(K.finish(), {82, 36, 16, 18, -1, -1, 28});
+  InverseCounts want{82, 36, 16, 18, -1, -1, 28};
+  want.split = p == Prec::F32 ? AddSubCounts{35, 27, 6, 14} : AddSubCounts{0, 0, 41, 41};
+  return expect_inverse_counts(K.finish(), want);
 }
 
 const RealRecipeRegistrar kRecipes(Family::RealInverse, 18, kFile, length18);

@@ -37,7 +37,9 @@ KernelSpec length20(Format fmt, Prec p) {
     form.first_real_at[2] = direct_symmetric_h_module(
         5, DirectSymmetricHOrder::Bins123, {{"t1", "r0 - C2*a2 + C1*a1"}, {"t2", "C1*a2 - C2*a1 + r0"}}, lower);
   store_real_outputs(K, good_thomas_hermitian(K, form, read_half_spectrum(K)));
-  return expect_inverse_counts(K.finish(), {86, 32, 18, 20, -1, -1, 16});
+  InverseCounts want{86, 32, 18, 20, -1, -1, 16};
+  want.split = p == Prec::F32 ? AddSubCounts{34, 28, 12, 12} : AddSubCounts{0, 0, 46, 40};
+  return expect_inverse_counts(K.finish(), want);
 }
 
 const RealRecipeRegistrar kRecipes(Family::RealInverse, 20, kFile, length20);

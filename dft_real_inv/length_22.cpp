@@ -53,7 +53,11 @@ KernelSpec length22(Format fmt, Prec p) {
   GoodThomasH form{11, 2, module(false), nullptr, butterflies_2_h};
   if (p == Prec::F32 && fmt != Format::Pack) form.first_real_at[1] = module(true);
   store_real_outputs(K, good_thomas_hermitian(K, form, read_half_spectrum(K)));
-  return expect_inverse_counts(K.finish(), {158, 100, 20, 22, -1, -1, 52});
+  // The documented counts; the Pack kernel's two subtractions of the
+  // imaginary-part sum are single precision.
+  InverseCounts want{158, 100, 20, 22, -1, -1, 52};
+  want.split = p == Prec::F64 ? AddSubCounts{0, 0, 84, 74} : fmt == Format::Pack ? AddSubCounts{51, 41, 33, 33} : AddSubCounts{51, 39, 33, 35};
+  return expect_inverse_counts(K.finish(), want);
 }
 
 const RealRecipeRegistrar kRecipes(Family::RealInverse, 22, kFile, length22);

@@ -722,3 +722,33 @@ TEST(RealInverseGt2Values, Length20PackAssociatesColumnTwoOtherwise) {
 }
 
 }  // namespace
+
+namespace {
+
+// Flag 4 scales by 1/sqrt(N): in 64f the quotient of 1 by the double square
+// root of N (for 14 the printed 0.2672612419124244; for 15, 18 and 22 one
+// unit from the double nearest to 1/sqrt(N): above it for 18, below it for
+// 15 and 22), in 32f the float nearest to 1/sqrt(N). Flag 2 by 1/N of the element precision. Seen through X[0] = 1.
+TEST(RealInverseGt2Values, ScaleValuesOfFlagsFourAndTwo) {
+  for (int n : kLengths)
+    for (Packed f : kFormats) {
+      Spectrum X(n);
+      X.re[0] = 1;
+      const double d = run<double>(f, n, X, 4)[0];
+      const float s = run<float>(f, n, X, 4)[0];
+      const long double exact = 1.0L / sqrtl(static_cast<long double>(n));
+      const double nearest = static_cast<double>(exact);
+      const double want = n == 18 ? std::nextafter(nearest, 1.0) : n == 15 || n == 22 ? std::nextafter(nearest, 0.0)
+                                                                                      : nearest;
+      EXPECT_EQ(d, want) << kernel_name(f, n, false);
+      EXPECT_EQ(d, 1.0 / std::sqrt(static_cast<double>(n))) << kernel_name(f, n, false);
+      EXPECT_EQ(s, static_cast<float>(exact)) << kernel_name(f, n, true);
+      EXPECT_EQ(run<double>(f, n, X, 2)[0], 1.0 / n) << kernel_name(f, n, false);
+      EXPECT_EQ(run<float>(f, n, X, 2)[0], 1.0f / static_cast<float>(n)) << kernel_name(f, n, true);
+    }
+  Spectrum X(14);
+  X.re[0] = 1;
+  EXPECT_EQ(run<double>(Packed::CCS, 14, X, 4)[0], 0.2672612419124244);
+}
+
+}  // namespace
