@@ -1,9 +1,10 @@
 // The real inverse DFT kernels of lengths 14, 15, 18, 20, 21 and 22
-// (GoodThomas_H with the first factor on the spectrum): every output of 14,
-// 15, 18, 20 and 21 bit for bit against the kernels' formulas written out
-// here (operands, association, the rounding points of the single-precision
-// steps, the undoubled imaginary parts met by sqrt(3), the Pack association
-// of length 20), in both precisions, every format and every flag; the
+// (GoodThomas_H with the first factor on the spectrum): every output bit for
+// bit against the kernels' formulas written out here (operands, association,
+// the rounding points of the single-precision steps, the undoubled imaginary
+// parts met by sqrt(3), the Pack association of length 20, the raised
+// multipliers of 22 and its one partial sum in double), in both precisions,
+// every format and every flag; the
 // formats agreeing bit for bit except where the Pack kernels of 20 and the
 // single-precision Pack kernel of 22 depart; the ignored CCS slots; the
 // accuracy against the inverse transform in extended precision; the values
@@ -29,7 +30,7 @@ using qfxtest::Packed;
 
 const Packed kFormats[] = {Packed::CCS, Packed::Pack, Packed::Perm};
 const int kLengths[] = {14, 15, 18, 20, 21, 22};
-const int kWrittenOut[] = {14, 15, 18, 20, 21};
+const int kWrittenOut[] = {14, 15, 18, 20, 21, 22};
 
 // A half spectrum: re[k], im[k] for k = 0 .. N/2 (im[0] and, for even N,
 // im[N/2] unused).
@@ -365,6 +366,82 @@ std::vector<E> formulas20(const Spectrum& X, E s, bool pack_form) {
   return x;
 }
 
+// RaderWinograd_11_H with the root raised to 2, the program of the length-11
+// kernel with the multipliers of the raised root, written with the signs of
+// the components of its kernel spectrum B (Re B[1] > 0, Im B[1] > 0,
+// Re B[2] > 0, Im B[2] < 0, Re B[3] < 0, Im B[3] > 0, Re B[4] < 0,
+// Im B[4] < 0, Im B[5] < 0), which differ from the unraised root's in re1,
+// im2, im3, re4, im4 and M5. The inputs r0, a[1..5], b[1..5] (doubled) in
+// the kernel's input positions; `z0_in_step`: the sum of the imaginary
+// parts by M5 with its last two additions in double. Returns Y[0 .. 10].
+const double kM0 = 0.1, kM5 = 0.33166247903554, kIm1 = 0.6262008235209833, kRe1 = 0.2187979173155959,
+             kRe2 = 0.5457579199356125, kIm2 = 0.3770255864361907, kIm3 = 0.6150936508690751,
+             kRe3 = 0.24831391555962468, kRe4 = 0.030342906933726127, kIm4 = 0.6626305969383026;
+
+template <class E>
+std::vector<E> rader11_raised(E r0, const E a[6], const E b[6], bool z0_in_step) {
+  auto S = [](double v) { return static_cast<E>(v); };
+  const E e1 = a[2] + a[5], d1 = a[2] - a[5], e2 = a[3] + a[4], d2 = a[3] - a[4];
+  const E E0 = (e1 + a[1]) + e2;
+  const E E1r = S((k5c1 * D(e1) + D(a[1])) - k5c2 * D(e2)), E1i = S(k5s1 * D(d1) - k5s2 * D(d2));
+  const E E2r = S((D(a[1]) - k5c2 * D(e1)) + k5c1 * D(e2)), E2i = S(k5s2 * D(d1) + k5s1 * D(d2));
+  const E f1 = b[5] - b[2], f2 = b[3] + b[4], f3 = b[2] + b[5], f4 = b[3] - b[4];
+  const E O1r = S((k5c1 * D(f1) + D(b[1])) - k5c2 * D(f2)), O1i = S(k5s1 * D(f3) + k5s2 * D(f4));
+  const E O2r = S((D(b[1]) - k5c2 * D(f1)) + k5c1 * D(f2)), O2i = S(k5s1 * D(f4) - k5s2 * D(f3));
+  const E t = S(D(r0) - kM0 * D(E0));
+  const E zh = z0_in_step ? S(kM5 * ((D(b[1]) + D(f1)) + D(f2))) : S(kM5 * D((b[1] + f1) + f2));
+  // Im B[5] changes sign with the root: u and v exchange their formulas.
+  const E u = t - zh, v = t + zh;
+  const E PA1r = S(kRe2 * D(E1r) - kIm2 * D(E1i)), PA1i = S(kRe2 * D(E1i) + kIm2 * D(E1r));
+  const E PA2r = S(-kRe4 * D(E2r) - kIm4 * D(E2i)), PA2i = S(kIm4 * D(E2r) - kRe4 * D(E2i));
+  const E PO1r = S(-kIm3 * D(O1r) - kRe3 * D(O1i)), PO1i = S(kRe3 * D(O1r) - kIm3 * D(O1i));
+  const E PO2r = S(kIm1 * D(O2i) - kRe1 * D(O2r)), PO2i = S(-kRe1 * D(O2i) - kIm1 * D(O2r));
+  const E p1 = PA1r + PO1r, m1 = PA1r - PO1r, q1 = PA1i + PO1i, w1 = PA1i - PO1i;
+  const E p2 = PO2i + PA2r, m2 = PA2r - PO2i, q2 = PO2r + PA2i, w2 = PA2i - PO2r;
+  std::vector<E> x(11);
+  x[0] = E0 + r0;
+  x[1] = (v + p1) + p2;
+  const E ca = S((D(v) - k5c2 * D(p1)) + k5c1 * D(p2)), cb = S((k5c1 * D(p1) + D(v)) - k5c2 * D(p2));
+  const E sa = S(k5s1 * D(w2) - k5s2 * D(w1)), sb = S(k5s1 * D(w1) + k5s2 * D(w2));
+  x[9] = cb - sb;
+  x[5] = cb + sb;
+  x[3] = ca - sa;
+  x[4] = ca + sa;
+  x[10] = (u + m1) + m2;
+  const E cc = S((D(u) - k5c2 * D(m1)) + k5c1 * D(m2)), sc = S(k5s1 * D(q2) - k5s2 * D(q1));
+  const E cd = S((k5c1 * D(m1) + D(u)) - k5c2 * D(m2)), sd = S(k5s1 * D(q1) + k5s2 * D(q2));
+  x[7] = cc + sc;
+  x[8] = cc - sc;
+  x[2] = cd - sd;
+  x[6] = cd + sd;
+  return x;
+}
+
+// Length 22: the even bins (X0; X2, .., X10) and the odd bins (X11;
+// conj X9, conj X7, .., conj X1) through the raised module, then
+// x[2t] = Y[t,0] + Y[t,1], x[2t + 11] = Y[t,0] - Y[t,1]. The odd-bin module
+// of the single-precision CCS and Perm kernels forms its imaginary-part sum
+// inside the step.
+template <class E>
+std::vector<E> formulas22(const Spectrum& X, E s, bool pack_form) {
+  const Read<E> v(X, 22);
+  E a0[6], b0[6], a1[6], b1[6];
+  for (int j = 1; j <= 5; ++j) {
+    a0[j] = v.a[2 * j];
+    b0[j] = v.b[2 * j];
+    a1[j] = v.a[11 - 2 * j];
+    b1[j] = -v.b[11 - 2 * j];
+  }
+  const std::vector<E> Y0 = rader11_raised<E>(v.r[0], a0, b0, false);
+  const std::vector<E> Y1 = rader11_raised<E>(v.r[11], a1, b1, sizeof(E) == 4 && !pack_form);
+  std::vector<E> x(22);
+  for (int t = 0; t < 11; ++t) {
+    x[2 * t] = (Y0[t] + Y1[t]) * s;
+    x[(2 * t + 11) % 22] = (Y0[t] - Y1[t]) * s;
+  }
+  return x;
+}
+
 template <class E>
 std::vector<E> formulas(int n, Packed f, const Spectrum& X, E s) {
   switch (n) {
@@ -372,6 +449,7 @@ std::vector<E> formulas(int n, Packed f, const Spectrum& X, E s) {
     case 15: return formulas15<E>(X, s);
     case 18: return formulas18<E>(X, s);
     case 20: return formulas20<E>(X, s, f == Packed::Pack);
+    case 22: return formulas22<E>(X, s, f == Packed::Pack);
     default: return formulas21<E>(X, s);
   }
 }
