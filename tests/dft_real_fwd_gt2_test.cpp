@@ -23,7 +23,9 @@
 #include "exports.h"
 #include "packed.h"
 #include "qfxsyn.h"
+#include "real_steps.h"
 #include "reference.h"
+#include "scale.h"
 
 namespace {
 
@@ -67,14 +69,10 @@ std::vector<double> ccs(int n, bool f32, const std::vector<double>& x, int32_t f
   return run(Fmt::CCS, n, f32, x, flag);
 }
 
-// The stored scale values: in 32f the floats nearest 1/N and 1/sqrt(N); in
-// 64f the double nearest 1/N and the quotient of 1 by the double square
-// root of N.
+// The stored scale value of a flag.
 template <class E>
 E scale(int n, int32_t flag) {
-  if (flag == 2 || flag == 8) return E(1);
-  if (sizeof(E) == 4) return static_cast<E>(flag == 1 ? 1.0L / n : 1.0L / sqrtl(static_cast<long double>(n)));
-  return static_cast<E>(flag == 1 ? 1.0 / n : 1.0 / std::sqrt(static_cast<double>(n)));
+  return qfxtest::stored_scale<E>(qfxtest::ScaleFamily::Forward, flag, n);
 }
 
 // cos(j*pi/m) and sin(j*pi/m), the angle reduced exactly, rounded once to
@@ -84,22 +82,8 @@ double sin_pi(int j, int m) { return static_cast<double>(qfxtest::root(j, 2 * m,
 
 // ---------------------------------------------------------------- the steps
 
-// DoubleProductRule: a step is evaluated in double from the element values
-// widened exactly and rounded once (nothing to round in 64f); a plain sum
-// stays in the element precision. An output that is a single value is
-// scaled in the element precision (one, neg: 0 - s*v); one that is still a
-// step is scaled, and negated, in double before its one rounding (wide,
-// wide_neg).
 template <class E>
-struct Rule {
-  E s;
-  static double D(E v) { return static_cast<double>(v); }
-  static E step(double v) { return static_cast<E>(v); }
-  E one(E v) const { return v * s; }
-  E neg(E v) const { return E(0) - v * s; }
-  E wide(double v) const { return static_cast<E>(v * D(s)); }
-  E wide_neg(double v) const { return static_cast<E>(0.0 - D(s) * v); }
-};
+using Rule = qfxtest::StepRule<E>;
 
 template <class E>
 using Spectrum = std::vector<E>;  // CCS order
@@ -400,23 +384,9 @@ std::vector<Case> cases() {
   return v;
 }
 
-// Trial t % 4: 0 and 1 random values, 2 zeros of random signs only, 3 a mix
-// of zeros, ones and random values. A difference of -0.0 and +0.0 is -0.0
-// one way round and +0.0 the other, so the zeros tell the orientation of
-// every difference and the sign form of every output apart.
+// Random values, zeros of either sign, ones (by trial).
 std::vector<double> input(int n, bool f32, std::mt19937& gen, int trial) {
-  std::uniform_real_distribution<double> u(-1.0, 1.0);
-  std::vector<double> x(n);
-  for (double& v : x) {
-    v = u(gen);
-    if (trial % 4 == 2) v = gen() % 2 ? 0.0 : -0.0;
-    if (trial % 4 == 3) {
-      const unsigned pick = gen() % 4;
-      v = pick == 0 ? 0.0 : pick == 1 ? -0.0 : pick == 2 ? 1.0 : v;
-    }
-    if (f32) v = static_cast<float>(v);
-  }
-  return x;
+  return qfxtest::step_trial_input(n, f32, gen, trial);
 }
 
 class GoodThomasReal2 : public ::testing::TestWithParam<Case> {};
