@@ -608,7 +608,10 @@ TEST(CompositeRealValues, Length18StatedScales) {
   std::mt19937 gen(18);
   for (bool f32 : {false, true}) {
     const std::vector<double> x = input(18, f32, gen, 0);
-    for (Fmt f : kFormats) EXPECT_EQ(run(f, 18, f32, x, 2), run(f, 18, f32, x, 8));
+    for (Fmt f : kFormats) {
+      const std::vector<double> two = run(f, 18, f32, x, 2), eight = run(f, 18, f32, x, 8);
+      for (size_t i = 0; i < two.size(); ++i) EXPECT_TRUE(same_bits(two[i], eight[i])) << "element " << i;
+    }
     for (int32_t flag : {1, 2, 4, 8}) {
       const double s = f32 ? scale<float>(18, flag) : scale<double>(18, flag);
       const std::vector<double> y = run(Fmt::CCS, 18, f32, std::vector<double>(18, 1.0), flag);
