@@ -104,7 +104,7 @@ struct Nine {
 };
 
 template <class E>
-Nine<E> nine(const E* u, const Rule<E>& r) {
+Nine<E> nine(const E* u) {
   const double c4 = cos_pi(4, 9), s4 = sin_pi(4, 9), s1 = sin_pi(1, 9), c1 = cos_pi(1, 9);
   auto D = [](E v) { return Rule<E>::D(v); };
   auto step = [](double v) { return Rule<E>::step(v); };
@@ -139,7 +139,7 @@ std::vector<E> formulas18(const std::vector<E>& x, const Rule<E>& r) {
     y[n2] = a + b;
     d[n2] = a - b;
   }
-  const Nine<E> c = nine(y, r), e = nine(d, r);  // e: the primed column 1
+  const Nine<E> c = nine(y), e = nine(d);  // e: the primed column 1
   auto D = [](E v) { return Rule<E>::D(v); };
   return {r.one(c.U0), E(0),
           r.one(e.re4), r.neg(e.im4),
@@ -486,11 +486,15 @@ TEST_P(CompositeRealKernels, TheFormatsHoldTheSameBits) {
       const std::vector<double> ccs = run(Fmt::CCS, n, f32, x, flag);
       const std::vector<double> pack = run(Fmt::Pack, n, f32, x, flag), perm = run(Fmt::Perm, n, f32, x, flag);
       for (int c = 0; c < ccs_size(n); ++c) {
-        if (position(Fmt::Pack, n, c) >= 0) EXPECT_TRUE(same_bits(ccs[c], pack[position(Fmt::Pack, n, c)])) << c;
-        if (position(Fmt::Perm, n, c) >= 0) EXPECT_TRUE(same_bits(ccs[c], perm[position(Fmt::Perm, n, c)])) << c;
+        const int pk = position(Fmt::Pack, n, c), pm = position(Fmt::Perm, n, c);
+        if (pk >= 0) {
+          EXPECT_TRUE(same_bits(ccs[c], pack[pk])) << "Pack, CCS element " << c << ", flag " << flag;
+        }
+        if (pm >= 0) {
+          EXPECT_TRUE(same_bits(ccs[c], perm[pm])) << "Perm, CCS element " << c << ", flag " << flag;
+        }
       }
-      if (n % 2)
-        for (int i = 0; i < n; ++i) EXPECT_TRUE(same_bits(pack[i], perm[i])) << "element " << i;
+      for (int i = 0; n % 2 && i < n; ++i) EXPECT_TRUE(same_bits(pack[i], perm[i])) << "element " << i;
     }
   }
 }
@@ -533,8 +537,12 @@ TEST_P(CompositeRealKernels, CcsZerosStayForNanAndInfiniteInputs) {
       x[at] = v;
       const std::vector<double> y = run(Fmt::CCS, n, f32, x, 1);
       EXPECT_TRUE(same_bits(y[1], 0.0)) << "element 1, input " << v << " at " << at;
-      if (n % 2 == 0) EXPECT_TRUE(same_bits(y[n + 1], 0.0)) << "element " << n + 1 << ", input " << v << " at " << at;
-      if (std::isnan(v)) EXPECT_TRUE(std::isnan(y[0])) << "Re X[0] takes the NaN";
+      if (n % 2 == 0) {
+        EXPECT_TRUE(same_bits(y[n + 1], 0.0)) << "element " << n + 1 << ", input " << v << " at " << at;
+      }
+      if (std::isnan(v)) {
+        EXPECT_TRUE(std::isnan(y[0])) << "Re X[0] takes the NaN";
+      }
     }
 }
 
