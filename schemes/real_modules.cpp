@@ -55,7 +55,8 @@ RealModule butterflies_4_r() {
 
 // ------------------------------------------------------------ DirectSymmetric_p_R
 
-DirectSymmetricR::DirectSymmetricR(RealKernel& K, const std::vector<int>& v, int root, const std::string& suffix)
+DirectSymmetricR::DirectSymmetricR(RealKernel& K, const std::vector<int>& v, int root, const std::string& suffix,
+                                   bool index_order)
     : K_(K), p_(static_cast<int>(v.size())), r_(root), suffix_(suffix) {
   const int g = smallest_primitive_root(p_);
   const long ginv = power_mod(g, p_ - 2, p_);
@@ -64,7 +65,9 @@ DirectSymmetricR::DirectSymmetricR(RealKernel& K, const std::vector<int>& v, int
   for (int q = 0; q < m(); ++q) {
     leaders_.push_back(static_cast<int>(lead));
     const int n = static_cast<int>(lead), partner = p_ - n;
-    names_["a" + std::to_string(q)] = K.label(K.add(v[n], v[partner]), "a" + std::to_string(q));
+    const bool swap = index_order && partner < n;
+    names_["a" + std::to_string(q)] =
+        K.label(swap ? K.add(v[partner], v[n]) : K.add(v[n], v[partner]), "a" + std::to_string(q));
     names_["b" + std::to_string(q)] = K.label(K.sub(v[n], v[partner]), "b" + std::to_string(q));
     lead = (lead * ginv) % p_;
   }
@@ -232,7 +235,7 @@ RealModule direct_symmetric_r(int p, const DirectRealForm& form, ConjugateForm c
     if (static_cast<int>(v.size()) != p) throw std::runtime_error(name + ": wrong number of inputs");
     const int r = reduce(root, p);
     if (r == 0) throw std::runtime_error(name + ": root power a multiple of p");
-    DirectSymmetricR ds(K, positive_nodes(v, name), r, form.constant_suffix);
+    DirectSymmetricR ds(K, positive_nodes(v, name), r, form.constant_suffix, form.sums_in_index_order);
     auto named = [&form](const std::string& f) { return DirectSymmetricR::with_suffix(f, form.constant_suffix); };
     auto step = [&](const std::string& text, bool neg) {
       HeldValue h;
@@ -296,12 +299,14 @@ KernelSpec direct_symmetric_real_kernel(int p, Format fmt, Prec prec, const std:
 
 // ------------------------------------------------------------ complex modules
 
-ComplexModule complex_of(RealModule real) {
-  return [real](RealKernel& K, const std::vector<HeldComplex>& z, int root, int) {
+ComplexModule complex_of(RealModule real) { return complex_of(real, real); }
+
+ComplexModule complex_of(RealModule on_re, RealModule on_im) {
+  return [on_re, on_im](RealKernel& K, const std::vector<HeldComplex>& z, int root, int) {
     const int L = static_cast<int>(z.size()), h = L / 2;
     std::vector<HeldValue> re, im;
     for (const HeldComplex& c : z) re.push_back(c.re), im.push_back(c.im);
-    const RealSpectrum R = real(K, re, root, false), I = real(K, im, root, false);
+    const RealSpectrum R = on_re(K, re, root, false), I = on_im(K, im, root, false);
     auto label = [&K](HeldValue v, const std::string& name) {
       if (!absent(v)) K.label(v.node, name);
     };

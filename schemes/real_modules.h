@@ -47,7 +47,11 @@ class DirectSymmetricR {
   // `v`: the p real input values in module index order, element precision.
   // `root`: the module's root power r.
   // `suffix`: the modules' constants are named C1 + suffix, ... in the table.
-  DirectSymmetricR(RealKernel& K, const std::vector<int>& v, int root = 1, const std::string& suffix = "");
+  // `index_order`: each pair sum is formed as v[min] + v[max] (the lower
+  // input index first) instead of leader + partner; the differences keep the
+  // leader orientation.
+  DirectSymmetricR(RealKernel& K, const std::vector<int>& v, int root = 1, const std::string& suffix = "",
+                   bool index_order = false);
 
   int p() const { return p_; }
   int m() const { return (p_ - 1) / 2; }
@@ -90,6 +94,8 @@ struct DirectRealForm {
   // Appended to the table names of the constants (C1 -> C1_7), for a kernel
   // whose table holds the constants of two prime modules.
   std::string constant_suffix;
+  // The pair sums with the lower input index first (DirectSymmetricR).
+  bool sums_in_index_order = false;
 };
 // The module's own formulas (p = 3, 5, 7, 11): the kernels of these lengths
 // write them so.
@@ -135,6 +141,9 @@ KernelSpec direct_symmetric_real_kernel(int p, Format fmt, Prec prec, const std:
 // this is Butterflies_2; on DirectSymmetric_3_R it is DirectSymmetric_3 in
 // the form Re = R + Mi or R - Mi, Im = Q - Mr or Q + Mr.
 ComplexModule complex_of(RealModule real);
+// The same with one module on the real parts and another (the same
+// operations in other orders of summation) on the imaginary parts.
+ComplexModule complex_of(RealModule on_re, RealModule on_im);
 
 // Complex DirectSymmetric_3: S = B + C; D = B - C; Y0 = A + S;
 // M = A - C1*S; T = S1*D; Y1 = (Re M + Im T, Im M - Re T),

@@ -77,11 +77,12 @@ TableTrig table_sin(RealKernel& K, long m, long n) {
   return find_entry(K, sin2pi_f64(m, n), "|sin(" + angle(m, n) + ")|");
 }
 
-HeldComplex twiddle(RealKernel& K, const HeldComplex& u, long m, long n) {
+HeldComplex twiddle(RealKernel& K, const HeldComplex& u, long m, long n, bool sine_first) {
   const TableTrig c = table_cos(K, m, n), s = table_sin(K, m, n);
   HeldComplex v;
   v.re = held_sum(K, {term(c.entry, u.re, c.sign), term(s.entry, u.im, s.sign)});
-  v.im = held_sum(K, {term(c.entry, u.im, c.sign), term(s.entry, u.re, -s.sign)});
+  const SumTerm ci = term(c.entry, u.im, c.sign), sr = term(s.entry, u.re, -s.sign);
+  v.im = sine_first ? held_sum(K, {sr, ci}) : held_sum(K, {ci, sr});
   return v;
 }
 

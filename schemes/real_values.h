@@ -69,7 +69,10 @@ TableTrig table_cos(RealKernel& K, long m, long n);
 TableTrig table_sin(RealKernel& K, long m, long n);
 
 // u times w_n^m: (cos*a + sin*b) + i*(cos*b - sin*a), each part one step.
-HeldComplex twiddle(RealKernel& K, const HeldComplex& u, long m, long n);
+// `sine_first`: the imaginary part's terms taken in the order (-sin*a,
+// cos*b); by the sign rule of held_sum this changes only a part of two
+// negative terms, whose magnitudes are then summed sine product first.
+HeldComplex twiddle(RealKernel& K, const HeldComplex& u, long m, long n, bool sine_first = false);
 
 // Outputs k = 0 .. L/2 of a real-input module; the imaginary parts of the
 // real bins (k = 0, and L/2 for even L) are absent.
