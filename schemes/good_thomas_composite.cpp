@@ -69,18 +69,65 @@ void check_groups(const std::vector<std::vector<int>>& groups, int count, const 
 
 }  // namespace
 
-int gt_power1(const GoodThomasForm& f, Direction dir) {
-  return root_power(f.root1 ? f.root1 : f.f2 % f.f1, dir, f.f1);
+int gt_stage_power(const GoodThomasForm& f, int stage, int power) {
+  const int p = stage == 1 ? f.f1 : f.f2;
+  const int root = stage == 1 ? (f.root1 ? f.root1 : f.f2 % f.f1) : (f.root2 ? f.root2 : f.f1 % f.f2);
+  const int n = f.f1 * f.f2;
+  power = ((power % n) + n) % n;
+  return static_cast<int>((static_cast<long>(root) * power) % p);
 }
-int gt_power2(const GoodThomasForm& f, Direction dir) {
-  return root_power(f.root2 ? f.root2 : f.f1 % f.f2, dir, f.f2);
+
+namespace {
+
+int form_power(const GoodThomasForm& f, Direction dir) { return root_power(1, dir, f.f1 * f.f2); }
+
+// Both stages on values that a caller holds, every module on whole vectors
+// (in four lanes: one outer instance per lane, no regrouping): the form as a
+// module of length f1*f2 with the root power `power`.
+std::vector<OutPart<V4>> nested_parts32(FourLane& F, const std::vector<V4>& x, const GoodThomasForm& f, int power) {
+  check_form_decl(f);
+  const int f1 = f.f1, f2 = f.f2, n = f1 * f2;
+  const int p1 = gt_stage_power(f, 1, power), p2 = gt_stage_power(f, 2, power);
+  if (static_cast<int>(x.size()) != n) throw std::runtime_error("GoodThomas module: wrong number of inputs");
+  std::vector<std::vector<V4>> z(f2);  // [j2][k1]
+  for (int j2 = 0; j2 < f2; ++j2) {
+    std::vector<V4> y(f1);
+    for (int j1 = 0; j1 < f1; ++j1) y[j1] = x[good_index(j1, j2, f1, f2)];
+    for (const OutPart<V4>& o : module_parts(F, f.first, y, p1, false)) z[j2].push_back(join_part(F, o));
+  }
+  std::vector<OutPart<V4>> out(n);
+  for (int k1 = 0; k1 < f1; ++k1) {
+    std::vector<V4> w(f2);
+    for (int j2 = 0; j2 < f2; ++j2) w[j2] = z[j2][k1];
+    const std::vector<OutPart<V4>> parts = module_parts(F, f.second, w, p2, false);
+    for (int k2 = 0; k2 < f2; ++k2) out[good_index(k1, k2, f1, f2)].cos = join_part(F, parts[k2]);
+  }
+  return out;
+}
+
+}  // namespace
+
+GtModule good_thomas_module(const GoodThomasForm& inner) {
+  check_form_decl(inner);
+  GtModule m;
+  m.kind = GtModule::Kind::Custom;
+  m.p = inner.f1 * inner.f2;
+  m.name = "GoodThomas_" + std::to_string(inner.f1) + "x" + std::to_string(inner.f2);
+  m.parts32 = [inner](FourLane& F, const std::vector<V4>& y, int power) {
+    return nested_parts32(F, y, inner, power);
+  };
+  m.parts64 = [inner](ComplexLayout& L, const std::vector<CVal>& y, int power, bool) {
+    return good_thomas_parts64(L, y, inner, power);
+  };
+  return m;
 }
 
 LaneBins good_thomas_f32(FourLane& F, const LaneSource& in, const GoodThomasForm& f, Direction dir) {
   check_form_decl(f);
   check_groups(f.columns, f.f2, "column");
   check_groups(f.rows, f.f1, "module");
-  const int f1 = f.f1, f2 = f.f2, p1 = gt_power1(f, dir), p2 = gt_power2(f, dir);
+  const int f1 = f.f1, f2 = f.f2, power = form_power(f, dir);
+  const int p1 = gt_stage_power(f, 1, power), p2 = gt_stage_power(f, 2, power);
   // Stage 1: per column group, input j1 of the lane's column.
   std::vector<std::vector<V4>> z;  // [group][k1]
   for (const auto& g : f.columns) {
@@ -120,10 +167,11 @@ LaneBins good_thomas_f32(FourLane& F, const LaneSource& in, const GoodThomasForm
   return out;
 }
 
-std::vector<CVal> good_thomas_f64(ComplexLayout& L, const std::vector<CVal>& x, const GoodThomasForm& f,
-                                  Direction dir) {
+std::vector<OutPart<CVal>> good_thomas_parts64(ComplexLayout& L, const std::vector<CVal>& x, const GoodThomasForm& f,
+                                               int power) {
   check_form_decl(f);
-  const int f1 = f.f1, f2 = f.f2, n = f1 * f2, p1 = gt_power1(f, dir), p2 = gt_power2(f, dir);
+  const int f1 = f.f1, f2 = f.f2, n = f1 * f2;
+  const int p1 = gt_stage_power(f, 1, power), p2 = gt_stage_power(f, 2, power);
   if (static_cast<int>(x.size()) != n) throw std::runtime_error("GoodThomas: wrong number of inputs");
   // Stage 1: the parts of every column's outputs.
   std::vector<std::vector<OutPart<CVal>>> u(f2);  // [j2][k1]
@@ -132,9 +180,9 @@ std::vector<CVal> good_thomas_f64(ComplexLayout& L, const std::vector<CVal>& x, 
     for (int j1 = 0; j1 < f1; ++j1) y[j1] = x[good_index(j1, j2, f1, f2)];
     u[j2] = module_parts(L, f.first, y, p1, false);
   }
-  std::vector<CVal> X(n);
+  std::vector<OutPart<CVal>> X(n);
   std::vector<int> formed(n, 0);
-  auto put = [&](int k, CVal v) {
+  auto put = [&](int k, const OutPart<CVal>& v) {
     X.at(k) = v;
     ++formed[k];
   };
@@ -148,7 +196,7 @@ std::vector<CVal> good_thomas_f64(ComplexLayout& L, const std::vector<CVal>& x, 
         w[j2] = u[j2][k1].cos;
       }
       const std::vector<OutPart<CVal>> parts = module_parts(L, f.second, w, p2, true);
-      for (int k2 = 0; k2 < f2; ++k2) put(good_index(k1, k2, f1, f2), join_part(L, parts[k2]));
+      for (int k2 = 0; k2 < f2; ++k2) put(good_index(k1, k2, f1, f2), parts[k2]);
       continue;
     }
     if (first.sin_is_i) throw std::runtime_error("GoodThomas: a first-stage sine part must have real coefficients");
@@ -195,12 +243,19 @@ std::vector<CVal> good_thomas_f64(ComplexLayout& L, const std::vector<CVal>& x, 
       const int k = good_index(k1, k2, f1, f2);
       const int partner = good_index(mirror, (f2 - k2) % f2, f1, f2);
       if (partner != (n - k) % n) throw std::runtime_error("GoodThomas: partner index");
-      put(k, L.add_i(P, Q, sq));
-      put(partner, L.add_i(P, Q, -sq));
+      put(k, OutPart<CVal>{P, Q, true, sq, false});
+      put(partner, OutPart<CVal>{P, Q, true, -sq, false});
     }
   }
   for (int k = 0; k < n; ++k)
     if (formed[k] != 1) throw std::runtime_error("GoodThomas: output " + std::to_string(k) + " not formed once");
+  return X;
+}
+
+std::vector<CVal> good_thomas_f64(ComplexLayout& L, const std::vector<CVal>& x, const GoodThomasForm& f,
+                                  Direction dir) {
+  std::vector<CVal> X;
+  for (const OutPart<CVal>& o : good_thomas_parts64(L, x, f, form_power(f, dir))) X.push_back(join_part(L, o));
   return X;
 }
 

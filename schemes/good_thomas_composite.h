@@ -110,14 +110,27 @@ struct GoodThomasForm {
   std::vector<std::vector<int>> rows;
 };
 
-// Root power (of the forward root) of each stage in direction dir.
-int gt_power1(const GoodThomasForm& f, Direction dir);
-int gt_power2(const GoodThomasForm& f, Direction dir);
+// Root power (of the forward root) of stage 1 or 2 when the whole form runs
+// with the root w_N^power (power 1: forward DFT; N - 1: inverse).
+int gt_stage_power(const GoodThomasForm& f, int stage, int power);
+
+// The form as a module of length F1*F2 (a nested GoodThomas: three-factor
+// forms are a two-factor form whose first or second module is one). With
+// the root w^r its stages run with the roots of the form raised to r, and
+// output k is the form's output k. In four lanes both stages run lane by lane
+// on the vectors given (one outer instance per lane, no regrouping); in
+// double precision it delivers the parts of good_thomas_parts64.
+GtModule good_thomas_module(const GoodThomasForm& inner);
 
 // The form in four lanes, inputs from `in` (input i of the form is element
 // i of the transform's input; `loads(F, {0, 1, ...})` for memory). Bins are
 // the output indices of the direction's DFT.
 LaneBins good_thomas_f32(FourLane& F, const LaneSource& in, const GoodThomasForm& f, Direction dir);
+
+// The form in RealCoefficientForm with the root w_N^power, every output as
+// its parts (P, Q and the sign of i*Q; whole outputs alone), natural order.
+std::vector<OutPart<CVal>> good_thomas_parts64(ComplexLayout& L, const std::vector<CVal>& x, const GoodThomasForm& f,
+                                               int power);
 
 // The form in RealCoefficientForm; outputs in natural order.
 std::vector<CVal> good_thomas_f64(ComplexLayout& L, const std::vector<CVal>& x, const GoodThomasForm& f,
