@@ -36,8 +36,7 @@ SymmetricForm form7() {
           {"t1 = y1 + y6", "t2 = y5 + y2", "t3 = y4 + y3", "d1 = y1 - y6", "d2 = y5 - y2", "d3 = y4 - y3",
            "Y0 = y0 + (t1 + (t2 + t3))",
            // C1, C2, C3 of the module with the root w7^5 (= w7^2 conjugated)
-           "A2 = y0 - C2*t1 - C3*t2 + C1*t3", "A3 = y0 - C3*t1 + C1*t2 - C2*t3",
-           "A1 = C1*t1 + y0 - C2*t2 - C3*t3",
+           "A2 = y0 - C2*t1 - C3*t2 + C1*t3", "A3 = y0 - C3*t1 + C1*t2 - C2*t3", "A1 = C1*t1 + y0 - C2*t2 - C3*t3",
            // S1, S2, S3
            "B2 = S2*d1 + (S3*d2 + S1*d3)", "B3 = S2*d3 - (S3*d1 + S1*d2)", "B1 = S2*d2 - S1*d1 + S3*d3"}};
 }

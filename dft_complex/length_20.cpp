@@ -42,8 +42,10 @@ KernelSpec length20(Direction dir, Prec p) {
   if (p == Prec::F32) {
     d.scheme = "GoodThomas_4x5 (Butterflies_4, DirectSymmetric_5)";
     d.constants = {lanes4("cos1", cos2pi_f32(1, 5)), lanes4("cos2", -cos2pi_f32(2, 5))};
-    if (fwd) d.constants.insert(d.constants.end(), {lanes4("sin2", sin2pi_f32(2, 5)), lanes4("sin1", sin2pi_f32(1, 5))});
-    else d.constants.insert(d.constants.end(), {lanes4("sin1", sin2pi_f32(1, 5)), lanes4("sin2", sin2pi_f32(2, 5))});
+    if (fwd)
+      d.constants.insert(d.constants.end(), {lanes4("sin2", sin2pi_f32(2, 5)), lanes4("sin1", sin2pi_f32(1, 5))});
+    else
+      d.constants.insert(d.constants.end(), {lanes4("sin1", sin2pi_f32(1, 5)), lanes4("sin2", sin2pi_f32(2, 5))});
     d.printed_rsqrt = "0.2236068";
     d.printed_recip = "0.05";
     f.f1 = 4;
@@ -55,8 +57,10 @@ KernelSpec length20(Direction dir, Prec p) {
   } else {
     d.scheme = "GoodThomas_5x4 (DirectSymmetric_5, Butterflies_4)";
     d.constants = {real_pair("cos1", cos2pi_f64(1, 5)), real_pair("cos2", -cos2pi_f64(2, 5))};
-    if (fwd) d.constants.insert(d.constants.end(), {real_pair("sin1", sin2pi_f64(1, 5)), real_pair("sin2", sin2pi_f64(2, 5))});
-    else d.constants.insert(d.constants.end(), {real_pair("sin2", sin2pi_f64(2, 5)), real_pair("sin1", sin2pi_f64(1, 5))});
+    if (fwd)
+      d.constants.insert(d.constants.end(), {real_pair("sin1", sin2pi_f64(1, 5)), real_pair("sin2", sin2pi_f64(2, 5))});
+    else
+      d.constants.insert(d.constants.end(), {real_pair("sin2", sin2pi_f64(2, 5)), real_pair("sin1", sin2pi_f64(1, 5))});
     d.constants.push_back(sign_mask());
     d.printed_rsqrt = "0.22360679774997896";
     d.printed_recip = "0.05";

@@ -50,8 +50,10 @@ KernelSpec length21(Direction dir, Prec p) {
     auto c = [](const char* name, float v) { return lanes4(name, v); };
     d.constants = {c("c3", -cos2pi_f32(3, 7)), c("c1", cos2pi_f32(1, 7)), c("c2", -cos2pi_f32(2, 7))};
     const TableEntry s1 = c("s1", sin2pi_f32(1, 7)), s2 = c("s2", sin2pi_f32(2, 7)), s3 = c("s3", sin2pi_f32(3, 7));
-    if (fwd) d.constants.insert(d.constants.end(), {s3, s1, s2});
-    else d.constants.insert(d.constants.end(), {s2, s3, s1});
+    if (fwd)
+      d.constants.insert(d.constants.end(), {s3, s1, s2});
+    else
+      d.constants.insert(d.constants.end(), {s2, s3, s1});
     d.constants.insert(d.constants.end(), {c("half", 0.5f), c("h", sin2pi_f32(1, 3))});
     d.printed_rsqrt = "0.2182179";
     d.printed_recip = "0.04761905";
@@ -60,8 +62,10 @@ KernelSpec length21(Direction dir, Prec p) {
                    real_pair("c2", -cos2pi_f64(2, 7))};
     const TableEntry s1 = real_pair("s1", sin2pi_f64(1, 7)), s2 = real_pair("s2", sin2pi_f64(2, 7)),
                      s3 = real_pair("s3", sin2pi_f64(3, 7));
-    if (fwd) d.constants.insert(d.constants.end(), {s2, s3, s1});
-    else d.constants.insert(d.constants.end(), {s3, s1, s2});
+    if (fwd)
+      d.constants.insert(d.constants.end(), {s2, s3, s1});
+    else
+      d.constants.insert(d.constants.end(), {s3, s1, s2});
     d.constants.insert(d.constants.end(), {real_pair("half", 0.5), real_pair("h", sin2pi_f64(1, 3)), sign_mask(),
                                            signed_pair("ih", sin2pi_f64(1, 3))});
     f.second = with_whole_form(f.second, direct_form_3(SineForm::SignedPair), {{"half"}, {}, {"ih"}});

@@ -46,7 +46,8 @@ int gcd(int a, int b) { return b == 0 ? a : gcd(b, a % b); }
 
 void check_form_decl(const GoodThomasForm& f) {
   if (f.f1 < 2 || f.f2 < 2 || gcd(f.f1, f.f2) != 1) throw std::runtime_error("GoodThomas needs coprime factors");
-  if (f.first.p != f.f1 || f.second.p != f.f2) throw std::runtime_error("GoodThomas: module lengths differ from the factors");
+  if (f.first.p != f.f1 || f.second.p != f.f2)
+    throw std::runtime_error("GoodThomas: module lengths differ from the factors");
 }
 
 // Lanes 0..3 of `ids` (at most four, -1 for an idle lane).
@@ -64,7 +65,9 @@ void check_groups(const std::vector<std::vector<int>>& groups, int count, const 
     for (int v : g) ++seen.at(v);
   }
   for (int v = 0; v < count; ++v)
-    if (seen[v] != 1) throw std::runtime_error(std::string("GoodThomas: ") + what + " " + std::to_string(v) + " not in exactly one lane group");
+    if (seen[v] != 1)
+      throw std::runtime_error(std::string("GoodThomas: ") + what + " " + std::to_string(v) +
+                               " not in exactly one lane group");
 }
 
 }  // namespace
@@ -113,9 +116,7 @@ GtModule good_thomas_module(const GoodThomasForm& inner) {
   m.kind = GtModule::Kind::Custom;
   m.p = inner.f1 * inner.f2;
   m.name = "GoodThomas_" + std::to_string(inner.f1) + "x" + std::to_string(inner.f2);
-  m.parts32 = [inner](FourLane& F, const std::vector<V4>& y, int power) {
-    return nested_parts32(F, y, inner, power);
-  };
+  m.parts32 = [inner](FourLane& F, const std::vector<V4>& y, int power) { return nested_parts32(F, y, inner, power); };
   m.parts64 = [inner](ComplexLayout& L, const std::vector<CVal>& y, int power, bool) {
     return good_thomas_parts64(L, y, inner, power);
   };

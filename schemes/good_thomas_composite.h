@@ -133,8 +133,7 @@ std::vector<OutPart<CVal>> good_thomas_parts64(ComplexLayout& L, const std::vect
                                                int power);
 
 // The form in RealCoefficientForm; outputs in natural order.
-std::vector<CVal> good_thomas_f64(ComplexLayout& L, const std::vector<CVal>& x, const GoodThomasForm& f,
-                                  Direction dir);
+std::vector<CVal> good_thomas_f64(ComplexLayout& L, const std::vector<CVal>& x, const GoodThomasForm& f, Direction dir);
 
 // A complex kernel's transform by the form: the four-lane form from the
 // kernel's own loads in single precision, RealCoefficientForm in double.

@@ -404,8 +404,8 @@ TEST(WrittenSteps, ForwardOf20InDoublePrecisionKeepsTheRealCoefficientParts) {
     const std::vector<Cx<double>> want = forward20_steps(x);
     for (int32_t flag : {1, 2, 4}) {
       const double s = qfxtest::stored_scale<double>(ScaleFamily::Forward, flag, 20);
-      expect_outputs(name(false, 20, false) + " flag " + std::to_string(flag), run<double>(false, 20, interleaved(x), flag),
-                     want, s);
+      expect_outputs(name(false, 20, false) + " flag " + std::to_string(flag),
+                     run<double>(false, 20, interleaved(x), flag), want, s);
     }
   }
 }
