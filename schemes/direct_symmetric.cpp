@@ -81,6 +81,21 @@ SymmetricForm direct_form_11(Direction dir) {
   return f;
 }
 
+SymmetricForm direct_form_11_index_pairs() {
+  SymmetricForm f{11,
+                  {"t1 = y1 + y10", "t2 = y2 + y9", "t3 = y3 + y8", "t4 = y4 + y7", "t5 = y5 + y6", "d1 = y1 - y10",
+                   "d2 = y2 - y9", "d3 = y3 - y8", "d4 = y4 - y7", "d5 = y5 - y6"}};
+  // Y0 and the cosine sums as they stand.
+  for (const std::string& l : direct_form_11(Direction::Forward).lines)
+    if (l[0] == 'Y' || l[0] == 'A') f.lines.push_back(l);
+  f.lines.insert(f.lines.end(), {"B1 = S5*d5 + S1*d1 + S3*d3 + (S4*d4 + S2*d2)",
+                                 "B2 = S5*d3 - (S2*d1 - S1*d5) + S3*d4 - S4*d2",
+                                 "B3 = S3*d1 + S4*d5 - S2*d3 + S1*d4 - S5*d2",
+                                 "B4 = S5*d4 + (S4*d1 - (S2*d5 - S1*d3)) - S3*d2",
+                                 "B5 = S3*d5 + S5*d1 + S4*d3 - S2*d4 - S1*d2"});
+  return f;
+}
+
 std::map<std::string, std::string> form_constants(const SymmetricConsts& c) {
   std::map<std::string, std::string> m;
   for (size_t j = 0; j < c.cos.size(); ++j) m["C" + std::to_string(j + 1)] = c.cos[j];

@@ -144,6 +144,11 @@ SymmetricForm direct_form_3(SineForm sine);
 SymmetricForm direct_form_5(SineForm sine, ZeroSum zero);
 SymmetricForm direct_form_7();
 SymmetricForm direct_form_11(Direction dir);
+// The forward sums of direct_form_11 with every difference in index order,
+// d_j = y_j - y_(11-j) (j = 1..5): each sum keeps its association, the
+// terms of the reversed differences change sign, and a sine sum whose first
+// term changes sign is formed negated (the join takes the sign).
+SymmetricForm direct_form_11_index_pairs();
 
 // Constant names of a form mapped to table entries, from SymmetricConsts.
 std::map<std::string, std::string> form_constants(const SymmetricConsts& c);

@@ -1,5 +1,8 @@
 #include "good_thomas_composite.h"
 
+#include <cmath>
+
+#include "gen/constants.h"
 #include "schemes/good_thomas.h"
 
 namespace qfxgen {
@@ -258,6 +261,19 @@ std::vector<CVal> good_thomas_f64(ComplexLayout& L, const std::vector<CVal>& x, 
   std::vector<CVal> X;
   for (const OutPart<CVal>& o : good_thomas_parts64(L, x, f, form_power(f, dir))) X.push_back(join_part(L, o));
   return X;
+}
+
+TableEntry module_magnitude(Prec prec, const std::string& name, bool sine, int m, int p, const std::string& printed) {
+  const std::string what =
+      name + (sine ? " = sin" : " = |cos|") + "(2pi*" + std::to_string(m) + "/" + std::to_string(p) + ")";
+  if (prec == Prec::F32) {
+    float v = sine ? sin2pi_f32(m, p) : std::fabs(cos2pi_f32(m, p));
+    if (!printed.empty()) v = printed_f32(what, v, printed);
+    return lanes4(name, v);
+  }
+  double v = sine ? sin2pi_f64(m, p) : std::fabs(cos2pi_f64(m, p));
+  if (!printed.empty()) v = printed_f64(what, v, printed);
+  return real_pair(name, v);
 }
 
 void set_good_thomas(ComplexKernelDecl& d, const GoodThomasForm& f) {

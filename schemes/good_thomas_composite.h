@@ -135,6 +135,12 @@ std::vector<OutPart<CVal>> good_thomas_parts64(ComplexLayout& L, const std::vect
 // The form in RealCoefficientForm; outputs in natural order.
 std::vector<CVal> good_thomas_f64(ComplexLayout& L, const std::vector<CVal>& x, const GoodThomasForm& f, Direction dir);
 
+// A module constant in a kernel's table: the magnitude |cos(2*pi*m/p)| or
+// sin(2*pi*m/p) nearest in the precision, four equal lanes in single and the
+// pair (c, c) in double precision, checked against the value its
+// documentation prints (none when `printed` is empty).
+TableEntry module_magnitude(Prec prec, const std::string& name, bool sine, int m, int p, const std::string& printed);
+
 // A complex kernel's transform by the form: the four-lane form from the
 // kernel's own loads in single precision, RealCoefficientForm in double.
 void set_good_thomas(ComplexKernelDecl& d, const GoodThomasForm& f);
