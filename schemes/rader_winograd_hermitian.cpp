@@ -1,6 +1,9 @@
 #include "rader_winograd_hermitian.h"
 
+#include <mpfr.h>
+
 #include <cmath>
+#include <set>
 #include <stdexcept>
 
 #include "gen/constants.h"
@@ -45,6 +48,48 @@ double rader_winograd_h_constant(int p, const std::string& name) {
 
 namespace {
 
+// num/den times Re or Im of B_r[k] of the prime p (generator 2), by MPFR,
+// rounded once to double; `sign` gets the sign of the exact value.
+double rotated_spectrum(int p, int r, int k, bool imag, long num, long den, int* sign = nullptr) {
+  const long n = p - 1, pn = static_cast<long>(p) * n;
+  const long ginv = power_mod(2, n - 1, p);
+  mpfr_t out, term, angle;
+  mpfr_inits2(256, out, term, angle, static_cast<mpfr_ptr>(nullptr));
+  mpfr_set_zero(out, 1);
+  for (long q = 0; q < n; ++q) {
+    // exp(+2*pi*i*a/(p*n)) with a = r*h(q)*n - q*k*p, reduced as an integer.
+    const long a = ((r * power_mod(ginv, q, p) % p * n - q * k * p) % pn + pn) % pn;
+    mpfr_const_pi(angle, MPFR_RNDN);
+    mpfr_mul_si(angle, angle, 2 * a, MPFR_RNDN);
+    mpfr_div_si(angle, angle, pn, MPFR_RNDN);
+    if (imag) mpfr_sin(term, angle, MPFR_RNDN);
+    else mpfr_cos(term, angle, MPFR_RNDN);
+    mpfr_add(out, out, term, MPFR_RNDN);
+  }
+  mpfr_mul_si(out, out, num, MPFR_RNDN);
+  mpfr_div_si(out, out, den, MPFR_RNDN);
+  const bool zero = mpfr_zero_p(out) || mpfr_get_exp(out) < -200;
+  if (sign) *sign = zero ? 0 : mpfr_sgn(out) > 0 ? 1 : -1;
+  const double d = zero ? 0.0 : mpfr_get_d(out, MPFR_RNDN);
+  mpfr_clears(out, term, angle, static_cast<mpfr_ptr>(nullptr));
+  return d + 0.0;
+}
+
+// The part of B_r a multiplier of length 11 is taken from: (k, imag).
+bool multiplier_part(const std::string& name, int* k, bool* imag) {
+  if (name == "M5") {
+    *k = 5;
+    *imag = true;
+    return true;
+  }
+  if ((name.rfind("re", 0) == 0 || name.rfind("im", 0) == 0) && name.size() == 3) {
+    *k = name[2] - '0';
+    *imag = name[0] == 'i';
+    return true;
+  }
+  return false;
+}
+
 HeldNames rader_names(RealKernel& K, const HermitianSpectrum& Y, int p) {
   if (Y.length != p) throw std::runtime_error("RaderWinograd_" + std::to_string(p) + "_H: wrong spectrum length");
   for (const std::string& c : rader_winograd_h_constant_names(p))
@@ -67,6 +112,29 @@ void run(RealKernel& K, HeldNames& v, const std::vector<Assignment>& program) {
   for (const Assignment& a : program) define(K, v, a.name, a.formula);
 }
 
+// The program with the sign of every product by a constant of `flipped`
+// changed (formulas without such a product as written).
+void run_flipped(RealKernel& K, HeldNames& v, const std::vector<Assignment>& program,
+                 const std::set<std::string>& flipped) {
+  for (const Assignment& a : program) {
+    const SumExpr e = parse_sum(a.formula, [&K](const std::string& c) { return K.has_constant(c); });
+    bool any = false;
+    for (const SumExpr::Term& t : e.terms) any = any || flipped.count(t.constant);
+    if (!any) {
+      define(K, v, a.name, a.formula);
+      continue;
+    }
+    std::vector<SumTerm> terms;
+    for (const SumExpr::Term& t : e.terms) {
+      if (t.group) throw std::runtime_error("RaderWinograd_H: a multiplier inside a group");
+      terms.push_back({v.at(t.name), t.constant, flipped.count(t.constant) ? -t.sign : t.sign});
+    }
+    const HeldValue h = held_sum(K, terms);
+    K.label(h.node, a.name);
+    v[a.name] = h;
+  }
+}
+
 // Outputs y[0 .. p-1] from the named values "x0" .. "x<p-1>".
 std::vector<HeldValue> outputs(const HeldNames& v, int p) {
   std::vector<HeldValue> y;
@@ -74,79 +142,108 @@ std::vector<HeldValue> outputs(const HeldNames& v, int p) {
   return y;
 }
 
+// The program of the plain module. Half sequence in Rader order:
+// y = (a1, a2, a4, a3, a5), z = (b1, b2, b4, -b3, b5) (bin 8 = conj bin 3).
+const std::vector<Assignment>& program_11() {
+  static const std::vector<Assignment> program = {
+    // Even frequencies: 5-point transform of y.
+    {"e1", "a2 + a5"},
+    {"d1", "a2 - a5"},
+    {"e2", "a3 + a4"},
+    {"d2", "a3 - a4"},
+    {"E0", "(e1 + a1) + e2"},
+    {"E1r", "(c1*e1 + a1) - c2*e2"},
+    {"E1i", "s1*d1 - s2*d2"},
+    {"E2r", "(a1 - c2*e1) + c1*e2"},
+    {"E2i", "s2*d1 + s1*d2"},
+    // Odd frequencies: 5-point transform of (-1)^q z[q] = (b1, -b2, b4, b3, b5).
+    {"f1", "b5 - b2"},
+    {"f2", "b3 + b4"},
+    {"f3", "b2 + b5"},
+    {"f4", "b3 - b4"},
+    {"Z0", "(b1 + f1) + f2"},
+    {"O1r", "(c1*f1 + b1) - c2*f2"},
+    {"O1i", "s1*f3 + s2*f4"},
+    {"O2r", "(b1 - c2*f1) + c1*f2"},
+    {"O2i", "s1*f4 - s2*f3"},
+    // Multipliers.
+    {"t", "r0 - M0*E0"},
+    {"zh", "M5*Z0"},
+    {"u", "t + zh"},
+    {"v", "t - zh"},
+    {"PA1r", "re2*E1r + im2*E1i"},
+    {"PA1i", "re2*E1i - im2*E1r"},
+    {"PA2r", "re4*E2r + im4*E2i"},
+    {"PA2i", "re4*E2i - im4*E2r"},
+    {"PO1r", "im3*O1r - re3*O1i"},
+    {"PO1i", "re3*O1r + im3*O1i"},
+    {"PO2r", "re1*O2r + im1*O2i"},
+    {"PO2i", "re1*O2i - im1*O2r"},
+    // Even and odd products combined.
+    {"p1", "PA1r + PO1r"},
+    {"m1", "PA1r - PO1r"},
+    {"q1", "PA1i + PO1i"},
+    {"w1", "PA1i - PO1i"},
+    {"p2", "PO2i + PA2r"},
+    {"m2", "PA2r - PO2i"},
+    {"q2", "PO2r + PA2i"},
+    {"w2", "PA2i - PO2r"},
+    // Two 5-point real-output transforms: on v for the outputs x[2^m]
+    // of even m, on u for odd m.
+    {"x0", "E0 + r0"},
+    {"x1", "(v + p1) + p2"},
+    {"ca", "(v - c2*p1) + c1*p2"},
+    {"cb", "(c1*p1 + v) - c2*p2"},
+    {"sa", "s1*w2 - s2*w1"},
+    {"sb", "s1*w1 + s2*w2"},
+    {"x9", "cb - sb"},
+    {"x5", "cb + sb"},
+    {"x3", "ca - sa"},
+    {"x4", "ca + sa"},
+    {"x10", "(u + m1) + m2"},
+    {"cc", "(u - c2*m1) + c1*m2"},
+    {"sc", "s1*q2 - s2*q1"},
+    {"cd", "(c1*m1 + u) - c2*m2"},
+    {"sd", "s1*q1 + s2*q2"},
+    {"x7", "cc + sc"},
+    {"x8", "cc - sc"},
+    {"x2", "cd - sd"},
+    {"x6", "cd + sd"},
+  };
+  return program;
+}
+
 }  // namespace
 
 std::vector<HeldValue> rader_winograd_11_h(RealKernel& K, const HermitianSpectrum& Y, int r) {
   HeldNames v = rader_names(K, Y, 11);
-  // Half sequence in Rader order: y = (a1, a2, a4, a3, a5),
-  // z = (b1, b2, b4, -b3, b5) (bin 8 = conj bin 3).
-  run(K, v,
-      {
-          // Even frequencies: 5-point transform of y.
-          {"e1", "a2 + a5"},
-          {"d1", "a2 - a5"},
-          {"e2", "a3 + a4"},
-          {"d2", "a3 - a4"},
-          {"E0", "(e1 + a1) + e2"},
-          {"E1r", "(c1*e1 + a1) - c2*e2"},
-          {"E1i", "s1*d1 - s2*d2"},
-          {"E2r", "(a1 - c2*e1) + c1*e2"},
-          {"E2i", "s2*d1 + s1*d2"},
-          // Odd frequencies: 5-point transform of (-1)^q z[q] = (b1, -b2, b4, b3, b5).
-          {"f1", "b5 - b2"},
-          {"f2", "b3 + b4"},
-          {"f3", "b2 + b5"},
-          {"f4", "b3 - b4"},
-          {"Z0", "(b1 + f1) + f2"},
-          {"O1r", "(c1*f1 + b1) - c2*f2"},
-          {"O1i", "s1*f3 + s2*f4"},
-          {"O2r", "(b1 - c2*f1) + c1*f2"},
-          {"O2i", "s1*f4 - s2*f3"},
-          // Multipliers.
-          {"t", "r0 - M0*E0"},
-          {"zh", "M5*Z0"},
-          {"u", "t + zh"},
-          {"v", "t - zh"},
-          {"PA1r", "re2*E1r + im2*E1i"},
-          {"PA1i", "re2*E1i - im2*E1r"},
-          {"PA2r", "re4*E2r + im4*E2i"},
-          {"PA2i", "re4*E2i - im4*E2r"},
-          {"PO1r", "im3*O1r - re3*O1i"},
-          {"PO1i", "re3*O1r + im3*O1i"},
-          {"PO2r", "re1*O2r + im1*O2i"},
-          {"PO2i", "re1*O2i - im1*O2r"},
-          // Even and odd products combined.
-          {"p1", "PA1r + PO1r"},
-          {"m1", "PA1r - PO1r"},
-          {"q1", "PA1i + PO1i"},
-          {"w1", "PA1i - PO1i"},
-          {"p2", "PO2i + PA2r"},
-          {"m2", "PA2r - PO2i"},
-          {"q2", "PO2r + PA2i"},
-          {"w2", "PA2i - PO2r"},
-          // Two 5-point real-output transforms: on v for the outputs x[2^m]
-          // of even m, on u for odd m.
-          {"x0", "E0 + r0"},
-          {"x1", "(v + p1) + p2"},
-          {"ca", "(v - c2*p1) + c1*p2"},
-          {"cb", "(c1*p1 + v) - c2*p2"},
-          {"sa", "s1*w2 - s2*w1"},
-          {"sb", "s1*w1 + s2*w2"},
-          {"x9", "cb - sb"},
-          {"x5", "cb + sb"},
-          {"x3", "ca - sa"},
-          {"x4", "ca + sa"},
-          {"x10", "(u + m1) + m2"},
-          {"cc", "(u - c2*m1) + c1*m2"},
-          {"sc", "s1*q2 - s2*q1"},
-          {"cd", "(c1*m1 + u) - c2*m2"},
-          {"sd", "s1*q1 + s2*q2"},
-          {"x7", "cc + sc"},
-          {"x8", "cc - sc"},
-          {"x2", "cd - sd"},
-          {"x6", "cd + sd"},
-      });
+  run(K, v, program_11());
   return rotate_outputs(outputs(v, 11), r);
+}
+
+std::vector<HeldValue> rader_winograd_11_h_rotated_multipliers(RealKernel& K, const HermitianSpectrum& Y, int r) {
+  HeldNames v = rader_names(K, Y, 11);
+  std::set<std::string> flipped;
+  for (const std::string& name : rader_winograd_h_constant_names(11)) {
+    int k = 0, s1 = 0, sr = 0;
+    bool imag = false;
+    if (!multiplier_part(name, &k, &imag)) continue;
+    rotated_spectrum(11, 1, k, imag, 1, 1, &s1);
+    rotated_spectrum(11, r, k, imag, 1, 1, &sr);
+    if (s1 == 0 || sr == 0) throw std::runtime_error("RaderWinograd_11_H: a vanishing multiplier");
+    if (s1 != sr) flipped.insert(name);
+  }
+  run_flipped(K, v, program_11(), flipped);
+  return outputs(v, 11);
+}
+
+double rader_winograd_h_rotated_constant(const std::string& name, int r) {
+  int k = 0;
+  bool imag = false;
+  if (!multiplier_part(name, &k, &imag)) return rader_winograd_h_constant(11, name);
+  const double v = std::fabs(rotated_spectrum(11, r, k, imag, name == "M5" ? 1 : 2, 10));
+  if (!(v > 0)) throw std::runtime_error("RaderWinograd_11_H: " + name + " is not positive");
+  return v;
 }
 
 std::vector<HeldValue> rader_winograd_13_h(RealKernel& K, const HermitianSpectrum& Y, int r) {
