@@ -452,9 +452,104 @@ std::vector<E> formulas30(const Spectrum& X, E s, bool wide) {
   return x;
 }
 
-// The lengths with written-out formulas (33's rows run the length-11
-// Rader-Winograd program and are checked through the other tests).
-const int kFormulaLengths[] = {24, 28, 30, 35, 36};
+// ------------------------------------------------------------ length 33
+
+// The sign of Re or Im of the kernel spectrum of the 11-point module with
+// the root raised to r: B_r[k] = sum over q of exp(+2*pi*i*r*h(q)/11) *
+// exp(-2*pi*i*q*k/10), h(q) the inverse of 2^q modulo 11.
+double spectrum_sign(int r, int k, bool imag) {
+  long double sum = 0;
+  long g = 1;  // 2^q mod 11
+  for (int q = 0; q < 10; ++q) {
+    long h = 1;
+    while (h * g % 11 != 1) ++h;
+    const long a = (10 * r * h - 11 * q * k) % 110;
+    sum += imag ? sinl(2 * kPi * a / 110) : cosl(2 * kPi * a / 110);
+    g = g * 2 % 11;
+  }
+  return sum > 0 ? 1.0 : -1.0;
+}
+
+// RaderWinograd_11_H in the schedule of the real inverse kernel of length 11
+// on the real bin r0 and the doubled bins w[1 .. 5], with the multipliers of
+// the root raised to 3 as length 33 prints them, each product taking the
+// sign of its part of B_3 where that of B_1 stood.
+template <class E>
+std::vector<E> rw11_3(E r0, const std::vector<C<E>>& w) {
+  const double c1 = kC5[0], c2 = kC5[1], s1 = kS5[0], s2 = kS5[1];
+  const double M0 = 0.1, M5 = 0.33166247903554;
+  const double mag[2][5] = {{0, 0.6631646485033864, 0.6631375114867465, 0.16065279913205566, 0.6208226732134614},
+                            {0, 0.014582488655234533, 0.015768349918910414, 0.6435764741901582, 0.23362193480940913}};
+  double re[5], im[5];
+  for (int k = 1; k <= 4; ++k) {
+    re[k] = mag[0][k] * spectrum_sign(3, k, false) * spectrum_sign(1, k, false);
+    im[k] = mag[1][k] * spectrum_sign(3, k, true) * spectrum_sign(1, k, true);
+  }
+  const double m5 = M5 * spectrum_sign(3, 5, true) * spectrum_sign(1, 5, true);
+  E a[6], b[6];
+  for (int k = 1; k <= 5; ++k) {
+    a[k] = w[k].re;
+    b[k] = w[k].im;
+  }
+  // Even frequencies.
+  const E e1 = a[2] + a[5], d1 = a[2] - a[5], e2 = a[3] + a[4], d2 = a[3] - a[4];
+  const E E0 = (e1 + a[1]) + e2;
+  const E E1r = static_cast<E>((c1 * D(e1) + D(a[1])) - c2 * D(e2)), E1i = static_cast<E>(s1 * D(d1) - s2 * D(d2));
+  const E E2r = static_cast<E>((D(a[1]) - c2 * D(e1)) + c1 * D(e2)), E2i = static_cast<E>(s2 * D(d1) + s1 * D(d2));
+  // Odd frequencies.
+  const E f1 = b[5] - b[2], f2 = b[3] + b[4], f3 = b[2] + b[5], f4 = b[3] - b[4];
+  const E Z0 = (b[1] + f1) + f2;
+  const E O1r = static_cast<E>((c1 * D(f1) + D(b[1])) - c2 * D(f2)), O1i = static_cast<E>(s1 * D(f3) + s2 * D(f4));
+  const E O2r = static_cast<E>((D(b[1]) - c2 * D(f1)) + c1 * D(f2)), O2i = static_cast<E>(s1 * D(f4) - s2 * D(f3));
+  // Multipliers.
+  const E t = static_cast<E>(D(r0) - M0 * D(E0)), zh = static_cast<E>(m5 * D(Z0));
+  const E u = t + zh, v = t - zh;
+  const E PA1r = static_cast<E>(re[2] * D(E1r) + im[2] * D(E1i)), PA1i = static_cast<E>(re[2] * D(E1i) - im[2] * D(E1r));
+  const E PA2r = static_cast<E>(re[4] * D(E2r) + im[4] * D(E2i)), PA2i = static_cast<E>(re[4] * D(E2i) - im[4] * D(E2r));
+  const E PO1r = static_cast<E>(im[3] * D(O1r) - re[3] * D(O1i)), PO1i = static_cast<E>(re[3] * D(O1r) + im[3] * D(O1i));
+  const E PO2r = static_cast<E>(re[1] * D(O2r) + im[1] * D(O2i)), PO2i = static_cast<E>(re[1] * D(O2i) - im[1] * D(O2r));
+  const E p1 = PA1r + PO1r, m1 = PA1r - PO1r, q1 = PA1i + PO1i, w1 = PA1i - PO1i;
+  const E p2 = PO2i + PA2r, m2 = PA2r - PO2i, q2 = PO2r + PA2i, w2 = PA2i - PO2r;
+  std::vector<E> x(11);
+  x[0] = E0 + r0;
+  x[1] = (v + p1) + p2;
+  const E ca = static_cast<E>((D(v) - c2 * D(p1)) + c1 * D(p2)), cb = static_cast<E>((c1 * D(p1) + D(v)) - c2 * D(p2));
+  const E sa = static_cast<E>(s1 * D(w2) - s2 * D(w1)), sb = static_cast<E>(s1 * D(w1) + s2 * D(w2));
+  x[9] = cb - sb;
+  x[5] = cb + sb;
+  x[3] = ca - sa;
+  x[4] = ca + sa;
+  x[10] = (u + m1) + m2;
+  const E cc = static_cast<E>((D(u) - c2 * D(m1)) + c1 * D(m2)), sc = static_cast<E>(s1 * D(q2) - s2 * D(q1));
+  const E cd = static_cast<E>((c1 * D(m1) + D(u)) - c2 * D(m2)), sd = static_cast<E>(s1 * D(q1) + s2 * D(q2));
+  x[7] = cc + sc;
+  x[8] = cc - sc;
+  x[2] = cd - sd;
+  x[6] = cd + sd;
+  return x;
+}
+
+template <class E>
+std::vector<E> formulas33(const Spectrum& X, E s) {
+  const Bins<E> B(X, 33, {11});
+  std::vector<std::vector<C<E>>> Y(3, std::vector<C<E>>(6));
+  const std::vector<E> c0 = ds_h<E>(3, 2, B.v[0].re, {C<E>{}, B.at(11)}, 2.0);
+  for (int t = 0; t < 3; ++t) Y[t][0] = {c0[t], E(0)};
+  for (int c = 1; c <= 5; ++c) {
+    std::vector<C<E>> e;
+    for (int j = 0; j < 3; ++j) e.push_back(B.at(11 * j + 3 * c));
+    const std::vector<C<E>> y = ds_c<E>(3, 2, e);
+    for (int t = 0; t < 3; ++t) Y[t][c] = y[t];
+  }
+  std::vector<E> x(33);
+  for (int t = 0; t < 3; ++t) {
+    const std::vector<E> y = rw11_3<E>(Y[t][0].re, Y[t]);
+    for (int m = 0; m < 11; ++m) x[(11 * t + 3 * m) % 33] = y[m] * s;
+  }
+  return x;
+}
+
+const int kFormulaLengths[] = {24, 28, 30, 33, 35, 36};
 
 template <class E>
 std::vector<E> formulas(int n, Packed f, const Spectrum& X, E s) {
@@ -462,6 +557,7 @@ std::vector<E> formulas(int n, Packed f, const Spectrum& X, E s) {
     case 24: return formulas24<E>(X, s);
     case 28: return formulas28<E>(X, s);
     case 30: return formulas30<E>(X, s, sizeof(E) == 4 && f != Packed::Pack);
+    case 33: return formulas33<E>(X, s);
     case 35: return formulas35<E>(X, s);
     default: return formulas36<E>(X, s);
   }
@@ -599,7 +695,8 @@ TEST_P(RealInverseGt3, AgreesWithTheExtendedPrecisionInverse) {
   expect_accurate<double>(GetParam(), 1e-15L);
 }
 
-// Only X[0]: every output is X[0]*s exactly; only X[N/2]: (-1)^n X[N/2]*s;
+// All zeros: +0.0 everywhere. Only X[0]: every output is X[0]*s exactly;
+// only X[N/2]: (-1)^n X[N/2]*s;
 // a unit real or imaginary part of one inner bin: 2*s*cos and -2*s*sin of
 // 2*pi*k*n/N to within rounding.
 template <class E>
@@ -608,6 +705,7 @@ void expect_impulses(int n) {
     for (int32_t flag : qfxtest::kFlags) {
       const E s = stored_scale<E>(n, flag);
       const std::string name = kernel_name(f, n, sizeof(E) == 4) + " flag " + std::to_string(flag);
+      for (E v : run<E>(f, n, Spectrum(n), flag)) EXPECT_TRUE(same_bits(v, E(0))) << name << ": zeros give " << v;
       Spectrum X(n);
       X.re[0] = 1.5;
       for (E v : run<E>(f, n, X, flag)) EXPECT_TRUE(same_bits(v, E(1.5) * s)) << name << ": X[0] = 1.5 gives " << v;
