@@ -31,7 +31,10 @@ KernelSpec length24(Format fmt, Prec p) {
   store_real_outputs(K, good_thomas_hermitian(K, form, read_half_spectrum(K)));
   // 104 additions and subtractions, 22 products, 22 doublings, 24 scale
   // products; 22 steps in 32f.
-  return expect_inverse_counts(K.finish(), {104, 22, 22, 24, -1, -1, 22});
+  InverseCounts want{104, 22, 22, 24, -1, -1, 22};
+  // The additions and subtractions in each precision as documented.
+  want.split = p == Prec::F64 ? AddSubCounts{0, 0, 52, 52} : AddSubCounts{52, 44, 0, 8};
+  return expect_inverse_counts(K.finish(), want);
 }
 
 const RealRecipeRegistrar kRecipes(Family::RealInverse, 24, kFile, length24);

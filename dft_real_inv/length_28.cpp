@@ -25,14 +25,22 @@ KernelSpec length28(Format fmt, Prec p) {
                          {"S3", sin2pi_f64(3, 7), "0.4338837391175581"},
                          {"S1", sin2pi_f64(1, 7), "0.7818314824680298"},
                          {"S2", sin2pi_f64(2, 7), "0.9749279121818236"}});
-  // The 7-point rows in the column order with the real bin first in t1.
+  // The 7-point rows in the column order with the real bin first in t1. The
+  // sine part S(3) of the root power 4, -S2*b1 + S3*b2 + S1*b3, is held
+  // positive as (S3*b2 - S2*b1) + S1*b3 (one subtraction, one addition, as
+  // the documented counts have it), not as the negative of
+  // (S2*b1 - S3*b2) - S1*b3.
   const GoodThomasH form{4, 7, butterflies_4_h_module(), butterflies_4_inverse(),
-                         direct_symmetric_h_module(7, DirectSymmetricHOrder::Columns,
-                                                   {{"t1", "r0 + C1*a1 - C2*a2 - C3*a3"}})};
+                         direct_symmetric_h_module(
+                             7, DirectSymmetricHOrder::Columns,
+                             {{"t1", "r0 + C1*a1 - C2*a2 - C3*a3"}, {"u2", "-(S3*b2 - S2*b1 + S1*b3)"}})};
   store_real_outputs(K, good_thomas_hermitian(K, form, read_half_spectrum(K)));
   // 150 additions and subtractions, 72 products, 26 doublings, 28 scale
   // products; 24 steps in 32f.
-  return expect_inverse_counts(K.finish(), {150, 72, 26, 28, -1, -1, 24});
+  InverseCounts want{150, 72, 26, 28, -1, -1, 24};
+  // The additions and subtractions in each precision as documented.
+  want.split = p == Prec::F64 ? AddSubCounts{0, 0, 79, 71} : AddSubCounts{51, 39, 28, 32};
+  return expect_inverse_counts(K.finish(), want);
 }
 
 const RealRecipeRegistrar kRecipes(Family::RealInverse, 28, kFile, length28);

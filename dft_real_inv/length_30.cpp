@@ -46,7 +46,11 @@ KernelSpec length30(Format fmt, Prec p) {
   store_real_outputs(K, good_thomas_hermitian(K, form, read_half_spectrum(K, {5, 10})));
   // 158 additions and subtractions, 68 products, 26 doublings, 30 scale
   // products; 44 steps in 32f.
-  return expect_inverse_counts(K.finish(), {158, 68, 26, 30, -1, -1, 44});
+  InverseCounts want{158, 68, 26, 30, -1, -1, 44};
+  // The additions and subtractions in each precision as documented.
+  want.split = p == Prec::F64 ? AddSubCounts{0, 0, 85, 73}
+               : fmt == Format::Pack ? AddSubCounts{64, 48, 21, 25} : AddSubCounts{64, 46, 21, 27};
+  return expect_inverse_counts(K.finish(), want);
 }
 
 const RealRecipeRegistrar kRecipes(Family::RealInverse, 30, kFile, length30);

@@ -40,8 +40,9 @@ const Printed kRowConstants[] = {
     {"im4", "0.23362193480940913", 0}, {"M5", "0.33166247903554", +1},
 };
 
+// The rows: the length-11 program on the raised root's own multipliers.
 std::vector<HeldValue> rows(RealKernel& K, const HermitianSpectrum& Y, int r) {
-  return rader_winograd_11_h_rotated_multipliers(K, Y, r);
+  return rader_winograd_11_h(K, Y, r, {true, false});
 }
 
 KernelSpec length33(Format fmt, Prec p) {
@@ -50,14 +51,17 @@ KernelSpec length33(Format fmt, Prec p) {
   std::vector<InverseConstant> table{
       {"half", 0.5, "0.5"}, {"sq3", 2 * h, "1.7320508075688772"}, {"h", h, "0.8660254037844386"}};
   for (const Printed& c : kRowConstants)
-    table.push_back({c.name, rader_winograd_h_rotated_constant(c.name, 3), c.value, c.ulps});
+    table.push_back({c.name, rader_winograd_h_constant(11, c.name, 3), c.value, c.ulps});
   real_inverse_table(K, table);
   const GoodThomasH form{3, 11, direct_symmetric_h_module(3, DirectSymmetricHOrder::Columns, {{"u1", "sq3*b1"}}),
                          direct_symmetric_inverse(3, DirectSymmetricHOrder::Columns), rows};
   store_real_outputs(K, good_thomas_hermitian(K, form, read_half_spectrum(K, {11})));
   // 268 additions and subtractions, 172 products, 31 doublings, 33 scale
   // products; 2 + 5*4 + 3*26 = 100 steps in 32f.
-  return expect_inverse_counts(K.finish(), {268, 172, 31, 33, -1, -1, 100});
+  InverseCounts want{268, 172, 31, 33, -1, -1, 100};
+  // The additions and subtractions in each precision as documented.
+  want.split = p == Prec::F64 ? AddSubCounts{0, 0, 143, 125} : AddSubCounts{93, 65, 50, 60};
+  return expect_inverse_counts(K.finish(), want);
 }
 
 const RealRecipeRegistrar kRecipes(Family::RealInverse, 33, kFile, length33);

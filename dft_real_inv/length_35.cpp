@@ -40,7 +40,10 @@ KernelSpec length35(Format fmt, Prec p) {
   store_real_outputs(K, good_thomas_hermitian(K, form, read_half_spectrum(K)));
   // 228 additions and subtractions, 146 products, 34 doublings, 35 scale
   // products; 58 steps in 32f.
-  return expect_inverse_counts(K.finish(), {228, 146, 34, 35, -1, -1, 58});
+  InverseCounts want{228, 146, 34, 35, -1, -1, 58};
+  // The additions and subtractions in each precision as documented.
+  want.split = p == Prec::F64 ? AddSubCounts{0, 0, 119, 109} : AddSubCounts{68, 43, 51, 66};
+  return expect_inverse_counts(K.finish(), want);
 }
 
 const RealRecipeRegistrar kRecipes(Family::RealInverse, 35, kFile, length35);

@@ -42,7 +42,10 @@ KernelSpec length36(Format fmt, Prec p) {
   store_real_outputs(K, good_thomas_hermitian(K, form, read_half_spectrum(K)));
   // 198 additions and subtractions, 72 products, 34 doublings, 36 scale
   // products; 56 steps in 32f.
-  return expect_inverse_counts(K.finish(), {198, 72, 34, 36, -1, -1, 56});
+  InverseCounts want{198, 72, 34, 36, -1, -1, 56};
+  // The additions and subtractions in each precision as documented.
+  want.split = p == Prec::F64 ? AddSubCounts{0, 0, 99, 99} : AddSubCounts{87, 71, 12, 28};
+  return expect_inverse_counts(K.finish(), want);
 }
 
 const RealRecipeRegistrar kRecipes(Family::RealInverse, 36, kFile, length36);

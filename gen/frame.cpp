@@ -268,6 +268,13 @@ void RealKernel::out(Slot s, Wide w, bool negated) {
   if (!out_.emplace(s, r).second) throw std::runtime_error(k_.name + ": " + s.text() + " set twice");
 }
 
+void RealKernel::out_flipped(Slot s, int v) {
+  Graph& g = k_.graph;
+  if (g.nodes.at(v).prec != prec_) throw std::runtime_error(k_.name + ": " + s.text() + " is not an element value");
+  const int r = g.add(g.zero(prec_, 1), g.mul(v, scale(1)));
+  if (!out_.emplace(s, r).second) throw std::runtime_error(k_.name + ": " + s.text() + " set twice");
+}
+
 OutputText parse_output(const std::string& text) {
   auto trim = [](std::string t) {
     while (!t.empty() && t.front() == ' ') t.erase(t.begin());

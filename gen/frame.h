@@ -142,6 +142,9 @@ class RealKernel : public KernelFrame {
   // is scaled in double before its one rounding; `negated` forms 0 - s*v.
   void out(Slot s, int v, bool negated = false);
   void out(Slot s, Wide v, bool negated = false);
+  // An output written 0 - s*v where v is the exact negation (a sign flip) of
+  // the element value `v`: formed as (+0.0) + s*v, the same bits.
+  void out_flipped(Slot s, int v);
 
   // An output written as its documentation writes it: "(sum)*s" or
   // "0 - s*(sum)". A sum with products is one step scaled in double before

@@ -49,7 +49,7 @@ RealSpectrum cooley_tukey_real(RealKernel& K, const CooleyTukeyReal& ct, const s
   for (int k1 = 1; k1 <= h1; ++k1) {
     std::vector<HeldComplex> col;
     for (int c = 0; c < r2; ++c)
-      col.push_back(c == 0 ? u[0][k1] : twiddle(K, u[c][k1], (static_cast<long>(r) * c * k1) % n, n));
+      col.push_back(c == 0 ? u[0][k1] : twiddle(K, u[c][k1], (static_cast<long>(r) * c * k1) % n, n, ct.twiddle_sine_first));
     const std::vector<HeldComplex> out = ct.columns(K, col, r % r2, k1);
     for (int k2 = 0; k2 < r2; ++k2) put(k1 + r1 * k2, out[k2]);
   }

@@ -30,6 +30,8 @@ struct CooleyTukeyReal {
   RealModule first;       // length r1, on every subsequence
   RealModule column0;     // length r2, on the outputs 0 of the subsequences
   ComplexModule columns;  // length r2, on the twiddled columns k1 = 1 .. r1/2
+  // The twiddles' imaginary parts with the sine product first (twiddle()).
+  bool twiddle_sine_first = false;
 };
 // Z[0 .. N/2] of y with the root w_N^r.
 RealSpectrum cooley_tukey_real(RealKernel& K, const CooleyTukeyReal& ct, const std::vector<HeldValue>& y, int r,

@@ -36,7 +36,9 @@ std::vector<HeldValue> good_thomas_hermitian(RealKernel& K, const GoodThomasH& f
   std::map<int, std::vector<SumTerm>> dc_terms;
   for (int k2 = 0; k2 <= n2 / 2; ++k2) {
     if (self_conjugate(k2)) {
-      const std::vector<HeldValue> a = form.first_real(K, spectrum_part(X, n1, n1 * k2, n2), r1);
+      auto own = form.first_real_at.find(k2);
+      const HermitianModule& module = own == form.first_real_at.end() ? form.first_real : own->second;
+      const std::vector<HeldValue> a = module(K, spectrum_part(X, n1, n1 * k2, n2), r1);
       for (int j1 = 0; j1 < n1; ++j1) A[j1][k2] = {a[j1], HeldValue{}};
       continue;
     }

@@ -19,6 +19,7 @@
 #ifndef QFX_SCHEMES_GOOD_THOMAS_HERMITIAN_H
 #define QFX_SCHEMES_GOOD_THOMAS_HERMITIAN_H
 
+#include <map>
 #include <vector>
 
 #include "schemes/direct_symmetric_hermitian.h"
@@ -32,14 +33,17 @@ struct GoodThomasH {
   HermitianModule first_real;          // N1 points, on the self-conjugate columns
   InverseComplexModule first_complex;  // N1 points, on the other formed columns
   HermitianModule last;                // N2 points, root power N1
+  // The module of a self-conjugate column k2 that runs another form than
+  // first_real (a format variant, a sum formed inside a step).
+  std::map<int, HermitianModule> first_real_at = {};
   // The formed complex columns, one of each conjugate pair (empty: 1 ..
   // ceil(N2/2) - 1). A column c above N2/2 is formed from its own entries and
   // stands for the conjugate of column N2 - c.
-  std::vector<int> complex_columns;
+  std::vector<int> complex_columns = {};
   // Formed complex columns whose output 0's imaginary part the last-stage
   // module of j1 = 0 takes as the plain sum of its terms, formed inside the
   // steps with products that use it (in double in 32f).
-  std::vector<int> dc_imag_in_steps;
+  std::vector<int> dc_imag_in_steps = {};
 };
 
 // The scheme on the kernel's half spectrum: the N real outputs x[0 .. N-1],

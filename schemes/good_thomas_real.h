@@ -42,6 +42,14 @@ RealSpectrum good_thomas_real(RealKernel& K, const GoodThomasR& form, const std:
                               bool last);
 RealModule good_thomas_real_module(const GoodThomasR& form);
 
+// GoodThomas on complex values as a complex module of length L = n1*n2
+// (coprime), for a composite second stage of GoodThomas_R (a third factor):
+// group i2 is y[((L/n1)*i1 + (L/n2)*i2) mod L]; the module `first` (n1
+// points, root raised to L/n1) on every group, then `second` (n2 points,
+// root raised to L/n2) on each output k1 of the groups; its output k2 is
+// output ((L/n1)*k1 + (L/n2)*k2) mod L. All outputs are formed.
+ComplexModule good_thomas_complex(int n1, int n2, ComplexModule first, ComplexModule second);
+
 }  // namespace qfxgen
 
 #endif

@@ -3,7 +3,7 @@
 #include <mpfr.h>
 
 #include <cmath>
-#include <set>
+#include <map>
 #include <stdexcept>
 
 #include "gen/constants.h"
@@ -48,46 +48,57 @@ double rader_winograd_h_constant(int p, const std::string& name) {
 
 namespace {
 
-// num/den times Re or Im of B_r[k] of the prime p (generator 2), by MPFR,
-// rounded once to double; `sign` gets the sign of the exact value.
-double rotated_spectrum(int p, int r, int k, bool imag, long num, long den, int* sign = nullptr) {
+// Re or Im of the kernel spectrum of the inverse root raised to r,
+// B_r[k] = sum over q of exp(+2*pi*i*r*g^(-q)/p) * exp(-2*pi*i*k*q/(p-1)),
+// times num/den, correctly rounded (angles reduced as integers mod p(p-1)).
+double raised_spectrum(int p, int r, int k, bool imag, long num, long den) {
   const long n = p - 1, pn = static_cast<long>(p) * n;
-  const long ginv = power_mod(2, n - 1, p);
-  mpfr_t out, term, angle;
-  mpfr_inits2(256, out, term, angle, static_cast<mpfr_ptr>(nullptr));
-  mpfr_set_zero(out, 1);
+  const long ginv = power_mod(smallest_primitive_root(p), n - 1, p);
+  mpfr_t sum, term, angle;
+  mpfr_inits2(256, sum, term, angle, static_cast<mpfr_ptr>(nullptr));
+  mpfr_set_zero(sum, 1);
   for (long q = 0; q < n; ++q) {
-    // exp(+2*pi*i*a/(p*n)) with a = r*h(q)*n - q*k*p, reduced as an integer.
-    const long a = ((r * power_mod(ginv, q, p) % p * n - q * k * p) % pn + pn) % pn;
+    const long a = ((static_cast<long>(r) * power_mod(ginv, q, p) * n - k * q * p) % pn + pn) % pn;
     mpfr_const_pi(angle, MPFR_RNDN);
     mpfr_mul_si(angle, angle, 2 * a, MPFR_RNDN);
     mpfr_div_si(angle, angle, pn, MPFR_RNDN);
     if (imag) mpfr_sin(term, angle, MPFR_RNDN);
     else mpfr_cos(term, angle, MPFR_RNDN);
-    mpfr_add(out, out, term, MPFR_RNDN);
+    mpfr_add(sum, sum, term, MPFR_RNDN);
   }
-  mpfr_mul_si(out, out, num, MPFR_RNDN);
-  mpfr_div_si(out, out, den, MPFR_RNDN);
-  const bool zero = mpfr_zero_p(out) || mpfr_get_exp(out) < -200;
-  if (sign) *sign = zero ? 0 : mpfr_sgn(out) > 0 ? 1 : -1;
-  const double d = zero ? 0.0 : mpfr_get_d(out, MPFR_RNDN);
-  mpfr_clears(out, term, angle, static_cast<mpfr_ptr>(nullptr));
+  mpfr_mul_si(sum, sum, num, MPFR_RNDN);
+  mpfr_div_si(sum, sum, den, MPFR_RNDN);
+  const double d = mpfr_get_exp(sum) < -200 || mpfr_zero_p(sum) ? 0.0 : mpfr_get_d(sum, MPFR_RNDN);
+  mpfr_clears(sum, term, angle, static_cast<mpfr_ptr>(nullptr));
   return d + 0.0;
 }
 
-// The part of B_r a multiplier of length 11 is taken from: (k, imag).
-bool multiplier_part(const std::string& name, int* k, bool* imag) {
-  if (name == "M5") {
-    *k = 5;
-    *imag = true;
+// The spectrum component a multiplier name stands for: re<k>, im<k>, or
+// M<L/2> (the imaginary part of B[5] for 11).
+bool multiplier_component(int p, const std::string& name, int& k, bool& imag) {
+  const long L = p - 1;
+  if (name == "M" + std::to_string(L / 2)) {
+    k = static_cast<int>(L / 2);
+    imag = p == 11;
     return true;
   }
   if ((name.rfind("re", 0) == 0 || name.rfind("im", 0) == 0) && name.size() == 3) {
-    *k = name[2] - '0';
-    *imag = name[0] == 'i';
+    k = name[2] - '0';
+    imag = name[0] == 'i';
     return true;
   }
   return false;
+}
+
+// +1 or -1: the sign of the component of B_r over that of B_1, by which a
+// term of the plain program changes when its multiplier is the raised one.
+int raised_sign(int p, const std::string& name, int r) {
+  int k = 0;
+  bool imag = false;
+  if (!multiplier_component(p, name, k, imag)) return +1;
+  const double plain = raised_spectrum(p, 1, k, imag, 1, 1), raised = raised_spectrum(p, r, k, imag, 1, 1);
+  if (plain == 0 || raised == 0) throw std::runtime_error("RaderWinograd_H: a vanishing multiplier " + name);
+  return (plain < 0) == (raised < 0) ? +1 : -1;
 }
 
 HeldNames rader_names(RealKernel& K, const HermitianSpectrum& Y, int p) {
@@ -112,29 +123,6 @@ void run(RealKernel& K, HeldNames& v, const std::vector<Assignment>& program) {
   for (const Assignment& a : program) define(K, v, a.name, a.formula);
 }
 
-// The program with the sign of every product by a constant of `flipped`
-// changed (formulas without such a product as written).
-void run_flipped(RealKernel& K, HeldNames& v, const std::vector<Assignment>& program,
-                 const std::set<std::string>& flipped) {
-  for (const Assignment& a : program) {
-    const SumExpr e = parse_sum(a.formula, [&K](const std::string& c) { return K.has_constant(c); });
-    bool any = false;
-    for (const SumExpr::Term& t : e.terms) any = any || flipped.count(t.constant);
-    if (!any) {
-      define(K, v, a.name, a.formula);
-      continue;
-    }
-    std::vector<SumTerm> terms;
-    for (const SumExpr::Term& t : e.terms) {
-      if (t.group) throw std::runtime_error("RaderWinograd_H: a multiplier inside a group");
-      terms.push_back({v.at(t.name), t.constant, flipped.count(t.constant) ? -t.sign : t.sign});
-    }
-    const HeldValue h = held_sum(K, terms);
-    K.label(h.node, a.name);
-    v[a.name] = h;
-  }
-}
-
 // Outputs y[0 .. p-1] from the named values "x0" .. "x<p-1>".
 std::vector<HeldValue> outputs(const HeldNames& v, int p) {
   std::vector<HeldValue> y;
@@ -142,108 +130,133 @@ std::vector<HeldValue> outputs(const HeldNames& v, int p) {
   return y;
 }
 
-// The program of the plain module. Half sequence in Rader order:
-// y = (a1, a2, a4, a3, a5), z = (b1, b2, b4, -b3, b5) (bin 8 = conj bin 3).
-const std::vector<Assignment>& program_11() {
-  static const std::vector<Assignment> program = {
-    // Even frequencies: 5-point transform of y.
-    {"e1", "a2 + a5"},
-    {"d1", "a2 - a5"},
-    {"e2", "a3 + a4"},
-    {"d2", "a3 - a4"},
-    {"E0", "(e1 + a1) + e2"},
-    {"E1r", "(c1*e1 + a1) - c2*e2"},
-    {"E1i", "s1*d1 - s2*d2"},
-    {"E2r", "(a1 - c2*e1) + c1*e2"},
-    {"E2i", "s2*d1 + s1*d2"},
-    // Odd frequencies: 5-point transform of (-1)^q z[q] = (b1, -b2, b4, b3, b5).
-    {"f1", "b5 - b2"},
-    {"f2", "b3 + b4"},
-    {"f3", "b2 + b5"},
-    {"f4", "b3 - b4"},
-    {"Z0", "(b1 + f1) + f2"},
-    {"O1r", "(c1*f1 + b1) - c2*f2"},
-    {"O1i", "s1*f3 + s2*f4"},
-    {"O2r", "(b1 - c2*f1) + c1*f2"},
-    {"O2i", "s1*f4 - s2*f3"},
-    // Multipliers.
-    {"t", "r0 - M0*E0"},
-    {"zh", "M5*Z0"},
-    {"u", "t + zh"},
-    {"v", "t - zh"},
-    {"PA1r", "re2*E1r + im2*E1i"},
-    {"PA1i", "re2*E1i - im2*E1r"},
-    {"PA2r", "re4*E2r + im4*E2i"},
-    {"PA2i", "re4*E2i - im4*E2r"},
-    {"PO1r", "im3*O1r - re3*O1i"},
-    {"PO1i", "re3*O1r + im3*O1i"},
-    {"PO2r", "re1*O2r + im1*O2i"},
-    {"PO2i", "re1*O2i - im1*O2r"},
-    // Even and odd products combined.
-    {"p1", "PA1r + PO1r"},
-    {"m1", "PA1r - PO1r"},
-    {"q1", "PA1i + PO1i"},
-    {"w1", "PA1i - PO1i"},
-    {"p2", "PO2i + PA2r"},
-    {"m2", "PA2r - PO2i"},
-    {"q2", "PO2r + PA2i"},
-    {"w2", "PA2i - PO2r"},
-    // Two 5-point real-output transforms: on v for the outputs x[2^m]
-    // of even m, on u for odd m.
-    {"x0", "E0 + r0"},
-    {"x1", "(v + p1) + p2"},
-    {"ca", "(v - c2*p1) + c1*p2"},
-    {"cb", "(c1*p1 + v) - c2*p2"},
-    {"sa", "s1*w2 - s2*w1"},
-    {"sb", "s1*w1 + s2*w2"},
-    {"x9", "cb - sb"},
-    {"x5", "cb + sb"},
-    {"x3", "ca - sa"},
-    {"x4", "ca + sa"},
-    {"x10", "(u + m1) + m2"},
-    {"cc", "(u - c2*m1) + c1*m2"},
-    {"sc", "s1*q2 - s2*q1"},
-    {"cd", "(c1*m1 + u) - c2*m2"},
-    {"sd", "s1*q1 + s2*q2"},
-    {"x7", "cc + sc"},
-    {"x8", "cc - sc"},
-    {"x2", "cd - sd"},
-    {"x6", "cd + sd"},
-  };
-  return program;
-}
-
 }  // namespace
 
-std::vector<HeldValue> rader_winograd_11_h(RealKernel& K, const HermitianSpectrum& Y, int r) {
-  HeldNames v = rader_names(K, Y, 11);
-  run(K, v, program_11());
-  return rotate_outputs(outputs(v, 11), r);
-}
-
-std::vector<HeldValue> rader_winograd_11_h_rotated_multipliers(RealKernel& K, const HermitianSpectrum& Y, int r) {
-  HeldNames v = rader_names(K, Y, 11);
-  std::set<std::string> flipped;
-  for (const std::string& name : rader_winograd_h_constant_names(11)) {
-    int k = 0, s1 = 0, sr = 0;
-    bool imag = false;
-    if (!multiplier_part(name, &k, &imag)) continue;
-    rotated_spectrum(11, 1, k, imag, 1, 1, &s1);
-    rotated_spectrum(11, r, k, imag, 1, 1, &sr);
-    if (s1 == 0 || sr == 0) throw std::runtime_error("RaderWinograd_11_H: a vanishing multiplier");
-    if (s1 != sr) flipped.insert(name);
-  }
-  run_flipped(K, v, program_11(), flipped);
-  return outputs(v, 11);
-}
-
-double rader_winograd_h_rotated_constant(const std::string& name, int r) {
+double rader_winograd_h_constant(int p, const std::string& name, int r) {
   int k = 0;
   bool imag = false;
-  if (!multiplier_part(name, &k, &imag)) return rader_winograd_h_constant(11, name);
-  const double v = std::fabs(rotated_spectrum(11, r, k, imag, name == "M5" ? 1 : 2, 10));
-  if (!(v > 0)) throw std::runtime_error("RaderWinograd_11_H: " + name + " is not positive");
+  if (r == 1 || !multiplier_component(p, name, k, imag)) return rader_winograd_h_constant(p, name);
+  const long L = p - 1;
+  // 2*|B_r[k]|/(p-1) for the frequency pairs, |B_r[L/2]|/(p-1) for the last.
+  const double v = std::fabs(raised_spectrum(p, r, k, imag, k == L / 2 ? 1 : 2, L));
+  if (!(v > 0)) throw std::runtime_error("RaderWinograd_H: " + name + " is not positive");
   return v;
+}
+
+std::vector<HeldValue> rader_winograd_11_h(RealKernel& K, const HermitianSpectrum& Y, int r,
+                                          const RaderWinograd11H& form) {
+  HeldNames v = rader_names(K, Y, 11);
+  // Half sequence in Rader order: y = (a1, a2, a4, a3, a5),
+  // z = (b1, b2, b4, -b3, b5) (bin 8 = conj bin 3).
+  std::vector<Assignment> program =
+      {
+          // Even frequencies: 5-point transform of y.
+          {"e1", "a2 + a5"},
+          {"d1", "a2 - a5"},
+          {"e2", "a3 + a4"},
+          {"d2", "a3 - a4"},
+          {"E0", "(e1 + a1) + e2"},
+          {"E1r", "(c1*e1 + a1) - c2*e2"},
+          {"E1i", "s1*d1 - s2*d2"},
+          {"E2r", "(a1 - c2*e1) + c1*e2"},
+          {"E2i", "s2*d1 + s1*d2"},
+          // Odd frequencies: 5-point transform of (-1)^q z[q] = (b1, -b2, b4, b3, b5).
+          {"f1", "b5 - b2"},
+          {"f2", "b3 + b4"},
+          {"f3", "b2 + b5"},
+          {"f4", "b3 - b4"},
+          {"Z0", "(b1 + f1) + f2"},
+          {"O1r", "(c1*f1 + b1) - c2*f2"},
+          {"O1i", "s1*f3 + s2*f4"},
+          {"O2r", "(b1 - c2*f1) + c1*f2"},
+          {"O2i", "s1*f4 - s2*f3"},
+          // Multipliers.
+          {"t", "r0 - M0*E0"},
+          {"zh", "M5*Z0"},
+          {"u", "t + zh"},
+          {"v", "t - zh"},
+          {"PA1r", "re2*E1r + im2*E1i"},
+          {"PA1i", "re2*E1i - im2*E1r"},
+          {"PA2r", "re4*E2r + im4*E2i"},
+          {"PA2i", "re4*E2i - im4*E2r"},
+          {"PO1r", "im3*O1r - re3*O1i"},
+          {"PO1i", "re3*O1r + im3*O1i"},
+          {"PO2r", "re1*O2r + im1*O2i"},
+          {"PO2i", "re1*O2i - im1*O2r"},
+          // Even and odd products combined.
+          {"p1", "PA1r + PO1r"},
+          {"m1", "PA1r - PO1r"},
+          {"q1", "PA1i + PO1i"},
+          {"w1", "PA1i - PO1i"},
+          {"p2", "PO2i + PA2r"},
+          {"m2", "PA2r - PO2i"},
+          {"q2", "PO2r + PA2i"},
+          {"w2", "PA2i - PO2r"},
+          // Two 5-point real-output transforms: on v for the outputs x[2^m]
+          // of even m, on u for odd m.
+          {"x0", "E0 + r0"},
+          {"x1", "(v + p1) + p2"},
+          {"ca", "(v - c2*p1) + c1*p2"},
+          {"cb", "(c1*p1 + v) - c2*p2"},
+          {"sa", "s1*w2 - s2*w1"},
+          {"sb", "s1*w1 + s2*w2"},
+          {"x9", "cb - sb"},
+          {"x5", "cb + sb"},
+          {"x3", "ca - sa"},
+          {"x4", "ca + sa"},
+          {"x10", "(u + m1) + m2"},
+          {"cc", "(u - c2*m1) + c1*m2"},
+          {"sc", "s1*q2 - s2*q1"},
+          {"cd", "(c1*m1 + u) - c2*m2"},
+          {"sd", "s1*q1 + s2*q2"},
+          {"x7", "cc + sc"},
+          {"x8", "cc - sc"},
+          {"x2", "cd - sd"},
+          {"x6", "cd + sd"},
+      };
+  if (!form.raised && !form.z0_in_step) {
+    run(K, v, program);
+    return rotate_outputs(outputs(v, 11), r);
+  }
+  if (!form.raised && r != 1) throw std::runtime_error("RaderWinograd_11_H: a rotated module takes raised multipliers");
+  const int rr = form.raised ? r : 1;
+  // The last frequency's multiplier changes sign with the root: then u and v
+  // exchange their formulas, zh staying the positive product.
+  const bool m5_flipped = raised_sign(11, "M5", rr) < 0;
+  for (const Assignment& a : program) {
+    const std::string name = a.name;
+    if (name == "Z0" && form.z0_in_step) continue;  // formed inside the step of zh
+    if (name == "zh" && form.z0_in_step) {
+      // Z0 stands for the sum formed inside the step; the name only binds.
+      v["Z0"] = v.at("b1");
+      define(K, v, "zh", "M5*Z0", {{"Z0", {term(v.at("b1")), term(v.at("f1")), term(v.at("f2"))}}});
+      continue;
+    }
+    if (m5_flipped && (name == "u" || name == "v")) {
+      define(K, v, name, name == "u" ? "t - zh" : "t + zh");
+      continue;
+    }
+    const SumExpr e = parse_sum(a.formula, [&K](const std::string& c) { return K.has_constant(c); });
+    bool flipped = false;
+    for (const SumExpr::Term& t : e.terms)
+      if (!t.constant.empty() && t.constant != "M5" && raised_sign(11, t.constant, rr) < 0) flipped = true;
+    if (!flipped) {
+      define(K, v, name, a.formula);
+      continue;
+    }
+    // A multiplier step with a changed sign: its terms with their new signs
+    // (the sign rule of held_sum orders a sum that starts negative).
+    std::vector<SumTerm> terms;
+    for (const SumExpr::Term& t : e.terms) {
+      if (t.group) throw std::runtime_error("RaderWinograd_11_H: a raised multiplier in a grouped sum");
+      terms.push_back(term(t.constant, v.at(t.name), t.sign * raised_sign(11, t.constant, rr)));
+    }
+    const HeldValue h = held_sum(K, terms);
+    K.label(h.node, name);
+    v[name] = h;
+  }
+  // The program's outputs are those of the raised root in its own order.
+  return outputs(v, 11);
 }
 
 std::vector<HeldValue> rader_winograd_13_h(RealKernel& K, const HermitianSpectrum& Y, int r) {

@@ -38,9 +38,26 @@ const std::vector<std::string>& rader_winograd_h_constant_names(int p);
 // products of two stored values; their rule is the caller's.)
 double rader_winograd_h_constant(int p, const std::string& name);
 
+// The module of length 11 run on a raised root (a composite kernel's
+// column): the same program operation for operation, its multipliers those
+// of the raised root's kernel spectrum B_r (the table holds them under the
+// same names), each term's sign that of its component of B_r, and outputs
+// in the raised root's own order (no output permutation).
+// `z0_in_step`: the product by the last frequency's multiplier takes the
+// sum of the five imaginary parts with its last two additions in double
+// inside the step (the pair sums f1, f2 rounded), not the rounded sum.
+struct RaderWinograd11H {
+  bool raised = false;
+  bool z0_in_step = false;
+};
+// The magnitude of a constant of the module with the root power r (M0 and
+// the 5-point constants do not depend on r), correctly rounded.
+double rader_winograd_h_constant(int p, const std::string& name, int r);
+
 // The modules with the root power r (y_r[n] = y_1[r*n mod p]); the kernel
 // must hold the constants of rader_winograd_h_constant_names(p).
-std::vector<HeldValue> rader_winograd_11_h(RealKernel& K, const HermitianSpectrum& Y, int r = 1);
+std::vector<HeldValue> rader_winograd_11_h(RealKernel& K, const HermitianSpectrum& Y, int r = 1,
+                                          const RaderWinograd11H& form = {});
 std::vector<HeldValue> rader_winograd_13_h(RealKernel& K, const HermitianSpectrum& Y, int r = 1);
 
 // RaderWinograd_11_H on the multipliers of the rotated root exp(+2*pi*i*r/11)

@@ -42,20 +42,30 @@ RealModule butterflies_2_r() {
 RealModule butterflies_4_r() {
   return [](RealKernel& K, const std::vector<HeldValue>& v, int root, bool) {
     if (v.size() != 4) throw std::runtime_error("Butterflies_4_R takes 4 values");
-    const std::vector<int> y = positive_nodes(v, "Butterflies_4_R");
+    // Four values held negative: the same sums and differences of the nodes,
+    // every result carried negated as well.
+    const bool carried = std::all_of(v.begin(), v.end(), [](const HeldValue& h) { return h.neg && !h.open; });
+    std::vector<HeldValue> pos = v;
+    if (carried)
+      for (HeldValue& h : pos) h.neg = false;
+    const std::vector<int> y = positive_nodes(pos, "Butterflies_4_R");
     const int r = reduce(root, 4);
     if (r != 1 && r != 3) throw std::runtime_error("Butterflies_4_R: root power not prime to 4");
     const int a = K.label(K.add(y[0], y[2]), "a"), b = K.label(K.sub(y[0], y[2]), "b");
     const int c = K.label(K.add(y[1], y[3]), "c"), d = K.label(K.sub(y[1], y[3]), "d");
     // Root cubed: output 1 is the plain output 3, the conjugate of output 1.
-    const HeldComplex x1{HeldValue{b}, HeldValue{d, r == 1}};
-    return RealSpectrum{{HeldValue{K.add(a, c)}, {}}, x1, {HeldValue{K.sub(a, c)}, {}}};
+    const HeldComplex x1{HeldValue{b, carried}, HeldValue{d, (r == 1) != carried}};
+    // The outputs 0 and 2 by the sign rule of held_sum: c - a where both are
+    // carried negated.
+    const HeldValue A{a, carried}, C{c, carried};
+    return RealSpectrum{{held_sum(K, {term(A), term(C)}), {}}, x1, {held_sum(K, {term(A), term(C, -1)}), {}}};
   };
 }
 
 // ------------------------------------------------------------ DirectSymmetric_p_R
 
-DirectSymmetricR::DirectSymmetricR(RealKernel& K, const std::vector<int>& v, int root, const std::string& suffix)
+DirectSymmetricR::DirectSymmetricR(RealKernel& K, const std::vector<int>& v, int root, const std::string& suffix,
+                                   bool index_order)
     : K_(K), p_(static_cast<int>(v.size())), r_(root), suffix_(suffix) {
   const int g = smallest_primitive_root(p_);
   const long ginv = power_mod(g, p_ - 2, p_);
@@ -64,7 +74,9 @@ DirectSymmetricR::DirectSymmetricR(RealKernel& K, const std::vector<int>& v, int
   for (int q = 0; q < m(); ++q) {
     leaders_.push_back(static_cast<int>(lead));
     const int n = static_cast<int>(lead), partner = p_ - n;
-    names_["a" + std::to_string(q)] = K.label(K.add(v[n], v[partner]), "a" + std::to_string(q));
+    const bool swap = index_order && partner < n;
+    names_["a" + std::to_string(q)] =
+        K.label(swap ? K.add(v[partner], v[n]) : K.add(v[n], v[partner]), "a" + std::to_string(q));
     names_["b" + std::to_string(q)] = K.label(K.sub(v[n], v[partner]), "b" + std::to_string(q));
     lead = (lead * ginv) % p_;
   }
@@ -232,7 +244,7 @@ RealModule direct_symmetric_r(int p, const DirectRealForm& form, ConjugateForm c
     if (static_cast<int>(v.size()) != p) throw std::runtime_error(name + ": wrong number of inputs");
     const int r = reduce(root, p);
     if (r == 0) throw std::runtime_error(name + ": root power a multiple of p");
-    DirectSymmetricR ds(K, positive_nodes(v, name), r, form.constant_suffix);
+    DirectSymmetricR ds(K, positive_nodes(v, name), r, form.constant_suffix, form.sums_in_index_order);
     auto named = [&form](const std::string& f) { return DirectSymmetricR::with_suffix(f, form.constant_suffix); };
     auto step = [&](const std::string& text, bool neg) {
       HeldValue h;
@@ -296,12 +308,14 @@ KernelSpec direct_symmetric_real_kernel(int p, Format fmt, Prec prec, const std:
 
 // ------------------------------------------------------------ complex modules
 
-ComplexModule complex_of(RealModule real) {
-  return [real](RealKernel& K, const std::vector<HeldComplex>& z, int root, int) {
+ComplexModule complex_of(RealModule real) { return complex_of(real, real); }
+
+ComplexModule complex_of(RealModule on_re, RealModule on_im) {
+  return [on_re, on_im](RealKernel& K, const std::vector<HeldComplex>& z, int root, int) {
     const int L = static_cast<int>(z.size()), h = L / 2;
     std::vector<HeldValue> re, im;
     for (const HeldComplex& c : z) re.push_back(c.re), im.push_back(c.im);
-    const RealSpectrum R = real(K, re, root, false), I = real(K, im, root, false);
+    const RealSpectrum R = on_re(K, re, root, false), I = on_im(K, im, root, false);
     auto label = [&K](HeldValue v, const std::string& name) {
       if (!absent(v)) K.label(v.node, name);
     };
@@ -373,8 +387,8 @@ ComplexModule direct_symmetric3_complex(const std::string& c1, const std::string
   };
 }
 
-ComplexModule direct_symmetric5_complex() {
-  return [](RealKernel& K, const std::vector<HeldComplex>& g, int r, int) {
+ComplexModule direct_symmetric5_complex(bool e1_im_reversed) {
+  return [e1_im_reversed](RealKernel& K, const std::vector<HeldComplex>& g, int r, int) {
     expect_size(g, 5, "DirectSymmetric_5");
     HeldComplex Y0, R1, R2, E1, E2;
     for (Part P : kParts) {
@@ -386,7 +400,10 @@ ComplexModule direct_symmetric5_complex() {
       Y0.*P = held_sum(K, {term(A0), term(a0), term(a1)});
       R1.*P = held_sum(K, {term("C1", a0), term(A0), term("C2", a1, -1)});
       R2.*P = held_sum(K, {term(A0), term("C2", a0, -1), term("C1", a1)});
-      E1.*P = held_sum(K, {term("S1", b0), term("S2", b1, -1)});
+      if (e1_im_reversed && P == &HeldComplex::im)  // -E1 = S2*b1 - S1*b0, held negated
+        E1.*P = negated(held_sum(K, {term("S2", b1), term("S1", b0, -1)}));
+      else
+        E1.*P = held_sum(K, {term("S1", b0), term("S2", b1, -1)});
       E2.*P = held_sum(K, {term("S2", b0), term("S1", b1)});
     }
     return rotated({Y0, minus_i(K, R1, E1), minus_i(K, R2, E2), plus_i(K, R2, E2), plus_i(K, R1, E1)}, r);

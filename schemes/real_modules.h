@@ -29,7 +29,11 @@ RealModule butterflies_2_r();
 
 // Butterflies_4_R: a = v0 + v2, b = v0 - v2, c = v1 + v3, d = v1 - v3;
 // X[0] = a + c, X[2] = a - c, Re X[1] = b, Im X[1] = -d (the product by -i
-// as a sign change; the root cubed gives Im X[1] = +d).
+// as a sign change; the root cubed gives Im X[1] = +d). Four inputs all held
+// negative (the negated imaginary parts a complex column carries) go
+// through the same sums and differences a, b, c, d of their nodes, held
+// negative as well; X[0] and X[2] follow from them by the sign rule of
+// held_sum (X[2] = c - a, held positive).
 RealModule butterflies_4_r();
 
 // ------------------------------------------------------------ DirectSymmetric_p_R
@@ -47,7 +51,11 @@ class DirectSymmetricR {
   // `v`: the p real input values in module index order, element precision.
   // `root`: the module's root power r.
   // `suffix`: the modules' constants are named C1 + suffix, ... in the table.
-  DirectSymmetricR(RealKernel& K, const std::vector<int>& v, int root = 1, const std::string& suffix = "");
+  // `index_order`: each pair sum is formed as v[min] + v[max] (the lower
+  // input index first) instead of leader + partner; the differences keep the
+  // leader orientation.
+  DirectSymmetricR(RealKernel& K, const std::vector<int>& v, int root = 1, const std::string& suffix = "",
+                   bool index_order = false);
 
   int p() const { return p_; }
   int m() const { return (p_ - 1) / 2; }
@@ -90,6 +98,8 @@ struct DirectRealForm {
   // Appended to the table names of the constants (C1 -> C1_7), for a kernel
   // whose table holds the constants of two prime modules.
   std::string constant_suffix;
+  // The pair sums with the lower input index first (DirectSymmetricR).
+  bool sums_in_index_order = false;
 };
 // The module's own formulas (p = 3, 5, 7, 11): the kernels of these lengths
 // write them so.
@@ -135,6 +145,9 @@ KernelSpec direct_symmetric_real_kernel(int p, Format fmt, Prec prec, const std:
 // this is Butterflies_2; on DirectSymmetric_3_R it is DirectSymmetric_3 in
 // the form Re = R + Mi or R - Mi, Im = Q - Mr or Q + Mr.
 ComplexModule complex_of(RealModule real);
+// The same with one module on the real parts and another (the same
+// operations in other orders of summation) on the imaginary parts.
+ComplexModule complex_of(RealModule on_re, RealModule on_im);
 
 // Complex DirectSymmetric_3: S = B + C; D = B - C; Y0 = A + S;
 // M = A - C1*S; T = S1*D; Y1 = (Re M + Im T, Im M - Re T),
@@ -151,7 +164,9 @@ std::vector<HeldComplex> direct_symmetric3_complex_values(RealKernel& K, const s
 // b1 = A3 - A2; Y0 = (A0 + a0) + a1; R1 = (C1*a0 + A0) - C2*a1;
 // R2 = (A0 - C2*a0) + C1*a1; E1 = S1*b0 - S2*b1; E2 = S2*b0 + S1*b1;
 // Y1 = R1 - i*E1, Y4 = R1 + i*E1, Y2 = R2 - i*E2, Y3 = R2 + i*E2.
-ComplexModule direct_symmetric5_complex();
+// `e1_im_reversed`: E1 of the imaginary parts formed the other way round,
+// S2*b1 - S1*b0, and held negated (its uses subtract where they added).
+ComplexModule direct_symmetric5_complex(bool e1_im_reversed = false);
 // Complex DirectSymmetric_7 in the forms of the 49-point kernels: Y0 = G0,
 // P1 = C1a (its imaginary part C1b in the column `c1b_column`), P2 = C2,
 // P3 = C3; Q1 = -N1, Q2 = N2, Re Q3 = -N3, Im Q3 = M3; Y[k] = P_k - i*Q_k,

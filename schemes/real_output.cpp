@@ -228,13 +228,19 @@ int expect_formed(RealKernel& K, const std::string& what, const std::string& for
 InverseCounts inverse_counts(const KernelSpec& k) {
   const Graph& g = k.graph;
   const std::vector<char> live = g.live();
-  InverseCounts c{0, 0, 0, 0, static_cast<int>(g.table.size()), 0, 0};
+  InverseCounts c{0, 0, 0, 0, static_cast<int>(g.table.size()), 0, 0, {0, 0, 0, 0}};
   for (size_t i = 0; i < g.nodes.size(); ++i) {
     if (!live[i]) continue;
     const Node& n = g.nodes[i];
     switch (n.op) {
       case Op::Add:
-      case Op::Sub: c.additions += n.lanes; break;
+      case Op::Sub: {
+        c.additions += n.lanes;
+        int& part = n.prec == Prec::F32 ? (n.op == Op::Add ? c.split.single_add : c.split.single_sub)
+                                        : (n.op == Op::Add ? c.split.double_add : c.split.double_sub);
+        part += n.lanes;
+        break;
+      }
       case Op::Widen: ++c.widenings; break;
       case Op::Narrow: ++c.roundings; break;
       case Op::Mul: {
@@ -277,6 +283,17 @@ KernelSpec expect_inverse_counts(KernelSpec k, const InverseCounts& want) {
            std::to_string(c.table_entries) + " table entries, " + std::to_string(c.widenings) + " widenings, " +
            std::to_string(c.roundings) + " roundings";
   };
+  for (auto f : {&AddSubCounts::single_add, &AddSubCounts::single_sub, &AddSubCounts::double_add,
+                 &AddSubCounts::double_sub}) {
+    if (want.split.*f < 0) continue;
+    if (got.split.*f != want.split.*f)
+      throw std::runtime_error(k.name + ": additions/subtractions in single " + std::to_string(got.split.single_add) +
+                               "/" + std::to_string(got.split.single_sub) + ", in double " +
+                               std::to_string(got.split.double_add) + "/" + std::to_string(got.split.double_sub) +
+                               "; documented " + std::to_string(want.split.single_add) + "/" +
+                               std::to_string(want.split.single_sub) + ", " + std::to_string(want.split.double_add) +
+                               "/" + std::to_string(want.split.double_sub));
+  }
   if (got.additions != want.additions || got.products != want.products || got.doublings != want.doublings ||
       got.scale_products != want.scale_products || got.table_entries != want.table_entries ||
       got.widenings != want.widenings || got.roundings != want.roundings)

@@ -158,9 +158,16 @@ int expect_formed(RealKernel& K, const std::string& what, const std::string& for
 // additions and subtractions (both precisions), products by transform
 // constants, doublings, scale products, table entries, and in 32f the
 // widenings and roundings of the DoubleProductRule steps. -1: not stated.
+// `split`: the additions and the subtractions apart, each in single and in
+// double precision (in 64f all of them double), where a documentation
+// states them so.
+struct AddSubCounts {
+  int single_add = -1, single_sub = -1, double_add = -1, double_sub = -1;
+};
 struct InverseCounts {
   int additions = -1, products = -1, doublings = -1, scale_products = -1, table_entries = -1, widenings = -1,
       roundings = -1;
+  AddSubCounts split = {};
 };
 InverseCounts inverse_counts(const KernelSpec& k);
 // Throws unless the kernel's counts are the stated ones of `want` (widenings

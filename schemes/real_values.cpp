@@ -77,11 +77,12 @@ TableTrig table_sin(RealKernel& K, long m, long n) {
   return find_entry(K, sin2pi_f64(m, n), "|sin(" + angle(m, n) + ")|");
 }
 
-HeldComplex twiddle(RealKernel& K, const HeldComplex& u, long m, long n) {
+HeldComplex twiddle(RealKernel& K, const HeldComplex& u, long m, long n, bool sine_first) {
   const TableTrig c = table_cos(K, m, n), s = table_sin(K, m, n);
   HeldComplex v;
   v.re = held_sum(K, {term(c.entry, u.re, c.sign), term(s.entry, u.im, s.sign)});
-  v.im = held_sum(K, {term(c.entry, u.im, c.sign), term(s.entry, u.re, -s.sign)});
+  const SumTerm ci = term(c.entry, u.im, c.sign), sr = term(s.entry, u.re, -s.sign);
+  v.im = sine_first ? held_sum(K, {sr, ci}) : held_sum(K, {ci, sr});
   return v;
 }
 
@@ -99,13 +100,19 @@ std::set<Slot> imag_slots(const std::vector<int>& k) {
   return s;
 }
 
-void write_spectrum(RealKernel& K, const RealSpectrum& z, const std::set<Slot>& negated) {
+void write_spectrum(RealKernel& K, const RealSpectrum& z, const std::set<Slot>& negated,
+                    const std::set<Slot>& flipped) {
   const int n = K.length();
   if (static_cast<int>(z.size()) != n / 2 + 1)
     throw std::runtime_error(K.spec().name + ": a half spectrum of the wrong size");
   std::set<Slot> formed;
   auto put = [&](Slot s, const HeldValue& v) {
     if (absent(v)) throw std::runtime_error(K.spec().name + ": " + s.text() + " not formed");
+    if (flipped.count(s)) {
+      if (v.neg || v.open) throw std::runtime_error(K.spec().name + ": " + s.text() + " is no sum to flip");
+      formed.insert(s);
+      return K.out_flipped(s, v.node);
+    }
     if (v.neg) formed.insert(s);
     if (v.open) K.out(s, Wide{v.node}, v.neg);
     else K.out(s, v.node, v.neg);
@@ -122,8 +129,9 @@ void write_spectrum(RealKernel& K, const RealSpectrum& z, const std::set<Slot>& 
   }
 }
 
-void run_real_forward(RealKernel& K, const RealModule& module, const std::set<Slot>& negated) {
-  write_spectrum(K, module(K, real_inputs(K), 1, true), negated);
+void run_real_forward(RealKernel& K, const RealModule& module, const std::set<Slot>& negated,
+                      const std::set<Slot>& flipped) {
+  write_spectrum(K, module(K, real_inputs(K), 1, true), negated, flipped);
 }
 
 void expect_output(RealKernel& K, const RealSpectrum& z, Slot s, const std::string& text, const Bindings& b) {

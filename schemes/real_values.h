@@ -69,7 +69,10 @@ TableTrig table_cos(RealKernel& K, long m, long n);
 TableTrig table_sin(RealKernel& K, long m, long n);
 
 // u times w_n^m: (cos*a + sin*b) + i*(cos*b - sin*a), each part one step.
-HeldComplex twiddle(RealKernel& K, const HeldComplex& u, long m, long n);
+// `sine_first`: the imaginary part's terms taken in the order (-sin*a,
+// cos*b); by the sign rule of held_sum this changes only a part of two
+// negative terms, whose magnitudes are then summed sine product first.
+HeldComplex twiddle(RealKernel& K, const HeldComplex& u, long m, long n, bool sine_first = false);
 
 // Outputs k = 0 .. L/2 of a real-input module; the imaginary parts of the
 // real bins (k = 0, and L/2 for even L) are absent.
@@ -97,12 +100,16 @@ std::set<Slot> imag_slots(const std::vector<int>& k);
 // as (sum)*s, one held negative as 0 - s*(sum); an open step is scaled in
 // double before its one rounding. `negated` lists the outputs that the
 // kernel's documentation writes as 0 - s*v; the build stops when the values
-// give another set.
-void write_spectrum(RealKernel& K, const RealSpectrum& z, const std::set<Slot>& negated);
+// give another set. `flipped`: outputs of that list held positive whose
+// documented v is the exact negation (a sign flip) of the held sum, so that
+// 0 - s*v = (+0.0) + s*(sum) (RealKernel::out_flipped).
+void write_spectrum(RealKernel& K, const RealSpectrum& z, const std::set<Slot>& negated,
+                    const std::set<Slot>& flipped = {});
 
 // A whole real forward kernel by one module: reads the inputs, runs the
 // module with the plain root as the kernel's last stage and writes its bins.
-void run_real_forward(RealKernel& K, const RealModule& module, const std::set<Slot>& negated);
+void run_real_forward(RealKernel& K, const RealModule& module, const std::set<Slot>& negated,
+                      const std::set<Slot>& flipped = {});
 
 // Checks that an output component is exactly the value of a formula written
 // out by hand ("(sum)*s" or "0 - s*(sum)" over the names in `b`): the same

@@ -228,6 +228,35 @@ RealSpectrum split_radix_real(RealKernel& K, const std::vector<HeldValue>& y, in
   return X;
 }
 
+RealSpectrum split_radix_real_8_rotated(RealKernel& K, const std::vector<HeldValue>& y, int root, bool) {
+  if (y.size() != 8) throw std::runtime_error("SplitRadixReal_8 takes 8 values");
+  const int r = ((root % 8) + 8) % 8;
+  if (r == 1) return split_radix_real(K, y);
+  if (r != 3) throw std::runtime_error("SplitRadixReal_8: no rotated form of the root w8^" + std::to_string(r));
+  if (!K.has_constant(kCosPi4)) throw std::runtime_error("SplitRadixReal needs cos(pi/4) in the table");
+  Sums S{K};
+  RealSpectrum M[4];
+  for (int c : {0, 2, 1, 3}) {
+    K.graph().note("Butterflies_2_R on class " + std::to_string(c) + " of 8");
+    M[c] = butterflies_2_r()(K, {y[c], y[c + 4]}, 1, false);
+  }
+  RealSpectrum X(5);
+  const HeldValue A0 = S.sum_re(M[0][0].re, M[2][0].re), G0 = S.sum_re(M[1][0].re, M[3][0].re);
+  X[0].re = S.sum_re(A0, G0);
+  X[4].re = S.diff_re(A0, G0);
+  // w8^6 = +i: X[2] = B + i*H.
+  X[2] = {S.diff_re(M[0][0].re, M[2][0].re), S.diff_re(M[1][0].re, M[3][0].re)};
+  // T1 = w8^3*F1 = -u - i*u, T3 = w8^9*F3 = v - i*v, A = F0 + i*F2 (w8^6 = +i);
+  // G = T3 + T1.
+  const HeldValue u = held_sum(K, {term(kCosPi4, M[1][1].re)}), v = held_sum(K, {term(kCosPi4, M[3][1].re)});
+  const HeldComplex T1 = Sums::carried(negated(u), u), T3 = Sums::carried(v, v);
+  const HeldComplex A = Sums::carried(M[0][1].re, negated(M[2][1].re));
+  const HeldComplex G = S.add(T3, T1);
+  X[1] = S.add(A, G);
+  X[3] = conj(S.sub(A, G));
+  return X;
+}
+
 // ------------------------------------------------------------ constants
 
 std::string split_radix_cos_name(int m, int d) {

@@ -53,6 +53,14 @@ SplitRadixRealParts split_radix_real_parts(RealKernel& K, const std::vector<Held
 // r*k mod N (conjugated above N/2), the same operations; no output is a
 // product step, so `last` changes nothing.
 RealSpectrum split_radix_real(RealKernel& K, const std::vector<HeldValue>& y, int root = 1, bool last = false);
+// SplitRadixReal_8 with the rotated root w8^3: the same classes and
+// products, the root on the twiddles instead of a permutation of the
+// outputs. With E_r, F_r the sum and difference of class r, u = c*F1 and
+// v = c*F3: X[0] = (E0 + E2) + (E1 + E3), X[4] = (E0 + E2) - (E1 + E3),
+// X[2] = (E0 - E2) + i*(E1 - E3); V = v - u, W = v + u,
+// X[1] = (F0 + V) + i*(F2 - W), X[3] = (F0 - V) - i*(F2 + W). Root w8 is
+// split_radix_real itself.
+RealSpectrum split_radix_real_8_rotated(RealKernel& K, const std::vector<HeldValue>& y, int root, bool last = false);
 
 // Table names of the constants: "cos_pi_4" and, for a rotation angle
 // pi*m/d strictly between 0 and pi/4, "cos_<m>pi_<d>" and "sin_<m>pi_<d>"

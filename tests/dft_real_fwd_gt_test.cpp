@@ -16,6 +16,7 @@
 
 #include "exports.h"
 #include "qfxsyn.h"
+#include "real_steps.h"
 #include "reference.h"
 
 namespace {
@@ -78,21 +79,9 @@ E scale(int n, int32_t flag) {
 
 // ---------------------------------------------------------------- the formulas
 
-// DoubleProductRule: a step is evaluated in double from the element values
-// widened exactly and rounded once (nothing to round in 64f); a plain sum
-// stays in the element precision. An output that is a single value is
-// scaled in the element precision (one() / neg()); one that is still a step
-// is scaled in double before its one rounding (wide() / wide_neg()).
+// DoubleProductRule (the arithmetic of the written steps).
 template <class E>
-struct Rule {
-  E s;
-  static double D(E v) { return static_cast<double>(v); }
-  static E step(double v) { return static_cast<E>(v); }
-  E one(E v) const { return v * s; }
-  E neg(E v) const { return E(0) - v * s; }
-  E wide(double v) const { return static_cast<E>(v * D(s)); }
-  E wide_neg(double v) const { return static_cast<E>(0.0 - D(s) * v); }
-};
+using Rule = qfxtest::StepRule<E>;
 
 const double kC3 = 0.8660254037844386;  // sin(pi/3)
 
@@ -223,23 +212,9 @@ std::vector<E> formulas(int n, const std::vector<E>& x, const Rule<E>& r) {
 
 // ---------------------------------------------------------------- inputs
 
-// Trial t % 4: 0 and 1 random values, 2 signed zeros only, 3 a mix of
-// zeros, ones and random values. A difference of -0.0 and +0.0 is -0.0 one
-// way round and +0.0 the other, so the zeros tell the sign forms (s*v
-// against 0 - s*v of the reversed difference) apart.
+// Random values, zeros of either sign, ones (by trial).
 std::vector<double> input(int n, bool f32, std::mt19937& gen, int trial) {
-  std::uniform_real_distribution<double> u(-1.0, 1.0);
-  std::vector<double> x(n);
-  for (double& v : x) {
-    v = u(gen);
-    if (trial % 4 == 2) v = gen() % 2 ? 0.0 : -0.0;
-    if (trial % 4 == 3) {
-      const unsigned pick = gen() % 4;
-      v = pick == 0 ? 0.0 : pick == 1 ? -0.0 : pick == 2 ? 1.0 : v;
-    }
-    if (f32) v = static_cast<float>(v);
-  }
-  return x;
+  return qfxtest::step_trial_input(n, f32, gen, trial);
 }
 
 struct Case {

@@ -15,6 +15,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <random>
 #include <string>
@@ -804,7 +805,7 @@ void expect_column_spectra() {
   for (Packed f : kFormats)
     for (int32_t flag : qfxtest::kFlags) {
       const E s24 = stored_scale<E>(24, flag), s28 = stored_scale<E>(28, flag), s30 = stored_scale<E>(30, flag),
-              s35 = stored_scale<E>(35, flag), s36 = stored_scale<E>(36, flag);
+              s36 = stored_scale<E>(36, flag);
       const std::string fl = " flag " + std::to_string(flag);
       // 28: X[0], X[7], X[14]: x[n] by n mod 4.
       {
@@ -856,7 +857,6 @@ void expect_column_spectra() {
         const std::vector<E> x = run<E>(f, 35, X, flag);
         for (int i = 5; i < 35; ++i)
           EXPECT_TRUE(same_bits(x[i], x[i % 5])) << kernel_name(f, 35, sizeof(E) == 4) << fl << " x[" << i << "]";
-        (void)s35;
         for (int n : {30, 33}) {
           Spectrum Y(n);
           Y.re[0] = u(rng), Y.re[n / 3] = u(rng), Y.im[n / 3] = u(rng);

@@ -231,10 +231,9 @@ std::vector<Length> built_lengths() {
 // The lengths whose CCS kernels add their terms in another order than their
 // Pack and Perm kernels.
 bool ccs_order_differs(int n) { return n == 7 || n == 25 || n == 49; }
-
-// The kernels whose Pack kernel forms partial sums in another precision than
-// its CCS and Perm siblings, which agree with each other.
-bool pack_precision_differs(int n, bool f32) { return n == 30 && f32; }
+// The Pack kernels that form a partial sum otherwise than their CCS and Perm
+// siblings (which agree with each other).
+bool pack_departs(int n, bool f32) { return n == 20 || ((n == 22 || n == 30) && f32); }
 
 class RealInverseLength : public ::testing::TestWithParam<Length> {};
 
@@ -247,7 +246,7 @@ TEST_P(RealInverseLength, TheThreeFormatsGiveTheSameBits) {
       std::vector<std::vector<double>> y;
       for (Fmt f : kFormats) y.push_back(inverse(f, n, f32, X, flag));
       for (int i = 0; i < n; ++i) {
-        if (pack_precision_differs(n, f32)) {
+        if (pack_departs(n, f32)) {
           EXPECT_TRUE(same_bits(y[0][i], y[2][i])) << "CCS and Perm at x[" << i << "], flag " << flag;
           continue;
         }

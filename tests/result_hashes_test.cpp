@@ -3,6 +3,12 @@
 // flag, and DCT-IV plans of 2 to 2^14 points. The native build writes them;
 // the Windows build compares its own results with that file, so both builds
 // must agree bit for bit (NaN-free inputs, so no NaN payload enters).
+//
+// One exception: a DCT-IV plan of 64 points or more fills its twiddle tables
+// from the platform's own double-precision sine and cosine, whose last bit may
+// differ between C libraries, and with it the last bits of the results. Those
+// plans are compared only within one build (two runs agree); across the
+// builds their accuracy and their stages are checked by the DCT-IV tests.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -60,6 +66,15 @@ uint64_t run_dct4(int32_t length, InitFn init, RunFn run, FreeFn release) {
   return fnv1a(out.data(), out.size() * sizeof(T));
 }
 
+// A DCT-IV plan whose twiddle tables come from the C library's sine and
+// cosine: every length from 64 up (the shorter ones use the library's own
+// constants only).
+bool uses_platform_sine(const std::string& key) {
+  const size_t slash = key.find('/');
+  if (key.rfind("qfxsDCT4_", 0) != 0 || slash == std::string::npos) return false;
+  return std::stol(key.substr(slash + 1)) >= 64;
+}
+
 std::map<std::string, uint64_t> compute_hashes() {
   std::map<std::string, uint64_t> h;
   for (const Row& r : qfxtest::fixed_length_rows()) {
@@ -100,11 +115,15 @@ TEST(ResultHashes, AgreeWithTheNativeBuild) {
   uint64_t hash;
   while (in >> name >> hash) native[name] = hash;
   ASSERT_EQ(native.size(), ours.size()) << "the builds export different transforms";
+  int compared = 0;
   for (const auto& [key, value] : native) {
     auto it = ours.find(key);
     ASSERT_NE(it, ours.end()) << key;
+    if (uses_platform_sine(key)) continue;
     EXPECT_EQ(it->second, value) << key << " differs from the native build";
+    ++compared;
   }
+  EXPECT_GT(compared, 0);
 #endif
 }
 
