@@ -882,9 +882,10 @@ TEST(RealInverseGt3Stated, ColumnSpectraGiveTheirStatedValues) {
   expect_column_spectra<double>();
 }
 
-// One bin of a complex column (24: X[8]; 30: X[5] of the Hermitian column 5;
-// 33: X[3]; 35: X[5]; 36: X[4]): 2 Re(X[k] exp(+2 pi i k n/N)) s through
-// every row module.
+// One bin of a column (24: X[8] of the complex column and X[3] of column 0,
+// whose odd outputs pass through the products by cos(pi/4); 30: X[5] of the
+// Hermitian column 5; 33: X[3]; 35: X[5]; 36: X[4]):
+// 2 Re(X[k] exp(+2 pi i k n/N)) s through every row module.
 TEST(RealInverseGt3Stated, OneBinOfAColumnReachesEveryOutput) {
   struct Case {
     int n, k;
