@@ -292,6 +292,33 @@ InverseComplexModule butterflies_2_inverse() {
   };
 }
 
+InverseComplexModule butterflies_4_inverse() {
+  return [](RealKernel& K, const std::vector<HeldComplex>& z, int r) {
+    if (z.size() != 4) throw std::runtime_error("Butterflies_4: four inputs");
+    if (mod(r, 2) != 1) throw std::runtime_error("Butterflies_4: the root power must be odd");
+    HeldComplex A, B, C, D;
+    for (Part P : kParts) {
+      A.*P = held_sum(K, {term(z[0].*P), term(z[2].*P)});
+      B.*P = held_sum(K, {term(z[0].*P), term(z[2].*P, -1)});
+      C.*P = held_sum(K, {term(z[1].*P), term(z[3].*P)});
+      D.*P = held_sum(K, {term(z[1].*P), term(z[3].*P, -1)});
+    }
+    std::vector<StepComplex> Z(4);
+    for (Part P : kParts) {
+      StepValue& z0 = P == &HeldComplex::re ? Z[0].re : Z[0].im;
+      z0 = {held_sum(K, {term(A.*P), term(C.*P)}), {term(A.*P), term(C.*P)}};
+    }
+    Z[2] = step_complex({held_sum(K, {term(A.re), term(C.re, -1)}), held_sum(K, {term(A.im), term(C.im, -1)})});
+    // B + i*D and B - i*D.
+    const HeldComplex plus{held_sum(K, {term(B.re), term(D.im, -1)}), held_sum(K, {term(B.im), term(D.re)})};
+    const HeldComplex minus{held_sum(K, {term(B.re), term(D.im)}), held_sum(K, {term(B.im), term(D.re, -1)})};
+    const bool cubed = mod(r, 4) == 3;
+    Z[1] = step_complex(cubed ? minus : plus);
+    Z[3] = step_complex(cubed ? plus : minus);
+    return Z;
+  };
+}
+
 InverseComplexModule direct_symmetric_inverse(int p, DirectSymmetricHOrder order, const FormOverrides& overrides,
                                               const std::map<std::string, std::string>& constants) {
   const DirectSymmetricHForm plain = plain_with(p, order, overrides, constants);

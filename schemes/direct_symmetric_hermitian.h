@@ -92,6 +92,13 @@ std::map<std::string, std::string> five_point_lower_case();
 // The complex Butterflies_2 with either root: Z0 = z0 + z1, Z1 = z0 - z1.
 InverseComplexModule butterflies_2_inverse();
 
+// The complex Butterflies_4 with the inverse root i raised to r (odd):
+// A = z0 + z2, B = z0 - z2, C = z1 + z3, D = z1 - z3 (each part);
+// Z0 = A + C, Z2 = A - C, Z1 = B + i*D = (Re B - Im D, Im B + Re D),
+// Z3 = B - i*D, Z1 and Z3 exchanged for r = 3 mod 4. The terms of Z[0] are
+// kept.
+InverseComplexModule butterflies_4_inverse();
+
 // The complex DirectSymmetric_p with the inverse root, by the form of the
 // root power 1 (its outputs permuted for r): Z[0] = y0, A_n = t_n,
 // B_n = u_n on the real and on the imaginary parts; Z[n] = A_n + i*B_n =

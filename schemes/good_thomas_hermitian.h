@@ -36,11 +36,23 @@ struct GoodThomasH {
   // The module of a self-conjugate column k2 that runs another form than
   // first_real (a format variant, a sum formed inside a step).
   std::map<int, HermitianModule> first_real_at = {};
+  // The formed complex columns, one of each conjugate pair (empty: 1 ..
+  // ceil(N2/2) - 1). A column c above N2/2 is formed from its own entries and
+  // stands for the conjugate of column N2 - c.
+  std::vector<int> complex_columns = {};
+  // Formed complex columns whose output 0's imaginary part the last-stage
+  // module of j1 = 0 takes as the plain sum of its terms, formed inside the
+  // steps with products that use it (in double in 32f).
+  std::vector<int> dc_imag_in_steps = {};
 };
 
 // The scheme on the kernel's half spectrum: the N real outputs x[0 .. N-1],
-// not scaled.
-std::vector<HeldValue> good_thomas_hermitian(RealKernel& K, const GoodThomasH& form, const HermitianSpectrum& X);
+// not scaled. With the root raised to r (prime to N) the first modules run
+// with the root power r*N2 and the last with r*N1; the output map stays.
+std::vector<HeldValue> good_thomas_hermitian(RealKernel& K, const GoodThomasH& form, const HermitianSpectrum& X,
+                                             int r = 1);
+// The scheme as a real-output module (a factor of a larger GoodThomas_H).
+HermitianModule good_thomas_hermitian_module(const GoodThomasH& form);
 
 }  // namespace qfxgen
 

@@ -60,6 +60,21 @@ std::vector<HeldValue> rader_winograd_11_h(RealKernel& K, const HermitianSpectru
                                           const RaderWinograd11H& form = {});
 std::vector<HeldValue> rader_winograd_13_h(RealKernel& K, const HermitianSpectrum& Y, int r = 1);
 
+// RaderWinograd_11_H on the multipliers of the rotated root exp(+2*pi*i*r/11)
+// itself: the kernel spectrum B_r[k] = sum over q of
+// exp(+2*pi*i*r*h(q)/11) * exp(-2*pi*i*q*k/10), h(q) = 2^(-q) mod 11, which
+// is B_1[k] turned by a power of exp(-2*pi*i/10). The same program as the
+// plain module, each multiplier's magnitude that of B_r (the kernel holds
+// rader_winograd_h_rotated_constant(name, r) under the same names) and the
+// sign of each product term changed where the sign of its part of B_r
+// differs from that of B_1; its outputs are the rotated module's in natural
+// order, no output permutation. With r = 1 it is rader_winograd_11_h.
+std::vector<HeldValue> rader_winograd_11_h_rotated_multipliers(RealKernel& K, const HermitianSpectrum& Y, int r);
+// The constant `name` of rader_winograd_h_constant_names(11) for the root
+// power r, correctly rounded: M0 = 1/10, M5 = |Im B_r[5]|/10, re_k and im_k
+// = 2*|Re B_r[k]|/10 and 2*|Im B_r[k]|/10; the 5-point constants as for r = 1.
+double rader_winograd_h_rotated_constant(const std::string& name, int r);
+
 }  // namespace qfxgen
 
 #endif

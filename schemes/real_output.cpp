@@ -45,7 +45,16 @@ HermitianSpectrum spectrum_part(const HermitianSpectrum& Y, int length, int firs
     P.bins[k] = Y.at(j);
     P.im_doubled[k] = Y.im_doubled.at(src);
     P.im_folded[k] = Y.im_folded.at(src);
-    if (Y.im_terms.count(src)) throw std::runtime_error("a part of a spectrum with bins summed in steps");
+    auto terms = Y.im_terms.find(src);
+    if (terms != Y.im_terms.end()) {
+      // The terms of the bin's imaginary part go with it, negated with a
+      // conjugate bin.
+      if (k == 0 || 2 * k == length) throw std::runtime_error("a real bin of a part summed in steps");
+      std::vector<SumTerm> t = terms->second;
+      if (j != src)
+        for (SumTerm& s : t) s.sign = -s.sign;
+      P.im_terms[k] = t;
+    }
   }
   return P;
 }

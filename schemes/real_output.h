@@ -75,8 +75,8 @@ struct HermitianSpectrum {
 HermitianSpectrum hermitian_spectrum(int length, const std::vector<HeldComplex>& bins);
 // The spectrum of length L of the bins Y[(first + stride*k) mod N],
 // k = 0 .. L/2 (a bin above N/2 as the conjugate of its mirror), with their
-// doubling and folding marks; its bin 0 must be a real bin of Y or a real
-// value.
+// doubling and folding marks and the terms of their imaginary parts; its bin
+// 0 must be a real bin of Y or a real value.
 HermitianSpectrum spectrum_part(const HermitianSpectrum& Y, int length, int first, int stride);
 
 // Reads the spectrum of a real inverse kernel from its format and doubles

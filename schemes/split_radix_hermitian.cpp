@@ -73,6 +73,32 @@ HeldComplex inverse_rotation(RealKernel& K, const HeldComplex& v, int m, int L) 
   return rotate_inverse(K, v, m, L);
 }
 
+InverseComplexModule cooley_tukey_2x4_inverse() {
+  return [](RealKernel& K, const std::vector<HeldComplex>& z, int r) {
+    if (z.size() != 8) throw std::runtime_error("CooleyTukey_2x4: eight inputs");
+    if (r % 2 == 0) throw std::runtime_error("CooleyTukey_2x4: the root power must be odd");
+    const int rr = ((r % 8) + 8) % 8;
+    std::vector<HeldComplex> S(4), D(4);
+    for (int j = 0; j < 4; ++j) {
+      S[j] = cadd(K, z[j], z[j + 4]);
+      D[j] = csub(K, z[j], z[j + 4]);
+    }
+    for (int j = 1; j < 4; ++j) {
+      const int m = rr * j % 8;
+      const HeldComplex w = inverse_rotation(K, D[j], m % 4, 8);
+      D[j] = m < 4 ? w : HeldComplex{negated(w.re), negated(w.im)};
+    }
+    const InverseComplexModule b4 = butterflies_4_inverse();
+    const std::vector<StepComplex> even = b4(K, S, rr % 4), odd = b4(K, D, rr % 4);
+    std::vector<StepComplex> y(8);
+    for (int k2 = 0; k2 < 4; ++k2) {
+      y[2 * k2] = even[k2];
+      y[2 * k2 + 1] = odd[k2];
+    }
+    return y;
+  };
+}
+
 // ------------------------------------------------------------ the complex inverse DFT
 
 std::vector<HeldComplex> inverse_dft_radix2(RealKernel& K, const std::vector<HeldComplex>& a) {

@@ -70,6 +70,14 @@ std::vector<HeldValue> odd_bin_pair_form(RealKernel& K, const std::vector<HeldCo
 // The complex inverse DFT of length M = a.size() (2, 4, 8, 16) by radix-2
 // decimation in frequency, the outputs in natural order.
 std::vector<HeldComplex> inverse_dft_radix2(RealKernel& K, const std::vector<HeldComplex>& a);
+// CooleyTukey_2x4: the complex inverse DFT of length 8 with the root
+// exp(+2*pi*i*r/8) (r odd): 2-point butterflies S[j] = z[j] + z[j+4],
+// D[j] = z[j] - z[j+4]; D[j] times exp(+2*pi*i*r*j/8) (a factor +-1, +-i
+// without products, the angles pi/4 and 3*pi/4 by two products as
+// inverse_rotation); the complex Butterflies_4 with the root i^r on S (the
+// even outputs) and on the twiddled D (the odd outputs), output
+// t = k1 + 2*k2.
+InverseComplexModule cooley_tukey_2x4_inverse();
 // v times w_L^m for 0 <= m < L/2: the forms above by the angle (the general
 // one is rotate_inverse).
 HeldComplex inverse_rotation(RealKernel& K, const HeldComplex& v, int m, int L);
