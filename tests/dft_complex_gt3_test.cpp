@@ -689,21 +689,27 @@ void check_impulse_36() {
     for (int32_t flag : qfxtest::kFlags) {
       const std::vector<T> z = run<T>(inverse, 36, x, flag);
       for (int i = 0; i < 72; ++i)
-        EXPECT_TRUE(same_bits(z[i], T(+0.0))) << name(inverse, 36, true) << " zero input, scalar " << i;
+        EXPECT_TRUE(same_bits(z[i], T(+0.0))) << name(inverse, 36, sizeof(T) == 4) << " zero input, scalar " << i;
       std::vector<T> e = x;
       e[0] = 1;
       const T s = qfxtest::stored_scale<T>(family(inverse), flag, 36);
       const std::vector<T> y = run<T>(inverse, 36, e, flag);
       for (int k = 0; k < 36; ++k) {
-        EXPECT_TRUE(same_bits(y[2 * k], s)) << name(inverse, 36, true) << " flag " << flag << " Re X[" << k << "]";
-        EXPECT_TRUE(same_bits(y[2 * k + 1], T(+0.0))) << name(inverse, 36, true) << " Im X[" << k << "]";
+        EXPECT_TRUE(same_bits(y[2 * k], s)) << name(inverse, 36, sizeof(T) == 4) << " flag " << flag << " Re X[" << k << "]";
+        EXPECT_TRUE(same_bits(y[2 * k + 1], T(+0.0))) << name(inverse, 36, sizeof(T) == 4) << " Im X[" << k << "]";
       }
     }
 }
 
-TEST(Length36, ImpulseAndZeroInputAreExact) { check_impulse_36<float>(); }
+TEST(Length36, ImpulseAndZeroInputAreExact) {
+  check_impulse_36<float>();
+  check_impulse_36<double>();
+}
 
-TEST(Length36, ScaleIsOneMultiplicationByTheStoredValue) { check_scale_step<float>(36); }
+TEST(Length36, ScaleIsOneMultiplicationByTheStoredValue) {
+  check_scale_step<float>(36);
+  check_scale_step<double>(36);
+}
 
 template <class T>
 void check_conjugated_36() {
@@ -717,13 +723,111 @@ void check_conjugated_36() {
     for (auto [ff, fi] : {std::pair{2, 1}, {1, 2}, {4, 4}, {8, 8}}) {
       const std::vector<T> f = run<T>(false, 36, xc, ff), b = run<T>(true, 36, x, fi);
       for (int k = 0; k < 36; ++k) {
-        EXPECT_TRUE(same_bits(b[2 * k], f[2 * k])) << name(true, 36, true) << " Re X[" << k << "]";
-        EXPECT_TRUE(same_bits(b[2 * k + 1], T(-f[2 * k + 1]))) << name(true, 36, true) << " Im X[" << k << "]";
+        EXPECT_TRUE(same_bits(b[2 * k], f[2 * k])) << name(true, 36, sizeof(T) == 4) << " Re X[" << k << "]";
+        EXPECT_TRUE(same_bits(b[2 * k + 1], T(-f[2 * k + 1]))) << name(true, 36, sizeof(T) == 4) << " Im X[" << k << "]";
       }
     }
   }
 }
 
-TEST(Length36, InverseIsTheForwardKernelWithConjugatedRoots) { check_conjugated_36<float>(); }
+TEST(Length36, InverseIsTheForwardKernelWithConjugatedRoots) {
+  check_conjugated_36<float>();
+  check_conjugated_36<double>();
+}
+
+// Forward 36 in double precision, in its real-coefficient form: the rows
+// Y[0], Y[2], D02, D13; on each the chains 0 and 1 of the 9-point module,
+// outputs as P + i*q; rows 1 and 3 joined from D02 and D13.
+std::vector<Cx<double>> forward36_steps64(const std::vector<Cx<double>>& x) {
+  typedef Cx<double> C;
+  const double half = 0.5, h = rounded<double>(sinl(kPi / 3));
+  const double ca = rounded<double>(cosl(kPi / 9)), sa = rounded<double>(sinl(kPi / 9));
+  const double cb = rounded<double>(cosl(2 * kPi / 9)), sb = rounded<double>(sinl(2 * kPi / 9));
+  C rows[4][9];  // Y[0], Y[2], D02, D13
+  for (int n2 = 0; n2 < 9; ++n2) {
+    C a[4];
+    for (int n1 = 0; n1 < 4; ++n1) a[n1] = x[(9 * n1 + 4 * n2) % 36];
+    const C S02 = a[0] + a[2], D02 = a[0] - a[2], S13 = a[1] + a[3], D13 = a[1] - a[3];
+    rows[0][n2] = S02 + S13;
+    rows[1][n2] = S02 - S13;
+    rows[2][n2] = D02;
+    rows[3][n2] = D13;
+  }
+  C P[4][9], q[4][9];
+  for (int r = 0; r < 4; ++r) {
+    const C* y = rows[r];
+    C Z0[3], H[3], V[3];
+    for (int c = 0; c < 3; ++c) {
+      const C A = y[c + 3] + y[c + 6], B = y[c + 3] - y[c + 6];
+      Z0[c] = y[c] + A;
+      H[c] = y[c] - half * A;
+      V[c] = h * B;
+    }
+    {
+      const C TA = Z0[1] + Z0[2], TB = Z0[1] - Z0[2];
+      const C TH = Z0[0] - half * TA, U = h * TB;
+      P[r][0] = Z0[0] + TA;
+      q[r][0] = C{0, 0};
+      P[r][3] = TH;
+      q[r][3] = -U;
+      P[r][6] = TH;
+      q[r][6] = U;
+    }
+    // T[c][1] = (H - i*V)*(cos(phi) - i*sin(phi)), phi = 8pi/9 and 16pi/9.
+    const C re1 = (-ca) * H[1] - sa * V[1], q1 = -(sa * H[1] + (-ca) * V[1]);
+    const C re2 = cb * H[2] - (-sb) * V[2], q2 = -((-sb) * H[2] + cb * V[2]);
+    const C re0 = H[0], q0 = -V[0];
+    const C TAr = re1 + re2, TBr = re1 - re2, TAq = q1 + q2, TBq = q1 - q2;
+    const C THr = re0 - half * TAr, THq = q0 - half * TAq, Ur = h * TBr, Uq = h * TBq;
+    P[r][1] = re0 + TAr;
+    q[r][1] = q0 + TAq;
+    P[r][4] = THr + Uq;
+    q[r][4] = THq - Ur;
+    P[r][7] = THr - Uq;
+    q[r][7] = THq + Ur;
+    for (int k : {1, 4, 7}) {
+      P[r][9 - k] = P[r][k];
+      q[r][9 - k] = -q[r][k];
+    }
+  }
+  std::vector<C> X(36);
+  for (int k9 = 0; k9 < 9; ++k9) {
+    X[(4 * k9) % 36] = plus_i(P[0][k9], q[0][k9]);
+    X[(18 + 4 * k9) % 36] = plus_i(P[1][k9], q[1][k9]);
+    C Pj, qj;
+    if (k9 == 0) {
+      Pj = P[2][0];
+      qj = -P[3][0];
+    } else {
+      Pj = P[2][k9] + q[3][k9];
+      qj = q[2][k9] - P[3][k9];
+    }
+    X[(9 + 4 * k9) % 36] = plus_i(Pj, qj);
+    X[(27 + 4 * ((9 - k9) % 9)) % 36] = minus_i(Pj, qj);
+  }
+  return X;
+}
+
+TEST(WrittenSteps, ForwardOf36InDoublePrecision) { check_forward_steps<double>(36, forward36_steps64); }
+
+template <class T>
+void check_real_input_36() {
+  // A real input: X[36 - k] is exactly the conjugate of X[k], both
+  // directions.
+  for (unsigned seed : {1u, 2u}) {
+    std::vector<T> x = random_input<T>(36, 960 + seed);
+    for (int j = 0; j < 36; ++j) x[2 * j + 1] = 0;
+    for (bool inverse : {false, true})
+      for (int32_t flag : qfxtest::kFlags) {
+        const std::vector<T> y = run<T>(inverse, 36, x, flag);
+        for (int k = 1; k < 36; ++k) {
+          EXPECT_TRUE(same_bits(y[2 * k], y[2 * (36 - k)])) << name(inverse, 36, false) << " Re X[" << k << "]";
+          EXPECT_EQ(y[2 * k + 1], -y[2 * (36 - k) + 1]) << name(inverse, 36, false) << " Im X[" << k << "]";
+        }
+      }
+  }
+}
+
+TEST(Length36, RealInputGivesExactConjugatePairsInDoublePrecision) { check_real_input_36<double>(); }
 
 }  // namespace
