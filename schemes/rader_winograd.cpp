@@ -30,7 +30,7 @@ namespace {
 constexpr mpfr_prec_t kBits = 256;
 
 // num/den * Re or Im of B[k], exact to the working precision, into `out`.
-void spectrum(mpfr_t out, int p, int k, bool imag, long num, long den) {
+void spectrum(mpfr_t out, int p, int k, bool imag, long num, long den, long r = 1, long sqrt_factor = 1) {
   const long n = p - 1, g = smallest_primitive_root(p);
   const long ginv = power_mod(g, n - 1, p);
   mpfr_t term, angle;
@@ -40,7 +40,7 @@ void spectrum(mpfr_t out, int p, int k, bool imag, long num, long den) {
   for (long q = 0; q < n; ++q) {
     // exp(-2*pi*i*a/(p*n)) with a = g^(-q)*n + q*k*p, reduced as an integer.
     const long pn = p * n;
-    const long a = ((power_mod(ginv, q, p) * n + q * k * p) % pn + pn) % pn;
+    const long a = (((r * power_mod(ginv, q, p)) % p * n + q * k * p) % pn + pn) % pn;
     mpfr_const_pi(angle, MPFR_RNDN);
     mpfr_mul_si(angle, angle, 2 * a, MPFR_RNDN);
     mpfr_div_si(angle, angle, pn, MPFR_RNDN);
@@ -54,6 +54,10 @@ void spectrum(mpfr_t out, int p, int k, bool imag, long num, long den) {
   }
   mpfr_mul_si(out, out, num, MPFR_RNDN);
   mpfr_div_si(out, out, den, MPFR_RNDN);
+  if (sqrt_factor != 1) {
+    mpfr_sqrt_ui(term, static_cast<unsigned long>(sqrt_factor), MPFR_RNDN);
+    mpfr_mul(out, out, term, MPFR_RNDN);
+  }
   mpfr_clear(term);
   mpfr_clear(angle);
 }
@@ -68,6 +72,15 @@ double rader_spectrum_f64(int p, int k, bool imag, long num, long den) {
   mpfr_t v;
   mpfr_init2(v, kBits);
   spectrum(v, p, k, imag, num, den);
+  double d = vanishes(v) ? 0.0 : mpfr_get_d(v, MPFR_RNDN);
+  mpfr_clear(v);
+  return d + 0.0;
+}
+
+double rader_spectrum_root_f64(int p, long r, int k, bool imag, long num, long den, long sqrt_factor) {
+  mpfr_t v;
+  mpfr_init2(v, kBits);
+  spectrum(v, p, k, imag, num, den, r, sqrt_factor);
   double d = vanishes(v) ? 0.0 : mpfr_get_d(v, MPFR_RNDN);
   mpfr_clear(v);
   return d + 0.0;

@@ -28,6 +28,9 @@ long power_mod(long base, long exp, long mod);
 // MPFR and rounded once to double or to float.
 double rader_spectrum_f64(int p, int k, bool imag, long num, long den);
 float rader_spectrum_f32(int p, int k, bool imag, long num, long den);
+// The same for the kernel sequence of the root w^r, exp(-2*pi*i*r*g^(-q)/p),
+// times sqrt(sqrt_factor).
+double rader_spectrum_root_f64(int p, long r, int k, bool imag, long num, long den, long sqrt_factor = 1);
 
 // ---------------------------------------------------------------- RaderWinograd_5
 
