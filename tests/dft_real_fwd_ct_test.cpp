@@ -15,6 +15,7 @@
 #include "exports.h"
 #include "qfxsyn.h"
 #include "reference.h"
+#include "scale.h"
 
 namespace {
 
@@ -61,11 +62,12 @@ std::vector<double> ccs(int n, bool f32, const std::vector<double>& x, int32_t f
 bool same_bits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 bool positive_zero(double v) { return v == 0.0 && !std::signbit(v); }
 
-// The scale value of the table in the element precision.
+// The scale value of the table in the element precision, by the library's
+// flag rule for the forward transforms.
 double scale(int n, bool f32, int32_t flag) {
-  if (flag == 2 || flag == 8) return 1.0;
-  if (f32) return flag == 1 ? static_cast<float>(1.0L / n) : static_cast<float>(1.0L / sqrtl(n));
-  return flag == 1 ? 1.0 / n : 1.0 / std::sqrt(static_cast<double>(n));
+  using qfxtest::ScaleFamily;
+  return f32 ? static_cast<double>(qfxtest::stored_scale<float>(ScaleFamily::Forward, flag, n))
+             : qfxtest::stored_scale<double>(ScaleFamily::Forward, flag, n);
 }
 
 std::vector<double> random_input(int n, bool f32, std::mt19937& gen) {
