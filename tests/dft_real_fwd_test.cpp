@@ -22,7 +22,7 @@
 namespace {
 
 using qfxtest::Cx;
-using qfxtest::Kind;
+using qfxtest::ArgKind;
 using qfxtest::Row;
 
 typedef QfxStatus(QFXSYN_CALL* Fn32)(const Qfx32f*, Qfx32f*, int32_t);
@@ -90,7 +90,7 @@ bool positive_zero(double v) { return v == 0.0 && !std::signbit(v); }
 
 std::vector<Row> real_forward_rows() {
   std::vector<Row> rows;
-  for (const Row& r : qfxtest::built_rows(Kind::Kernel))
+  for (const Row& r : qfxtest::built_rows(ArgKind::Kernel))
     if (std::string(r.family).rfind("DFTFwd_RTo", 0) == 0) rows.push_back(r);
   return rows;
 }

@@ -14,7 +14,7 @@
 
 namespace {
 
-using qfxtest::Kind;
+using qfxtest::ArgKind;
 using qfxtest::KernelFn;
 using qfxtest::Row;
 using qfxtest::WhtKernelFn;
@@ -110,7 +110,7 @@ TEST_P(GenericEntry, EachLengthReachesTheKernelOfThatLength) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllFamilies, GenericEntry, ::testing::ValuesIn(qfxtest::built_rows(Kind::Generic)),
+INSTANTIATE_TEST_SUITE_P(AllFamilies, GenericEntry, ::testing::ValuesIn(qfxtest::built_rows(ArgKind::Generic)),
                          [](const auto& info) { return qfxtest::row_name(info.param); });
 
 // ---------------------------------------------------------------- generic WHT entries
@@ -161,7 +161,7 @@ TEST_P(WhtGenericEntry, EachOrderReachesTheKernelOfThatOrder) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothPrecisions, WhtGenericEntry, ::testing::ValuesIn(qfxtest::built_rows(Kind::WhtGeneric)),
+INSTANTIATE_TEST_SUITE_P(BothPrecisions, WhtGenericEntry, ::testing::ValuesIn(qfxtest::built_rows(ArgKind::WhtGeneric)),
                          [](const auto& info) { return qfxtest::row_name(info.param); });
 
 }  // namespace

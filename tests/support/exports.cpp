@@ -13,14 +13,14 @@ namespace qfxtest {
 const std::vector<Row>& export_rows() {
   static const std::vector<Row> rows = {
 #define QFX_EXPORT_ROW(name, family, type, number, kind, built, in, out, bytes, ig0, ig1) \
-  Row{name, family, type, number, Kind::kind, built, in, out, bytes, ig0, ig1},
+  Row{name, family, type, number, ArgKind::kind, built, in, out, bytes, ig0, ig1},
 #include "export_rows.inc"
 #undef QFX_EXPORT_ROW
   };
   return rows;
 }
 
-std::vector<Row> built_rows(Kind kind) {
+std::vector<Row> built_rows(ArgKind kind) {
   std::vector<Row> out;
   for (const Row& r : export_rows())
     if (r.built && r.kind == kind) out.push_back(r);
@@ -34,8 +34,8 @@ const Row* find_row(const std::string& name) {
 }
 
 std::vector<Row> fixed_length_rows() {
-  std::vector<Row> rows = built_rows(Kind::Kernel);
-  for (const Row& r : built_rows(Kind::WhtKernel)) rows.push_back(r);
+  std::vector<Row> rows = built_rows(ArgKind::Kernel);
+  for (const Row& r : built_rows(ArgKind::WhtKernel)) rows.push_back(r);
   return rows;
 }
 
@@ -72,7 +72,7 @@ void* export_address(const std::string& name) {
 std::string row_name(const Row& r) { return r.name; }
 
 QfxStatus call_fixed_length(const Row& r, void* fn, const void* src, void* dst, int32_t flag) {
-  if (r.kind == Kind::WhtKernel) return reinterpret_cast<WhtKernelFn>(fn)(src, dst, flag, nullptr);
+  if (r.kind == ArgKind::WhtKernel) return reinterpret_cast<WhtKernelFn>(fn)(src, dst, flag, nullptr);
   return reinterpret_cast<KernelFn>(fn)(src, dst, flag);
 }
 

@@ -9,19 +9,20 @@
 #include <string>
 #include <vector>
 
+#include "export_table.h"
 #include "qfxsyn.h"
 
 namespace qfxtest {
 
-enum class Kind { Kernel, Generic, WhtKernel, WhtGeneric, WhtBufferSize, Dct4GetSize, Dct4Init, Dct4InitAlloc, Dct4,
-                  Dct4Free, Version };
+// The argument list of an export: the export table's own kinds.
+using qfxtable::ArgKind;
 
 struct Row {
   const char* name;
   const char* family;
   const char* type;
   int number;
-  Kind kind;
+  ArgKind kind;
   bool built;
   int in_scalars;    // fixed-length functions: scalars read
   int out_scalars;   // scalars written
@@ -31,7 +32,7 @@ struct Row {
 };
 
 const std::vector<Row>& export_rows();
-std::vector<Row> built_rows(Kind kind);
+std::vector<Row> built_rows(ArgKind kind);
 const Row* find_row(const std::string& name);
 
 // The built fixed-length functions: the DFT kernels, then the Walsh-Hadamard
