@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "exports.h"
+#include "packed.h"
 #include "qfxsyn.h"
 #include "reference.h"
 #include "scale.h"
@@ -25,18 +26,19 @@ typedef QfxStatus(QFXSYN_CALL* Fn32)(const Qfx32f*, Qfx32f*, int32_t);
 typedef QfxStatus(QFXSYN_CALL* Fn64)(const Qfx64f*, Qfx64f*, int32_t);
 
 const int kLengths[] = {9, 25, 27, 49};
-const char* const kFormats[] = {"CCS", "Pack", "Perm"};
+using qfxtest::Packed;
+const Packed kFormats[] = {Packed::CCS, Packed::Pack, Packed::Perm};
 
 int ccs_size(int n) { return n + 1; }  // odd lengths
 
-std::string name_of(const std::string& fmt, int n, bool f32) {
-  return "qfxsDFTFwd_RTo" + fmt + "_" + std::to_string(n) + (f32 ? "_32f" : "_64f");
+std::string name_of(Packed fmt, int n, bool f32) {
+  return qfxtest::export_name(qfxtest::forward_family(fmt), n, f32 ? "32f" : "64f");
 }
 
 // Runs a kernel; the output as doubles, one per element the format writes,
 // and the element after them (which must stay untouched).
-std::vector<double> run(const std::string& fmt, int n, bool f32, const std::vector<double>& x, int32_t flag) {
-  const int size = fmt == "CCS" ? ccs_size(n) : n;
+std::vector<double> run(Packed fmt, int n, bool f32, const std::vector<double>& x, int32_t flag) {
+  const int size = fmt == Packed::CCS ? ccs_size(n) : n;
   void* fn = qfxtest::export_address(name_of(fmt, n, f32));
   EXPECT_NE(fn, nullptr) << name_of(fmt, n, f32);
   std::vector<double> y(size + 1);
@@ -56,7 +58,7 @@ std::vector<double> run(const std::string& fmt, int n, bool f32, const std::vect
 }
 
 std::vector<double> ccs(int n, bool f32, const std::vector<double>& x, int32_t flag) {
-  return run("CCS", n, f32, x, flag);
+  return run(Packed::CCS, n, f32, x, flag);
 }
 
 bool same_bits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
@@ -83,7 +85,7 @@ TEST(RealForwardCooleyTukey, ZeroInputGivesPositiveZerosEverywhere) {
   // Also the imaginary parts formed as 0 - s*v and those formed as s*v.
   for (int n : kLengths)
     for (bool f32 : {false, true})
-      for (const char* fmt : kFormats)
+      for (Packed fmt : kFormats)
         for (int32_t flag : {1, 2, 4, 8}) {
           const std::vector<double> y = run(fmt, n, f32, std::vector<double>(n, 0.0), flag);
           for (size_t i = 0; i < y.size(); ++i)

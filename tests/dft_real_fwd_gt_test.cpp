@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "exports.h"
+#include "packed.h"
 #include "qfxsyn.h"
 #include "real_steps.h"
 #include "reference.h"
@@ -25,12 +26,12 @@ namespace {
 typedef QfxStatus(QFXSYN_CALL* Fn32)(const Qfx32f*, Qfx32f*, int32_t);
 typedef QfxStatus(QFXSYN_CALL* Fn64)(const Qfx64f*, Qfx64f*, int32_t);
 
-enum class Fmt { CCS, Pack, Perm };
+using Fmt = qfxtest::Packed;
 const Fmt kFormats[] = {Fmt::CCS, Fmt::Pack, Fmt::Perm};
-const char* fmt_name(Fmt f) { return f == Fmt::CCS ? "CCS" : f == Fmt::Pack ? "Pack" : "Perm"; }
+const char* fmt_name(Fmt f) { return qfxtest::packed_name(f); }
 
 std::string name_of(Fmt f, int n, bool f32) {
-  return std::string("qfxsDFTFwd_RTo") + fmt_name(f) + "_" + std::to_string(n) + (f32 ? "_32f" : "_64f");
+  return qfxtest::export_name(qfxtest::forward_family(f), n, f32 ? "32f" : "64f");
 }
 
 int format_size(Fmt f, int n) { return f == Fmt::CCS ? 2 * (n / 2) + 2 : n; }

@@ -23,7 +23,7 @@ typedef QfxStatus(QFXSYN_CALL* Fn64)(const Qfx64f*, Qfx64f*, int32_t);
 
 // The CCS kernel of length n: Re X[k] at 2k, Im X[k] at 2k + 1.
 std::vector<double> ccs(int n, bool f32, const std::vector<double>& x, int32_t flag) {
-  const std::string name = "qfxsDFTFwd_RToCCS_" + std::to_string(n) + (f32 ? "_32f" : "_64f");
+  const std::string name = qfxtest::export_name("DFTFwd_RToCCS", n, f32 ? "32f" : "64f");
   void* fn = qfxtest::export_address(name);
   EXPECT_NE(fn, nullptr) << name;
   std::vector<double> y(n + 2);

@@ -1,5 +1,9 @@
 #include "exports.h"
 
+#include <map>
+#include <stdexcept>
+#include <tuple>
+
 #include "qfxsyn.h"
 
 #if defined(_WIN32)
@@ -39,9 +43,26 @@ std::vector<Row> fixed_length_rows() {
   return rows;
 }
 
-std::string export_name(const std::string& family, int number, const std::string& type) {
-  return "qfxs" + family + "_" + std::to_string(number) + "_" + type;
+const Row* row_of(const std::string& family, int number, const std::string& type) {
+  typedef std::tuple<std::string, int, std::string> Key;
+  static const std::map<Key, const Row*> index = [] {
+    std::map<Key, const Row*> m;
+    for (const Row& r : export_rows()) m.emplace(Key(r.family, r.number, r.type), &r);
+    return m;
+  }();
+  const auto it = index.find(Key(family, number, type));
+  return it == index.end() ? nullptr : it->second;
 }
+
+std::string export_name(const std::string& family, int number, const std::string& type) {
+  const Row* r = row_of(family, number, type);
+  if (!r)
+    throw std::invalid_argument("the export table has no entry of family " + family + ", number " +
+                                std::to_string(number) + ", type " + type);
+  return r->name;
+}
+
+std::string entry_name(const std::string& family, const std::string& type) { return export_name(family, 0, type); }
 
 std::string complex_dft_name(bool inverse, int n, bool f32) {
   return export_name(inverse ? "DFTInv_CToC" : "DFTFwd_CToC", n, f32 ? "32fc" : "64fc");

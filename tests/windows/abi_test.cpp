@@ -93,8 +93,9 @@ void fill_random(unsigned char* p, int scalars, int scalar_bytes, unsigned seed)
   }
 }
 
+// The entry of another family of the same type (the DCT-IV plan functions).
 void* sibling(const Row& r, const char* family) {
-  return qfxtest::export_address(std::string("qfxs") + family + "_" + r.type);
+  return qfxtest::export_address(qfxtest::entry_name(family, r.type));
 }
 
 const int kDct4Length = 64;
@@ -303,7 +304,7 @@ class EveryExport : public ::testing::TestWithParam<Row> {};
 TEST_P(EveryExport, IsFoundByItsPlainName) {
   const Row& r = GetParam();
   EXPECT_NE(qfxtest::export_address(r.name), nullptr);
-  const std::string decorated = std::string(r.name) + "@" + std::to_string(expected_arg_bytes(r.kind));
+  const std::string decorated = qfxtable::decorated_name(r.name, expected_arg_bytes(r.kind));
   EXPECT_EQ(qfxtest::export_address(decorated), nullptr) << decorated;
 }
 
