@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bits.h"
 #include "exports.h"
 #include "packed.h"
 #include "qfxsyn.h"
@@ -68,7 +69,8 @@ std::vector<double> run(Fmt f, int n, bool f32, const std::vector<double>& x, in
   return y;
 }
 
-bool same_bits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+// Results of either precision compared as doubles (a float widens exactly).
+bool same_bits(double a, double b) { return qfxtest::same_bits(a, b); }
 
 // The stored scale value of a flag, by the library's flag rule for the
 // forward transforms.

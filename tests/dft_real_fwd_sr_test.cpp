@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bits.h"
 #include "exports.h"
 #include "qfxsyn.h"
 
@@ -40,8 +41,9 @@ std::vector<double> ccs(int n, bool f32, const std::vector<double>& x, int32_t f
   return y;
 }
 
-bool same_bits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
-bool positive_zero(double v) { return v == 0.0 && !std::signbit(v); }
+using qfxtest::positive_zero;
+// Results of either precision compared as doubles (a float widens exactly).
+bool same_bits(double a, double b) { return qfxtest::same_bits(a, b); }
 
 struct Length {
   int n;

@@ -86,7 +86,7 @@ std::vector<double> random_input(int n, bool f32, std::mt19937& gen) {
 long double scale_for(int n, int32_t flag) { return qfxtest::exact_scale(qfx::ScaleFamily::Forward, flag, n); }
 
 using qfxtest::same_bits;
-bool positive_zero(double v) { return v == 0.0 && !std::signbit(v); }
+using qfxtest::positive_zero;
 
 std::vector<Row> real_forward_rows() {
   std::vector<Row> rows;
