@@ -57,6 +57,12 @@ inline std::string kernel_name(const std::string& family, int number, const std:
 inline std::string generic_name(const std::string& family, const std::string& type) {
   return "qfxs" + family + "_" + type;
 }
+// The stdcall-decorated form of an export's name on 32-bit Windows,
+// <name>@<argument bytes>: what the .def file lists and the compiler
+// references; the DLL exports the plain name only.
+inline std::string decorated_name(const std::string& name, int arg_bytes) {
+  return name + "@" + std::to_string(arg_bytes);
+}
 // The name of a kernel's second path for misaligned arrays (not exported):
 // the family, the word Unaligned, the length and the type.
 inline std::string twin_name(const std::string& family, int number, const std::string& type) {

@@ -153,7 +153,7 @@ std::string def_file(const std::vector<ExportRow>& rows) {
   std::ostringstream os;
   os << "LIBRARY \"qfxsynq5-7.0.dll\"\nEXPORTS\n";
   for (const ExportRow& r : rows)
-    if (r.built()) os << "  " << r.name << "@" << qfxtable::arg_bytes(r.kind) << "\n";
+    if (r.built()) os << "  " << qfxtable::decorated_name(r.name, qfxtable::arg_bytes(r.kind)) << "\n";
   return os.str();
 }
 

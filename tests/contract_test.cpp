@@ -24,7 +24,7 @@ namespace {
 using qfxtest::AlignedBytes;
 using qfxtest::Guarded;
 using qfxtest::in_bytes;
-using qfxtest::Kind;
+using qfxtest::ArgKind;
 using qfxtest::out_bytes;
 using qfxtest::Row;
 
@@ -178,7 +178,7 @@ TEST_P(UnreadSlots, DoNotMatter) {
 
 TEST_P(Contract, FixedLengthKernelsNeverAllocate) {
   const Row& r = GetParam();
-  if (r.kind == Kind::WhtKernel && r.number >= 8) GTEST_SKIP() << "takes a work area when given no buffer";
+  if (r.kind == ArgKind::WhtKernel && r.number >= 8) GTEST_SKIP() << "takes a work area when given no buffer";
   qfxcoreTestReset();
   const auto in = make_input(r, 7);
   for (int32_t flag : {1, 2, 4, 8}) reference(in, flag);

@@ -19,7 +19,7 @@ namespace {
 
 using qfxtest::complex_dft_name;
 using qfxtest::Cx;
-using qfxtest::Kind;
+using qfxtest::ArgKind;
 using qfxtest::Row;
 
 typedef QfxStatus(QFXSYN_CALL* Fn32)(const Qfx32fc*, Qfx32fc*, int32_t);
@@ -62,7 +62,7 @@ std::vector<Cx> rounded(const Row& r, const std::vector<Cx>& x) {
 
 std::vector<Row> complex_rows() {
   std::vector<Row> rows;
-  for (const Row& r : qfxtest::built_rows(Kind::Kernel))
+  for (const Row& r : qfxtest::built_rows(ArgKind::Kernel))
     if (std::string(r.family).find("_CToC") != std::string::npos) rows.push_back(r);
   return rows;
 }

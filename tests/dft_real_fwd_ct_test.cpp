@@ -12,9 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "bits.h"
 #include "exports.h"
+#include "packed.h"
 #include "qfxsyn.h"
 #include "reference.h"
+#include "scale.h"
 
 namespace {
 
@@ -24,18 +27,19 @@ typedef QfxStatus(QFXSYN_CALL* Fn32)(const Qfx32f*, Qfx32f*, int32_t);
 typedef QfxStatus(QFXSYN_CALL* Fn64)(const Qfx64f*, Qfx64f*, int32_t);
 
 const int kLengths[] = {9, 25, 27, 49};
-const char* const kFormats[] = {"CCS", "Pack", "Perm"};
+using qfxtest::Packed;
+const Packed kFormats[] = {Packed::CCS, Packed::Pack, Packed::Perm};
 
 int ccs_size(int n) { return n + 1; }  // odd lengths
 
-std::string name_of(const std::string& fmt, int n, bool f32) {
-  return "qfxsDFTFwd_RTo" + fmt + "_" + std::to_string(n) + (f32 ? "_32f" : "_64f");
+std::string name_of(Packed fmt, int n, bool f32) {
+  return qfxtest::export_name(qfxtest::forward_family(fmt), n, f32 ? "32f" : "64f");
 }
 
 // Runs a kernel; the output as doubles, one per element the format writes,
 // and the element after them (which must stay untouched).
-std::vector<double> run(const std::string& fmt, int n, bool f32, const std::vector<double>& x, int32_t flag) {
-  const int size = fmt == "CCS" ? ccs_size(n) : n;
+std::vector<double> run(Packed fmt, int n, bool f32, const std::vector<double>& x, int32_t flag) {
+  const int size = fmt == Packed::CCS ? ccs_size(n) : n;
   void* fn = qfxtest::export_address(name_of(fmt, n, f32));
   EXPECT_NE(fn, nullptr) << name_of(fmt, n, f32);
   std::vector<double> y(size + 1);
@@ -55,17 +59,19 @@ std::vector<double> run(const std::string& fmt, int n, bool f32, const std::vect
 }
 
 std::vector<double> ccs(int n, bool f32, const std::vector<double>& x, int32_t flag) {
-  return run("CCS", n, f32, x, flag);
+  return run(Packed::CCS, n, f32, x, flag);
 }
 
-bool same_bits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
-bool positive_zero(double v) { return v == 0.0 && !std::signbit(v); }
+using qfxtest::positive_zero;
+// Results of either precision compared as doubles (a float widens exactly).
+bool same_bits(double a, double b) { return qfxtest::same_bits(a, b); }
 
-// The scale value of the table in the element precision.
+// The scale value of the table in the element precision, by the library's
+// flag rule for the forward transforms.
 double scale(int n, bool f32, int32_t flag) {
-  if (flag == 2 || flag == 8) return 1.0;
-  if (f32) return flag == 1 ? static_cast<float>(1.0L / n) : static_cast<float>(1.0L / sqrtl(n));
-  return flag == 1 ? 1.0 / n : 1.0 / std::sqrt(static_cast<double>(n));
+  using qfxtest::ScaleFamily;
+  return f32 ? static_cast<double>(qfxtest::stored_scale<float>(ScaleFamily::Forward, flag, n))
+             : qfxtest::stored_scale<double>(ScaleFamily::Forward, flag, n);
 }
 
 std::vector<double> random_input(int n, bool f32, std::mt19937& gen) {
@@ -81,7 +87,7 @@ TEST(RealForwardCooleyTukey, ZeroInputGivesPositiveZerosEverywhere) {
   // Also the imaginary parts formed as 0 - s*v and those formed as s*v.
   for (int n : kLengths)
     for (bool f32 : {false, true})
-      for (const char* fmt : kFormats)
+      for (Packed fmt : kFormats)
         for (int32_t flag : {1, 2, 4, 8}) {
           const std::vector<double> y = run(fmt, n, f32, std::vector<double>(n, 0.0), flag);
           for (size_t i = 0; i < y.size(); ++i)

@@ -20,6 +20,7 @@
 #include "packed.h"
 #include "qfxsyn.h"
 #include "reference.h"
+#include "scale.h"
 
 namespace {
 
@@ -63,13 +64,11 @@ std::vector<double> run(Fmt f, int n, bool f32, const std::vector<double>& x, in
 
 using qfxtest::same_bits;
 
-// The stored scale values: in 32f the floats nearest 1/N and 1/sqrt(N), in
-// 64f the double nearest 1/N and 1 divided by the double square root of N.
+// The stored scale value of a flag, by the library's flag rule for the
+// forward transforms.
 template <class E>
 E scale(int n, int32_t flag) {
-  if (flag == 2 || flag == 8) return E(1);
-  if (sizeof(E) == 4) return static_cast<E>(flag == 1 ? 1.0L / n : 1.0L / sqrtl(static_cast<long double>(n)));
-  return static_cast<E>(flag == 1 ? 1.0 / n : 1.0 / std::sqrt(static_cast<double>(n)));
+  return qfxtest::stored_scale<E>(qfxtest::ScaleFamily::Forward, flag, n);
 }
 
 // DoubleProductRule: a step is evaluated in double from the element values

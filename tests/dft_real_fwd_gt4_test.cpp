@@ -513,7 +513,7 @@ TEST_P(CompositeRealForward, FlagsTwoAndEightAgreeAndFlagsOneAndFourScale) {
     const std::vector<double> two = ccs(n, f32, x, 2);
     EXPECT_TRUE(qfxtest::bits_equal(two, ccs(n, f32, x, 8)));
     for (int32_t flag : {1, 4}) {
-      const double s = flag == 1 ? 1.0 / n : 1.0 / std::sqrt(static_cast<double>(n));
+      const double s = qfxtest::stored_scale<double>(qfxtest::ScaleFamily::Forward, flag, n);
       const std::vector<double> y = ccs(n, f32, x, flag);
       for (int c = 0; c < ccs_size(n); ++c)
         EXPECT_NEAR(y[c], two[c] * s, (f32 ? 4e-7 : 1e-15) * (std::fabs(two[c]) * s + 1e-3))

@@ -14,22 +14,25 @@
 #include <string>
 #include <vector>
 
+#include "bits.h"
 #include "exports.h"
+#include "packed.h"
 #include "qfxsyn.h"
 #include "real_steps.h"
 #include "reference.h"
+#include "scale.h"
 
 namespace {
 
 typedef QfxStatus(QFXSYN_CALL* Fn32)(const Qfx32f*, Qfx32f*, int32_t);
 typedef QfxStatus(QFXSYN_CALL* Fn64)(const Qfx64f*, Qfx64f*, int32_t);
 
-enum class Fmt { CCS, Pack, Perm };
+using Fmt = qfxtest::Packed;
 const Fmt kFormats[] = {Fmt::CCS, Fmt::Pack, Fmt::Perm};
-const char* fmt_name(Fmt f) { return f == Fmt::CCS ? "CCS" : f == Fmt::Pack ? "Pack" : "Perm"; }
+const char* fmt_name(Fmt f) { return qfxtest::packed_name(f); }
 
 std::string name_of(Fmt f, int n, bool f32) {
-  return std::string("qfxsDFTFwd_RTo") + fmt_name(f) + "_" + std::to_string(n) + (f32 ? "_32f" : "_64f");
+  return qfxtest::export_name(qfxtest::forward_family(f), n, f32 ? "32f" : "64f");
 }
 
 int format_size(Fmt f, int n) { return f == Fmt::CCS ? 2 * (n / 2) + 2 : n; }
@@ -66,15 +69,14 @@ std::vector<double> run(Fmt f, int n, bool f32, const std::vector<double>& x, in
   return y;
 }
 
-bool same_bits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+// Results of either precision compared as doubles (a float widens exactly).
+bool same_bits(double a, double b) { return qfxtest::same_bits(a, b); }
 
-// The stored scale values: in 32f the floats nearest to 1/N and 1/sqrt(N);
-// in 64f the double nearest to 1/N and the quotient 1/sqrt(N) of doubles.
+// The stored scale value of a flag, by the library's flag rule for the
+// forward transforms.
 template <class E>
 E scale(int n, int32_t flag) {
-  if (flag == 2 || flag == 8) return E(1);
-  if (sizeof(E) == 4) return static_cast<E>(flag == 1 ? 1.0L / n : 1.0L / sqrtl(static_cast<long double>(n)));
-  return static_cast<E>(flag == 1 ? 1.0 / n : 1.0 / std::sqrt(static_cast<double>(n)));
+  return qfxtest::stored_scale<E>(qfxtest::ScaleFamily::Forward, flag, n);
 }
 
 // ---------------------------------------------------------------- the formulas

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bits.h"
 #include "exports.h"
 #include "qfxsyn.h"
 
@@ -23,7 +24,7 @@ typedef QfxStatus(QFXSYN_CALL* Fn64)(const Qfx64f*, Qfx64f*, int32_t);
 
 // The CCS kernel of length n: Re X[k] at 2k, Im X[k] at 2k + 1.
 std::vector<double> ccs(int n, bool f32, const std::vector<double>& x, int32_t flag) {
-  const std::string name = "qfxsDFTFwd_RToCCS_" + std::to_string(n) + (f32 ? "_32f" : "_64f");
+  const std::string name = qfxtest::export_name("DFTFwd_RToCCS", n, f32 ? "32f" : "64f");
   void* fn = qfxtest::export_address(name);
   EXPECT_NE(fn, nullptr) << name;
   std::vector<double> y(n + 2);
@@ -40,8 +41,9 @@ std::vector<double> ccs(int n, bool f32, const std::vector<double>& x, int32_t f
   return y;
 }
 
-bool same_bits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
-bool positive_zero(double v) { return v == 0.0 && !std::signbit(v); }
+using qfxtest::positive_zero;
+// Results of either precision compared as doubles (a float widens exactly).
+bool same_bits(double a, double b) { return qfxtest::same_bits(a, b); }
 
 struct Length {
   int n;

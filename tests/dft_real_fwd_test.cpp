@@ -22,7 +22,7 @@
 namespace {
 
 using qfxtest::Cx;
-using qfxtest::Kind;
+using qfxtest::ArgKind;
 using qfxtest::Row;
 
 typedef QfxStatus(QFXSYN_CALL* Fn32)(const Qfx32f*, Qfx32f*, int32_t);
@@ -86,11 +86,11 @@ std::vector<double> random_input(int n, bool f32, std::mt19937& gen) {
 long double scale_for(int n, int32_t flag) { return qfxtest::exact_scale(qfx::ScaleFamily::Forward, flag, n); }
 
 using qfxtest::same_bits;
-bool positive_zero(double v) { return v == 0.0 && !std::signbit(v); }
+using qfxtest::positive_zero;
 
 std::vector<Row> real_forward_rows() {
   std::vector<Row> rows;
-  for (const Row& r : qfxtest::built_rows(Kind::Kernel))
+  for (const Row& r : qfxtest::built_rows(ArgKind::Kernel))
     if (std::string(r.family).rfind("DFTFwd_RTo", 0) == 0) rows.push_back(r);
   return rows;
 }

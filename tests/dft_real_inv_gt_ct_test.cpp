@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bits.h"
 #include "exports.h"
 #include "packed.h"
 #include "qfxsyn.h"
@@ -64,10 +65,7 @@ std::vector<E> run(Packed f, int n, const Spectrum& X, int32_t flag) {
   return out;
 }
 
-template <class E>
-bool same_bits(E a, E b) {
-  return std::memcmp(&a, &b, sizeof a) == 0;
-}
+using qfxtest::same_bits;
 
 template <class E>
 E stored_scale(int n, int32_t flag) {

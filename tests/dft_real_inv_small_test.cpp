@@ -17,6 +17,7 @@
 #include "exports.h"
 #include "packed.h"
 #include "qfxsyn.h"
+#include "scale.h"
 
 namespace {
 
@@ -273,12 +274,11 @@ std::vector<T> model(int n, Fmt f, const Spectrum<T>& X) {
   return {};
 }
 
-// The scale values the kernels store for flags 2 and 4.
+// The scale value the kernels store for a flag, by the library's flag rule
+// for the inverse transforms.
 template <class T>
 T stored(int n, int32_t flag) {
-  if (flag == 2) return T(1) / static_cast<T>(n);
-  if (flag == 4) return static_cast<T>(1.0 / std::sqrt(static_cast<double>(n)));
-  return T(1);
+  return qfxtest::stored_scale<T>(qfxtest::ScaleFamily::Inverse, flag, n);
 }
 
 template <class T>

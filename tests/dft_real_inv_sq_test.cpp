@@ -20,6 +20,7 @@
 #include "packed.h"
 #include "qfxsyn.h"
 #include "reference.h"
+#include "scale.h"
 
 namespace {
 
@@ -306,7 +307,7 @@ template <class T>
 std::vector<T> model(int n, Packed f, const Spectrum& x, int32_t flag) {
   const bool f32 = sizeof(T) == 4, ccs = f == Packed::CCS;
   std::vector<T> y = n == 25 ? model25<T>(x, ccs && f32) : model49<T>(x, ccs, ccs && f32);
-  const T s = flag == 2 ? T(1) / static_cast<T>(n) : flag == 4 ? static_cast<T>(1.0 / std::sqrt(static_cast<double>(n))) : T(1);
+  const T s = qfxtest::stored_scale<T>(qfxtest::ScaleFamily::Inverse, flag, n);
   for (T& v : y) v = v * s;
   return y;
 }
@@ -357,7 +358,7 @@ template <class T>
 void expect_special(const Case& c) {
   const int n = c.n;
   for (int32_t flag : {1, 2, 4, 8}) {
-    const T s = flag == 2 ? T(1) / static_cast<T>(n) : flag == 4 ? static_cast<T>(1.0 / std::sqrt(double(n))) : T(1);
+    const T s = qfxtest::stored_scale<T>(qfxtest::ScaleFamily::Inverse, flag, n);
     // All zero: +0.0 everywhere (Im X[0] in CCS holding a NaN changes nothing).
     Spectrum x(n);
     for (T v : run<T>(c.f, n, x, flag, NAN)) EXPECT_TRUE(v == 0 && !std::signbit(v)) << "flag " << flag;
@@ -431,7 +432,7 @@ void expect_accuracy(const Case& c) {
     }
     const std::vector<Cx> ref = qfxtest::dft(X, +1);
     for (int32_t flag : {1, 2, 4, 8}) {
-      const long double s = flag == 2 ? 1.0L / c.n : flag == 4 ? 1.0L / sqrtl(c.n) : 1.0L;
+      const long double s = qfxtest::exact_scale(qfxtest::ScaleFamily::Inverse, flag, c.n);
       std::vector<long double> want(c.n);
       for (int i = 0; i < c.n; ++i) want[i] = ref[i].real() * s;
       const std::vector<T> y = run<T>(c.f, c.n, x, flag);

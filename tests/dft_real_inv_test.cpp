@@ -23,7 +23,7 @@
 namespace {
 
 using qfxtest::Cx;
-using qfxtest::Kind;
+using qfxtest::ArgKind;
 using qfxtest::Row;
 using qfxtest::same_bits;
 
@@ -119,7 +119,7 @@ long double tolerance(int n, bool f32) {
 
 std::vector<Row> real_inverse_rows() {
   std::vector<Row> rows;
-  for (const Row& r : qfxtest::built_rows(Kind::Kernel))
+  for (const Row& r : qfxtest::built_rows(ArgKind::Kernel))
     if (std::string(r.family).rfind("DFTInv_", 0) == 0 && std::string(r.family) != "DFTInv_CToC") rows.push_back(r);
   return rows;
 }

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstddef>
 #include <cstring>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,7 @@
 
 namespace {
 
-using qfxtest::Kind;
+using qfxtest::ArgKind;
 using qfxtest::KernelFn;
 using qfxtest::Row;
 using qfxtest::WhtKernelFn;
@@ -48,6 +49,39 @@ TEST(ExportTable, HoldsAllNamesOnce) {
   for (const Row& r : rows) names.push_back(r.name);
   std::sort(names.begin(), names.end());
   EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end());
+}
+
+// The tests take every name from the table's rows; the names the table
+// builds from a family, number and type are pinned here as written out.
+TEST(ExportTable, NamesEachExportByItsFamilyNumberAndType) {
+  struct Case {
+    const char* family;
+    int number;
+    const char* type;
+    const char* name;
+  };
+  const Case cases[] = {
+      {"DFTFwd_CToC", 2, "32fc", "qfxsDFTFwd_CToC_2_32fc"},
+      {"DFTInv_CToC", 64, "64fc", "qfxsDFTInv_CToC_64_64fc"},
+      {"DFTFwd_RToPack", 17, "32f", "qfxsDFTFwd_RToPack_17_32f"},
+      {"DFTInv_PermToR", 64, "64f", "qfxsDFTInv_PermToR_64_64f"},
+      {"Hartley", 31, "32f", "qfxsHartley_31_32f"},
+      {"WHT", 13, "64f", "qfxsWHT_13_64f"},
+      {"DFTFwd_RToCCS", 0, "64f", "qfxsDFTFwd_RToCCS_64f"},  // generic entries
+      {"WHT", 0, "32f", "qfxsWHT_32f"},
+      {"WHTGetBufferSize", 0, "64f", "qfxsWHTGetBufferSize_64f"},
+      {"DCT4InitAlloc", 0, "32f", "qfxsDCT4InitAlloc_32f"},
+      {"GetLibVersion", 0, "", "qfxsynGetLibVersion"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(qfxtest::export_name(c.family, c.number, c.type), c.name);
+    const Row* r = qfxtest::row_of(c.family, c.number, c.type);
+    ASSERT_NE(r, nullptr) << c.name;
+    EXPECT_EQ(r, qfxtest::find_row(c.name));
+  }
+  EXPECT_EQ(qfxtest::row_of("DFTFwd_CToC", 65, "32fc"), nullptr);
+  EXPECT_EQ(qfxtest::row_of("WHT", 14, "64f"), nullptr);
+  EXPECT_THROW(qfxtest::export_name("DFTFwd_CToC", 1, "32fc"), std::invalid_argument);
 }
 
 TEST(ExportTable, EveryBuiltRowIsExportedAndNoOtherIs) {
@@ -110,7 +144,7 @@ TEST_P(GenericEntry, EachLengthReachesTheKernelOfThatLength) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllFamilies, GenericEntry, ::testing::ValuesIn(qfxtest::built_rows(Kind::Generic)),
+INSTANTIATE_TEST_SUITE_P(AllFamilies, GenericEntry, ::testing::ValuesIn(qfxtest::built_rows(ArgKind::Generic)),
                          [](const auto& info) { return qfxtest::row_name(info.param); });
 
 // ---------------------------------------------------------------- generic WHT entries
@@ -161,7 +195,7 @@ TEST_P(WhtGenericEntry, EachOrderReachesTheKernelOfThatOrder) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothPrecisions, WhtGenericEntry, ::testing::ValuesIn(qfxtest::built_rows(Kind::WhtGeneric)),
+INSTANTIATE_TEST_SUITE_P(BothPrecisions, WhtGenericEntry, ::testing::ValuesIn(qfxtest::built_rows(ArgKind::WhtGeneric)),
                          [](const auto& info) { return qfxtest::row_name(info.param); });
 
 }  // namespace

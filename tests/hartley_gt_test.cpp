@@ -49,7 +49,7 @@ const Case kCases[] = {
     {60, {4, 3, 5}},
 };
 
-std::string name_of(int n, bool f32) { return "qfxsHartley_" + std::to_string(n) + (f32 ? "_32f" : "_64f"); }
+std::string name_of(int n, bool f32) { return qfxtest::export_name("Hartley", n, f32 ? "32f" : "64f"); }
 
 // Runs a kernel on x (rounded to its precision); what it wrote, as doubles.
 template <class T>

@@ -14,6 +14,7 @@
 #include "bits.h"
 #include "exports.h"
 #include "qfxsyn.h"
+#include "scale.h"
 
 namespace {
 
@@ -35,13 +36,11 @@ std::vector<E> run(int n, const std::vector<E>& x, int32_t flag) {
   return y;
 }
 
-// The stored scale: in 32f the float nearest to 1/N or 1/sqrt(N); in 64f the
-// double nearest to 1/N and the quotient 1/sqrt(N) of doubles.
+// The stored scale of a flag, by the library's flag rule for the undirected
+// transforms.
 template <class E>
 E scale(int n, int32_t flag) {
-  if (flag == 8) return E(1);
-  if (sizeof(E) == 4) return static_cast<E>(flag == 4 ? 1.0L / sqrtl(static_cast<long double>(n)) : 1.0L / n);
-  return static_cast<E>(flag == 4 ? 1.0 / std::sqrt(static_cast<double>(n)) : 1.0 / n);
+  return qfxtest::stored_scale<E>(qfxtest::ScaleFamily::Undirected, flag, n);
 }
 
 // ---------------------------------------------------------------- formulas

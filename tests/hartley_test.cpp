@@ -18,7 +18,7 @@
 
 namespace {
 
-using qfxtest::Kind;
+using qfxtest::ArgKind;
 using qfxtest::Row;
 
 typedef QfxStatus(QFXSYN_CALL* Fn32)(const Qfx32f*, Qfx32f*, int32_t);
@@ -66,7 +66,7 @@ std::vector<long double> hartley(const std::vector<double>& x) {
 
 std::vector<Row> hartley_rows() {
   std::vector<Row> rows;
-  for (const Row& r : qfxtest::built_rows(Kind::Kernel))
+  for (const Row& r : qfxtest::built_rows(ArgKind::Kernel))
     if (std::string(r.family) == "Hartley") rows.push_back(r);
   return rows;
 }

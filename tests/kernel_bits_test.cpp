@@ -96,7 +96,7 @@ TEST(KernelBits, EveryGeneratedKernelMatchesTheInterpreter) {
       check_records(recs, [](const std::string& name) { return qfxtest::export_address(name); });
   // Every generated kernel has results in the file.
   for (const qfxtest::Row& row : qfxtest::export_rows())
-    if (row.built && row.kind == qfxtest::Kind::Kernel) {
+    if (row.built && row.kind == qfxtest::ArgKind::Kernel) {
       EXPECT_GT(per_kernel[row.name], 0) << row.name;
     }
 }

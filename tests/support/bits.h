@@ -18,6 +18,12 @@ bool same_bits(T a, T b) {
   return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
+// +0.0 (a zero whose sign bit is clear).
+template <class T>
+bool positive_zero(T v) {
+  return v == 0 && !std::signbit(v);
+}
+
 // The same bits, except that any NaN matches a NaN: which payload an
 // operation passes on depends on operand order, which the compiler may swap
 // in commutative operations.

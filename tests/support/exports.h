@@ -9,19 +9,20 @@
 #include <string>
 #include <vector>
 
+#include "export_table.h"
 #include "qfxsyn.h"
 
 namespace qfxtest {
 
-enum class Kind { Kernel, Generic, WhtKernel, WhtGeneric, WhtBufferSize, Dct4GetSize, Dct4Init, Dct4InitAlloc, Dct4,
-                  Dct4Free, Version };
+// The argument list of an export: the export table's own kinds.
+using qfxtable::ArgKind;
 
 struct Row {
   const char* name;
   const char* family;
   const char* type;
   int number;
-  Kind kind;
+  ArgKind kind;
   bool built;
   int in_scalars;    // fixed-length functions: scalars read
   int out_scalars;   // scalars written
@@ -31,7 +32,7 @@ struct Row {
 };
 
 const std::vector<Row>& export_rows();
-std::vector<Row> built_rows(Kind kind);
+std::vector<Row> built_rows(ArgKind kind);
 const Row* find_row(const std::string& name);
 
 // The built fixed-length functions: the DFT kernels, then the Walsh-Hadamard
@@ -42,9 +43,16 @@ std::vector<Row> fixed_length_rows();
 inline size_t in_bytes(const Row& r) { return static_cast<size_t>(r.in_scalars) * r.scalar_bytes; }
 inline size_t out_bytes(const Row& r) { return static_cast<size_t>(r.out_scalars) * r.scalar_bytes; }
 
-// The name of the export of a family, length (or order) and type:
-// qfxs<family>_<number>_<type>.
+// The row of the export of a family, number (length or order; 0 for an
+// entry without one: generic entries, size queries, DCT-IV functions) and
+// type; null where the table has none.
+const Row* row_of(const std::string& family, int number, const std::string& type);
+// The export table's name of the export of a family, length (or order) and
+// type, taken from its row: the tests never build a name themselves. Throws
+// std::invalid_argument where the table has no such export.
 std::string export_name(const std::string& family, int number, const std::string& type);
+// The name of a family's entry without a number (number 0 of export_name).
+std::string entry_name(const std::string& family, const std::string& type);
 // The complex DFT kernel of a direction, length and precision.
 std::string complex_dft_name(bool inverse, int n, bool f32);
 // Whether the table has a built export of that name.

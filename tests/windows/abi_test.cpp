@@ -20,24 +20,24 @@
 
 namespace {
 
-using qfxtest::Kind;
+using qfxtest::ArgKind;
 using qfxtest::ProbeCall;
 using qfxtest::Row;
 
 // Argument bytes of each kind of export, as the calling convention fixes them.
-int expected_arg_bytes(Kind k) {
+int expected_arg_bytes(ArgKind k) {
   switch (k) {
-    case Kind::Kernel: return 12;
-    case Kind::Generic: return 16;
-    case Kind::WhtKernel: return 16;
-    case Kind::WhtGeneric: return 20;
-    case Kind::WhtBufferSize: return 8;
-    case Kind::Dct4GetSize: return 8;
-    case Kind::Dct4Init: return 12;
-    case Kind::Dct4InitAlloc: return 8;
-    case Kind::Dct4: return 12;
-    case Kind::Dct4Free: return 4;
-    case Kind::Version: return 0;
+    case ArgKind::Kernel: return 12;
+    case ArgKind::Generic: return 16;
+    case ArgKind::WhtKernel: return 16;
+    case ArgKind::WhtGeneric: return 20;
+    case ArgKind::WhtBufferSize: return 8;
+    case ArgKind::Dct4GetSize: return 8;
+    case ArgKind::Dct4Init: return 12;
+    case ArgKind::Dct4InitAlloc: return 8;
+    case ArgKind::Dct4: return 12;
+    case ArgKind::Dct4Free: return 4;
+    case ArgKind::Version: return 0;
   }
   return -1;
 }
@@ -93,8 +93,9 @@ void fill_random(unsigned char* p, int scalars, int scalar_bytes, unsigned seed)
   }
 }
 
+// The entry of another family of the same type (the DCT-IV plan functions).
 void* sibling(const Row& r, const char* family) {
-  return qfxtest::export_address(std::string("qfxs") + family + "_" + r.type);
+  return qfxtest::export_address(qfxtest::entry_name(family, r.type));
 }
 
 const int kDct4Length = 64;
@@ -110,17 +111,17 @@ class CallCase {
   // The status an invalid call must return.
   int32_t rejected_status() const {
     switch (row_.kind) {
-      case Kind::Generic: case Kind::WhtGeneric: case Kind::WhtBufferSize: case Kind::Dct4GetSize:
+      case ArgKind::Generic: case ArgKind::WhtGeneric: case ArgKind::WhtBufferSize: case ArgKind::Dct4GetSize:
         return QFX_STATUS_BAD_SIZE;
       default: return QFX_STATUS_NULL_POINTER;
     }
   }
-  bool has_invalid_form() const { return row_.kind != Kind::Version; }
+  bool has_invalid_form() const { return row_.kind != ArgKind::Version; }
 
   // The status a valid call must return: a generic entry of a family with no
   // kernel built yet reports the length as unsupported.
   int32_t accepted_status() const {
-    if (row_.kind == Kind::Generic && !generic_kernel()) return QFX_STATUS_BAD_SIZE;
+    if (row_.kind == ArgKind::Generic && !generic_kernel()) return QFX_STATUS_BAD_SIZE;
     return QFX_STATUS_OK;
   }
 
@@ -137,15 +138,15 @@ class CallCase {
     int out_bytes = 0;
 
     switch (row_.kind) {
-      case Kind::Kernel: case Kind::WhtKernel: {
+      case ArgKind::Kernel: case ArgKind::WhtKernel: {
         fill_random(src.data(), row_.in_scalars, row_.scalar_bytes, 7u + row_.number);
         out_bytes = row_.out_scalars * row_.scalar_bytes;
         const uint32_t s = valid_ ? word(src.data()) : 0, d = valid_ ? word(dst.data()) : 0;
         args = {s, d, 4};
-        if (row_.kind == Kind::WhtKernel) args.push_back(0);
+        if (row_.kind == ArgKind::WhtKernel) args.push_back(0);
         break;
       }
-      case Kind::Generic: {
+      case ArgKind::Generic: {
         const Row* k = generic_kernel();
         const int n = k ? k->number : 2;
         if (k) {
@@ -156,19 +157,19 @@ class CallCase {
                       : std::vector<uint32_t>{0, 0, 1000, 4};
         break;
       }
-      case Kind::WhtGeneric: {
+      case ArgKind::WhtGeneric: {
         fill_random(src.data(), 32, row_.scalar_bytes, 13u);
         out_bytes = 32 * row_.scalar_bytes;
         args = valid_ ? std::vector<uint32_t>{word(src.data()), word(dst.data()), 5, 4, 0}
                       : std::vector<uint32_t>{0, 0, 99, 4, 0};
         break;
       }
-      case Kind::WhtBufferSize: case Kind::Dct4GetSize: {
-        const uint32_t number = row_.kind == Kind::WhtBufferSize ? (valid_ ? 10 : 99) : (valid_ ? kDct4Length : 3);
+      case ArgKind::WhtBufferSize: case ArgKind::Dct4GetSize: {
+        const uint32_t number = row_.kind == ArgKind::WhtBufferSize ? (valid_ ? 10 : 99) : (valid_ ? kDct4Length : 3);
         args = {number, word(&size)};
         break;
       }
-      case Kind::Dct4Init: {
+      case ArgKind::Dct4Init: {
         if (valid_) {
           auto get_size = reinterpret_cast<QfxStatus(__stdcall*)(int32_t, int32_t*)>(sibling(row_, "DCT4GetSize"));
           int32_t need = 0;
@@ -182,10 +183,10 @@ class CallCase {
         }
         break;
       }
-      case Kind::Dct4InitAlloc:
+      case ArgKind::Dct4InitAlloc:
         args = {valid_ ? word(&plan) : 0, uint32_t(kDct4Length)};
         break;
-      case Kind::Dct4: case Kind::Dct4Free: {
+      case ArgKind::Dct4: case ArgKind::Dct4Free: {
         if (valid_) {
           auto init = reinterpret_cast<QfxStatus(__stdcall*)(void**, int32_t)>(sibling(row_, "DCT4InitAlloc"));
           if (!init || init(&made_plan, kDct4Length) != QFX_STATUS_OK) {
@@ -193,7 +194,7 @@ class CallCase {
             return {};
           }
         }
-        if (row_.kind == Kind::Dct4) {
+        if (row_.kind == ArgKind::Dct4) {
           fill_random(src.data(), kDct4Length, row_.scalar_bytes, 17u);
           out_bytes = kDct4Length * row_.scalar_bytes;
           args = valid_ ? std::vector<uint32_t>{word(src.data()), word(dst.data()), word(made_plan)}
@@ -203,7 +204,7 @@ class CallCase {
         }
         break;
       }
-      case Kind::Version:
+      case ArgKind::Version:
         break;
     }
 
@@ -226,19 +227,19 @@ class CallCase {
     };
     put(&result, 4);
     put(dst.data(), out_bytes);
-    if (row_.kind == Kind::WhtBufferSize || row_.kind == Kind::Dct4GetSize) put(&size, 4);
-    if (row_.kind == Kind::Dct4Init) {
+    if (row_.kind == ArgKind::WhtBufferSize || row_.kind == ArgKind::Dct4GetSize) put(&size, 4);
+    if (row_.kind == ArgKind::Dct4Init) {
       // Where the plan starts within the caller's block.
       const int32_t at = plan ? int32_t(static_cast<unsigned char*>(plan) - block.data()) : -1;
       put(&at, 4);
     }
-    if (row_.kind == Kind::Dct4InitAlloc) {
+    if (row_.kind == ArgKind::Dct4InitAlloc) {
       const bool made = plan != nullptr;
       put(&made, 1);
       auto release = reinterpret_cast<QfxStatus(__stdcall*)(void*)>(sibling(row_, "DCT4Free"));
       if (plan && release) release(plan);
     }
-    if (row_.kind == Kind::Dct4 && made_plan) {
+    if (row_.kind == ArgKind::Dct4 && made_plan) {
       auto release = reinterpret_cast<QfxStatus(__stdcall*)(void*)>(sibling(row_, "DCT4Free"));
       if (release) release(made_plan);
     }
@@ -249,7 +250,7 @@ class CallCase {
   // The first built kernel of a generic entry's family and type, if any.
   const Row* generic_kernel() const {
     for (const Row& r : qfxtest::export_rows())
-      if (r.built && r.kind == Kind::Kernel && std::strcmp(r.family, row_.family) == 0 &&
+      if (r.built && r.kind == ArgKind::Kernel && std::strcmp(r.family, row_.family) == 0 &&
           std::strcmp(r.type, row_.type) == 0)
         return &r;
     return nullptr;
@@ -303,7 +304,7 @@ class EveryExport : public ::testing::TestWithParam<Row> {};
 TEST_P(EveryExport, IsFoundByItsPlainName) {
   const Row& r = GetParam();
   EXPECT_NE(qfxtest::export_address(r.name), nullptr);
-  const std::string decorated = std::string(r.name) + "@" + std::to_string(expected_arg_bytes(r.kind));
+  const std::string decorated = qfxtable::decorated_name(r.name, expected_arg_bytes(r.kind));
   EXPECT_EQ(qfxtest::export_address(decorated), nullptr) << decorated;
 }
 
@@ -324,7 +325,7 @@ TEST_P(EveryExport, RemovesExactlyItsArgumentBytesAndKeepsCalleeSavedRegisters) 
     std::memcpy(&status, seen.data(), 4);
     if (!valid) {
       EXPECT_EQ(status, call.rejected_status()) << "arguments taken in another order?";
-    } else if (r.kind != Kind::Version) {
+    } else if (r.kind != ArgKind::Version) {
       EXPECT_EQ(status, call.accepted_status());
     }
   }
