@@ -77,6 +77,19 @@ KernelSpec expect_counts(KernelSpec k, int adds, int muls) {
   return k;
 }
 
+TableEntry printed_lanes(const TableEntry& e, const std::vector<std::string>& printed, bool negated) {
+  if (printed.size() != e.value.size()) throw std::runtime_error(e.name + ": one printed text per lane");
+  const double sign = negated ? -1.0 : 1.0;
+  for (size_t l = 0; l < printed.size(); ++l) {
+    const std::string what = e.name + " lane " + std::to_string(l);
+    if (entry_prec(e.kind) == Prec::F32)
+      printed_f32(what, static_cast<float>(sign * e.value[l]), printed[l]);
+    else
+      printed_f64(what, sign * e.value[l], printed[l]);
+  }
+  return e;
+}
+
 // ------------------------------------------------------------ KernelFrame
 
 KernelFrame::KernelFrame(Family f, Format fmt, int n, Prec p, const std::string& recipe, const std::string& scheme)

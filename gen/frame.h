@@ -37,6 +37,11 @@ double printed_f64(const std::string& what, double computed, const std::string& 
 float printed_f32(const std::string& what, float computed, const std::string& printed, int ulps = 0);
 // The double `ulps` units in the last place away from v.
 double ulps_away(double v, int ulps);
+// A table entry whose lanes a text prints (one text per lane, lane 0
+// first): each lane must equal its printed value, as printed_f32 and
+// printed_f64 check them; `negated`: the entry holds the printed values
+// with the opposite sign. Returns the entry unchanged.
+TableEntry printed_lanes(const TableEntry& e, const std::vector<std::string>& printed, bool negated = false);
 
 // Operation counts that a kernel's documentation states (real additions and
 // multiplications, scale products included, lanes counted; -1: not stated).

@@ -29,7 +29,7 @@ LaneBins four_lane_cooley_tukey(FourLane& F, const FourLaneChain& ch) {
         const int c = c0 + l, idx = c + q * j;
         if (c < q || (ch.spare_lanes_read_on && idx < n)) e[l] = idx;
       }
-      v[j] = F.load(e);
+      v[j] = ch.source ? ch.source(e) : F.load(e);
     }
     std::vector<V4> y = ch.first(F, v);
     if (static_cast<int>(y.size()) != p) throw std::runtime_error("four-lane chain: first module gives the wrong count");

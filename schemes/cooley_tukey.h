@@ -49,6 +49,11 @@ struct FourLaneChain {
   std::function<std::pair<std::string, std::string>(int c, int block)> rows;
   // Lane mask multiplying both vectors of c = 0 in a block that is not full.
   std::string mask;
+  // Where the first level's lanes come from: lane l takes input e[l] of the
+  // transform (-1: zero). Empty: FourLane::load from src. A kernel gives
+  // aligned_loads(); a kernel that runs the chain as its inner transform
+  // gives the values it holds.
+  LaneSource source;
 };
 
 // The outputs, each lane's bin its output index.

@@ -18,6 +18,22 @@ V4 FourLane::load(std::array<int, 4> e) {
   return V4{g_.shuffle(p, q, {{0, 2, 4, 6}}), g_.shuffle(p, q, {{1, 3, 5, 7}})};
 }
 
+V4 FourLane::load_aligned(std::array<int, 4> e) {
+  // A run of two to four consecutive elements from an odd element on.
+  int run = 0;
+  while (run < 4 && e[run] >= 0 && e[run] == e[0] + run) ++run;
+  for (int l = run; l < 4; ++l)
+    if (e[l] >= 0) run = 0;
+  if (run < 2 || e[0] % 2 == 0) return load(e);
+  // a = (e0, e3) as two 8-byte pairs, b = (e1, e2) with one 16-byte load;
+  // lo = (re e0, re e1, im e0, im e1), hi = (re e2, re e3, im e2, im e3).
+  const int a = pair_load(e[0], e[3]);
+  const int b = pair_load(e[1], e[2]);
+  const int lo = g_.shuffle(a, b, {{0, 4, 1, 5}});
+  const int hi = g_.shuffle(b, a, {{2, 6, 3, 7}});
+  return V4{g_.shuffle(lo, hi, {{0, 1, 4, 5}}), g_.shuffle(lo, hi, {{2, 3, 6, 7}})};
+}
+
 V4 zero_v4(FourLane& F, V4 any) { return F.select(any, any, {{-1, -1, -1, -1}}); }
 
 LaneSource loads(FourLane& F, std::vector<int> elements) {
@@ -26,6 +42,10 @@ LaneSource loads(FourLane& F, std::vector<int> elements) {
     for (int l = 0; l < 4; ++l) e[l] = lanes[l] < 0 ? -1 : elements.at(lanes[l]);
     return F.load(e);
   };
+}
+
+LaneSource aligned_loads(FourLane& F) {
+  return [&F](const std::array<int, 4>& lanes) { return F.load_aligned(lanes); };
 }
 
 V4 FourLane::add(V4 a, V4 b) { return V4{g_.add(a.re, b.re), g_.add(a.im, b.im)}; }

@@ -29,6 +29,12 @@ class FourLane {
   // elements are read as 64-bit (re, im) pairs, two to a 128-bit vector (one
   // 128-bit load where e[1] = e[0] + 1), and split by even and odd lanes.
   V4 load(std::array<int, 4> e);
+  // The same lanes as load(), read as an aligned 16-byte path can: a run of
+  // consecutive elements e[0], e[0] + 1, ... that starts at an odd element
+  // (in the middle of a 16-byte block) reads its middle pair with one 16-byte
+  // load and its first and fourth elements as 8-byte pairs, then regroups the
+  // lanes; any other lane group is read as by load().
+  V4 load_aligned(std::array<int, 4> e);
 
   V4 add(V4 a, V4 b);
   V4 sub(V4 a, V4 b);
@@ -87,6 +93,8 @@ V4 zero_v4(FourLane& F, V4 any);
 using LaneSource = std::function<V4(const std::array<int, 4>&)>;
 // Input i of the module is element elements[i] of src.
 LaneSource loads(FourLane& F, std::vector<int> elements);
+// Input i is element i of src, read by FourLane::load_aligned.
+LaneSource aligned_loads(FourLane& F);
 
 }  // namespace qfxgen
 
