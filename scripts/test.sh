@@ -5,8 +5,8 @@
 #
 # The generated kernels are compiled once for both native trees: the sanitizer
 # build links the native build's kernel archive (build/libqfxkernels.a) and
-# uses its generator; the library's other code and the tests are compiled
-# there again, instrumented. The benchmarks are built in the native tree.
+# takes its generated files (build/generated); the library's other code and
+# the tests are compiled there again, instrumented. The benchmarks are built in the native tree.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc 2>/dev/null || echo 2)
@@ -45,7 +45,8 @@ stage "native tests" ctest --test-dir build --output-on-failure -j "$jobs"
 stage "installed consumer" bash scripts/install-test.sh
 
 stage "sanitizer build" eval 'cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQFX_SANITIZE=ON \
-    -DQFX_HOST_GENERATOR="$PWD/build/qfxgen" -DQFX_PREBUILT_KERNELS="$PWD/build/libqfxkernels.a" >/dev/null &&
+    -DQFX_HOST_GENERATOR="$PWD/build/qfxgen" -DQFX_PREBUILT_KERNELS="$PWD/build/libqfxkernels.a" \
+    -DQFX_PREGENERATED_DIR="$PWD/build/generated" >/dev/null &&
   cmake --build build-asan -j "$jobs"'
 stage "sanitizer tests" env ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
