@@ -19,6 +19,7 @@
 #include "exports.h"
 #include "packed.h"
 #include "qfxsyn.h"
+#include "real_spectrum.h"
 #include "reference.h"
 #include "scale.h"
 
@@ -31,10 +32,7 @@ const int kLengths[] = {6, 10, 12, 9, 27};
 
 // A half spectrum: re[k], im[k] for k = 0 .. N/2 (im[0] and, for even N,
 // im[N/2] unused).
-struct Spectrum {
-  std::vector<double> re, im;
-  explicit Spectrum(int n) : re(n / 2 + 1, 0.0), im(n / 2 + 1, 0.0) {}
-};
+using qfxtest::Spectrum;
 
 template <class E>
 std::vector<E> pack(Packed f, int n, const Spectrum& X) {
@@ -309,15 +307,7 @@ std::vector<E> formulas(int n, const Spectrum& X, E s) {
   }
 }
 
-Spectrum random_spectrum(int n, std::mt19937& rng, double scale = 1.0) {
-  std::uniform_real_distribution<double> u(-1.0, 1.0);
-  Spectrum X(n);
-  for (int k = 0; k <= n / 2; ++k) {
-    X.re[k] = scale * u(rng);
-    X.im[k] = (k == 0 || 2 * k == n) ? 0.0 : scale * u(rng);
-  }
-  return X;
-}
+using qfxtest::random_spectrum;
 
 // ---------------------------------------------------------------- tests
 
@@ -380,13 +370,8 @@ TEST_P(RealInverseGtCt, EveryOutputIsItsFormulaBitForBit) {
 TEST_P(RealInverseGtCt, CancellingInputsMatchTheStepsBitForBit) {
   const int n = GetParam();
   std::mt19937 rng(77 + n);
-  std::uniform_int_distribution<int> pick(-3, 3);
   for (int trial = 0; trial < 40; ++trial) {
-    Spectrum X(n);
-    for (int k = 0; k <= n / 2; ++k) {
-      X.re[k] = 1.0 + pick(rng) * 0x1p-23 + pick(rng) * 0x1p-40;
-      if (k != 0 && 2 * k != n) X.im[k] = (pick(rng) >= 0 ? 1.0 : -1.0) + pick(rng) * 0x1p-23;
-    }
+    const Spectrum X = qfxtest::cancelling_spectrum(n, rng);
     expect_formulas<float>(n, X, "cancelling trial " + std::to_string(trial));
     expect_formulas<double>(n, X, "cancelling trial " + std::to_string(trial));
   }
