@@ -34,41 +34,13 @@ const int kLengths[] = {6, 10, 12, 9, 27};
 // im[N/2] unused).
 using qfxtest::Spectrum;
 
-template <class E>
-std::vector<E> pack(Packed f, int n, const Spectrum& X) {
-  std::vector<E> a(qfxtest::packed_scalars(f, n), E(0));
-  for (int k = 0; k <= n / 2; ++k) {
-    const qfxtest::Slots s = qfxtest::packed_slots(f, n, k);
-    if (s.re >= 0) a[s.re] = static_cast<E>(X.re[k]);
-    const bool real_bin = k == 0 || 2 * k == n;
-    if (s.im >= 0 && !real_bin) a[s.im] = static_cast<E>(X.im[k]);
-  }
-  return a;
-}
-
-std::string kernel_name(Packed f, int n, bool f32) {
-  return qfxtest::export_name(qfxtest::inverse_family(f), n, f32 ? "32f" : "64f");
-}
-
-// Runs a kernel on the spectrum rounded to E; the N outputs.
-template <class E>
-std::vector<E> run(Packed f, int n, const Spectrum& X, int32_t flag) {
-  const std::string name = kernel_name(f, n, sizeof(E) == 4);
-  void* fn = qfxtest::export_address(name);
-  std::vector<E> out(n, E(7));
-  EXPECT_NE(fn, nullptr) << name;
-  if (!fn) return out;
-  const std::vector<E> in = pack<E>(f, n, X);
-  EXPECT_EQ(reinterpret_cast<qfxtest::KernelFn>(fn)(in.data(), out.data(), flag), QFX_STATUS_OK) << name;
-  return out;
-}
+using qfxtest::inverse_kernel_name;
+using qfxtest::inverse_scale;
+using qfxtest::pack_spectrum;
+using qfxtest::run_inverse;
+using qfxtest::run_inverse_packed;
 
 using qfxtest::same_bits;
-
-template <class E>
-E stored_scale(int n, int32_t flag) {
-  return qfxtest::stored_scale<E>(qfxtest::ScaleFamily::Inverse, flag, n);
-}
 
 // ---------------------------------------------------------------- the formulas
 //
@@ -341,11 +313,11 @@ template <class E>
 void expect_formulas(int n, const Spectrum& X, const std::string& what) {
   for (Packed f : kFormats)
     for (int32_t flag : qfxtest::kFlags) {
-      const std::vector<E> got = run<E>(f, n, X, flag);
-      const std::vector<E> want = formulas<E>(n, X, stored_scale<E>(n, flag));
+      const std::vector<E> got = run_inverse<E>(f, n, X, flag);
+      const std::vector<E> want = formulas<E>(n, X, inverse_scale<E>(n, flag));
       for (int i = 0; i < n; ++i)
         EXPECT_TRUE(same_bits(got[i], want[i]))
-            << kernel_name(f, n, sizeof(E) == 4) << " flag " << flag << " " << what << ": x[" << i << "] = " << got[i]
+            << inverse_kernel_name(f, n, sizeof(E) == 4) << " flag " << flag << " " << what << ": x[" << i << "] = " << got[i]
             << ", formula " << want[i];
     }
 }
@@ -395,9 +367,9 @@ void expect_accurate(int n, long double bound) {
         const long double s = qfxtest::exact_scale(qfxtest::ScaleFamily::Inverse, flag, n);
         std::vector<qfxtest::Cx> want(n);
         for (int i = 0; i < n; ++i) want[i] = x[i] * s;
-        const std::vector<E> got = run<E>(f, n, X, flag);
+        const std::vector<E> got = run_inverse<E>(f, n, X, flag);
         std::vector<qfxtest::Cx> got_c(got.begin(), got.end());
-        EXPECT_LT(qfxtest::relative_error(got_c, want), bound) << kernel_name(f, n, sizeof(E) == 4) << " flag " << flag;
+        EXPECT_LT(qfxtest::relative_error(got_c, want), bound) << inverse_kernel_name(f, n, sizeof(E) == 4) << " flag " << flag;
       }
   }
 }
@@ -411,15 +383,15 @@ template <class E>
 void expect_impulses(int n) {
   for (Packed f : kFormats)
     for (int32_t flag : qfxtest::kFlags) {
-      const E s = stored_scale<E>(n, flag);
-      const std::string name = kernel_name(f, n, sizeof(E) == 4) + " flag " + std::to_string(flag);
+      const E s = inverse_scale<E>(n, flag);
+      const std::string name = inverse_kernel_name(f, n, sizeof(E) == 4) + " flag " + std::to_string(flag);
       Spectrum X(n);
       X.re[0] = 1;
-      for (E v : run<E>(f, n, X, flag)) EXPECT_TRUE(same_bits(v, s)) << name << ": X[0] = 1 gives " << v;
+      for (E v : run_inverse<E>(f, n, X, flag)) EXPECT_TRUE(same_bits(v, s)) << name << ": X[0] = 1 gives " << v;
       if (n % 2 == 0) {
         Spectrum Y(n);
         Y.re[n / 2] = 1;
-        const std::vector<E> y = run<E>(f, n, Y, flag);
+        const std::vector<E> y = run_inverse<E>(f, n, Y, flag);
         for (int i = 0; i < n; ++i)
           EXPECT_TRUE(same_bits(y[i], i % 2 ? -s : s)) << name << ": X[N/2] = 1 gives x[" << i << "] = " << y[i];
       }
@@ -429,7 +401,7 @@ void expect_impulses(int n) {
         for (int part = 0; part < 2; ++part) {
           Spectrum Z(n);
           (part ? Z.im : Z.re)[k] = 1;
-          const std::vector<E> z = run<E>(f, n, Z, flag);
+          const std::vector<E> z = run_inverse<E>(f, n, Z, flag);
           for (int i = 0; i < n; ++i) {
             const qfxtest::Cx w = qfxtest::root(static_cast<long>(k) * i, n, +1);
             const long double want = 2 * static_cast<long double>(s) * (part ? -w.imag() : w.real());
@@ -462,10 +434,10 @@ class RealInverseUndoubled : public ::testing::TestWithParam<Undoubled> {};
 template <class E>
 void expect_undoubled(int n, int k, double big) {
   for (Packed f : kFormats) {
-    const std::string name = kernel_name(f, n, sizeof(E) == 4);
+    const std::string name = inverse_kernel_name(f, n, sizeof(E) == 4);
     Spectrum X(n);
     X.im[k] = big;
-    const std::vector<E> x = run<E>(f, n, X, 8);
+    const std::vector<E> x = run_inverse<E>(f, n, X, 8);
     for (int i = 0; i < n; ++i) {
       const long double want = -2.0L * big * qfxtest::root(static_cast<long>(k) * i, n, +1).imag();
       ASSERT_TRUE(std::isfinite(x[i])) << name << ": Im X[" << k << "] = " << big << ", x[" << i << "]";
@@ -476,7 +448,7 @@ void expect_undoubled(int n, int k, double big) {
     Spectrum Y(n);
     Y.im[1] = big;
     bool overflow = false;
-    for (E v : run<E>(f, n, Y, 8)) overflow = overflow || !std::isfinite(v);
+    for (E v : run_inverse<E>(f, n, Y, 8)) overflow = overflow || !std::isfinite(v);
     EXPECT_TRUE(overflow) << name << ": Im X[1] = " << big << " is doubled and overflows";
   }
 }

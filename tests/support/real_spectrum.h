@@ -3,8 +3,17 @@
 #ifndef QFX_TEST_REAL_SPECTRUM_H
 #define QFX_TEST_REAL_SPECTRUM_H
 
+#include <gtest/gtest.h>
+
+#include <cstdint>
 #include <random>
+#include <string>
 #include <vector>
+
+#include "exports.h"
+#include "packed.h"
+#include "qfxsyn.h"
+#include "scale.h"
 
 namespace qfxtest {
 
@@ -38,6 +47,46 @@ inline Spectrum cancelling_spectrum(int n, std::mt19937& rng) {
     if (!real_bin(n, k)) X.im[k] = (pick(rng) >= 0 ? 1.0 : -1.0) + pick(rng) * 0x1p-23;
   }
   return X;
+}
+
+// The spectrum rounded to E in packed format f; the slots no bin fills hold
+// unused.
+template <class E>
+std::vector<E> pack_spectrum(Packed f, int n, const Spectrum& X, E unused = E(0)) {
+  std::vector<E> a(packed_scalars(f, n), unused);
+  for (int k = 0; k <= n / 2; ++k) {
+    const Slots s = packed_slots(f, n, k);
+    if (s.re >= 0) a[s.re] = static_cast<E>(X.re[k]);
+    if (s.im >= 0 && !real_bin(n, k)) a[s.im] = static_cast<E>(X.im[k]);
+  }
+  return a;
+}
+
+inline std::string inverse_kernel_name(Packed f, int n, bool f32) {
+  return export_name(inverse_family(f), n, f32 ? "32f" : "64f");
+}
+
+// The real inverse kernel of format f on packed scalars; the N outputs.
+template <class E>
+std::vector<E> run_inverse_packed(Packed f, int n, const std::vector<E>& in, int32_t flag) {
+  const std::string name = inverse_kernel_name(f, n, sizeof(E) == 4);
+  void* fn = export_address(name);
+  std::vector<E> out(n, E(7));
+  EXPECT_NE(fn, nullptr) << name;
+  if (!fn) return out;
+  EXPECT_EQ(reinterpret_cast<KernelFn>(fn)(in.data(), out.data(), flag), QFX_STATUS_OK) << name;
+  return out;
+}
+
+// The kernel on the spectrum rounded to E.
+template <class E>
+std::vector<E> run_inverse(Packed f, int n, const Spectrum& X, int32_t flag) {
+  return run_inverse_packed<E>(f, n, pack_spectrum<E>(f, n, X), flag);
+}
+
+template <class E>
+E inverse_scale(int n, int32_t flag) {
+  return stored_scale<E>(ScaleFamily::Inverse, flag, n);
 }
 
 }  // namespace qfxtest
