@@ -540,40 +540,27 @@ class RealInverseGt3Formulas : public ::testing::TestWithParam<int> {};
 
 template <class E>
 void expect_formulas(int n, const Spectrum& X, const std::string& what) {
-  for (Packed f : kFormats)
-    for (int32_t flag : qfxtest::kFlags) {
-      const std::vector<E> got = run_inverse<E>(f, n, X, flag);
-      const std::vector<E> want = formulas<E>(n, f, X, inverse_scale<E>(n, flag));
-      for (int i = 0; i < n; ++i)
-        EXPECT_TRUE(same_bits(got[i], want[i]))
-            << inverse_kernel_name(f, n, sizeof(E) == 4) << " flag " << flag << " " << what << ": x[" << i << "] = " << got[i]
-            << ", formula " << want[i];
-    }
+  qfxtest::expect_inverse_outputs<E>(n, X, what, [&](Packed f, E s) { return formulas<E>(n, f, X, s); });
 }
 
 // Random spectra of several magnitudes, bit for bit against the formulas in
 // every format and with every flag.
 TEST_P(RealInverseGt3Formulas, EveryOutputIsItsFormulaBitForBit) {
   const int n = GetParam();
-  std::mt19937 rng(3000 + n);
-  for (int trial = 0; trial < 40; ++trial) {
-    const double mag = std::ldexp(1.0, (trial % 9) * 7 - 28);
-    const Spectrum X = random_spectrum(n, rng, mag);
-    expect_formulas<float>(n, X, "trial " + std::to_string(trial));
-    expect_formulas<double>(n, X, "trial " + std::to_string(trial));
-  }
+  qfxtest::for_random_spectra(n, 3000 + n, [n](const Spectrum& X, const std::string& what) {
+    expect_formulas<float>(n, X, what);
+    expect_formulas<double>(n, X, what);
+  });
 }
 
 // Inputs near 1 whose sums cancel inside the steps, where a step rounded at
 // another point, or a term taken in another order, shows in the last bits.
 TEST_P(RealInverseGt3Formulas, CancellingInputsMatchTheStepsBitForBit) {
   const int n = GetParam();
-  std::mt19937 rng(91 + n);
-  for (int trial = 0; trial < 40; ++trial) {
-    const Spectrum X = qfxtest::cancelling_spectrum(n, rng);
-    expect_formulas<float>(n, X, "cancelling trial " + std::to_string(trial));
-    expect_formulas<double>(n, X, "cancelling trial " + std::to_string(trial));
-  }
+  qfxtest::for_cancelling_spectra(n, 91 + n, [n](const Spectrum& X, const std::string& what) {
+    expect_formulas<float>(n, X, what);
+    expect_formulas<double>(n, X, what);
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, RealInverseGt3Formulas, ::testing::ValuesIn(kFormulaLengths),

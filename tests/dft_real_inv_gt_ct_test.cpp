@@ -311,15 +311,7 @@ TEST(RealInverseGtCtConstants, WrittenOutConstantsAreThePrintedOnes) {
 
 template <class E>
 void expect_formulas(int n, const Spectrum& X, const std::string& what) {
-  for (Packed f : kFormats)
-    for (int32_t flag : qfxtest::kFlags) {
-      const std::vector<E> got = run_inverse<E>(f, n, X, flag);
-      const std::vector<E> want = formulas<E>(n, X, inverse_scale<E>(n, flag));
-      for (int i = 0; i < n; ++i)
-        EXPECT_TRUE(same_bits(got[i], want[i]))
-            << inverse_kernel_name(f, n, sizeof(E) == 4) << " flag " << flag << " " << what << ": x[" << i << "] = " << got[i]
-            << ", formula " << want[i];
-    }
+  qfxtest::expect_inverse_outputs<E>(n, X, what, [&](Packed, E s) { return formulas<E>(n, X, s); });
 }
 
 // Random spectra of several magnitudes, bit for bit against the formulas in
@@ -327,13 +319,10 @@ void expect_formulas(int n, const Spectrum& X, const std::string& what) {
 // flags 1 and 8 with each other).
 TEST_P(RealInverseGtCt, EveryOutputIsItsFormulaBitForBit) {
   const int n = GetParam();
-  std::mt19937 rng(1000 + n);
-  for (int trial = 0; trial < 40; ++trial) {
-    const double mag = std::ldexp(1.0, (trial % 9) * 7 - 28);
-    const Spectrum X = random_spectrum(n, rng, mag);
-    expect_formulas<float>(n, X, "trial " + std::to_string(trial));
-    expect_formulas<double>(n, X, "trial " + std::to_string(trial));
-  }
+  qfxtest::for_random_spectra(n, 1000 + n, [n](const Spectrum& X, const std::string& what) {
+    expect_formulas<float>(n, X, what);
+    expect_formulas<double>(n, X, what);
+  });
 }
 
 // Inputs where the single-precision steps differ from single arithmetic:
@@ -341,12 +330,10 @@ TEST_P(RealInverseGtCt, EveryOutputIsItsFormulaBitForBit) {
 // the H0 sum of length 27 lose their low bits when rounded early).
 TEST_P(RealInverseGtCt, CancellingInputsMatchTheStepsBitForBit) {
   const int n = GetParam();
-  std::mt19937 rng(77 + n);
-  for (int trial = 0; trial < 40; ++trial) {
-    const Spectrum X = qfxtest::cancelling_spectrum(n, rng);
-    expect_formulas<float>(n, X, "cancelling trial " + std::to_string(trial));
-    expect_formulas<double>(n, X, "cancelling trial " + std::to_string(trial));
-  }
+  qfxtest::for_cancelling_spectra(n, 77 + n, [n](const Spectrum& X, const std::string& what) {
+    expect_formulas<float>(n, X, what);
+    expect_formulas<double>(n, X, what);
+  });
 }
 
 template <class E>

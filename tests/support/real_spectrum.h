@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "bits.h"
 #include "exports.h"
 #include "packed.h"
 #include "qfxsyn.h"
@@ -87,6 +89,40 @@ std::vector<E> run_inverse(Packed f, int n, const Spectrum& X, int32_t flag) {
 template <class E>
 E inverse_scale(int n, int32_t flag) {
   return stored_scale<E>(ScaleFamily::Inverse, flag, n);
+}
+
+// Every output of the kernel in each format and with each flag against want
+// (format, stored scale), bit for bit.
+template <class E, class Want>
+void expect_inverse_outputs(int n, const Spectrum& X, const std::string& what, Want want_of) {
+  for (Packed f : {Packed::CCS, Packed::Pack, Packed::Perm})
+    for (int32_t flag : kFlags) {
+      const std::vector<E> got = run_inverse<E>(f, n, X, flag);
+      const std::vector<E> want = want_of(f, inverse_scale<E>(n, flag));
+      for (int i = 0; i < n; ++i)
+        EXPECT_TRUE(same_bits(got[i], want[i]))
+            << inverse_kernel_name(f, n, sizeof(E) == 4) << " flag " << flag << " " << what << ": x[" << i
+            << "] = " << got[i] << ", formula " << want[i];
+    }
+}
+
+// 40 random spectra from std::mt19937(seed), of magnitudes 2^-28 to 2^28,
+// each given to check with its name.
+template <class Check>
+void for_random_spectra(int n, unsigned seed, Check check) {
+  std::mt19937 rng(seed);
+  for (int trial = 0; trial < 40; ++trial) {
+    const double mag = std::ldexp(1.0, (trial % 9) * 7 - 28);
+    check(random_spectrum(n, rng, mag), "trial " + std::to_string(trial));
+  }
+}
+
+// 40 cancelling spectra from std::mt19937(seed), each given to check with
+// its name.
+template <class Check>
+void for_cancelling_spectra(int n, unsigned seed, Check check) {
+  std::mt19937 rng(seed);
+  for (int trial = 0; trial < 40; ++trial) check(cancelling_spectrum(n, rng), "cancelling trial " + std::to_string(trial));
 }
 
 }  // namespace qfxtest
