@@ -225,7 +225,7 @@ TEST(ConjugatedRoots, SingleInverseIsTheConjugateForwardOfTheConjugate) {
 // ---------------------------------------------------------------- written steps
 
 template <class T>
-using Z = qfxtest::Cx<T>;
+using Z = qfxtest::StepCx<T>;
 using qfxtest::minus_i;
 using qfxtest::plus_i;
 using qfxtest::twiddle;

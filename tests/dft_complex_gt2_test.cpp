@@ -166,7 +166,8 @@ TEST(Tones, Forward22And28GiveNInTheToneOutputOnly) {
 
 // ---------------------------------------------------------------- written steps
 
-using qfxtest::Cx;
+template <class T>
+using Cx = qfxtest::StepCx<T>;
 using qfxtest::minus_i;
 using qfxtest::plus_i;
 

@@ -182,7 +182,8 @@ TEST(Length35, ThePrecisionsAgreeToSinglePrecisionRounding) {
 
 // ---------------------------------------------------------------- written steps
 
-using qfxtest::Cx;
+template <class T>
+using Cx = qfxtest::StepCx<T>;
 using qfxtest::minus_i;
 using qfxtest::plus_i;
 

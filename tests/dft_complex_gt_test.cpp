@@ -172,7 +172,8 @@ TEST(ConjugatedRoots, InverseOutputIsTheForwardOutputAtTheMirroredIndex) {
 
 // ---------------------------------------------------------------- written steps
 
-using qfxtest::Cx;
+template <class T>
+using Cx = qfxtest::StepCx<T>;
 using qfxtest::minus_i;
 using qfxtest::plus_i;
 

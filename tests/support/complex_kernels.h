@@ -87,54 +87,54 @@ void expect_scale_is_the_last_step(int n, unsigned seed) {
 
 // A complex value of the element precision; every operation rounds once.
 template <class T>
-struct Cx {
+struct StepCx {
   T re, im;
 };
 template <class T>
-Cx<T> operator+(Cx<T> a, Cx<T> b) {
+StepCx<T> operator+(StepCx<T> a, StepCx<T> b) {
   return {a.re + b.re, a.im + b.im};
 }
 template <class T>
-Cx<T> operator-(Cx<T> a, Cx<T> b) {
+StepCx<T> operator-(StepCx<T> a, StepCx<T> b) {
   return {a.re - b.re, a.im - b.im};
 }
 template <class T>
-Cx<T> operator-(Cx<T> a) {
+StepCx<T> operator-(StepCx<T> a) {
   return {-a.re, -a.im};
 }
 template <class T>
-Cx<T> operator*(T c, Cx<T> a) {
+StepCx<T> operator*(T c, StepCx<T> a) {
   return {c * a.re, c * a.im};
 }
 // a + i*b and a - i*b, the product by i folded into the additions.
 template <class T>
-Cx<T> plus_i(Cx<T> a, Cx<T> b) {
+StepCx<T> plus_i(StepCx<T> a, StepCx<T> b) {
   return {a.re - b.im, a.im + b.re};
 }
 template <class T>
-Cx<T> minus_i(Cx<T> a, Cx<T> b) {
+StepCx<T> minus_i(StepCx<T> a, StepCx<T> b) {
   return {a.re + b.im, a.im - b.re};
 }
 // The full twiddle product: re*C - im*S, re*S + im*C.
 template <class T>
-Cx<T> twiddle(Cx<T> y, T c, T s) {
+StepCx<T> twiddle(StepCx<T> y, T c, T s) {
   return {y.re * c - y.im * s, y.re * s + y.im * c};
 }
 
 // The same n values as complex numbers.
 template <class T>
-std::vector<Cx<T>> complex_input(int n, unsigned seed) {
+std::vector<StepCx<T>> complex_input(int n, unsigned seed) {
   const std::vector<T> v = interleaved_input<T>(n, seed);
-  std::vector<Cx<T>> x(n);
+  std::vector<StepCx<T>> x(n);
   for (int j = 0; j < n; ++j) x[j] = {v[2 * j], v[2 * j + 1]};
   return x;
 }
 
 // Complex values as interleaved (re, im) scalars.
 template <class T>
-std::vector<T> interleaved(const std::vector<Cx<T>>& x) {
+std::vector<T> interleaved(const std::vector<StepCx<T>>& x) {
   std::vector<T> v;
-  for (const Cx<T>& c : x) v.insert(v.end(), {c.re, c.im});
+  for (const StepCx<T>& c : x) v.insert(v.end(), {c.re, c.im});
   return v;
 }
 
