@@ -15,6 +15,7 @@
 #include "exports.h"
 #include "packed.h"
 #include "qfxsyn.h"
+#include "reference.h"
 #include "scale.h"
 
 namespace qfxtest {
@@ -123,6 +124,33 @@ template <class Check>
 void for_cancelling_spectra(int n, unsigned seed, Check check) {
   std::mt19937 rng(seed);
   for (int trial = 0; trial < 40; ++trial) check(cancelling_spectrum(n, rng), "cancelling trial " + std::to_string(trial));
+}
+
+// 20 random spectra from std::mt19937(seed): the output of every format and
+// flag within bound (relative) of the extended-precision inverse of the
+// values the kernel reads, scaled exactly.
+template <class E>
+void expect_inverse_accurate(int n, unsigned seed, long double bound) {
+  std::mt19937 rng(seed);
+  for (int trial = 0; trial < 20; ++trial) {
+    const Spectrum X = random_spectrum(n, rng);
+    std::vector<Cx> full(n);
+    for (int k = 0; k <= n / 2; ++k) {
+      const long double re = static_cast<E>(X.re[k]), im = static_cast<E>(X.im[k]);
+      full[k] = {re, im};
+      if (!real_bin(n, k)) full[n - k] = {re, -im};
+    }
+    const std::vector<Cx> x = dft(full, +1);
+    for (Packed f : {Packed::CCS, Packed::Pack, Packed::Perm})
+      for (int32_t flag : kFlags) {
+        const long double s = exact_scale(ScaleFamily::Inverse, flag, n);
+        std::vector<Cx> want(n);
+        for (int i = 0; i < n; ++i) want[i] = x[i] * s;
+        const std::vector<E> got = run_inverse<E>(f, n, X, flag);
+        std::vector<Cx> got_c(got.begin(), got.end());
+        EXPECT_LT(relative_error(got_c, want), bound) << inverse_kernel_name(f, n, sizeof(E) == 4) << " flag " << flag;
+      }
+  }
 }
 
 }  // namespace qfxtest
