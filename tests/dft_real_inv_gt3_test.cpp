@@ -611,26 +611,7 @@ TEST_P(RealInverseGt3, FormatsAgreeBitForBitButTheNamedVariant) {
 
 template <class E>
 void expect_accurate(int n, long double bound) {
-  std::mt19937 rng(5 + n);
-  for (int trial = 0; trial < 20; ++trial) {
-    const Spectrum X = random_spectrum(n, rng);
-    std::vector<qfxtest::Cx> full(n);
-    for (int k = 0; k <= n / 2; ++k) {
-      const long double re = static_cast<E>(X.re[k]), im = real_bin(n, k) ? 0.0L : static_cast<E>(X.im[k]);
-      full[k] = {re, im};
-      if (!real_bin(n, k)) full[n - k] = {re, -im};
-    }
-    const std::vector<qfxtest::Cx> x = qfxtest::dft(full, +1);
-    for (Packed f : kFormats)
-      for (int32_t flag : qfxtest::kFlags) {
-        const long double s = qfxtest::exact_scale(qfxtest::ScaleFamily::Inverse, flag, n);
-        std::vector<qfxtest::Cx> want(n);
-        for (int i = 0; i < n; ++i) want[i] = x[i] * s;
-        const std::vector<E> got = run_inverse<E>(f, n, X, flag);
-        std::vector<qfxtest::Cx> got_c(got.begin(), got.end());
-        EXPECT_LT(qfxtest::relative_error(got_c, want), bound) << inverse_kernel_name(f, n, sizeof(E) == 4) << " flag " << flag;
-      }
-  }
+  qfxtest::expect_inverse_accurate<E>(n, 5 + n, bound);
 }
 
 TEST_P(RealInverseGt3, AgreesWithTheExtendedPrecisionInverse) {
