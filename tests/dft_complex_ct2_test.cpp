@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bits.h"
+#include "complex_kernels.h"
 #include "exports.h"
 #include "inputs.h"
 #include "qfxsyn.h"
@@ -24,10 +25,7 @@ namespace {
 using qfxtest::same_bits;
 using qfxtest::ScaleFamily;
 
-typedef QfxStatus(QFXSYN_CALL* Fn32)(const Qfx32fc*, Qfx32fc*, int32_t);
-typedef QfxStatus(QFXSYN_CALL* Fn64)(const Qfx64fc*, Qfx64fc*, int32_t);
-
-ScaleFamily family(bool inverse) { return inverse ? ScaleFamily::Inverse : ScaleFamily::Forward; }
+using qfxtest::scale_family;
 
 template <class T>
 std::string label(bool inverse, int n) {
@@ -38,19 +36,7 @@ std::string label(bool inverse, int n) {
 // no kernel writes.
 template <class T>
 std::vector<T> transform(bool inverse, int n, const std::vector<T>& x, int32_t flag) {
-  std::vector<T> y(2 * n, T(-3.5));
-  void* fn = qfxtest::export_address(label<T>(inverse, n));
-  EXPECT_NE(fn, nullptr) << label<T>(inverse, n);
-  if (!fn) return y;
-  QfxStatus st;
-  if constexpr (sizeof(T) == 4)
-    st = reinterpret_cast<Fn32>(fn)(reinterpret_cast<const Qfx32fc*>(x.data()), reinterpret_cast<Qfx32fc*>(y.data()),
-                                    flag);
-  else
-    st = reinterpret_cast<Fn64>(fn)(reinterpret_cast<const Qfx64fc*>(x.data()), reinterpret_cast<Qfx64fc*>(y.data()),
-                                    flag);
-  EXPECT_EQ(st, QFX_STATUS_OK) << label<T>(inverse, n);
-  return y;
+  return qfxtest::run_complex<T>(inverse, n, x, flag, T(-3.5));
 }
 
 struct Kernel {
@@ -77,7 +63,7 @@ void impulse_at_zero(int n) {
   if (n == 18) directions.push_back(true);
   for (bool inverse : directions)
     for (int32_t flag : qfxtest::kFlags) {
-      const T s = qfxtest::stored_scale<T>(family(inverse), flag, n);
+      const T s = qfxtest::stored_scale<T>(scale_family(inverse), flag, n);
       const std::vector<T> y = transform<T>(inverse, n, x, flag);
       for (int k = 0; k < n; ++k) {
         EXPECT_TRUE(same_bits(y[2 * k], s)) << label<T>(inverse, n) << " flag " << flag << " Re X[" << k << "]";
@@ -179,7 +165,7 @@ void scale_step(int n) {
   for (bool inverse : {false, true}) {
     const std::vector<T> one = transform<T>(inverse, n, x, 8);
     for (int32_t flag : {1, 2, 4}) {
-      const T s = qfxtest::stored_scale<T>(family(inverse), flag, n);
+      const T s = qfxtest::stored_scale<T>(scale_family(inverse), flag, n);
       const std::vector<T> y = transform<T>(inverse, n, x, flag);
       for (int i = 0; i < 2 * n; ++i)
         EXPECT_TRUE(same_bits(y[i], static_cast<T>(one[i] * s)))
@@ -239,35 +225,10 @@ TEST(ConjugatedRoots, SingleInverseIsTheConjugateForwardOfTheConjugate) {
 // ---------------------------------------------------------------- written steps
 
 template <class T>
-struct Z {
-  T re, im;
-};
-template <class T>
-Z<T> operator+(Z<T> a, Z<T> b) {
-  return {a.re + b.re, a.im + b.im};
-}
-template <class T>
-Z<T> operator-(Z<T> a, Z<T> b) {
-  return {a.re - b.re, a.im - b.im};
-}
-template <class T>
-Z<T> operator*(T c, Z<T> a) {
-  return {c * a.re, c * a.im};
-}
-// a + i*b and a - i*b, the product by i folded into the additions.
-template <class T>
-Z<T> add_i(Z<T> a, Z<T> b) {
-  return {a.re - b.im, a.im + b.re};
-}
-template <class T>
-Z<T> sub_i(Z<T> a, Z<T> b) {
-  return {a.re + b.im, a.im - b.re};
-}
-// The full twiddle product: re*C - im*S, re*S + im*C.
-template <class T>
-Z<T> twiddle(Z<T> y, T c, T s) {
-  return {y.re * c - y.im * s, y.re * s + y.im * c};
-}
+using Z = qfxtest::StepCx<T>;
+using qfxtest::minus_i;
+using qfxtest::plus_i;
+using qfxtest::twiddle;
 
 template <class T>
 T printed(const char* text) {
@@ -281,8 +242,8 @@ template <class T>
 std::array<Z<T>, 3> ds3(Z<T> a0, Z<T> a1, Z<T> a2, int root) {
   const T h = printed<T>(sizeof(T) == 4 ? "0.866025388" : "0.8660254037844386");
   const Z<T> S = a1 + a2, D = a1 - a2, t = a0 - T(0.5) * S, u = h * D;
-  if (root == 1) return {a0 + S, sub_i(t, u), add_i(t, u)};
-  return {a0 + S, add_i(t, u), sub_i(t, u)};
+  if (root == 1) return {a0 + S, minus_i(t, u), plus_i(t, u)};
+  return {a0 + S, plus_i(t, u), minus_i(t, u)};
 }
 
 // GoodThomas_3x2 with the root w6^root (1 or 5): the 3-point modules with the
@@ -370,7 +331,7 @@ std::vector<Z<float>> steps_4x6(const std::vector<Z<float>>& x, bool inverse) {
   std::array<std::array<Z<float>, 4>, 6> T;
   for (int c = 0; c < 6; ++c) {
     const Z<float> a = x[c] + x[c + 12], b = x[c] - x[c + 12], p = x[c + 6] + x[c + 18], d = x[c + 6] - x[c + 18];
-    T[c] = {a + p, sub_i(b, d), a - p, add_i(b, d)};
+    T[c] = {a + p, minus_i(b, d), a - p, plus_i(b, d)};
     if (inverse) std::swap(T[c][1], T[c][3]);
     if (c == 0) continue;
     for (int k = 0; k < 4; ++k) {
@@ -397,8 +358,8 @@ struct Split {
 // The last step of a pair row: X[k], X[N - k] = P +/- sigma*i*Q.
 void join(std::vector<Z<double>>& X, int k, Z<double> P, Z<double> Q, int sigma) {
   const int n = static_cast<int>(X.size());
-  X[k] = sigma > 0 ? add_i(P, Q) : sub_i(P, Q);
-  X[(n - k) % n] = sigma > 0 ? sub_i(P, Q) : add_i(P, Q);
+  X[k] = sigma > 0 ? plus_i(P, Q) : minus_i(P, Q);
+  X[(n - k) % n] = sigma > 0 ? minus_i(P, Q) : plus_i(P, Q);
 }
 
 // GoodThomas_9x2, forward: columns x[(2*j1 + 9*j2) mod 18], each
@@ -527,7 +488,7 @@ void expect_steps(int n, bool inverse, std::vector<Z<T>> (*steps)(const std::vec
     std::vector<T> in;
     for (const Z<T>& z : x) in.insert(in.end(), {z.re, z.im});
     for (int32_t flag : {1, 2, 4}) {
-      const T s = qfxtest::stored_scale<T>(family(inverse), flag, n);
+      const T s = qfxtest::stored_scale<T>(scale_family(inverse), flag, n);
       const std::vector<T> y = transform<T>(inverse, n, in, flag);
       for (int k = 0; k < n; ++k) {
         EXPECT_TRUE(same_bits(y[2 * k], static_cast<T>(want[k].re * s)))

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bits.h"
+#include "complex_kernels.h"
 #include "exports.h"
 #include "inputs.h"
 #include "qfxsyn.h"
@@ -22,35 +23,13 @@ namespace {
 using qfxtest::same_bits;
 using qfxtest::ScaleFamily;
 
-typedef QfxStatus(QFXSYN_CALL* Fn32)(const Qfx32fc*, Qfx32fc*, int32_t);
-typedef QfxStatus(QFXSYN_CALL* Fn64)(const Qfx64fc*, Qfx64fc*, int32_t);
-
 std::string name(bool inverse, int n, bool f32) { return qfxtest::complex_dft_name(inverse, n, f32); }
 
-// One kernel on interleaved (re, im) scalars.
-template <class T>
-std::vector<T> run(bool inverse, int n, const std::vector<T>& x, int32_t flag) {
-  void* fn = qfxtest::export_address(name(inverse, n, sizeof(T) == 4));
-  EXPECT_NE(fn, nullptr) << name(inverse, n, sizeof(T) == 4);
-  std::vector<T> y(2 * n, T(-7));
-  if (!fn) return y;
-  QfxStatus st;
-  if constexpr (sizeof(T) == 4)
-    st = reinterpret_cast<Fn32>(fn)(reinterpret_cast<const Qfx32fc*>(x.data()), reinterpret_cast<Qfx32fc*>(y.data()),
-                                    flag);
-  else
-    st = reinterpret_cast<Fn64>(fn)(reinterpret_cast<const Qfx64fc*>(x.data()), reinterpret_cast<Qfx64fc*>(y.data()),
-                                    flag);
-  EXPECT_EQ(st, QFX_STATUS_OK);
-  return y;
-}
-
-template <class T>
-std::vector<T> random_input(int n, unsigned seed) {
-  return qfxtest::uniform_values<T>(2 * static_cast<size_t>(n), seed);
-}
-
-ScaleFamily family(bool inverse) { return inverse ? ScaleFamily::Inverse : ScaleFamily::Forward; }
+using qfxtest::complex_input;
+using qfxtest::interleaved;
+using qfxtest::interleaved_input;
+using qfxtest::run_complex;
+using qfxtest::scale_family;
 
 struct Kernel {
   int n;
@@ -67,49 +46,14 @@ class GoodThomasKernel : public ::testing::TestWithParam<Kernel> {};
 
 // ---------------------------------------------------------------- exact values
 
-template <class T>
-void check_impulse(int n) {
-  // x[0] = 1: every output is exactly (s, +0.0), s the stored scale.
-  std::vector<T> x(2 * n, T(0));
-  x[0] = 1;
-  for (bool inverse : {false, true})
-    for (int32_t flag : qfxtest::kFlags) {
-      const T s = qfxtest::stored_scale<T>(family(inverse), flag, n);
-      const std::vector<T> y = run<T>(inverse, n, x, flag);
-      for (int k = 0; k < n; ++k) {
-        EXPECT_TRUE(same_bits(y[2 * k], s)) << name(inverse, n, sizeof(T) == 4) << " flag " << flag << " Re X[" << k
-                                            << "] = " << y[2 * k];
-        EXPECT_TRUE(same_bits(y[2 * k + 1], T(+0.0)))
-            << name(inverse, n, sizeof(T) == 4) << " flag " << flag << " Im X[" << k << "] = " << y[2 * k + 1];
-      }
-    }
-}
-
 TEST_P(GoodThomasKernel, ImpulseGivesTheScaleAndPositiveZeroEverywhere) {
-  if (GetParam().f32) check_impulse<float>(GetParam().n);
-  else check_impulse<double>(GetParam().n);
-}
-
-template <class T>
-void check_scale_step(int n) {
-  // The scale is the last operation on every value: the flag-8 output times
-  // the stored scale, rounded once, is the output of each flag.
-  const std::vector<T> x = random_input<T>(n, 91 + n);
-  for (bool inverse : {false, true}) {
-    const std::vector<T> one = run<T>(inverse, n, x, 8);
-    for (int32_t flag : {1, 2, 4}) {
-      const T s = qfxtest::stored_scale<T>(family(inverse), flag, n);
-      const std::vector<T> y = run<T>(inverse, n, x, flag);
-      for (int i = 0; i < 2 * n; ++i)
-        EXPECT_TRUE(same_bits(y[i], static_cast<T>(one[i] * s))) << name(inverse, n, sizeof(T) == 4) << " flag "
-                                                                 << flag << " scalar " << i;
-    }
-  }
+  if (GetParam().f32) qfxtest::expect_impulse_gives_scale_and_positive_zero<float>(GetParam().n);
+  else qfxtest::expect_impulse_gives_scale_and_positive_zero<double>(GetParam().n);
 }
 
 TEST_P(GoodThomasKernel, ScaleIsOneMultiplicationByTheStoredValue) {
-  if (GetParam().f32) check_scale_step<float>(GetParam().n);
-  else check_scale_step<double>(GetParam().n);
+  if (GetParam().f32) qfxtest::expect_scale_is_the_last_step<float>(GetParam().n, 91 + GetParam().n);
+  else qfxtest::expect_scale_is_the_last_step<double>(GetParam().n, 91 + GetParam().n);
 }
 
 template <class T>
@@ -118,9 +62,9 @@ void check_conjugated_roots(int n) {
   // with every root conjugated: the same operations, so inverse output k is
   // the forward output (N - k) mod N bit for bit at the same scale.
   for (unsigned seed : {1u, 2u, 3u}) {
-    const std::vector<T> x = random_input<T>(n, 50 * seed + n);
+    const std::vector<T> x = interleaved_input<T>(n, 50 * seed + n);
     for (auto [ff, fi] : {std::pair{2, 1}, {1, 2}, {4, 4}, {8, 8}}) {
-      const std::vector<T> f = run<T>(false, n, x, ff), b = run<T>(true, n, x, fi);
+      const std::vector<T> f = run_complex<T>(false, n, x, ff), b = run_complex<T>(true, n, x, fi);
       for (int k = 0; k < n; ++k) {
         const int m = (n - k) % n;
         for (int part = 0; part < 2; ++part)
@@ -145,7 +89,7 @@ void check_zero_signs(int n) {
   for (T z : {T(+0.0), T(-0.0)}) {
     const std::vector<T> x(2 * n, z);
     for (int32_t flag : qfxtest::kFlags) {
-      const std::vector<T> y = run<T>(true, n, x, flag);
+      const std::vector<T> y = run_complex<T>(true, n, x, flag);
       for (int i = 0; i < 2 * n; ++i) {
         const T want = (i < 2 && std::signbit(z)) ? T(-0.0) : T(+0.0);
         EXPECT_TRUE(same_bits(y[i], want)) << name(true, n, sizeof(T) == 4) << " input " << z << " flag " << flag
@@ -172,7 +116,7 @@ void check_three_classes() {
   x[22] = 1;
   for (int32_t flag : qfxtest::kFlags) {
     const T s = qfxtest::stored_scale<T>(ScaleFamily::Forward, flag, 33);
-    const std::vector<T> y = run<T>(false, 33, x, flag);
+    const std::vector<T> y = run_complex<T>(false, 33, x, flag);
     const T want_re[3] = {s, static_cast<T>(s * T(-0.5)), static_cast<T>(s * T(-0.5))};
     const T want_im[3] = {T(0), static_cast<T>(s * -h), static_cast<T>(s * h)};
     for (int k = 0; k < 33; ++k) {
@@ -205,7 +149,7 @@ void check_tones(int n, double tol) {
       x[2 * j] = static_cast<T>(cosl(a));
       x[2 * j + 1] = static_cast<T>(sinl(a));
     }
-    const std::vector<T> y = run<T>(false, n, x, 8);
+    const std::vector<T> y = run_complex<T>(false, n, x, 8);
     for (int k = 0; k < n; ++k) {
       const std::complex<double> want(k == k0 ? n : 0, 0), got(y[2 * k], y[2 * k + 1]);
       EXPECT_LT(std::abs(got - want), tol * n) << name(false, n, sizeof(T) == 4) << " tone " << k0 << " output " << k;
@@ -223,54 +167,14 @@ TEST(Tones, Forward22And28GiveNInTheToneOutputOnly) {
 // ---------------------------------------------------------------- written steps
 
 template <class T>
-struct Cx {
-  T re, im;
-};
-template <class T>
-Cx<T> operator+(Cx<T> a, Cx<T> b) {
-  return {a.re + b.re, a.im + b.im};
-}
-template <class T>
-Cx<T> operator-(Cx<T> a, Cx<T> b) {
-  return {a.re - b.re, a.im - b.im};
-}
-template <class T>
-Cx<T> operator-(Cx<T> a) {
-  return {-a.re, -a.im};
-}
-template <class T>
-Cx<T> operator*(T c, Cx<T> a) {
-  return {c * a.re, c * a.im};
-}
-// a + i*b and a - i*b.
-template <class T>
-Cx<T> plus_i(Cx<T> a, Cx<T> b) {
-  return {a.re - b.im, a.im + b.re};
-}
-template <class T>
-Cx<T> minus_i(Cx<T> a, Cx<T> b) {
-  return {a.re + b.im, a.im - b.re};
-}
+using Cx = qfxtest::StepCx<T>;
+using qfxtest::minus_i;
+using qfxtest::plus_i;
 
 // A constant as the kernel's documentation prints it, in the precision.
 template <class T>
 T printed(const char* f32, const char* f64) {
   return sizeof(T) == 4 ? T(std::strtof(f32, nullptr)) : T(std::strtod(f64, nullptr));
-}
-
-template <class T>
-std::vector<Cx<T>> complex_input(int n, unsigned seed) {
-  const std::vector<T> v = random_input<T>(n, seed);
-  std::vector<Cx<T>> x(n);
-  for (int j = 0; j < n; ++j) x[j] = {v[2 * j], v[2 * j + 1]};
-  return x;
-}
-
-template <class T>
-std::vector<T> interleaved(const std::vector<Cx<T>>& x) {
-  std::vector<T> v;
-  for (const Cx<T>& c : x) v.insert(v.end(), {c.re, c.im});
-  return v;
 }
 
 // The model's unscaled outputs against the kernel, for several inputs and
@@ -281,8 +185,8 @@ void check_steps(bool inverse, int n, std::vector<Cx<T>> (*steps)(const std::vec
     const std::vector<Cx<T>> x = complex_input<T>(n, 300 * seed + n + (inverse ? 1 : 0));
     const std::vector<Cx<T>> want = steps(x);
     for (int32_t flag : {1, 2, 4}) {
-      const T s = qfxtest::stored_scale<T>(family(inverse), flag, n);
-      const std::vector<T> got = run<T>(inverse, n, interleaved(x), flag);
+      const T s = qfxtest::stored_scale<T>(scale_family(inverse), flag, n);
+      const std::vector<T> got = run_complex<T>(inverse, n, interleaved(x), flag);
       const std::string what = name(inverse, n, sizeof(T) == 4) + " flag " + std::to_string(flag);
       for (int k = 0; k < n; ++k) {
         EXPECT_TRUE(same_bits(got[2 * k], static_cast<T>(want[k].re * s))) << what << " Re X[" << k << "]";

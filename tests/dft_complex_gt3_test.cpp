@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bits.h"
+#include "complex_kernels.h"
 #include "exports.h"
 #include "inputs.h"
 #include "qfxsyn.h"
@@ -21,35 +22,13 @@ namespace {
 using qfxtest::same_bits;
 using qfxtest::ScaleFamily;
 
-typedef QfxStatus(QFXSYN_CALL* Fn32)(const Qfx32fc*, Qfx32fc*, int32_t);
-typedef QfxStatus(QFXSYN_CALL* Fn64)(const Qfx64fc*, Qfx64fc*, int32_t);
-
 std::string name(bool inverse, int n, bool f32) { return qfxtest::complex_dft_name(inverse, n, f32); }
 
-// One kernel on interleaved (re, im) scalars.
-template <class T>
-std::vector<T> run(bool inverse, int n, const std::vector<T>& x, int32_t flag) {
-  void* fn = qfxtest::export_address(name(inverse, n, sizeof(T) == 4));
-  EXPECT_NE(fn, nullptr) << name(inverse, n, sizeof(T) == 4);
-  std::vector<T> y(2 * n, T(-7));
-  if (!fn) return y;
-  QfxStatus st;
-  if constexpr (sizeof(T) == 4)
-    st = reinterpret_cast<Fn32>(fn)(reinterpret_cast<const Qfx32fc*>(x.data()), reinterpret_cast<Qfx32fc*>(y.data()),
-                                    flag);
-  else
-    st = reinterpret_cast<Fn64>(fn)(reinterpret_cast<const Qfx64fc*>(x.data()), reinterpret_cast<Qfx64fc*>(y.data()),
-                                    flag);
-  EXPECT_EQ(st, QFX_STATUS_OK);
-  return y;
-}
-
-template <class T>
-std::vector<T> random_input(int n, unsigned seed) {
-  return qfxtest::uniform_values<T>(2 * static_cast<size_t>(n), seed);
-}
-
-ScaleFamily family(bool inverse) { return inverse ? ScaleFamily::Inverse : ScaleFamily::Forward; }
+using qfxtest::complex_input;
+using qfxtest::interleaved;
+using qfxtest::interleaved_input;
+using qfxtest::run_complex;
+using qfxtest::scale_family;
 
 struct Kernel {
   int n;
@@ -66,49 +45,14 @@ class ThreeFactorKernel : public ::testing::TestWithParam<Kernel> {};
 
 // ---------------------------------------------------------------- exact values
 
-template <class T>
-void check_impulse(int n) {
-  // x[0] = 1: every output is (s, 0) exactly; the imaginary zeros are +0.0.
-  std::vector<T> x(2 * n, T(0));
-  x[0] = 1;
-  for (bool inverse : {false, true})
-    for (int32_t flag : qfxtest::kFlags) {
-      const T s = qfxtest::stored_scale<T>(family(inverse), flag, n);
-      const std::vector<T> y = run<T>(inverse, n, x, flag);
-      for (int k = 0; k < n; ++k) {
-        EXPECT_TRUE(same_bits(y[2 * k], s)) << name(inverse, n, sizeof(T) == 4) << " flag " << flag << " Re X[" << k
-                                            << "] = " << y[2 * k];
-        EXPECT_TRUE(same_bits(y[2 * k + 1], T(+0.0)))
-            << name(inverse, n, sizeof(T) == 4) << " flag " << flag << " Im X[" << k << "] = " << y[2 * k + 1];
-      }
-    }
-}
-
 TEST_P(ThreeFactorKernel, ImpulseGivesTheScaleAndPositiveZero) {
-  if (GetParam().f32) check_impulse<float>(GetParam().n);
-  else check_impulse<double>(GetParam().n);
-}
-
-template <class T>
-void check_scale_step(int n) {
-  // The scale is the last operation on every value: the flag-8 output times
-  // the stored scale, rounded once, is the output of each flag.
-  const std::vector<T> x = random_input<T>(n, 91 + n);
-  for (bool inverse : {false, true}) {
-    const std::vector<T> one = run<T>(inverse, n, x, 8);
-    for (int32_t flag : {1, 2, 4}) {
-      const T s = qfxtest::stored_scale<T>(family(inverse), flag, n);
-      const std::vector<T> y = run<T>(inverse, n, x, flag);
-      for (int i = 0; i < 2 * n; ++i)
-        EXPECT_TRUE(same_bits(y[i], static_cast<T>(one[i] * s))) << name(inverse, n, sizeof(T) == 4) << " flag "
-                                                                 << flag << " scalar " << i;
-    }
-  }
+  if (GetParam().f32) qfxtest::expect_impulse_gives_scale_and_positive_zero<float>(GetParam().n);
+  else qfxtest::expect_impulse_gives_scale_and_positive_zero<double>(GetParam().n);
 }
 
 TEST_P(ThreeFactorKernel, ScaleIsOneMultiplicationByTheStoredValue) {
-  if (GetParam().f32) check_scale_step<float>(GetParam().n);
-  else check_scale_step<double>(GetParam().n);
+  if (GetParam().f32) qfxtest::expect_scale_is_the_last_step<float>(GetParam().n, 91 + GetParam().n);
+  else qfxtest::expect_scale_is_the_last_step<double>(GetParam().n, 91 + GetParam().n);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, ThreeFactorKernel, ::testing::ValuesIn(kKernels), kernel_label);
@@ -120,8 +64,8 @@ void check_fifteenth_impulse() {
   x[30] = 1;
   for (bool inverse : {false, true})
     for (int32_t flag : qfxtest::kFlags) {
-      const T s = qfxtest::stored_scale<T>(family(inverse), flag, 30);
-      const std::vector<T> y = run<T>(inverse, 30, x, flag);
+      const T s = qfxtest::stored_scale<T>(scale_family(inverse), flag, 30);
+      const std::vector<T> y = run_complex<T>(inverse, 30, x, flag);
       for (int k = 0; k < 30; ++k) {
         EXPECT_TRUE(same_bits(y[2 * k], k % 2 ? T(-s) : s)) << name(inverse, 30, sizeof(T) == 4) << " flag " << flag
                                                             << " Re X[" << k << "] = " << y[2 * k];
@@ -142,7 +86,7 @@ void check_zero_signs_30() {
   for (T z : {T(+0.0), T(-0.0)}) {
     const std::vector<T> x(60, z);
     for (int32_t flag : qfxtest::kFlags) {
-      const std::vector<T> y = run<T>(true, 30, x, flag);
+      const std::vector<T> y = run_complex<T>(true, 30, x, flag);
       for (int i = 0; i < 60; ++i) {
         const T want = (i < 2 && std::signbit(z)) ? T(-0.0) : T(+0.0);
         EXPECT_TRUE(same_bits(y[i], want)) << name(true, 30, sizeof(T) == 4) << " input " << z << " flag " << flag
@@ -163,9 +107,9 @@ void check_mirror_30() {
   // output k is the forward output (30 - k) mod 30 bit for bit at the same
   // scale.
   for (unsigned seed : {1u, 2u, 3u}) {
-    const std::vector<T> x = random_input<T>(30, 70 * seed);
+    const std::vector<T> x = interleaved_input<T>(30, 70 * seed);
     for (auto [ff, fi] : {std::pair{2, 1}, {1, 2}, {4, 4}, {8, 8}}) {
-      const std::vector<T> f = run<T>(false, 30, x, ff), b = run<T>(true, 30, x, fi);
+      const std::vector<T> f = run_complex<T>(false, 30, x, ff), b = run_complex<T>(true, 30, x, fi);
       for (int k = 0; k < 30; ++k)
         for (int part = 0; part < 2; ++part)
           EXPECT_TRUE(same_bits(b[2 * k + part], f[2 * ((30 - k) % 30) + part]))
@@ -188,7 +132,7 @@ void check_periodic_35(bool exact_rows) {
   // where every row runs the same 7-point module (single precision), to
   // within rounding otherwise.
   for (unsigned seed : {1u, 2u}) {
-    const std::vector<T> v = random_input<T>(35, 510 + seed);
+    const std::vector<T> v = interleaved_input<T>(35, 510 + seed);
     for (int step : {7, 5}) {
       std::vector<T> x(70, T(0));
       for (int n = 0; n < 35; n += step) {
@@ -197,7 +141,7 @@ void check_periodic_35(bool exact_rows) {
       }
       const int period = step == 7 ? 5 : 7;
       for (int32_t flag : qfxtest::kFlags) {
-        const std::vector<T> y = run<T>(true, 35, x, flag);
+        const std::vector<T> y = run_complex<T>(true, 35, x, flag);
         T big = 0;
         for (T e : y) big = std::max(big, std::fabs(e));
         for (int k = 0; k < 35; ++k)
@@ -224,11 +168,11 @@ TEST(Length35, ThePrecisionsAgreeToSinglePrecisionRounding) {
   // The forward kernels with different modules: their outputs for the same
   // (single-precision) input agree within single-precision rounding.
   for (unsigned seed : {3u, 4u, 5u}) {
-    const std::vector<float> xf = random_input<float>(35, 530 + seed);
+    const std::vector<float> xf = interleaved_input<float>(35, 530 + seed);
     const std::vector<double> xd(xf.begin(), xf.end());
     for (int32_t flag : qfxtest::kFlags) {
-      const std::vector<float> yf = run<float>(false, 35, xf, flag);
-      const std::vector<double> yd = run<double>(false, 35, xd, flag);
+      const std::vector<float> yf = run_complex<float>(false, 35, xf, flag);
+      const std::vector<double> yd = run_complex<double>(false, 35, xd, flag);
       double big = 0;
       for (double e : yd) big = std::max(big, std::fabs(e));
       for (int i = 0; i < 70; ++i) EXPECT_NEAR(yf[i], yd[i], 3e-7 * big) << "flag " << flag << " scalar " << i;
@@ -239,34 +183,9 @@ TEST(Length35, ThePrecisionsAgreeToSinglePrecisionRounding) {
 // ---------------------------------------------------------------- written steps
 
 template <class T>
-struct Cx {
-  T re, im;
-};
-template <class T>
-Cx<T> operator+(Cx<T> a, Cx<T> b) {
-  return {a.re + b.re, a.im + b.im};
-}
-template <class T>
-Cx<T> operator-(Cx<T> a, Cx<T> b) {
-  return {a.re - b.re, a.im - b.im};
-}
-template <class T>
-Cx<T> operator-(Cx<T> a) {
-  return {-a.re, -a.im};
-}
-template <class T>
-Cx<T> operator*(T c, Cx<T> a) {
-  return {c * a.re, c * a.im};
-}
-// a + i*b and a - i*b.
-template <class T>
-Cx<T> plus_i(Cx<T> a, Cx<T> b) {
-  return {a.re - b.im, a.im + b.re};
-}
-template <class T>
-Cx<T> minus_i(Cx<T> a, Cx<T> b) {
-  return {a.re + b.im, a.im - b.re};
-}
+using Cx = qfxtest::StepCx<T>;
+using qfxtest::minus_i;
+using qfxtest::plus_i;
 
 template <class T>
 T rounded(long double v) {
@@ -275,28 +194,13 @@ T rounded(long double v) {
 const long double kPi = 3.141592653589793238462643383279502884L;
 
 template <class T>
-std::vector<Cx<T>> complex_input(int n, unsigned seed) {
-  const std::vector<T> v = random_input<T>(n, seed);
-  std::vector<Cx<T>> x(n);
-  for (int j = 0; j < n; ++j) x[j] = {v[2 * j], v[2 * j + 1]};
-  return x;
-}
-
-template <class T>
-std::vector<T> interleaved(const std::vector<Cx<T>>& x) {
-  std::vector<T> v;
-  for (const Cx<T>& c : x) v.insert(v.end(), {c.re, c.im});
-  return v;
-}
-
-template <class T>
 void check_forward_steps(int n, std::vector<Cx<T>> (*steps)(const std::vector<Cx<T>>&)) {
   for (unsigned seed : {5u, 6u, 7u, 8u}) {
     const std::vector<Cx<T>> x = complex_input<T>(n, 300 * seed + n);
     const std::vector<Cx<T>> want = steps(x);
     for (int32_t flag : qfxtest::kFlags) {
       const T s = qfxtest::stored_scale<T>(ScaleFamily::Forward, flag, n);
-      const std::vector<T> got = run<T>(false, n, interleaved(x), flag);
+      const std::vector<T> got = run_complex<T>(false, n, interleaved(x), flag);
       for (int k = 0; k < n; ++k) {
         EXPECT_TRUE(same_bits(got[2 * k], static_cast<T>(want[k].re * s)))
             << name(false, n, sizeof(T) == 4) << " flag " << flag << " Re X[" << k << "]";
@@ -626,7 +530,7 @@ TEST(WrittenSteps, InverseOf35InDoublePrecision) {
     const std::vector<Cx<double>> want = inverse35_steps64(x);
     for (int32_t flag : qfxtest::kFlags) {
       const double s = qfxtest::stored_scale<double>(ScaleFamily::Inverse, flag, 35);
-      const std::vector<double> got = run<double>(true, 35, interleaved(x), flag);
+      const std::vector<double> got = run_complex<double>(true, 35, interleaved(x), flag);
       for (int k = 0; k < 35; ++k) {
         EXPECT_TRUE(same_bits(got[2 * k], want[k].re * s)) << "flag " << flag << " Re X[" << k << "]";
         EXPECT_TRUE(same_bits(got[2 * k + 1], want[k].im * s)) << "flag " << flag << " Im X[" << k << "]";
@@ -687,13 +591,13 @@ void check_impulse_36() {
   std::vector<T> x(72, T(0));
   for (bool inverse : {false, true})
     for (int32_t flag : qfxtest::kFlags) {
-      const std::vector<T> z = run<T>(inverse, 36, x, flag);
+      const std::vector<T> z = run_complex<T>(inverse, 36, x, flag);
       for (int i = 0; i < 72; ++i)
         EXPECT_TRUE(same_bits(z[i], T(+0.0))) << name(inverse, 36, sizeof(T) == 4) << " zero input, scalar " << i;
       std::vector<T> e = x;
       e[0] = 1;
-      const T s = qfxtest::stored_scale<T>(family(inverse), flag, 36);
-      const std::vector<T> y = run<T>(inverse, 36, e, flag);
+      const T s = qfxtest::stored_scale<T>(scale_family(inverse), flag, 36);
+      const std::vector<T> y = run_complex<T>(inverse, 36, e, flag);
       for (int k = 0; k < 36; ++k) {
         EXPECT_TRUE(same_bits(y[2 * k], s)) << name(inverse, 36, sizeof(T) == 4) << " flag " << flag << " Re X[" << k << "]";
         EXPECT_TRUE(same_bits(y[2 * k + 1], T(+0.0))) << name(inverse, 36, sizeof(T) == 4) << " Im X[" << k << "]";
@@ -707,8 +611,8 @@ TEST(Length36, ImpulseAndZeroInputAreExact) {
 }
 
 TEST(Length36, ScaleIsOneMultiplicationByTheStoredValue) {
-  check_scale_step<float>(36);
-  check_scale_step<double>(36);
+  qfxtest::expect_scale_is_the_last_step<float>(36, 91 + 36);
+  qfxtest::expect_scale_is_the_last_step<double>(36, 91 + 36);
 }
 
 template <class T>
@@ -717,11 +621,11 @@ void check_conjugated_36() {
   // on the conjugated input the forward kernel gives the conjugated inverse
   // outputs, bit for bit (random inputs: no exact cancellation to zero).
   for (unsigned seed : {1u, 2u, 3u}) {
-    const std::vector<T> x = random_input<T>(36, 90 * seed);
+    const std::vector<T> x = interleaved_input<T>(36, 90 * seed);
     std::vector<T> xc = x;
     for (int j = 0; j < 36; ++j) xc[2 * j + 1] = -xc[2 * j + 1];
     for (auto [ff, fi] : {std::pair{2, 1}, {1, 2}, {4, 4}, {8, 8}}) {
-      const std::vector<T> f = run<T>(false, 36, xc, ff), b = run<T>(true, 36, x, fi);
+      const std::vector<T> f = run_complex<T>(false, 36, xc, ff), b = run_complex<T>(true, 36, x, fi);
       for (int k = 0; k < 36; ++k) {
         EXPECT_TRUE(same_bits(b[2 * k], f[2 * k])) << name(true, 36, sizeof(T) == 4) << " Re X[" << k << "]";
         EXPECT_TRUE(same_bits(b[2 * k + 1], T(-f[2 * k + 1]))) << name(true, 36, sizeof(T) == 4) << " Im X[" << k << "]";
@@ -815,11 +719,11 @@ void check_real_input_36() {
   // A real input: X[36 - k] is exactly the conjugate of X[k], both
   // directions.
   for (unsigned seed : {1u, 2u}) {
-    std::vector<T> x = random_input<T>(36, 960 + seed);
+    std::vector<T> x = interleaved_input<T>(36, 960 + seed);
     for (int j = 0; j < 36; ++j) x[2 * j + 1] = 0;
     for (bool inverse : {false, true})
       for (int32_t flag : qfxtest::kFlags) {
-        const std::vector<T> y = run<T>(inverse, 36, x, flag);
+        const std::vector<T> y = run_complex<T>(inverse, 36, x, flag);
         for (int k = 1; k < 36; ++k) {
           EXPECT_TRUE(same_bits(y[2 * k], y[2 * (36 - k)])) << name(inverse, 36, false) << " Re X[" << k << "]";
           EXPECT_EQ(y[2 * k + 1], -y[2 * (36 - k) + 1]) << name(inverse, 36, false) << " Im X[" << k << "]";

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bits.h"
+#include "complex_kernels.h"
 #include "exports.h"
 #include "inputs.h"
 #include "qfxsyn.h"
@@ -19,35 +20,13 @@ namespace {
 using qfxtest::same_bits;
 using qfxtest::ScaleFamily;
 
-typedef QfxStatus(QFXSYN_CALL* Fn32)(const Qfx32fc*, Qfx32fc*, int32_t);
-typedef QfxStatus(QFXSYN_CALL* Fn64)(const Qfx64fc*, Qfx64fc*, int32_t);
-
 std::string name(bool inverse, int n, bool f32) { return qfxtest::complex_dft_name(inverse, n, f32); }
 
-// One kernel on interleaved (re, im) scalars.
-template <class T>
-std::vector<T> run(bool inverse, int n, const std::vector<T>& x, int32_t flag) {
-  void* fn = qfxtest::export_address(name(inverse, n, sizeof(T) == 4));
-  EXPECT_NE(fn, nullptr) << name(inverse, n, sizeof(T) == 4);
-  std::vector<T> y(2 * n, T(-7));
-  if (!fn) return y;
-  QfxStatus st;
-  if constexpr (sizeof(T) == 4)
-    st = reinterpret_cast<Fn32>(fn)(reinterpret_cast<const Qfx32fc*>(x.data()), reinterpret_cast<Qfx32fc*>(y.data()),
-                                    flag);
-  else
-    st = reinterpret_cast<Fn64>(fn)(reinterpret_cast<const Qfx64fc*>(x.data()), reinterpret_cast<Qfx64fc*>(y.data()),
-                                    flag);
-  EXPECT_EQ(st, QFX_STATUS_OK);
-  return y;
-}
-
-template <class T>
-std::vector<T> random_input(int n, unsigned seed) {
-  return qfxtest::uniform_values<T>(2 * static_cast<size_t>(n), seed);
-}
-
-ScaleFamily family(bool inverse) { return inverse ? ScaleFamily::Inverse : ScaleFamily::Forward; }
+using qfxtest::complex_input;
+using qfxtest::interleaved;
+using qfxtest::interleaved_input;
+using qfxtest::run_complex;
+using qfxtest::scale_family;
 
 struct Kernel {
   int n;
@@ -73,8 +52,8 @@ void check_impulse(int n) {
   x[0] = 1;
   for (bool inverse : {false, true})
     for (int32_t flag : qfxtest::kFlags) {
-      const T s = qfxtest::stored_scale<T>(family(inverse), flag, n);
-      const std::vector<T> y = run<T>(inverse, n, x, flag);
+      const T s = qfxtest::stored_scale<T>(scale_family(inverse), flag, n);
+      const std::vector<T> y = run_complex<T>(inverse, n, x, flag);
       for (int k = 0; k < n; ++k) {
         EXPECT_TRUE(same_bits(y[2 * k], s)) << name(inverse, n, sizeof(T) == 4) << " flag " << flag << " Re X[" << k
                                             << "] = " << y[2 * k];
@@ -98,7 +77,7 @@ void check_zero_signs(int n) {
   for (T z : {T(+0.0), T(-0.0)}) {
     const std::vector<T> x(2 * n, z);
     for (int32_t flag : qfxtest::kFlags) {
-      const std::vector<T> y = run<T>(true, n, x, flag);
+      const std::vector<T> y = run_complex<T>(true, n, x, flag);
       for (int i = 0; i < 2 * n; ++i) {
         const T want = (i < 2 && std::signbit(z)) ? T(-0.0) : T(+0.0);
         EXPECT_TRUE(same_bits(y[i], want)) << name(true, n, sizeof(T) == 4) << " input " << z << " flag " << flag
@@ -118,10 +97,10 @@ void check_real_input(int n) {
   // The forward kernels on a real input: X[k] and X[N-k] are exact complex
   // conjugates, Im X[0] is zero.
   for (unsigned seed : {1u, 2u, 3u}) {
-    std::vector<T> x = random_input<T>(n, 900 + seed + n);
+    std::vector<T> x = interleaved_input<T>(n, 900 + seed + n);
     for (int j = 0; j < n; ++j) x[2 * j + 1] = 0;
     for (int32_t flag : {1, 4, 8}) {
-      const std::vector<T> y = run<T>(false, n, x, flag);
+      const std::vector<T> y = run_complex<T>(false, n, x, flag);
       EXPECT_EQ(y[1], T(0)) << name(false, n, sizeof(T) == 4);
       for (int k = 1; k < n; ++k) {
         EXPECT_TRUE(same_bits(y[2 * k], y[2 * (n - k)])) << name(false, n, sizeof(T) == 4) << " Re X[" << k << "]";
@@ -136,26 +115,9 @@ TEST_P(GoodThomasKernel, RealInputGivesExactConjugatePairs) {
   else check_real_input<double>(GetParam().n);
 }
 
-template <class T>
-void check_scale_step(int n) {
-  // The scale is the last operation on every value: the flag-8 output times
-  // the stored scale, rounded once, is the output of each flag.
-  const std::vector<T> x = random_input<T>(n, 77 + n);
-  for (bool inverse : {false, true}) {
-    const std::vector<T> one = run<T>(inverse, n, x, 8);
-    for (int32_t flag : {1, 2, 4}) {
-      const T s = qfxtest::stored_scale<T>(family(inverse), flag, n);
-      const std::vector<T> y = run<T>(inverse, n, x, flag);
-      for (int i = 0; i < 2 * n; ++i)
-        EXPECT_TRUE(same_bits(y[i], static_cast<T>(one[i] * s))) << name(inverse, n, sizeof(T) == 4) << " flag "
-                                                                 << flag << " scalar " << i;
-    }
-  }
-}
-
 TEST_P(GoodThomasKernel, ScaleIsOneMultiplicationByTheStoredValue) {
-  if (GetParam().f32) check_scale_step<float>(GetParam().n);
-  else check_scale_step<double>(GetParam().n);
+  if (GetParam().f32) qfxtest::expect_scale_is_the_last_step<float>(GetParam().n, 77 + GetParam().n);
+  else qfxtest::expect_scale_is_the_last_step<double>(GetParam().n, 77 + GetParam().n);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, GoodThomasKernel, ::testing::ValuesIn(kKernels), kernel_label);
@@ -167,8 +129,8 @@ void check_alternating_14() {
   x[14] = 1;
   for (bool inverse : {false, true})
     for (int32_t flag : qfxtest::kFlags) {
-      const T s = qfxtest::stored_scale<T>(family(inverse), flag, 14);
-      const std::vector<T> y = run<T>(inverse, 14, x, flag);
+      const T s = qfxtest::stored_scale<T>(scale_family(inverse), flag, 14);
+      const std::vector<T> y = run_complex<T>(inverse, 14, x, flag);
       for (int k = 0; k < 14; ++k)
         EXPECT_TRUE(same_bits(y[2 * k], k % 2 ? T(-s) : s)) << name(inverse, 14, sizeof(T) == 4) << " flag " << flag
                                                             << " Re X[" << k << "] = " << y[2 * k];
@@ -188,9 +150,9 @@ void check_conjugated_roots(int n) {
   // conjugated: the same operations, so inverse output k is the forward
   // output (N - k) mod N bit for bit at the same scale.
   for (unsigned seed : {1u, 2u, 3u}) {
-    const std::vector<T> x = random_input<T>(n, 40 * seed + n);
+    const std::vector<T> x = interleaved_input<T>(n, 40 * seed + n);
     for (auto [ff, fi] : {std::pair{2, 1}, {1, 2}, {4, 4}, {8, 8}}) {
-      const std::vector<T> f = run<T>(false, n, x, ff), b = run<T>(true, n, x, fi);
+      const std::vector<T> f = run_complex<T>(false, n, x, ff), b = run_complex<T>(true, n, x, fi);
       for (int k = 0; k < n; ++k) {
         const int m = (n - k) % n;
         for (int part = 0; part < 2; ++part)
@@ -211,30 +173,9 @@ TEST(ConjugatedRoots, InverseOutputIsTheForwardOutputAtTheMirroredIndex) {
 // ---------------------------------------------------------------- written steps
 
 template <class T>
-struct Cx {
-  T re, im;
-};
-template <class T>
-Cx<T> operator+(Cx<T> a, Cx<T> b) {
-  return {a.re + b.re, a.im + b.im};
-}
-template <class T>
-Cx<T> operator-(Cx<T> a, Cx<T> b) {
-  return {a.re - b.re, a.im - b.im};
-}
-template <class T>
-Cx<T> operator*(T c, Cx<T> a) {
-  return {c * a.re, c * a.im};
-}
-// a + i*b and a - i*b.
-template <class T>
-Cx<T> plus_i(Cx<T> a, Cx<T> b) {
-  return {a.re - b.im, a.im + b.re};
-}
-template <class T>
-Cx<T> minus_i(Cx<T> a, Cx<T> b) {
-  return {a.re + b.im, a.im - b.re};
-}
+using Cx = qfxtest::StepCx<T>;
+using qfxtest::minus_i;
+using qfxtest::plus_i;
 
 // A constant of the element precision, the long double value rounded once.
 template <class T>
@@ -244,26 +185,11 @@ T rounded(long double v) {
 const long double kPi = 3.141592653589793238462643383279502884L;
 
 template <class T>
-std::vector<Cx<T>> complex_input(int n, unsigned seed) {
-  const std::vector<T> v = random_input<T>(n, seed);
-  std::vector<Cx<T>> x(n);
-  for (int j = 0; j < n; ++j) x[j] = {v[2 * j], v[2 * j + 1]};
-  return x;
-}
-
-template <class T>
 void expect_outputs(const std::string& what, const std::vector<T>& got, const std::vector<Cx<T>>& want, T s) {
   for (size_t k = 0; k < want.size(); ++k) {
     EXPECT_TRUE(same_bits(got[2 * k], static_cast<T>(want[k].re * s))) << what << " Re X[" << k << "]";
     EXPECT_TRUE(same_bits(got[2 * k + 1], static_cast<T>(want[k].im * s))) << what << " Im X[" << k << "]";
   }
-}
-
-template <class T>
-std::vector<T> interleaved(const std::vector<Cx<T>>& x) {
-  std::vector<T> v;
-  for (const Cx<T>& c : x) v.insert(v.end(), {c.re, c.im});
-  return v;
 }
 
 // The inverse of length 14: seven 2-point butterflies, then two 7-point
@@ -405,7 +331,7 @@ TEST(WrittenSteps, ForwardOf20InDoublePrecisionKeepsTheRealCoefficientParts) {
     for (int32_t flag : {1, 2, 4}) {
       const double s = qfxtest::stored_scale<double>(ScaleFamily::Forward, flag, 20);
       expect_outputs(name(false, 20, false) + " flag " + std::to_string(flag),
-                     run<double>(false, 20, interleaved(x), flag), want, s);
+                     run_complex<double>(false, 20, interleaved(x), flag), want, s);
     }
   }
 }
@@ -418,7 +344,7 @@ void check_steps(int n, std::vector<Cx<T>> (*steps)(const std::vector<Cx<T>>&)) 
     for (int32_t flag : {1, 2, 4}) {
       const T s = qfxtest::stored_scale<T>(ScaleFamily::Inverse, flag, n);
       expect_outputs(name(true, n, sizeof(T) == 4) + " flag " + std::to_string(flag),
-                     run<T>(true, n, interleaved(x), flag), want, s);
+                     run_complex<T>(true, n, interleaved(x), flag), want, s);
     }
   }
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bits.h"
+#include "complex_kernels.h"
 #include "exports.h"
 #include "inputs.h"
 #include "qfxsyn.h"
@@ -19,34 +20,9 @@ namespace {
 using qfxtest::same_bits;
 using qfxtest::ScaleFamily;
 
-typedef QfxStatus(QFXSYN_CALL* Fn32)(const Qfx32fc*, Qfx32fc*, int32_t);
-typedef QfxStatus(QFXSYN_CALL* Fn64)(const Qfx64fc*, Qfx64fc*, int32_t);
-
-std::string name(bool inverse, int n, bool f32) { return qfxtest::complex_dft_name(inverse, n, f32); }
-
-// A kernel of one precision on interleaved (re, im) scalars.
-template <class T>
-std::vector<T> run(bool inverse, int n, const std::vector<T>& x, int32_t flag) {
-  void* fn = qfxtest::export_address(name(inverse, n, sizeof(T) == 4));
-  EXPECT_NE(fn, nullptr) << name(inverse, n, sizeof(T) == 4);
-  std::vector<T> y(2 * n, T(-7));
-  if (!fn) return y;
-  QfxStatus st;
-  if constexpr (sizeof(T) == 4)
-    st = reinterpret_cast<Fn32>(fn)(reinterpret_cast<const Qfx32fc*>(x.data()), reinterpret_cast<Qfx32fc*>(y.data()),
-                                    flag);
-  else
-    st = reinterpret_cast<Fn64>(fn)(reinterpret_cast<const Qfx64fc*>(x.data()), reinterpret_cast<Qfx64fc*>(y.data()),
-                                    flag);
-  EXPECT_EQ(st, QFX_STATUS_OK);
-  return y;
-}
-
-// n complex values as interleaved (re, im) scalars.
-template <class T>
-std::vector<T> random_input(int n, unsigned seed) {
-  return qfxtest::uniform_values<T>(2 * static_cast<size_t>(n), seed);
-}
+using qfxtest::interleaved_input;
+using qfxtest::run_complex;
+using qfxtest::scale_family;
 
 // Each kernel of this group: length, precision, whether its inverse output k
 // equals the forward output (N - k) mod N bit for bit.
@@ -74,8 +50,8 @@ void check_mirror(const Kernel& k) {
   // Flag 8 scales by 1 in both directions; flag 4 by the same 1/sqrt(N).
   for (int32_t flag : {8, 4}) {
     for (unsigned seed : {1u, 2u, 3u}) {
-      const std::vector<T> x = random_input<T>(k.n, seed * 31 + k.n);
-      const std::vector<T> f = run<T>(false, k.n, x, flag), b = run<T>(true, k.n, x, flag);
+      const std::vector<T> x = interleaved_input<T>(k.n, seed * 31 + k.n);
+      const std::vector<T> f = run_complex<T>(false, k.n, x, flag), b = run_complex<T>(true, k.n, x, flag);
       T largest = 0;
       for (T v : f) largest = std::max(largest, std::fabs(v));
       for (int j = 0; j < k.n; ++j) {
@@ -101,7 +77,7 @@ template <class T>
 void check_scale_step(const Kernel& k) {
   // The scale is the last operation on every value: the flag-8 output times
   // the stored 1/N or 1/sqrt(N), rounded once, is the output of that flag.
-  const std::vector<T> x = random_input<T>(k.n, 77 + k.n);
+  const std::vector<T> x = interleaved_input<T>(k.n, 77 + k.n);
   for (bool inverse : {false, true}) {
     const ScaleFamily fam = inverse ? ScaleFamily::Inverse : ScaleFamily::Forward;
     // The flags of this direction that select 1, 1/N and 1/sqrt(N), 8 aside.
@@ -110,10 +86,10 @@ void check_scale_step(const Kernel& k) {
     const int32_t by_root_flag = qfxtest::first_flag_for(fam, qfx::ScaleInvSqrtN);
     const T recip = qfxtest::stored_scale<T>(fam, by_n_flag, k.n);
     const T rsqrt = qfxtest::stored_scale<T>(fam, by_root_flag, k.n);
-    const std::vector<T> one = run<T>(inverse, k.n, x, 8);
-    const std::vector<T> unscaled = run<T>(inverse, k.n, x, unscaled_flag);
-    const std::vector<T> by_n = run<T>(inverse, k.n, x, by_n_flag);
-    const std::vector<T> by_root = run<T>(inverse, k.n, x, by_root_flag);
+    const std::vector<T> one = run_complex<T>(inverse, k.n, x, 8);
+    const std::vector<T> unscaled = run_complex<T>(inverse, k.n, x, unscaled_flag);
+    const std::vector<T> by_n = run_complex<T>(inverse, k.n, x, by_n_flag);
+    const std::vector<T> by_root = run_complex<T>(inverse, k.n, x, by_root_flag);
     for (int i = 0; i < 2 * k.n; ++i) {
       EXPECT_TRUE(same_bits(unscaled[i], one[i])) << i;
       EXPECT_TRUE(same_bits(by_n[i], static_cast<T>(one[i] * recip))) << i;
@@ -134,10 +110,10 @@ INSTANTIATE_TEST_SUITE_P(Lengths, SmallKernel, ::testing::ValuesIn(kKernels), ke
 template <class T>
 void check_conjugation(int n) {
   // inverse(x) = conj(forward(conj(x))) bit for bit, at the same scale.
-  std::vector<T> x = random_input<T>(n, 500 + n), xc(x);
+  std::vector<T> x = interleaved_input<T>(n, 500 + n), xc(x);
   for (int j = 0; j < n; ++j) xc[2 * j + 1] = -xc[2 * j + 1];
   for (auto [ff, fi] : {std::pair{2, 1}, {1, 2}, {4, 4}}) {
-    const std::vector<T> f = run<T>(false, n, xc, ff), b = run<T>(true, n, x, fi);
+    const std::vector<T> f = run_complex<T>(false, n, xc, ff), b = run_complex<T>(true, n, x, fi);
     for (int j = 0; j < n; ++j) {
       EXPECT_TRUE(same_bits(b[2 * j], f[2 * j])) << n << " output " << j;
       EXPECT_TRUE(same_bits(b[2 * j + 1], static_cast<T>(-f[2 * j + 1]))) << n << " output " << j;
@@ -159,7 +135,7 @@ TEST(DirectSymmetric3, SinglePrecisionProductIsFormedInDouble) {
   // double and rounded once (a single product would give 4.330126762390137).
   const std::vector<float> x{0, 0, 5, 0, 0, 0};
   for (bool inverse : {false, true}) {
-    const std::vector<float> y = run<float>(inverse, 3, x, 8);
+    const std::vector<float> y = run_complex<float>(inverse, 3, x, 8);
     const float s = inverse ? 1.0f : -1.0f;
     const std::vector<float> want{5, 0, -2.5f, s * 4.330127239227295f, -2.5f, -s * 4.330127239227295f};
     for (int i = 0; i < 6; ++i) EXPECT_EQ(y[i], want[i]) << (inverse ? "inverse " : "forward ") << i;
@@ -169,8 +145,8 @@ TEST(DirectSymmetric3, SinglePrecisionProductIsFormedInDouble) {
 TEST(DirectSymmetric3, SecondImpulseGivesTheStoredSine) {
   const double s3 = 0.8660254037844386;
   const std::vector<double> want{1, 0, -0.5, -s3, -0.5, s3};
-  const std::vector<double> y64 = run<double>(false, 3, {0, 0, 1, 0, 0, 0}, 8);
-  const std::vector<float> y32 = run<float>(false, 3, {0, 0, 1, 0, 0, 0}, 8);
+  const std::vector<double> y64 = run_complex<double>(false, 3, {0, 0, 1, 0, 0, 0}, 8);
+  const std::vector<float> y32 = run_complex<float>(false, 3, {0, 0, 1, 0, 0, 0}, 8);
   for (int i = 0; i < 6; ++i) {
     EXPECT_EQ(y64[i], want[i]) << i;
     EXPECT_EQ(y32[i], static_cast<float>(want[i])) << i;
@@ -184,7 +160,7 @@ TEST(DirectSymmetric5, SinglePrecisionSumsOfProductsAreRoundedOnce) {
   const float a1 = 0.3819660246372223f, a2 = 2.6180338859558105f;
   const std::vector<float> want{4, 0, a1, 0, a2, 0, a2, 0, a1, 0};
   for (bool inverse : {false, true}) {
-    const std::vector<float> y = run<float>(inverse, 5, x, 8);
+    const std::vector<float> y = run_complex<float>(inverse, 5, x, 8);
     for (int i = 0; i < 10; ++i) EXPECT_EQ(y[i], want[i]) << (inverse ? "inverse " : "forward ") << i;
   }
 }
@@ -194,8 +170,8 @@ TEST(Butterflies4, InverseOfTheSecondImpulseIsExact) {
   for (int32_t flag : {1, 2}) {
     const double s = qfxtest::stored_scale<double>(ScaleFamily::Inverse, flag, 4);
     const std::vector<double> want{s, 0, 0, s, -s, 0, 0, -s};
-    const std::vector<double> y64 = run<double>(true, 4, {0, 0, 1, 0, 0, 0, 0, 0}, flag);
-    const std::vector<float> y32 = run<float>(true, 4, {0, 0, 1, 0, 0, 0, 0, 0}, flag);
+    const std::vector<double> y64 = run_complex<double>(true, 4, {0, 0, 1, 0, 0, 0, 0, 0}, flag);
+    const std::vector<float> y32 = run_complex<float>(true, 4, {0, 0, 1, 0, 0, 0, 0, 0}, flag);
     for (int i = 0; i < 8; ++i) {
       EXPECT_EQ(y64[i], want[i]) << i;
       EXPECT_EQ(y32[i], static_cast<float>(want[i])) << i;
@@ -204,8 +180,8 @@ TEST(Butterflies4, InverseOfTheSecondImpulseIsExact) {
 }
 
 TEST(GoodThomas6, SecondImpulseGivesMinusOneAtTheMiddle) {
-  const std::vector<double> y64 = run<double>(false, 6, {0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 8);
-  const std::vector<float> y32 = run<float>(false, 6, {0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 8);
+  const std::vector<double> y64 = run_complex<double>(false, 6, {0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 8);
+  const std::vector<float> y32 = run_complex<float>(false, 6, {0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 8);
   EXPECT_EQ(y64[6], -1.0);
   EXPECT_EQ(y64[7], 0.0);
   EXPECT_EQ(y32[6], -1.0f);
@@ -229,7 +205,7 @@ void check_impulse_at_zero(int p) {
   x[1] = T(-1.5);
   for (bool inverse : {false, true})
     for (int32_t flag : {1, 2, 4, 8}) {
-      const std::vector<T> y = run<T>(inverse, p, x, flag), one = run<T>(inverse, p, x, 8);
+      const std::vector<T> y = run_complex<T>(inverse, p, x, flag), one = run_complex<T>(inverse, p, x, 8);
       for (int j = 0; j < p; ++j) {
         EXPECT_EQ(y[2 * j], y[0]) << "output " << j << " flag " << flag;
         EXPECT_EQ(y[2 * j + 1], y[1]) << "output " << j << " flag " << flag;
@@ -245,7 +221,7 @@ void check_constant_input(int p) {
   std::vector<T> x(2 * p, 0);
   for (int j = 0; j < p; ++j) x[2 * j] = 1;
   for (bool inverse : {false, true}) {
-    const std::vector<T> y = run<T>(inverse, p, x, 8);
+    const std::vector<T> y = run_complex<T>(inverse, p, x, 8);
     EXPECT_EQ(y[0], T(p));
     EXPECT_EQ(y[1], T(0));
     for (int i = 2; i < 2 * p; ++i) EXPECT_EQ(y[i], T(0)) << "scalar " << i;

@@ -21,6 +21,7 @@
 #include "exports.h"
 #include "packed.h"
 #include "qfxsyn.h"
+#include "real_spectrum.h"
 #include "reference.h"
 #include "scale.h"
 
@@ -34,52 +35,17 @@ const int kWrittenOut[] = {14, 15, 18, 20, 21, 22};
 
 // A half spectrum: re[k], im[k] for k = 0 .. N/2 (im[0] and, for even N,
 // im[N/2] unused).
-struct Spectrum {
-  std::vector<double> re, im;
-  explicit Spectrum(int n) : re(n / 2 + 1, 0.0), im(n / 2 + 1, 0.0) {}
-};
+using qfxtest::Spectrum;
 
-template <class E>
-std::vector<E> pack(Packed f, int n, const Spectrum& X, E unused = E(0)) {
-  std::vector<E> a(qfxtest::packed_scalars(f, n), unused);
-  for (int k = 0; k <= n / 2; ++k) {
-    const qfxtest::Slots s = qfxtest::packed_slots(f, n, k);
-    if (s.re >= 0) a[s.re] = static_cast<E>(X.re[k]);
-    const bool real_bin = k == 0 || 2 * k == n;
-    if (s.im >= 0 && !real_bin) a[s.im] = static_cast<E>(X.im[k]);
-  }
-  return a;
-}
-
-std::string kernel_name(Packed f, int n, bool f32) {
-  return qfxtest::export_name(qfxtest::inverse_family(f), n, f32 ? "32f" : "64f");
-}
-
-template <class E>
-std::vector<E> run_packed(Packed f, int n, const std::vector<E>& in, int32_t flag) {
-  const std::string name = kernel_name(f, n, sizeof(E) == 4);
-  void* fn = qfxtest::export_address(name);
-  std::vector<E> out(n, E(7));
-  EXPECT_NE(fn, nullptr) << name;
-  if (!fn) return out;
-  EXPECT_EQ(reinterpret_cast<qfxtest::KernelFn>(fn)(in.data(), out.data(), flag), QFX_STATUS_OK) << name;
-  return out;
-}
-
-// Runs a kernel on the spectrum rounded to E; the N outputs.
-template <class E>
-std::vector<E> run(Packed f, int n, const Spectrum& X, int32_t flag) {
-  return run_packed<E>(f, n, pack<E>(f, n, X), flag);
-}
+using qfxtest::inverse_kernel_name;
+using qfxtest::inverse_scale;
+using qfxtest::pack_spectrum;
+using qfxtest::run_inverse;
+using qfxtest::run_inverse_packed;
 
 template <class E>
 bool same_bits(E a, E b) {
   return std::memcmp(&a, &b, sizeof a) == 0;
-}
-
-template <class E>
-E stored_scale(int n, int32_t flag) {
-  return qfxtest::stored_scale<E>(qfxtest::ScaleFamily::Inverse, flag, n);
 }
 
 // ---------------------------------------------------------------- the formulas
@@ -454,15 +420,7 @@ std::vector<E> formulas(int n, Packed f, const Spectrum& X, E s) {
   }
 }
 
-Spectrum random_spectrum(int n, std::mt19937& rng, double scale = 1.0) {
-  std::uniform_real_distribution<double> u(-1.0, 1.0);
-  Spectrum X(n);
-  for (int k = 0; k <= n / 2; ++k) {
-    X.re[k] = scale * u(rng);
-    X.im[k] = (k == 0 || 2 * k == n) ? 0.0 : scale * u(rng);
-  }
-  return X;
-}
+using qfxtest::random_spectrum;
 
 // ---------------------------------------------------------------- formulas
 
@@ -470,45 +428,27 @@ class RealInverseGt2Formulas : public ::testing::TestWithParam<int> {};
 
 template <class E>
 void expect_formulas(int n, const Spectrum& X, const std::string& what) {
-  for (Packed f : kFormats)
-    for (int32_t flag : qfxtest::kFlags) {
-      const std::vector<E> got = run<E>(f, n, X, flag);
-      const std::vector<E> want = formulas<E>(n, f, X, stored_scale<E>(n, flag));
-      for (int i = 0; i < n; ++i)
-        EXPECT_TRUE(same_bits(got[i], want[i]))
-            << kernel_name(f, n, sizeof(E) == 4) << " flag " << flag << " " << what << ": x[" << i << "] = " << got[i]
-            << ", formula " << want[i];
-    }
+  qfxtest::expect_inverse_outputs<E>(n, X, what, [&](Packed f, E s) { return formulas<E>(n, f, X, s); });
 }
 
 // Random spectra of several magnitudes, bit for bit against the formulas in
 // every format and with every flag.
 TEST_P(RealInverseGt2Formulas, EveryOutputIsItsFormulaBitForBit) {
   const int n = GetParam();
-  std::mt19937 rng(2000 + n);
-  for (int trial = 0; trial < 40; ++trial) {
-    const double mag = std::ldexp(1.0, (trial % 9) * 7 - 28);
-    const Spectrum X = random_spectrum(n, rng, mag);
-    expect_formulas<float>(n, X, "trial " + std::to_string(trial));
-    expect_formulas<double>(n, X, "trial " + std::to_string(trial));
-  }
+  qfxtest::for_random_spectra(n, 2000 + n, [n](const Spectrum& X, const std::string& what) {
+    expect_formulas<float>(n, X, what);
+    expect_formulas<double>(n, X, what);
+  });
 }
 
 // Inputs close to each other, so that sums cancel inside the steps and an
 // early rounding or another association shows in the low bits.
 TEST_P(RealInverseGt2Formulas, CancellingInputsMatchTheStepsBitForBit) {
   const int n = GetParam();
-  std::mt19937 rng(88 + n);
-  std::uniform_int_distribution<int> pick(-3, 3);
-  for (int trial = 0; trial < 40; ++trial) {
-    Spectrum X(n);
-    for (int k = 0; k <= n / 2; ++k) {
-      X.re[k] = 1.0 + pick(rng) * 0x1p-23 + pick(rng) * 0x1p-40;
-      if (k != 0 && 2 * k != n) X.im[k] = (pick(rng) >= 0 ? 1.0 : -1.0) + pick(rng) * 0x1p-23;
-    }
-    expect_formulas<float>(n, X, "cancelling trial " + std::to_string(trial));
-    expect_formulas<double>(n, X, "cancelling trial " + std::to_string(trial));
-  }
+  qfxtest::for_cancelling_spectra(n, 88 + n, [n](const Spectrum& X, const std::string& what) {
+    expect_formulas<float>(n, X, what);
+    expect_formulas<double>(n, X, what);
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, RealInverseGt2Formulas, ::testing::ValuesIn(kWrittenOut),
@@ -520,26 +460,7 @@ class RealInverseGt2 : public ::testing::TestWithParam<int> {};
 
 template <class E>
 void expect_accurate(int n, long double bound) {
-  std::mt19937 rng(15 + n);
-  for (int trial = 0; trial < 20; ++trial) {
-    const Spectrum X = random_spectrum(n, rng);
-    std::vector<qfxtest::Cx> full(n);
-    for (int k = 0; k <= n / 2; ++k) {
-      const long double re = static_cast<E>(X.re[k]), im = static_cast<E>(X.im[k]);
-      full[k] = {re, im};
-      if (k != 0 && 2 * k != n) full[n - k] = {re, -im};
-    }
-    const std::vector<qfxtest::Cx> x = qfxtest::dft(full, +1);
-    for (Packed f : kFormats)
-      for (int32_t flag : qfxtest::kFlags) {
-        const long double s = qfxtest::exact_scale(qfxtest::ScaleFamily::Inverse, flag, n);
-        std::vector<qfxtest::Cx> want(n);
-        for (int i = 0; i < n; ++i) want[i] = x[i] * s;
-        const std::vector<E> got = run<E>(f, n, X, flag);
-        std::vector<qfxtest::Cx> got_c(got.begin(), got.end());
-        EXPECT_LT(qfxtest::relative_error(got_c, want), bound) << kernel_name(f, n, sizeof(E) == 4) << " flag " << flag;
-      }
-  }
+  qfxtest::expect_inverse_accurate<E>(n, 15 + n, bound);
 }
 
 TEST_P(RealInverseGt2, AgreesWithTheExtendedPrecisionInverse) {
@@ -566,13 +487,13 @@ void expect_formats_agree(int n) {
     const double scale = std::ldexp(1.0, trial % 11 - 5);
     const double tol = 16 * std::numeric_limits<E>::epsilon() * n * scale;
     const Spectrum X = random_spectrum(n, rng, scale);
-    const std::vector<E> ccs = run<E>(Packed::CCS, n, X, 8);
+    const std::vector<E> ccs = run_inverse<E>(Packed::CCS, n, X, 8);
     // CCS with NaN in its two unread elements.
     const std::vector<E> nan_ccs =
-        run_packed<E>(Packed::CCS, n, pack<E>(Packed::CCS, n, X, std::numeric_limits<E>::quiet_NaN()), 8);
-    const std::vector<E> pk = run<E>(Packed::Pack, n, X, 8), pm = run<E>(Packed::Perm, n, X, 8);
+        run_inverse_packed<E>(Packed::CCS, n, pack_spectrum<E>(Packed::CCS, n, X, std::numeric_limits<E>::quiet_NaN()), 8);
+    const std::vector<E> pk = run_inverse<E>(Packed::Pack, n, X, 8), pm = run_inverse<E>(Packed::Perm, n, X, 8);
     for (int i = 0; i < n; ++i) {
-      const std::string at = kernel_name(Packed::CCS, n, f32) + " trial " + std::to_string(trial) + " x[" +
+      const std::string at = inverse_kernel_name(Packed::CCS, n, f32) + " trial " + std::to_string(trial) + " x[" +
                              std::to_string(i) + "]";
       EXPECT_TRUE(same_bits(ccs[i], nan_ccs[i])) << at << ": a NaN in an unread CCS element";
       EXPECT_TRUE(same_bits(ccs[i], pm[i])) << at << ": Perm " << pm[i] << ", CCS " << ccs[i];
@@ -591,7 +512,7 @@ void expect_formats_agree(int n) {
   // single, which hides the other association on nearly every input; its
   // formula test above fixes it.)
   if (pack_departs(n, f32) && !(n == 20 && f32)) {
-    EXPECT_GT(departures, 0) << kernel_name(Packed::Pack, n, f32) << " never departs from CCS";
+    EXPECT_GT(departures, 0) << inverse_kernel_name(Packed::Pack, n, f32) << " never departs from CCS";
   }
 }
 
@@ -604,17 +525,17 @@ template <class E>
 void expect_impulses(int n) {
   for (Packed f : kFormats)
     for (int32_t flag : qfxtest::kFlags) {
-      const E s = stored_scale<E>(n, flag);
-      const std::string name = kernel_name(f, n, sizeof(E) == 4) + " flag " + std::to_string(flag);
+      const E s = inverse_scale<E>(n, flag);
+      const std::string name = inverse_kernel_name(f, n, sizeof(E) == 4) + " flag " + std::to_string(flag);
       Spectrum X(n);
       X.re[0] = 1;
-      for (E v : run<E>(f, n, X, flag)) EXPECT_TRUE(same_bits(v, s)) << name << ": X[0] = 1 gives " << v;
+      for (E v : run_inverse<E>(f, n, X, flag)) EXPECT_TRUE(same_bits(v, s)) << name << ": X[0] = 1 gives " << v;
       if (n % 2 == 0) {
         // Only X[N/2] = a, and X[0] = X[N/2] = a: (-1)^n a s, and (1 + (-1)^n) a s.
         Spectrum Y(n), Z(n);
         Y.re[n / 2] = 0.75;
         Z.re[0] = Z.re[n / 2] = 0.75;
-        const std::vector<E> y = run<E>(f, n, Y, flag), z = run<E>(f, n, Z, flag);
+        const std::vector<E> y = run_inverse<E>(f, n, Y, flag), z = run_inverse<E>(f, n, Z, flag);
         for (int i = 0; i < n; ++i) {
           EXPECT_TRUE(same_bits(y[i], (i % 2 ? E(-0.75) : E(0.75)) * s)) << name << ": X[N/2] gives x[" << i << "]";
           EXPECT_EQ(z[i], (i % 2 ? E(0) : E(1.5)) * s) << name << ": X[0] = X[N/2] gives x[" << i << "]";
@@ -626,7 +547,7 @@ void expect_impulses(int n) {
         for (int part = 0; part < 2; ++part) {
           Spectrum Z(n);
           (part ? Z.im : Z.re)[k] = 1;
-          const std::vector<E> z = run<E>(f, n, Z, flag);
+          const std::vector<E> z = run_inverse<E>(f, n, Z, flag);
           for (int i = 0; i < n; ++i) {
             const qfxtest::Cx w = qfxtest::root(static_cast<long>(k) * i, n, +1);
             const long double want = 2 * static_cast<long double>(s) * (part ? -w.imag() : w.real());
@@ -655,11 +576,11 @@ TEST_P(RealInverseGt2, DoublingOverflowsAboveHalfTheLargestFloat) {
     for (int k = 1; 2 * k < n; ++k)
       for (int part = 0; part < 2; ++part) {
         if (part == 1 && (n == 15 || n == 21) && 3 * k == n) continue;
-        const std::string name = kernel_name(f, n, true) + (part ? " Im X[" : " Re X[") + std::to_string(k) + "]";
+        const std::string name = inverse_kernel_name(f, n, true) + (part ? " Im X[" : " Re X[") + std::to_string(k) + "]";
         Spectrum Big(n), Near(n);
         (part ? Big.im : Big.re)[k] = above;
         (part ? Near.im : Near.re)[k] = below;
-        const std::vector<float> x = run<float>(f, n, Big, 8), y = run<float>(f, n, Near, 8);
+        const std::vector<float> x = run_inverse<float>(f, n, Big, 8), y = run_inverse<float>(f, n, Near, 8);
         for (int i = 0; i < n; ++i) {
           const qfxtest::Cx w = qfxtest::root(static_cast<long>(k) * i, n, +1);
           const long double coef = part ? -w.imag() : w.real();
@@ -689,10 +610,10 @@ class RealInverseGt2Undoubled : public ::testing::TestWithParam<Undoubled> {};
 template <class E>
 void expect_undoubled(int n, int k, double big) {
   for (Packed f : kFormats) {
-    const std::string name = kernel_name(f, n, sizeof(E) == 4);
+    const std::string name = inverse_kernel_name(f, n, sizeof(E) == 4);
     Spectrum X(n);
     X.im[k] = big;
-    const std::vector<E> x = run<E>(f, n, X, 8);
+    const std::vector<E> x = run_inverse<E>(f, n, X, 8);
     for (int i = 0; i < n; ++i) {
       const long double want = -2.0L * big * qfxtest::root(static_cast<long>(k) * i, n, +1).imag();
       ASSERT_TRUE(std::isfinite(x[i])) << name << ": Im X[" << k << "] = " << big << ", x[" << i << "]";
@@ -704,7 +625,7 @@ void expect_undoubled(int n, int k, double big) {
     Spectrum Y(n);
     Y.im[1] = big;
     bool overflow = false;
-    for (E v : run<E>(f, n, Y, 8)) overflow = overflow || !std::isfinite(v);
+    for (E v : run_inverse<E>(f, n, Y, 8)) overflow = overflow || !std::isfinite(v);
     EXPECT_TRUE(overflow) << name << ": Im X[1] = " << big << " is doubled and overflows";
   }
 }
@@ -733,13 +654,13 @@ template <class E>
 void expect_stated(const Stated& c) {
   for (Packed f : kFormats)
     for (int32_t flag : qfxtest::kFlags) {
-      const E s = stored_scale<E>(c.n, flag);
+      const E s = inverse_scale<E>(c.n, flag);
       Spectrum X(c.n);
       X.re[c.k] = 0.625;
-      const std::vector<E> x = run<E>(f, c.n, X, flag);
+      const std::vector<E> x = run_inverse<E>(f, c.n, X, flag);
       for (int i = 0; i < c.n; ++i)
         EXPECT_EQ(x[i], static_cast<E>(c.pattern[i % c.pattern.size()] * 0.625) * s)
-            << kernel_name(f, c.n, sizeof(E) == 4) << " flag " << flag << ": Re X[" << c.k << "], x[" << i << "]";
+            << inverse_kernel_name(f, c.n, sizeof(E) == 4) << " flag " << flag << ": Re X[" << c.k << "], x[" << i << "]";
     }
 }
 
@@ -764,15 +685,15 @@ TEST(RealInverseGt2Values, RealBinsGiveSumAndDifference) {
       X.re[0] = 0.8125;
       X.re[n / 2] = -0.3125;
       for (int32_t flag : qfxtest::kFlags) {
-        const std::vector<float> x = run<float>(f, n, X, flag);
-        const std::vector<double> y = run<double>(f, n, X, flag);
-        const float sf = stored_scale<float>(n, flag);
-        const double sd = stored_scale<double>(n, flag);
+        const std::vector<float> x = run_inverse<float>(f, n, X, flag);
+        const std::vector<double> y = run_inverse<double>(f, n, X, flag);
+        const float sf = inverse_scale<float>(n, flag);
+        const double sd = inverse_scale<double>(n, flag);
         for (int i = 0; i < n; ++i) {
           EXPECT_TRUE(same_bits(x[i], (i % 2 ? 0.8125f + 0.3125f : 0.8125f - 0.3125f) * sf))
-              << kernel_name(f, n, true) << " x[" << i << "]";
+              << inverse_kernel_name(f, n, true) << " x[" << i << "]";
           EXPECT_TRUE(same_bits(y[i], (i % 2 ? 0.8125 + 0.3125 : 0.8125 - 0.3125) * sd))
-              << kernel_name(f, n, false) << " x[" << i << "]";
+              << inverse_kernel_name(f, n, false) << " x[" << i << "]";
         }
       }
     }
@@ -790,7 +711,7 @@ TEST(RealInverseGt2Values, Length20PackAssociatesColumnTwoOtherwise) {
     X.re[10] = 1.0 + u(rng) * 1e-3;
     X.re[6] = u(rng);
     X.re[2] = u(rng);
-    const std::vector<double> ccs = run<double>(Packed::CCS, 20, X, 8), pk = run<double>(Packed::Pack, 20, X, 8);
+    const std::vector<double> ccs = run_inverse<double>(Packed::CCS, 20, X, 8), pk = run_inverse<double>(Packed::Pack, 20, X, 8);
     for (int i = 0; i < 20; ++i) {
       differ += !same_bits(ccs[i], pk[i]);
       EXPECT_NEAR(ccs[i], pk[i], 1e-15) << "x[" << i << "]";
@@ -812,21 +733,21 @@ TEST(RealInverseGt2Values, ScaleValuesOfFlagsFourAndTwo) {
     for (Packed f : kFormats) {
       Spectrum X(n);
       X.re[0] = 1;
-      const double d = run<double>(f, n, X, 4)[0];
-      const float s = run<float>(f, n, X, 4)[0];
+      const double d = run_inverse<double>(f, n, X, 4)[0];
+      const float s = run_inverse<float>(f, n, X, 4)[0];
       const long double exact = 1.0L / sqrtl(static_cast<long double>(n));
       const double nearest = static_cast<double>(exact);
       const double want = n == 18 ? std::nextafter(nearest, 1.0) : n == 15 || n == 22 ? std::nextafter(nearest, 0.0)
                                                                                       : nearest;
-      EXPECT_EQ(d, want) << kernel_name(f, n, false);
-      EXPECT_EQ(d, 1.0 / std::sqrt(static_cast<double>(n))) << kernel_name(f, n, false);
-      EXPECT_EQ(s, static_cast<float>(exact)) << kernel_name(f, n, true);
-      EXPECT_EQ(run<double>(f, n, X, 2)[0], 1.0 / n) << kernel_name(f, n, false);
-      EXPECT_EQ(run<float>(f, n, X, 2)[0], 1.0f / static_cast<float>(n)) << kernel_name(f, n, true);
+      EXPECT_EQ(d, want) << inverse_kernel_name(f, n, false);
+      EXPECT_EQ(d, 1.0 / std::sqrt(static_cast<double>(n))) << inverse_kernel_name(f, n, false);
+      EXPECT_EQ(s, static_cast<float>(exact)) << inverse_kernel_name(f, n, true);
+      EXPECT_EQ(run_inverse<double>(f, n, X, 2)[0], 1.0 / n) << inverse_kernel_name(f, n, false);
+      EXPECT_EQ(run_inverse<float>(f, n, X, 2)[0], 1.0f / static_cast<float>(n)) << inverse_kernel_name(f, n, true);
     }
   Spectrum X(14);
   X.re[0] = 1;
-  EXPECT_EQ(run<double>(Packed::CCS, 14, X, 4)[0], 0.2672612419124244);
+  EXPECT_EQ(run_inverse<double>(Packed::CCS, 14, X, 4)[0], 0.2672612419124244);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "exports.h"
 #include "packed.h"
 #include "qfxsyn.h"
+#include "real_spectrum.h"
 #include "reference.h"
 #include "scale.h"
 
@@ -35,52 +36,19 @@ const Packed kFormats[] = {Packed::CCS, Packed::Pack, Packed::Perm};
 const int kLengths[] = {24, 28, 30, 33, 35, 36};
 
 // A half spectrum: re[k], im[k] for k = 0 .. N/2 (im of the real bins unused).
-struct Spectrum {
-  std::vector<double> re, im;
-  explicit Spectrum(int n) : re(n / 2 + 1, 0.0), im(n / 2 + 1, 0.0) {}
-};
+using qfxtest::Spectrum;
 
-bool real_bin(int n, int k) { return k == 0 || 2 * k == n; }
+using qfxtest::real_bin;
 
-template <class E>
-std::vector<E> pack(Packed f, int n, const Spectrum& X) {
-  std::vector<E> a(qfxtest::packed_scalars(f, n), E(0));
-  for (int k = 0; k <= n / 2; ++k) {
-    const qfxtest::Slots s = qfxtest::packed_slots(f, n, k);
-    if (s.re >= 0) a[s.re] = static_cast<E>(X.re[k]);
-    if (s.im >= 0 && !real_bin(n, k)) a[s.im] = static_cast<E>(X.im[k]);
-  }
-  return a;
-}
-
-std::string kernel_name(Packed f, int n, bool f32) {
-  return qfxtest::export_name(qfxtest::inverse_family(f), n, f32 ? "32f" : "64f");
-}
-
-template <class E>
-std::vector<E> run_packed(Packed f, int n, const std::vector<E>& in, int32_t flag) {
-  const std::string name = kernel_name(f, n, sizeof(E) == 4);
-  void* fn = qfxtest::export_address(name);
-  std::vector<E> out(n, E(7));
-  EXPECT_NE(fn, nullptr) << name;
-  if (!fn) return out;
-  EXPECT_EQ(reinterpret_cast<qfxtest::KernelFn>(fn)(in.data(), out.data(), flag), QFX_STATUS_OK) << name;
-  return out;
-}
-
-template <class E>
-std::vector<E> run(Packed f, int n, const Spectrum& X, int32_t flag) {
-  return run_packed<E>(f, n, pack<E>(f, n, X), flag);
-}
+using qfxtest::inverse_kernel_name;
+using qfxtest::inverse_scale;
+using qfxtest::pack_spectrum;
+using qfxtest::run_inverse;
+using qfxtest::run_inverse_packed;
 
 template <class E>
 bool same_bits(E a, E b) {
   return std::memcmp(&a, &b, sizeof a) == 0;
-}
-
-template <class E>
-E stored_scale(int n, int32_t flag) {
-  return qfxtest::stored_scale<E>(qfxtest::ScaleFamily::Inverse, flag, n);
 }
 
 // ---------------------------------------------------------------- constants
@@ -564,15 +532,7 @@ std::vector<E> formulas(int n, Packed f, const Spectrum& X, E s) {
   }
 }
 
-Spectrum random_spectrum(int n, std::mt19937& rng, double scale = 1.0) {
-  std::uniform_real_distribution<double> u(-1.0, 1.0);
-  Spectrum X(n);
-  for (int k = 0; k <= n / 2; ++k) {
-    X.re[k] = scale * u(rng);
-    X.im[k] = real_bin(n, k) ? 0.0 : scale * u(rng);
-  }
-  return X;
-}
+using qfxtest::random_spectrum;
 
 // ---------------------------------------------------------------- formulas
 
@@ -580,45 +540,27 @@ class RealInverseGt3Formulas : public ::testing::TestWithParam<int> {};
 
 template <class E>
 void expect_formulas(int n, const Spectrum& X, const std::string& what) {
-  for (Packed f : kFormats)
-    for (int32_t flag : qfxtest::kFlags) {
-      const std::vector<E> got = run<E>(f, n, X, flag);
-      const std::vector<E> want = formulas<E>(n, f, X, stored_scale<E>(n, flag));
-      for (int i = 0; i < n; ++i)
-        EXPECT_TRUE(same_bits(got[i], want[i]))
-            << kernel_name(f, n, sizeof(E) == 4) << " flag " << flag << " " << what << ": x[" << i << "] = " << got[i]
-            << ", formula " << want[i];
-    }
+  qfxtest::expect_inverse_outputs<E>(n, X, what, [&](Packed f, E s) { return formulas<E>(n, f, X, s); });
 }
 
 // Random spectra of several magnitudes, bit for bit against the formulas in
 // every format and with every flag.
 TEST_P(RealInverseGt3Formulas, EveryOutputIsItsFormulaBitForBit) {
   const int n = GetParam();
-  std::mt19937 rng(3000 + n);
-  for (int trial = 0; trial < 40; ++trial) {
-    const double mag = std::ldexp(1.0, (trial % 9) * 7 - 28);
-    const Spectrum X = random_spectrum(n, rng, mag);
-    expect_formulas<float>(n, X, "trial " + std::to_string(trial));
-    expect_formulas<double>(n, X, "trial " + std::to_string(trial));
-  }
+  qfxtest::for_random_spectra(n, 3000 + n, [n](const Spectrum& X, const std::string& what) {
+    expect_formulas<float>(n, X, what);
+    expect_formulas<double>(n, X, what);
+  });
 }
 
 // Inputs near 1 whose sums cancel inside the steps, where a step rounded at
 // another point, or a term taken in another order, shows in the last bits.
 TEST_P(RealInverseGt3Formulas, CancellingInputsMatchTheStepsBitForBit) {
   const int n = GetParam();
-  std::mt19937 rng(91 + n);
-  std::uniform_int_distribution<int> pick(-3, 3);
-  for (int trial = 0; trial < 40; ++trial) {
-    Spectrum X(n);
-    for (int k = 0; k <= n / 2; ++k) {
-      X.re[k] = 1.0 + pick(rng) * 0x1p-23 + pick(rng) * 0x1p-40;
-      if (!real_bin(n, k)) X.im[k] = (pick(rng) >= 0 ? 1.0 : -1.0) + pick(rng) * 0x1p-23;
-    }
-    expect_formulas<float>(n, X, "cancelling trial " + std::to_string(trial));
-    expect_formulas<double>(n, X, "cancelling trial " + std::to_string(trial));
-  }
+  qfxtest::for_cancelling_spectra(n, 91 + n, [n](const Spectrum& X, const std::string& what) {
+    expect_formulas<float>(n, X, what);
+    expect_formulas<double>(n, X, what);
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, RealInverseGt3Formulas, ::testing::ValuesIn(kFormulaLengths),
@@ -638,12 +580,12 @@ TEST_P(RealInverseGt3, FormatsAgreeBitForBitButTheNamedVariant) {
   for (int trial = 0; trial < 60; ++trial) {
     const Spectrum X = random_spectrum(n, rng, std::ldexp(1.0, trial % 5 - 2));
     for (int32_t flag : qfxtest::kFlags) {
-      const std::vector<float> f_ccs = run<float>(Packed::CCS, n, X, flag);
-      const std::vector<float> f_pack = run<float>(Packed::Pack, n, X, flag);
-      const std::vector<float> f_perm = run<float>(Packed::Perm, n, X, flag);
-      const std::vector<double> d_ccs = run<double>(Packed::CCS, n, X, flag);
-      const std::vector<double> d_pack = run<double>(Packed::Pack, n, X, flag);
-      const std::vector<double> d_perm = run<double>(Packed::Perm, n, X, flag);
+      const std::vector<float> f_ccs = run_inverse<float>(Packed::CCS, n, X, flag);
+      const std::vector<float> f_pack = run_inverse<float>(Packed::Pack, n, X, flag);
+      const std::vector<float> f_perm = run_inverse<float>(Packed::Perm, n, X, flag);
+      const std::vector<double> d_ccs = run_inverse<double>(Packed::CCS, n, X, flag);
+      const std::vector<double> d_pack = run_inverse<double>(Packed::Pack, n, X, flag);
+      const std::vector<double> d_perm = run_inverse<double>(Packed::Perm, n, X, flag);
       bool differs = false;
       float largest = 0;
       for (float v : f_ccs) largest = std::max(largest, std::fabs(v));
@@ -669,26 +611,7 @@ TEST_P(RealInverseGt3, FormatsAgreeBitForBitButTheNamedVariant) {
 
 template <class E>
 void expect_accurate(int n, long double bound) {
-  std::mt19937 rng(5 + n);
-  for (int trial = 0; trial < 20; ++trial) {
-    const Spectrum X = random_spectrum(n, rng);
-    std::vector<qfxtest::Cx> full(n);
-    for (int k = 0; k <= n / 2; ++k) {
-      const long double re = static_cast<E>(X.re[k]), im = real_bin(n, k) ? 0.0L : static_cast<E>(X.im[k]);
-      full[k] = {re, im};
-      if (!real_bin(n, k)) full[n - k] = {re, -im};
-    }
-    const std::vector<qfxtest::Cx> x = qfxtest::dft(full, +1);
-    for (Packed f : kFormats)
-      for (int32_t flag : qfxtest::kFlags) {
-        const long double s = qfxtest::exact_scale(qfxtest::ScaleFamily::Inverse, flag, n);
-        std::vector<qfxtest::Cx> want(n);
-        for (int i = 0; i < n; ++i) want[i] = x[i] * s;
-        const std::vector<E> got = run<E>(f, n, X, flag);
-        std::vector<qfxtest::Cx> got_c(got.begin(), got.end());
-        EXPECT_LT(qfxtest::relative_error(got_c, want), bound) << kernel_name(f, n, sizeof(E) == 4) << " flag " << flag;
-      }
-  }
+  qfxtest::expect_inverse_accurate<E>(n, 5 + n, bound);
 }
 
 TEST_P(RealInverseGt3, AgreesWithTheExtendedPrecisionInverse) {
@@ -704,16 +627,16 @@ template <class E>
 void expect_impulses(int n) {
   for (Packed f : kFormats)
     for (int32_t flag : qfxtest::kFlags) {
-      const E s = stored_scale<E>(n, flag);
-      const std::string name = kernel_name(f, n, sizeof(E) == 4) + " flag " + std::to_string(flag);
-      for (E v : run<E>(f, n, Spectrum(n), flag)) EXPECT_TRUE(same_bits(v, E(0))) << name << ": zeros give " << v;
+      const E s = inverse_scale<E>(n, flag);
+      const std::string name = inverse_kernel_name(f, n, sizeof(E) == 4) + " flag " + std::to_string(flag);
+      for (E v : run_inverse<E>(f, n, Spectrum(n), flag)) EXPECT_TRUE(same_bits(v, E(0))) << name << ": zeros give " << v;
       Spectrum X(n);
       X.re[0] = 1.5;
-      for (E v : run<E>(f, n, X, flag)) EXPECT_TRUE(same_bits(v, E(1.5) * s)) << name << ": X[0] = 1.5 gives " << v;
+      for (E v : run_inverse<E>(f, n, X, flag)) EXPECT_TRUE(same_bits(v, E(1.5) * s)) << name << ": X[0] = 1.5 gives " << v;
       if (n % 2 == 0) {
         Spectrum Y(n);
         Y.re[n / 2] = 1.5;
-        const std::vector<E> y = run<E>(f, n, Y, flag);
+        const std::vector<E> y = run_inverse<E>(f, n, Y, flag);
         for (int i = 0; i < n; ++i)
           EXPECT_TRUE(same_bits(y[i], i % 2 ? -(E(1.5) * s) : E(1.5) * s)) << name << ": X[N/2] gives x[" << i << "]";
       }
@@ -722,7 +645,7 @@ void expect_impulses(int n) {
         for (int part = 0; part < 2; ++part) {
           Spectrum Z(n);
           (part ? Z.im : Z.re)[k] = 1;
-          const std::vector<E> z = run<E>(f, n, Z, flag);
+          const std::vector<E> z = run_inverse<E>(f, n, Z, flag);
           for (int i = 0; i < n; ++i) {
             const qfxtest::Cx w = qfxtest::root(static_cast<long>(k) * i, n, +1);
             const long double want = 2 * static_cast<long double>(s) * (part ? -w.imag() : w.real());
@@ -744,11 +667,11 @@ template <class E>
 void expect_ccs_slots_ignored(int n) {
   std::mt19937 rng(17 + n);
   const Spectrum X = random_spectrum(n, rng);
-  std::vector<E> in = pack<E>(Packed::CCS, n, X);
-  const std::vector<E> plain = run_packed<E>(Packed::CCS, n, in, 8);
+  std::vector<E> in = pack_spectrum<E>(Packed::CCS, n, X);
+  const std::vector<E> plain = run_inverse_packed<E>(Packed::CCS, n, in, 8);
   in[1] = std::numeric_limits<E>::quiet_NaN();
   if (n % 2 == 0) in[n + 1] = std::numeric_limits<E>::quiet_NaN();
-  const std::vector<E> with_nan = run_packed<E>(Packed::CCS, n, in, 8);
+  const std::vector<E> with_nan = run_inverse_packed<E>(Packed::CCS, n, in, 8);
   for (int i = 0; i < n; ++i) EXPECT_TRUE(same_bits(plain[i], with_nan[i])) << "N " << n << " x[" << i << "]";
 }
 
@@ -766,10 +689,10 @@ template <class E>
 void expect_doubling_overflow(int n, int k) {
   const E big = std::numeric_limits<E>::max() / E(2);
   for (Packed f : kFormats) {
-    const std::string name = kernel_name(f, n, sizeof(E) == 4);
+    const std::string name = inverse_kernel_name(f, n, sizeof(E) == 4);
     Spectrum X(n);
     X.re[k] = static_cast<double>(big) * (1 + 0x1p-20);
-    const std::vector<E> x = run<E>(f, n, X, 1);
+    const std::vector<E> x = run_inverse<E>(f, n, X, 1);
     EXPECT_TRUE(std::isinf(x[0]) && x[0] > 0) << name << ": Re X[" << k << "] above half the largest, x[0] = " << x[0];
     for (int i = 0; i < n; ++i)
       if (std::fabs(cos_of(static_cast<long>(k) * i, n)) > 1e-6) {
@@ -777,7 +700,7 @@ void expect_doubling_overflow(int n, int k) {
       }
     Spectrum Y(n);
     Y.re[k] = static_cast<double>(big);
-    const std::vector<E> y = run<E>(f, n, Y, 1);
+    const std::vector<E> y = run_inverse<E>(f, n, Y, 1);
     EXPECT_TRUE(same_bits(y[0], big * E(2))) << name << ": Re X[" << k << "] half the largest, x[0] = " << y[0];
   }
 }
@@ -804,8 +727,8 @@ void expect_column_spectra() {
   std::uniform_real_distribution<double> u(-1.0, 1.0);
   for (Packed f : kFormats)
     for (int32_t flag : qfxtest::kFlags) {
-      const E s24 = stored_scale<E>(24, flag), s28 = stored_scale<E>(28, flag), s30 = stored_scale<E>(30, flag),
-              s36 = stored_scale<E>(36, flag);
+      const E s24 = inverse_scale<E>(24, flag), s28 = inverse_scale<E>(28, flag), s30 = inverse_scale<E>(30, flag),
+              s36 = inverse_scale<E>(36, flag);
       const std::string fl = " flag " + std::to_string(flag);
       // 28: X[0], X[7], X[14]: x[n] by n mod 4.
       {
@@ -813,9 +736,9 @@ void expect_column_spectra() {
         X.re[0] = u(rng), X.re[7] = u(rng), X.im[7] = u(rng), X.re[14] = u(rng);
         const E r0 = E(X.re[0]), r14 = E(X.re[14]), a = E(X.re[7]) * E(2), b = E(X.im[7]) * E(2);
         const E want[4] = {(r0 + r14) + a, (r0 - r14) - b, (r0 + r14) - a, (r0 - r14) + b};
-        const std::vector<E> x = run<E>(f, 28, X, flag);
+        const std::vector<E> x = run_inverse<E>(f, 28, X, flag);
         for (int i = 0; i < 28; ++i)
-          EXPECT_TRUE(same_bits(x[i], want[i % 4] * s28)) << kernel_name(f, 28, sizeof(E) == 4) << fl << " x[" << i << "]";
+          EXPECT_TRUE(same_bits(x[i], want[i % 4] * s28)) << inverse_kernel_name(f, 28, sizeof(E) == 4) << fl << " x[" << i << "]";
       }
       // 36: X[0], X[9], X[18]: x[n] = X[0] + (-1)^n X[18] + 2 Re(X[9] i^n).
       {
@@ -823,29 +746,29 @@ void expect_column_spectra() {
         X.re[0] = u(rng), X.re[9] = u(rng), X.im[9] = u(rng), X.re[18] = u(rng);
         const E r0 = E(X.re[0]), r18 = E(X.re[18]), a = E(X.re[9]) * E(2), b = E(X.im[9]) * E(2);
         const E want[4] = {(r0 + r18) + a, (r0 - r18) - b, (r0 + r18) - a, (r0 - r18) + b};
-        const std::vector<E> x = run<E>(f, 36, X, flag);
+        const std::vector<E> x = run_inverse<E>(f, 36, X, flag);
         for (int i = 0; i < 36; ++i)
-          EXPECT_TRUE(same_bits(x[i], want[i % 4] * s36)) << kernel_name(f, 36, sizeof(E) == 4) << fl << " x[" << i << "]";
+          EXPECT_TRUE(same_bits(x[i], want[i % 4] * s36)) << inverse_kernel_name(f, 36, sizeof(E) == 4) << fl << " x[" << i << "]";
       }
       // 36: X[12] alone (class-0 bin 3 of every row): period 3.
       {
         Spectrum X(36);
         X.re[12] = u(rng), X.im[12] = u(rng);
-        const std::vector<E> x = run<E>(f, 36, X, flag);
+        const std::vector<E> x = run_inverse<E>(f, 36, X, flag);
         for (int i = 3; i < 36; ++i)
-          EXPECT_TRUE(same_bits(x[i], x[i % 3])) << kernel_name(f, 36, sizeof(E) == 4) << fl << " X[12], x[" << i << "]";
+          EXPECT_TRUE(same_bits(x[i], x[i % 3])) << inverse_kernel_name(f, 36, sizeof(E) == 4) << fl << " X[12], x[" << i << "]";
       }
       // 24: X[12] alone: (-1)^n X[12]*s; 30: X[0] and X[15] alone.
       {
         Spectrum X(24);
         X.re[12] = u(rng);
-        const std::vector<E> x = run<E>(f, 24, X, flag);
+        const std::vector<E> x = run_inverse<E>(f, 24, X, flag);
         for (int i = 0; i < 24; ++i)
           EXPECT_TRUE(same_bits(x[i], (i % 2 ? -E(X.re[12]) : E(X.re[12])) * s24)) << "24" << fl << " x[" << i << "]";
         Spectrum Y(30);
         Y.re[0] = u(rng), Y.re[15] = u(rng);
         const E r0 = E(Y.re[0]), r15 = E(Y.re[15]);
-        const std::vector<E> y = run<E>(f, 30, Y, flag);
+        const std::vector<E> y = run_inverse<E>(f, 30, Y, flag);
         for (int i = 0; i < 30; ++i)
           EXPECT_TRUE(same_bits(y[i], (i % 2 ? r0 - r15 : r0 + r15) * s30)) << "30" << fl << " x[" << i << "]";
       }
@@ -854,23 +777,23 @@ void expect_column_spectra() {
       {
         Spectrum X(35);
         X.re[0] = u(rng), X.re[7] = u(rng), X.im[7] = u(rng), X.re[14] = u(rng), X.im[14] = u(rng);
-        const std::vector<E> x = run<E>(f, 35, X, flag);
+        const std::vector<E> x = run_inverse<E>(f, 35, X, flag);
         for (int i = 5; i < 35; ++i)
-          EXPECT_TRUE(same_bits(x[i], x[i % 5])) << kernel_name(f, 35, sizeof(E) == 4) << fl << " x[" << i << "]";
+          EXPECT_TRUE(same_bits(x[i], x[i % 5])) << inverse_kernel_name(f, 35, sizeof(E) == 4) << fl << " x[" << i << "]";
         for (int n : {30, 33}) {
           Spectrum Y(n);
           Y.re[0] = u(rng), Y.re[n / 3] = u(rng), Y.im[n / 3] = u(rng);
-          const std::vector<E> y = run<E>(f, n, Y, flag);
+          const std::vector<E> y = run_inverse<E>(f, n, Y, flag);
           for (int i = 3; i < n; ++i)
-            EXPECT_TRUE(same_bits(y[i], y[i % 3])) << kernel_name(f, n, sizeof(E) == 4) << fl << " x[" << i << "]";
+            EXPECT_TRUE(same_bits(y[i], y[i % 3])) << inverse_kernel_name(f, n, sizeof(E) == 4) << fl << " x[" << i << "]";
           // x[n] = (X[0] + 2 Re X[N/3] cos(2 pi n/3) - 2 Im X[N/3] sin(2 pi n/3)) s.
-          const long double s = static_cast<long double>(stored_scale<E>(n, flag));
+          const long double s = static_cast<long double>(inverse_scale<E>(n, flag));
           for (int i = 0; i < 3; ++i) {
             const long double want = (static_cast<E>(Y.re[0]) + 2.0L * static_cast<E>(Y.re[n / 3]) * cosl(2 * kPi * i / 3) -
                                       2.0L * static_cast<E>(Y.im[n / 3]) * sinl(2 * kPi * i / 3)) *
                                      s;
             EXPECT_NEAR(static_cast<double>(y[i]), static_cast<double>(want), sizeof(E) == 4 ? 2e-6 : 4e-15)
-                << kernel_name(f, n, sizeof(E) == 4) << fl << " x[" << i << "]";
+                << inverse_kernel_name(f, n, sizeof(E) == 4) << fl << " x[" << i << "]";
           }
         }
       }
@@ -896,16 +819,16 @@ TEST(RealInverseGt3Stated, OneBinOfAColumnReachesEveryOutput) {
     for (Packed f : kFormats) {
       Spectrum X(c.n);
       X.re[c.k] = u(rng), X.im[c.k] = u(rng);
-      const std::vector<float> xf = run<float>(f, c.n, X, 1);
-      const std::vector<double> xd = run<double>(f, c.n, X, 1);
+      const std::vector<float> xf = run_inverse<float>(f, c.n, X, 1);
+      const std::vector<double> xd = run_inverse<double>(f, c.n, X, 1);
       for (int i = 0; i < c.n; ++i) {
         const qfxtest::Cx w = qfxtest::root(static_cast<long>(c.k) * i, c.n, +1);
         const long double want = 2 * (static_cast<long double>(X.re[c.k]) * w.real() -
                                       static_cast<long double>(X.im[c.k]) * w.imag());
         const long double wantf = 2 * (static_cast<long double>(static_cast<float>(X.re[c.k])) * w.real() -
                                        static_cast<long double>(static_cast<float>(X.im[c.k])) * w.imag());
-        EXPECT_NEAR(xd[i], static_cast<double>(want), 4e-15) << kernel_name(f, c.n, false) << " x[" << i << "]";
-        EXPECT_NEAR(xf[i], static_cast<double>(wantf), 1e-6) << kernel_name(f, c.n, true) << " x[" << i << "]";
+        EXPECT_NEAR(xd[i], static_cast<double>(want), 4e-15) << inverse_kernel_name(f, c.n, false) << " x[" << i << "]";
+        EXPECT_NEAR(xf[i], static_cast<double>(wantf), 1e-6) << inverse_kernel_name(f, c.n, true) << " x[" << i << "]";
       }
     }
 }
@@ -924,8 +847,8 @@ TEST(RealInverseGt3Stated, UndoubledImaginaryPartsMeetSqrt3) {
         using E = decltype(zero);
         Spectrum X(c.n);
         X.im[c.k] = big;
-        const std::vector<E> x = run<E>(f, c.n, X, 8);
-        const std::string name = kernel_name(f, c.n, sizeof(E) == 4);
+        const std::vector<E> x = run_inverse<E>(f, c.n, X, 8);
+        const std::string name = inverse_kernel_name(f, c.n, sizeof(E) == 4);
         for (int i = 0; i < c.n; ++i) {
           const long double want = -2.0L * big * qfxtest::root(static_cast<long>(c.k) * i, c.n, +1).imag();
           ASSERT_TRUE(std::isfinite(x[i])) << name << ": Im X[" << c.k << "], x[" << i << "]";
@@ -934,7 +857,7 @@ TEST(RealInverseGt3Stated, UndoubledImaginaryPartsMeetSqrt3) {
         Spectrum Y(c.n);
         Y.im[1] = big;
         bool overflow = false;
-        for (E v : run<E>(f, c.n, Y, 8)) overflow = overflow || !std::isfinite(v);
+        for (E v : run_inverse<E>(f, c.n, Y, 8)) overflow = overflow || !std::isfinite(v);
         EXPECT_TRUE(overflow) << name << ": Im X[1] is doubled and overflows";
       };
       check(0.0f, 1.9e38);

@@ -19,6 +19,7 @@
 #include "exports.h"
 #include "packed.h"
 #include "qfxsyn.h"
+#include "real_spectrum.h"
 #include "reference.h"
 #include "scale.h"
 
@@ -31,46 +32,15 @@ const int kLengths[] = {6, 10, 12, 9, 27};
 
 // A half spectrum: re[k], im[k] for k = 0 .. N/2 (im[0] and, for even N,
 // im[N/2] unused).
-struct Spectrum {
-  std::vector<double> re, im;
-  explicit Spectrum(int n) : re(n / 2 + 1, 0.0), im(n / 2 + 1, 0.0) {}
-};
+using qfxtest::Spectrum;
 
-template <class E>
-std::vector<E> pack(Packed f, int n, const Spectrum& X) {
-  std::vector<E> a(qfxtest::packed_scalars(f, n), E(0));
-  for (int k = 0; k <= n / 2; ++k) {
-    const qfxtest::Slots s = qfxtest::packed_slots(f, n, k);
-    if (s.re >= 0) a[s.re] = static_cast<E>(X.re[k]);
-    const bool real_bin = k == 0 || 2 * k == n;
-    if (s.im >= 0 && !real_bin) a[s.im] = static_cast<E>(X.im[k]);
-  }
-  return a;
-}
-
-std::string kernel_name(Packed f, int n, bool f32) {
-  return qfxtest::export_name(qfxtest::inverse_family(f), n, f32 ? "32f" : "64f");
-}
-
-// Runs a kernel on the spectrum rounded to E; the N outputs.
-template <class E>
-std::vector<E> run(Packed f, int n, const Spectrum& X, int32_t flag) {
-  const std::string name = kernel_name(f, n, sizeof(E) == 4);
-  void* fn = qfxtest::export_address(name);
-  std::vector<E> out(n, E(7));
-  EXPECT_NE(fn, nullptr) << name;
-  if (!fn) return out;
-  const std::vector<E> in = pack<E>(f, n, X);
-  EXPECT_EQ(reinterpret_cast<qfxtest::KernelFn>(fn)(in.data(), out.data(), flag), QFX_STATUS_OK) << name;
-  return out;
-}
+using qfxtest::inverse_kernel_name;
+using qfxtest::inverse_scale;
+using qfxtest::pack_spectrum;
+using qfxtest::run_inverse;
+using qfxtest::run_inverse_packed;
 
 using qfxtest::same_bits;
-
-template <class E>
-E stored_scale(int n, int32_t flag) {
-  return qfxtest::stored_scale<E>(qfxtest::ScaleFamily::Inverse, flag, n);
-}
 
 // ---------------------------------------------------------------- the formulas
 //
@@ -309,15 +279,7 @@ std::vector<E> formulas(int n, const Spectrum& X, E s) {
   }
 }
 
-Spectrum random_spectrum(int n, std::mt19937& rng, double scale = 1.0) {
-  std::uniform_real_distribution<double> u(-1.0, 1.0);
-  Spectrum X(n);
-  for (int k = 0; k <= n / 2; ++k) {
-    X.re[k] = scale * u(rng);
-    X.im[k] = (k == 0 || 2 * k == n) ? 0.0 : scale * u(rng);
-  }
-  return X;
-}
+using qfxtest::random_spectrum;
 
 // ---------------------------------------------------------------- tests
 
@@ -349,15 +311,7 @@ TEST(RealInverseGtCtConstants, WrittenOutConstantsAreThePrintedOnes) {
 
 template <class E>
 void expect_formulas(int n, const Spectrum& X, const std::string& what) {
-  for (Packed f : kFormats)
-    for (int32_t flag : qfxtest::kFlags) {
-      const std::vector<E> got = run<E>(f, n, X, flag);
-      const std::vector<E> want = formulas<E>(n, X, stored_scale<E>(n, flag));
-      for (int i = 0; i < n; ++i)
-        EXPECT_TRUE(same_bits(got[i], want[i]))
-            << kernel_name(f, n, sizeof(E) == 4) << " flag " << flag << " " << what << ": x[" << i << "] = " << got[i]
-            << ", formula " << want[i];
-    }
+  qfxtest::expect_inverse_outputs<E>(n, X, what, [&](Packed, E s) { return formulas<E>(n, X, s); });
 }
 
 // Random spectra of several magnitudes, bit for bit against the formulas in
@@ -365,13 +319,10 @@ void expect_formulas(int n, const Spectrum& X, const std::string& what) {
 // flags 1 and 8 with each other).
 TEST_P(RealInverseGtCt, EveryOutputIsItsFormulaBitForBit) {
   const int n = GetParam();
-  std::mt19937 rng(1000 + n);
-  for (int trial = 0; trial < 40; ++trial) {
-    const double mag = std::ldexp(1.0, (trial % 9) * 7 - 28);
-    const Spectrum X = random_spectrum(n, rng, mag);
-    expect_formulas<float>(n, X, "trial " + std::to_string(trial));
-    expect_formulas<double>(n, X, "trial " + std::to_string(trial));
-  }
+  qfxtest::for_random_spectra(n, 1000 + n, [n](const Spectrum& X, const std::string& what) {
+    expect_formulas<float>(n, X, what);
+    expect_formulas<double>(n, X, what);
+  });
 }
 
 // Inputs where the single-precision steps differ from single arithmetic:
@@ -379,42 +330,15 @@ TEST_P(RealInverseGtCt, EveryOutputIsItsFormulaBitForBit) {
 // the H0 sum of length 27 lose their low bits when rounded early).
 TEST_P(RealInverseGtCt, CancellingInputsMatchTheStepsBitForBit) {
   const int n = GetParam();
-  std::mt19937 rng(77 + n);
-  std::uniform_int_distribution<int> pick(-3, 3);
-  for (int trial = 0; trial < 40; ++trial) {
-    Spectrum X(n);
-    for (int k = 0; k <= n / 2; ++k) {
-      X.re[k] = 1.0 + pick(rng) * 0x1p-23 + pick(rng) * 0x1p-40;
-      if (k != 0 && 2 * k != n) X.im[k] = (pick(rng) >= 0 ? 1.0 : -1.0) + pick(rng) * 0x1p-23;
-    }
-    expect_formulas<float>(n, X, "cancelling trial " + std::to_string(trial));
-    expect_formulas<double>(n, X, "cancelling trial " + std::to_string(trial));
-  }
+  qfxtest::for_cancelling_spectra(n, 77 + n, [n](const Spectrum& X, const std::string& what) {
+    expect_formulas<float>(n, X, what);
+    expect_formulas<double>(n, X, what);
+  });
 }
 
 template <class E>
 void expect_accurate(int n, long double bound) {
-  std::mt19937 rng(5 + n);
-  for (int trial = 0; trial < 20; ++trial) {
-    const Spectrum X = random_spectrum(n, rng);
-    // The full spectrum of the values the kernel reads.
-    std::vector<qfxtest::Cx> full(n);
-    for (int k = 0; k <= n / 2; ++k) {
-      const long double re = static_cast<E>(X.re[k]), im = static_cast<E>(X.im[k]);
-      full[k] = {re, im};
-      if (k != 0 && 2 * k != n) full[n - k] = {re, -im};
-    }
-    const std::vector<qfxtest::Cx> x = qfxtest::dft(full, +1);
-    for (Packed f : kFormats)
-      for (int32_t flag : qfxtest::kFlags) {
-        const long double s = qfxtest::exact_scale(qfxtest::ScaleFamily::Inverse, flag, n);
-        std::vector<qfxtest::Cx> want(n);
-        for (int i = 0; i < n; ++i) want[i] = x[i] * s;
-        const std::vector<E> got = run<E>(f, n, X, flag);
-        std::vector<qfxtest::Cx> got_c(got.begin(), got.end());
-        EXPECT_LT(qfxtest::relative_error(got_c, want), bound) << kernel_name(f, n, sizeof(E) == 4) << " flag " << flag;
-      }
-  }
+  qfxtest::expect_inverse_accurate<E>(n, 5 + n, bound);
 }
 
 TEST_P(RealInverseGtCt, AgreesWithTheExtendedPrecisionInverse) {
@@ -426,15 +350,15 @@ template <class E>
 void expect_impulses(int n) {
   for (Packed f : kFormats)
     for (int32_t flag : qfxtest::kFlags) {
-      const E s = stored_scale<E>(n, flag);
-      const std::string name = kernel_name(f, n, sizeof(E) == 4) + " flag " + std::to_string(flag);
+      const E s = inverse_scale<E>(n, flag);
+      const std::string name = inverse_kernel_name(f, n, sizeof(E) == 4) + " flag " + std::to_string(flag);
       Spectrum X(n);
       X.re[0] = 1;
-      for (E v : run<E>(f, n, X, flag)) EXPECT_TRUE(same_bits(v, s)) << name << ": X[0] = 1 gives " << v;
+      for (E v : run_inverse<E>(f, n, X, flag)) EXPECT_TRUE(same_bits(v, s)) << name << ": X[0] = 1 gives " << v;
       if (n % 2 == 0) {
         Spectrum Y(n);
         Y.re[n / 2] = 1;
-        const std::vector<E> y = run<E>(f, n, Y, flag);
+        const std::vector<E> y = run_inverse<E>(f, n, Y, flag);
         for (int i = 0; i < n; ++i)
           EXPECT_TRUE(same_bits(y[i], i % 2 ? -s : s)) << name << ": X[N/2] = 1 gives x[" << i << "] = " << y[i];
       }
@@ -444,7 +368,7 @@ void expect_impulses(int n) {
         for (int part = 0; part < 2; ++part) {
           Spectrum Z(n);
           (part ? Z.im : Z.re)[k] = 1;
-          const std::vector<E> z = run<E>(f, n, Z, flag);
+          const std::vector<E> z = run_inverse<E>(f, n, Z, flag);
           for (int i = 0; i < n; ++i) {
             const qfxtest::Cx w = qfxtest::root(static_cast<long>(k) * i, n, +1);
             const long double want = 2 * static_cast<long double>(s) * (part ? -w.imag() : w.real());
@@ -477,10 +401,10 @@ class RealInverseUndoubled : public ::testing::TestWithParam<Undoubled> {};
 template <class E>
 void expect_undoubled(int n, int k, double big) {
   for (Packed f : kFormats) {
-    const std::string name = kernel_name(f, n, sizeof(E) == 4);
+    const std::string name = inverse_kernel_name(f, n, sizeof(E) == 4);
     Spectrum X(n);
     X.im[k] = big;
-    const std::vector<E> x = run<E>(f, n, X, 8);
+    const std::vector<E> x = run_inverse<E>(f, n, X, 8);
     for (int i = 0; i < n; ++i) {
       const long double want = -2.0L * big * qfxtest::root(static_cast<long>(k) * i, n, +1).imag();
       ASSERT_TRUE(std::isfinite(x[i])) << name << ": Im X[" << k << "] = " << big << ", x[" << i << "]";
@@ -491,7 +415,7 @@ void expect_undoubled(int n, int k, double big) {
     Spectrum Y(n);
     Y.im[1] = big;
     bool overflow = false;
-    for (E v : run<E>(f, n, Y, 8)) overflow = overflow || !std::isfinite(v);
+    for (E v : run_inverse<E>(f, n, Y, 8)) overflow = overflow || !std::isfinite(v);
     EXPECT_TRUE(overflow) << name << ": Im X[1] = " << big << " is doubled and overflows";
   }
 }

@@ -1,0 +1,158 @@
+// The half spectra that the tests of the real inverse kernels feed them:
+// bins 0 to n/2 of a real signal's spectrum, in double.
+#ifndef QFX_TEST_REAL_SPECTRUM_H
+#define QFX_TEST_REAL_SPECTRUM_H
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "bits.h"
+#include "exports.h"
+#include "packed.h"
+#include "qfxsyn.h"
+#include "reference.h"
+#include "scale.h"
+
+namespace qfxtest {
+
+struct Spectrum {
+  std::vector<double> re, im;
+  explicit Spectrum(int n) : re(n / 2 + 1, 0.0), im(n / 2 + 1, 0.0) {}
+};
+
+// Bin 0, and bin n/2 of an even n, have no imaginary part.
+inline bool real_bin(int n, int k) { return k == 0 || 2 * k == n; }
+
+// Values uniform in [-scale, scale], the imaginary parts of the real bins 0.
+inline Spectrum random_spectrum(int n, std::mt19937& rng, double scale = 1.0) {
+  std::uniform_real_distribution<double> u(-1.0, 1.0);
+  Spectrum X(n);
+  for (int k = 0; k <= n / 2; ++k) {
+    X.re[k] = scale * u(rng);
+    X.im[k] = real_bin(n, k) ? 0.0 : scale * u(rng);
+  }
+  return X;
+}
+
+// Values close to each other (near 1, imaginary parts near +-1), so that
+// sums cancel inside the steps and an early rounding or another association
+// shows in the low bits.
+inline Spectrum cancelling_spectrum(int n, std::mt19937& rng) {
+  std::uniform_int_distribution<int> pick(-3, 3);
+  Spectrum X(n);
+  for (int k = 0; k <= n / 2; ++k) {
+    X.re[k] = 1.0 + pick(rng) * 0x1p-23 + pick(rng) * 0x1p-40;
+    if (!real_bin(n, k)) X.im[k] = (pick(rng) >= 0 ? 1.0 : -1.0) + pick(rng) * 0x1p-23;
+  }
+  return X;
+}
+
+// The spectrum rounded to E in packed format f; the slots no bin fills hold
+// unused.
+template <class E>
+std::vector<E> pack_spectrum(Packed f, int n, const Spectrum& X, E unused = E(0)) {
+  std::vector<E> a(packed_scalars(f, n), unused);
+  for (int k = 0; k <= n / 2; ++k) {
+    const Slots s = packed_slots(f, n, k);
+    if (s.re >= 0) a[s.re] = static_cast<E>(X.re[k]);
+    if (s.im >= 0 && !real_bin(n, k)) a[s.im] = static_cast<E>(X.im[k]);
+  }
+  return a;
+}
+
+inline std::string inverse_kernel_name(Packed f, int n, bool f32) {
+  return export_name(inverse_family(f), n, f32 ? "32f" : "64f");
+}
+
+// The real inverse kernel of format f on packed scalars; the N outputs.
+template <class E>
+std::vector<E> run_inverse_packed(Packed f, int n, const std::vector<E>& in, int32_t flag) {
+  const std::string name = inverse_kernel_name(f, n, sizeof(E) == 4);
+  void* fn = export_address(name);
+  std::vector<E> out(n, E(7));
+  EXPECT_NE(fn, nullptr) << name;
+  if (!fn) return out;
+  EXPECT_EQ(reinterpret_cast<KernelFn>(fn)(in.data(), out.data(), flag), QFX_STATUS_OK) << name;
+  return out;
+}
+
+// The kernel on the spectrum rounded to E.
+template <class E>
+std::vector<E> run_inverse(Packed f, int n, const Spectrum& X, int32_t flag) {
+  return run_inverse_packed<E>(f, n, pack_spectrum<E>(f, n, X), flag);
+}
+
+template <class E>
+E inverse_scale(int n, int32_t flag) {
+  return stored_scale<E>(ScaleFamily::Inverse, flag, n);
+}
+
+// Every output of the kernel in each format and with each flag against want
+// (format, stored scale), bit for bit.
+template <class E, class Want>
+void expect_inverse_outputs(int n, const Spectrum& X, const std::string& what, Want want_of) {
+  for (Packed f : {Packed::CCS, Packed::Pack, Packed::Perm})
+    for (int32_t flag : kFlags) {
+      const std::vector<E> got = run_inverse<E>(f, n, X, flag);
+      const std::vector<E> want = want_of(f, inverse_scale<E>(n, flag));
+      for (int i = 0; i < n; ++i)
+        EXPECT_TRUE(same_bits(got[i], want[i]))
+            << inverse_kernel_name(f, n, sizeof(E) == 4) << " flag " << flag << " " << what << ": x[" << i
+            << "] = " << got[i] << ", formula " << want[i];
+    }
+}
+
+// 40 random spectra from std::mt19937(seed), of magnitudes 2^-28 to 2^28,
+// each given to check with its name.
+template <class Check>
+void for_random_spectra(int n, unsigned seed, Check check) {
+  std::mt19937 rng(seed);
+  for (int trial = 0; trial < 40; ++trial) {
+    const double mag = std::ldexp(1.0, (trial % 9) * 7 - 28);
+    check(random_spectrum(n, rng, mag), "trial " + std::to_string(trial));
+  }
+}
+
+// 40 cancelling spectra from std::mt19937(seed), each given to check with
+// its name.
+template <class Check>
+void for_cancelling_spectra(int n, unsigned seed, Check check) {
+  std::mt19937 rng(seed);
+  for (int trial = 0; trial < 40; ++trial) check(cancelling_spectrum(n, rng), "cancelling trial " + std::to_string(trial));
+}
+
+// 20 random spectra from std::mt19937(seed): the output of every format and
+// flag within bound (relative) of the extended-precision inverse of the
+// values the kernel reads, scaled exactly.
+template <class E>
+void expect_inverse_accurate(int n, unsigned seed, long double bound) {
+  std::mt19937 rng(seed);
+  for (int trial = 0; trial < 20; ++trial) {
+    const Spectrum X = random_spectrum(n, rng);
+    std::vector<Cx> full(n);
+    for (int k = 0; k <= n / 2; ++k) {
+      const long double re = static_cast<E>(X.re[k]), im = static_cast<E>(X.im[k]);
+      full[k] = {re, im};
+      if (!real_bin(n, k)) full[n - k] = {re, -im};
+    }
+    const std::vector<Cx> x = dft(full, +1);
+    for (Packed f : {Packed::CCS, Packed::Pack, Packed::Perm})
+      for (int32_t flag : kFlags) {
+        const long double s = exact_scale(ScaleFamily::Inverse, flag, n);
+        std::vector<Cx> want(n);
+        for (int i = 0; i < n; ++i) want[i] = x[i] * s;
+        const std::vector<E> got = run_inverse<E>(f, n, X, flag);
+        std::vector<Cx> got_c(got.begin(), got.end());
+        EXPECT_LT(relative_error(got_c, want), bound) << inverse_kernel_name(f, n, sizeof(E) == 4) << " flag " << flag;
+      }
+  }
+}
+
+}  // namespace qfxtest
+
+#endif
