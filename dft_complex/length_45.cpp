@@ -8,14 +8,15 @@
 //    from an even element reads (x[3m], x[3m+1]) with one 16-byte load, a row
 //    from an odd element (x[3m+1], x[3m+2]); the third element is an 8-byte
 //    pair.
-// 2. Each lane's DFT of length 15 by GoodThomas_5x3, the operations of the
-//    15-point kernel before its scale, so that lane c holds that kernel's
-//    unscaled output for y_c: DirectSymmetric_5 (root w5^3, inverse w5^2) on
+// 2. Each lane's DFT of length 15 by GoodThomas_5x3; forward with the
+//    operations of the 15-point kernel before its scale, so that lane c holds
+//    that kernel's unscaled output for y_c; inverse with the 5-point form of
+//    the 64fc kernel below. DirectSymmetric_5 (root w5^3, inverse w5^2) on
 //    the rows (0, 3, 6, 9, 12), (5, 8, 11, 14, 2), (10, 13, 1, 4, 7), then
 //    DirectSymmetric_3 (root w3^2, inverse w3) over the three modules' outputs
 //    k1; output (k1, k2) is V_c[(3*k1 + 5*k2) mod 15].
-//    The 5-point module over a0..a4 (c1 = cos(pi/5), c2 = cos(2pi/5),
-//    s1 = sin(pi/5), s2 = sin(2pi/5)): p = a1 + a4, q = a2 + a3,
+//    The forward 5-point module over a0..a4 (c1 = cos(pi/5),
+//    c2 = cos(2pi/5), s1 = sin(pi/5), s2 = sin(2pi/5)): p = a1 + a4, q = a2 + a3,
 //    d = a1 - a4, e = a2 - a3; Y0 = (p + q) + a0; C1 = a0 - c1*p + c2*q,
 //    C2 = a0 + c2*p - c1*q; S1 = s2*e - s1*d, S2 = s2*d + s1*e.
 //    The 3-point module over y0, y1, y2 (h = sin(pi/3)): T = y1 + y2,
@@ -82,12 +83,28 @@ SymmetricForm fifteen_form5() {
            "A2 = y0 - C2*t1 + C1*t2", "A1 = y0 + C1*t1 - C2*t2", "B2 = S1*d2 - S2*d1", "B1 = S1*d1 + S2*d2"}};
 }
 
-// GoodThomas_5x3, the 15-point kernel's form, as a module.
-GtModule fifteen_module() {
+// The 5-point form of the inverse kernels of length 45 (both precisions):
+// t14 = b1 + b4, t23 = b3 + b2, d14 = b1 - b4, d32 = b3 - b2;
+// A = (t14 + t23) + b0; P1 = (b0 + C1*t14) - C2*t23;
+// P2 = (b0 - C2*t14) + C1*t23; Q1 = S2*d32 - S1*d14; Q2 = S2*d14 + S1*d32,
+// with C1 = cos(2pi/5), C2 = cos(pi/5), S1 = sin(2pi/5), S2 = sin(pi/5).
+// It differs from the 15-point kernel's form only in the orientation of
+// the differences d32 and of the sine sums, that is in the sign of exact
+// zeros.
+SymmetricForm inverse_form5() {
+  return direct_form_5(SineForm::Real, ZeroSum::InOrder)
+      .with({"t2 = y3 + y2", "Y0 = (t1 + t2) + y0", "A1 = y0 + C1*t1 - C2*t2", "A2 = y0 - C2*t1 + C1*t2",
+             "B1 = S2*d2 - S1*d1", "B2 = S2*d1 + S1*d2"});
+}
+
+// GoodThomas_5x3 as a module: forward the 15-point kernel's form, inverse
+// the inverse form of length 45.
+GtModule fifteen_module(Direction dir) {
   GoodThomasForm f;
   f.f1 = 5;
   f.f2 = 3;
-  f.first = direct_symmetric_module(fifteen_form5(), {{"c2", "c1"}, {"s2", "s1"}, {}});
+  f.first = direct_symmetric_module(dir == Direction::Forward ? fifteen_form5() : inverse_form5(),
+                                    {{"c2", "c1"}, {"s2", "s1"}, {}});
   f.second = direct_symmetric_module(direct_form_3(SineForm::Real), {{"half"}, {"h"}, {}});
   return good_thomas_module(f);
 }
@@ -116,7 +133,7 @@ KernelSpec length45_32(Direction dir) {
   ch.n = 45;
   ch.p = 15;
   ch.q = 3;
-  ch.first = fl_module(fifteen_module(), root_power(1, dir, 15));
+  ch.first = fl_module(fifteen_module(dir), root_power(1, dir, 15));
   ch.second = fl_radix3(dir, "half", "h");
   ch.rows = [](int c, int g) { return std::make_pair(row("C", c, g), row("S", c, g)); };
   ch.mask = "mask";
@@ -153,9 +170,7 @@ KernelSpec length45_64(Direction dir) {
   d.printed_rsqrt = "0.14907119849998599";
   d.printed_recip = "0.022222222222222223";
   // C1 = c1, C2 = c2, S1 = s1, S2 = s2 in the form's names.
-  const SymmetricForm five = direct_form_5(SineForm::Real, ZeroSum::InOrder)
-                                 .with({"t2 = y3 + y2", "Y0 = (t1 + t2) + y0", "A1 = y0 + C1*t1 - C2*t2",
-                                        "A2 = y0 - C2*t1 + C1*t2", "B1 = S2*d2 - S1*d1", "B2 = S2*d1 + S1*d2"});
+  const SymmetricForm five = inverse_form5();
   check_form(five);
   const std::map<std::string, std::string> k5 = {{"C1", "c1"}, {"C2", "c2"}, {"S1", "s1"}, {"S2", "s2"}};
   const NineConsts k9{"half", "h", "g1", "d1", "g2", "d2"};

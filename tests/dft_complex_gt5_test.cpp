@@ -280,12 +280,21 @@ T printed(const char* text) {
   return static_cast<T>(std::stod(text));
 }
 
-// Re and Im of w_N^(c*k) in the direction's sign, the nearest floats.
+// Re and Im of w_N^(c*k) in the direction's sign, the nearest floats; the
+// quarter turns exactly 0 and +-1 (zeros +0.0).
 Z<float> root32(long e, int n, bool inverse) {
   const long double pi = 3.141592653589793238462643383279502884L;
-  const long double a = 2 * pi * (e % n) / n;
-  const float s = static_cast<float>(sinl(a));
-  return {static_cast<float>(cosl(a)) + 0.0f, (inverse ? s : -s) + 0.0f};
+  e %= n;
+  float c, s;
+  if ((4 * e) % n == 0) {
+    const int q = static_cast<int>(4 * e / n);
+    c = q == 0 ? 1.0f : q == 2 ? -1.0f : 0.0f;
+    s = q == 1 ? 1.0f : q == 3 ? -1.0f : 0.0f;
+  } else {
+    c = static_cast<float>(cosl(2 * pi * e / n));
+    s = static_cast<float>(sinl(2 * pi * e / n));
+  }
+  return {c + 0.0f, (inverse ? s : -s) + 0.0f};
 }
 
 // DirectSymmetric_3 on (a0, a1, a2): S = a1 + a2, D = a1 - a2, Y0 = a0 + S,
@@ -305,8 +314,39 @@ std::vector<Z<float>> from_interleaved(const std::vector<float>& v) {
   return z;
 }
 
-// CooleyTukey_15x3: lane c holds the 15-point kernel's output for y_c[m] =
-// x[c + 3m] at flag 8 (its operations before the scale); the twiddles
+// The inverse GoodThomas_5x3 of the 45-point kernel's lanes, with
+// c1 = cos(2pi/5), c2 = cos(pi/5), s1 = sin(2pi/5), s2 = sin(pi/5): for q = 0,
+// 1, 2 DirectSymmetric_5 on b_p = y[(3p + 5q) mod 15]: t14 = b1 + b4,
+// d14 = b1 - b4, t23 = b3 + b2, d32 = b3 - b2; A = (t14 + t23) + b0;
+// P1 = (b0 + c1*t14) - c2*t23; P2 = (b0 - c2*t14) + c1*t23;
+// Q1 = s2*d32 - s1*d14; Q2 = s2*d14 + s1*d32; U_q = (A, P2 - i*Q2,
+// P1 - i*Q1, P1 + i*Q1, P2 + i*Q2); then for r = 0..4 DirectSymmetric_3 on
+// (U_0[r], U_1[r], U_2[r]): Y[3r], Y[3r + 5], Y[3r + 10] = sigma, T - i*S,
+// T + i*S (indices mod 15).
+std::vector<Z<float>> inverse_5x3(const std::vector<Z<float>>& y) {
+  const long double pi = 3.141592653589793238462643383279502884L;
+  const float c1 = static_cast<float>(cosl(2 * pi / 5)), c2 = static_cast<float>(cosl(pi / 5));
+  const float s1 = static_cast<float>(sinl(2 * pi / 5)), s2 = static_cast<float>(sinl(pi / 5));
+  std::array<std::array<Z<float>, 5>, 3> U;
+  for (int q = 0; q < 3; ++q) {
+    Z<float> b[5];
+    for (int p = 0; p < 5; ++p) b[p] = y[(3 * p + 5 * q) % 15];
+    const Z<float> t14 = b[1] + b[4], d14 = b[1] - b[4], t23 = b[3] + b[2], d32 = b[3] - b[2];
+    const Z<float> A = (t14 + t23) + b[0], P1 = (b[0] + c1 * t14) - c2 * t23, P2 = (b[0] - c2 * t14) + c1 * t23;
+    const Z<float> Q1 = s2 * d32 - s1 * d14, Q2 = s2 * d14 + s1 * d32;
+    U[q] = {A, minus_i(P2, Q2), minus_i(P1, Q1), plus_i(P1, Q1), plus_i(P2, Q2)};
+  }
+  std::vector<Z<float>> Y(15);
+  for (int r = 0; r < 5; ++r) {
+    const std::array<Z<float>, 3> o = ds3(U[0][r], U[1][r], U[2][r], 1);
+    for (int t = 0; t < 3; ++t) Y[(3 * r + 5 * t) % 15] = o[t];
+  }
+  return Y;
+}
+
+// CooleyTukey_15x3: forward, lane c holds the 15-point kernel's output for
+// y_c[m] = x[c + 3m] at flag 8 (its operations before the scale); inverse,
+// lane c holds inverse_5x3 of y_c; the twiddles
 // w45^(c*k) for c = 1, 2 as full products (k = 0 by 1 and 0), the outputs
 // 12..14 of c = 0 times 1; DirectSymmetric_3 over c; X[k + 15*k3].
 std::vector<Z<float>> steps_15x3(const std::vector<Z<float>>& x, bool inverse) {
@@ -314,7 +354,7 @@ std::vector<Z<float>> steps_15x3(const std::vector<Z<float>>& x, bool inverse) {
   for (int c = 0; c < 3; ++c) {
     std::vector<Z<float>> y(x.begin(), x.begin() + 15);
     for (int m = 0; m < 15; ++m) y[m] = x[c + 3 * m];
-    W[c] = from_interleaved(run_complex<float>(inverse, 15, qfxtest::interleaved(y), 8));
+    W[c] = inverse ? inverse_5x3(y) : from_interleaved(run_complex<float>(false, 15, qfxtest::interleaved(y), 8));
     for (int k = 0; k < 15; ++k) {
       if (c == 0) {
         if (k >= 12) W[c][k] = 1.0f * W[c][k];
@@ -547,20 +587,29 @@ std::vector<Z<double>> steps_16x3(const std::vector<Z<double>>& x) {
   return X;
 }
 
+// Inputs of the written-step checks: random values; with zeros, also random
+// values with exact zeros of both signs, and zeros only, each with a random
+// sign (the signs of zero results follow each value's operations).
+enum class StepInput { Random, SomeZeros, SignedZeros };
+
 template <class T>
-std::vector<Z<T>> step_input(int n, unsigned seed, bool with_zeros) {
+std::vector<Z<T>> step_input(int n, unsigned seed, StepInput kind) {
   const std::vector<T> v = qfxtest::uniform_values<T>(2 * n, seed);
   std::vector<Z<T>> x(n);
   for (int j = 0; j < n; ++j) x[j] = {v[2 * j], v[2 * j + 1]};
-  if (with_zeros)
+  if (kind == StepInput::SomeZeros)
     for (int j = 0; j < n; j += 4) x[j] = {j % 8 ? T(-0.0) : T(0.0), x[j].im};
+  if (kind == StepInput::SignedZeros)
+    for (Z<T>& z : x) z = {std::signbit(z.re) ? T(-0.0) : T(0.0), std::signbit(z.im) ? T(-0.0) : T(0.0)};
   return x;
 }
 
 template <class T>
 void expect_steps(int n, bool inverse, bool with_zeros, std::vector<Z<T>> (*steps)(const std::vector<Z<T>>&, bool)) {
-  for (unsigned seed : {21u, 22u, 23u}) {
-    const std::vector<Z<T>> x = step_input<T>(n, seed + 30 * n, with_zeros && seed != 21u);
+  std::vector<StepInput> kinds = {StepInput::Random};
+  if (with_zeros) kinds.insert(kinds.end(), {StepInput::SomeZeros, StepInput::SignedZeros, StepInput::SignedZeros});
+  for (unsigned seed = 21; seed < 21 + kinds.size(); ++seed) {
+    const std::vector<Z<T>> x = step_input<T>(n, seed + 30 * n, kinds[seed - 21]);
     const std::vector<Z<T>> want = steps(x, inverse);
     const std::vector<T> in = qfxtest::interleaved(x);
     for (int32_t flag : {1, 2, 4, 8}) {
@@ -579,10 +628,11 @@ void expect_steps(int n, bool inverse, bool with_zeros, std::vector<Z<T>> (*step
 std::vector<Z<double>> inverse_only_5x9(const std::vector<Z<double>>& x, bool) { return steps_5x9(x); }
 std::vector<Z<double>> inverse_only_16x3(const std::vector<Z<double>>& x, bool) { return steps_16x3(x); }
 
-TEST(WrittenSteps, CooleyTukey15x3RunsTheFifteenPointKernelInEachLane) {
+TEST(WrittenSteps, CooleyTukey15x3RunsTheFifteenPointKernelInEachForwardLane) {
   expect_steps<float>(45, false, true, steps_15x3);
-  expect_steps<float>(45, true, true, steps_15x3);
 }
+
+TEST(WrittenSteps, CooleyTukey15x3InverseWithItsOwnFivePointForm) { expect_steps<float>(45, true, true, steps_15x3); }
 
 TEST(WrittenSteps, CooleyTukey4x12InBothDirections) {
   expect_steps<float>(48, false, true, steps_4x12);
