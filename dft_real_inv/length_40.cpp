@@ -44,7 +44,10 @@ KernelSpec length40(Format fmt, Prec p) {
   // 220 additions and subtractions, 74 products, 38 doublings, 40 scale
   // products; in 32f 50 widenings and 42 steps rounded once.
   InverseCounts want{220, 74, 38, 40, -1, 50, 42};
-  return expect_inverse_counts(K.finish(), want);
+  // The documented totals in each precision: 172 single and 48 double
+  // additions and subtractions in 32f.
+  return expect_inverse_precision_totals(expect_inverse_counts(K.finish(), want), p == Prec::F32 ? 172 : 0,
+                                         p == Prec::F32 ? 48 : 220);
 }
 
 const RealRecipeRegistrar kRecipes(Family::RealInverse, 40, kFile, length40);

@@ -50,7 +50,11 @@ KernelSpec length42(Format fmt, Prec p) {
   // 266 additions and subtractions, 136 products, 40 doublings, 42 scale
   // products; in 32f 84 widenings and 64 steps rounded once.
   InverseCounts want{266, 136, 40, 42, -1, 84, 64};
-  return expect_inverse_counts(K.finish(), want);
+  // The additions and subtractions in each precision as documented: in 64f
+  // 133 and 133, in 32f 162 single and 104 double in all.
+  if (p == Prec::F64) want.split = AddSubCounts{0, 0, 133, 133};
+  return expect_inverse_precision_totals(expect_inverse_counts(K.finish(), want), p == Prec::F32 ? 162 : 0,
+                                         p == Prec::F32 ? 104 : 266);
 }
 
 const RealRecipeRegistrar kRecipes(Family::RealInverse, 42, kFile, length42);

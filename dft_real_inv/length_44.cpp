@@ -50,7 +50,10 @@ KernelSpec length44(Format fmt, Prec p) {
   // 358 additions and subtractions, 200 products, 42 doublings, 44 scale
   // products; in 32f 124 widenings and 104 steps rounded once.
   InverseCounts want{358, 200, 42, 44, -1, 124, 104};
-  return expect_inverse_counts(K.finish(), want);
+  // The documented totals in each precision: 226 single and 132 double
+  // additions and subtractions in 32f.
+  return expect_inverse_precision_totals(expect_inverse_counts(K.finish(), want), p == Prec::F32 ? 226 : 0,
+                                         p == Prec::F32 ? 132 : 358);
 }
 
 const RealRecipeRegistrar kRecipes(Family::RealInverse, 44, kFile, length44);

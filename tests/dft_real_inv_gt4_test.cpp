@@ -9,8 +9,9 @@
 // the formats agreeing bit for bit but for the named variant; the accuracy
 // against the inverse transform in extended precision within the stated
 // bounds; the values the kernels fix for spectra of a few bins; and the
-// overflow of a bin at its doubling. (The flag relations, the ignored CCS
-// slots and the contract checks are those of the table-driven suites.)
+// overflow of a bin at its doubling; in place, the CCS elements past the
+// outputs left as they were. (The flag relations, the ignored CCS slots and
+// the contract checks are those of the table-driven suites.)
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -663,6 +664,32 @@ void expect_impulses(int n) {
 TEST_P(RealInverseGt4, ImpulseSpectraGiveTheirExactOrNearValues) {
   expect_impulses<float>(GetParam());
   expect_impulses<double>(GetParam());
+}
+
+// In place (dst equal to src) every format gives the separate arrays'
+// result; in CCS the elements past the N outputs (N and N + 1, or N for odd
+// N) keep their input values.
+template <class E>
+void expect_in_place(int n) {
+  std::mt19937 rng(43 + n);
+  const Spectrum X = random_spectrum(n, rng);
+  for (Packed f : kFormats) {
+    const std::string name = inverse_kernel_name(f, n, sizeof(E) == 4);
+    const std::vector<E> in = qfxtest::pack_spectrum<E>(f, n, X, E(0.625));
+    const std::vector<E> separate = qfxtest::run_inverse_packed<E>(f, n, in, 1);
+    std::vector<E> shared = in;
+    void* fn = qfxtest::export_address(name);
+    ASSERT_NE(fn, nullptr) << name;
+    ASSERT_EQ(reinterpret_cast<qfxtest::KernelFn>(fn)(shared.data(), shared.data(), 1), QFX_STATUS_OK) << name;
+    for (int i = 0; i < n; ++i) EXPECT_TRUE(same_bits(shared[i], separate[i])) << name << " in place, x[" << i << "]";
+    for (size_t i = n; i < shared.size(); ++i)
+      EXPECT_TRUE(same_bits(shared[i], in[i])) << name << ": element " << i << " past the outputs changed";
+  }
+}
+
+TEST_P(RealInverseGt4, InPlaceGivesTheSameOutputsAndLeavesTheCcsTail) {
+  expect_in_place<float>(GetParam());
+  expect_in_place<double>(GetParam());
 }
 
 // An inner value above half the largest value becomes infinite at its
