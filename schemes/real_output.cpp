@@ -301,4 +301,14 @@ KernelSpec expect_inverse_counts(KernelSpec k, const InverseCounts& want) {
   return k;
 }
 
+KernelSpec expect_inverse_precision_totals(KernelSpec k, int single, int dbl) {
+  const AddSubCounts got = inverse_counts(k).split;
+  const int s = got.single_add + got.single_sub, d = got.double_add + got.double_sub;
+  if ((single >= 0 && s != single) || (dbl >= 0 && d != dbl))
+    throw std::runtime_error(k.name + ": " + std::to_string(s) + " additions and subtractions in single, " +
+                             std::to_string(d) + " in double; documented " + std::to_string(single) + ", " +
+                             std::to_string(dbl));
+  return k;
+}
+
 }  // namespace qfxgen

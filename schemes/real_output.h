@@ -175,6 +175,10 @@ InverseCounts inverse_counts(const KernelSpec& k);
 // and roundings also go through the frame's expect_steps, with no output
 // scaled in double.
 KernelSpec expect_inverse_counts(KernelSpec k, const InverseCounts& want);
+// Throws unless the kernel's additions and subtractions come to `single` in
+// single precision and `dbl` in double, where a documentation states only
+// these totals (-1: not stated).
+KernelSpec expect_inverse_precision_totals(KernelSpec k, int single, int dbl);
 
 }  // namespace qfxgen
 
