@@ -12,7 +12,10 @@
 //    with the root w5^2 on (u0, u2, u4, u6, u8) and on (u5, u7, u9, u1, u3),
 //    then Butterflies_2: u_c[2a mod 10], u_c[(2a + 5) mod 10] = M0[a] +/- M1[a].
 //    Columns 0..3 in lanes 0..3; column 4 in lane 0 of a second pass whose
-//    lanes 1..3 hold +0.0 (nothing past x[49] is read).
+//    lanes 1..3 hold +0.0 (nothing past x[49] is read). The aligned path
+//    reads whole 16-byte blocks of two elements only: a run x[5j..5j+3] from
+//    an odd element from the three blocks around it, a single x[4 + 5j]
+//    from its block.
 // 2. 4x4 transposes: per column the bins k1 = 0..3, 4..7 and 8, 9 (lanes 2,
 //    3 zero).
 // 3. Twiddles w50^(c*k1) on the columns 1..4 as full complex products in
@@ -92,7 +95,7 @@ KernelSpec length50_32(Direction dir) {
   ch.mask = fwd ? "" : "mask";
   d.four_lane = [ch](FourLane& F) {
     FourLaneChain c = ch;
-    c.source = aligned_loads(F);
+    c.source = aligned_blocks(F);
     return four_lane_cooley_tukey(F, c);
   };
   KernelSpec k = complex_kernel(d, kFile);
