@@ -34,9 +34,12 @@
 // y1[m] = x[(2m + 25) mod 50]; Butterflies_2 on the whole bins 0 and on the
 // cosine parts and the sine parts apart; X[k], X[50 - k] = R -/+ i*J
 // (inverse R +/- i*J) for k = (2*k1 + 25*k2) mod 50, i*J by the lane
-// exchange and the sign mask. The inverse module groups only the total of
-// its last sine-part sequence the other way round (the forward one also a
-// cosine sum), so the two directions agree to rounding, not bit for bit.
+// exchange and the sign mask. The inverse does not repeat the forward
+// module operation for operation with conjugated roots: of the second-stage
+// module on the sine parts of bin 2 it groups only the total as
+// (V0 + s1) + s2, where the forward module also groups
+// C1 = V0 + (cos(2pi/5)*s1 - cos(pi/5)*s2); so the two directions agree to
+// rounding, not bit for bit.
 // Table: (1, 1), 1/4, sin(2pi/5), sin(4pi/5), sqrt(5)/4, the rotation
 // magnitudes, cos(pi/5), cos(2pi/5), the sign mask, 1/sqrt(50), 1/50; the
 // magnitudes forward |cos|, |sin| of 2pi*m/25 for m = 2, 4, 6, 8, 12, 16,
