@@ -49,7 +49,7 @@ LaneBins four_lane_cooley_tukey(FourLane& F, const FourLaneChain& ch) {
   for (int c = 0; c < q; ++c)
     for (int b = 0; b < blocks; ++b) {
       if (c == 0) {
-        if (4 * b + 4 > p) t[0][b] = F.mul(t[0][b], ch.mask);
+        if (4 * b + 4 > p && !ch.mask.empty()) t[0][b] = F.mul(t[0][b], ch.mask);
         continue;
       }
       auto r = ch.rows(c, b);

@@ -47,7 +47,8 @@ struct FourLaneChain {
   // Twiddle rows (cosine, sine) of subsequence c >= 1 for the block of
   // first-level outputs k1 = 4*block ... 4*block + 3.
   std::function<std::pair<std::string, std::string>(int c, int block)> rows;
-  // Lane mask multiplying both vectors of c = 0 in a block that is not full.
+  // Lane mask multiplying both vectors of c = 0 in a block that is not full
+  // (empty: that block of c = 0 is not multiplied).
   std::string mask;
   // Where the first level's lanes come from: lane l takes input e[l] of the
   // transform (-1: zero). Empty: FourLane::load from src. A kernel gives

@@ -48,6 +48,32 @@ LaneSource aligned_loads(FourLane& F) {
   return [&F](const std::array<int, 4>& lanes) { return F.load_aligned(lanes); };
 }
 
+LaneSource aligned_blocks(FourLane& F) {
+  return [&F](const std::array<int, 4>& e) {
+    Graph& g = F.graph();
+    auto block = [&g](int m) {
+      if (4 * m + 3 >= g.inputs) throw std::runtime_error("aligned blocks: a block past the input");
+      const int16_t o = static_cast<int16_t>(4 * m);
+      return g.load(Prec::F32, {{o, static_cast<int16_t>(o + 1), static_cast<int16_t>(o + 2), static_cast<int16_t>(o + 3)}},
+                    4);
+    };
+    if (e[0] >= 0 && e[1] < 0 && e[2] < 0 && e[3] < 0) {
+      // (re, im, 0, 0) of the element, then its parts into lane 0.
+      const int k = 2 * (e[0] % 2);
+      const int t = g.shuffle(block(e[0] / 2), -1, {{static_cast<int16_t>(k), static_cast<int16_t>(k + 1), -1, -1}});
+      return V4{g.shuffle(t, -1, {{0, 2, -1, -1}}), g.shuffle(t, -1, {{1, 3, -1, -1}})};
+    }
+    for (int l = 0; l < 4; ++l)
+      if (e[l] != e[0] + l || e[0] < 0) throw std::runtime_error("aligned blocks: four consecutive elements or one");
+    if (e[0] % 2 == 0) return F.load(e);
+    // Blocks (e0 - 1, e0), (e0 + 1, e0 + 2), (e0 + 3, e0 + 4); the pairs
+    // (e0, e1) and (e2, e3), then split by parts.
+    const int b0 = block(e[0] / 2), b1 = block(e[0] / 2 + 1), b2 = block(e[0] / 2 + 2);
+    const int p = g.shuffle(b0, b1, {{2, 3, 4, 5}}), q = g.shuffle(b1, b2, {{2, 3, 4, 5}});
+    return V4{g.shuffle(p, q, {{0, 2, 4, 6}}), g.shuffle(p, q, {{1, 3, 5, 7}})};
+  };
+}
+
 V4 FourLane::add(V4 a, V4 b) { return V4{g_.add(a.re, b.re), g_.add(a.im, b.im)}; }
 V4 FourLane::sub(V4 a, V4 b) { return V4{g_.sub(a.re, b.re), g_.sub(a.im, b.im)}; }
 

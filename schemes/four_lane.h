@@ -95,6 +95,13 @@ using LaneSource = std::function<V4(const std::array<int, 4>&)>;
 LaneSource loads(FourLane& F, std::vector<int> elements);
 // Input i is element i of src, read by FourLane::load_aligned.
 LaneSource aligned_loads(FourLane& F);
+// Input i is element i of src, read only by whole aligned 16-byte blocks
+// (elements 2m, 2m + 1; every block lies within the n elements of src):
+// a lane group of consecutive elements from an even element is two blocks;
+// one from an odd element takes the blocks around it and regroups the
+// pairs; a single element in lane 0 (other lanes -1) takes its block and
+// leaves +0.0 in the lanes 1..3.
+LaneSource aligned_blocks(FourLane& F);
 
 }  // namespace qfxgen
 

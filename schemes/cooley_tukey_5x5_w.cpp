@@ -1,0 +1,173 @@
+#include "cooley_tukey_5x5_w.h"
+
+#include <array>
+#include <stdexcept>
+#include <vector>
+
+#include "schemes/cooley_tukey.h"
+#include "schemes/direct_symmetric.h"
+
+namespace qfxgen {
+
+namespace {
+
+// RaderWinograd_5 on five real-coefficient values: the sum F, the cosine
+// parts P1 = t + u, P2 = t - u and the sine parts S1, S2 (root w5).
+struct Winograd5 {
+  SV F, P1, P2, S1, S2;
+};
+
+Winograd5 winograd_5(Rcf& R, const std::array<SV, 5>& y, const Winograd25Consts& c) {
+  const SV s1 = R.add(y[1], y[4]), s2 = R.add(y[2], y[3]);
+  const SV d1 = R.sub(y[1], y[4]), d2 = R.sub(y[2], y[3]);
+  const SV T = R.add(s1, s2);  // formed once
+  Winograd5 w;
+  w.F = R.add(y[0], T);
+  const SV t = R.sub(y[0], R.mul(T, c.quarter));
+  const SV u = R.mul(R.sub(s1, s2), c.root5);
+  w.P1 = R.add(t, u);
+  w.P2 = R.sub(t, u);
+  w.S1 = R.add(R.mul(d1, c.s1), R.mul(d2, c.s2));
+  w.S2 = R.sub(R.mul(d1, c.s2), R.mul(d2, c.s1));
+  return w;
+}
+
+// DirectSymmetric_5 on one part sequence: SUM, the cosine parts C1, C2 and
+// the sine parts T1, T2 of the root w5.
+struct Direct5 {
+  SV sum, C1, C2, T1, T2;
+};
+
+Direct5 direct_5(Rcf& R, const std::vector<SV>& v, const SymmetricForm& form, const Winograd25Consts& c) {
+  const SymmetricParts<SV> P =
+      symmetric_parts(R, v, form, form_constants(SymmetricConsts{{c.c1, c.c2}, {c.s1, c.s2}, {}}));
+  if (P.sigma[0] != 1 || P.sigma[1] != 1) throw std::runtime_error("CooleyTukey_5x5_W: sine sums of the wrong sign");
+  return Direct5{P.y0, P.a[0], P.a[1], P.b[0], P.b[1]};
+}
+
+// x*cx + sign*(y*cy) with signed table magnitudes, in this operand order.
+SV combine(Rcf& R, SV x, const TrigRef& cx, SV y, const TrigRef& cy, int sign) {
+  const SV a = R.mul(x, cx.entry, cx.sign), b = R.mul(y, cy.entry, cy.sign);
+  return sign > 0 ? R.add(a, b) : R.sub(a, b);
+}
+
+CVal cval(SV v) { return CVal{-1, -1, v.node}; }
+
+// The module's values: Y[k] = R - i*J for the listed k, partner 25 - k.
+struct Bin {
+  int k;
+  SV R, J;  // J absent for k = 0
+};
+
+std::vector<Bin> module_bins(Rcf& R, const std::vector<SV>& y, const Winograd25Consts& c, bool inverse) {
+  // 1. First stage.
+  std::array<Winograd5, 5> col;
+  for (int cc = 0; cc < 5; ++cc)
+    col[cc] = winograd_5(R, {y[cc], y[cc + 5], y[cc + 10], y[cc + 15], y[cc + 20]}, c);
+  // 2. Rotations of the bins 1 (P2 - i*S2) and 2 (P1 + i*S1).
+  std::vector<SV> A1(5), B1(5), A2(5), B2(5), F(5);
+  for (int cc = 0; cc < 5; ++cc) {
+    F[cc] = col[cc].F;
+    const SV P1 = col[cc].P1, P2 = col[cc].P2, S1 = col[cc].S1, S2 = col[cc].S2;
+    if (cc == 0) {
+      A1[0] = P2;
+      B1[0] = S2;
+      A2[0] = P1;
+      B2[0] = S1;
+      continue;
+    }
+    const TrigRef ct1 = R.cos_ref(2 * cc, 25), st1 = R.sin_ref(2 * cc, 25);
+    const TrigRef ct2 = R.cos_ref(4 * cc, 25), st2 = R.sin_ref(4 * cc, 25);
+    A1[cc] = combine(R, P2, ct1, S2, st1, -1);
+    B1[cc] = combine(R, P2, st1, S2, ct1, +1);
+    A2[cc] = combine(R, P1, ct2, S1, st2, +1);
+    // Forward: B2 = cos(t2)*S1 - sin(t2)*P1; inverse: its negative, formed
+    // sin(t2)*P1 - cos(t2)*S1.
+    B2[cc] = inverse ? R.neg(combine(R, P1, st2, S1, ct2, -1)) : combine(R, S1, ct2, P1, st2, -1);
+  }
+  // 3. Second stage.
+  const Winograd5 h = winograd_5(R, {F[0], F[1], F[2], F[3], F[4]}, c);
+  const SymmetricForm plain = index_pairs_form_5();
+  const SymmetricForm regrouped = inverse ? plain.with({"Y0 = y0 + t1 + t2"})
+                                          : plain.with({"Y0 = y0 + t1 + t2", "A1 = y0 + (C1*t1 - C2*t2)"});
+  const Direct5 a1 = direct_5(R, A1, plain, c), b1 = direct_5(R, B1, plain, c);
+  const Direct5 a2 = direct_5(R, A2, plain, c), b2 = direct_5(R, B2, regrouped, c);
+  // 4. Outputs. Bins of a sequence with the root w5^2: (c_V[b], s_V[b]) =
+  // (SUM, 0), (C2, T2), (C1, -T1), (C1, T1), (C2, -T2).
+  auto cos_of = [](const Direct5& d, int b) { return b == 0 ? d.sum : (b == 1 || b == 4) ? d.C2 : d.C1; };
+  auto sin_of = [&](const Direct5& d, int b) {
+    switch (b) {
+      case 1: return d.T2;
+      case 2: return R.neg(d.T1);
+      case 3: return d.T1;
+      case 4: return R.neg(d.T2);
+    }
+    return SV{};
+  };
+  std::vector<Bin> bins = {{0, h.F, SV{}}, {5, h.P2, h.S2}, {10, h.P1, R.neg(h.S1)}};
+  for (int b = 0; b < 5; ++b) {
+    if (b == 0) {
+      bins.push_back({1, a1.sum, b1.sum});
+      bins.push_back({2, a2.sum, R.neg(b2.sum)});
+      continue;
+    }
+    // Y[1 + 5b] = D(A1)[b] - i*D(B1)[b]; Y[2 + 5b] = D(A2)[b] + i*D(B2)[b].
+    bins.push_back({1 + 5 * b, R.sub(cos_of(a1, b), sin_of(b1, b)), R.add(sin_of(a1, b), cos_of(b1, b))});
+    bins.push_back({2 + 5 * b, R.add(cos_of(a2, b), sin_of(b2, b)), R.sub(sin_of(a2, b), cos_of(b2, b))});
+  }
+  return bins;
+}
+
+OutPart<CVal> part_of(SV r, SV j, int sign) {
+  if (r.absent() || r.neg) throw std::runtime_error("CooleyTukey_5x5_W: a cosine part held negated");
+  OutPart<CVal> o;
+  o.cos = cval(r);
+  if (j.absent()) return o;
+  o.sin = cval(j);
+  o.has_sin = true;
+  o.sign = j.neg ? -sign : sign;
+  return o;
+}
+
+}  // namespace
+
+SymmetricForm index_pairs_form_5() {
+  return direct_form_5(SineForm::Real, ZeroSum::PairsFirst)
+      .with({"d2 = y2 - y3", "B1 = S1*d1 + S2*d2", "B2 = S2*d1 - S1*d2"});
+}
+
+GtModule cooley_tukey_5x5_w_module(const Winograd25Consts& c) {
+  GtModule m;
+  m.kind = GtModule::Kind::Custom;
+  m.p = 25;
+  m.name = "CooleyTukey_5x5_W";
+  m.parts64 = [c](ComplexLayout& L, const std::vector<CVal>& y, int power, bool) {
+    auto* pc = dynamic_cast<PairComplex*>(&L);
+    if (!pc) throw std::runtime_error("CooleyTukey_5x5_W needs the two-lane double layout");
+    if (y.size() != 25) throw std::runtime_error("CooleyTukey_5x5_W: 25 inputs");
+    const int r = ((power % 25) + 25) % 25;
+    if (r != 2 && r != 23) throw std::runtime_error("CooleyTukey_5x5_W: the root w25^2 or w25^-2 only");
+    const bool inverse = r == 23;
+    Rcf R(*pc);
+    std::vector<SV> in;
+    for (const CVal& v : y) in.push_back(R.in(v.pair));
+    // Forward Y[k] = R - i*J; the inverse root gives R + i*J at k.
+    const int sign = inverse ? +1 : -1;
+    std::vector<OutPart<CVal>> out(25);
+    std::vector<int> formed(25, 0);
+    for (const Bin& b : module_bins(R, in, c, inverse)) {
+      out[b.k] = part_of(b.R, b.J, sign);
+      ++formed[b.k];
+      if (b.k != 0) {
+        out[25 - b.k] = part_of(b.R, b.J, -sign);
+        ++formed[25 - b.k];
+      }
+    }
+    for (int k = 0; k < 25; ++k)
+      if (formed[k] != 1) throw std::runtime_error("CooleyTukey_5x5_W: output " + std::to_string(k) + " not formed once");
+    return out;
+  };
+  return m;
+}
+
+}  // namespace qfxgen
