@@ -1,0 +1,484 @@
+// The real forward DFT kernels of length 56 (GoodThomas 7x8): every output
+// bit for bit against the kernels' written steps evaluated here
+// independently (operands, order of evaluation, the negated values carried
+// in place of imaginary parts, the sign forms s*v and 0 - s*v, the values
+// formed in double in single precision), in both precisions and every flag
+// and format; the values the transform fixes (impulses, zeros of either
+// sign, constant and alternating inputs with their rounding residues); the
+// formats agreeing also on infinities and NaNs; and inputs that tell the
+// written forms apart from algebraically equal ones. Accuracy against the
+// reference, the contract and the interpreter bit test run over every
+// export in their own suites.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "bits.h"
+#include "exports.h"
+#include "packed.h"
+#include "qfxsyn.h"
+#include "reference.h"
+#include "scale.h"
+
+namespace {
+
+using qfxtest::same_bits;
+using Fmt = qfxtest::Packed;
+const Fmt kFormats[] = {Fmt::CCS, Fmt::Pack, Fmt::Perm};
+const int kLengths[] = {56};
+
+typedef QfxStatus(QFXSYN_CALL* Fn32)(const Qfx32f*, Qfx32f*, int32_t);
+typedef QfxStatus(QFXSYN_CALL* Fn64)(const Qfx64f*, Qfx64f*, int32_t);
+
+int ccs_size(int n) { return 2 * (n / 2) + 2; }
+
+// Runs a kernel on values exact in its precision. Returns what it wrote
+// (`raw`) and the same rearranged to CCS order (elements the format does not
+// hold left NaN).
+struct Result {
+  std::vector<double> raw, ccs;
+};
+Result run(Fmt f, int n, bool f32, const std::vector<double>& x, int32_t flag) {
+  const std::string name = qfxtest::export_name(qfxtest::forward_family(f), n, f32 ? "32f" : "64f");
+  void* fn = qfxtest::export_address(name);
+  Result r;
+  r.ccs.assign(ccs_size(n), std::numeric_limits<double>::quiet_NaN());
+  EXPECT_NE(fn, nullptr) << name;
+  if (!fn) return r;
+  const int size = qfxtest::packed_scalars(f, n);
+  if (f32) {
+    std::vector<float> in(x.begin(), x.end()), out(size, 7.0f);
+    EXPECT_EQ(reinterpret_cast<Fn32>(fn)(in.data(), out.data(), flag), QFX_STATUS_OK) << name;
+    r.raw.assign(out.begin(), out.end());
+  } else {
+    std::vector<double> out(size, 7.0);
+    EXPECT_EQ(reinterpret_cast<Fn64>(fn)(x.data(), out.data(), flag), QFX_STATUS_OK) << name;
+    r.raw = out;
+  }
+  for (int k = 0; k <= n / 2; ++k) {
+    const qfxtest::Slots s = qfxtest::packed_slots(f, n, k);
+    if (s.re >= 0) r.ccs[2 * k] = r.raw[s.re];
+    if (s.im >= 0) r.ccs[2 * k + 1] = r.raw[s.im];
+  }
+  return r;
+}
+
+std::vector<double> ccs(int n, bool f32, const std::vector<double>& x, int32_t flag) {
+  return run(Fmt::CCS, n, f32, x, flag).ccs;
+}
+
+template <class E>
+E scale(int n, int32_t flag) {
+  return qfxtest::stored_scale<E>(qfxtest::ScaleFamily::Forward, flag, n);
+}
+
+// The table constants: cos(j*pi/m) and sin(j*pi/m), the angle reduced
+// exactly, rounded once to double.
+double cos_pi(int j, int m) { return static_cast<double>(qfxtest::root(j, 2 * m, 1).real()); }
+double sin_pi(int j, int m) { return static_cast<double>(qfxtest::root(j, 2 * m, 1).imag()); }
+
+// ---------------------------------------------------------------- the steps
+
+// DoubleProductRule: a step is evaluated in double from the element values
+// widened exactly, in the written order, and rounded once (nothing to round
+// in 64f); a plain sum stays in the element precision. An output that is a
+// single value is scaled in the element precision (one, neg).
+template <class E>
+struct Rule {
+  E s;
+  static double D(E v) { return static_cast<double>(v); }
+  static E step(double v) { return static_cast<E>(v); }
+  E one(E v) const { return v * s; }
+  E neg(E v) const { return E(0) - v * s; }
+};
+
+// A complex value of a module; `im` holds the imaginary part itself, or
+// its negation where the kernel carries that (the flag says which).
+template <class E>
+struct Cv {
+  E re, im;
+  bool carried;
+};
+
+// Alternatives to the written forms, for the tests that tell them apart.
+// 56: Im X[21] written s*(u - (y2 - y6)) instead of 0 - s*((y2 - y6) - u);
+// column 2 of stage 2 on the true imaginary parts -W instead of the carried
+// W (its differences then formed as written, Im X[16] as s*v).
+enum class Alt { None, Im21Plain, TrueW };
+
+// Length 56, GoodThomas_R 7 x 8: 7-point root 1, 8-point root w8^7.
+template <class E>
+std::vector<E> steps56(const std::vector<E>& x, const Rule<E>& r, Alt alt = Alt::None) {
+  auto D = [](E v) { return Rule<E>::D(v); };
+  auto step = [](double v) { return Rule<E>::step(v); };
+  const double c1 = cos_pi(2, 7), c2 = cos_pi(3, 7), c3 = cos_pi(1, 7), s2 = sin_pi(3, 7), s1 = sin_pi(2, 7),
+               s3 = sin_pi(1, 7), h = cos_pi(1, 4);
+  // Stage 1: Y[m][b], m = 0..3, column 2 with the carried W.
+  Cv<E> Y[4][8];
+  for (int b = 0; b < 8; ++b) {
+    E a[7];
+    for (int j = 0; j < 7; ++j) a[j] = x[(8 * j + 7 * b) % 56];
+    const E p1 = a[1] + a[6], p2 = a[5] + a[2], p3 = a[4] + a[3];
+    const E d1 = a[1] - a[6], d2 = a[5] - a[2], d3 = a[4] - a[3];
+    const double a0 = D(a[0]);
+    Y[0][b] = {((p1 + p2) + p3) + a[0], E(0), false};
+    Y[1][b] = {step(((c1 * D(p1) - c2 * D(p2)) - c3 * D(p3)) + a0), step((s2 * D(d2) - s1 * D(d1)) + s3 * D(d3)),
+               false};
+    Y[2][b] = {step(((a0 - c2 * D(p1)) - c3 * D(p2)) + c1 * D(p3)), step((s2 * D(d1) + s3 * D(d2)) + s1 * D(d3)),
+               true};
+    Y[3][b] = {step(((a0 - c3 * D(p1)) + c1 * D(p2)) - c2 * D(p3)), step((s2 * D(d3) - s3 * D(d1)) - s1 * D(d2)),
+               false};
+  }
+  if (alt == Alt::TrueW)
+    for (int b = 0; b < 8; ++b) Y[2][b] = {Y[2][b].re, -Y[2][b].im, false};
+  // Stage 2: Z[m][q].
+  Cv<E> Z[4][8];
+  {  // Column 0, SplitRadixReal_8.
+    E T[8];
+    for (int b = 0; b < 8; ++b) T[b] = Y[0][b].re;
+    const E E0 = T[0] + T[4], E1 = T[1] + T[5], E2 = T[2] + T[6], E3 = T[3] + T[7];
+    const E F0 = T[0] - T[4], F1 = T[1] - T[5], F2 = T[2] - T[6], F3 = T[3] - T[7];
+    const E g1 = step(h * D(F1)), g3 = step(h * D(F3));
+    const E u = g1 + g3, v = g1 - g3;
+    Z[0][0] = {(E0 + E2) + (E1 + E3), E(0), false};
+    Z[0][4] = {(E0 + E2) - (E1 + E3), E(0), false};
+    Z[0][1] = {F0 + v, F2 + u, false};
+    Z[0][2] = {E0 - E2, E1 - E3, false};
+    if (alt == Alt::Im21Plain) Z[0][3] = {F0 - v, u - F2, false};
+    else Z[0][3] = {F0 - v, F2 - u, true};
+  }
+  for (int m = 1; m <= 3; ++m) {  // CooleyTukey_2x4
+    const bool carried = Y[m][0].carried;
+    E Er[4], Dr[4], Di[4], Ei[4];
+    for (int b = 0; b < 4; ++b) {
+      Er[b] = Y[m][b].re + Y[m][b + 4].re;
+      Dr[b] = Y[m][b].re - Y[m][b + 4].re;
+      Ei[b] = Y[m][b].im + Y[m][b + 4].im;  // the negated sums where carried
+      Di[b] = carried ? Y[m][b + 4].im - Y[m][b].im : Y[m][b].im - Y[m][b + 4].im;
+    }
+    const E i02 = Ei[0] + Ei[2], i13 = Ei[1] + Ei[3];
+    const E di02 = carried ? Ei[2] - Ei[0] : Ei[0] - Ei[2];
+    const E di13 = carried ? Ei[3] - Ei[1] : Ei[1] - Ei[3];
+    const E r02 = Er[0] + Er[2], r13 = Er[1] + Er[3], dr02 = Er[0] - Er[2], dr13 = Er[1] - Er[3];
+    Z[m][0] = {r02 + r13, i02 + i13, carried};
+    Z[m][4] = {r02 - r13, carried ? i13 - i02 : i02 - i13, false};
+    Z[m][2] = {dr02 - di13, di02 + dr13, false};
+    Z[m][6] = {dr02 + di13, di02 - dr13, false};
+    const E gr1 = step(h * D(Dr[1])), gi1 = step(h * D(Di[1])), gr3 = step(h * D(Dr[3])), gi3 = step(h * D(Di[3]));
+    const E P = gr1 - gi1, Q = gr3 + gi3, R = gr1 + gi1, T = gr3 - gi3;
+    const E a = Dr[0] - Di[2], b = Di[0] + Dr[2], c = Dr[0] + Di[2], d = Di[0] - Dr[2];
+    Z[m][1] = {a + (P - Q), b + (R + T), false};
+    Z[m][5] = {a - (P - Q), b - (R + T), false};
+    Z[m][3] = {c - (R - T), d + (P + Q), false};
+    Z[m][7] = {c + (R - T), d - (P + Q), false};
+  }
+  // Output map: X[(8*m + 7*q) mod 56] = Z[m][q]; the other bins are the
+  // conjugates of the outputs that land on 56 - k.
+  std::vector<E> out(58, E(0));
+  std::vector<int> set(29, 0);
+  for (int m = 0; m <= 3; ++m)
+    for (int q = 0; q < 8; ++q) {
+      if (m == 0 && q > 4) continue;
+      const int kk = (8 * m + 7 * q) % 56;
+      const bool conj = kk > 28;
+      const int k = conj ? 56 - kk : kk;
+      const Cv<E>& z = Z[m][q];
+      ++set[k];
+      out[2 * k] = r.one(z.re);
+      if (k == 0 || k == 28) continue;
+      // Im X[k] = Im Z, or -Im Z for a conjugate; a carried z.im is -Im Z.
+      const bool negative = conj != z.carried;  // z.im holds -Im X[k]
+      out[2 * k + 1] = negative ? r.neg(z.im) : r.one(z.im);
+    }
+  for (int k = 0; k <= 28; ++k) EXPECT_EQ(set[k], 1) << "bin " << k;
+  return out;
+}
+
+template <class E>
+std::vector<E> steps(int n, const std::vector<E>& x, const Rule<E>& r, Alt alt = Alt::None) {
+  switch (n) {
+    case 56: return steps56(x, r, alt);
+  }
+  ADD_FAILURE() << "no steps of length " << n;
+  return {};
+}
+
+// ---------------------------------------------------------------- inputs
+
+// Trial t % 4: 0 and 1 random values, 2 signed zeros only, 3 a mix of
+// zeros of both signs, ones and random values. The zeros tell the sign
+// forms and the orientation of differences apart: -0.0 - +0.0 is -0.0,
+// +0.0 - -0.0 is +0.0.
+std::vector<double> input(int n, bool f32, std::mt19937& gen, int trial) {
+  std::uniform_real_distribution<double> u(-1.0, 1.0);
+  std::vector<double> x(n);
+  for (double& v : x) {
+    v = u(gen);
+    if (trial % 4 == 2) v = gen() % 2 ? 0.0 : -0.0;
+    if (trial % 4 == 3) {
+      const unsigned pick = gen() % 4;
+      v = pick == 0 ? 0.0 : pick == 1 ? -0.0 : pick == 2 ? 1.0 : v;
+    }
+    if (f32) v = static_cast<float>(v);
+  }
+  return x;
+}
+
+// The written steps' CCS array as doubles.
+std::vector<double> written(int n, bool f32, const std::vector<double>& x, int32_t flag, Alt alt = Alt::None) {
+  if (f32) {
+    const std::vector<float> y =
+        steps(n, std::vector<float>(x.begin(), x.end()), Rule<float>{scale<float>(n, flag)}, alt);
+    return std::vector<double>(y.begin(), y.end());
+  }
+  return steps(n, x, Rule<double>{scale<double>(n, flag)}, alt);
+}
+
+struct Case {
+  int n;
+  bool f32;
+};
+std::string case_name(const ::testing::TestParamInfo<Case>& info) {
+  return std::to_string(info.param.n) + (info.param.f32 ? "_32f" : "_64f");
+}
+std::vector<Case> all_cases() {
+  std::vector<Case> c;
+  for (int n : kLengths) c.push_back({n, true}), c.push_back({n, false});
+  return c;
+}
+
+class CompositeRealForward : public ::testing::TestWithParam<Case> {};
+
+TEST_P(CompositeRealForward, EveryOutputIsItsWrittenStepBitForBit) {
+  const auto [n, f32] = GetParam();
+  std::mt19937 gen(n * 31 + f32);
+  for (int trial = 0; trial < 400; ++trial) {
+    const std::vector<double> x = input(n, f32, gen, trial);
+    for (int32_t flag : qfxtest::kFlags) {
+      const std::vector<double> want = written(n, f32, x, flag);
+      for (Fmt f : kFormats) {
+        const std::vector<double> got = run(f, n, f32, x, flag).ccs;
+        for (int c = 0; c < ccs_size(n); ++c) {
+          if (std::isnan(got[c]) && f != Fmt::CCS) continue;  // not held by the format
+          ASSERT_TRUE(same_bits(got[c], want[c]))
+              << qfxtest::packed_name(f) << (c % 2 ? " Im X[" : " Re X[") << c / 2 << "], flag " << flag
+              << ", trial " << trial << ": " << got[c] << " against " << want[c];
+        }
+      }
+    }
+  }
+}
+
+TEST_P(CompositeRealForward, FormatsHoldTheSameBitsAlsoForInfinitiesAndNaNs) {
+  // Pack and Perm hold the CCS values in their own positions; for odd N
+  // Perm is Pack. The CCS zeros stay +0.0 whatever the input.
+  const auto [n, f32] = GetParam();
+  std::mt19937 gen(n * 7 + f32);
+  const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+  for (int trial = 0; trial < 20; ++trial) {
+    std::vector<double> x = input(n, f32, gen, trial);
+    if (trial % 2) x[gen() % n] = trial % 4 == 1 ? inf : -inf;
+    if (trial % 5 == 4) x[gen() % n] = nan;
+    for (int32_t flag : qfxtest::kFlags) {
+      const Result c = run(Fmt::CCS, n, f32, x, flag);
+      EXPECT_TRUE(same_bits(c.raw[1], 0.0)) << "Im X[0], trial " << trial;
+      if (n % 2 == 0) {
+        EXPECT_TRUE(same_bits(c.raw[n + 1], 0.0)) << "Im X[N/2], trial " << trial;
+      }
+      const Result pack = run(Fmt::Pack, n, f32, x, flag), perm = run(Fmt::Perm, n, f32, x, flag);
+      if (n % 2) {
+        EXPECT_TRUE(qfxtest::bits_equal(pack.raw, perm.raw)) << "trial " << trial;
+      }
+      for (int e = 0; e < ccs_size(n); ++e) {
+        if (e == 1 || (n % 2 == 0 && e == n + 1)) continue;
+        EXPECT_TRUE(qfxtest::same_value(c.ccs[e], pack.ccs[e])) << "Pack, CCS element " << e << ", trial " << trial;
+        EXPECT_TRUE(qfxtest::same_value(c.ccs[e], perm.ccs[e])) << "Perm, CCS element " << e << ", trial " << trial;
+      }
+    }
+  }
+}
+
+// The exact outputs of the inputs whose transform the kernels fix: the
+// nonzero CCS elements (everything else +0.0) at a flag.
+struct Fixed {
+  int n;
+  enum Input { Impulse, Zero, NegZero, Ones, Alternating } in;
+  int32_t flag;  // 0: every flag
+  std::vector<std::pair<int, double>> nonzero;  // CCS element, value (in both precisions); Re X[0] = s for Impulse
+};
+std::vector<Fixed> fixed_cases() {
+  return {
+      {56, Fixed::Impulse, 0, {}},
+      {56, Fixed::Zero, 0, {}},
+      {56, Fixed::NegZero, 0, {{0, -0.0}}},
+      // The cosine sums of the 7-point modules leave -2^-52 in every
+      // Re Y_b[2] and -2^-53 in every Re Y_b[3].
+      {56, Fixed::Ones, 2, {{0, 56.0}, {2 * 16, -1.7763568394002505e-15}, {2 * 24, -8.8817841970012523e-16}}},
+      {56, Fixed::Ones, 8, {{0, 56.0}, {2 * 16, -1.7763568394002505e-15}, {2 * 24, -8.8817841970012523e-16}}},
+      {56, Fixed::Alternating, 2, {{2 * 28, 56.0}, {2 * 4, -std::ldexp(1.0, -50)}, {2 * 12, -std::ldexp(1.0, -49)}}},
+  };
+}
+
+TEST(CompositeRealForwardValues, ImpulsesZerosConstantsAndAlternatingInputs) {
+  for (const Fixed& fx : fixed_cases())
+    for (bool f32 : {false, true})
+      for (int32_t flag : qfxtest::kFlags) {
+        if (fx.flag != 0 && flag != fx.flag) continue;
+        const int n = fx.n;
+        std::vector<double> x(n, 0.0);
+        for (int i = 0; i < n; ++i) {
+          if (fx.in == Fixed::NegZero) x[i] = -0.0;
+          if (fx.in == Fixed::Ones) x[i] = 1.0;
+          if (fx.in == Fixed::Alternating) x[i] = i % 2 ? -1.0 : 1.0;
+        }
+        if (fx.in == Fixed::Impulse) x[0] = 1.0;
+        const double s = f32 ? scale<float>(n, flag) : scale<double>(n, flag);
+        for (Fmt f : kFormats) {
+          const std::vector<double> y = run(f, n, f32, x, flag).ccs;
+          for (int c = 0; c < ccs_size(n); ++c) {
+            if (std::isnan(y[c]) && f != Fmt::CCS) continue;
+            double want = fx.in == Fixed::Impulse && c % 2 == 0 ? s : 0.0;
+            for (const auto& [e, v] : fx.nonzero)
+              if (e == c) want = v;
+            EXPECT_TRUE(same_bits(y[c], want))
+                << n << (f32 ? " 32f " : " 64f ") << qfxtest::packed_name(f) << " element " << c << ", input "
+                << fx.in << ", flag " << flag << ": " << y[c] << " against " << want;
+          }
+        }
+      }
+}
+
+TEST(CompositeRealForwardValues, ScaledConstantInputs) {
+  // x = 1 at flag 1 gives exactly 1.0 in Re X[0]; at flag 4, 56 times the
+  // stored 1/sqrt(56) of the element precision.
+  for (bool f32 : {false, true}) {
+    const std::vector<double> x(56, 1.0);
+    EXPECT_TRUE(same_bits(ccs(56, f32, x, 1)[0], 1.0));
+    const double four = ccs(56, f32, x, 4)[0];
+    if (f32) {
+      EXPECT_TRUE(same_bits(four, static_cast<double>(56.0f * scale<float>(56, 4))));
+    } else {
+      EXPECT_TRUE(same_bits(four, 7.4833147735478835));
+    }
+  }
+}
+
+TEST_P(CompositeRealForward, ImpulseAtX1GivesTheRootsOfUnity) {
+  const auto [n, f32] = GetParam();
+  std::vector<double> x(n, 0.0);
+  x[1] = 1.0;
+  const std::vector<double> y = ccs(n, f32, x, 2);
+  for (int k = 0; k <= n / 2; ++k) {
+    const qfxtest::Cx w = qfxtest::root(k, n, -1);
+    const double tol = f32 ? 4e-7 : 2e-15;
+    EXPECT_NEAR(y[2 * k], static_cast<double>(w.real()), tol) << "Re X[" << k << "]";
+    EXPECT_NEAR(y[2 * k + 1], static_cast<double>(w.imag()), tol) << "Im X[" << k << "]";
+  }
+}
+
+TEST_P(CompositeRealForward, FlagsTwoAndEightAgreeAndFlagsOneAndFourScale) {
+  // Flag 2 and flag 8 both scale by the stored 1: the same bits. Flags 1
+  // and 4 scale by 1/N and 1/sqrt(N): within the rounding of the flag-2
+  // result times the exact scale.
+  const auto [n, f32] = GetParam();
+  std::mt19937 gen(n + 100 * f32);
+  for (int trial = 0; trial < 50; ++trial) {
+    const std::vector<double> x = input(n, f32, gen, 0);
+    const std::vector<double> two = ccs(n, f32, x, 2);
+    EXPECT_TRUE(qfxtest::bits_equal(two, ccs(n, f32, x, 8)));
+    for (int32_t flag : {1, 4}) {
+      const double s = qfxtest::stored_scale<double>(qfxtest::ScaleFamily::Forward, flag, n);
+      const std::vector<double> y = ccs(n, f32, x, flag);
+      for (int c = 0; c < ccs_size(n); ++c)
+        EXPECT_NEAR(y[c], two[c] * s, (f32 ? 4e-7 : 1e-15) * (std::fabs(two[c]) * s + 1e-3))
+            << "element " << c << ", flag " << flag;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, CompositeRealForward, ::testing::ValuesIn(all_cases()), case_name);
+
+// ---------------------------------------------------------------- written forms
+
+// Finds inputs (random values, signed zeros, mixes) on which the written
+// steps and an alternative form give other bits, up to eight of them; on
+// each the kernel must give the written bits, and the two forms may differ
+// only in the named CCS elements. The `fixtures` are tried first. Returns
+// how many were found.
+int told_apart(int n, bool f32, Alt alt, const std::vector<int>& allowed,
+               const std::vector<std::vector<double>>& fixtures = {}) {
+  std::mt19937 gen(n * 1000 + static_cast<int>(alt) * 10 + f32);
+  int found = 0;
+  const int first = -static_cast<int>(fixtures.size());
+  for (int trial = first; trial < 200000 && found < 8; ++trial) {
+    const std::vector<double> x = trial < 0 ? fixtures[trial - first] : input(n, f32, gen, trial);
+    const int32_t flag = (trial + 8) % 8 < 4 ? 1 : 2;
+    const std::vector<double> want = written(n, f32, x, flag), other = written(n, f32, x, flag, alt);
+    if (qfxtest::bits_equal(want, other)) continue;
+    ++found;
+    for (Fmt f : kFormats) {
+      const std::vector<double> got = run(f, n, f32, x, flag).ccs;
+      for (int c = 0; c < ccs_size(n); ++c) {
+        if (std::isnan(got[c]) && f != Fmt::CCS) continue;
+        EXPECT_TRUE(same_bits(got[c], want[c]))
+            << qfxtest::packed_name(f) << " CCS element " << c << ", trial " << trial;
+      }
+    }
+    for (int c = 0; c < ccs_size(n); ++c) {
+      if (same_bits(want[c], other[c])) continue;
+      bool ok = false;
+      for (int e : allowed) ok = ok || e == c;
+      EXPECT_TRUE(ok) << "the forms differ in CCS element " << c << ", trial " << trial;
+    }
+  }
+  return found;
+}
+
+TEST(CompositeRealForwardForms, Length56ImX21IsASubtractionFromZero) {
+  // Bin 3 of the real 8-point column: its imaginary part is formed as
+  // (y2 - y6) - u and stored 0 - s*v, so a zero is +0.0, where s*(u - (y2 -
+  // y6)) keeps the sign of a zero difference. The fixture: the classes 1
+  // and 3 (x[(8*j + 7*b) mod 56], b = 1, 3) all -0.0, every other sample
+  // +0.0, gives u = -0.0 and y2 - y6 = +0.0.
+  std::vector<double> x(56, 0.0);
+  for (int b : {1, 3})
+    for (int j = 0; j < 7; ++j) x[(8 * j + 7 * b) % 56] = -0.0;
+  for (bool f32 : {false, true}) {
+    EXPECT_TRUE(same_bits(ccs(56, f32, x, 2)[43], 0.0));
+    EXPECT_TRUE(same_bits(written(56, f32, x, 2, Alt::Im21Plain)[43], -0.0));
+    EXPECT_GT(told_apart(56, f32, Alt::Im21Plain, {43}, {x}), 0) << (f32 ? "32f" : "64f");
+  }
+}
+
+TEST(CompositeRealForwardForms, Length56Column2RunsOnTheCarriedW) {
+  // The complex 8-point module of column 2 forms its sums and differences
+  // of the carried W = -Im Y_b[2], each difference the other way round, and
+  // stores Im X[16] as 0 - s*v; on the true imaginary parts the sign of a
+  // zero differs in the bins of that column.
+  for (bool f32 : {false, true}) {
+    EXPECT_GT(told_apart(56, f32, Alt::TrueW, {2 * 16 + 1, 2 * 23 + 1, 2 * 26 + 1, 2 * 19 + 1, 2 * 12 + 1,
+                                               2 * 5 + 1, 2 * 2 + 1, 2 * 9 + 1, 2 * 16, 2 * 23, 2 * 26, 2 * 19,
+                                               2 * 12, 2 * 5, 2 * 2, 2 * 9}),
+              0)
+        << (f32 ? "32f" : "64f");
+  }
+}
+
+TEST(CompositeRealForwardForms, TableConstantsAreTheNearestDoubles) {
+  // The constants the steps above use, against the values the kernels'
+  // documentation prints.
+  EXPECT_EQ(cos_pi(2, 7), 0.62348980185873348);
+  EXPECT_EQ(cos_pi(3, 7), 0.22252093395631439);
+  EXPECT_EQ(cos_pi(1, 7), 0.90096886790241915);
+  EXPECT_EQ(sin_pi(3, 7), 0.97492791218182362);
+  EXPECT_EQ(sin_pi(2, 7), 0.7818314824680298);
+  EXPECT_EQ(sin_pi(1, 7), 0.43388373911755812);
+  EXPECT_EQ(cos_pi(1, 4), 0.70710678118654757);
+}
+
+}  // namespace
