@@ -1,4 +1,5 @@
-// The real forward DFT kernels of length 56 (GoodThomas 7x8): every output
+// The real forward DFT kernels of lengths 55 (GoodThomas 11x5) and 56
+// (GoodThomas 7x8): every output
 // bit for bit against the kernels' written steps evaluated here
 // independently (operands, order of evaluation, the negated values carried
 // in place of imaginary parts, the sign forms s*v and 0 - s*v, the values
@@ -30,7 +31,7 @@ namespace {
 using qfxtest::same_bits;
 using Fmt = qfxtest::Packed;
 const Fmt kFormats[] = {Fmt::CCS, Fmt::Pack, Fmt::Perm};
-const int kLengths[] = {56};
+const int kLengths[] = {55, 56};
 
 typedef QfxStatus(QFXSYN_CALL* Fn32)(const Qfx32f*, Qfx32f*, int32_t);
 typedef QfxStatus(QFXSYN_CALL* Fn64)(const Qfx64f*, Qfx64f*, int32_t);
@@ -87,7 +88,8 @@ double sin_pi(int j, int m) { return static_cast<double>(qfxtest::root(j, 2 * m,
 // DoubleProductRule: a step is evaluated in double from the element values
 // widened exactly, in the written order, and rounded once (nothing to round
 // in 64f); a plain sum stays in the element precision. An output that is a
-// single value is scaled in the element precision (one, neg).
+// single value is scaled in the element precision (one, neg); one still a
+// step is scaled in double before its one rounding (wide, wide_neg).
 template <class E>
 struct Rule {
   E s;
@@ -95,6 +97,8 @@ struct Rule {
   static E step(double v) { return static_cast<E>(v); }
   E one(E v) const { return v * s; }
   E neg(E v) const { return E(0) - v * s; }
+  E wide(double v) const { return static_cast<E>(v * D(s)); }
+  E wide_neg(double v) const { return static_cast<E>(0.0 - v * D(s)); }
 };
 
 // A complex value of a module; `im` holds the imaginary part itself, or
@@ -109,7 +113,97 @@ struct Cv {
 // 56: Im X[21] written s*(u - (y2 - y6)) instead of 0 - s*((y2 - y6) - u);
 // column 2 of stage 2 on the true imaginary parts -W instead of the carried
 // W (its differences then formed as written, Im X[16] as s*v).
-enum class Alt { None, Im21Plain, TrueW };
+// 55: Im X[11] stored as s*(g1*(u1 - u4) + g2*(u2 - u3)), the sine sum of
+// bin 1 scaled without its sign change (the opposite sign); column 3 of
+// stage 2 on the true imaginary parts -J instead of the carried J (Im P1
+// then f1*A1 + Y0 - f2*A2 as in the other columns).
+enum class Alt { None, Im21Plain, TrueW, Im11Unnegated, TrueJ };
+
+// Length 55, GoodThomas_R 11 x 5: 11-point root w11^5, 5-point root w5.
+template <class E>
+std::vector<E> steps55(const std::vector<E>& x, const Rule<E>& r, Alt alt = Alt::None) {
+  auto D = [](E v) { return Rule<E>::D(v); };
+  auto step = [](double v) { return Rule<E>::step(v); };
+  // c_e = |cos(2*pi*e/11)|, s_e = sin(2*pi*e/11).
+  const double c1 = cos_pi(2, 11), c2 = cos_pi(4, 11), c3 = cos_pi(5, 11), c4 = cos_pi(3, 11), c5 = cos_pi(1, 11);
+  const double s1 = sin_pi(2, 11), s2 = sin_pi(4, 11), s3 = sin_pi(6, 11), s4 = sin_pi(8, 11), s5 = sin_pi(10, 11);
+  const double f1 = cos_pi(2, 5), f2 = cos_pi(1, 5), g1 = sin_pi(2, 5), g2 = sin_pi(1, 5);
+  // Stage 1: Y[m][c], m = 0..5, column 3 with the carried J.
+  Cv<E> Y[6][5];
+  for (int c = 0; c < 5; ++c) {
+    E y[11];
+    for (int j = 0; j < 11; ++j) y[j] = x[(5 * j + 11 * c) % 55];
+    const E a1 = y[1] + y[10], a6 = y[6] + y[5], a3 = y[3] + y[8], a7 = y[7] + y[4], a9 = y[9] + y[2];
+    const E b1 = y[1] - y[10], b6 = y[6] - y[5], b3 = y[3] - y[8], b7 = y[7] - y[4], b9 = y[9] - y[2];
+    const double y0 = D(y[0]), A1 = D(a1), A6 = D(a6), A3 = D(a3), A7 = D(a7), A9 = D(a9);
+    const double B1 = D(b1), B6 = D(b6), B3 = D(b3), B7 = D(b7), B9 = D(b9);
+    Y[0][c] = {((((a1 + a6) + a3) + a7) + a9) + y[0], E(0), false};
+    Y[1][c] = {step(y0 - c5 * A1 - c3 * A6 - c4 * A3 + c2 * A7 + c1 * A9),
+               step(s3 * B6 - s5 * B1 - s4 * B3 - s2 * B7 - s1 * B9), false};
+    Y[2][c] = {step(c1 * A1 - c5 * A6 - c3 * A3 - c4 * A7 + c2 * A9 + y0),
+               step(s1 * B1 - s5 * B6 + s3 * B3 - s4 * B7 - s2 * B9), false};
+    Y[3][c] = {step(y0 - c4 * A1 + c2 * A6 + c1 * A3 - c5 * A7 - c3 * A9),
+               step(s4 * B1 + s2 * B6 + s1 * B3 - s5 * B7 + s3 * B9), true};
+    Y[4][c] = {step(c2 * A1 + c1 * A6 - c5 * A3 - c3 * A7 - c4 * A9 + y0),
+               step(s2 * B1 + s1 * B6 - s5 * B3 + s3 * B7 - s4 * B9), false};
+    Y[5][c] = {step(y0 - c3 * A1 - c4 * A6 + c2 * A3 + c1 * A7 - c5 * A9),
+               step(s4 * B6 - s3 * B1 + s2 * B3 + s1 * B7 - s5 * B9), false};
+  }
+  if (alt == Alt::TrueJ)
+    for (int c = 0; c < 5; ++c) Y[3][c] = {Y[3][c].re, -Y[3][c].im, false};
+  Cv<E> Z[6][5];
+  // Column 0, DirectSymmetric_5_R: its products are outputs, scaled in
+  // double (kept here as doubles).
+  const E u0 = Y[0][0].re, A1 = Y[0][1].re + Y[0][4].re, A2 = Y[0][2].re + Y[0][3].re;
+  const E B1 = Y[0][1].re - Y[0][4].re, B2 = Y[0][3].re - Y[0][2].re;
+  Z[0][0] = {(u0 + A1) + A2, E(0), false};
+  const double re1 = (f1 * D(A1) + D(u0)) - f2 * D(A2), im1 = g2 * D(B2) - g1 * D(B1);
+  const double re2 = (D(u0) - f2 * D(A1)) + f1 * D(A2), v2 = g2 * D(B1) + g1 * D(B2);
+  for (int m = 1; m <= 5; ++m) {  // DirectSymmetric_5
+    const bool carried = Y[m][0].carried;
+    const Cv<E>* y = Y[m];
+    const E A1r = y[1].re + y[4].re, A2r = y[2].re + y[3].re, B1r = y[1].re - y[4].re, B2r = y[3].re - y[2].re;
+    const E A1i = y[1].im + y[4].im, A2i = y[2].im + y[3].im;  // negated sums where carried
+    const E B1i = carried ? y[4].im - y[1].im : y[1].im - y[4].im;
+    const E B2i = carried ? y[2].im - y[3].im : y[3].im - y[2].im;
+    const E P1r = step((f1 * D(A1r) + D(y[0].re)) - f2 * D(A2r));
+    const E P2r = step((D(y[0].re) - f2 * D(A1r)) + f1 * D(A2r));
+    const E P1i = carried ? step((f2 * D(A2i) - D(y[0].im)) - f1 * D(A1i))
+                          : step((f1 * D(A1i) + D(y[0].im)) - f2 * D(A2i));
+    const E P2i = carried ? step((f2 * D(A1i) - D(y[0].im)) - f1 * D(A2i))
+                          : step((D(y[0].im) - f2 * D(A1i)) + f1 * D(A2i));
+    const E T1 = step(g1 * D(B1i) - g2 * D(B2i)), T2 = step(g2 * D(B1i) + g1 * D(B2i));
+    const E U1 = step(g2 * D(B2r) - g1 * D(B1r)), U2 = step(g2 * D(B1r) + g1 * D(B2r));
+    Z[m][0] = {(y[0].re + A1r) + A2r, (y[0].im + A1i) + A2i, carried};
+    Z[m][1] = {P1r + T1, P1i + U1, false};
+    Z[m][4] = {P1r - T1, P1i - U1, false};
+    Z[m][2] = {P2r + T2, P2i - U2, false};
+    Z[m][3] = {P2r - T2, P2i + U2, false};
+  }
+  // Output map: X[(5*m + 11*q) mod 55] = Z[m][q], the other bins the
+  // conjugates of the outputs that land on 55 - k.
+  std::vector<E> out(56, E(0));
+  std::vector<int> set(28, 0);
+  for (int m = 0; m <= 5; ++m)
+    for (int q = 0; q < 5; ++q) {
+      if (m == 0 && q > 2) continue;
+      const int kk = (5 * m + 11 * q) % 55;
+      const bool conj = kk > 27;
+      const int k = conj ? 55 - kk : kk;
+      ++set[k];
+      if (m == 0 && q > 0) continue;  // scaled in double below
+      const Cv<E>& z = Z[m][q];
+      out[2 * k] = r.one(z.re);
+      if (k == 0) continue;
+      out[2 * k + 1] = conj != z.carried ? r.neg(z.im) : r.one(z.im);
+    }
+  for (int k = 0; k <= 27; ++k) EXPECT_EQ(set[k], 1) << "bin " << k;
+  out[22] = r.wide(re1);
+  out[23] = alt == Alt::Im11Unnegated ? r.wide(g1 * D(B1) + g2 * D(Y[0][2].re - Y[0][3].re)) : r.wide(im1);
+  out[44] = r.wide(re2);
+  out[45] = r.wide_neg(v2);
+  return out;
+}
 
 // Length 56, GoodThomas_R 7 x 8: 7-point root 1, 8-point root w8^7.
 template <class E>
@@ -202,6 +296,7 @@ std::vector<E> steps56(const std::vector<E>& x, const Rule<E>& r, Alt alt = Alt:
 template <class E>
 std::vector<E> steps(int n, const std::vector<E>& x, const Rule<E>& r, Alt alt = Alt::None) {
   switch (n) {
+    case 55: return steps55(x, r, alt);
     case 56: return steps56(x, r, alt);
   }
   ADD_FAILURE() << "no steps of length " << n;
@@ -313,6 +408,9 @@ struct Fixed {
 };
 std::vector<Fixed> fixed_cases() {
   return {
+      {55, Fixed::Impulse, 0, {}},
+      {55, Fixed::Zero, 0, {}},
+      {55, Fixed::NegZero, 0, {{0, -0.0}}},
       {56, Fixed::Impulse, 0, {}},
       {56, Fixed::Zero, 0, {}},
       {56, Fixed::NegZero, 0, {{0, -0.0}}},
@@ -469,9 +567,57 @@ TEST(CompositeRealForwardForms, Length56Column2RunsOnTheCarriedW) {
   }
 }
 
+TEST(CompositeRealForwardForms, Length55ImX11HasTheSignOfTheTransformInEveryFormat) {
+  // Im X[11] is Im Z_0[1] = g2*(u3 - u2) - g1*(u1 - u4) of the real 5-point
+  // column, stored s*v (scaled in double in 32f), in CCS, Pack and Perm
+  // alike. The impulse x[1] = 1 gives Im X[11] = -sin(2*pi*11/55); scaling
+  // the sine sum of bin 1 without its sign change would give +sin(2*pi/5).
+  for (bool f32 : {false, true}) {
+    std::vector<double> x(55, 0.0);
+    x[1] = 1.0;
+    for (Fmt f : kFormats) {
+      const double im11 = run(f, 55, f32, x, 2).ccs[23];
+      EXPECT_NEAR(im11, -sin_pi(2, 5), f32 ? 4e-7 : 2e-15) << qfxtest::packed_name(f);
+      EXPECT_TRUE(same_bits(im11, written(55, f32, x, 2)[23])) << qfxtest::packed_name(f);
+      EXPECT_FALSE(same_bits(im11, written(55, f32, x, 2, Alt::Im11Unnegated)[23])) << qfxtest::packed_name(f);
+    }
+    // On random inputs the unnegated form differs in Im X[11] only.
+    EXPECT_GT(told_apart(55, f32, Alt::Im11Unnegated, {23}), 0) << (f32 ? "32f" : "64f");
+  }
+}
+
+TEST(CompositeRealForwardForms, Length55Column3RunsOnTheCarriedJ) {
+  // The complex 5-point module of column 3 forms its sums and differences
+  // of the carried J = -Im Y_c[3] (the differences the other way round, the
+  // imaginary cosine parts (f2*(J2 + J3) - J0) - f1*(J1 + J4)) and stores
+  // Im X[15] as 0 - s*v: on the true imaginary parts the sign of a zero
+  // differs in the bins of that column.
+  for (bool f32 : {false, true}) {
+    EXPECT_GT(told_apart(55, f32, Alt::TrueJ,
+                         {2 * 15, 2 * 15 + 1, 2 * 26, 2 * 26 + 1, 2 * 18, 2 * 18 + 1, 2 * 7, 2 * 7 + 1, 2 * 4,
+                          2 * 4 + 1}),
+              0)
+        << (f32 ? "32f" : "64f");
+  }
+}
+
 TEST(CompositeRealForwardForms, TableConstantsAreTheNearestDoubles) {
   // The constants the steps above use, against the values the kernels'
   // documentation prints.
+  EXPECT_EQ(cos_pi(1, 11), 0.95949297361449737);
+  EXPECT_EQ(cos_pi(5, 11), 0.14231483827328514);
+  EXPECT_EQ(cos_pi(3, 11), 0.6548607339452851);
+  EXPECT_EQ(cos_pi(4, 11), 0.41541501300188644);
+  EXPECT_EQ(cos_pi(2, 11), 0.84125353283118121);
+  EXPECT_EQ(sin_pi(6, 11), 0.98982144188093268);
+  EXPECT_EQ(sin_pi(10, 11), 0.28173255684142967);
+  EXPECT_EQ(sin_pi(8, 11), 0.75574957435425827);
+  EXPECT_EQ(sin_pi(4, 11), 0.90963199535451833);
+  EXPECT_EQ(sin_pi(2, 11), 0.54064081745559756);
+  EXPECT_EQ(cos_pi(2, 5), 0.30901699437494745);
+  EXPECT_EQ(cos_pi(1, 5), 0.80901699437494745);
+  EXPECT_EQ(sin_pi(1, 5), 0.58778525229247314);
+  EXPECT_EQ(sin_pi(2, 5), 0.95105651629515353);
   EXPECT_EQ(cos_pi(2, 7), 0.62348980185873348);
   EXPECT_EQ(cos_pi(3, 7), 0.22252093395631439);
   EXPECT_EQ(cos_pi(1, 7), 0.90096886790241915);
