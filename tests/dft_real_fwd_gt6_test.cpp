@@ -1,5 +1,5 @@
-// The real forward DFT kernels of lengths 55 (GoodThomas 11x5) and 56
-// (GoodThomas 7x8): every output
+// The real forward DFT kernels of lengths 55 (GoodThomas 11x5), 56
+// (GoodThomas 7x8) and 60 (GoodThomas 3x5x4): every output
 // bit for bit against the kernels' written steps evaluated here
 // independently (operands, order of evaluation, the negated values carried
 // in place of imaginary parts, the sign forms s*v and 0 - s*v, the values
@@ -31,7 +31,7 @@ namespace {
 using qfxtest::same_bits;
 using Fmt = qfxtest::Packed;
 const Fmt kFormats[] = {Fmt::CCS, Fmt::Pack, Fmt::Perm};
-const int kLengths[] = {55, 56};
+const int kLengths[] = {55, 56, 60};
 
 typedef QfxStatus(QFXSYN_CALL* Fn32)(const Qfx32f*, Qfx32f*, int32_t);
 typedef QfxStatus(QFXSYN_CALL* Fn64)(const Qfx64f*, Qfx64f*, int32_t);
@@ -117,7 +117,100 @@ struct Cv {
 // bin 1 scaled without its sign change (the opposite sign); column 3 of
 // stage 2 on the true imaginary parts -J instead of the carried J (Im P1
 // then f1*A1 + Y0 - f2*A2 as in the other columns).
-enum class Alt { None, Im21Plain, TrueW, Im11Unnegated, TrueJ };
+// 60: the pairs (1, 1), (1, 2) and (1, 3) of stage 3 with the differences
+// of their imaginary parts formed as in the other pairs; the pair (0, 1) on
+// the true imaginary parts -M instead of the carried M.
+enum class Alt { None, Im21Plain, TrueW, Im11Unnegated, TrueJ, PlainPairs, TrueM };
+
+// Length 60, GoodThomas_R 3 x 5 x 4: roots w3^2, w5^2 and w4^3 = +i.
+template <class E>
+std::vector<E> steps60(const std::vector<E>& x, const Rule<E>& r, Alt alt = Alt::None) {
+  auto D = [](E v) { return Rule<E>::D(v); };
+  auto step = [](double v) { return Rule<E>::step(v); };
+  const double r3 = sin_pi(1, 3), c2 = cos_pi(1, 5), c1 = cos_pi(2, 5), sB = sin_pi(1, 5), sA = sin_pi(2, 5);
+  // Stage 1: Y[k1][m][q].
+  Cv<E> Y[2][5][4];
+  for (int m = 0; m < 5; ++m)
+    for (int q = 0; q < 4; ++q) {
+      const int b = (12 * m + 15 * q) % 60;
+      const E x0 = x[b], x1 = x[(b + 20) % 60], x2 = x[(b + 40) % 60];
+      const E sg = x1 + x2;
+      Y[0][m][q] = {x0 + sg, E(0), false};
+      Y[1][m][q] = {step(D(x0) - 0.5 * D(sg)), step(r3 * D(x1 - x2)), false};
+    }
+  // Stage 2: F[k1][k2][q].
+  Cv<E> F[2][5][4];
+  for (int q = 0; q < 4; ++q) {
+    {
+      E y[5];
+      for (int m = 0; m < 5; ++m) y[m] = Y[0][m][q].re;
+      const E A1 = y[1] + y[4], A2 = y[2] + y[3], B = y[1] - y[4], C = y[3] - y[2];
+      F[0][0][q] = {(y[0] + A1) + A2, E(0), false};
+      const E M = step(sB * D(B) + sA * D(C));
+      F[0][1][q] = {step((D(y[0]) - c2 * D(A1)) + c1 * D(A2)), alt == Alt::TrueM ? -M : M, alt != Alt::TrueM};
+      F[0][2][q] = {step((D(y[0]) + c1 * D(A1)) - c2 * D(A2)), step(sA * D(B) - sB * D(C)), false};
+    }
+    Cv<E> y[5];
+    for (int m = 0; m < 5; ++m) y[m] = Y[1][m][q];
+    const E A1r = y[1].re + y[4].re, A2r = y[2].re + y[3].re, A1i = y[1].im + y[4].im, A2i = y[2].im + y[3].im;
+    const E Br = y[1].re - y[4].re, Cr = y[3].re - y[2].re, Bi = y[1].im - y[4].im, Ci = y[3].im - y[2].im;
+    F[1][0][q] = {(y[0].re + A1r) + A2r, (y[0].im + A1i) + A2i, false};
+    const E G1r = step((D(y[0].re) - c2 * D(A1r)) + c1 * D(A2r)), G1i = step((D(y[0].im) - c2 * D(A1i)) + c1 * D(A2i));
+    const E G2r = step((D(y[0].re) + c1 * D(A1r)) - c2 * D(A2r)), G2i = step((D(y[0].im) + c1 * D(A1i)) - c2 * D(A2i));
+    const E H1r = step(sB * D(Br) + sA * D(Cr)), H1i = step(sB * D(Bi) + sA * D(Ci));
+    const E H2r = step(sA * D(Br) - sB * D(Cr)), H2i = step(sB * D(Ci) - sA * D(Bi));
+    F[1][1][q] = {G1r + H1i, G1i - H1r, false};
+    F[1][2][q] = {G2r + H2i, G2i + H2r, false};
+    F[1][3][q] = {G2r - H2i, G2i - H2r, false};
+    F[1][4][q] = {G1r - H1i, G1i + H1r, false};
+  }
+  // Stage 3 and the output map.
+  std::vector<E> out(62, E(0));
+  std::vector<int> set(31, 0);
+  auto put = [&](int k1, int k2, int k3, const Cv<E>& w, bool real) {
+    const int kk = (20 * k1 + 12 * k2 + 15 * k3) % 60;
+    const bool conj = kk > 30;
+    const int k = conj ? 60 - kk : kk;
+    ++set[k];
+    out[2 * k] = r.one(w.re);
+    if (!real) out[2 * k + 1] = conj != w.carried ? r.neg(w.im) : r.one(w.im);
+  };
+  for (int k1 = 0; k1 < 2; ++k1)
+    for (int k2 = 0; k2 < 5; ++k2) {
+      if (k1 == 0 && k2 > 2) continue;
+      const Cv<E>* z = F[k1][k2];
+      const E ar = z[0].re + z[2].re, br = z[1].re + z[3].re, cr = z[0].re - z[2].re, dr = z[1].re - z[3].re;
+      if (k1 == 0 && k2 == 0) {  // Butterflies_4_R
+        put(0, 0, 0, {ar + br, E(0), false}, true);
+        put(0, 0, 2, {ar - br, E(0), false}, true);
+        put(0, 0, 1, {cr, dr, false}, false);
+        continue;
+      }
+      const E ia = z[0].im + z[2].im, ib = z[1].im + z[3].im;  // the negated sums where carried
+      Cv<E> W[4];
+      W[0] = {ar + br, ia + ib, z[0].carried};
+      W[2].re = ar - br;
+      if (k1 == 1 && k2 >= 1 && k2 <= 3 && alt != Alt::PlainPairs) {
+        const E cp = z[2].im - z[0].im, dp = z[3].im - z[1].im;  // -Im c, -Im d
+        W[1] = {cr + dp, cp - dr, true};
+        W[3] = {cr - dp, cp + dr, true};
+        W[2].im = ib - ia, W[2].carried = true;
+      } else if (z[0].carried) {
+        const E ic = z[2].im - z[0].im, id = z[3].im - z[1].im;  // true values
+        W[1] = {cr - id, ic + dr, false};
+        W[3] = {cr + id, ic - dr, false};
+        W[2].im = ib - ia, W[2].carried = false;
+      } else {
+        const E ic = z[0].im - z[2].im, id = z[1].im - z[3].im;
+        W[1] = {cr - id, ic + dr, false};
+        W[3] = {cr + id, ic - dr, false};
+        W[2].im = ia - ib, W[2].carried = false;
+      }
+      for (int k3 = 0; k3 < 4; ++k3) put(k1, k2, k3, W[k3], false);
+    }
+  for (int k = 0; k <= 30; ++k) EXPECT_EQ(set[k], 1) << "bin " << k;
+  return out;
+}
 
 // Length 55, GoodThomas_R 11 x 5: 11-point root w11^5, 5-point root w5.
 template <class E>
@@ -298,6 +391,7 @@ std::vector<E> steps(int n, const std::vector<E>& x, const Rule<E>& r, Alt alt =
   switch (n) {
     case 55: return steps55(x, r, alt);
     case 56: return steps56(x, r, alt);
+    case 60: return steps60(x, r, alt);
   }
   ADD_FAILURE() << "no steps of length " << n;
   return {};
@@ -418,6 +512,13 @@ std::vector<Fixed> fixed_cases() {
       // Re Y_b[2] and -2^-53 in every Re Y_b[3].
       {56, Fixed::Ones, 2, {{0, 56.0}, {2 * 16, -1.7763568394002505e-15}, {2 * 24, -8.8817841970012523e-16}}},
       {56, Fixed::Ones, 8, {{0, 56.0}, {2 * 16, -1.7763568394002505e-15}, {2 * 24, -8.8817841970012523e-16}}},
+      {60, Fixed::Impulse, 0, {}},
+      {60, Fixed::Zero, 0, {}},
+      {60, Fixed::NegZero, 0, {{0, -0.0}}},
+      {60, Fixed::Ones, 1, {{0, 1.0}}},
+      {60, Fixed::Ones, 2, {{0, 60.0}}},
+      {60, Fixed::Alternating, 1, {{2 * 30, 1.0}}},
+      {60, Fixed::Alternating, 8, {{2 * 30, 60.0}}},
       {56, Fixed::Alternating, 2, {{2 * 28, 56.0}, {2 * 4, -std::ldexp(1.0, -50)}, {2 * 12, -std::ldexp(1.0, -49)}}},
   };
 }
@@ -601,6 +702,38 @@ TEST(CompositeRealForwardForms, Length55Column3RunsOnTheCarriedJ) {
   }
 }
 
+TEST(CompositeRealForwardForms, Length60PairsOneToThreeOfColumn1TakeTheirDifferencesReversed) {
+  // The 4-point modules of the pairs (1, 1), (1, 2) and (1, 3) form
+  // Im z2 - Im z0 and Im z3 - Im z1 and carry -Im W[1], -Im W[2], -Im W[3],
+  // stored 0 - s*v or s*v as their bins take them; the plain form gives
+  // other zero signs in those bins.
+  std::vector<int> bins;
+  for (int k : {1, 2, 4, 11, 13, 14, 16, 17, 19, 26, 28, 29}) bins.push_back(2 * k), bins.push_back(2 * k + 1);
+  for (bool f32 : {false, true}) {
+    EXPECT_GT(told_apart(60, f32, Alt::PlainPairs, bins), 0) << (f32 ? "32f" : "64f");
+  }
+}
+
+TEST(CompositeRealForwardForms, Length60Pair01RunsOnTheCarriedM) {
+  // The pair (0, 1) takes M = -Im F[1] of the real 5-point modules: its
+  // sums stay negated (Im X[12] = 0 - s*(M0 + M2 + M1 + M3)), its
+  // differences are taken the other way round.
+  for (bool f32 : {false, true}) {
+    EXPECT_GT(told_apart(60, f32, Alt::TrueM, {2 * 12, 2 * 12 + 1, 2 * 27, 2 * 27 + 1, 2 * 18, 2 * 18 + 1, 2 * 3,
+                                                2 * 3 + 1}),
+              0)
+        << (f32 ? "32f" : "64f");
+  }
+}
+
+TEST(CompositeRealForwardValues, Length60ScalesByTheStoredValues) {
+  // x = 1 at flag 4: 60 times the stored 1/sqrt(60), the double quotient
+  // 1/sqrt(60) one unit below the nearest double in 64f.
+  const std::vector<double> x(60, 1.0);
+  EXPECT_TRUE(same_bits(ccs(60, false, x, 4)[0], 7.7459666924148332));
+  EXPECT_TRUE(same_bits(ccs(60, true, x, 4)[0], 7.7459664344787598));
+}
+
 TEST(CompositeRealForwardForms, TableConstantsAreTheNearestDoubles) {
   // The constants the steps above use, against the values the kernels'
   // documentation prints.
@@ -618,6 +751,7 @@ TEST(CompositeRealForwardForms, TableConstantsAreTheNearestDoubles) {
   EXPECT_EQ(cos_pi(1, 5), 0.80901699437494745);
   EXPECT_EQ(sin_pi(1, 5), 0.58778525229247314);
   EXPECT_EQ(sin_pi(2, 5), 0.95105651629515353);
+  EXPECT_EQ(sin_pi(1, 3), 0.86602540378443860);
   EXPECT_EQ(cos_pi(2, 7), 0.62348980185873348);
   EXPECT_EQ(cos_pi(3, 7), 0.22252093395631439);
   EXPECT_EQ(cos_pi(1, 7), 0.90096886790241915);
