@@ -1,5 +1,6 @@
 // The real forward DFT kernels of lengths 55 (GoodThomas 11x5), 56
-// (GoodThomas 7x8) and 60 (GoodThomas 3x5x4): every output
+// (GoodThomas 7x8), 60 (GoodThomas 3x5x4) and 63 (GoodThomas 7x9 over the
+// 9-point Cooley-Tukey modules): every output
 // bit for bit against the kernels' written steps evaluated here
 // independently (operands, order of evaluation, the negated values carried
 // in place of imaginary parts, the sign forms s*v and 0 - s*v, the values
@@ -13,8 +14,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <utility>
 #include <random>
 #include <string>
 #include <vector>
@@ -31,7 +34,7 @@ namespace {
 using qfxtest::same_bits;
 using Fmt = qfxtest::Packed;
 const Fmt kFormats[] = {Fmt::CCS, Fmt::Pack, Fmt::Perm};
-const int kLengths[] = {55, 56, 60};
+const int kLengths[] = {55, 56, 60, 63};
 
 typedef QfxStatus(QFXSYN_CALL* Fn32)(const Qfx32f*, Qfx32f*, int32_t);
 typedef QfxStatus(QFXSYN_CALL* Fn64)(const Qfx64f*, Qfx64f*, int32_t);
@@ -120,7 +123,195 @@ struct Cv {
 // 60: the pairs (1, 1), (1, 2) and (1, 3) of stage 3 with the differences
 // of their imaginary parts formed as in the other pairs; the pair (0, 1) on
 // the true imaginary parts -M instead of the carried M.
-enum class Alt { None, Im21Plain, TrueW, Im11Unnegated, TrueJ, PlainPairs, TrueM };
+// 63: S3 of the 7-point modules in the term order of the length-7 kernel,
+// -((sB*d3 - sC*d1) - sA*d2); Re X[21] and Im X[21] rounded before they are
+// scaled in single precision.
+enum class Alt { None, Im21Plain, TrueW, Im11Unnegated, TrueJ, PlainPairs, TrueM, S3Standalone, ScaledSingle };
+
+// A value as the kernels carry it: its magnitude `m` and whether it stands
+// for the negative of m. A written sum is evaluated from left to right; at
+// each addition or subtraction the magnitudes are added when the effective
+// signs agree (the result keeping that sign), else the negative one is
+// subtracted from the positive one (the result positive). Negating a value
+// costs nothing; only the sign of a zero depends on the carrying.
+template <class E>
+struct Hv {
+  E m;
+  bool neg;
+};
+template <class E>
+Hv<E> flip(Hv<E> v) {
+  return {v.m, !v.neg};
+}
+// One term of a sum: sign * v, or sign * c * v with c a table magnitude
+// (c = 0: no product).
+template <class E>
+struct Ht {
+  Hv<E> v;
+  int sign;
+  double c;
+};
+template <class E>
+Ht<E> t(Hv<E> v, int sign = 1) {
+  return {v, sign, 0.0};
+}
+template <class E>
+Ht<E> t(double c, Hv<E> v, int sign = 1) {
+  return {v, sign, c};
+}
+// A sum without products in the element precision; with products one step
+// in double from the widened magnitudes, rounded once (or, `open`, left in
+// double: returned in *wide).
+template <class E>
+Hv<E> hsum(const std::vector<Ht<E>>& terms, double* wide = nullptr) {
+  bool products = false;
+  for (const Ht<E>& x : terms) products = products || x.c != 0.0;
+  auto run = [&](auto acc0) {
+    using T = decltype(acc0);
+    T acc = 0;
+    int sign = 0;
+    for (size_t i = 0; i < terms.size(); ++i) {
+      const Ht<E>& x = terms[i];
+      const T v = x.c != 0.0 ? static_cast<T>(x.c * static_cast<double>(x.v.m)) : static_cast<T>(x.v.m);
+      const int e = x.sign * (x.v.neg ? -1 : 1);
+      if (i == 0) acc = v, sign = e;
+      else if (e == sign) acc = acc + v;
+      else if (sign > 0) acc = acc - v;
+      else acc = v - acc, sign = +1;
+    }
+    return std::pair<T, int>(acc, sign);
+  };
+  if (!products) {
+    const auto [acc, sign] = run(E(0));
+    return {acc, sign < 0};
+  }
+  const auto [acc, sign] = run(0.0);
+  if (wide) *wide = acc;
+  return {static_cast<E>(acc), sign < 0};
+}
+
+// Length 63, GoodThomas_R 7 x 9: 7-point root w7^2, 9-point root w9^7.
+template <class E>
+std::vector<E> steps63(const std::vector<E>& x, const Rule<E>& r, Alt alt = Alt::None) {
+  using V = Hv<E>;
+  struct C {
+    V re, im;
+  };
+  const double cA = cos_pi(2, 7), cB = cos_pi(3, 7), cC = cos_pi(1, 7), sA = sin_pi(2, 7), sB = sin_pi(4, 7),
+               sC = sin_pi(6, 7), r3 = sin_pi(1, 3);
+  const double c49 = cos_pi(4, 9), s49 = sin_pi(4, 9), c19 = cos_pi(1, 9), s19 = sin_pi(1, 9), c29 = cos_pi(2, 9),
+               s29 = sin_pi(2, 9);
+  auto sum2 = [](V a, V b, int sign) { return hsum<E>({t(a), t(b, sign)}); };
+  // Stage 1: Y[k1][p]; Y1 = C2 - i*S2 carries S2.
+  C Y[4][9];
+  for (int p = 0; p < 9; ++p) {
+    V a[7];
+    for (int j = 0; j < 7; ++j) a[j] = {x[(9 * j + 7 * p) % 63], false};
+    const V s1 = sum2(a[1], a[6], +1), s2 = sum2(a[5], a[2], +1), s3 = sum2(a[4], a[3], +1);
+    const V d1 = sum2(a[1], a[6], -1), d2 = sum2(a[5], a[2], -1), d3 = sum2(a[4], a[3], -1);
+    const V C0 = hsum<E>({t(s1), t(s2), t(s3), t(a[0])});
+    const V C1 = hsum<E>({t(cA, s1), t(cB, s2, -1), t(cC, s3, -1), t(a[0])});
+    const V C2 = hsum<E>({t(a[0]), t(cB, s1, -1), t(cC, s2, -1), t(cA, s3)});
+    const V C3 = hsum<E>({t(a[0]), t(cC, s1, -1), t(cA, s2), t(cB, s3, -1)});
+    const V S1 = hsum<E>({t(sA, d1), t(sB, d2, -1), t(sC, d3, -1)});
+    const V S2 = hsum<E>({t(sB, d1), t(sC, d2), t(sA, d3)});
+    const V S3 = alt == Alt::S3Standalone ? flip(hsum<E>({t(sB, d3), t(sC, d1, -1), t(sA, d2, -1)}))
+                                          : hsum<E>({t(sC, d1), t(sA, d2), t(sB, d3, -1)});
+    Y[0][p] = {C0, {E(0), false}};
+    Y[1][p] = {C2, flip(S2)};
+    Y[2][p] = {C3, S3};
+    Y[3][p] = {C1, S1};
+  }
+  std::vector<E> out(64, E(0));
+  std::vector<int> set(32, 0), negated;
+  auto store = [&](int e, V v) {
+    if (v.neg) negated.push_back(e);
+    out[e] = v.neg ? r.neg(v.m) : r.one(v.m);
+  };
+  auto put = [&](int k1, int k2, const C& z) {
+    const int kk = (9 * k1 + 7 * k2) % 63;
+    const bool conj = kk > 31;
+    const int k = conj ? 63 - kk : kk;
+    ++set[k];
+    store(2 * k, z.re);
+    if (k != 0) store(2 * k + 1, conj ? flip(z.im) : z.im);
+  };
+  {  // Column 0, CooleyTukey_9_R: R_c - i*Q_c carries Q_c.
+    V U[3], R[3], Q[3];
+    for (int c = 0; c < 3; ++c) {
+      const V y0 = Y[0][c].re, y3 = Y[0][c + 3].re, y6 = Y[0][c + 6].re;
+      const V Sp = sum2(y3, y6, +1), Dp = sum2(y3, y6, -1);
+      U[c] = sum2(y0, Sp, +1);
+      R[c] = hsum<E>({t(y0), t(0.5, Sp, -1)});
+      Q[c] = flip(hsum<E>({t(r3, Dp)}));
+    }
+    const V A = sum2(U[1], U[2], +1), B = sum2(U[1], U[2], -1);
+    put(0, 0, {sum2(U[0], A, +1), {E(0), false}});
+    double re3, im3;
+    const V Re3 = hsum<E>({t(U[0]), t(0.5, A, -1)}, &re3), Im3 = flip(hsum<E>({t(r3, B)}, &im3));
+    // The twiddles w9^7 and w9^5 (cos - i*sin of 14*pi/9 and 10*pi/9).
+    const V ReT1 = hsum<E>({t(c49, R[1]), t(s49, Q[1], -1)}), ImT1 = hsum<E>({t(c49, Q[1]), t(s49, R[1])});
+    const V ReT2 = hsum<E>({t(c19, R[2], -1), t(s19, Q[2], -1)}), ImT2 = hsum<E>({t(c19, Q[2], -1), t(s19, R[2])});
+    const V Ea = sum2(ReT1, ReT2, +1), Eb = sum2(ImT1, ImT2, +1), Ga = sum2(ReT1, ReT2, -1), Gb = sum2(ImT1, ImT2, -1);
+    put(0, 1, {sum2(R[0], Ea, +1), sum2(Q[0], Eb, +1)});
+    const V Kr = hsum<E>({t(R[0]), t(0.5, Ea, -1)}), Kn = hsum<E>({t(Q[0]), t(0.5, Eb, -1)});
+    const V rGa = hsum<E>({t(r3, Ga)}), rGb = hsum<E>({t(r3, Gb)});
+    put(0, 4, {sum2(Kr, rGb, +1), sum2(Kn, rGa, -1)});
+    put(0, 7, {sum2(Kr, rGb, -1), sum2(Kn, rGa, +1)});
+    // Bin 21: scaled in double before its one rounding.
+    ++set[21];
+    if (Re3.neg || !Im3.neg) ADD_FAILURE() << "the signs of Z[3]";
+    negated.push_back(43);
+    if (alt == Alt::ScaledSingle) {
+      out[42] = r.one(Re3.m);
+      out[43] = r.neg(Im3.m);
+    } else {
+      out[42] = r.wide(re3);
+      out[43] = r.wide_neg(im3);
+    }
+  }
+  for (int k1 = 1; k1 <= 3; ++k1) {  // CooleyTukey_3x3
+    const C* y = Y[k1];
+    // The 3-point DFT with the root w3 on (a, b, e): S = b + e, D = b - e,
+    // out0 = a + S, M = a - 0.5*S, T = r3*D, out1 = (Re M + Im T, Im M - Re T),
+    // out2 = (Re M - Im T, Im M + Re T).
+    auto three = [&](C a, C b, C e, C o[3]) {
+      const C S{sum2(b.re, e.re, +1), sum2(b.im, e.im, +1)}, Dd{sum2(b.re, e.re, -1), sum2(b.im, e.im, -1)};
+      const C M{hsum<E>({t(a.re), t(0.5, S.re, -1)}), hsum<E>({t(a.im), t(0.5, S.im, -1)})};
+      const C T{hsum<E>({t(r3, Dd.re)}), hsum<E>({t(r3, Dd.im)})};
+      o[0] = {sum2(a.re, S.re, +1), sum2(a.im, S.im, +1)};
+      o[1] = {sum2(M.re, T.im, +1), sum2(M.im, T.re, -1)};
+      o[2] = {sum2(M.re, T.im, -1), sum2(M.im, T.re, +1)};
+    };
+    C U[3][3];
+    for (int c = 0; c < 3; ++c) three(y[c], y[c + 3], y[c + 6], U[c]);
+    // u * (cos - i*sin) of 2*pi*m/9 for m = 7, 5, 1: (cos*Re + sin*Im, cos*Im - sin*Re).
+    auto w7 = [&](C u) {
+      return C{hsum<E>({t(c49, u.re), t(s49, u.im, -1)}), hsum<E>({t(c49, u.im), t(s49, u.re)})};
+    };
+    auto w5 = [&](C u) {
+      return C{hsum<E>({t(c19, u.re, -1), t(s19, u.im, -1)}), hsum<E>({t(c19, u.im, -1), t(s19, u.re)})};
+    };
+    auto w1 = [&](C u) {
+      return C{hsum<E>({t(c29, u.re), t(s29, u.im)}), hsum<E>({t(c29, u.im), t(s29, u.re, -1)})};
+    };
+    const C T1[3] = {U[1][0], w7(U[1][1]), w5(U[1][2])};
+    const C T2[3] = {U[2][0], w5(U[2][1]), w1(U[2][2])};
+    for (int m = 0; m < 3; ++m) {
+      C Z[3];
+      three(U[0][m], T1[m], T2[m], Z);
+      for (int j = 0; j < 3; ++j) put(k1, m + 3 * j, Z[j]);
+    }
+  }
+  for (int k = 0; k <= 31; ++k) EXPECT_EQ(set[k], 1) << "bin " << k;
+  // The imaginary parts written 0 - s*v: the fifteen conjugated bins and
+  // the bins 9, 21 and 28.
+  std::vector<int> want;
+  for (int k : {1, 3, 5, 8, 9, 10, 12, 14, 15, 17, 19, 21, 22, 24, 26, 28, 29, 31}) want.push_back(2 * k + 1);
+  std::sort(negated.begin(), negated.end());
+  if (alt == Alt::None) EXPECT_EQ(negated, want);
+  return out;
+}
 
 // Length 60, GoodThomas_R 3 x 5 x 4: roots w3^2, w5^2 and w4^3 = +i.
 template <class E>
@@ -392,6 +583,7 @@ std::vector<E> steps(int n, const std::vector<E>& x, const Rule<E>& r, Alt alt =
     case 55: return steps55(x, r, alt);
     case 56: return steps56(x, r, alt);
     case 60: return steps60(x, r, alt);
+    case 63: return steps63(x, r, alt);
   }
   ADD_FAILURE() << "no steps of length " << n;
   return {};
@@ -519,6 +711,13 @@ std::vector<Fixed> fixed_cases() {
       {60, Fixed::Ones, 2, {{0, 60.0}}},
       {60, Fixed::Alternating, 1, {{2 * 30, 1.0}}},
       {60, Fixed::Alternating, 8, {{2 * 30, 60.0}}},
+      {63, Fixed::Impulse, 0, {}},
+      {63, Fixed::Zero, 0, {}},
+      {63, Fixed::NegZero, 0, {{0, -0.0}}},
+      // For this input C1 is exactly 0 while C2 = -2^-52 and C3 = -2^-53 in
+      // every 7-point module: Re X[9] = 9*C2 and Re X[18] = 9*C3.
+      {63, Fixed::Ones, 2, {{0, 63.0}, {2 * 9, -1.9984014443252818e-15}, {2 * 18, -9.9920072216264089e-16}}},
+      {63, Fixed::Ones, 8, {{0, 63.0}, {2 * 9, -1.9984014443252818e-15}, {2 * 18, -9.9920072216264089e-16}}},
       {56, Fixed::Alternating, 2, {{2 * 28, 56.0}, {2 * 4, -std::ldexp(1.0, -50)}, {2 * 12, -std::ldexp(1.0, -49)}}},
   };
 }
@@ -734,6 +933,31 @@ TEST(CompositeRealForwardValues, Length60ScalesByTheStoredValues) {
   EXPECT_TRUE(same_bits(ccs(60, true, x, 4)[0], 7.7459664344787598));
 }
 
+TEST(CompositeRealForwardForms, Length63S3TakesItsTermsInItsOwnOrder) {
+  // S3 = (sC*d1 + sA*d2) - sB*d3, not the length-7 kernel's order: the two
+  // differ in the last bit for some inputs, in the bins of column 2.
+  std::vector<int> bins;
+  for (int k : {18, 25, 31, 24, 17, 10, 3, 4, 11}) bins.push_back(2 * k), bins.push_back(2 * k + 1);
+  for (bool f32 : {false, true}) {
+    EXPECT_GT(told_apart(63, f32, Alt::S3Standalone, bins), 0) << (f32 ? "32f" : "64f");
+  }
+}
+
+TEST(CompositeRealForwardForms, Length63ScalesX21InDouble) {
+  // 32f: Re X[21] = (U0 - 0.5*A)*s and Im X[21] = 0 - s*(r3*B) are scaled in
+  // double before their one rounding.
+  EXPECT_GT(told_apart(63, true, Alt::ScaledSingle, {42, 43}), 0);
+}
+
+TEST(CompositeRealForwardValues, Length63ScalesByTheStoredValues) {
+  // x = 1 at flag 1 gives exactly 1.0; at flag 4 63 times the stored
+  // 1/sqrt(63) (in 64f the double quotient, one unit below the nearest).
+  const std::vector<double> x(63, 1.0);
+  for (bool f32 : {false, true}) EXPECT_TRUE(same_bits(ccs(63, f32, x, 1)[0], 1.0));
+  EXPECT_TRUE(same_bits(ccs(63, false, x, 4)[0], 7.9372539331937704));
+  EXPECT_TRUE(same_bits(ccs(63, true, x, 4)[0], 7.9372539520263672));
+}
+
 TEST(CompositeRealForwardForms, TableConstantsAreTheNearestDoubles) {
   // The constants the steps above use, against the values the kernels'
   // documentation prints.
@@ -752,6 +976,12 @@ TEST(CompositeRealForwardForms, TableConstantsAreTheNearestDoubles) {
   EXPECT_EQ(sin_pi(1, 5), 0.58778525229247314);
   EXPECT_EQ(sin_pi(2, 5), 0.95105651629515353);
   EXPECT_EQ(sin_pi(1, 3), 0.86602540378443860);
+  EXPECT_EQ(cos_pi(4, 9), 0.17364817766693036);
+  EXPECT_EQ(sin_pi(4, 9), 0.98480775301220802);
+  EXPECT_EQ(sin_pi(1, 9), 0.34202014332566871);
+  EXPECT_EQ(cos_pi(1, 9), 0.93969262078590843);
+  EXPECT_EQ(cos_pi(2, 9), 0.76604444311897801);
+  EXPECT_EQ(sin_pi(2, 9), 0.64278760968653936);
   EXPECT_EQ(cos_pi(2, 7), 0.62348980185873348);
   EXPECT_EQ(cos_pi(3, 7), 0.22252093395631439);
   EXPECT_EQ(cos_pi(1, 7), 0.90096886790241915);
