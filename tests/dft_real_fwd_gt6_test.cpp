@@ -1,4 +1,5 @@
-// The real forward DFT kernels of lengths 55 (GoodThomas 11x5), 56
+// The real forward DFT kernels of lengths 54 (GoodThomas 2x27 over the
+// 27-point Cooley-Tukey module), 55 (GoodThomas 11x5), 56
 // (GoodThomas 7x8), 60 (GoodThomas 3x5x4) and 63 (GoodThomas 7x9 over the
 // 9-point Cooley-Tukey modules): every output
 // bit for bit against the kernels' written steps evaluated here
@@ -34,7 +35,7 @@ namespace {
 using qfxtest::same_bits;
 using Fmt = qfxtest::Packed;
 const Fmt kFormats[] = {Fmt::CCS, Fmt::Pack, Fmt::Perm};
-const int kLengths[] = {55, 56, 60, 63};
+const int kLengths[] = {54, 55, 56, 60, 63};
 
 typedef QfxStatus(QFXSYN_CALL* Fn32)(const Qfx32f*, Qfx32f*, int32_t);
 typedef QfxStatus(QFXSYN_CALL* Fn64)(const Qfx64f*, Qfx64f*, int32_t);
@@ -126,7 +127,21 @@ struct Cv {
 // 63: S3 of the 7-point modules in the term order of the length-7 kernel,
 // -((sB*d3 - sC*d1) - sA*d2); Re X[21] and Im X[21] rounded before they are
 // scaled in single precision.
-enum class Alt { None, Im21Plain, TrueW, Im11Unnegated, TrueJ, PlainPairs, TrueM, S3Standalone, ScaledSingle };
+// 54: in the module on the differences, the outputs 1 of the 9-point
+// modules of the classes 1 and 2 rounded before their rotations, as in the
+// module on the sums.
+enum class Alt {
+  None,
+  Im21Plain,
+  TrueW,
+  Im11Unnegated,
+  TrueJ,
+  PlainPairs,
+  TrueM,
+  S3Standalone,
+  ScaledSingle,
+  RoundedSums
+};
 
 // A value as the kernels carry it: its magnitude `m` and whether it stands
 // for the negative of m. A written sum is evaluated from left to right; at
@@ -577,9 +592,157 @@ std::vector<E> steps56(const std::vector<E>& x, const Rule<E>& r, Alt alt = Alt:
   return out;
 }
 
+// Length 54, GoodThomas_R 2 x 27: the 27-point module with the root w27^2
+// on the sums and on the differences of the input pairs.
+template <class E>
+std::vector<E> steps54(const std::vector<E>& x, const Rule<E>& r, Alt alt = Alt::None) {
+  using V = Hv<E>;
+  struct C {
+    V re, im;
+  };
+  const double r3 = sin_pi(1, 3);
+  auto sum2 = [](V a, V b, int sign) { return hsum<E>({t(a), t(b, sign)}); };
+  // u * (cos - i*sin) of 2*pi*m/n as magnitudes and signs:
+  // (cos*Re + sin*Im, cos*Im - sin*Re), each part one step.
+  auto trig = [](long m, long n, bool sine) {
+    return static_cast<double>(sine ? qfxtest::root(m, n, -1).imag() : qfxtest::root(m, n, 1).real());
+  };
+  auto rot = [&](C u, long m, long n) {
+    const double c = trig(m, n, false), sn = -trig(m, n, true);  // cos and sin of 2*pi*m/n
+    const int cs = c < 0 ? -1 : 1, ss = sn < 0 ? -1 : 1;
+    return C{hsum<E>({t(std::fabs(c), u.re, cs), t(std::fabs(sn), u.im, ss)}),
+             hsum<E>({t(std::fabs(c), u.im, cs), t(std::fabs(sn), u.re, -ss)})};
+  };
+  // The same on parts that are double sums (magnitude, sign), unrounded.
+  struct W {
+    double m;
+    int sign;
+  };
+  auto acc = [](const std::vector<W>& terms) {
+    W a = terms[0];
+    for (size_t i = 1; i < terms.size(); ++i) {
+      const W& w = terms[i];
+      if (w.sign == a.sign) a.m = a.m + w.m;
+      else if (a.sign > 0) a.m = a.m - w.m;
+      else a = {w.m - a.m, +1};
+    }
+    return a;
+  };
+  auto rot_wide = [&](W re, W im, long m, long n) {
+    const double c = trig(m, n, false), sn = -trig(m, n, true);
+    const int cs = c < 0 ? -1 : 1, ss = sn < 0 ? -1 : 1;
+    const double ac = std::fabs(c), as = std::fabs(sn);
+    const W a = acc({{ac * re.m, cs * re.sign}, {as * im.m, ss * im.sign}});
+    const W b = acc({{ac * im.m, cs * im.sign}, {as * re.m, -ss * re.sign}});
+    return C{{static_cast<E>(a.m), a.sign < 0}, {static_cast<E>(b.m), b.sign < 0}};
+  };
+  // The 3-point step with the root w3^2: p = b + c, q = b - c, out0 = a + p,
+  // K = a - 0.5*p, L = r3*q; out1 = K + i*L, out2 = K - i*L. On complex
+  // values out0 is returned unformed where `a_p` is set.
+  auto three = [&](C a, C b, C c, C o[3], std::pair<C, C>* a_p = nullptr) {
+    const C P{sum2(b.re, c.re, +1), sum2(b.im, c.im, +1)}, Q{sum2(b.re, c.re, -1), sum2(b.im, c.im, -1)};
+    const C K{hsum<E>({t(a.re), t(0.5, P.re, -1)}), hsum<E>({t(a.im), t(0.5, P.im, -1)})};
+    const C L{hsum<E>({t(r3, Q.re)}), hsum<E>({t(r3, Q.im)})};
+    if (a_p) *a_p = {a, P};
+    else o[0] = {sum2(a.re, P.re, +1), sum2(a.im, P.im, +1)};
+    o[1] = {sum2(K.re, L.im, -1), sum2(K.im, L.re, +1)};
+    o[2] = {sum2(K.re, L.im, +1), sum2(K.im, L.re, -1)};
+  };
+  auto module = [&](const std::vector<E>& y, bool wide, C Y[14], double y9[2]) {
+    // Level 1: T_g(0) and T_g(1) = (K, L).
+    V T0[9];
+    C T1[9];
+    for (int g = 0; g < 9; ++g) {
+      const V a{y[g], false}, b{y[g + 9], false}, c{y[g + 18], false};
+      const V p = sum2(b, c, +1), q = sum2(b, c, -1);
+      T0[g] = sum2(a, p, +1);
+      T1[g] = {hsum<E>({t(a), t(0.5, p, -1)}), hsum<E>({t(r3, q)})};
+    }
+    // Level 2: E_c[j] for j = 0..4 (E_c[2] = conj E_c[7]).
+    C Ec[3][5];
+    std::pair<C, C> ap[3];
+    for (int c = 0; c < 3; ++c) {
+      const V p = sum2(T0[c + 3], T0[c + 6], +1), q = sum2(T0[c + 3], T0[c + 6], -1);
+      Ec[c][0] = {sum2(T0[c], p, +1), {E(0), false}};
+      Ec[c][3] = {hsum<E>({t(T0[c]), t(0.5, p, -1)}), hsum<E>({t(r3, q)})};
+      C o[3] = {};
+      const bool open = wide && c > 0;
+      three(T1[c], rot(T1[c + 3], 2, 9), rot(T1[c + 6], 4, 9), o, open ? &ap[c] : nullptr);
+      Ec[c][1] = o[0];
+      Ec[c][4] = o[1];
+      Ec[c][2] = {o[2].re, flip(o[2].im)};
+    }
+    // Level 3.
+    {
+      const V p = sum2(Ec[1][0].re, Ec[2][0].re, +1), q = sum2(Ec[1][0].re, Ec[2][0].re, -1);
+      Y[0] = {sum2(Ec[0][0].re, p, +1), {E(0), false}};
+      // Y[9] = (K, L), left in double.
+      Y[9] = {hsum<E>({t(Ec[0][0].re), t(0.5, p, -1)}, &y9[0]), hsum<E>({t(r3, q)}, &y9[1])};
+    }
+    for (int j = 1; j <= 4; ++j) {
+      C F[3];
+      for (int c = 1; c < 3; ++c) {
+        const long m = 2L * c * j;
+        if (wide && j == 1) {
+          auto w = [](V a, V b) {  // a + b in double by the sign rule
+            const int ea = a.neg ? -1 : 1, eb = b.neg ? -1 : 1;
+            const double da = static_cast<double>(a.m), db = static_cast<double>(b.m);
+            if (ea == eb) return W{da + db, ea};
+            return ea > 0 ? W{da - db, +1} : W{db - da, +1};
+          };
+          F[c] = rot_wide(w(ap[c].first.re, ap[c].second.re), w(ap[c].first.im, ap[c].second.im), m, 27);
+        } else {
+          F[c] = rot(Ec[c][j], m, 27);
+        }
+      }
+      C o[3];
+      three(Ec[0][j], F[1], F[2], o);
+      Y[j] = o[0];
+      Y[j + 9] = o[1];
+      Y[9 - j] = {o[2].re, flip(o[2].im)};
+    }
+  };
+  std::vector<E> u(27), d(27);
+  for (int m = 0; m < 27; ++m) {
+    const E f = x[(2 * m) % 54], g = x[(2 * m + 27) % 54];
+    u[m] = f + g;
+    d[m] = f - g;
+  }
+  const bool wide = std::is_same<E, float>::value && alt != Alt::RoundedSums;
+  C A[14], B[14];
+  double a9[2], b9[2];
+  module(u, false, A, a9);
+  module(d, wide, B, b9);
+  std::vector<E> out(56, E(0));
+  std::vector<int> negated;
+  auto store = [&](int e, V v) {
+    if (v.neg) negated.push_back(e);
+    out[e] = v.neg ? r.neg(v.m) : r.one(v.m);
+  };
+  for (int k2 = 0; k2 <= 13; ++k2) {
+    const int ka = 2 * k2, kb = k2 == 0 ? 27 : 27 - 2 * k2;
+    store(2 * ka, A[k2].re);
+    if (k2 > 0) store(2 * ka + 1, A[k2].im);
+    store(2 * kb, B[k2].re);
+    if (k2 > 0) store(2 * kb + 1, flip(B[k2].im));
+  }
+  // Y[9]: X[18] = A[9], X[9] = conj B[9], scaled in double.
+  if (A[9].re.neg || A[9].im.neg || B[9].re.neg || B[9].im.neg) ADD_FAILURE() << "the signs of Y[9]";
+  out[36] = r.wide(a9[0]);
+  out[37] = r.wide(a9[1]);
+  out[18] = r.wide(b9[0]);
+  out[19] = r.wide_neg(b9[1]);
+  std::sort(negated.begin(), negated.end());
+  std::vector<int> want;
+  for (int k : {1, 3, 5, 7, 9, 10, 12, 13, 16, 19, 21, 23, 25}) want.push_back(2 * k + 1);
+  if (alt == Alt::None) EXPECT_EQ(negated, want);
+  return out;
+}
+
 template <class E>
 std::vector<E> steps(int n, const std::vector<E>& x, const Rule<E>& r, Alt alt = Alt::None) {
   switch (n) {
+    case 54: return steps54(x, r, alt);
     case 55: return steps55(x, r, alt);
     case 56: return steps56(x, r, alt);
     case 60: return steps60(x, r, alt);
@@ -694,6 +857,13 @@ struct Fixed {
 };
 std::vector<Fixed> fixed_cases() {
   return {
+      {54, Fixed::Impulse, 0, {}},
+      {54, Fixed::Zero, 0, {}},
+      {54, Fixed::NegZero, 0, {{0, -0.0}}},
+      {54, Fixed::Ones, 2, {{0, 54.0}}},
+      {54, Fixed::Ones, 8, {{0, 54.0}}},
+      {54, Fixed::Alternating, 2, {{2 * 27, 54.0}}},
+      {54, Fixed::Alternating, 8, {{2 * 27, 54.0}}},
       {55, Fixed::Impulse, 0, {}},
       {55, Fixed::Zero, 0, {}},
       {55, Fixed::NegZero, 0, {{0, -0.0}}},
@@ -956,6 +1126,71 @@ TEST(CompositeRealForwardValues, Length63ScalesByTheStoredValues) {
   for (bool f32 : {false, true}) EXPECT_TRUE(same_bits(ccs(63, f32, x, 1)[0], 1.0));
   EXPECT_TRUE(same_bits(ccs(63, false, x, 4)[0], 7.9372539331937704));
   EXPECT_TRUE(same_bits(ccs(63, true, x, 4)[0], 7.9372539520263672));
+}
+
+TEST(CompositeRealForwardForms, Length54DifferenceModuleRotatesUnroundedSums) {
+  // 32f: in the module on the differences the outputs 1 of the 9-point
+  // modules of the classes 1 and 2 enter their rotations by w27^2 and
+  // w27^4 as double sums; rounding them first (as the module on the sums
+  // does) gives other bits in the bins that rotation feeds (X[25], X[7],
+  // X[11]).
+  EXPECT_GT(told_apart(54, true, Alt::RoundedSums, {50, 51, 14, 15, 22, 23}), 0);
+}
+
+TEST(CompositeRealForwardValues, Length54ImpulseAtX27AndScaledOnes) {
+  // x[27] = 1: Re X[k] = (-1)^k * s, every imaginary part +0.0. x = 1 at
+  // flag 4: 54 times the stored 1/sqrt(54).
+  for (bool f32 : {false, true})
+    for (int32_t flag : qfxtest::kFlags) {
+      std::vector<double> x(54, 0.0);
+      x[27] = 1.0;
+      const double s = f32 ? scale<float>(54, flag) : scale<double>(54, flag);
+      for (Fmt f : kFormats) {
+        const std::vector<double> y = run(f, 54, f32, x, flag).ccs;
+        for (int k = 0; k <= 27; ++k) {
+          EXPECT_TRUE(same_bits(y[2 * k], k % 2 ? -s : s)) << "Re X[" << k << "], flag " << flag;
+          if (f == Fmt::CCS || (k != 0 && k != 27)) {
+            EXPECT_TRUE(same_bits(y[2 * k + 1], 0.0)) << "Im X[" << k << "], flag " << flag;
+          }
+        }
+      }
+    }
+  const std::vector<double> ones(54, 1.0);
+  EXPECT_TRUE(same_bits(ccs(54, false, ones, 4)[0], 7.3484692283495345));
+  EXPECT_TRUE(same_bits(ccs(54, true, ones, 4)[0], 7.3484697341918945));
+}
+
+// The accuracy bounds the kernels of these lengths are held to, against the
+// transform in extended precision, on inputs uniform in [-1, 1], at every
+// flag and in every format.
+struct Bound {
+  int n;
+  double f32, f64;
+};
+TEST(CompositeRealForwardValues, AccuracyAgainstTheExactTransform) {
+  const Bound bounds[] = {{54, 2e-7, 2e-15}, {60, 3e-7, 2e-15}, {63, 2e-7, 2e-14}};
+  for (const Bound& b : bounds)
+    for (bool f32 : {false, true}) {
+      std::mt19937 gen(b.n * 17 + f32);
+      for (int trial = 0; trial < 20; ++trial) {
+        const std::vector<double> x = input(b.n, f32, gen, 0);
+        const std::vector<qfxtest::Cx> xc(x.begin(), x.end());
+        const std::vector<qfxtest::Cx> exact = qfxtest::dft(xc, -1);
+        for (int32_t flag : qfxtest::kFlags)
+          for (Fmt f : kFormats) {
+            const std::vector<double> y = run(f, b.n, f32, x, flag).ccs;
+            const long double s = qfxtest::exact_scale(qfxtest::ScaleFamily::Forward, flag, b.n);
+            std::vector<qfxtest::Cx> got, want;
+            for (int k = 0; k <= b.n / 2; ++k) {
+              const double im = std::isnan(y[2 * k + 1]) ? 0.0 : y[2 * k + 1];
+              got.push_back(qfxtest::Cx(y[2 * k], im));
+              want.push_back(exact[k] * s);
+            }
+            EXPECT_LT(qfxtest::relative_error(got, want), f32 ? b.f32 : b.f64)
+                << b.n << (f32 ? " 32f " : " 64f ") << qfxtest::packed_name(f) << ", flag " << flag;
+          }
+      }
+    }
 }
 
 TEST(CompositeRealForwardForms, TableConstantsAreTheNearestDoubles) {
