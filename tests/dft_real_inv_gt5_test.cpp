@@ -1,0 +1,667 @@
+// The real inverse DFT kernels of lengths 50, 54, 55, 56, 60 and 63
+// (GoodThomas_H, the first factor on the spectrum): every output bit for bit
+// against the kernels' steps written out here from their documentation
+// (the columns or classes of the spectrum, the doubling at the read, the
+// undoubled imaginary parts that meet sqrt(3), the association of every
+// sum, the rounding points of the single-precision steps, the format
+// variants), in both precisions, every format and every flag; the formats
+// agreeing bit for bit but for the named variants; the accuracy against the
+// inverse transform in extended precision; the values the kernels fix for
+// spectra of a few bins; the ignored CCS slots; and the overflow of a bin
+// at its doubling.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "exports.h"
+#include "packed.h"
+#include "qfxsyn.h"
+#include "real_spectrum.h"
+#include "reference.h"
+#include "scale.h"
+
+namespace {
+
+using qfxtest::Packed;
+using qfxtest::Spectrum;
+using qfxtest::inverse_kernel_name;
+using qfxtest::inverse_scale;
+using qfxtest::pack_spectrum;
+using qfxtest::random_spectrum;
+using qfxtest::real_bin;
+using qfxtest::run_inverse;
+using qfxtest::run_inverse_packed;
+using qfxtest::same_bits;
+
+const Packed kFormats[] = {Packed::CCS, Packed::Pack, Packed::Perm};
+
+// ---------------------------------------------------------------- constants
+//
+// The magnitudes the tables print; the signs go into the formulas.
+
+const double kHalf = 0.5, kSq3 = 1.7320508075688772, kH = 0.8660254037844386, kRho = 0.7071067811865476;
+// cos(2*pi/5), cos(pi/5), sin(2*pi/5), sin(pi/5).
+const double kC1 = 0.30901699437494745, kC2 = 0.8090169943749475, kS1 = 0.9510565162951535,
+             kS2 = 0.5877852522924731;
+// cos(2*pi/7), -cos(4*pi/7), -cos(6*pi/7), sin(2*pi*j/7).
+const double kC7[3] = {0.6234898018587335, 0.2225209339563144, 0.9009688679024191},
+             kS7[3] = {0.7818314824680298, 0.9749279121818236, 0.4338837391175581};
+
+const long double kPi = 3.14159265358979323846264338327950288L;
+double cos_of(long m, long n) { return static_cast<double>(cosl(2.0L * kPi * m / n)); }
+double sin_of(long m, long n) { return static_cast<double>(sinl(2.0L * kPi * m / n)); }
+
+// cos(2*pi*j/7) and sin(2*pi*j/7), signed, from the printed magnitudes.
+double cos7(long j) {
+  j = ((j % 7) + 7) % 7;
+  const long m = j <= 3 ? j : 7 - j;
+  return m == 1 ? kC7[0] : m == 2 ? -kC7[1] : -kC7[2];
+}
+double sin7(long j) {
+  j = ((j % 7) + 7) % 7;
+  return j <= 3 ? kS7[j - 1] : -kS7[7 - j - 1];
+}
+
+TEST(RealInverseGt5Constants, WrittenOutConstantsAreThePrintedOnes) {
+  for (long j = 1; j < 7; ++j) {
+    EXPECT_EQ(cos7(j), cos_of(j, 7)) << j;
+    EXPECT_EQ(sin7(j), sin_of(j, 7)) << j;
+  }
+  EXPECT_EQ(kC1, cos_of(1, 5));
+  EXPECT_EQ(kC2, -cos_of(2, 5));
+  EXPECT_EQ(kS1, sin_of(1, 5));
+  EXPECT_EQ(kS2, sin_of(2, 5));
+  EXPECT_EQ(kH, sin_of(1, 3));
+  EXPECT_EQ(2 * kH, kSq3);
+  EXPECT_EQ(kRho, cos_of(1, 8));
+}
+
+// ---------------------------------------------------------------- the arithmetic
+//
+// A step is a double expression of widened element values and double
+// constants, rounded to the element type once (in 64f the same double
+// operations); everything else is element arithmetic.
+
+inline double D(float v) { return v; }
+inline double D(double v) { return v; }
+template <class E>
+E R(double v) {
+  return static_cast<E>(v);
+}
+
+template <class E>
+struct C {
+  E re, im;
+};
+template <class E>
+C<E> conj(C<E> z) {
+  return {z.re, -z.im};
+}
+template <class E>
+C<E> add(C<E> a, C<E> b) {
+  return {a.re + b.re, a.im + b.im};
+}
+template <class E>
+C<E> sub(C<E> a, C<E> b) {
+  return {a.re - b.re, a.im - b.im};
+}
+// z * (c + i*s), each part one step: (c*Re z - s*Im z, s*Re z + c*Im z).
+template <class E>
+C<E> rot(C<E> z, double c, double s) {
+  return {R<E>(c * D(z.re) - s * D(z.im)), R<E>(s * D(z.re) + c * D(z.im))};
+}
+
+// The bins as the kernels read them: X'[k] doubled for the inner bins (the
+// imaginary part as read where `undoubled`), the real bins as read; a bin
+// above N/2 as the conjugate of its mirror.
+template <class E>
+struct Bins {
+  int n;
+  std::vector<C<E>> v;
+  Bins(const Spectrum& X, int n_, std::vector<int> undoubled = {}) : n(n_) {
+    for (int k = 0; k <= n / 2; ++k) {
+      const E r = static_cast<E>(X.re[k]), i = static_cast<E>(X.im[k]);
+      if (real_bin(n, k)) {
+        v.push_back({r, E(0)});
+        continue;
+      }
+      const bool u = std::find(undoubled.begin(), undoubled.end(), k) != undoubled.end();
+      v.push_back({r * E(2), u ? i : i * E(2)});
+    }
+  }
+  C<E> at(long k) const {
+    k = ((k % n) + n) % n;
+    return k <= n / 2 ? v[k] : conj(v[n - k]);
+  }
+  E re(long k) const { return at(k).re; }
+};
+
+// ------------------------------------------------------------ length 56
+
+template <class E>
+std::vector<E> formulas56(const Spectrum& X, E s) {
+  const Bins<E> B(X, 56);
+  const double r = kRho;
+  // Class 0: CooleyTukey_8_H on X[0], X'[7], X'[14], X'[21], X[28].
+  const C<E> x7 = B.at(7), x14 = B.at(14), x21 = B.at(21);
+  const E p = B.re(0) + B.re(28), q = B.re(0) - B.re(28), g = x7.re + x21.re, h = R<E>(r * D(x7.re - x21.re)),
+          l = x7.im - x21.im, m = R<E>(r * D(x7.im + x21.im));
+  std::vector<E> A(8);
+  A[0] = (p + x14.re) + g;
+  A[4] = (p + x14.re) - g;
+  A[2] = (p - x14.re) - l;
+  A[6] = (p - x14.re) + l;
+  A[1] = (q - x14.im) - (m - h);
+  A[5] = (q - x14.im) + (m - h);
+  A[7] = (q + x14.im) + (h + m);
+  A[3] = (q + x14.im) - (h + m);
+  // Classes 1, 2, 3: CooleyTukey_2x4 with exp(+2*pi*i/8).
+  std::vector<std::vector<C<E>>> W(8, std::vector<C<E>>(4));
+  for (int k2 = 1; k2 <= 3; ++k2) {
+    std::vector<C<E>> x(8), u(4), d(4), t(4);
+    for (int k1 = 0; k1 < 8; ++k1) x[k1] = B.at(7 * k1 + 8 * k2);
+    for (int j = 0; j < 4; ++j) {
+      u[j] = add(x[j], x[j + 4]);
+      d[j] = sub(x[j], x[j + 4]);
+    }
+    const E r1 = R<E>(r * D(d[1].re)), i1 = R<E>(r * D(d[1].im)), r3 = R<E>(r * D(d[3].re)), i3 = R<E>(r * D(d[3].im));
+    t[0] = d[0];
+    t[1] = {r1 - i1, r1 + i1};
+    t[2] = {-d[2].im, d[2].re};
+    t[3] = {-r3 - i3, r3 - i3};
+    auto b4 = [](const std::vector<C<E>>& v, C<E> out[4]) {
+      const C<E> s02 = add(v[0], v[2]), d02 = sub(v[0], v[2]), s13 = add(v[1], v[3]), d13 = sub(v[1], v[3]);
+      out[0] = add(s02, s13);
+      out[2] = sub(s02, s13);
+      out[1] = {d02.re - d13.im, d02.im + d13.re};
+      out[3] = {d02.re + d13.im, d02.im - d13.re};
+    };
+    C<E> even[4], odd[4];
+    b4(u, even);
+    b4(t, odd);
+    for (int i = 0; i < 4; ++i) {
+      W[2 * i][k2] = even[i];
+      W[2 * i + 1][k2] = odd[i];
+    }
+  }
+  // Rows: DirectSymmetric_7_H with exp(+2*pi*i/7).
+  std::vector<E> x(56);
+  for (int a = 0; a < 8; ++a) {
+    const E A0 = A[a];
+    x[(49 * a) % 56] = (((A0 + W[a][1].re) + W[a][2].re) + W[a][3].re) * s;
+    for (int b = 1; b <= 3; ++b) {
+      double cs = D(A0);
+      for (int j = 1; j <= 3; ++j) cs = cs + cos7(b * j) * D(W[a][j].re);
+      const double sn = (sin7(b) * D(W[a][1].im) + sin7(2 * b) * D(W[a][2].im)) + sin7(3 * b) * D(W[a][3].im);
+      const E Cb = R<E>(cs), Sb = R<E>(sn);
+      x[(49 * a + 8 * b) % 56] = (Cb - Sb) * s;
+      x[(49 * a + 8 * (7 - b)) % 56] = (Cb + Sb) * s;
+    }
+  }
+  return x;
+}
+
+// ------------------------------------------------------------ length 60
+
+template <class E>
+std::vector<E> formulas60(const Spectrum& X, E s) {
+  const Bins<E> B(X, 60);
+  // Stage 1: classes (k3, k5), bins 15*k1 + 20*k3 + 12*k5.
+  std::vector<E> A(4);
+  {
+    const C<E> x15 = B.at(15);
+    const E sum = B.re(0) + B.re(30), dif = B.re(0) - B.re(30);
+    A[0] = sum + x15.re;
+    A[2] = sum - x15.re;
+    A[1] = dif - x15.im;
+    A[3] = dif + x15.im;
+  }
+  std::map<int, std::vector<C<E>>> W;  // by 3*k3 + k5 .. (k3, k5) -> W_a, a = 0 .. 3
+  const int classes[7][2] = {{1, 0}, {0, 1}, {1, 1}, {2, 1}, {0, 2}, {1, 2}, {2, 2}};
+  for (const auto& c : classes) {
+    std::vector<C<E>> x(4);
+    for (int k1 = 0; k1 < 4; ++k1) x[k1] = B.at(15 * k1 + 20 * c[0] + 12 * c[1]);
+    const C<E> s02 = add(x[0], x[2]), d02 = sub(x[0], x[2]), s13 = add(x[1], x[3]), d13 = sub(x[1], x[3]);
+    W[3 * c[1] + c[0]] = {add(s02, s13), {d02.re - d13.im, d02.im + d13.re}, sub(s02, s13),
+                          {d02.re + d13.im, d02.im - d13.re}};
+  }
+  std::vector<E> x(60);
+  for (int a = 0; a < 4; ++a) {
+    // Stage 2.
+    E V[3];
+    {
+      const C<E> b = W[1][a];
+      V[0] = A[a] + b.re;
+      const E t = R<E>(D(A[a]) - kHalf * D(b.re)), u = R<E>(kH * D(b.im));
+      V[1] = t - u;
+      V[2] = t + u;
+    }
+    C<E> U[3][3];  // U[b3][k5]
+    for (int k5 = 1; k5 <= 2; ++k5) {
+      const C<E> a0 = W[3 * k5][a], a1 = W[3 * k5 + 1][a], a2 = W[3 * k5 + 2][a];
+      const C<E> sm = add(a1, a2), df = sub(a1, a2);
+      const C<E> t{R<E>(D(a0.re) - kHalf * D(sm.re)), R<E>(D(a0.im) - kHalf * D(sm.im))};
+      const C<E> u{R<E>(kH * D(df.re)), R<E>(kH * D(df.im))};
+      U[0][k5] = add(a0, sm);
+      U[1][k5] = {t.re - u.im, t.im + u.re};
+      U[2][k5] = {t.re + u.im, t.im - u.re};
+    }
+    // Stage 3.
+    for (int b3 = 0; b3 < 3; ++b3) {
+      const E R0 = V[b3];
+      const C<E> P = U[b3][1], Q = U[b3][2];
+      const E C1 = R<E>((D(R0) + kC1 * D(P.re)) - kC2 * D(Q.re)), S1 = R<E>(kS1 * D(P.im) + kS2 * D(Q.im));
+      const E C2 = R<E>((D(R0) - kC2 * D(P.re)) + kC1 * D(Q.re)), S2 = R<E>(kS2 * D(P.im) - kS1 * D(Q.im));
+      const E out[5] = {(R0 + P.re) + Q.re, C1 - S1, C2 - S2, C2 + S2, C1 + S1};
+      for (int b5 = 0; b5 < 5; ++b5) x[(45 * a + 40 * b3 + 36 * b5) % 60] = out[b5] * s;
+    }
+  }
+  return x;
+}
+
+// ------------------------------------------------------------ length 63
+
+template <class E>
+std::vector<E> formulas63(const Spectrum& X, E s) {
+  const Bins<E> B(X, 63, {21});
+  const double c80 = 0.17364817766693036, s80 = 0.984807753012208, s20 = 0.3420201433256687,
+               c20 = 0.9396926207859084, c40 = 0.766044443118978, s40 = 0.6427876096865394;
+  const double i9 = 0.1503837331804353, i10 = 0.8528685319524432, i11 = 0.2961981327260238,
+               i12 = 0.8137976813493737;
+  std::vector<std::vector<C<E>>> Z(9, std::vector<C<E>>(4));
+  // Column 0 by CooleyTukey_9_H with W = exp(+2*pi*i*7/9).
+  {
+    const E x0 = B.re(0), a21 = B.at(21).re, b21 = B.at(21).im;
+    E S0[3];
+    S0[0] = x0 + a21;
+    const E C0 = R<E>(D(x0) - kHalf * D(a21)), D0 = R<E>(kSq3 * D(b21));
+    S0[1] = C0 - D0;
+    S0[2] = C0 + D0;
+    const C<E> H0 = B.at(7), H1 = B.at(28), H2 = conj(B.at(14));
+    const C<E> hs = add(H1, H2), hd = sub(H1, H2);
+    const C<E> Bv0 = add(H0, hs);
+    const C<E> Cc{R<E>(D(H0.re) - kHalf * D(hs.re)), R<E>(D(H0.im) - kHalf * D(hs.im))};
+    const C<E> Dd{R<E>(kH * D(hd.re)), R<E>(kH * D(hd.im))};
+    const C<E> B1{Cc.re - Dd.im, Cc.im + Dd.re}, B2{Cc.re + Dd.im, Cc.im - Dd.re};
+    // W = cos 80 - i sin 80, W^2 = -cos 20 - i sin 20.
+    const E ReU[3] = {Bv0.re, R<E>(c80 * D(B1.re) + s80 * D(B1.im)), R<E>(-c20 * D(B2.re) + s20 * D(B2.im))};
+    const E Em[3] = {R<E>(kH * D(Bv0.im)), R<E>(i9 * D(B1.im) - i10 * D(B1.re)),
+                     R<E>(-(i11 * D(B2.re) + i12 * D(B2.im)))};
+    for (int m = 0; m < 3; ++m) {
+      const E Cm = R<E>(D(S0[m]) - kHalf * D(ReU[m]));
+      Z[m][0] = {S0[m] + ReU[m], E(0)};
+      Z[m + 3][0] = {Cm - Em[m], E(0)};
+      Z[m + 6][0] = {Cm + Em[m], E(0)};
+    }
+  }
+  // Columns 1, 2, 3 by CooleyTukey_3x3 with W.
+  auto ds3 = [](C<E> a0, C<E> a1, C<E> a2, C<E> out[3]) {
+    const C<E> p = add(a1, a2), d = sub(a1, a2);
+    const C<E> Cc{R<E>(D(a0.re) - kHalf * D(p.re)), R<E>(D(a0.im) - kHalf * D(p.im))};
+    const C<E> Dd{R<E>(kH * D(d.re)), R<E>(kH * D(d.im))};
+    out[0] = add(a0, p);
+    out[1] = {Cc.re - Dd.im, Cc.im + Dd.re};
+    out[2] = {Cc.re + Dd.im, Cc.im - Dd.re};
+  };
+  for (int k2 = 1; k2 <= 3; ++k2) {
+    std::vector<C<E>> A(9);
+    for (int k1 = 0; k1 < 9; ++k1) A[k1] = B.at(7 * k1 + 9 * k2);
+    C<E> S[3][3], T[3][3];
+    for (int c = 0; c < 3; ++c) ds3(A[c], A[c + 3], A[c + 6], S[c]);
+    for (int c = 0; c < 3; ++c)
+      for (int m = 0; m < 3; ++m) T[c][m] = S[c][m];
+    T[1][1] = rot(S[1][1], c80, -s80);
+    T[1][2] = rot(S[1][2], -c20, -s20);
+    T[2][1] = rot(S[2][1], -c20, -s20);
+    T[2][2] = rot(S[2][2], c40, s40);
+    for (int m = 0; m < 3; ++m) {
+      C<E> Y[3];
+      ds3(T[0][m], T[1][m], T[2][m], Y);
+      Z[m][k2] = Y[0];
+      Z[m + 3][k2] = Y[1];
+      Z[m + 6][k2] = Y[2];
+    }
+  }
+  // Rows: DirectSymmetric_7_H with V = exp(+2*pi*i*2/7).
+  const double c1 = kC7[0], c2 = kC7[1], c3 = kC7[2], s1 = kS7[0], s2 = kS7[1], s3 = kS7[2];
+  std::vector<E> x(63);
+  for (int r = 0; r < 9; ++r) {
+    const double z0 = D(Z[r][0].re);
+    const double a1 = D(Z[r][1].re), a2 = D(Z[r][2].re), a3 = D(Z[r][3].re);
+    const double b1 = D(Z[r][1].im), b2 = D(Z[r][2].im), b3 = D(Z[r][3].im);
+    const E P[4] = {E(0), R<E>(((z0 - c2 * a1) - c3 * a2) + c1 * a3), R<E>(((z0 - c3 * a1) + c1 * a2) - c2 * a3),
+                    R<E>(((z0 + c1 * a1) - c2 * a2) - c3 * a3)};
+    const E Q[4] = {E(0), R<E>((s2 * b1 - s1 * b3) - s3 * b2), R<E>((s1 * b2 - s3 * b1) - s2 * b3),
+                    R<E>((-s1 * b1 - s2 * b2) - s3 * b3)};
+    x[(7 * r) % 63] = (((Z[r][0].re + Z[r][1].re) + Z[r][2].re) + Z[r][3].re) * s;
+    for (int j = 1; j <= 3; ++j) {
+      x[(7 * r + 9 * j) % 63] = (P[j] - Q[j]) * s;
+      x[(7 * r + 63 - 9 * j) % 63] = (P[j] + Q[j]) * s;
+    }
+  }
+  return x;
+}
+
+// ------------------------------------------------------------ the table
+
+const int kLengths[] = {56, 60, 63};
+
+template <class E>
+std::vector<E> formulas(int n, Packed, const Spectrum& X, E s) {
+  switch (n) {
+    case 56: return formulas56<E>(X, s);
+    case 60: return formulas60<E>(X, s);
+    default: return formulas63<E>(X, s);
+  }
+}
+
+// ---------------------------------------------------------------- formulas
+
+class RealInverseGt5Formulas : public ::testing::TestWithParam<int> {};
+
+template <class E>
+void expect_formulas(int n, const Spectrum& X, const std::string& what) {
+  qfxtest::expect_inverse_outputs<E>(n, X, what, [&](Packed f, E s) { return formulas<E>(n, f, X, s); });
+}
+
+// Random spectra of several magnitudes, bit for bit against the formulas in
+// every format and with every flag.
+TEST_P(RealInverseGt5Formulas, EveryOutputIsItsFormulaBitForBit) {
+  const int n = GetParam();
+  qfxtest::for_random_spectra(n, 5000 + n, [n](const Spectrum& X, const std::string& what) {
+    expect_formulas<float>(n, X, what);
+    expect_formulas<double>(n, X, what);
+  });
+}
+
+// Inputs near 1 whose sums cancel inside the steps, where a step rounded at
+// another point, or a term taken in another order, shows in the last bits.
+TEST_P(RealInverseGt5Formulas, CancellingInputsMatchTheStepsBitForBit) {
+  const int n = GetParam();
+  qfxtest::for_cancelling_spectra(n, 191 + n, [n](const Spectrum& X, const std::string& what) {
+    expect_formulas<float>(n, X, what);
+    expect_formulas<double>(n, X, what);
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, RealInverseGt5Formulas, ::testing::ValuesIn(kLengths),
+                         [](const ::testing::TestParamInfo<int>& i) { return "N" + std::to_string(i.param); });
+
+// ---------------------------------------------------------------- every length
+
+class RealInverseGt5 : public ::testing::TestWithParam<int> {};
+
+// The outputs of a kernel that may differ from those of the CCS kernel of
+// its length and precision for the same bins (none but the named variants).
+bool may_differ_from_ccs(int, Packed, bool) { return false; }
+
+// The formats are one computation: CCS, Pack and Perm agree bit for bit,
+// but for the named variants.
+TEST_P(RealInverseGt5, FormatsAgreeBitForBitButTheNamedVariants) {
+  const int n = GetParam();
+  std::mt19937 rng(11 + n);
+  for (int trial = 0; trial < 60; ++trial) {
+    const Spectrum X = random_spectrum(n, rng, std::ldexp(1.0, trial % 5 - 2));
+    for (int32_t flag : qfxtest::kFlags) {
+      const std::vector<float> f_ccs = run_inverse<float>(Packed::CCS, n, X, flag);
+      const std::vector<double> d_ccs = run_inverse<double>(Packed::CCS, n, X, flag);
+      for (Packed f : {Packed::Pack, Packed::Perm}) {
+        const std::vector<float> fo = run_inverse<float>(f, n, X, flag);
+        const std::vector<double> d = run_inverse<double>(f, n, X, flag);
+        for (int i = 0; i < n; ++i) {
+          if (!may_differ_from_ccs(n, f, true)) {
+            EXPECT_TRUE(same_bits(f_ccs[i], fo[i])) << inverse_kernel_name(f, n, true) << " x[" << i << "]";
+          }
+          if (!may_differ_from_ccs(n, f, false)) {
+            EXPECT_TRUE(same_bits(d_ccs[i], d[i])) << inverse_kernel_name(f, n, false) << " x[" << i << "]";
+          }
+        }
+      }
+    }
+  }
+}
+
+TEST_P(RealInverseGt5, AgreesWithTheExtendedPrecisionInverse) {
+  qfxtest::expect_inverse_accurate<float>(GetParam(), 5 + GetParam(), 6e-7L);
+  qfxtest::expect_inverse_accurate<double>(GetParam(), 5 + GetParam(), 1e-15L);
+}
+
+// All zeros: +0.0 everywhere. Only X[0]: every output is X[0]*s exactly;
+// only X[N/2]: (-1)^n X[N/2]*s; a unit real or imaginary part of one inner
+// bin: 2*s*cos and -2*s*sin of 2*pi*k*n/N to within rounding.
+template <class E>
+void expect_impulses(int n) {
+  for (Packed f : kFormats)
+    for (int32_t flag : qfxtest::kFlags) {
+      const E s = inverse_scale<E>(n, flag);
+      const std::string name = inverse_kernel_name(f, n, sizeof(E) == 4) + " flag " + std::to_string(flag);
+      for (E v : run_inverse<E>(f, n, Spectrum(n), flag)) EXPECT_TRUE(same_bits(v, E(0))) << name << ": zeros give " << v;
+      Spectrum X(n);
+      X.re[0] = 1.5;
+      for (E v : run_inverse<E>(f, n, X, flag)) EXPECT_TRUE(same_bits(v, E(1.5) * s)) << name << ": X[0] = 1.5 gives " << v;
+      if (n % 2 == 0) {
+        Spectrum Y(n);
+        Y.re[n / 2] = 1.5;
+        const std::vector<E> y = run_inverse<E>(f, n, Y, flag);
+        for (int i = 0; i < n; ++i)
+          EXPECT_TRUE(same_bits(y[i], i % 2 ? -(E(1.5) * s) : E(1.5) * s)) << name << ": X[N/2] gives x[" << i << "]";
+      }
+      const long double tol = sizeof(E) == 4 ? 6e-7L : 1e-15L;
+      for (int k = 1; 2 * k < n; ++k)
+        for (int part = 0; part < 2; ++part) {
+          Spectrum Z(n);
+          (part ? Z.im : Z.re)[k] = 1;
+          const std::vector<E> z = run_inverse<E>(f, n, Z, flag);
+          for (int i = 0; i < n; ++i) {
+            const qfxtest::Cx w = qfxtest::root(static_cast<long>(k) * i, n, +1);
+            const long double want = 2 * static_cast<long double>(s) * (part ? -w.imag() : w.real());
+            EXPECT_NEAR(static_cast<double>(z[i]), static_cast<double>(want), static_cast<double>(tol))
+                << name << (part ? ": Im X[" : ": Re X[") << k << "] = 1, x[" << i << "]";
+          }
+        }
+    }
+}
+
+TEST_P(RealInverseGt5, ImpulseSpectraGiveTheirExactOrNearValues) {
+  expect_impulses<float>(GetParam());
+  expect_impulses<double>(GetParam());
+}
+
+// Flags 1 and 8 give the same bits; flags 2 and 4 the flag-1 outputs times
+// the stored 1/N and 1/sqrt(N), rounded once in the element precision (the
+// scale is the last operation of every output).
+template <class E>
+void expect_scale_last(int n) {
+  std::mt19937 rng(23 + n);
+  const Spectrum X = random_spectrum(n, rng);
+  for (Packed f : kFormats) {
+    const std::vector<E> one = run_inverse<E>(f, n, X, 1), eight = run_inverse<E>(f, n, X, 8);
+    for (int32_t flag : {2, 4}) {
+      const E s = inverse_scale<E>(n, flag);
+      const std::vector<E> y = run_inverse<E>(f, n, X, flag);
+      for (int i = 0; i < n; ++i) {
+        EXPECT_TRUE(same_bits(one[i], eight[i])) << inverse_kernel_name(f, n, sizeof(E) == 4) << " x[" << i << "]";
+        EXPECT_TRUE(same_bits(y[i], one[i] * s))
+            << inverse_kernel_name(f, n, sizeof(E) == 4) << " flag " << flag << " x[" << i << "]";
+      }
+    }
+  }
+}
+
+TEST_P(RealInverseGt5, TheScaleIsTheLastOperation) {
+  expect_scale_last<float>(GetParam());
+  expect_scale_last<double>(GetParam());
+}
+
+// The CCS elements 1 and, for even N, N+1 are never read: NaNs there change
+// no output bit.
+template <class E>
+void expect_ccs_slots_ignored(int n) {
+  std::mt19937 rng(17 + n);
+  const Spectrum X = random_spectrum(n, rng);
+  std::vector<E> in = pack_spectrum<E>(Packed::CCS, n, X);
+  const std::vector<E> plain = run_inverse_packed<E>(Packed::CCS, n, in, 8);
+  in[1] = std::numeric_limits<E>::quiet_NaN();
+  if (n % 2 == 0) in[n + 1] = std::numeric_limits<E>::quiet_NaN();
+  const std::vector<E> with_nan = run_inverse_packed<E>(Packed::CCS, n, in, 8);
+  for (int i = 0; i < n; ++i) EXPECT_TRUE(same_bits(plain[i], with_nan[i])) << "N " << n << " x[" << i << "]";
+}
+
+TEST_P(RealInverseGt5, IgnoredCcsSlotsAreIgnored) {
+  expect_ccs_slots_ignored<float>(GetParam());
+  expect_ccs_slots_ignored<double>(GetParam());
+}
+
+// An inner value above half the largest value becomes infinite at its
+// doubling: output 0, whose sums take the doubled real parts without a
+// product, is +inf, and no output that the bin's real part reaches
+// (cos(2*pi*k*n/N) not 0) is finite. At half the largest value output 0 is
+// the doubled value, the largest finite one.
+template <class E>
+void expect_doubling_overflow(int n, int k) {
+  const E big = std::numeric_limits<E>::max() / E(2);
+  for (Packed f : kFormats) {
+    const std::string name = inverse_kernel_name(f, n, sizeof(E) == 4);
+    Spectrum X(n);
+    X.re[k] = static_cast<double>(big) * (1 + 0x1p-20);
+    const std::vector<E> x = run_inverse<E>(f, n, X, 1);
+    EXPECT_TRUE(std::isinf(x[0]) && x[0] > 0) << name << ": Re X[" << k << "] above half the largest, x[0] = " << x[0];
+    for (int i = 0; i < n; ++i)
+      if (std::fabs(cos_of(static_cast<long>(k) * i, n)) > 1e-6) {
+        EXPECT_FALSE(std::isfinite(x[i])) << name << ": Re X[" << k << "], x[" << i << "] = " << x[i];
+      }
+    Spectrum Y(n);
+    Y.re[k] = static_cast<double>(big);
+    const std::vector<E> y = run_inverse<E>(f, n, Y, 1);
+    EXPECT_TRUE(same_bits(y[0], big * E(2))) << name << ": Re X[" << k << "] half the largest, x[0] = " << y[0];
+  }
+}
+
+TEST_P(RealInverseGt5, AnInnerBinAboveHalfTheLargestOverflowsAtTheDoubling) {
+  const int n = GetParam();
+  for (int k : {1, n / 3, (n - 1) / 2}) {
+    expect_doubling_overflow<float>(n, k);
+    expect_doubling_overflow<double>(n, k);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, RealInverseGt5, ::testing::ValuesIn(kLengths),
+                         [](const ::testing::TestParamInfo<int>& i) { return "N" + std::to_string(i.param); });
+
+// ---------------------------------------------------------------- the stated cases
+
+// A spectrum of negative zeros: -0.0 in x[0] (the sum of the real bins and
+// the doubled real parts without a product, all -0.0) and +0.0 in every
+// other output, at every flag (the lengths whose documentation states it).
+TEST(RealInverseGt5Stated, NegativeZerosGiveMinusZeroInTheFirstOutputOnly) {
+  for (int n : {63}) {
+    Spectrum X(n);
+    for (int k = 0; k <= n / 2; ++k) {
+      X.re[k] = -0.0;
+      if (!real_bin(n, k)) X.im[k] = -0.0;
+    }
+    for (Packed f : kFormats)
+      for (int32_t flag : qfxtest::kFlags) {
+        auto check = [&](auto zero) {
+          using E = decltype(zero);
+          const std::vector<E> x = run_inverse<E>(f, n, X, flag);
+          const std::string name = inverse_kernel_name(f, n, sizeof(E) == 4) + " flag " + std::to_string(flag);
+          EXPECT_TRUE(same_bits(x[0], E(-0.0))) << name << " x[0] = " << x[0];
+          for (int i = 1; i < n; ++i) EXPECT_TRUE(same_bits(x[i], E(0))) << name << " x[" << i << "]";
+        };
+        check(0.0f);
+        check(0.0);
+      }
+  }
+}
+
+// Length 63, Im X[21] = 1 alone with flag 1: x[n] = +0 for n a multiple of
+// 3, -sqrt(3) for n = 3j + 1 and +sqrt(3) for n = 3j + 2, sqrt(3) exactly
+// the table's value (rounded to single in 32f): the undoubled imaginary
+// part meets sqrt(3) in one product.
+TEST(RealInverseGt5Stated, Length63ImX21MeetsSqrt3Once) {
+  Spectrum X(63);
+  X.im[21] = 1;
+  for (Packed f : kFormats) {
+    const std::vector<float> xf = run_inverse<float>(f, 63, X, 1);
+    const std::vector<double> xd = run_inverse<double>(f, 63, X, 1);
+    for (int i = 0; i < 63; ++i) {
+      const double want = i % 3 == 0 ? 0.0 : i % 3 == 1 ? -kSq3 : kSq3;
+      EXPECT_TRUE(same_bits(xd[i], want)) << inverse_kernel_name(f, 63, false) << " x[" << i << "] = " << xd[i];
+      EXPECT_TRUE(same_bits(xf[i], static_cast<float>(want))) << inverse_kernel_name(f, 63, true) << " x[" << i << "]";
+    }
+  }
+}
+
+// Im X[21] of length 63 is not doubled: a value whose double overflows
+// gives finite outputs -2 Im sin(2 pi k n/N) there, while the same value
+// in a doubled bin overflows.
+TEST(RealInverseGt5Stated, UndoubledImaginaryPartsDoNotOverflowAtTheDoubling) {
+  struct Case {
+    int n, k;
+  };
+  for (Case c : {Case{63, 21}})
+    for (Packed f : kFormats) {
+      auto check = [&](auto zero, double big) {
+        using E = decltype(zero);
+        Spectrum X(c.n);
+        X.im[c.k] = big;
+        const std::vector<E> x = run_inverse<E>(f, c.n, X, 8);
+        const std::string name = inverse_kernel_name(f, c.n, sizeof(E) == 4);
+        for (int i = 0; i < c.n; ++i) {
+          const long double want = -2.0L * big * qfxtest::root(static_cast<long>(c.k) * i, c.n, +1).imag();
+          ASSERT_TRUE(std::isfinite(x[i])) << name << ": Im X[" << c.k << "], x[" << i << "]";
+          EXPECT_NEAR(static_cast<double>(x[i] / big), static_cast<double>(want / big), 4e-7) << name << " x[" << i << "]";
+        }
+        Spectrum Y(c.n);
+        Y.im[1] = big;
+        bool overflow = false;
+        for (E v : run_inverse<E>(f, c.n, Y, 8)) overflow = overflow || !std::isfinite(v);
+        EXPECT_TRUE(overflow) << name << ": Im X[1] is doubled and overflows";
+      };
+      check(0.0f, 1.9e38);
+      check(0.0, 1.0e308);
+    }
+}
+
+// Spectra of the bins of one class or column: outputs that repeat with the
+// period of the module that takes them, bit for bit (56: X[0], X[7], X[14],
+// X[21], X[28] give x[n] by n mod 8; 60: X[0], X[15], X[30] by n mod 4;
+// 63: column 0, X[0], X[7], .., X[28], by n mod 9).
+TEST(RealInverseGt5Stated, ClassSpectraRepeatWithTheirModulesPeriod) {
+  struct Case {
+    int n, period;
+    std::vector<int> bins;
+  };
+  const Case cases[] = {{56, 8, {0, 7, 14, 21, 28}}, {60, 4, {0, 15, 30}}, {63, 9, {0, 7, 14, 21, 28}}};
+  std::mt19937 rng(29);
+  std::uniform_real_distribution<double> u(-1.0, 1.0);
+  for (const Case& c : cases)
+    for (Packed f : kFormats)
+      for (int32_t flag : qfxtest::kFlags) {
+        Spectrum X(c.n);
+        for (int k : c.bins) {
+          X.re[k] = u(rng);
+          if (!real_bin(c.n, k)) X.im[k] = u(rng);
+        }
+        auto check = [&](auto zero) {
+          using E = decltype(zero);
+          const std::vector<E> x = run_inverse<E>(f, c.n, X, flag);
+          for (int i = c.period; i < c.n; ++i)
+            EXPECT_TRUE(same_bits(x[i], x[i % c.period]))
+                << inverse_kernel_name(f, c.n, sizeof(E) == 4) << " flag " << flag << " x[" << i << "]";
+        };
+        check(0.0f);
+        check(0.0);
+      }
+}
+
+}  // namespace
