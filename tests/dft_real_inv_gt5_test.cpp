@@ -350,13 +350,103 @@ std::vector<E> formulas63(const Spectrum& X, E s) {
   return x;
 }
 
+// ------------------------------------------------------------ length 55
+
+// RaderWinograd_11_H (the program of the length-11 kernel) with the
+// multipliers of the root exp(+2*pi*i*5/11), signed as printed.
+template <class E>
+std::vector<E> rw11_5(E Y0, const std::vector<C<E>>& Zk) {
+  const double c1 = kC1, c2 = kC2, s1 = kS1, s2 = kS2, M0 = 0.1, M5 = 0.33166247903554;
+  const double mu1 = -0.527940098934659, mu2 = -0.4015958813743768, mu3 = -0.2199173525985185,
+               mu4 = 0.6258085634010284, mu5 = -0.35166595918026655, mu6 = 0.5624331543870997,
+               mu7 = -0.639575621015979, mu8 = -0.1759062960840939;
+  E a[6], b[6];
+  for (int k = 1; k <= 5; ++k) {
+    a[k] = Zk[k].re;
+    b[k] = Zk[k].im;
+  }
+  // (1) real parts.
+  const E P = a[2] + a[5], Q = a[3] + a[4], D1 = a[2] - a[5], D2 = a[3] - a[4], S = (a[1] + P) + Q;
+  const E C1 = R<E>((D(a[1]) + c1 * D(P)) - c2 * D(Q)), C2 = R<E>((D(a[1]) - c2 * D(P)) + c1 * D(Q));
+  const E E1 = R<E>(s1 * D(D1) - s2 * D(D2)), E2 = R<E>(s2 * D(D1) + s1 * D(D2));
+  // (2) imaginary parts.
+  const E F = b[5] - b[2], G = b[3] + b[4], K = b[2] + b[5], H = b[3] - b[4], T = (b[1] + F) + G;
+  const E C3 = R<E>((D(b[1]) + c1 * D(F)) - c2 * D(G)), C4 = R<E>((D(b[1]) - c2 * D(F)) + c1 * D(G));
+  const E E3 = R<E>(s1 * D(K) + s2 * D(H)), E4 = R<E>(s1 * D(H) - s2 * D(K));
+  // (3) multipliers.
+  const E p1 = R<E>(mu1 * D(C4) + mu2 * D(E4)), p2 = R<E>(mu1 * D(E4) - mu2 * D(C4));
+  const E p3 = R<E>(mu3 * D(C1) + mu4 * D(E1)), p4 = R<E>(mu3 * D(E1) - mu4 * D(C1));
+  const E p5 = R<E>(mu5 * D(C3) - mu6 * D(E3)), p6 = R<E>(mu6 * D(C3) + mu5 * D(E3));
+  const E p7 = R<E>(mu7 * D(C2) + mu8 * D(E2)), p8 = R<E>(mu7 * D(E2) - mu8 * D(C2));
+  const E Rr = R<E>(D(Y0) - M0 * D(S)), U = R<E>(M5 * D(T));
+  // (4)
+  const E q1 = p3 - p5, q2 = p3 + p5, q3 = p4 + p6, q4 = p4 - p6, q5 = p2 + p7, q6 = p7 - p2, q7 = p8 - p1,
+          q8 = p1 + p8, Rm = Rr - U, Rp = Rr + U;
+  // (5)
+  std::vector<E> y(11);
+  y[0] = Y0 + S;
+  y[1] = (Rm + q2) + q5;
+  const E ca = R<E>((D(Rm) + c1 * D(q2)) - c2 * D(q5)), sa = R<E>(s1 * D(q4) + s2 * D(q7));
+  y[5] = ca + sa;
+  y[9] = ca - sa;
+  const E cb = R<E>((D(Rm) - c2 * D(q2)) + c1 * D(q5)), sb = R<E>(s1 * D(q7) - s2 * D(q4));
+  y[4] = cb + sb;
+  y[3] = cb - sb;
+  y[10] = (Rp + q1) + q6;
+  const E cc = R<E>((D(Rp) - c2 * D(q1)) + c1 * D(q6)), sc = R<E>(s1 * D(q8) - s2 * D(q3));
+  y[7] = cc + sc;
+  y[8] = cc - sc;
+  const E cd = R<E>((D(Rp) + c1 * D(q1)) - c2 * D(q6)), sd = R<E>(s1 * D(q3) + s2 * D(q8));
+  y[6] = cd + sd;
+  y[2] = cd - sd;
+  return y;
+}
+
+template <class E>
+std::vector<E> formulas55(const Spectrum& X, E s) {
+  const Bins<E> B(X, 55);
+  std::vector<std::vector<C<E>>> Z(5, std::vector<C<E>>(6));
+  // Column 0: DirectSymmetric_5_H on Re X[0], X'[11], X'[22].
+  {
+    const E u0 = B.re(0), a1 = B.at(11).re, b1 = B.at(11).im, a2 = B.at(22).re, b2 = B.at(22).im;
+    const E Cc = R<E>((kC1 * D(a1) - kC2 * D(a2)) + D(u0)), Dd = R<E>((D(u0) - kC2 * D(a1)) + kC1 * D(a2));
+    const E U = R<E>(kS1 * D(b1) + kS2 * D(b2)), V = R<E>(kS2 * D(b1) - kS1 * D(b2));
+    const E z[5] = {(a1 + a2) + u0, Cc - U, Dd - V, Dd + V, Cc + U};
+    for (int t5 = 0; t5 < 5; ++t5) Z[t5][0] = {z[t5], E(0)};
+  }
+  // Columns 1 .. 5: the complex DirectSymmetric_5 with exp(+2*pi*i/5).
+  for (int k11 = 1; k11 <= 5; ++k11) {
+    C<E> u[5];
+    for (int k5 = 0; k5 < 5; ++k5) u[k5] = B.at(11 * k5 + 5 * k11);
+    const C<E> s1 = add(u[1], u[4]), d1 = sub(u[1], u[4]), s2 = add(u[2], u[3]), d2 = sub(u[2], u[3]);
+    auto cos1 = [&](E c0, E x, E y) { return R<E>((D(c0) + kC1 * D(x)) - kC2 * D(y)); };
+    auto cos2 = [&](E c0, E x, E y) { return R<E>((D(c0) - kC2 * D(x)) + kC1 * D(y)); };
+    const C<E> C1{cos1(u[0].re, s1.re, s2.re), cos1(u[0].im, s1.im, s2.im)};
+    const C<E> C2{cos2(u[0].re, s1.re, s2.re), cos2(u[0].im, s1.im, s2.im)};
+    const C<E> E1{R<E>(kS1 * D(d1.re) + kS2 * D(d2.re)), R<E>(kS1 * D(d1.im) + kS2 * D(d2.im))};
+    const C<E> E2{R<E>(kS2 * D(d1.re) - kS1 * D(d2.re)), R<E>(kS2 * D(d1.im) - kS1 * D(d2.im))};
+    Z[0][k11] = add(u[0], add(s1, s2));
+    Z[1][k11] = {C1.re - E1.im, C1.im + E1.re};
+    Z[4][k11] = {C1.re + E1.im, C1.im - E1.re};
+    Z[2][k11] = {C2.re - E2.im, C2.im + E2.re};
+    Z[3][k11] = {C2.re + E2.im, C2.im - E2.re};
+  }
+  std::vector<E> x(55);
+  for (int t5 = 0; t5 < 5; ++t5) {
+    const std::vector<E> y = rw11_5<E>(Z[t5][0].re, Z[t5]);
+    for (int t11 = 0; t11 < 11; ++t11) x[(11 * t5 + 5 * t11) % 55] = y[t11] * s;
+  }
+  return x;
+}
+
 // ------------------------------------------------------------ the table
 
-const int kLengths[] = {56, 60, 63};
+const int kLengths[] = {55, 56, 60, 63};
 
 template <class E>
 std::vector<E> formulas(int n, Packed, const Spectrum& X, E s) {
   switch (n) {
+    case 55: return formulas55<E>(X, s);
     case 56: return formulas56<E>(X, s);
     case 60: return formulas60<E>(X, s);
     default: return formulas63<E>(X, s);
@@ -633,7 +723,8 @@ TEST(RealInverseGt5Stated, UndoubledImaginaryPartsDoNotOverflowAtTheDoubling) {
 }
 
 // Spectra of the bins of one class or column: outputs that repeat with the
-// period of the module that takes them, bit for bit (56: X[0], X[7], X[14],
+// period of the module that takes them, bit for bit (55: column 0, X[0],
+// X[11], X[22], by n mod 5; 56: X[0], X[7], X[14],
 // X[21], X[28] give x[n] by n mod 8; 60: X[0], X[15], X[30] by n mod 4;
 // 63: column 0, X[0], X[7], .., X[28], by n mod 9).
 TEST(RealInverseGt5Stated, ClassSpectraRepeatWithTheirModulesPeriod) {
@@ -641,7 +732,8 @@ TEST(RealInverseGt5Stated, ClassSpectraRepeatWithTheirModulesPeriod) {
     int n, period;
     std::vector<int> bins;
   };
-  const Case cases[] = {{56, 8, {0, 7, 14, 21, 28}}, {60, 4, {0, 15, 30}}, {63, 9, {0, 7, 14, 21, 28}}};
+  const Case cases[] = {
+      {55, 5, {0, 11, 22}}, {56, 8, {0, 7, 14, 21, 28}}, {60, 4, {0, 15, 30}}, {63, 9, {0, 7, 14, 21, 28}}};
   std::mt19937 rng(29);
   std::uniform_real_distribution<double> u(-1.0, 1.0);
   for (const Case& c : cases)
