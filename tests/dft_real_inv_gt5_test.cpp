@@ -350,6 +350,97 @@ std::vector<E> formulas63(const Spectrum& X, E s) {
   return x;
 }
 
+// ------------------------------------------------------------ length 50
+
+// cos and sin of 2*pi*e/25 for the twiddle exponents e, signed, from the
+// printed magnitudes.
+void twiddle25(int e, double& c, double& sn) {
+  switch (e) {
+    case 2: c = 0.87630668004386358, sn = 0.48175367410171527; break;
+    case 4: c = 0.53582679497899666, sn = 0.84432792550201508; break;
+    case 6: c = 0.062790519529313374, sn = 0.99802672842827156; break;
+    case 8: c = -0.42577929156507266, sn = 0.90482705246601958; break;
+    case 12: c = -0.99211470131447788, sn = 0.12533323356430426; break;
+    default: c = -0.63742398974868975, sn = -0.77051324277578925; break;  // 16
+  }
+}
+
+// CooleyTukey_25_H with the root raised to 2 on column `c` (0: the even
+// bins, 1: the odd bins) of the doubled spectrum. `pack`: the Pack
+// association of column 1's real-output module; `wide`: the imaginary parts
+// of out_0 of the complex modules summed in double into the sine sums of the
+// second-stage module of m = 0.
+template <class E>
+std::vector<E> ct25_h2(const Bins<E>& B, int c, bool pack, bool wide) {
+  const double c1 = kC2, c2 = kC1, s1 = kS2, s2 = kS1;  // cos(pi/5), cos(2*pi/5), sin(pi/5), sin(2*pi/5)
+  auto Y = [&](int k1) { return B.at(2 * k1 + 25 * c); };
+  C<E> z[3][5];
+  double wide_im[3] = {0, 0, 0};
+  {
+    const E Z0 = Y(0).re, R1 = Y(5).re, I1 = Y(5).im, R2 = Y(10).re, I2 = Y(10).im;
+    E A, Bc;
+    if (pack && c == 1) {
+      A = R<E>((c2 * D(R2) - c1 * D(R1)) + D(Z0));
+      Bc = R<E>((D(Z0) - c1 * D(R2)) + c2 * D(R1));
+    } else {
+      A = R<E>((D(Z0) - c1 * D(R1)) + c2 * D(R2));
+      Bc = R<E>((c2 * D(R1) - c1 * D(R2)) + D(Z0));
+    }
+    const E S = R<E>(s1 * D(I1) - s2 * D(I2)), T = R<E>(s2 * D(I1) + s1 * D(I2));
+    const E out[5] = {(R1 + R2) + Z0, Bc - T, A - S, A + S, Bc + T};
+    for (int m = 0; m < 5; ++m) z[0][m] = {out[2 * m % 5], E(0)};
+  }
+  for (int a = 1; a <= 2; ++a) {
+    C<E> Z[5];
+    for (int b = 0; b < 5; ++b) Z[b] = Y(a + 5 * b);
+    const C<E> P = add(Z[1], Z[4]), Q = add(Z[2], Z[3]), Dd = sub(Z[1], Z[4]), Ee = sub(Z[3], Z[2]);
+    const C<E> Ca{R<E>((D(Z[0].re) - c1 * D(P.re)) + c2 * D(Q.re)),
+                  c == 1 ? R<E>((D(Z[0].im) + c2 * D(Q.im)) - c1 * D(P.im))
+                         : R<E>((D(Z[0].im) - c1 * D(P.im)) + c2 * D(Q.im))};
+    const C<E> Cb{R<E>((D(Z[0].re) + c2 * D(P.re)) - c1 * D(Q.re)), R<E>((D(Z[0].im) + c2 * D(P.im)) - c1 * D(Q.im))};
+    const E Ua = R<E>(s1 * D(Dd.im) + s2 * D(Ee.im)), Ub = R<E>(s1 * D(Ee.im) - s2 * D(Dd.im));
+    const E Va = R<E>(s1 * D(Dd.re) + s2 * D(Ee.re)), Vb = R<E>(s2 * D(Dd.re) - s1 * D(Ee.re));
+    C<E> out[5];
+    out[0] = add(add(P, Z[0]), Q);
+    wide_im[a] = (D(P.im) + D(Z[0].im)) + D(Q.im);
+    out[1] = {Cb.re + Ub, Cb.im + Vb};
+    out[4] = {Cb.re - Ub, Cb.im - Vb};
+    out[2] = {Ca.re - Ua, Ca.im + Va};
+    out[3] = {Ca.re + Ua, Ca.im - Va};
+    for (int m = 0; m < 5; ++m) z[a][m] = out[2 * m % 5];
+  }
+  // Twiddles w^(2*a*m).
+  for (int a = 1; a <= 2; ++a)
+    for (int m = 1; m < 5; ++m) {
+      double cw, sw;
+      twiddle25(2 * a * m, cw, sw);
+      z[a][m] = rot(z[a][m], cw, sw);
+    }
+  std::vector<E> y(25);
+  for (int m = 0; m < 5; ++m) {
+    const E Z0 = z[0][m].re, R1 = z[1][m].re, R2 = z[2][m].re;
+    const double I1 = wide && m == 0 ? wide_im[1] : D(z[1][m].im), I2 = wide && m == 0 ? wide_im[2] : D(z[2][m].im);
+    const E A = R<E>((D(Z0) - c1 * D(R1)) + c2 * D(R2)), Bc = R<E>((D(Z0) + c2 * D(R1)) - c1 * D(R2));
+    const E S = R<E>(s1 * I1 - s2 * I2), T = R<E>(s2 * I1 + s1 * I2);
+    const E out[5] = {(Z0 + R1) + R2, Bc - T, A - S, A + S, Bc + T};
+    for (int j = 0; j < 5; ++j) y[m + 5 * j] = out[2 * j % 5];
+  }
+  return y;
+}
+
+template <class E>
+std::vector<E> formulas50(Packed f, const Spectrum& X, E s) {
+  const Bins<E> B(X, 50);
+  const bool pack = f == Packed::Pack, wide = sizeof(E) == 4 && !pack;
+  const std::vector<E> y0 = ct25_h2<E>(B, 0, pack, wide), y1 = ct25_h2<E>(B, 1, pack, wide);
+  std::vector<E> x(50);
+  for (int q = 0; q < 25; ++q) {
+    x[2 * q % 50] = (y0[q] + y1[q]) * s;
+    x[(2 * q + 25) % 50] = (y0[q] - y1[q]) * s;
+  }
+  return x;
+}
+
 // ------------------------------------------------------------ length 55
 
 // RaderWinograd_11_H (the program of the length-11 kernel) with the
@@ -441,11 +532,12 @@ std::vector<E> formulas55(const Spectrum& X, E s) {
 
 // ------------------------------------------------------------ the table
 
-const int kLengths[] = {55, 56, 60, 63};
+const int kLengths[] = {50, 55, 56, 60, 63};
 
 template <class E>
-std::vector<E> formulas(int n, Packed, const Spectrum& X, E s) {
+std::vector<E> formulas(int n, Packed f, const Spectrum& X, E s) {
   switch (n) {
+    case 50: return formulas50<E>(f, X, s);
     case 55: return formulas55<E>(X, s);
     case 56: return formulas56<E>(X, s);
     case 60: return formulas60<E>(X, s);
@@ -490,33 +582,66 @@ INSTANTIATE_TEST_SUITE_P(Lengths, RealInverseGt5Formulas, ::testing::ValuesIn(kL
 class RealInverseGt5 : public ::testing::TestWithParam<int> {};
 
 // The outputs of a kernel that may differ from those of the CCS kernel of
-// its length and precision for the same bins (none but the named variants).
-bool may_differ_from_ccs(int, Packed, bool) { return false; }
+// its length and precision for the same bins: the Pack kernels of 50, whose
+// column-1 cosine sums are associated the other way (and whose 32f kernel
+// rounds four sums the others keep in double), at any output; the Pack 32f
+// kernel of 54, whose Im A3[0] of the odd module is rounded, at the twelve
+// outputs n with r = 14*n mod 27 = 3*m2 + 9*m3, m2 != 0.
+bool may_differ_from_ccs(int n, Packed f, bool f32, int i) {
+  if (f != Packed::Pack) return false;
+  if (n == 50) return true;
+  if (n == 54 && f32) {
+    const int r = 14 * i % 27;
+    return r % 3 == 0 && (r / 3) % 3 != 0;
+  }
+  return false;
+}
+bool named_variant(int n, Packed f, bool f32) {
+  for (int i = 0; i < n; ++i)
+    if (may_differ_from_ccs(n, f, f32, i)) return true;
+  return false;
+}
 
 // The formats are one computation: CCS, Pack and Perm agree bit for bit,
-// but for the named variants.
+// but for the named variants, which differ in the last bits of a partial
+// sum and do differ on some spectra.
 TEST_P(RealInverseGt5, FormatsAgreeBitForBitButTheNamedVariants) {
   const int n = GetParam();
   std::mt19937 rng(11 + n);
+  std::map<std::string, int> differs;
   for (int trial = 0; trial < 60; ++trial) {
     const Spectrum X = random_spectrum(n, rng, std::ldexp(1.0, trial % 5 - 2));
     for (int32_t flag : qfxtest::kFlags) {
-      const std::vector<float> f_ccs = run_inverse<float>(Packed::CCS, n, X, flag);
-      const std::vector<double> d_ccs = run_inverse<double>(Packed::CCS, n, X, flag);
-      for (Packed f : {Packed::Pack, Packed::Perm}) {
-        const std::vector<float> fo = run_inverse<float>(f, n, X, flag);
-        const std::vector<double> d = run_inverse<double>(f, n, X, flag);
-        for (int i = 0; i < n; ++i) {
-          if (!may_differ_from_ccs(n, f, true)) {
-            EXPECT_TRUE(same_bits(f_ccs[i], fo[i])) << inverse_kernel_name(f, n, true) << " x[" << i << "]";
+      auto check = [&](auto zero) {
+        using E = decltype(zero);
+        const bool f32 = sizeof(E) == 4;
+        const std::vector<E> ccs = run_inverse<E>(Packed::CCS, n, X, flag);
+        E largest = 0;
+        for (E v : ccs) largest = std::max(largest, std::fabs(v));
+        for (Packed f : {Packed::Pack, Packed::Perm}) {
+          const std::vector<E> y = run_inverse<E>(f, n, X, flag);
+          const std::string name = inverse_kernel_name(f, n, f32);
+          bool any = false;
+          for (int i = 0; i < n; ++i) {
+            if (may_differ_from_ccs(n, f, f32, i)) {
+              any = any || !same_bits(ccs[i], y[i]);
+              EXPECT_NEAR(ccs[i], y[i], 8 * std::numeric_limits<E>::epsilon() * largest) << name << " x[" << i << "]";
+            } else {
+              EXPECT_TRUE(same_bits(ccs[i], y[i])) << name << " x[" << i << "]";
+            }
           }
-          if (!may_differ_from_ccs(n, f, false)) {
-            EXPECT_TRUE(same_bits(d_ccs[i], d[i])) << inverse_kernel_name(f, n, false) << " x[" << i << "]";
-          }
+          differs[name] += any;
         }
-      }
+      };
+      check(0.0f);
+      check(0.0);
     }
   }
+  for (Packed f : {Packed::Pack, Packed::Perm})
+    for (bool f32 : {true, false})
+      if (named_variant(n, f, f32)) {
+        EXPECT_GT(differs[inverse_kernel_name(f, n, f32)], 0) << inverse_kernel_name(f, n, f32) << " is the CCS one";
+      }
 }
 
 TEST_P(RealInverseGt5, AgreesWithTheExtendedPrecisionInverse) {
