@@ -25,6 +25,10 @@ TableTrig folded(RealKernel& K, const TableTrig& t, const std::string& what) {
   const double mag = h * v;
   for (const TableEntry& e : K.graph().table)
     if (e.kind == EntryKind::F64x1 && e.value.size() == 1 && e.value[0] == mag) return {e.name, t.sign};
+  // A printed folded constant that is not the double product of its two
+  // stored factors: the entry named h and the factor's name.
+  for (const TableEntry& e : K.graph().table)
+    if (e.kind == EntryKind::F64x1 && e.name == "h" + t.entry) return {e.name, t.sign};
   throw std::runtime_error(K.spec().name + ": no table entry holds h*" + what);
 }
 

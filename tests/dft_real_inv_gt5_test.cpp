@@ -441,6 +441,127 @@ std::vector<E> formulas50(Packed f, const Spectrum& X, E s) {
   return x;
 }
 
+// ------------------------------------------------------------ length 54
+
+// A twiddle of the 27-point modules: cos and sin (signed) and the printed
+// products of h with them.
+struct Tw {
+  double c, s, hs, hc;
+};
+const Tw kW9_2{0.17364817766693036, 0.984807753012208, 0.8528685319524432, 0.1503837331804353};
+const Tw kW9_4{-0.9396926207859084, 0.3420201433256687, 0.2961981327260238, -0.8137976813493737};
+const Tw kW9_8{0.766044443118978, -0.6427876096865394, 0, 0};
+// w27^(2*e) for e = 1 .. 8 (e = 3, 6: w9^2, w9^4).
+const Tw kW27[9] = {{1, 0, 0, 0},
+                    {0.8936326403234123, 0.44879918020046217, 0.3886714912512303, 0.7739085681710371},
+                    {0.5971585917027862, 0.8021231927550437, 0.6946590618905498, 0.5171545105027521},
+                    kW9_2,
+                    {-0.28680323271109026, 0.9579895123154889, 0.8296432542242786, -0.24837888541530426},
+                    {-0.6862416378687336, 0.7273736415730487, 0.629924051645457, -0.5943026915289645},
+                    kW9_4,
+                    {-0.993238357741943, -0.11609291412523023, -0.10053941283181467, -0.8601696498176589},
+                    {-0.8354878114129364, -0.549508978070806, -0.475888734616944, -0.7235536692358651}};
+
+// A complex 3-point step of the 27-point module (root exp(-2*pi*i/3)); `w`
+// receives out0 = a + x0 as the double sum of its two single operands.
+template <class E>
+void c3(C<E> x0, C<E> x1, C<E> x2, C<E> out[3], double w[2] = nullptr) {
+  const C<E> a = add(x1, x2), d = sub(x1, x2);
+  const C<E> t{R<E>(D(x0.re) - kHalf * D(a.re)), R<E>(D(x0.im) - kHalf * D(a.im))};
+  const C<E> u{R<E>(kH * D(d.re)), R<E>(kH * D(d.im))};
+  out[0] = add(a, x0);
+  if (w) {
+    w[0] = D(a.re) + D(x0.re);
+    w[1] = D(a.im) + D(x0.im);
+  }
+  out[1] = {t.re + u.im, t.im - u.re};
+  out[2] = {t.re - u.im, t.im + u.re};
+}
+
+// The Hermitian 3-point step on z0 and (R, V): out0, t + V, t - V.
+template <class E>
+void h3(E z0, E Rr, E V, E out[3]) {
+  const E t = R<E>(D(z0) - kHalf * D(Rr));
+  out[0] = z0 + Rr;
+  out[1] = t + V;
+  out[2] = t - V;
+}
+
+// CooleyTukey_27_H with the root w27^2 on the column C[k1] = X[(2*k1 +
+// 27*col) mod 54] (doubled, Im C[9] as read). `f32`: the sums kept in double
+// (Im Q[0][0]; in the odd module Q[1][0] and Q[2][0], and Im A3[0] where
+// `a3_wide`).
+template <class E>
+std::vector<E> ct27_h2(const Bins<E>& B, int col, bool f32, bool a3_wide) {
+  auto Cc = [&](int k1) { return B.at(2 * k1 + 27 * col); };
+  const bool odd = col == 1;
+  // a. Stage 1.
+  E A0[3];
+  {
+    const C<E> d9 = Cc(9);
+    h3<E>(Cc(0).re, d9.re, R<E>(kSq3 * D(d9.im)), A0);
+  }
+  C<E> A[8][3];
+  double a3w[2];
+  for (int c : {1, 3, 4, 7}) c3<E>(Cc(c), Cc(c + 9), Cc(c + 18), A[c], c == 3 ? a3w : nullptr);
+  // b. Stage-1 twiddles.
+  C<E> Z4[3], Z7[3];
+  E R3[3], V3[3];
+  Z4[0] = A[4][0];
+  Z7[0] = A[7][0];
+  R3[0] = A[3][0].re;
+  V3[0] = R<E>(kH * (f32 && odd && a3_wide ? a3w[1] : D(A[3][0].im)));
+  for (int m1 = 1; m1 <= 2; ++m1) {
+    const Tw w3 = m1 == 1 ? kW9_2 : kW9_4, w6 = m1 == 1 ? kW9_4 : kW9_8;
+    Z4[m1] = rot(A[4][m1], w3.c, w3.s);
+    Z7[m1] = rot(A[7][m1], w6.c, w6.s);
+    R3[m1] = R<E>(w3.c * D(A[3][m1].re) - w3.s * D(A[3][m1].im));
+    V3[m1] = R<E>(D(A[3][m1].re) * w3.hs + D(A[3][m1].im) * w3.hc);
+  }
+  // c. Stage 2.
+  E P[3][3];
+  C<E> Q[3][3];
+  double qw[3][2];
+  for (int m1 = 0; m1 < 3; ++m1) {
+    h3<E>(A0[m1], R3[m1], V3[m1], P[m1]);
+    c3<E>(A[1][m1], Z4[m1], Z7[m1], Q[m1], qw[m1]);
+  }
+  // d, e. Second twiddles and stage 3.
+  std::vector<E> y(27);
+  for (int m1 = 0; m1 < 3; ++m1)
+    for (int m2 = 0; m2 < 3; ++m2) {
+      const int e = m1 + 3 * m2;
+      E Rp, Vp;
+      if (e == 0) {
+        Rp = Q[0][0].re;
+        Vp = R<E>(kH * (f32 ? qw[0][1] : D(Q[0][0].im)));
+      } else {
+        const bool wide = f32 && odd && m2 == 0;
+        const double re = wide ? qw[m1][0] : D(Q[m1][m2].re), im = wide ? qw[m1][1] : D(Q[m1][m2].im);
+        const Tw w = kW27[e];
+        Rp = R<E>(w.c * re - w.s * im);
+        Vp = R<E>(re * w.hs + im * w.hc);
+      }
+      E out[3];
+      h3<E>(P[m1][m2], Rp, Vp, out);
+      for (int m3 = 0; m3 < 3; ++m3) y[e + 9 * m3] = out[m3];
+    }
+  return y;
+}
+
+template <class E>
+std::vector<E> formulas54(Packed f, const Spectrum& X, E s) {
+  const Bins<E> B(X, 54, {9, 18});
+  const bool f32 = sizeof(E) == 4;
+  const std::vector<E> ye = ct27_h2<E>(B, 0, f32, false), yo = ct27_h2<E>(B, 1, f32, f != Packed::Pack);
+  std::vector<E> x(54);
+  for (int r = 0; r < 27; ++r) {
+    x[2 * r % 54] = (ye[r] + yo[r]) * s;
+    x[(2 * r + 27) % 54] = (ye[r] - yo[r]) * s;
+  }
+  return x;
+}
+
 // ------------------------------------------------------------ length 55
 
 // RaderWinograd_11_H (the program of the length-11 kernel) with the
@@ -532,12 +653,13 @@ std::vector<E> formulas55(const Spectrum& X, E s) {
 
 // ------------------------------------------------------------ the table
 
-const int kLengths[] = {50, 55, 56, 60, 63};
+const int kLengths[] = {50, 54, 55, 56, 60, 63};
 
 template <class E>
 std::vector<E> formulas(int n, Packed f, const Spectrum& X, E s) {
   switch (n) {
     case 50: return formulas50<E>(f, X, s);
+    case 54: return formulas54<E>(f, X, s);
     case 55: return formulas55<E>(X, s);
     case 56: return formulas56<E>(X, s);
     case 60: return formulas60<E>(X, s);
@@ -777,7 +899,7 @@ INSTANTIATE_TEST_SUITE_P(Lengths, RealInverseGt5, ::testing::ValuesIn(kLengths),
 // the doubled real parts without a product, all -0.0) and +0.0 in every
 // other output, at every flag (the lengths whose documentation states it).
 TEST(RealInverseGt5Stated, NegativeZerosGiveMinusZeroInTheFirstOutputOnly) {
-  for (int n : {63}) {
+  for (int n : {50, 54, 63}) {
     Spectrum X(n);
     for (int k = 0; k <= n / 2; ++k) {
       X.re[k] = -0.0;
@@ -798,32 +920,43 @@ TEST(RealInverseGt5Stated, NegativeZerosGiveMinusZeroInTheFirstOutputOnly) {
   }
 }
 
-// Length 63, Im X[21] = 1 alone with flag 1: x[n] = +0 for n a multiple of
-// 3, -sqrt(3) for n = 3j + 1 and +sqrt(3) for n = 3j + 2, sqrt(3) exactly
-// the table's value (rounded to single in 32f): the undoubled imaginary
-// part meets sqrt(3) in one product.
-TEST(RealInverseGt5Stated, Length63ImX21MeetsSqrt3Once) {
-  Spectrum X(63);
-  X.im[21] = 1;
-  for (Packed f : kFormats) {
-    const std::vector<float> xf = run_inverse<float>(f, 63, X, 1);
-    const std::vector<double> xd = run_inverse<double>(f, 63, X, 1);
-    for (int i = 0; i < 63; ++i) {
-      const double want = i % 3 == 0 ? 0.0 : i % 3 == 1 ? -kSq3 : kSq3;
-      EXPECT_TRUE(same_bits(xd[i], want)) << inverse_kernel_name(f, 63, false) << " x[" << i << "] = " << xd[i];
-      EXPECT_TRUE(same_bits(xf[i], static_cast<float>(want))) << inverse_kernel_name(f, 63, true) << " x[" << i << "]";
+// The imaginary parts that meet sqrt(3) instead of the doubling (54:
+// Im X[9] and Im X[18]; 63: Im X[21]): one of them = 1 alone with flag 1
+// gives x[n] = -2 sin(2 pi k n/N), that is 0 or -+sqrt(3), sqrt(3) exactly
+// the table's value (rounded to single in 32f); length 63 states +0 where
+// the sine is 0.
+TEST(RealInverseGt5Stated, ImaginaryPartsThatMeetSqrt3GiveItExactly) {
+  struct Case {
+    int n, k;
+  };
+  for (Case c : {Case{54, 9}, Case{54, 18}, Case{63, 21}}) {
+    Spectrum X(c.n);
+    X.im[c.k] = 1;
+    for (Packed f : kFormats) {
+      const std::vector<float> xf = run_inverse<float>(f, c.n, X, 1);
+      const std::vector<double> xd = run_inverse<double>(f, c.n, X, 1);
+      for (int i = 0; i < c.n; ++i) {
+        const double sine = -sin_of(static_cast<long>(c.k) * i, c.n);
+        const double want = std::fabs(sine) < 0.1 ? 0.0 : sine < 0 ? -kSq3 : kSq3;
+        EXPECT_EQ(xd[i], want) << inverse_kernel_name(f, c.n, false) << " Im X[" << c.k << "], x[" << i << "]";
+        EXPECT_EQ(xf[i], static_cast<float>(want)) << inverse_kernel_name(f, c.n, true) << " Im X[" << c.k << "], x[" << i << "]";
+        if (c.n == 63 && want == 0) {
+          EXPECT_TRUE(same_bits(xd[i], 0.0) && same_bits(xf[i], 0.0f)) << inverse_kernel_name(f, c.n, false) << " x[" << i << "]";
+        }
+      }
     }
   }
 }
 
-// Im X[21] of length 63 is not doubled: a value whose double overflows
-// gives finite outputs -2 Im sin(2 pi k n/N) there, while the same value
-// in a doubled bin overflows.
+// The imaginary parts that meet sqrt(3) are not doubled (54: Im X[9],
+// Im X[18]; 63: Im X[21]): a value whose double overflows gives finite
+// outputs -2 Im sin(2 pi k n/N) there, while the same value in a doubled
+// bin overflows.
 TEST(RealInverseGt5Stated, UndoubledImaginaryPartsDoNotOverflowAtTheDoubling) {
   struct Case {
     int n, k;
   };
-  for (Case c : {Case{63, 21}})
+  for (Case c : {Case{54, 9}, Case{54, 18}, Case{63, 21}})
     for (Packed f : kFormats) {
       auto check = [&](auto zero, double big) {
         using E = decltype(zero);
@@ -848,7 +981,8 @@ TEST(RealInverseGt5Stated, UndoubledImaginaryPartsDoNotOverflowAtTheDoubling) {
 }
 
 // Spectra of the bins of one class or column: outputs that repeat with the
-// period of the module that takes them, bit for bit (55: column 0, X[0],
+// period of the module that takes them, bit for bit (50 and 54: the even
+// bins, column 0, by n mod N/2; 55: column 0, X[0],
 // X[11], X[22], by n mod 5; 56: X[0], X[7], X[14],
 // X[21], X[28] give x[n] by n mod 8; 60: X[0], X[15], X[30] by n mod 4;
 // 63: column 0, X[0], X[7], .., X[28], by n mod 9).
@@ -857,8 +991,13 @@ TEST(RealInverseGt5Stated, ClassSpectraRepeatWithTheirModulesPeriod) {
     int n, period;
     std::vector<int> bins;
   };
-  const Case cases[] = {
-      {55, 5, {0, 11, 22}}, {56, 8, {0, 7, 14, 21, 28}}, {60, 4, {0, 15, 30}}, {63, 9, {0, 7, 14, 21, 28}}};
+  auto evens = [](int n) {
+    std::vector<int> k;
+    for (int j = 0; 2 * j <= n / 2; ++j) k.push_back(2 * j);
+    return k;
+  };
+  const Case cases[] = {{50, 25, evens(50)},          {54, 27, evens(54)},    {55, 5, {0, 11, 22}},
+                        {56, 8, {0, 7, 14, 21, 28}}, {60, 4, {0, 15, 30}}, {63, 9, {0, 7, 14, 21, 28}}};
   std::mt19937 rng(29);
   std::uniform_real_distribution<double> u(-1.0, 1.0);
   for (const Case& c : cases)
