@@ -890,6 +890,39 @@ TEST_P(RealInverseGt5, AnInnerBinAboveHalfTheLargestOverflowsAtTheDoubling) {
   }
 }
 
+// The unscaled forward transform (flag 2) into a format and the inverse
+// from it with flag 2 (1/N) return the signal to within rounding; run where
+// the forward kernel of the length is built.
+template <class E>
+void expect_round_trip(int n, Packed f, bool& ran) {
+  const std::string fwd = qfxtest::export_name(qfxtest::forward_family(f), n, sizeof(E) == 4 ? "32f" : "64f");
+  if (!qfxtest::is_built(fwd)) return;
+  ran = true;
+  std::mt19937 rng(41 + n);
+  std::uniform_real_distribution<double> u(-1.0, 1.0);
+  for (int trial = 0; trial < 10; ++trial) {
+    std::vector<E> x(n);
+    for (E& v : x) v = static_cast<E>(u(rng));
+    std::vector<E> spec(qfxtest::packed_scalars(f, n), E(0));
+    ASSERT_EQ(reinterpret_cast<qfxtest::KernelFn>(qfxtest::export_address(fwd))(x.data(), spec.data(), 2),
+              QFX_STATUS_OK)
+        << fwd;
+    const std::vector<E> y = run_inverse_packed<E>(f, n, spec, 2);
+    const double tol = sizeof(E) == 4 ? 4e-6 : 1e-14;
+    for (int i = 0; i < n; ++i)
+      EXPECT_NEAR(static_cast<double>(y[i]), static_cast<double>(x[i]), tol) << fwd << " and back, x[" << i << "]";
+  }
+}
+
+TEST_P(RealInverseGt5, TheForwardTransformAndBackReturnTheSignal) {
+  bool ran = false;
+  for (Packed f : kFormats) {
+    expect_round_trip<float>(GetParam(), f, ran);
+    expect_round_trip<double>(GetParam(), f, ran);
+  }
+  if (!ran) GTEST_SKIP() << "no forward kernel of length " << GetParam() << " is built";
+}
+
 INSTANTIATE_TEST_SUITE_P(Lengths, RealInverseGt5, ::testing::ValuesIn(kLengths),
                          [](const ::testing::TestParamInfo<int>& i) { return "N" + std::to_string(i.param); });
 
