@@ -890,6 +890,31 @@ TEST_P(RealInverseGt5, AnInnerBinAboveHalfTheLargestOverflowsAtTheDoubling) {
   }
 }
 
+// In place (dst = src) gives the outputs of separate arrays, and a CCS
+// buffer keeps its elements past the N outputs (Re and Im X[N/2] of an even
+// N, Im X[(N-1)/2] of an odd one) as they were.
+template <class E>
+void expect_in_place(int n) {
+  std::mt19937 rng(37 + n);
+  const Spectrum X = random_spectrum(n, rng);
+  for (Packed f : kFormats) {
+    const std::vector<E> in = pack_spectrum<E>(f, n, X, E(0.25));
+    const std::vector<E> apart = run_inverse_packed<E>(f, n, in, 1);
+    std::vector<E> buf = in;
+    void* fn = qfxtest::export_address(inverse_kernel_name(f, n, sizeof(E) == 4));
+    ASSERT_NE(fn, nullptr);
+    ASSERT_EQ(reinterpret_cast<qfxtest::KernelFn>(fn)(buf.data(), buf.data(), 1), QFX_STATUS_OK);
+    const std::string name = inverse_kernel_name(f, n, sizeof(E) == 4);
+    for (int i = 0; i < n; ++i) EXPECT_TRUE(same_bits(buf[i], apart[i])) << name << " in place, x[" << i << "]";
+    for (size_t i = n; i < buf.size(); ++i) EXPECT_TRUE(same_bits(buf[i], in[i])) << name << " element " << i << " changed";
+  }
+}
+
+TEST_P(RealInverseGt5, InPlaceGivesTheSameOutputsAndKeepsTheCcsTail) {
+  expect_in_place<float>(GetParam());
+  expect_in_place<double>(GetParam());
+}
+
 // The unscaled forward transform (flag 2) into a format and the inverse
 // from it with flag 2 (1/N) return the signal to within rounding; run where
 // the forward kernel of the length is built.
