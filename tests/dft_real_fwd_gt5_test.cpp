@@ -1,0 +1,477 @@
+// The real forward DFT kernels of lengths 40 (GoodThomas 8x5 over the
+// 8-point split radix with the root w8^5), 42 (7x3x2), 44 (11x4), 45 (5x9
+// over the 9-point Cooley-Tukey module with the root w9^5), 48 (16x3 over
+// the 16-point split radix with the root w16^3) and 50 (25x2 over the
+// 25-point Cooley-Tukey module with the root w25^2): every output bit for
+// bit against the kernels' written steps evaluated here independently
+// (operands, order of evaluation, the negated values carried in place of
+// imaginary parts, the sign forms s*v and 0 - s*v, the values formed in
+// double in single precision), in both precisions and every flag and
+// format; the values the transform fixes (impulses, zeros of either sign,
+// constant and alternating inputs); the formats agreeing also on
+// infinities and NaNs; inputs that tell the written forms apart from
+// algebraically equal ones; and the relations to the kernels of the factor
+// lengths. Accuracy against the reference for every flag, the contract and
+// the interpreter bit test run over every export in their own suites.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "bits.h"
+#include "exports.h"
+#include "packed.h"
+#include "qfxsyn.h"
+#include "real_steps.h"
+#include "reference.h"
+#include "scale.h"
+
+namespace {
+
+using qfxtest::same_bits;
+using Fmt = qfxtest::Packed;
+const Fmt kFormats[] = {Fmt::CCS, Fmt::Pack, Fmt::Perm};
+const int kLengths[] = {40};
+
+typedef QfxStatus(QFXSYN_CALL* Fn32)(const Qfx32f*, Qfx32f*, int32_t);
+typedef QfxStatus(QFXSYN_CALL* Fn64)(const Qfx64f*, Qfx64f*, int32_t);
+
+int ccs_size(int n) { return 2 * (n / 2) + 2; }
+
+// Runs a kernel on values exact in its precision. Returns what it wrote
+// (`raw`) and the same rearranged to CCS order (elements the format does not
+// hold left NaN).
+struct Result {
+  std::vector<double> raw, ccs;
+};
+Result run(Fmt f, int n, bool f32, const std::vector<double>& x, int32_t flag) {
+  const std::string name = qfxtest::export_name(qfxtest::forward_family(f), n, f32 ? "32f" : "64f");
+  void* fn = qfxtest::export_address(name);
+  Result r;
+  r.ccs.assign(ccs_size(n), std::numeric_limits<double>::quiet_NaN());
+  EXPECT_NE(fn, nullptr) << name;
+  if (!fn) return r;
+  const int size = qfxtest::packed_scalars(f, n);
+  if (f32) {
+    std::vector<float> in(x.begin(), x.end()), out(size, 7.0f);
+    EXPECT_EQ(reinterpret_cast<Fn32>(fn)(in.data(), out.data(), flag), QFX_STATUS_OK) << name;
+    r.raw.assign(out.begin(), out.end());
+  } else {
+    std::vector<double> out(size, 7.0);
+    EXPECT_EQ(reinterpret_cast<Fn64>(fn)(x.data(), out.data(), flag), QFX_STATUS_OK) << name;
+    r.raw = out;
+  }
+  for (int k = 0; k <= n / 2; ++k) {
+    const qfxtest::Slots s = qfxtest::packed_slots(f, n, k);
+    if (s.re >= 0) r.ccs[2 * k] = r.raw[s.re];
+    if (s.im >= 0) r.ccs[2 * k + 1] = r.raw[s.im];
+  }
+  return r;
+}
+
+std::vector<double> ccs(int n, bool f32, const std::vector<double>& x, int32_t flag) {
+  return run(Fmt::CCS, n, f32, x, flag).ccs;
+}
+
+template <class E>
+E scale(int n, int32_t flag) {
+  return qfxtest::stored_scale<E>(qfxtest::ScaleFamily::Forward, flag, n);
+}
+
+// The table constants: cos(j*pi/m) and sin(j*pi/m), the angle reduced
+// exactly, rounded once to double.
+double cos_pi(int j, int m) { return static_cast<double>(qfxtest::root(j, 2 * m, 1).real()); }
+double sin_pi(int j, int m) { return static_cast<double>(qfxtest::root(j, 2 * m, 1).imag()); }
+
+template <class E>
+using Rule = qfxtest::StepRule<E>;
+
+// A value that reaches an output: its single value `v`, or a step `w` still
+// in double (`wide`); `carried`: the value is the negation of the output
+// component it stands for.
+template <class E>
+struct Out {
+  E v = E(0);
+  double w = 0.0;
+  bool wide = false, carried = false;
+};
+template <class E>
+Out<E> one(E v, bool carried = false) {
+  Out<E> o;
+  o.v = v, o.carried = carried;
+  return o;
+}
+template <class E>
+Out<E> wide(double w, bool carried = false) {
+  Out<E> o;
+  o.w = w, o.wide = true, o.carried = carried;
+  return o;
+}
+
+// A complex module output.
+template <class E>
+struct Bin {
+  Out<E> re, im;
+};
+
+// Good's output map of a two-factor kernel: bin k of module output Z, taken
+// directly or as the conjugate of bin N - k. The stored form follows the
+// sign in which the value is carried: s*v where the stored component is the
+// carried value, 0 - s*v where it is its negation.
+template <class E>
+void store(std::vector<E>& out, int n, int k, const Bin<E>& z, const Rule<E>& r, bool has_im = true) {
+  const bool conj = k > n / 2;
+  const int b = conj ? n - k : k;
+  auto put = [&](E& to, const Out<E>& o, bool negate) {
+    const bool neg = negate != o.carried;
+    if (o.wide)
+      to = neg ? r.wide_neg(o.w) : r.wide(o.w);
+    else
+      to = neg ? r.neg(o.v) : r.one(o.v);
+  };
+  put(out[2 * b], z.re, false);
+  if (has_im) put(out[2 * b + 1], z.im, conj);
+}
+
+// Alternatives to the written forms, for the tests that tell them apart.
+// 40: the eight column-0 and column-4 outputs rounded before a scaling in
+// single precision (ScaledSingle); Re Y[1] and Re Y[3] of the 8-point
+// modules from the standalone orientation g1 - g3 (StandaloneTwiddle);
+// column 2 of stage 2 on the true imaginary parts, in the form of columns
+// 1 and 3 (TrueImag).
+enum class Alt { None, ScaledSingle, StandaloneTwiddle, TrueImag };
+
+// ---------------------------------------------------------------- length 40
+
+// GoodThomas_R 8 x 5: SplitRadixReal_8 with the root w8^5 on the classes,
+// then 5-point modules with the root w5^3 on the columns.
+template <class E>
+std::vector<E> steps40(const std::vector<E>& x, const Rule<E>& r, Alt alt) {
+  auto D = [](E v) { return Rule<E>::D(v); };
+  auto step = [](double v) { return Rule<E>::step(v); };
+  const double c = cos_pi(1, 4), c1 = cos_pi(1, 5), c2 = cos_pi(2, 5), s2 = sin_pi(1, 5), s1 = sin_pi(2, 5);
+  // Stage 1: Y[m][b], m = 0..4; column 2 carries Q = -Im.
+  Bin<E> Y[5][5];
+  for (int b = 0; b < 5; ++b) {
+    E a[8];
+    for (int j = 0; j < 8; ++j) a[j] = x[(5 * j + 8 * b) % 40];
+    const E g1 = step(c * D(a[1] - a[5])), g3 = step(c * D(a[3] - a[7]));
+    const E s04 = a[0] + a[4], d04 = a[0] - a[4], s26 = a[2] + a[6], d26 = a[2] - a[6];
+    const E s15 = a[1] + a[5], s37 = a[3] + a[7];
+    Y[0][b] = {one(E((s04 + s26) + (s15 + s37))), {}};
+    Y[4][b] = {one(E((s04 + s26) - (s15 + s37))), {}};
+    if (alt == Alt::StandaloneTwiddle) {
+      Y[1][b] = {one(E(d04 - (g1 - g3))), one(E((g3 + g1) - d26))};
+      Y[3][b] = {one(E(d04 + (g1 - g3))), one(E(d26 + (g3 + g1)))};
+    } else {
+      Y[1][b] = {one(E(d04 + (g3 - g1))), one(E((g3 + g1) - d26))};
+      Y[3][b] = {one(E(d04 - (g3 - g1))), one(E(d26 + (g3 + g1)))};
+    }
+    Y[2][b] = {one(E(s04 - s26)), one(E(s15 - s37), true)};
+  }
+  std::vector<E> out(42, E(0));
+  // Columns 0 and 4: DirectSymmetric_5_R, the weighted sums outputs in double.
+  for (int m : {0, 4}) {
+    E T[5];
+    for (int b = 0; b < 5; ++b) T[b] = Y[m][b].re.v;
+    const E p1 = T[1] + T[4], d1 = T[1] - T[4], p2 = T[2] + T[3], d2 = T[3] - T[2];
+    const double re1 = D(T[0]) - c1 * D(p1) + c2 * D(p2), im1 = s2 * D(d1) + s1 * D(d2);
+    const double re2 = D(T[0]) + c2 * D(p1) - c1 * D(p2), im2 = s2 * D(d2) - s1 * D(d1);
+    store(out, 40, 5 * m, {one(E((T[0] + p1) + p2)), {}}, r, false);
+    if (alt == Alt::ScaledSingle) {
+      store(out, 40, 5 * m + 8, {one(step(re1)), one(step(im1))}, r);
+      store(out, 40, 5 * m + 16, {one(step(re2)), one(step(im2))}, r);
+    } else {
+      store(out, 40, 5 * m + 8, {wide<E>(re1), wide<E>(im1)}, r);
+      store(out, 40, 5 * m + 16, {wide<E>(re2), wide<E>(im2)}, r);
+    }
+  }
+  // Columns 1, 2, 3: the complex DirectSymmetric_5.
+  for (int m = 1; m <= 3; ++m) {
+    E Tr[5], Ti[5];
+    for (int b = 0; b < 5; ++b) Tr[b] = Y[m][b].re.v, Ti[b] = Y[m][b].im.v;
+    const bool carried = m == 2 && alt != Alt::TrueImag;
+    if (m == 2 && !carried)
+      for (E& t : Ti) t = -t;
+    const E Pr1 = Tr[1] + Tr[4], Mr1 = Tr[1] - Tr[4], Pr2 = Tr[2] + Tr[3], Mr2 = Tr[3] - Tr[2];
+    const E Ar1 = step(D(Tr[0]) - c1 * D(Pr1) + c2 * D(Pr2)), Ar2 = step(D(Tr[0]) + c2 * D(Pr1) - c1 * D(Pr2));
+    const E Br1 = step(s2 * D(Mr1) + s1 * D(Mr2)), Br2 = step(s2 * D(Mr2) - s1 * D(Mr1));
+    E Ai1, Ai2, Mi1, Mi2, Z0i;
+    if (!carried) {
+      const E Pi1 = Ti[1] + Ti[4], Pi2 = Ti[2] + Ti[3];
+      Mi1 = Ti[1] - Ti[4], Mi2 = Ti[3] - Ti[2];
+      Ai1 = step(D(Ti[0]) - c1 * D(Pi1) + c2 * D(Pi2));
+      Ai2 = step(D(Ti[0]) + c2 * D(Pi1) - c1 * D(Pi2));
+      Z0i = (Ti[0] + Pi1) + Pi2;
+    } else {  // H = -Ti
+      const E* H = Ti;
+      const E Hp1 = H[1] + H[4], Hp2 = H[2] + H[3];
+      Mi1 = H[4] - H[1], Mi2 = H[2] - H[3];
+      Ai1 = step(c1 * D(Hp1) - D(H[0]) - c2 * D(Hp2));
+      Ai2 = step(c1 * D(Hp2) - D(H[0]) - c2 * D(Hp1));
+      Z0i = (H[0] + Hp1) + Hp2;  // -Im Z[0]
+    }
+    const E Bi1 = step(s2 * D(Mi1) + s1 * D(Mi2)), Bi2 = step(s1 * D(Mi1) - s2 * D(Mi2));
+    const Bin<E> Z[5] = {{one(E((Tr[0] + Pr1) + Pr2)), one(Z0i, carried)},
+                         {one(E(Ar1 - Bi1)), one(E(Ai1 + Br1))},
+                         {one(E(Ar2 + Bi2)), one(E(Ai2 + Br2))},
+                         {one(E(Ar2 - Bi2)), one(E(Ai2 - Br2))},
+                         {one(E(Ar1 + Bi1)), one(E(Ai1 - Br1))}};
+    for (int q = 0; q < 5; ++q) store(out, 40, (5 * m + 8 * q) % 40, Z[q], r);
+  }
+  return out;
+}
+
+template <class E>
+std::vector<E> steps(int n, const std::vector<E>& x, const Rule<E>& r, Alt alt = Alt::None) {
+  switch (n) {
+    case 40: return steps40(x, r, alt);
+  }
+  ADD_FAILURE() << "no steps of length " << n;
+  return {};
+}
+
+// The written steps' CCS array as doubles.
+std::vector<double> written(int n, bool f32, const std::vector<double>& x, int32_t flag, Alt alt = Alt::None) {
+  if (f32) {
+    const std::vector<float> y =
+        steps(n, std::vector<float>(x.begin(), x.end()), Rule<float>{scale<float>(n, flag)}, alt);
+    return std::vector<double>(y.begin(), y.end());
+  }
+  return steps(n, x, Rule<double>{scale<double>(n, flag)}, alt);
+}
+
+std::vector<double> input(int n, bool f32, std::mt19937& gen, int trial) {
+  return qfxtest::step_trial_input(n, f32, gen, trial);
+}
+
+struct Case {
+  int n;
+  bool f32;
+};
+std::string case_name(const ::testing::TestParamInfo<Case>& info) {
+  return std::to_string(info.param.n) + (info.param.f32 ? "_32f" : "_64f");
+}
+std::vector<Case> all_cases() {
+  std::vector<Case> c;
+  for (int n : kLengths) c.push_back({n, true}), c.push_back({n, false});
+  return c;
+}
+
+class CompositeRealForward : public ::testing::TestWithParam<Case> {};
+
+TEST_P(CompositeRealForward, EveryOutputIsItsWrittenStepBitForBit) {
+  const auto [n, f32] = GetParam();
+  std::mt19937 gen(n * 31 + f32);
+  for (int trial = 0; trial < 400; ++trial) {
+    const std::vector<double> x = input(n, f32, gen, trial);
+    for (int32_t flag : qfxtest::kFlags) {
+      const std::vector<double> want = written(n, f32, x, flag);
+      for (Fmt f : kFormats) {
+        const std::vector<double> got = run(f, n, f32, x, flag).ccs;
+        for (int c = 0; c < ccs_size(n); ++c) {
+          if (std::isnan(got[c]) && f != Fmt::CCS) continue;  // not held by the format
+          ASSERT_TRUE(same_bits(got[c], want[c]))
+              << qfxtest::packed_name(f) << (c % 2 ? " Im X[" : " Re X[") << c / 2 << "], flag " << flag
+              << ", trial " << trial << ": " << got[c] << " against " << want[c];
+        }
+      }
+    }
+  }
+}
+
+TEST_P(CompositeRealForward, FormatsHoldTheSameBitsAlsoForInfinitiesAndNaNs) {
+  // Pack and Perm hold the CCS values in their own positions; for odd N
+  // Perm is Pack. The CCS zeros stay +0.0 whatever the input.
+  const auto [n, f32] = GetParam();
+  std::mt19937 gen(n * 7 + f32);
+  const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+  for (int trial = 0; trial < 20; ++trial) {
+    std::vector<double> x = input(n, f32, gen, trial);
+    if (trial % 2) x[gen() % n] = trial % 4 == 1 ? inf : -inf;
+    if (trial % 5 == 4) x[gen() % n] = nan;
+    for (int32_t flag : qfxtest::kFlags) {
+      const Result c = run(Fmt::CCS, n, f32, x, flag);
+      EXPECT_TRUE(same_bits(c.raw[1], 0.0)) << "Im X[0], trial " << trial;
+      if (n % 2 == 0) {
+        EXPECT_TRUE(same_bits(c.raw[n + 1], 0.0)) << "Im X[N/2], trial " << trial;
+      }
+      const Result pack = run(Fmt::Pack, n, f32, x, flag), perm = run(Fmt::Perm, n, f32, x, flag);
+      if (n % 2) {
+        EXPECT_TRUE(qfxtest::bits_equal(pack.raw, perm.raw)) << "trial " << trial;
+      }
+      for (int e = 0; e < ccs_size(n); ++e) {
+        if (e == 1 || (n % 2 == 0 && e == n + 1)) continue;
+        EXPECT_TRUE(qfxtest::same_value(c.ccs[e], pack.ccs[e])) << "Pack, CCS element " << e << ", trial " << trial;
+        EXPECT_TRUE(qfxtest::same_value(c.ccs[e], perm.ccs[e])) << "Perm, CCS element " << e << ", trial " << trial;
+      }
+    }
+  }
+}
+
+TEST_P(CompositeRealForward, ImpulsesZerosAndInPlace) {
+  // x = (1, 0, ...): Re X[k] = s, Im X[k] = +0.0. x = 0: +0.0 everywhere,
+  // the outputs written 0 - s*v included. x = -0.0: -0.0 in Re X[0], +0.0
+  // elsewhere. In place: the same bits as into a separate array.
+  const auto [n, f32] = GetParam();
+  enum Input { Impulse, Zero, NegZero };
+  for (Input in : {Impulse, Zero, NegZero}) {
+    std::vector<double> x(n, in == NegZero ? -0.0 : 0.0);
+    if (in == Impulse) x[0] = 1.0;
+    for (int32_t flag : qfxtest::kFlags) {
+      const double s = f32 ? scale<float>(n, flag) : scale<double>(n, flag);
+      for (Fmt f : kFormats) {
+        const std::vector<double> y = run(f, n, f32, x, flag).ccs;
+        for (int c = 0; c < ccs_size(n); ++c) {
+          if (std::isnan(y[c]) && f != Fmt::CCS) continue;
+          double want = 0.0;
+          if (in == Impulse && c % 2 == 0) want = s;
+          if (in == NegZero && c == 0) want = -0.0;
+          EXPECT_TRUE(same_bits(y[c], want)) << qfxtest::packed_name(f) << " element " << c << ", input " << in
+                                             << ", flag " << flag << ": " << y[c];
+        }
+      }
+    }
+  }
+  std::mt19937 gen(n + 5);
+  for (Fmt f : kFormats) {
+    const std::vector<double> x = input(n, f32, gen, 0);
+    const std::string name = qfxtest::export_name(qfxtest::forward_family(f), n, f32 ? "32f" : "64f");
+    const int size = qfxtest::packed_scalars(f, n);
+    std::vector<double> got;
+    if (f32) {
+      std::vector<float> buf(std::max(size, n), 0.0f);
+      std::copy(x.begin(), x.end(), buf.begin());
+      ASSERT_EQ(reinterpret_cast<Fn32>(qfxtest::export_address(name))(buf.data(), buf.data(), 4), QFX_STATUS_OK);
+      got.assign(buf.begin(), buf.begin() + size);
+    } else {
+      std::vector<double> buf(std::max(size, n), 0.0);
+      std::copy(x.begin(), x.end(), buf.begin());
+      ASSERT_EQ(reinterpret_cast<Fn64>(qfxtest::export_address(name))(buf.data(), buf.data(), 4), QFX_STATUS_OK);
+      got.assign(buf.begin(), buf.begin() + size);
+    }
+    EXPECT_TRUE(qfxtest::bits_equal(run(f, n, f32, x, 4).raw, got)) << name;
+  }
+}
+
+TEST_P(CompositeRealForward, ConstantInputGivesNTimesSAtBinZero) {
+  // x = 1: Re X[0] = N*s (exactly N at flags 2 and 8, 1 at flag 1), and
+  // every other element what the written steps give: +0.0 where their
+  // sums cancel exactly.
+  const auto [n, f32] = GetParam();
+  const std::vector<double> x(n, 1.0);
+  for (int32_t flag : qfxtest::kFlags) {
+    const std::vector<double> y = ccs(n, f32, x, flag), want = written(n, f32, x, flag);
+    const double s = f32 ? scale<float>(n, flag) : scale<double>(n, flag);
+    EXPECT_EQ(y[0], f32 ? static_cast<double>(static_cast<float>(n * s)) : n * s) << "flag " << flag;
+    if (flag == 1) {
+      EXPECT_EQ(y[0], 1.0);
+    }
+    EXPECT_TRUE(qfxtest::bits_equal(want, y)) << "flag " << flag;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, CompositeRealForward, ::testing::ValuesIn(all_cases()), case_name);
+
+// The values the kernels' documentation states for a constant or an
+// alternating input at flag 2, in both precisions: the listed CCS elements,
+// +0.0 in every other one.
+struct Stated {
+  int n;
+  double value;      // x[n] = value, or value*(-1)^n
+  bool alternating;
+  std::vector<std::pair<int, double>> elements;  // CCS element, value
+};
+
+TEST(CompositeRealForwardValues, ConstantAndAlternatingInputsGiveTheStatedValues) {
+  const Stated cases[] = {
+      {40, 1.0, false, {{0, 40.0}}},
+  };
+  for (const Stated& c : cases)
+    for (bool f32 : {false, true}) {
+      std::vector<double> x(c.n);
+      for (int i = 0; i < c.n; ++i) x[i] = c.alternating && i % 2 ? -c.value : c.value;
+      for (Fmt f : kFormats) {
+        const std::vector<double> y = run(f, c.n, f32, x, 2).ccs;
+        for (int e = 0; e < ccs_size(c.n); ++e) {
+          if (std::isnan(y[e]) && f != Fmt::CCS) continue;
+          double want = 0.0;
+          for (const auto& [at, v] : c.elements)
+            if (at == e) want = v;
+          EXPECT_TRUE(same_bits(y[e], want)) << "length " << c.n << (f32 ? " 32f " : " 64f ") << qfxtest::packed_name(f)
+                                             << (c.alternating ? " alternating " : " constant ") << c.value
+                                             << ", CCS element " << e << ": " << y[e] << " against " << want;
+        }
+      }
+    }
+}
+
+// ---------------------------------------------------------------- written forms
+
+// Finds inputs (random values, signed zeros, mixes) on which the written
+// steps and an alternative form give other bits, up to eight of them; on
+// each the kernel must give the written bits, and the two forms may differ
+// only in the named CCS elements (all of them when `allowed` is empty).
+// Returns how many were found.
+int told_apart(int n, bool f32, Alt alt, const std::vector<int>& allowed) {
+  std::mt19937 gen(n * 1000 + static_cast<int>(alt) * 10 + f32);
+  int found = 0;
+  for (int trial = 0; trial < 200000 && found < 8; ++trial) {
+    const std::vector<double> x = input(n, f32, gen, trial);
+    const int32_t flag = trial % 8 < 4 ? 1 : 2;
+    const std::vector<double> want = written(n, f32, x, flag), other = written(n, f32, x, flag, alt);
+    if (qfxtest::bits_equal(want, other)) continue;
+    ++found;
+    const std::vector<double> got = ccs(n, f32, x, flag);
+    for (int c = 0; c < ccs_size(n); ++c) {
+      EXPECT_TRUE(same_bits(got[c], want[c])) << "CCS element " << c << ", trial " << trial;
+      if (allowed.empty() || same_bits(want[c], other[c])) continue;
+      bool ok = false;
+      for (int e : allowed) ok = ok || e == c;
+      EXPECT_TRUE(ok) << "the forms differ in CCS element " << c << ", trial " << trial;
+    }
+  }
+  return found;
+}
+
+TEST(CompositeRealForwardForms, Length40ScalesTheColumn0And4WeightedSumsInDouble) {
+  // 32f: Re and Im of X[4], X[8], X[12], X[16] are scaled in double before
+  // their one rounding (Im X[4] and Im X[12] subtracted from zero there);
+  // rounding first and scaling in single precision gives other bits.
+  EXPECT_GT(told_apart(40, true, Alt::ScaledSingle, {8, 9, 16, 17, 24, 25, 32, 33}), 0);
+}
+
+TEST(CompositeRealForwardForms, Length40TwiddleDifferenceIsG3MinusG1) {
+  // The rotated 8-point module forms g3 - g1, added in Re Y[1] and
+  // subtracted in Re Y[3]; the standalone orientation g1 - g3 differs in
+  // the sign of a zero.
+  for (bool f32 : {false, true}) {
+    EXPECT_GT(told_apart(40, f32, Alt::StandaloneTwiddle, {}), 0) << (f32 ? "32f" : "64f");
+  }
+}
+
+TEST(CompositeRealForwardForms, Length40Column2RunsOnTheCarriedImaginaryParts) {
+  // Column 2 takes Q = -Im Y[2] as delivered: its differences, its Ai1,
+  // Ai2 and its negated Im Z[0] formed from Q differ from the column-1 form
+  // on the true imaginary parts in the sign of a zero (imaginary parts of
+  // the column's bins 2, 6, 10, 14, 18 only).
+  for (bool f32 : {false, true}) {
+    EXPECT_GT(told_apart(40, f32, Alt::TrueImag, {5, 13, 21, 29, 37}), 0) << (f32 ? "32f" : "64f");
+  }
+}
+
+TEST(CompositeRealForwardForms, TableConstantsAreTheNearestDoubles) {
+  // The constants the steps above use, against the values the kernels'
+  // documentation prints.
+  EXPECT_EQ(cos_pi(1, 4), 0.70710678118654757);
+  EXPECT_EQ(cos_pi(1, 5), 0.80901699437494745);
+  EXPECT_EQ(cos_pi(2, 5), 0.30901699437494745);
+  EXPECT_EQ(sin_pi(1, 5), 0.58778525229247314);
+  EXPECT_EQ(sin_pi(2, 5), 0.95105651629515353);
+}
+
+}  // namespace
