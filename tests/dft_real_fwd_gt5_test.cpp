@@ -35,7 +35,7 @@ namespace {
 using qfxtest::same_bits;
 using Fmt = qfxtest::Packed;
 const Fmt kFormats[] = {Fmt::CCS, Fmt::Pack, Fmt::Perm};
-const int kLengths[] = {40};
+const int kLengths[] = {40, 44};
 
 typedef QfxStatus(QFXSYN_CALL* Fn32)(const Qfx32f*, Qfx32f*, int32_t);
 typedef QfxStatus(QFXSYN_CALL* Fn64)(const Qfx64f*, Qfx64f*, int32_t);
@@ -142,7 +142,8 @@ void store(std::vector<E>& out, int n, int k, const Bin<E>& z, const Rule<E>& r,
 // single precision (ScaledSingle); Re Y[1] and Re Y[3] of the 8-point
 // modules from the standalone orientation g1 - g3 (StandaloneTwiddle);
 // column 2 of stage 2 on the true imaginary parts, in the form of columns
-// 1 and 3 (TrueImag).
+// 1 and 3 (TrueImag). 44: column 3 of stage 2 on the true imaginary parts,
+// in the form of the other complex columns (TrueImag).
 enum class Alt { None, ScaledSingle, StandaloneTwiddle, TrueImag };
 
 // ---------------------------------------------------------------- length 40
@@ -226,10 +227,74 @@ std::vector<E> steps40(const std::vector<E>& x, const Rule<E>& r, Alt alt) {
   return out;
 }
 
+// ---------------------------------------------------------------- length 44
+
+// GoodThomas_R 11 x 4: DirectSymmetric_11_R with the root w11^4 on the
+// classes, then the 4-point butterflies with the root +i on the columns.
+template <class E>
+std::vector<E> steps44(const std::vector<E>& x, const Rule<E>& r, Alt alt) {
+  auto D = [](E v) { return Rule<E>::D(v); };
+  auto step = [](double v) { return Rule<E>::step(v); };
+  // c_e = |cos(2*pi*e/11)|, s_e = sin(2*pi*e/11).
+  double c[6], s[6];
+  for (int e = 1; e <= 5; ++e) c[e] = std::fabs(cos_pi(2 * e, 11)), s[e] = sin_pi(2 * e, 11);
+  // Stage 1: Y[m][cl], m = 0..5; column 3 carries J = -Im.
+  Bin<E> Y[6][4];
+  for (int cl = 0; cl < 4; ++cl) {
+    E y[11];
+    for (int j = 0; j < 11; ++j) y[j] = x[(4 * j + 11 * cl) % 44];
+    const E a1 = y[1] + y[10], b1 = y[1] - y[10], a6 = y[6] + y[5], b6 = y[6] - y[5], a3 = y[3] + y[8],
+            b3 = y[3] - y[8], a7 = y[7] + y[4], b7 = y[7] - y[4], a9 = y[9] + y[2], b9 = y[9] - y[2];
+    const double y0 = D(y[0]);
+    Y[0][cl] = {one(E(a1 + a6 + a3 + a7 + a9 + y[0])), {}};
+    Y[1][cl] = {one(step(y0 - c[4] * D(a1) + c[2] * D(a6) + c[1] * D(a3) - c[5] * D(a7) - c[3] * D(a9))),
+                one(step(s[5] * D(b7) - s[4] * D(b1) - s[2] * D(b6) - s[1] * D(b3) - s[3] * D(b9)))};
+    Y[2][cl] = {one(step(y0 - c[3] * D(a1) - c[4] * D(a6) + c[2] * D(a3) + c[1] * D(a7) - c[5] * D(a9))),
+                one(step(s[3] * D(b1) - s[4] * D(b6) - s[2] * D(b3) - s[1] * D(b7) + s[5] * D(b9)))};
+    Y[3][cl] = {one(step(c[1] * D(a1) - c[5] * D(a6) - c[3] * D(a3) - c[4] * D(a7) + c[2] * D(a9) + y0)),
+                one(step(s[1] * D(b1) - s[5] * D(b6) + s[3] * D(b3) - s[4] * D(b7) - s[2] * D(b9)), true)};
+    Y[4][cl] = {one(step(y0 - c[5] * D(a1) - c[3] * D(a6) - c[4] * D(a3) + c[2] * D(a7) + c[1] * D(a9))),
+                one(step(s[3] * D(b6) - s[5] * D(b1) - s[4] * D(b3) - s[2] * D(b7) - s[1] * D(b9)))};
+    Y[5][cl] = {one(step(c[2] * D(a1) + c[1] * D(a6) - c[5] * D(a3) - c[3] * D(a7) - c[4] * D(a9) + y0)),
+                one(step(s[2] * D(b1) + s[1] * D(b6) - s[5] * D(b3) + s[3] * D(b7) - s[4] * D(b9)))};
+  }
+  std::vector<E> out(46, E(0));
+  {  // column 0: Butterflies_4_R
+    const E u0 = Y[0][0].re.v, u1 = Y[0][1].re.v, u2 = Y[0][2].re.v, u3 = Y[0][3].re.v;
+    store(out, 44, 0, {one(E((u0 + u2) + (u1 + u3))), {}}, r, false);
+    store(out, 44, 11, {one(E(u0 - u2)), one(E(u1 - u3))}, r);
+    store(out, 44, 22, {one(E((u0 + u2) - (u1 + u3))), {}}, r, false);
+  }
+  for (int m = 1; m <= 5; ++m) {
+    E R[4], I[4];
+    for (int cl = 0; cl < 4; ++cl) R[cl] = Y[m][cl].re.v, I[cl] = Y[m][cl].im.v;
+    const E sr02 = R[0] + R[2], dr02 = R[0] - R[2], sr13 = R[1] + R[3], dr13 = R[1] - R[3];
+    Bin<E> Z[4];
+    if (m != 3 || alt == Alt::TrueImag) {
+      if (m == 3)
+        for (E& v : I) v = -v;
+      const E si02 = I[0] + I[2], di02 = I[0] - I[2], si13 = I[1] + I[3], di13 = I[1] - I[3];
+      Z[0] = {one(E(sr02 + sr13)), one(E(si02 + si13))};
+      Z[1] = {one(E(dr02 - di13)), one(E(di02 + dr13))};
+      Z[2] = {one(E(sr02 - sr13)), one(E(si02 - si13))};
+      Z[3] = {one(E(dr02 + di13)), one(E(di02 - dr13))};
+    } else {  // on the carried J
+      const E* J = I;
+      Z[0] = {one(E(sr02 + sr13)), one(E((J[0] + J[2]) + (J[1] + J[3])), true)};
+      Z[1] = {one(E(dr02 - (J[3] - J[1]))), one(E((J[2] - J[0]) + dr13))};
+      Z[2] = {one(E(sr02 - sr13)), one(E((J[1] + J[3]) - (J[0] + J[2])))};
+      Z[3] = {one(E(dr02 + (J[3] - J[1]))), one(E((J[2] - J[0]) - dr13))};
+    }
+    for (int q = 0; q < 4; ++q) store(out, 44, (4 * m + 11 * q) % 44, Z[q], r);
+  }
+  return out;
+}
+
 template <class E>
 std::vector<E> steps(int n, const std::vector<E>& x, const Rule<E>& r, Alt alt = Alt::None) {
   switch (n) {
     case 40: return steps40(x, r, alt);
+    case 44: return steps44(x, r, alt);
   }
   ADD_FAILURE() << "no steps of length " << n;
   return {};
@@ -464,6 +529,16 @@ TEST(CompositeRealForwardForms, Length40Column2RunsOnTheCarriedImaginaryParts) {
   }
 }
 
+TEST(CompositeRealForwardForms, Length44Column3RunsOnTheCarriedJ) {
+  // Column 3 forms its sums and differences of the carried J = -Im Y[3];
+  // of its outputs only the directly taken Im X[12] = 0 - s*v, v =
+  // (J0 + J2) + (J1 + J3), tells the two forms apart: a zero is +0.0 there,
+  // where s*((I0 + I2) + (I1 + I3)) keeps the sign of a zero sum.
+  for (bool f32 : {false, true}) {
+    EXPECT_GT(told_apart(44, f32, Alt::TrueImag, {25}), 0) << (f32 ? "32f" : "64f");
+  }
+}
+
 TEST(CompositeRealForwardForms, TableConstantsAreTheNearestDoubles) {
   // The constants the steps above use, against the values the kernels'
   // documentation prints.
@@ -472,6 +547,14 @@ TEST(CompositeRealForwardForms, TableConstantsAreTheNearestDoubles) {
   EXPECT_EQ(cos_pi(2, 5), 0.30901699437494745);
   EXPECT_EQ(sin_pi(1, 5), 0.58778525229247314);
   EXPECT_EQ(sin_pi(2, 5), 0.95105651629515353);
+  const double c11[] = {0.84125353283118121, 0.41541501300188644, 0.14231483827328514, 0.6548607339452851,
+                        0.95949297361449737};
+  const double s11[] = {0.54064081745559756, 0.90963199535451833, 0.98982144188093268, 0.75574957435425827,
+                        0.28173255684142967};
+  for (int e = 1; e <= 5; ++e) {
+    EXPECT_EQ(std::fabs(cos_pi(2 * e, 11)), c11[e - 1]) << "cos(2*pi*" << e << "/11)";
+    EXPECT_EQ(sin_pi(2 * e, 11), s11[e - 1]) << "sin(2*pi*" << e << "/11)";
+  }
 }
 
 }  // namespace
