@@ -35,7 +35,7 @@ namespace {
 using qfxtest::same_bits;
 using Fmt = qfxtest::Packed;
 const Fmt kFormats[] = {Fmt::CCS, Fmt::Pack, Fmt::Perm};
-const int kLengths[] = {40, 44};
+const int kLengths[] = {40, 42, 44};
 
 typedef QfxStatus(QFXSYN_CALL* Fn32)(const Qfx32f*, Qfx32f*, int32_t);
 typedef QfxStatus(QFXSYN_CALL* Fn64)(const Qfx64f*, Qfx64f*, int32_t);
@@ -227,6 +227,74 @@ std::vector<E> steps40(const std::vector<E>& x, const Rule<E>& r, Alt alt) {
   return out;
 }
 
+// ---------------------------------------------------------------- length 42
+
+// The 3-point steps with the root w3^2 on (y0, y1, y2), complex: Z[0..2].
+template <class E>
+void three_point_root2(const Bin<E> y[3], Bin<E> Z[3], double h) {
+  auto D = [](E v) { return Rule<E>::D(v); };
+  auto step = [](double v) { return Rule<E>::step(v); };
+  const E sr = y[1].re.v + y[2].re.v, si = y[1].im.v + y[2].im.v;
+  const E tr = step(D(y[0].re.v) - 0.5 * D(sr)), ti = step(D(y[0].im.v) - 0.5 * D(si));
+  const E ur = step(h * D(E(y[1].re.v - y[2].re.v))), ui = step(h * D(E(y[1].im.v - y[2].im.v)));
+  Z[0] = {one(E(y[0].re.v + sr)), one(E(y[0].im.v + si))};
+  Z[1] = {one(E(tr - ui)), one(E(ti + ur))};
+  Z[2] = {one(E(tr + ui)), one(E(ti - ur))};
+}
+
+// GoodThomas_R 7 x 3 x 2: DirectSymmetric_7_R with the root w7^6, the
+// 3-point modules with the root w3^2, the 2-point butterflies.
+template <class E>
+std::vector<E> steps42(const std::vector<E>& x, const Rule<E>& r, Alt) {
+  auto D = [](E v) { return Rule<E>::D(v); };
+  auto step = [](double v) { return Rule<E>::step(v); };
+  const double c1 = cos_pi(2, 7), c2 = cos_pi(3, 7), c3 = cos_pi(1, 7), s1 = sin_pi(2, 7), s2 = sin_pi(4, 7),
+               s3 = sin_pi(6, 7), h = sin_pi(1, 3);
+  // Stage 1: Y[k1][m][q].
+  Bin<E> Y[4][3][2];
+  for (int m = 0; m < 3; ++m)
+    for (int q = 0; q < 2; ++q) {
+      E u[7];
+      for (int j = 0; j < 7; ++j) u[j] = x[(6 * j + 14 * m + 21 * q) % 42];
+      const E a1 = u[1] + u[6], a2 = u[5] + u[2], a3 = u[4] + u[3];
+      const E e1 = u[1] - u[6], e2 = u[5] - u[2], e3 = u[4] - u[3];
+      const double x0 = D(u[0]);
+      Y[0][m][q] = {one(E(((a1 + a2) + a3) + u[0])), {}};
+      Y[1][m][q] = {one(step(c1 * D(a1) - c2 * D(a2) - c3 * D(a3) + x0)),
+                    one(step(s1 * D(e1) - s2 * D(e2) - s3 * D(e3)))};
+      Y[2][m][q] = {one(step(x0 - c2 * D(a1) - c3 * D(a2) + c1 * D(a3))),
+                    one(step(s2 * D(e1) + s3 * D(e2) + s1 * D(e3)))};
+      Y[3][m][q] = {one(step(x0 - c3 * D(a1) + c1 * D(a2) - c2 * D(a3))),
+                    one(step(s3 * D(e1) + s1 * D(e2) - s2 * D(e3)))};
+    }
+  // Stage 2: Z[k1][k2][q]; column 0 real (Z[0][2] not formed).
+  Bin<E> Z[4][3][2];
+  for (int q = 0; q < 2; ++q) {
+    const E y0 = Y[0][0][q].re.v, y1 = Y[0][1][q].re.v, y2 = Y[0][2][q].re.v;
+    const E sg = y1 + y2;
+    Z[0][0][q] = {one(E(y0 + sg)), one(E(0))};
+    Z[0][1][q] = {one(step(D(y0) - 0.5 * D(sg))), one(step(h * D(E(y1 - y2))))};
+    for (int k1 = 1; k1 <= 3; ++k1) {
+      const Bin<E> y[3] = {Y[k1][0][q], Y[k1][1][q], Y[k1][2][q]};
+      Bin<E> z[3];
+      three_point_root2(y, z, h);
+      for (int k2 = 0; k2 < 3; ++k2) Z[k1][k2][q] = z[k2];
+    }
+  }
+  // Stage 3 and the output map.
+  std::vector<E> out(44, E(0));
+  for (int k1 = 0; k1 <= 3; ++k1)
+    for (int k2 = 0; k2 < 3; ++k2) {
+      if (k1 == 0 && k2 == 2) continue;
+      const Bin<E>& P = Z[k1][k2][0];
+      const Bin<E>& Q = Z[k1][k2][1];
+      const bool real = k1 == 0 && k2 == 0;
+      store(out, 42, (6 * k1 + 14 * k2) % 42, {one(E(P.re.v + Q.re.v)), one(E(P.im.v + Q.im.v))}, r, !real);
+      store(out, 42, (6 * k1 + 14 * k2 + 21) % 42, {one(E(P.re.v - Q.re.v)), one(E(P.im.v - Q.im.v))}, r, !real);
+    }
+  return out;
+}
+
 // ---------------------------------------------------------------- length 44
 
 // GoodThomas_R 11 x 4: DirectSymmetric_11_R with the root w11^4 on the
@@ -294,6 +362,7 @@ template <class E>
 std::vector<E> steps(int n, const std::vector<E>& x, const Rule<E>& r, Alt alt = Alt::None) {
   switch (n) {
     case 40: return steps40(x, r, alt);
+    case 42: return steps42(x, r, alt);
     case 44: return steps44(x, r, alt);
   }
   ADD_FAILURE() << "no steps of length " << n;
@@ -455,6 +524,10 @@ struct Stated {
 TEST(CompositeRealForwardValues, ConstantAndAlternatingInputsGiveTheStatedValues) {
   const Stated cases[] = {
       {40, 1.0, false, {{0, 40.0}}},
+      // Six times the rounding residues of Re Y[2] and Re Y[3] of the
+      // 7-point modules on a constant class.
+      {42, 1.0, false, {{0, 42.0}, {24, -1.3322676295501878e-15}, {36, -6.661338147750939e-16}}},
+      {42, 1.0, true, {{42, 42.0}, {6, -6.661338147750939e-16}, {18, -1.3322676295501878e-15}}},
   };
   for (const Stated& c : cases)
     for (bool f32 : {false, true}) {
@@ -471,6 +544,71 @@ TEST(CompositeRealForwardValues, ConstantAndAlternatingInputsGiveTheStatedValues
                                              << (c.alternating ? " alternating " : " constant ") << c.value
                                              << ", CCS element " << e << ": " << y[e] << " against " << want;
         }
+      }
+    }
+}
+
+TEST(CompositeRealForwardValues, Length42Column0IsTheSixPointKernel) {
+  // On column 0, stages 2 and 3 are the real forward kernel of length 6 on
+  // the six class sums Y_(m,q)[0], taken in the order (2*m + 3*q) mod 6: its
+  // bins 0 to 3 are bins 0, 7, 14 and 21 here, bit for bit (at the scale 1
+  // both kernels share).
+  for (bool f32 : {false, true}) {
+    std::mt19937 gen(4206 + f32);
+    for (int trial = 0; trial < 200; ++trial) {
+      const std::vector<double> x = input(42, f32, gen, trial);
+      std::vector<double> six(6);
+      for (int m = 0; m < 3; ++m)
+        for (int q = 0; q < 2; ++q) {
+          auto u = [&](int j) { return x[(6 * j + 14 * m + 21 * q) % 42]; };
+          double y;
+          if (f32) {
+            auto e = [&](int j) { return static_cast<float>(u(j)); };
+            y = static_cast<float>((((e(1) + e(6)) + (e(5) + e(2))) + (e(4) + e(3))) + e(0));
+          } else {
+            y = (((u(1) + u(6)) + (u(5) + u(2))) + (u(4) + u(3))) + u(0);
+          }
+          six[(2 * m + 3 * q) % 6] = y;
+        }
+      for (int32_t flag : {2, 8}) {
+        const std::vector<double> big = ccs(42, f32, x, flag), small = ccs(6, f32, six, flag);
+        for (int k = 0; k <= 3; ++k) {
+          EXPECT_TRUE(same_bits(big[2 * 7 * k], small[2 * k])) << "Re X[" << 7 * k << "], trial " << trial;
+          EXPECT_TRUE(same_bits(big[2 * 7 * k + 1], small[2 * k + 1])) << "Im X[" << 7 * k << "], trial " << trial;
+        }
+      }
+    }
+  }
+}
+
+TEST(CompositeRealForwardValues, AccurateWithinTheStatedBounds) {
+  // Inputs uniform in [-1, 1]: the largest error relative to the largest
+  // output magnitude, against the extended-precision transform scaled
+  // exactly, at every flag and in every format.
+  struct Bound {
+    int n;
+    long double f32, f64;
+  };
+  const Bound bounds[] = {{42, 3e-7L, 2e-15L}};
+  for (const Bound& b : bounds)
+    for (bool f32 : {false, true}) {
+      std::mt19937 gen(b.n * 3 + f32);
+      for (int trial = 0; trial < 20; ++trial) {
+        const std::vector<double> x = input(b.n, f32, gen, 0);
+        const std::vector<qfxtest::Cx> exact = qfxtest::dft(std::vector<qfxtest::Cx>(x.begin(), x.end()), -1);
+        for (int32_t flag : qfxtest::kFlags)
+          for (Fmt f : kFormats) {
+            const std::vector<double> y = run(f, b.n, f32, x, flag).ccs;
+            const long double s = qfxtest::exact_scale(qfxtest::ScaleFamily::Forward, flag, b.n);
+            std::vector<qfxtest::Cx> got, want;
+            for (int k = 0; k <= b.n / 2; ++k) {
+              const bool real = k == 0 || 2 * k == b.n;
+              got.push_back({y[2 * k], real ? 0.0 : y[2 * k + 1]});
+              want.push_back(exact[k] * s);
+            }
+            EXPECT_LT(qfxtest::relative_error(got, want), f32 ? b.f32 : b.f64)
+                << "length " << b.n << (f32 ? " 32f " : " 64f ") << qfxtest::packed_name(f) << " flag " << flag;
+          }
       }
     }
 }
