@@ -35,7 +35,7 @@ namespace {
 using qfxtest::same_bits;
 using Fmt = qfxtest::Packed;
 const Fmt kFormats[] = {Fmt::CCS, Fmt::Pack, Fmt::Perm};
-const int kLengths[] = {40, 42, 44};
+const int kLengths[] = {40, 42, 44, 48};
 
 typedef QfxStatus(QFXSYN_CALL* Fn32)(const Qfx32f*, Qfx32f*, int32_t);
 typedef QfxStatus(QFXSYN_CALL* Fn64)(const Qfx64f*, Qfx64f*, int32_t);
@@ -143,7 +143,9 @@ void store(std::vector<E>& out, int n, int k, const Bin<E>& z, const Rule<E>& r,
 // modules from the standalone orientation g1 - g3 (StandaloneTwiddle);
 // column 2 of stage 2 on the true imaginary parts, in the form of columns
 // 1 and 3 (TrueImag). 44: column 3 of stage 2 on the true imaginary parts,
-// in the form of the other complex columns (TrueImag).
+// in the form of the other complex columns (TrueImag). 48: Re and Im of
+// X[8] and X[16] rounded before a scaling in single precision
+// (ScaledSingle); columns 3, 6 and 7 on the true imaginary parts (TrueImag).
 enum class Alt { None, ScaledSingle, StandaloneTwiddle, TrueImag };
 
 // ---------------------------------------------------------------- length 40
@@ -358,12 +360,83 @@ std::vector<E> steps44(const std::vector<E>& x, const Rule<E>& r, Alt alt) {
   return out;
 }
 
+// ---------------------------------------------------------------- length 48
+
+// GoodThomas_R 16 x 3: SplitRadixReal_16 with the root w16^3 on the
+// classes, then the 3-point modules with the root w3 on the columns.
+template <class E>
+std::vector<E> steps48(const std::vector<E>& x, const Rule<E>& r, Alt alt) {
+  auto D = [](E v) { return Rule<E>::D(v); };
+  auto step = [](double v) { return Rule<E>::step(v); };
+  const double c4 = cos_pi(1, 4), s8 = sin_pi(1, 8), c8 = cos_pi(1, 8), c3 = sin_pi(1, 3);
+  // Stage 1: A[k][c], k = 0..8; the outputs 3, 6, 7 carry -Im.
+  Bin<E> A[9][3];
+  for (int cl = 0; cl < 3; ++cl) {
+    E y[16], p[8], q[8];
+    for (int j = 0; j < 16; ++j) y[j] = x[(3 * j + 16 * cl) % 48];
+    for (int j = 0; j < 8; ++j) p[j] = y[j] + y[j + 8], q[j] = y[j] - y[j + 8];
+    const E a = p[0] + p[4], b = p[0] - p[4], e = p[2] + p[6], f = p[2] - p[6], E0 = a + e, E4 = a - e;
+    const E g = p[1] + p[5], h = p[3] + p[7], G = g + h, H = g - h;
+    const E r6 = step(c4 * D(q[6])), r2 = step(c4 * D(q[2])), m3 = step(c4 * D(E(p[3] - p[7]))),
+            m1 = step(c4 * D(E(p[1] - p[5])));
+    const E u1 = r6 - r2, u2 = r6 + r2, z1 = m3 - m1, z2 = m3 + m1;
+    const E T0 = q[0] - u1, T1 = q[0] + u1, T2 = q[4] + u2, T3 = q[4] - u2;
+    const E P1 = step(s8 * D(q[1]) + c8 * D(q[5])), Q1 = step(s8 * D(q[5]) - c8 * D(q[1]));
+    const E P3 = step(c8 * D(q[3]) + s8 * D(q[7])), Q3 = step(s8 * D(q[3]) - c8 * D(q[7]));
+    const E D1 = P1 - P3, D2 = P1 + P3, D3 = Q1 + Q3, D4 = Q1 - Q3;
+    A[0][cl] = {one(E(E0 + G)), {}};
+    A[1][cl] = {one(E(T1 + D1)), one(E(T3 + D3))};
+    A[2][cl] = {one(E(b + z1)), one(E(f - z2))};
+    A[3][cl] = {one(E(T0 + D4)), one(E(T2 - D2), true)};
+    A[4][cl] = {one(E4), one(H)};
+    A[5][cl] = {one(E(T0 - D4)), one(E(T2 + D2))};
+    A[6][cl] = {one(E(b - z1)), one(E(f + z2), true)};
+    A[7][cl] = {one(E(T1 - D1)), one(E(T3 - D3), true)};
+    A[8][cl] = {one(E(E0 - G)), {}};
+  }
+  std::vector<E> out(50, E(0));
+  for (int k1 : {0, 8}) {  // DirectSymmetric_3_R
+    const E a0 = A[k1][0].re.v, a1 = A[k1][1].re.v, a2 = A[k1][2].re.v;
+    const E sg = a1 + a2, dg = a1 - a2;
+    const double re1 = D(a0) - 0.5 * D(sg), m = c3 * D(dg);
+    store(out, 48, 3 * k1, {one(E(a0 + sg)), {}}, r, false);
+    if (alt == Alt::ScaledSingle)
+      store(out, 48, (3 * k1 + 16) % 48, {one(step(re1)), one(step(m), true)}, r);
+    else
+      store(out, 48, (3 * k1 + 16) % 48, {wide<E>(re1), wide<E>(m, true)}, r);
+  }
+  for (int k1 = 1; k1 <= 7; ++k1) {  // the complex DirectSymmetric_3
+    E ra[3], ia[3];
+    for (int cl = 0; cl < 3; ++cl) ra[cl] = A[k1][cl].re.v, ia[cl] = A[k1][cl].im.v;
+    const bool carried = A[k1][0].im.carried && alt != Alt::TrueImag;
+    if (A[k1][0].im.carried && !carried)
+      for (E& v : ia) v = -v;
+    const E sr = ra[1] + ra[2], dr = ra[1] - ra[2];
+    const E tr = step(D(ra[0]) - 0.5 * D(sr)), mr = step(c3 * D(dr));
+    E di, ti, y0i;
+    if (carried) {  // n = -Im
+      const E si = ia[1] + ia[2];
+      di = ia[2] - ia[1], y0i = ia[0] + si, ti = step(0.5 * D(si) - D(ia[0]));
+    } else {
+      const E si = ia[1] + ia[2];
+      di = ia[1] - ia[2], y0i = ia[0] + si, ti = step(D(ia[0]) - 0.5 * D(si));
+    }
+    const E mi = step(c3 * D(di));
+    const Bin<E> Y[3] = {{one(E(ra[0] + sr)), one(y0i, carried)},
+                         {one(E(tr + mi)), one(E(ti - mr))},
+                         {one(E(tr - mi)), one(E(ti + mr))}};
+    for (int k2 = 0; k2 < 3; ++k2) store(out, 48, (3 * k1 + 16 * k2) % 48, Y[k2], r);
+  }
+  return out;
+}
+
 template <class E>
 std::vector<E> steps(int n, const std::vector<E>& x, const Rule<E>& r, Alt alt = Alt::None) {
   switch (n) {
     case 40: return steps40(x, r, alt);
     case 42: return steps42(x, r, alt);
     case 44: return steps44(x, r, alt);
+    case 48: return steps48(x, r, alt);
   }
   ADD_FAILURE() << "no steps of length " << n;
   return {};
@@ -528,6 +601,8 @@ TEST(CompositeRealForwardValues, ConstantAndAlternatingInputsGiveTheStatedValues
       // 7-point modules on a constant class.
       {42, 1.0, false, {{0, 42.0}, {24, -1.3322676295501878e-15}, {36, -6.661338147750939e-16}}},
       {42, 1.0, true, {{42, 42.0}, {6, -6.661338147750939e-16}, {18, -1.3322676295501878e-15}}},
+      {48, 1.0, false, {{0, 48.0}}},
+      {48, 1.0, true, {{48, 48.0}}},
   };
   for (const Stated& c : cases)
     for (bool f32 : {false, true}) {
@@ -677,6 +752,22 @@ TEST(CompositeRealForwardForms, Length44Column3RunsOnTheCarriedJ) {
   }
 }
 
+TEST(CompositeRealForwardForms, Length48ScalesTheRealColumnsWeightedSumsInDouble) {
+  // 32f: Re and Im of X[8] and X[16] are scaled in double before their one
+  // rounding (Im X[16] subtracted from zero there).
+  EXPECT_GT(told_apart(48, true, Alt::ScaledSingle, {16, 17, 32, 33}), 0);
+}
+
+TEST(CompositeRealForwardForms, Length48Columns3To7RunOnTheCarriedImaginaryParts) {
+  // Columns 3, 6 and 7 take the negated imaginary parts the 16-point
+  // modules deliver; their Y0 is stored 0 - s*(n_0 + si'), a zero +0.0,
+  // where the true sum scaled keeps the sign of a zero (Im X[9], X[18],
+  // X[21]).
+  for (bool f32 : {false, true}) {
+    EXPECT_GT(told_apart(48, f32, Alt::TrueImag, {19, 37, 43}), 0) << (f32 ? "32f" : "64f");
+  }
+}
+
 TEST(CompositeRealForwardForms, TableConstantsAreTheNearestDoubles) {
   // The constants the steps above use, against the values the kernels'
   // documentation prints.
@@ -685,6 +776,9 @@ TEST(CompositeRealForwardForms, TableConstantsAreTheNearestDoubles) {
   EXPECT_EQ(cos_pi(2, 5), 0.30901699437494745);
   EXPECT_EQ(sin_pi(1, 5), 0.58778525229247314);
   EXPECT_EQ(sin_pi(2, 5), 0.95105651629515353);
+  EXPECT_EQ(sin_pi(1, 8), 0.38268343236508978);
+  EXPECT_EQ(cos_pi(1, 8), 0.92387953251128674);
+  EXPECT_EQ(sin_pi(1, 3), 0.86602540378443860);
   const double c11[] = {0.84125353283118121, 0.41541501300188644, 0.14231483827328514, 0.6548607339452851,
                         0.95949297361449737};
   const double s11[] = {0.54064081745559756, 0.90963199535451833, 0.98982144188093268, 0.75574957435425827,
