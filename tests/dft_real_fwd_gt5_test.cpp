@@ -35,7 +35,7 @@ namespace {
 using qfxtest::same_bits;
 using Fmt = qfxtest::Packed;
 const Fmt kFormats[] = {Fmt::CCS, Fmt::Pack, Fmt::Perm};
-const int kLengths[] = {40, 42, 44, 48};
+const int kLengths[] = {40, 42, 44, 45, 48};
 
 typedef QfxStatus(QFXSYN_CALL* Fn32)(const Qfx32f*, Qfx32f*, int32_t);
 typedef QfxStatus(QFXSYN_CALL* Fn64)(const Qfx64f*, Qfx64f*, int32_t);
@@ -143,7 +143,8 @@ void store(std::vector<E>& out, int n, int k, const Bin<E>& z, const Rule<E>& r,
 // modules from the standalone orientation g1 - g3 (StandaloneTwiddle);
 // column 2 of stage 2 on the true imaginary parts, in the form of columns
 // 1 and 3 (TrueImag). 44: column 3 of stage 2 on the true imaginary parts,
-// in the form of the other complex columns (TrueImag). 48: Re and Im of
+// in the form of the other complex columns (TrueImag). 45: Re and Im of
+// X[15] rounded before a scaling in single precision (ScaledSingle). 48: Re and Im of
 // X[8] and X[16] rounded before a scaling in single precision
 // (ScaledSingle); columns 3, 6 and 7 on the true imaginary parts (TrueImag).
 enum class Alt { None, ScaledSingle, StandaloneTwiddle, TrueImag };
@@ -360,6 +361,97 @@ std::vector<E> steps44(const std::vector<E>& x, const Rule<E>& r, Alt alt) {
   return out;
 }
 
+// ---------------------------------------------------------------- length 45
+
+// GoodThomas_R 5 x 9: DirectSymmetric_5_R with the root w5^4 on the
+// classes, then the 9-point modules with the root w9^5 on the columns.
+template <class E>
+std::vector<E> steps45(const std::vector<E>& x, const Rule<E>& r, Alt alt) {
+  auto D = [](E v) { return Rule<E>::D(v); };
+  auto step = [](double v) { return Rule<E>::step(v); };
+  const double c1 = cos_pi(2, 5), c2 = cos_pi(1, 5), sA = sin_pi(2, 5), sB = sin_pi(1, 5), r3 = sin_pi(1, 3);
+  const double cp = cos_pi(1, 9), sp = sin_pi(1, 9), c29 = cos_pi(2, 9), s29 = sin_pi(2, 9), c49 = cos_pi(4, 9),
+               s49 = sin_pi(4, 9);
+  // Stage 1: Y[k1][m].
+  Bin<E> Y[3][9];
+  for (int m = 0; m < 9; ++m) {
+    E a[5];
+    for (int j = 0; j < 5; ++j) a[j] = x[(9 * j + 5 * m) % 45];
+    const E s1 = a[1] + a[4], d1 = a[1] - a[4], s2 = a[3] + a[2], d2 = a[3] - a[2];
+    const double a0 = D(a[0]);
+    Y[0][m] = {one(E((s1 + s2) + a[0])), {}};
+    Y[1][m] = {one(step(c1 * D(s1) - c2 * D(s2) + a0)), one(step(sA * D(d1) - sB * D(d2)))};
+    Y[2][m] = {one(step(a0 - c2 * D(s1) + c1 * D(s2))), one(step(sB * D(d1) + sA * D(d2)))};
+  }
+  std::vector<E> out(46, E(0));
+  {  // column 0: CooleyTukey_9_R
+    E y[9], U[3], R[3], Q[3];
+    for (int m = 0; m < 9; ++m) y[m] = Y[0][m].re.v;
+    for (int c = 0; c < 3; ++c) {
+      const E S = y[c + 3] + y[c + 6], Dd = y[c + 3] - y[c + 6];
+      U[c] = y[c] + S, R[c] = step(D(y[c]) - 0.5 * D(S)), Q[c] = step(r3 * D(Dd));
+    }
+    const E A = U[1] + U[2], B = U[1] - U[2];
+    const E P1 = step(cp * D(R[1]) + sp * D(Q[1])), M1 = step(sp * D(R[1]) - cp * D(Q[1]));
+    const E P2 = step(c29 * D(R[2]) + s29 * D(Q[2])), M2 = step(c29 * D(Q[2]) - s29 * D(R[2]));
+    const E Ea = P2 - P1, Eb = M1 + M2, Ga = P1 + P2, Gb = M1 - M2;
+    const E Kr = step(D(R[0]) - 0.5 * D(Ea)), Ki = step(D(Q[0]) - 0.5 * D(Eb));
+    const E rGb = step(r3 * D(Gb)), rGa = step(r3 * D(Ga));
+    const double re3 = D(U[0]) - 0.5 * D(A), im3 = r3 * D(B);
+    store(out, 45, 0, {one(E(U[0] + A)), {}}, r, false);
+    store(out, 45, 5, {one(E(R[0] + Ea)), one(E(Q[0] + Eb))}, r);
+    if (alt == Alt::ScaledSingle)
+      store(out, 45, 15, {one(step(re3)), one(step(im3))}, r);
+    else
+      store(out, 45, 15, {wide<E>(re3), wide<E>(im3)}, r);
+    store(out, 45, 20, {one(E(Kr - rGb)), one(E(Ki - rGa))}, r);
+    store(out, 45, 35, {one(E(Kr + rGb)), one(E(Ki + rGa))}, r);
+  }
+  for (int k1 = 1; k1 <= 2; ++k1) {  // the complex CooleyTukey_3x3
+    struct C {
+      E re, im;
+    };
+    C y[9], U[3][3];
+    for (int m = 0; m < 9; ++m) y[m] = {Y[k1][m].re.v, Y[k1][m].im.v};
+    for (int c = 0; c < 3; ++c) {
+      const C S = {y[c + 3].re + y[c + 6].re, y[c + 3].im + y[c + 6].im};
+      const C Dd = {y[c + 3].re - y[c + 6].re, y[c + 3].im - y[c + 6].im};
+      const C H = {step(D(y[c].re) - 0.5 * D(S.re)), step(D(y[c].im) - 0.5 * D(S.im))};
+      const C V = {step(r3 * D(Dd.re)), step(r3 * D(Dd.im))};
+      U[c][0] = {y[c].re + S.re, y[c].im + S.im};
+      U[c][1] = {H.re - V.im, H.im + V.re};
+      U[c][2] = {H.re + V.im, H.im - V.re};
+    }
+    auto tw = [&](const C& u, double co, double si) {
+      return C{step(co * D(u.re) + si * D(u.im)), step(co * D(u.im) - si * D(u.re))};
+    };
+    const E P = step(cp * D(U[1][1].re) + sp * D(U[1][1].im)), M = step(sp * D(U[1][1].re) - cp * D(U[1][1].im));
+    const C T12 = tw(U[1][2], c29, s29), T21 = tw(U[2][1], c29, s29), T22 = tw(U[2][2], c49, s49);
+    Bin<E> Z[9];
+    auto three = [&](int a, const C& t0, const C& t1, const C& t2) {
+      const C Ev = {t1.re + t2.re, t1.im + t2.im}, G = {t1.re - t2.re, t1.im - t2.im};
+      const C K = {step(D(t0.re) - 0.5 * D(Ev.re)), step(D(t0.im) - 0.5 * D(Ev.im))};
+      const C rG = {step(r3 * D(G.re)), step(r3 * D(G.im))};
+      Z[a] = {one(E(t0.re + Ev.re)), one(E(t0.im + Ev.im))};
+      Z[a + 3] = {one(E(K.re - rG.im)), one(E(K.im + rG.re))};
+      Z[a + 6] = {one(E(K.re + rG.im)), one(E(K.im - rG.re))};
+    };
+    three(0, U[0][0], U[1][0], U[2][0]);
+    three(2, U[0][2], T12, T22);
+    {  // a = 1 on the carried P
+      const C t0 = U[0][1];
+      const E Ea = T21.re - P, Eb = M + T21.im, Ga = P + T21.re, Gb = M - T21.im;
+      const E Kr = step(D(t0.re) - 0.5 * D(Ea)), Ki = step(D(t0.im) - 0.5 * D(Eb));
+      const E rGb = step(r3 * D(Gb)), rGa = step(r3 * D(Ga));
+      Z[1] = {one(E(t0.re + Ea)), one(E(t0.im + Eb))};
+      Z[4] = {one(E(Kr - rGb)), one(E(Ki - rGa))};
+      Z[7] = {one(E(Kr + rGb)), one(E(Ki + rGa))};
+    }
+    for (int k2 = 0; k2 < 9; ++k2) store(out, 45, (9 * k1 + 5 * k2) % 45, Z[k2], r);
+  }
+  return out;
+}
+
 // ---------------------------------------------------------------- length 48
 
 // GoodThomas_R 16 x 3: SplitRadixReal_16 with the root w16^3 on the
@@ -436,6 +528,7 @@ std::vector<E> steps(int n, const std::vector<E>& x, const Rule<E>& r, Alt alt =
     case 40: return steps40(x, r, alt);
     case 42: return steps42(x, r, alt);
     case 44: return steps44(x, r, alt);
+    case 45: return steps45(x, r, alt);
     case 48: return steps48(x, r, alt);
   }
   ADD_FAILURE() << "no steps of length " << n;
@@ -601,6 +694,9 @@ TEST(CompositeRealForwardValues, ConstantAndAlternatingInputsGiveTheStatedValues
       // 7-point modules on a constant class.
       {42, 1.0, false, {{0, 42.0}, {24, -1.3322676295501878e-15}, {36, -6.661338147750939e-16}}},
       {42, 1.0, true, {{42, 42.0}, {6, -6.661338147750939e-16}, {18, -1.3322676295501878e-15}}},
+      {45, 1.0, false, {{0, 45.0}}},
+      {45, 2.0, false, {{0, 90.0}}},
+      {45, -3.0, false, {{0, -135.0}}},
       {48, 1.0, false, {{0, 48.0}}},
       {48, 1.0, true, {{48, 48.0}}},
   };
@@ -664,7 +760,7 @@ TEST(CompositeRealForwardValues, AccurateWithinTheStatedBounds) {
     int n;
     long double f32, f64;
   };
-  const Bound bounds[] = {{42, 3e-7L, 2e-15L}};
+  const Bound bounds[] = {{42, 3e-7L, 2e-15L}, {45, 2e-7L, 2e-14L}};
   for (const Bound& b : bounds)
     for (bool f32 : {false, true}) {
       std::mt19937 gen(b.n * 3 + f32);
@@ -752,6 +848,12 @@ TEST(CompositeRealForwardForms, Length44Column3RunsOnTheCarriedJ) {
   }
 }
 
+TEST(CompositeRealForwardForms, Length45ScalesZ3OfTheRealColumnInDouble) {
+  // 32f: Re X[15] = (U_0 - 0.5*A)*s and Im X[15] = (r3*B)*s are scaled in
+  // double before their one rounding.
+  EXPECT_GT(told_apart(45, true, Alt::ScaledSingle, {30, 31}), 0);
+}
+
 TEST(CompositeRealForwardForms, Length48ScalesTheRealColumnsWeightedSumsInDouble) {
   // 32f: Re and Im of X[8] and X[16] are scaled in double before their one
   // rounding (Im X[16] subtracted from zero there).
@@ -779,6 +881,12 @@ TEST(CompositeRealForwardForms, TableConstantsAreTheNearestDoubles) {
   EXPECT_EQ(sin_pi(1, 8), 0.38268343236508978);
   EXPECT_EQ(cos_pi(1, 8), 0.92387953251128674);
   EXPECT_EQ(sin_pi(1, 3), 0.86602540378443860);
+  EXPECT_EQ(cos_pi(1, 9), 0.93969262078590843);
+  EXPECT_EQ(sin_pi(1, 9), 0.34202014332566871);
+  EXPECT_EQ(cos_pi(2, 9), 0.76604444311897801);
+  EXPECT_EQ(sin_pi(2, 9), 0.64278760968653936);
+  EXPECT_EQ(cos_pi(4, 9), 0.17364817766693036);
+  EXPECT_EQ(sin_pi(4, 9), 0.98480775301220802);
   const double c11[] = {0.84125353283118121, 0.41541501300188644, 0.14231483827328514, 0.6548607339452851,
                         0.95949297361449737};
   const double s11[] = {0.54064081745559756, 0.90963199535451833, 0.98982144188093268, 0.75574957435425827,
