@@ -35,7 +35,7 @@ namespace {
 using qfxtest::same_bits;
 using Fmt = qfxtest::Packed;
 const Fmt kFormats[] = {Fmt::CCS, Fmt::Pack, Fmt::Perm};
-const int kLengths[] = {40, 42, 44, 45, 48};
+const int kLengths[] = {40, 42, 44, 45, 48, 50};
 
 typedef QfxStatus(QFXSYN_CALL* Fn32)(const Qfx32f*, Qfx32f*, int32_t);
 typedef QfxStatus(QFXSYN_CALL* Fn64)(const Qfx64f*, Qfx64f*, int32_t);
@@ -522,6 +522,148 @@ std::vector<E> steps48(const std::vector<E>& x, const Rule<E>& r, Alt alt) {
   return out;
 }
 
+// ---------------------------------------------------------------- length 50
+
+// A value as the kernels carry it where the sign in which it is held is
+// theirs to choose (the twiddles of the 25-point module with their
+// constants held as magnitudes, and the sums after them): `v` stands for
+// the value, or for its negation when `neg`.
+template <class E>
+struct Held {
+  E v = E(0);
+  bool neg = false;
+};
+// One term of a sum: sign * value, or sign * k * value for a constant k.
+template <class E>
+struct Term {
+  Held<E> x;
+  double k = 0.0;  // 0: no product
+  int sign = +1;
+};
+// A sum in its written order by the sign rule of the kernels: the
+// magnitudes of two operands are added when their signs agree (the result
+// keeping that sign), else the negative one is subtracted from the positive
+// one (the result positive). With a product, one step: in double from the
+// widened values, rounded once.
+template <class E>
+Held<E> held_sum(const std::vector<Term<E>>& ts) {
+  bool product = false;
+  for (const Term<E>& t : ts) product = product || t.k != 0.0;
+  auto run = [&](auto zero) {
+    using A = decltype(zero);
+    A acc = zero;
+    int sg = 0;
+    for (size_t i = 0; i < ts.size(); ++i) {
+      const Term<E>& t = ts[i];
+      const A m = t.k != 0.0 ? static_cast<A>(std::fabs(t.k) * static_cast<double>(t.x.v)) : static_cast<A>(t.x.v);
+      const int e = t.sign * (t.x.neg ? -1 : 1) * (t.k < 0 ? -1 : 1);
+      if (i == 0) {
+        acc = m, sg = e;
+      } else if (e == sg) {
+        acc = acc + m;
+      } else if (sg > 0) {
+        acc = acc - m;
+      } else {
+        acc = m - acc, sg = +1;
+      }
+    }
+    return Held<E>{static_cast<E>(acc), sg < 0};
+  };
+  return product ? run(0.0) : run(E(0));
+}
+template <class E>
+struct HeldC {
+  Held<E> re, im;
+};
+
+// GoodThomas_R 25 x 2: CooleyTukey_25_R with the root w25^2 on the even
+// and the odd samples, then the 2-point butterflies.
+template <class E>
+std::vector<E> steps50(const std::vector<E>& x, const Rule<E>& r, Alt) {
+  using T = Term<E>;
+  const double c1 = cos_pi(1, 5), c2 = cos_pi(2, 5), s2 = sin_pi(4, 5), s1 = sin_pi(2, 5);
+  auto pos = [](E v) { return Held<E>{v, false}; };
+  // The 25-point module with the root w25^2: outputs 0..12.
+  auto module = [&](const E* y) {
+    // Stage 1: Z[c][k1], k1 = 0..2.
+    HeldC<E> Z[5][3];
+    for (int c = 0; c < 5; ++c) {
+      Held<E> a[5];
+      for (int j = 0; j < 5; ++j) a[j] = pos(y[c + 5 * j]);
+      const Held<E> p1 = held_sum<E>({{a[1]}, {a[4]}}), d1 = held_sum<E>({{a[1]}, {a[4], 0.0, -1}});
+      const Held<E> p2 = held_sum<E>({{a[2]}, {a[3]}}), d2 = held_sum<E>({{a[3]}, {a[2], 0.0, -1}});
+      Z[c][0] = {held_sum<E>({{p1}, {p2}, {a[0]}}), {}};
+      Z[c][1] = {held_sum<E>({{a[0]}, {p1, c1, -1}, {p2, c2}}), held_sum<E>({{d1, s2}, {d2, s1}})};
+      Z[c][1].im.neg = !Z[c][1].im.neg;  // -(s2*d1 + s1*d2)
+      Z[c][2] = {held_sum<E>({{p1, c2}, {p2, c1, -1}, {a[0]}}), held_sum<E>({{d1, s1}, {d2, s2, -1}})};
+    }
+    HeldC<E> Y[25];
+    // Column 0: the Z_0(0) term first in Y[0] and Re Y[10].
+    {
+      const Held<E> z0 = Z[0][0].re;
+      const Held<E> q1 = held_sum<E>({{Z[1][0].re}, {Z[4][0].re}}), e1 = held_sum<E>({{Z[1][0].re}, {Z[4][0].re, 0.0, -1}});
+      const Held<E> q2 = held_sum<E>({{Z[2][0].re}, {Z[3][0].re}}), e2 = held_sum<E>({{Z[3][0].re}, {Z[2][0].re, 0.0, -1}});
+      Y[0] = {held_sum<E>({{z0}, {q1}, {q2}}), {}};
+      Y[5] = {held_sum<E>({{z0}, {q1, c1, -1}, {q2, c2}}), held_sum<E>({{e1, s2}, {e2, s1}})};
+      Y[5].im.neg = !Y[5].im.neg;
+      Y[10] = {held_sum<E>({{z0}, {q1, c2}, {q2, c1, -1}}), held_sum<E>({{e1, s1}, {e2, s2, -1}})};
+    }
+    // Columns 1 and 2: twiddles w25^(2*c*k1), then the complex 5-point module.
+    for (int k1 = 1; k1 <= 2; ++k1) {
+      HeldC<E> t[5];
+      t[0] = Z[0][k1];
+      for (int c = 1; c < 5; ++c) {
+        const int e = (2 * c * k1) % 25;
+        const double co = cos_pi(2 * e, 25), si = sin_pi(2 * e, 25);
+        const HeldC<E>& u = Z[c][k1];
+        t[c] = {held_sum<E>({{u.re, co}, {u.im, si}}), held_sum<E>({{u.im, co}, {u.re, si, -1}})};
+      }
+      HeldC<E> Y0, R1, R2, E1, E2;
+      for (Held<E> HeldC<E>::*P : {&HeldC<E>::re, &HeldC<E>::im}) {
+        const Held<E> g0 = t[0].*P, g1 = t[1].*P, g2 = t[2].*P, g3 = t[3].*P, g4 = t[4].*P;
+        const Held<E> a0 = held_sum<E>({{g1}, {g4}}), a1 = held_sum<E>({{g3}, {g2}});
+        const Held<E> b0 = held_sum<E>({{g1}, {g4, 0.0, -1}}), b1 = held_sum<E>({{g3}, {g2, 0.0, -1}});
+        Y0.*P = held_sum<E>({{g0}, {a0}, {a1}});
+        R1.*P = held_sum<E>({{a0, c2}, {g0}, {a1, c1, -1}});  // (T0 + c2*P1) - c1*P2
+        R2.*P = held_sum<E>({{g0}, {a0, c1, -1}, {a1, c2}});  // (T0 - c1*P1) + c2*P2
+        E1.*P = held_sum<E>({{b0, s1}, {b1, s2, -1}});        // s1*M1 - s2*M2
+        E2.*P = held_sum<E>({{b0, s2}, {b1, s1}});            // s2*M1 + s1*M2
+      }
+      // A - i*B and A + i*B; with the root w5^2 output k is the plain one 2k mod 5.
+      auto minus_i = [](const HeldC<E>& A, const HeldC<E>& B) {
+        return HeldC<E>{held_sum<E>({{A.re}, {B.im}}), held_sum<E>({{A.im}, {B.re, 0.0, -1}})};
+      };
+      auto plus_i = [](const HeldC<E>& A, const HeldC<E>& B) {
+        return HeldC<E>{held_sum<E>({{A.re}, {B.im, 0.0, -1}}), held_sum<E>({{A.im}, {B.re}})};
+      };
+      const HeldC<E> out[5] = {Y0, minus_i(R2, E2), plus_i(R1, E1), minus_i(R1, E1), plus_i(R2, E2)};
+      for (int k2 = 0; k2 < 5; ++k2) Y[k1 + 5 * k2] = out[k2];
+    }
+    std::vector<HeldC<E>> half(13);
+    for (int k = 0; k <= 12; ++k) {
+      const int b = k % 5 <= 2 ? k : 25 - k;  // formed directly, or as the conjugate
+      half[k] = Y[b];
+      if (b != k) half[k].im.neg = !half[k].im.neg;
+    }
+    return half;
+  };
+  E ev[25], od[25];
+  for (int m = 0; m < 25; ++m) ev[m] = x[2 * m], od[m] = x[(2 * m + 25) % 50];
+  const std::vector<HeldC<E>> Ev = module(ev), Od = module(od);
+  std::vector<E> out(52, E(0));
+  auto put = [&](E& to, const Held<E>& h, bool conj) { to = h.neg != conj ? r.neg(h.v) : r.one(h.v); };
+  put(out[0], held_sum<E>({{Ev[0].re}, {Od[0].re}}), false);
+  put(out[50], held_sum<E>({{Ev[0].re}, {Od[0].re, 0.0, -1}}), false);
+  for (int q = 1; q <= 12; ++q) {
+    put(out[4 * q], held_sum<E>({{Ev[q].re}, {Od[q].re}}), false);
+    put(out[4 * q + 1], held_sum<E>({{Ev[q].im}, {Od[q].im}}), false);
+    const int k = 25 - 2 * q;
+    put(out[2 * k], held_sum<E>({{Ev[q].re}, {Od[q].re, 0.0, -1}}), false);
+    put(out[2 * k + 1], held_sum<E>({{Ev[q].im}, {Od[q].im, 0.0, -1}}), true);
+  }
+  return out;
+}
+
 template <class E>
 std::vector<E> steps(int n, const std::vector<E>& x, const Rule<E>& r, Alt alt = Alt::None) {
   switch (n) {
@@ -530,6 +672,7 @@ std::vector<E> steps(int n, const std::vector<E>& x, const Rule<E>& r, Alt alt =
     case 44: return steps44(x, r, alt);
     case 45: return steps45(x, r, alt);
     case 48: return steps48(x, r, alt);
+    case 50: return steps50(x, r, alt);
   }
   ADD_FAILURE() << "no steps of length " << n;
   return {};
@@ -699,6 +842,8 @@ TEST(CompositeRealForwardValues, ConstantAndAlternatingInputsGiveTheStatedValues
       {45, -3.0, false, {{0, -135.0}}},
       {48, 1.0, false, {{0, 48.0}}},
       {48, 1.0, true, {{48, 48.0}}},
+      {50, 1.0, false, {{0, 50.0}}},
+      {50, 1.0, true, {{50, 50.0}}},
   };
   for (const Stated& c : cases)
     for (bool f32 : {false, true}) {
