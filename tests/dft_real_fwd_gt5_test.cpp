@@ -142,12 +142,13 @@ void store(std::vector<E>& out, int n, int k, const Bin<E>& z, const Rule<E>& r,
 // single precision (ScaledSingle); Re Y[1] and Re Y[3] of the 8-point
 // modules from the standalone orientation g1 - g3 (StandaloneTwiddle);
 // column 2 of stage 2 on the true imaginary parts, in the form of columns
-// 1 and 3 (TrueImag). 44: column 3 of stage 2 on the true imaginary parts,
+// 1 and 3 (TrueImag). 42: Im Y[3] of the 7-point modules as the negated
+// standalone sum -((s2*e3 - s3*e1) - s1*e2) (StandaloneIm3). 44: column 3 of stage 2 on the true imaginary parts,
 // in the form of the other complex columns (TrueImag). 45: Re and Im of
 // X[15] rounded before a scaling in single precision (ScaledSingle). 48: Re and Im of
 // X[8] and X[16] rounded before a scaling in single precision
 // (ScaledSingle); columns 3, 6 and 7 on the true imaginary parts (TrueImag).
-enum class Alt { None, ScaledSingle, StandaloneTwiddle, TrueImag };
+enum class Alt { None, ScaledSingle, StandaloneTwiddle, TrueImag, StandaloneIm3 };
 
 // ---------------------------------------------------------------- length 40
 
@@ -248,7 +249,7 @@ void three_point_root2(const Bin<E> y[3], Bin<E> Z[3], double h) {
 // GoodThomas_R 7 x 3 x 2: DirectSymmetric_7_R with the root w7^6, the
 // 3-point modules with the root w3^2, the 2-point butterflies.
 template <class E>
-std::vector<E> steps42(const std::vector<E>& x, const Rule<E>& r, Alt) {
+std::vector<E> steps42(const std::vector<E>& x, const Rule<E>& r, Alt alt) {
   auto D = [](E v) { return Rule<E>::D(v); };
   auto step = [](double v) { return Rule<E>::step(v); };
   const double c1 = cos_pi(2, 7), c2 = cos_pi(3, 7), c3 = cos_pi(1, 7), s1 = sin_pi(2, 7), s2 = sin_pi(4, 7),
@@ -268,7 +269,8 @@ std::vector<E> steps42(const std::vector<E>& x, const Rule<E>& r, Alt) {
       Y[2][m][q] = {one(step(x0 - c2 * D(a1) - c3 * D(a2) + c1 * D(a3))),
                     one(step(s2 * D(e1) + s3 * D(e2) + s1 * D(e3)))};
       Y[3][m][q] = {one(step(x0 - c3 * D(a1) + c1 * D(a2) - c2 * D(a3))),
-                    one(step(s3 * D(e1) + s1 * D(e2) - s2 * D(e3)))};
+                    one(alt == Alt::StandaloneIm3 ? E(-step(s2 * D(e3) - s3 * D(e1) - s1 * D(e2)))
+                                                  : step(s3 * D(e1) + s1 * D(e2) - s2 * D(e3)))};
     }
   // Stage 2: Z[k1][k2][q]; column 0 real (Z[0][2] not formed).
   Bin<E> Z[4][3][2];
@@ -980,6 +982,16 @@ TEST(CompositeRealForwardForms, Length40Column2RunsOnTheCarriedImaginaryParts) {
   // the column's bins 2, 6, 10, 14, 18 only).
   for (bool f32 : {false, true}) {
     EXPECT_GT(told_apart(40, f32, Alt::TrueImag, {5, 13, 21, 29, 37}), 0) << (f32 ? "32f" : "64f");
+  }
+}
+
+TEST(CompositeRealForwardForms, Length42ImY3AddsThePositiveProductsFirst) {
+  // Im Y[3] = (s3*e1 + s1*e2) - s2*e3 is the negation of the standalone
+  // 7-point sum (s2*e3 - s3*e1) - s1*e2 only up to rounding: the two
+  // associations give other bits for some inputs, which reach the outputs
+  // of column 3.
+  for (bool f32 : {false, true}) {
+    EXPECT_GT(told_apart(42, f32, Alt::StandaloneIm3, {}), 0) << (f32 ? "32f" : "64f");
   }
 }
 
