@@ -866,6 +866,28 @@ TEST(CompositeRealForwardValues, ConstantAndAlternatingInputsGiveTheStatedValues
     }
 }
 
+TEST(CompositeRealForwardValues, ConstantInputAtFlag4GivesTheStatedBinZero) {
+  // x = 1 at flag 4: Re X[0] = N*s with s the stored 1/sqrt(N) of the
+  // element precision, as the kernels' documentation prints it.
+  struct Printed {
+    int n;
+    double f64;
+    float f32;
+  };
+  const Printed cases[] = {{40, 6.324555320336759, 0.0f},
+                           {42, 6.4807406984078604, 6.480741024017334f},
+                           {45, 6.7082039324993694, 6.7082042694091797f},
+                           {48, 6.9282032302755105, 6.92820311f},
+                           {50, 7.0710678118654755, 7.07106829f}};
+  for (const Printed& c : cases) {
+    const std::vector<double> x(c.n, 1.0);
+    EXPECT_EQ(ccs(c.n, false, x, 4)[0], c.f64) << "length " << c.n << " 64f";
+    if (c.f32 != 0.0f) {
+      EXPECT_EQ(static_cast<float>(ccs(c.n, true, x, 4)[0]), c.f32) << "length " << c.n << " 32f";
+    }
+  }
+}
+
 TEST(CompositeRealForwardValues, Length42Column0IsTheSixPointKernel) {
   // On column 0, stages 2 and 3 are the real forward kernel of length 6 on
   // the six class sums Y_(m,q)[0], taken in the order (2*m + 3*q) mod 6: its
