@@ -582,7 +582,6 @@ struct HeldC {
 // and the odd samples, then the 2-point butterflies.
 template <class E>
 std::vector<E> steps50(const std::vector<E>& x, const Rule<E>& r, Alt) {
-  using T = Term<E>;
   const double c1 = cos_pi(1, 5), c2 = cos_pi(2, 5), s2 = sin_pi(4, 5), s1 = sin_pi(2, 5);
   auto pos = [](E v) { return Held<E>{v, false}; };
   // The 25-point module with the root w25^2: outputs 0..12.
