@@ -74,12 +74,16 @@ if [ "$do_build" = 1 ]; then
   # ---- the cross build
   wine=()
   [ -n "$vm" ] && wine=(-DQFX_WINE=/usr/bin/wine)
+  # QFX_PREGENERATED_DIR: a native build's generated files, taken instead of
+  # running the generator again (the test command passes them).
+  pregen="${QFX_PREGENERATED_DIR:-}"
   if [ ! -f "$build/CMakeCache.txt" ]; then
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
           -DCMAKE_TOOLCHAIN_FILE="$root/cmake/i686-w64-mingw32.cmake" -DQFX_HOST_GENERATOR="$gen" \
-          -DQFX_NATIVE_HASHES="${QFX_NATIVE_HASHES:-}" "${wine[@]}"
+          -DQFX_NATIVE_HASHES="${QFX_NATIVE_HASHES:-}" -DQFX_PREGENERATED_DIR="$pregen" "${wine[@]}"
   else
-    cmake "$build" -DQFX_HOST_GENERATOR="$gen" -DQFX_NATIVE_HASHES="${QFX_NATIVE_HASHES:-}" >/dev/null
+    cmake "$build" -DQFX_HOST_GENERATOR="$gen" -DQFX_NATIVE_HASHES="${QFX_NATIVE_HASHES:-}" \
+          -DQFX_PREGENERATED_DIR="$pregen" >/dev/null
   fi
   cmake --build "$build" -j "$jobs"
 
@@ -89,8 +93,9 @@ if [ "$do_build" = 1 ]; then
   rm -rf "$dist"
   mkdir -p "$dist/bin" "$dist/lib" "$dist/include"
   cp "$build/qfxsynq5-7.0.dll" "$build/qfxcore-7.0.dll" "$dist/bin/"
-  cp "$build/libqfxsynq5-7.0.dll.a" "$build/generated/qfxsyn.def" "$dist/lib/"
-  cp "$build/generated/include/qfxsyn.h" "$dist/include/"
+  generated="${pregen:-$build/generated}"
+  cp "$build/libqfxsynq5-7.0.dll.a" "$generated/qfxsyn.def" "$dist/lib/"
+  cp "$generated/include/qfxsyn.h" "$dist/include/"
   echo "distribution folder: $dist"
 fi
 

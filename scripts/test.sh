@@ -51,9 +51,10 @@ stage "sanitizer build" eval 'cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TY
 stage "sanitizer tests" env ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
 if [ -f scripts/build-windows.sh ]; then
-  # The native generator serves the cross build; the native results are the
-  # reference for the Windows ones.
-  export QFX_HOST_GENERATOR="$PWD/build/qfxgen" QFX_NATIVE_HASHES="$PWD/build/result_hashes.txt"
+  # The native generator and its generated files serve the cross build; the
+  # native results are the reference for the Windows ones.
+  export QFX_HOST_GENERATOR="$PWD/build/qfxgen" QFX_NATIVE_HASHES="$PWD/build/result_hashes.txt" \
+    QFX_PREGENERATED_DIR="$PWD/build/generated"
   stage "Windows build" bash scripts/build-windows.sh --no-test
   stage "Windows VM setup" bash scripts/build-windows.sh --machine
   stage "Windows tests" bash scripts/build-windows.sh --test-only
