@@ -34,6 +34,8 @@
 // (-h, +h). Table: (1, 1), 0.5, sin(pi/3), cos(pi/9), sin(pi/9),
 // cos(2pi/9), sin(2pi/9), the sign mask, (-h, +h), 1/6, 1/36; the same in
 // both directions.
+#include "dft_complex/length_36.h"
+
 #include <string>
 #include <vector>
 
@@ -185,22 +187,9 @@ KernelSpec length36_64(Direction dir) {
   return expect_counts(complex_kernel(d, "dft_complex/length_36.cpp"), 464, 160 + 72);
 }
 
-KernelSpec length36_32(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 36;
-  d.dir = dir;
-  d.prec = Prec::F32;
-  d.paths = Paths::UnalignedTwin;
-  d.scheme = "GoodThomas_4x9 (Butterflies_4, CooleyTukey_3x3)";
-  const int r = root_power(4, dir, 9);
-  d.constants = {lanes4("half", 0.5f), lanes4("h", sin2pi_f32(1, 3))};
-  for (int cm : {1, 2, 4}) {
-    const int e = r * cm % 9;
-    d.constants.push_back(lanes4(tw(e, "r"), cos2pi_f32(e, 9)));
-    d.constants.push_back(lanes4(tw(e, "i"), -sin2pi_f32(e, 9)));
-  }
-  d.printed_rsqrt = "0.16666667";
-  d.printed_recip = "0.027777778";
+}  // namespace
+
+GoodThomasForm good_thomas_4x9_f32() {
   GtModule nine;
   nine.kind = GtModule::Kind::Custom;
   nine.p = 9;
@@ -213,7 +202,33 @@ KernelSpec length36_32(Direction dir) {
   f.second = nine;
   f.columns = {{0, 1, 2, 3}, {4, 5, 6, 7}, {8}};
   f.rows = {{0, 1, 2, 3}};
-  set_good_thomas(d, f);
+  return f;
+}
+
+std::vector<TableEntry> good_thomas_4x9_f32_constants(Direction dir) {
+  const int r = root_power(4, dir, 9);
+  std::vector<TableEntry> t = {lanes4("half", 0.5f), lanes4("h", sin2pi_f32(1, 3))};
+  for (int cm : {1, 2, 4}) {
+    const int e = r * cm % 9;
+    t.push_back(lanes4(tw(e, "r"), cos2pi_f32(e, 9)));
+    t.push_back(lanes4(tw(e, "i"), -sin2pi_f32(e, 9)));
+  }
+  return t;
+}
+
+namespace {
+
+KernelSpec length36_32(Direction dir) {
+  ComplexKernelDecl d;
+  d.length = 36;
+  d.dir = dir;
+  d.prec = Prec::F32;
+  d.paths = Paths::UnalignedTwin;
+  d.scheme = "GoodThomas_4x9 (Butterflies_4, CooleyTukey_3x3)";
+  d.constants = good_thomas_4x9_f32_constants(dir);
+  d.printed_rsqrt = "0.16666667";
+  d.printed_recip = "0.027777778";
+  set_good_thomas(d, good_thomas_4x9_f32());
   // 128 four-lane additions (48 in the 4-point stage, 80 in the 9-point
   // module), 40 products by transform constants and 18 by s.
   return expect_counts(complex_kernel(d, "dft_complex/length_36.cpp"), 4 * 128, 4 * (40 + 18));

@@ -1,0 +1,22 @@
+// The single-precision form of the complex DFT of length 36, GoodThomas_4x9,
+// as a value: the single-precision Rader kernel of 37 runs it unscaled on
+// values in registers (good_thomas_f32 with a LaneSource) as its inner DFT,
+// which then equals the kernel of length 36 at flag 2 bit for bit.
+#ifndef QFX_DFT_COMPLEX_LENGTH_36_H
+#define QFX_DFT_COMPLEX_LENGTH_36_H
+
+#include <vector>
+
+#include "schemes/good_thomas_composite.h"
+
+namespace qfxgen {
+
+// The form; its modules name the entries of good_thomas_4x9_f32_constants.
+GoodThomasForm good_thomas_4x9_f32();
+// The transform constants of the kernel of length 36 in its table order
+// (the twiddles' imaginary parts differ by direction).
+std::vector<TableEntry> good_thomas_4x9_f32_constants(Direction dir);
+
+}  // namespace qfxgen
+
+#endif
