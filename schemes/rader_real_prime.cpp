@@ -76,6 +76,28 @@ bool is_name(const std::string& t) {
   return true;
 }
 
+// A formula "c*(u + v)" or "c*(u - v)": a constant times the sum or
+// difference of two values. In single precision the sum is formed in double
+// from the two widened values inside the step of the product and not
+// rounded before it; the product is rounded once. Returns -1 for any other
+// formula.
+int product_of_sum(RealKernel& K, const std::string& formula, const Bindings& b) {
+  const size_t star = formula.find('*');
+  if (star == std::string::npos || formula.back() != ')' || formula.compare(star, 2, "*(") != 0) return -1;
+  const std::string c = trim(formula.substr(0, star));
+  const std::string inner = formula.substr(star + 2, formula.size() - star - 3);
+  if (!K.has_constant(c)) return -1;
+  const size_t op = inner.find_first_of("+-");
+  if (op == std::string::npos) return -1;
+  const std::string u = trim(inner.substr(0, op)), v = trim(inner.substr(op + 1));
+  if (!b.count(u) || !b.count(v))
+    throw std::runtime_error(K.spec().name + ": '" + formula + "' is no product of a sum of two values");
+  Graph& g = K.graph();
+  const int wu = K.widen(b.at(u)).node, wv = K.widen(b.at(v)).node;
+  const int sum = inner[op] == '+' ? g.add(wu, wv) : g.sub(wu, wv);
+  return K.round(Wide{g.mul(sum, g.constant(c))});
+}
+
 }  // namespace
 
 RealSpectrum rader_real_prime_module(RealKernel& K, const RaderRealForm& f, const std::vector<HeldValue>& x,
@@ -96,7 +118,8 @@ RealSpectrum rader_real_prime_module(RealKernel& K, const RaderRealForm& f, cons
     const std::string name = trim(line.substr(0, eq)), formula = trim(line.substr(eq + 1));
     if (!is_name(name) || K.has_constant(name) || b.count(name))
       throw std::runtime_error(what + "'" + name + "' is no new value name");
-    const int v = K.value(formula, b);
+    int v = product_of_sum(K, formula, b);
+    if (v < 0) v = K.value(formula, b);
     // A value that is another one under a new name gets no label of its own.
     b[name] = is_name(formula) ? v : K.label(v, name);
   }

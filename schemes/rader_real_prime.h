@@ -16,7 +16,10 @@
 // values in the order it forms them, each a formula over the inputs x0 ..
 // x(p-1), the Rader-ordered a0 .. a(L-1), the earlier values and the table
 // constants. A formula with a product is one DoubleProductRule step; one
-// without is a plain sum in the element precision. The outputs are formulas
+// without is a plain sum in the element precision; "c*(u + v)" and
+// "c*(u - v)" take the sum or difference of two values into the step of the
+// product by c (in single precision formed in double, not rounded before
+// the product). The outputs are formulas
 // "(sum)*s" or "0 - s*(sum)"; one whose sum has products is, as the last
 // stage of a kernel, a step scaled in double before its one rounding.
 #ifndef QFX_SCHEMES_RADER_REAL_PRIME_H

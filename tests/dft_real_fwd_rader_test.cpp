@@ -85,7 +85,9 @@ using Rule = qfxtest::StepRule<E>;
 // Alternatives to the written forms, for the tests that tell them apart.
 // 17: Im X[3], X[5], X[6], X[7] rounded before they are scaled in single
 // precision.
-enum class Alt { None, ScaledSingle };
+// 19: the sums P2i + F84 and P1r + R57 rounded to single before their
+// product by q.
+enum class Alt { None, ScaledSingle, SumRounded };
 
 // ---------------------------------------------------------------- length 17
 
@@ -170,12 +172,114 @@ std::vector<E> steps17(const std::vector<E>& x, const Rule<E>& rl, Alt alt = Alt
   return out;
 }
 
+// ---------------------------------------------------------------- length 19
+
+struct Constants19 {
+  double h = 0.5, q = 0.8660254037844386, s10 = 0.17364817766693036, c10 = 0.98480775301220802,
+         s20 = 0.34202014332566871, c20 = 0.93969262078590843, R0 = 0.055555555555555552,
+         R1 = 0.095128106522150105, I1 = 0.47488792844636335, R2 = 0.32553565392043055, I2 = 0.35860066823859316,
+         I3 = 0.047335723472012446, R3 = 0.4820033511480486, R4 = 0.36625249372335184, I4 = 0.31690221216645675,
+         I5 = 0.3712153751939134, R5 = 0.31107402086032515, R6 = 0.14809047148830959, I6 = 0.4611259193419277,
+         R7 = 0.48361283902825675, I7 = 0.026201587005319649, R8 = 0.45767512110071734,
+         I8 = 0.15843416538111837, I9 = 0.24216105241892633, qI6 = 0.39934676049356338,
+         qR6 = 0.1282501103672912, c40 = 0.76604444311897801, s40 = 0.64278760968653936,
+         qc40 = 0.66341394816893839, qs40 = 0.55667039922641937, qs10 = 0.1503837331804353,
+         qc10 = 0.85286853195244317, qR3 = 0.41742714680344134, qI3 = 0.04099393903327811,
+         qc20 = 0.81379768134937369, qs20 = 0.2961981327260238;
+};
+
+template <class E>
+std::vector<E> steps19(const std::vector<E>& x, const Rule<E>& rl, Alt alt = Alt::None) {
+  const Constants19 c;
+  auto D = [](E v) { return Rule<E>::D(v); };
+  auto step = [](double v) { return Rule<E>::step(v); };
+  // Stage F1 on the cosets (n; 7n, 11n).
+  E cs[19], r[19], t[19];
+  for (int n : {1, 4, 16, 18, 15, 3}) {
+    const E v = x[7 * n % 19], w = x[11 * n % 19];
+    const E u = v + w, d = v - w;
+    cs[n] = x[n] + u;
+    r[n] = step(D(x[n]) - c.h * D(u));
+    t[n] = step(c.q * D(d));
+  }
+  // Stage F2 on the halves.
+  struct F2 {
+    E S, R, T, U0r, U0i, U1r, U1i, U2r, U2i;
+  };
+  auto half = [&](int b0, int b1, int b2) {
+    F2 o;
+    const E e = cs[b1] + cs[b2];
+    o.S = cs[b0] + e;
+    o.R = step(D(cs[b0]) - c.h * D(e));
+    o.T = step(c.q * D(cs[b1] - cs[b2]));
+    const E m1r = step(c.s10 * D(r[b1]) + c.c10 * D(t[b1])), m1i = step(c.s10 * D(t[b1]) - c.c10 * D(r[b1]));
+    const E m2r = step(c.s20 * D(t[b2]) - c.c20 * D(r[b2])), m2n = step(c.s20 * D(r[b2]) + c.c20 * D(t[b2]));
+    const E sr = m1r + m2r, si = m1i - m2n, di = m1i + m2n, dr = m1r - m2r;
+    o.U0r = r[b0] + sr, o.U0i = si + t[b0];
+    const E hr = step(D(r[b0]) - c.h * D(sr)), hi = step(D(t[b0]) - c.h * D(si));
+    const E qdi = step(c.q * D(di)), qdr = step(c.q * D(dr));
+    o.U1r = hr + qdi, o.U1i = hi - qdr, o.U2r = hr - qdi, o.U2i = hi + qdr;
+    return o;
+  };
+  const F2 Q = half(1, 4, 16), N = half(18, 15, 3);
+  // Stage F3.
+  const E A0 = Q.S + N.S, A9 = Q.S - N.S;
+  const E A1r = Q.U2r - N.U2r, A1i = Q.U2i - N.U2i, A2r = Q.U0r + N.U0r, A2i = Q.U0i + N.U0i;
+  const E A3r = Q.R - N.R, A3i = Q.T - N.T, A4r = Q.U1r + N.U1r, A4i = Q.U1i + N.U1i;
+  const E A5r = Q.U1r - N.U1r, A5i = N.U1i - Q.U1i, A6r = Q.R + N.R, A6i = Q.T + N.T;
+  const E A7r = Q.U0r - N.U0r, A7i = Q.U0i - N.U0i, A8r = Q.U2r + N.U2r, A8i = Q.U2i + N.U2i;
+  const E X0 = A0 + x[0];
+  // Products.
+  const E y0 = step(D(x[0]) - c.R0 * D(A0));
+  const E P1r = step(c.R1 * D(A1r) + c.I1 * D(A1i)), P1i = step(c.R1 * D(A1i) - c.I1 * D(A1r));
+  const E P2r = step(c.R2 * D(A2r) - c.I2 * D(A2i)), P2i = step(c.I2 * D(A2r) + c.R2 * D(A2i));
+  const E P3i = step(c.I3 * D(A3r) - c.R3 * D(A3i)), P3r = step(c.qR3 * D(A3r) + c.qI3 * D(A3i));
+  const E P4r = step(c.R4 * D(A4r) + c.I4 * D(A4i)), P4i = step(c.I4 * D(A4r) - c.R4 * D(A4i));
+  const E P5r = step(c.I5 * D(A5i) - c.R5 * D(A5r)), P5i = step(c.I5 * D(A5r) + c.R5 * D(A5i));
+  const E P6r = step(c.R6 * D(A6r) + c.I6 * D(A6i)), P6i = step(c.qI6 * D(A6r) - c.qR6 * D(A6i));
+  const E P7r = step(c.R7 * D(A7r) - c.I7 * D(A7i)), P7i = step(c.I7 * D(A7r) + c.R7 * D(A7i));
+  const E P8r = step(c.R8 * D(A8r) + c.I8 * D(A8i)), P8i = step(c.R8 * D(A8i) - c.I8 * D(A8r));
+  const E P9 = step(c.I9 * D(A9));
+  // Unfold, real parts.
+  const E G0 = y0 - P6r, Gh = step(D(y0) + c.h * D(P6r)), G1 = Gh - P6i, G2 = Gh + P6i;
+  const E E48 = P4r + P8r, D84 = step(c.q * D(P8r - P4r)), Es = P2r + E48, Eh = step(D(P2r) - c.h * D(E48));
+  const E F84 = P8i - P4i, S48 = step(c.q * D(P4i + P8i)), Fh = step(D(P2i) - c.h * D(F84));
+  const E K1 = Eh + S48, K2 = Eh - S48, K3 = Fh + D84, K4 = Fh - D84;
+  const E W1 = step(c.c40 * D(K1) + c.s40 * D(K4)), W2 = step(c.qc40 * D(K4) - c.qs40 * D(K1));
+  const E W3 = step(c.s10 * D(K2) + c.c10 * D(K3)), W4 = step(c.qs10 * D(K3) - c.qc10 * D(K2));
+  const E Zr1 = step(D(G0) - c.h * D(Es));
+  // ZZ: the sum in double inside the product by q (Alt::SumRounded: the sum
+  // rounded to single first).
+  const E ZZr1 = alt == Alt::SumRounded ? step(c.q * D(P2i + F84)) : step(c.q * (D(P2i) + D(F84)));
+  const E Zr2 = step(D(G2) - c.h * D(W1)), Zr4 = step(D(G1) - c.h * D(W3));
+  // Unfold, imaginary parts.
+  const E J57 = P5i + P7i, O57 = P5i - P7i, O = P1i + O57, Oh = step(D(P1i) - c.h * D(O57));
+  const E R57 = P5r - P7r, S57 = step(c.q * D(P5r + P7r)), Rh = step(D(P1r) - c.h * D(R57));
+  const E L1 = Oh - S57, L2 = Oh + S57, J = step(c.q * D(J57)), L3 = Rh - J, L4 = Rh + J;
+  const E M1 = step(c.c20 * D(L1) + c.s20 * D(L4)), M2 = step(c.c40 * D(L2) + c.s40 * D(L3));
+  const E M3 = step(c.qc20 * D(L4) - c.qs20 * D(L1)), M4 = step(c.qc40 * D(L3) - c.qs40 * D(L2));
+  const E Z3 = step(c.h * D(P3i) + D(P9)), Z0 = P3i - P9, Z1 = P3r - Z3, Z2 = Z3 + P3r;
+  const E Zi1 = step(D(Z0) - c.h * D(O));
+  const E ZZi1 = alt == Alt::SumRounded ? step(c.q * D(P1r + R57)) : step(c.q * (D(P1r) + D(R57)));
+  const E Zi2 = step(c.h * D(M1) + D(Z1)), Zi4 = step(c.h * D(M2) + D(Z2));
+  std::vector<E> out(20, E(0));
+  out[0] = rl.one(X0);
+  out[2] = rl.one(G0 + Es), out[16] = rl.one(Zr1 + ZZr1), out[14] = rl.one(Zr1 - ZZr1);
+  out[4] = rl.one(G2 + W1), out[6] = rl.one(Zr2 + W2), out[10] = rl.one(Zr2 - W2);
+  out[8] = rl.one(G1 + W3), out[12] = rl.one(Zr4 + W4), out[18] = rl.one(Zr4 - W4);
+  out[3] = rl.one(O + Z0), out[15] = rl.one(Zi1 + ZZi1), out[17] = rl.neg(Zi1 - ZZi1);
+  out[5] = rl.one(M1 - Z1), out[7] = rl.neg(Zi2 + M3), out[11] = rl.neg(M3 - Zi2);
+  out[9] = rl.one(M2 - Z2), out[13] = rl.neg(Zi4 + M4), out[19] = rl.one(M4 - Zi4);
+  return out;
+}
+
 // ---------------------------------------------------------------- the lengths
 
 template <class E>
 std::vector<E> steps(int n, const std::vector<E>& x, const Rule<E>& r, Alt alt = Alt::None) {
   switch (n) {
     case 17: return steps17(x, r, alt);
+    case 19: return steps19(x, r, alt);
   }
   ADD_FAILURE() << "no steps of length " << n;
   return std::vector<E>(ccs_size(n));
@@ -188,6 +292,7 @@ struct Forms {
 };
 const Forms kForms[] = {
     {17, {2, 4, 6, 7, 8}, {3, 5, 6, 7}},
+    {19, {3, 5, 6, 8}, {}},
 };
 const Forms& forms(int n) {
   for (const Forms& f : kForms)
@@ -408,6 +513,32 @@ TEST(RaderRealForwardValues, Length17ConstantInputGivesExactZeros) {
       }
 }
 
+TEST(RaderRealForwardValues, Length19ConstantOneGivesExactZeros) {
+  // x = 1: Re X[0] = 19*s, every other element +0.0, in both precisions.
+  for (bool f32 : {false, true})
+    for (int32_t flag : qfxtest::kFlags) {
+      const std::vector<double> y = ccs(19, f32, std::vector<double>(19, 1.0), flag);
+      const double want = f32 ? static_cast<double>(19.0f * scale<float>(19, flag)) : 19.0 * scale<double>(19, flag);
+      EXPECT_TRUE(same_bits(y[0], want)) << "flag " << flag;
+      for (int e = 1; e < 20; ++e) EXPECT_TRUE(positive_zero(y[e])) << "element " << e << ", flag " << flag;
+    }
+}
+
+TEST(RaderRealForwardValues, Length19ScalesOfTheFlags) {
+  // An impulse 1 at x[0] stores the scale itself: 64f 1/sqrt(19) is
+  // 0.22941573387056174, one unit below the double nearest to it, 1/19 is
+  // 0.052631578947368418; 32f 0.229415730 and 0.0526315793.
+  std::vector<double> x(19, 0.0);
+  x[0] = 1.0;
+  EXPECT_EQ(ccs(19, false, x, 4)[0], 0.22941573387056174);
+  EXPECT_EQ(std::nextafter(0.22941573387056174, 1.0), static_cast<double>(1.0L / sqrtl(19.0L)));
+  EXPECT_EQ(ccs(19, false, x, 1)[0], 0.052631578947368418);
+  EXPECT_EQ(ccs(19, true, x, 4)[0], static_cast<double>(0.229415730f));
+  EXPECT_EQ(ccs(19, true, x, 1)[0], static_cast<double>(0.0526315793f));
+  EXPECT_EQ(ccs(19, false, x, 2)[0], 1.0);
+  EXPECT_EQ(ccs(19, false, x, 8)[0], 1.0);
+}
+
 // ---------------------------------------------------------------- written forms
 
 // Finds inputs on which the written steps and an alternative form give
@@ -441,6 +572,13 @@ TEST(RaderRealForwardForms, Length17ScalesTheFourRotatedOutputsInDouble) {
   // rotation first and scaling in single precision gives other bits for
   // some inputs with flags 1 and 4.
   EXPECT_GT(told_apart(17, true, Alt::ScaledSingle, {7, 11, 13, 15}), 0);
+}
+
+TEST(RaderRealForwardForms, Length19FormsTheSumsOfItsZZProductsInDouble) {
+  // 32f: ZZ = q*(P2i + F84) and q*(P1r + R57) take the sums of the two
+  // single values in double inside the product step; a sum rounded to
+  // single first gives other bits in Re X[8], Re X[7], Im X[7], Im X[8].
+  EXPECT_GT(told_apart(19, true, Alt::SumRounded, {14, 15, 16, 17}), 0);
 }
 
 // ---------------------------------------------------------------- constants
@@ -488,6 +626,53 @@ TEST(RaderRealForwardConstants, Length17SpectrumAndTwiddles) {
     expect_printed(c.kr[k], fabsl(B.real()) / 8, 0, "kr" + std::to_string(k));
     expect_printed(c.ki[k], fabsl(B.imag()) / 8, 0, "ki" + std::to_string(k));
   }
+}
+
+TEST(RaderRealForwardConstants, Length19SpectrumTwiddlesAndProducts) {
+  // The spectrum constants are 2*|Re B[k]|/18 and 2*|Im B[k]|/18 (1/18 and
+  // sqrt(19)/18 for bins 0 and 9) with the signs their formulas name, eleven
+  // of them printed one unit from the nearest double; B[9] = -i*sqrt(19). The q-products are the double
+  // products of the stored values.
+  const Constants19 c;
+  const long double pi = acosl(-1.0L);
+  expect_printed(c.q, sqrtl(3.0L) / 2, 0, "q");
+  expect_printed(c.s10, sinl(pi / 18), 0, "s10");
+  expect_printed(c.c10, cosl(pi / 18), 0, "c10");
+  expect_printed(c.s20, sinl(pi / 9), 0, "s20");
+  expect_printed(c.c20, cosl(pi / 9), 0, "c20");
+  expect_printed(c.c40, cosl(2 * pi / 9), 0, "c40");
+  expect_printed(c.s40, sinl(2 * pi / 9), 0, "s40");
+  expect_printed(c.R0, 1.0L / 18, 0, "R0");
+  const qfxtest::Cx B9 = spectrum(19, 10, 9);
+  EXPECT_NEAR(static_cast<double>(B9.real()), 0.0, 1e-14);
+  EXPECT_NEAR(static_cast<double>(B9.imag()), -std::sqrt(19.0), 1e-14);
+  expect_printed(c.I9, sqrtl(19.0L) / 18, 1, "I9");
+  struct Bin {
+    int k;
+    double re, im;  // the stored magnitudes
+    int re_sign, im_sign;
+    int re_ulps, im_ulps;  // units the printed values lie from the nearest
+  };
+  const Bin bins[] = {{1, c.R1, c.I1, -1, -1, -1, -1}, {2, c.R2, c.I2, 1, 1, 0, 0},   {3, c.R3, c.I3, 1, 1, -1, -1},
+                      {4, c.R4, c.I4, 1, 1, -1, -1},   {5, c.R5, c.I5, -1, 1, 0, 0},  {6, c.R6, c.I6, -1, 1, 0, -1},
+                      {7, c.R7, c.I7, 1, -1, 0, -1},   {8, c.R8, c.I8, 1, -1, -1, -1}};
+  for (const Bin& b : bins) {
+    const qfxtest::Cx B = spectrum(19, 10, b.k);
+    EXPECT_EQ(B.real() < 0 ? -1 : 1, b.re_sign) << "Re B[" << b.k << "]";
+    EXPECT_EQ(B.imag() < 0 ? -1 : 1, b.im_sign) << "Im B[" << b.k << "]";
+    expect_printed(b.re, fabsl(B.real()) / 9, b.re_ulps, "Re " + std::to_string(b.k));
+    expect_printed(b.im, fabsl(B.imag()) / 9, b.im_ulps, "Im " + std::to_string(b.k));
+  }
+  EXPECT_EQ(c.qI6, c.q * c.I6);
+  EXPECT_EQ(c.qR6, c.q * c.R6);
+  EXPECT_EQ(c.qc40, c.q * c.c40);
+  EXPECT_EQ(c.qs40, c.q * c.s40);
+  EXPECT_EQ(c.qs10, c.q * c.s10);
+  EXPECT_EQ(c.qc10, c.q * c.c10);
+  EXPECT_EQ(c.qR3, c.q * c.R3);
+  EXPECT_EQ(c.qI3, c.q * c.I3);
+  EXPECT_EQ(c.qc20, c.q * c.c20);
+  EXPECT_EQ(c.qs20, c.q * c.s20);
 }
 
 }  // namespace
