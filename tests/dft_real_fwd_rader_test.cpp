@@ -273,6 +273,222 @@ std::vector<E> steps19(const std::vector<E>& x, const Rule<E>& rl, Alt alt = Alt
   return out;
 }
 
+// ---------------------------------------------------------------- held values
+
+// A value held as a magnitude node and a sign (neg: the value is -v), and a
+// sum of signed terms (c != 0: the product c*value) taken from left to
+// right: magnitudes are added where the effective signs agree, else the
+// negative one is subtracted from the positive one (the result positive).
+// With a product the sum is one step in double rounded once; without, a
+// sum in the element precision.
+template <class E>
+struct H {
+  E v;
+  bool neg = false;
+};
+template <class E>
+H<E> flip(H<E> h) {
+  h.neg = !h.neg;
+  return h;
+}
+template <class E>
+struct Tm {
+  H<E> h;
+  int sign = +1;
+  double c = 0;
+};
+template <class E>
+H<E> hsum(const std::vector<Tm<E>>& t) {
+  bool products = false;
+  for (const Tm<E>& x : t) products = products || x.c != 0;
+  auto run = [&](auto zero) {
+    using A = decltype(zero);
+    A acc = 0;
+    int sg = 0;
+    for (size_t i = 0; i < t.size(); ++i) {
+      const A m = t[i].c != 0 ? static_cast<A>(t[i].c * static_cast<double>(t[i].h.v)) : static_cast<A>(t[i].h.v);
+      const int e = t[i].sign * (t[i].h.neg ? -1 : 1);
+      if (i == 0) acc = m, sg = e;
+      else if (e == sg) acc = acc + m;
+      else if (sg > 0) acc = acc - m;
+      else acc = m - acc, sg = +1;
+    }
+    return H<E>{static_cast<E>(acc), sg < 0};
+  };
+  return products ? run(0.0) : run(E(0));
+}
+template <class E>
+Tm<E> tm(H<E> h, int sign = +1, double c = 0) {
+  return {h, sign, c};
+}
+
+// ---------------------------------------------------------------- length 29
+
+struct Constants29 {
+  double c3 = 0.90096886790241915, c1 = 0.62348980185873348, c2 = 0.22252093395631439, s3 = 0.43388373911755812,
+         s1 = 0.78183148246802980, s2 = 0.97492791218182362, k0 = 0.035714285714285712,
+         k14 = 0.19232731454051799;
+  double br[14] = {0,
+                   0.27681458846490870,
+                   0.21129297752958615,
+                   0.29302504444220384,
+                   0.32905927019721765,
+                   0.26862162181749166,
+                   0.13741940099767344,
+                   0.072741083406291943,
+                   0.32051157130472302,
+                   0.035220206650882144,
+                   0.37569917287106031,
+                   0.25511870438911255,
+                   0.087048276593039819,
+                   0.099937303109461403};
+  double bi[14] = {0,
+                   0.26708213584302604,
+                   0.32142566997698113,
+                   0.24918970083675979,
+                   0.19919633623825483,
+                   0.27532091814028564,
+                   0.35927022128602593,
+                   0.37771406971192939,
+                   0.21267702351981235,
+                   0.38303879792644835,
+                   0.082518574742117906,
+                   0.28787780453569184,
+                   0.37467556794599111,
+                   0.37144544568573862};
+  // Signs of Re B[k] and Im B[k].
+  int rs[14] = {0, 1, 1, 1, 1, 1, 1, -1, -1, 1, 1, -1, 1, -1};
+  int is[14] = {0, -1, 1, 1, 1, -1, 1, 1, 1, -1, -1, -1, 1, 1};
+};
+
+template <class E>
+std::vector<E> steps29(const std::vector<E>& x, const Rule<E>& rl, Alt = Alt::None) {
+  const Constants29 c;
+  using V = H<E>;
+  auto P = [](E v) { return V{v, false}; };
+  E a[28];
+  for (int q = 0, n = 1; q < 28; ++q, n = n * 2 % 29) a[q] = x[n];
+  // Stage 1: U[c][k] for k = 0..3 (Im held as formed).
+  V Ur[4][4], Ui[4][4];
+  for (int row = 0; row < 4; ++row) {
+    E u[7];
+    for (int r = 0; r < 7; ++r) u[r] = a[(21 * row + 8 * r) % 28];
+    V sg[4], dl[4];
+    for (int r = 1; r <= 3; ++r) sg[r] = P(u[r] + u[7 - r]), dl[r] = P(u[r] - u[7 - r]);
+    const V u0 = P(u[0]);
+    Ur[row][0] = P(((sg[3].v + sg[1].v) + sg[2].v) + u[0]);
+    Ur[row][1] = hsum<E>({tm(u0), tm(sg[3], -1, c.c3), tm(sg[1], 1, c.c1), tm(sg[2], -1, c.c2)});
+    Ur[row][2] = hsum<E>({tm(sg[3], 1, c.c1), tm(sg[1], -1, c.c2), tm(sg[2], -1, c.c3), tm(u0)});
+    Ur[row][3] = hsum<E>({tm(u0), tm(sg[3], -1, c.c2), tm(sg[1], -1, c.c3), tm(sg[2], 1, c.c1)});
+    Ui[row][1] = flip(hsum<E>({tm(dl[3], 1, c.s3), tm(dl[1], 1, c.s1), tm(dl[2], 1, c.s2)}));
+    Ui[row][2] = flip(hsum<E>({tm(dl[3], -1, c.s1), tm(dl[1], 1, c.s2), tm(dl[2], -1, c.s3)}));
+    Ui[row][3] = flip(hsum<E>({tm(dl[3], 1, c.s2), tm(dl[1], 1, c.s3), tm(dl[2], -1, c.s1)}));
+  }
+  // Stage 2.
+  V Ar[15], Ai[15];
+  auto add = [](V p, V q) { return hsum<E>({tm(p), tm(q)}); };
+  auto sub = [](V p, V q) { return hsum<E>({tm(p), tm(q, -1)}); };
+  {
+    const V Ep = add(Ur[0][0], Ur[2][0]), Em = sub(Ur[0][0], Ur[2][0]);
+    const V Op = add(Ur[1][0], Ur[3][0]), Om = sub(Ur[1][0], Ur[3][0]);
+    Ar[0] = add(Ep, Op), Ar[14] = sub(Ep, Op), Ar[7] = Em, Ai[7] = flip(Om);
+  }
+  const int bins[4][4] = {{0, 0, 0, 0}, {4, 11, -10, -3}, {8, -13, -6, 1}, {12, -9, -2, 5}};
+  for (int k2 = 1; k2 <= 3; ++k2) {
+    const V Epr = add(Ur[0][k2], Ur[2][k2]), Emr = sub(Ur[0][k2], Ur[2][k2]);
+    const V Opr = add(Ur[1][k2], Ur[3][k2]), Omr = sub(Ur[1][k2], Ur[3][k2]);
+    const V Epi = add(Ui[0][k2], Ui[2][k2]), Emi = sub(Ui[0][k2], Ui[2][k2]);
+    const V Opi = add(Ui[1][k2], Ui[3][k2]), Omi = sub(Ui[1][k2], Ui[3][k2]);
+    const V re[4] = {add(Epr, Opr), add(Emr, Omi), sub(Epr, Opr), sub(Emr, Omi)};
+    const V im[4] = {add(Epi, Opi), sub(Emi, Omr), sub(Epi, Opi), add(Emi, Omr)};
+    for (int k1 = 0; k1 < 4; ++k1) {
+      const int b = bins[k2][k1], k = b < 0 ? -b : b;
+      Ar[k] = re[k1];
+      Ai[k] = b < 0 ? flip(im[k1]) : im[k1];
+    }
+  }
+  // Stage 3.
+  const E X0 = x[0] + Ar[0].v;
+  const V t0 = hsum<E>({tm(P(x[0])), tm(Ar[0], -1, c.k0)}), P14 = hsum<E>({tm(Ar[14], 1, c.k14)});
+  const V tp = add(t0, P14), tmn = sub(t0, P14);
+  V RP[14], IP[14];
+  for (int k = 1; k <= 13; ++k) {
+    RP[k] = hsum<E>({tm(Ar[k], c.rs[k], c.br[k]), tm(Ai[k], -c.is[k], c.bi[k])});
+    IP[k] = hsum<E>({tm(Ai[k], c.rs[k], c.br[k]), tm(Ar[k], c.is[k], c.bi[k])});
+  }
+  // Stage 4: the z values.
+  struct Z {
+    V z0, r[4], i[4];
+  };
+  Z ER, OR, EI, OI;
+  ER.z0 = tp, OR.z0 = tmn;
+  const int zk[4][2] = {{0, 0}, {4, 10}, {8, 6}, {12, 2}};
+  for (int j = 1; j <= 3; ++j) {
+    const int k = zk[j][0], m = zk[j][1];
+    ER.r[j] = add(RP[k], RP[m]), ER.i[j] = sub(IP[k], IP[m]);
+    OR.r[j] = sub(RP[k], RP[m]), OR.i[j] = add(IP[k], IP[m]);
+  }
+  EI.z0 = IP[7];
+  const int ek[4][2] = {{0, 0}, {11, 3}, {1, 13}, {5, 9}};
+  for (int j = 1; j <= 3; ++j) {
+    const int k = ek[j][0], m = ek[j][1];
+    EI.r[j] = add(IP[k], IP[m]), EI.i[j] = flip(sub(RP[k], RP[m]));
+  }
+  OI.z0 = flip(RP[7]);
+  const V N1r = flip(add(RP[11], RP[3])), N1i = flip(sub(IP[11], IP[3]));
+  const V N2r = add(RP[1], RP[13]), N2i = sub(IP[1], IP[13]);
+  const V N3r = add(RP[5], RP[9]), N3i = sub(IP[5], IP[9]);
+  OI.r[1] = hsum<E>({tm(N1r, 1, c.c1), tm(N1i, 1, c.s1)}), OI.i[1] = hsum<E>({tm(N1i, 1, c.c1), tm(N1r, -1, c.s1)});
+  OI.r[2] = hsum<E>({tm(N2r, -1, c.c2), tm(N2i, 1, c.s2)}), OI.i[2] = hsum<E>({tm(N2i, -1, c.c2), tm(N2r, -1, c.s2)});
+  OI.r[3] = hsum<E>({tm(N3r, -1, c.c3), tm(N3i, 1, c.s3)}), OI.i[3] = hsum<E>({tm(N3i, -1, c.c3), tm(N3r, -1, c.s3)});
+  // The real-output steps of length 7.
+  auto seven = [&](const Z& z, bool order213, bool s3_231) {
+    std::vector<V> y(7);
+    const int o[3] = {order213 ? 2 : 1, order213 ? 1 : 2, 3};
+    const double cs[4][4] = {{}, {0, c.c1, -c.c2, -c.c3}, {0, -c.c2, -c.c3, c.c1}, {0, -c.c3, c.c1, -c.c2}};
+    const double sn[4][4] = {{}, {0, c.s1, c.s2, c.s3}, {0, c.s2, -c.s3, -c.s1}, {0, c.s3, -c.s1, c.s2}};
+    y[0] = hsum<E>({tm(z.z0), tm(z.r[o[0]]), tm(z.r[o[1]]), tm(z.r[o[2]])});
+    for (int t = 1; t <= 3; ++t) {
+      std::vector<Tm<E>> R = {tm(z.z0)}, S;
+      for (int j : o) R.push_back(tm(z.r[j], cs[t][j] < 0 ? -1 : 1, std::fabs(cs[t][j])));
+      const int so[3] = {s3_231 && t == 3 ? 2 : 1, s3_231 && t == 3 ? 3 : 2, s3_231 && t == 3 ? 1 : 3};
+      for (int j : so) S.push_back(tm(z.i[j], sn[t][j] < 0 ? -1 : 1, std::fabs(sn[t][j])));
+      const V Rt = hsum<E>(R), St = hsum<E>(S);
+      y[t] = sub(Rt, St), y[7 - t] = add(Rt, St);
+    }
+    return y;
+  };
+  const std::vector<V> er = seven(ER, false, false), orr = seven(OR, false, false), ei = seven(EI, true, true),
+                       oi = seven(OI, true, false);
+  // The outputs: s*v, or 0 - s*v of the group value v (with v held
+  // negated, (+0.0) + s times its magnitude).
+  auto one = [&](V v) {
+    EXPECT_FALSE(v.neg) << "an output s*v of a value held negated";
+    return rl.one(v.v);
+  };
+  auto neg = [&](V v) { return v.neg ? E(0) + v.v * rl.s : rl.neg(v.v); };
+  struct Row {
+    const std::vector<V>* re;
+    int tr;
+    const std::vector<V>* im;
+    int ti;
+    bool negated;
+  };
+  const Row rows[15] = {{nullptr, 0, nullptr, 0, false}, {&er, 0, &ei, 0, false},  {&orr, 6, &oi, 0, false},
+                        {&orr, 2, &oi, 3, false},        {&er, 5, &ei, 5, true},   {&er, 6, &ei, 6, true},
+                        {&er, 1, &ei, 1, true},          {&er, 2, &ei, 2, false},  {&orr, 4, &oi, 5, true},
+                        {&er, 4, &ei, 4, true},          {&orr, 5, &oi, 6, true},  {&orr, 3, &oi, 4, false},
+                        {&orr, 0, &oi, 1, true},         {&er, 3, &ei, 3, true},   {&orr, 1, &oi, 2, false}};
+  std::vector<E> out(30, E(0));
+  out[0] = rl.one(X0);
+  for (int k = 1; k <= 14; ++k) {
+    const Row& w = rows[k];
+    out[2 * k] = one((*w.re)[w.tr]);
+    out[2 * k + 1] = w.negated ? neg((*w.im)[w.ti]) : one((*w.im)[w.ti]);
+  }
+  return out;
+}
+
 // ---------------------------------------------------------------- the lengths
 
 template <class E>
@@ -280,6 +496,7 @@ std::vector<E> steps(int n, const std::vector<E>& x, const Rule<E>& r, Alt alt =
   switch (n) {
     case 17: return steps17(x, r, alt);
     case 19: return steps19(x, r, alt);
+    case 29: return steps29(x, r, alt);
   }
   ADD_FAILURE() << "no steps of length " << n;
   return std::vector<E>(ccs_size(n));
@@ -293,6 +510,7 @@ struct Forms {
 const Forms kForms[] = {
     {17, {2, 4, 6, 7, 8}, {3, 5, 6, 7}},
     {19, {3, 5, 6, 8}, {}},
+    {29, {4, 5, 6, 8, 9, 10, 12, 13}, {}},
 };
 const Forms& forms(int n) {
   for (const Forms& f : kForms)
@@ -539,6 +757,21 @@ TEST(RaderRealForwardValues, Length19ScalesOfTheFlags) {
   EXPECT_EQ(ccs(19, false, x, 8)[0], 1.0);
 }
 
+TEST(RaderRealForwardValues, Length29ConstantInput) {
+  // x = 1: Re X[0] = s*(x[0] + A[0]) = 29*s exactly; the other outputs are
+  // rounding residues below 1e-15. Other constants c: residues below
+  // 2e-15*|c| (64f) and 2e-7*|c| (32f).
+  for (bool f32 : {false, true})
+    for (double c : {1.0, -0.3, 7.25}) {
+      const double cc = f32 ? static_cast<float>(c) : c;
+      const std::vector<double> y = ccs(29, f32, std::vector<double>(29, cc), 2);
+      if (c == 1.0) EXPECT_EQ(y[0], 29.0);
+      if (c == 1.0) EXPECT_EQ(ccs(29, f32, std::vector<double>(29, 1.0), 1)[0], 1.0);
+      const double bound = c == 1.0 ? 1e-15 : (f32 ? 2e-7 : 2e-15) * std::fabs(c);
+      for (int e = 2; e < 30; ++e) EXPECT_LT(std::fabs(y[e]), bound) << c << ", element " << e;
+    }
+}
+
 // ---------------------------------------------------------------- written forms
 
 // Finds inputs on which the written steps and an alternative form give
@@ -673,6 +906,32 @@ TEST(RaderRealForwardConstants, Length19SpectrumTwiddlesAndProducts) {
   EXPECT_EQ(c.qI3, c.q * c.I3);
   EXPECT_EQ(c.qc20, c.q * c.c20);
   EXPECT_EQ(c.qs20, c.q * c.s20);
+}
+
+TEST(RaderRealForwardConstants, Length29SpectrumAndTwiddles) {
+  // The beta_k = 2*B[k]/28 magnitudes with the signs of the table, ten of
+  // them printed one unit from the nearest double; B[14] = +sqrt(29).
+  const Constants29 c;
+  const long double pi = acosl(-1.0L);
+  expect_printed(c.c3, -cosl(6 * pi / 7), 0, "c3");
+  expect_printed(c.c1, cosl(2 * pi / 7), 0, "c1");
+  expect_printed(c.c2, -cosl(4 * pi / 7), 0, "c2");
+  expect_printed(c.s3, sinl(6 * pi / 7), 0, "s3");
+  expect_printed(c.s1, sinl(2 * pi / 7), 0, "s1");
+  expect_printed(c.s2, sinl(4 * pi / 7), 0, "s2");
+  expect_printed(c.k0, 1.0L / 28, 0, "k0");
+  const qfxtest::Cx B14 = spectrum(29, 15, 14);
+  EXPECT_NEAR(static_cast<double>(B14.real()), std::sqrt(29.0), 1e-14);
+  expect_printed(c.k14, sqrtl(29.0L) / 28, 0, "k14");
+  const int re_ulps[14] = {0, 0, -1, 0, -1, 0, 0, -1, -1, 0, -1, 0, 1, 0};
+  const int im_ulps[14] = {0, -1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, -1, -1};
+  for (int k = 1; k <= 13; ++k) {
+    const qfxtest::Cx B = spectrum(29, 15, k);
+    EXPECT_EQ(B.real() < 0 ? -1 : 1, c.rs[k]) << "Re B[" << k << "]";
+    EXPECT_EQ(B.imag() < 0 ? -1 : 1, c.is[k]) << "Im B[" << k << "]";
+    expect_printed(c.br[k], fabsl(B.real()) / 14, re_ulps[k], "Re beta " + std::to_string(k));
+    expect_printed(c.bi[k], fabsl(B.imag()) / 14, im_ulps[k], "Im beta " + std::to_string(k));
+  }
 }
 
 }  // namespace
