@@ -489,6 +489,136 @@ std::vector<E> steps29(const std::vector<E>& x, const Rule<E>& rl, Alt = Alt::No
   return out;
 }
 
+// ---------------------------------------------------------------- length 23
+
+struct Constants23 {
+  // |cos(2*pi*m/11)| and sin(2*pi*m/11), m = 1..5.
+  double cs[6] = {0, 0.84125353283118121, 0.41541501300188644, 0.14231483827328514, 0.6548607339452851,
+                  0.95949297361449737};
+  double sn[6] = {0, 0.54064081745559756, 0.90963199535451833, 0.98982144188093268, 0.75574957435425827,
+                  0.28173255684142967};
+  double k0 = 0.045454545454545456, k11 = 0.21799234196875997;
+  double br[11] = {0, 0.06955203016683642, 0.044530178691946067, 0.27718353274096963, 0.37256465572342584,
+                   0.43594373606982356, 0.1664104262200474, 0.17583093692664623, 0.0051342274353606459,
+                   0.028555549440596593, 0.4300007996022861};
+  double bi[11] = {0, 0.43040116139221868, 0.43370463199482034, 0.33652924658242556, 0.22644695169903334,
+                   0.0059752497506961677, 0.40297669246913193, 0.39895629616237027, 0.43595445213547385,
+                   0.43504853203320298, 0.071985810890020374};
+  int rs[11] = {0, 1, 1, 1, 1, 1, 1, 1, -1, -1, 1};
+  int is[11] = {0, -1, 1, 1, 1, 1, 1, -1, -1, 1, -1};
+  double cA = 0.30901699437494745, cB = 0.80901699437494745, sA = 0.95105651629515353, sB = 0.58778525229247314,
+         r0 = 0.10000000000000001, i0 = 0.33166247903554003;
+  // rho_k = 2*|Re B11[k]|/10, sigma_k = 2*|Im B11[k]|/10.
+  double rho[5] = {0, 0.19106037559687397, 0.52722111286496698, 0.50825560494310029, 0.4140324199662142};
+  double sig[5] = {0, 0.63521329715047803, 0.40253931255148939, 0.42623495873042039, 0.51824430070857552};
+};
+
+// The inverse DFT of length 11 with real output (Rader for 11, generator 2)
+// on D and the pairs (a_j, b_j); `sine`: F1 as (T- + cA*h3) - cB*h1.
+template <class E>
+std::vector<H<E>> inverse11(const Constants23& c, H<E> D, const H<E>* a, const H<E>* b, bool sine) {
+  auto add = [](H<E> p, H<E> q) { return hsum<E>({tm(p), tm(q)}); };
+  auto sub = [](H<E> p, H<E> q) { return hsum<E>({tm(p), tm(q, -1)}); };
+  const H<E> p = add(a[2], a[5]), m = sub(a[2], a[5]), pp = add(a[3], a[4]), mp = sub(a[3], a[4]);
+  const H<E> q = sub(b[5], b[2]), r = add(b[2], b[5]), qp = add(b[3], b[4]), rp = sub(b[3], b[4]);
+  const H<E> R0 = hsum<E>({tm(a[1]), tm(p), tm(pp)});
+  const H<E> R1 = hsum<E>({tm(a[1]), tm(p, 1, c.cA), tm(pp, -1, c.cB)});
+  const H<E> R2 = hsum<E>({tm(a[1]), tm(p, -1, c.cB), tm(pp, 1, c.cA)});
+  const H<E> R3 = hsum<E>({tm(m, 1, c.sA), tm(mp, -1, c.sB)}), R4 = hsum<E>({tm(m, 1, c.sB), tm(mp, 1, c.sA)});
+  const H<E> I0 = hsum<E>({tm(b[1]), tm(q), tm(qp)});
+  const H<E> I1 = hsum<E>({tm(b[1]), tm(q, 1, c.cA), tm(qp, -1, c.cB)});
+  const H<E> I2 = hsum<E>({tm(b[1]), tm(q, -1, c.cB), tm(qp, 1, c.cA)});
+  const H<E> I3 = hsum<E>({tm(r, 1, c.sA), tm(rp, 1, c.sB)}), I4 = hsum<E>({tm(rp, 1, c.sA), tm(r, -1, c.sB)});
+  const H<E> P1 = hsum<E>({tm(R1, 1, c.rho[2]), tm(R3, 1, c.sig[2])});
+  const H<E> P2 = hsum<E>({tm(R3, 1, c.rho[2]), tm(R1, -1, c.sig[2])});
+  const H<E> P3 = hsum<E>({tm(R2, 1, c.rho[4]), tm(R4, 1, c.sig[4])});
+  const H<E> P4 = hsum<E>({tm(R4, 1, c.rho[4]), tm(R2, -1, c.sig[4])});
+  const H<E> Q1 = hsum<E>({tm(I1, 1, c.rho[3]), tm(I3, 1, c.sig[3])});
+  const H<E> Q2 = hsum<E>({tm(I1, 1, c.sig[3]), tm(I3, -1, c.rho[3])});
+  const H<E> Q3 = hsum<E>({tm(I2, 1, c.rho[1]), tm(I4, 1, c.sig[1])});
+  const H<E> Q4 = hsum<E>({tm(I4, 1, c.rho[1]), tm(I2, -1, c.sig[1])});
+  const H<E> T = hsum<E>({tm(D), tm(R0, -1, c.r0)}), U = hsum<E>({tm(I0, 1, c.i0)});
+  const H<E> Tp = add(T, U), Tm_ = sub(T, U);
+  const H<E> h1 = add(P1, Q2), h2 = sub(P1, Q2), h3 = add(P3, Q4), h4 = sub(P3, Q4);
+  const H<E> h5 = sub(P2, Q1), h6 = add(P2, Q1), h7 = sub(P4, Q3), h8 = add(P4, Q3);
+  const H<E> F1 = sine ? hsum<E>({tm(Tm_), tm(h3, 1, c.cA), tm(h1, -1, c.cB)})
+                       : hsum<E>({tm(Tm_), tm(h1, -1, c.cB), tm(h3, 1, c.cA)});
+  const H<E> F2 = hsum<E>({tm(Tm_), tm(h1, 1, c.cA), tm(h3, -1, c.cB)});
+  const H<E> F3 = hsum<E>({tm(Tp), tm(h2, -1, c.cB), tm(h4, 1, c.cA)});
+  const H<E> F4 = hsum<E>({tm(Tp), tm(h2, 1, c.cA), tm(h4, -1, c.cB)});
+  const H<E> G1 = hsum<E>({tm(h7, 1, c.sA), tm(h5, -1, c.sB)}), G2 = hsum<E>({tm(h5, 1, c.sA), tm(h7, 1, c.sB)});
+  const H<E> G3 = hsum<E>({tm(h8, 1, c.sA), tm(h6, -1, c.sB)}), G4 = hsum<E>({tm(h6, 1, c.sA), tm(h8, 1, c.sB)});
+  std::vector<H<E>> y(11);
+  y[0] = add(R0, D);
+  y[1] = hsum<E>({tm(Tm_), tm(h1), tm(h3)});
+  y[10] = hsum<E>({tm(Tp), tm(h2), tm(h4)});
+  y[3] = sub(F1, G1), y[4] = add(F1, G1), y[9] = sub(F2, G2), y[5] = add(F2, G2);
+  y[7] = add(F3, G3), y[8] = sub(F3, G3), y[2] = sub(F4, G4), y[6] = add(F4, G4);
+  return y;
+}
+
+template <class E>
+std::vector<E> steps23(const std::vector<E>& x, const Rule<E>& rl, Alt = Alt::None) {
+  const Constants23 c;
+  using V = H<E>;
+  auto P = [](E v) { return V{v, false}; };
+  auto add = [](V p, V q) { return hsum<E>({tm(p), tm(q)}); };
+  auto sub = [](V p, V q) { return hsum<E>({tm(p), tm(q, -1)}); };
+  V u[12], d[12];
+  for (int n = 1; n <= 11; ++n) u[n] = P(x[n] + x[23 - n]), d[n] = P(x[n] - x[23 - n]);
+  // The symmetric pairs of s and e (index t = 1..5).
+  const V sA[6] = {{}, add(u[5], u[9]), add(u[2], u[11]), add(u[10], u[7]), add(u[4], u[6]), add(u[3], u[8])};
+  const V sM[6] = {{}, sub(u[5], u[9]), sub(u[2], u[11]), sub(u[10], u[7]), sub(u[4], u[6]), sub(u[3], u[8])};
+  const V eA[6] = {{}, sub(d[9], d[5]), sub(d[2], d[11]), flip(add(d[10], d[7])), add(d[4], d[6]), add(d[3], d[8])};
+  const V eM[6] = {{}, flip(add(d[5], d[9])), add(d[2], d[11]), sub(d[7], d[10]), sub(d[4], d[6]), sub(d[3], d[8])};
+  const int sine_order[6][5] = {{}, {5, 2, 1, 3, 4}, {3, 2, 1, 5, 4}, {1, 2, 5, 3, 4}, {2, 1, 5, 3, 4}, {2, 1, 5, 3, 4}};
+  auto dft11 = [&](V c0, const V* A, const V* M, V* re, V* im) {
+    re[0] = hsum<E>({tm(c0), tm(A[2]), tm(A[1]), tm(A[5]), tm(A[3]), tm(A[4])});
+    for (int j = 1; j <= 5; ++j) {
+      std::vector<Tm<E>> R = {tm(c0)}, I;
+      for (int t : {2, 1, 5, 3, 4}) {
+        const qfxtest::Cx w = qfxtest::root(j * t, 11, 1);
+        const int mm = (j * t) % 11, r = mm <= 5 ? mm : 11 - mm;
+        R.push_back(tm(A[t], w.real() < 0 ? -1 : 1, c.cs[r]));
+      }
+      for (int t : sine_order[j]) {
+        const int mm = (j * t) % 11, r = mm <= 5 ? mm : 11 - mm;
+        I.push_back(tm(M[t], mm <= 5 ? 1 : -1, c.sn[r]));
+      }
+      re[j] = hsum<E>(R);
+      im[j] = flip(hsum<E>(I));
+    }
+  };
+  V Sr[6], Si[6], Er[6], Ei[6];
+  dft11(u[1], sA, sM, Sr, Si);
+  dft11(d[1], eA, eM, Er, Ei);
+  V Zr[6], Zi[6], Wr[6], Wi[6];
+  for (int j = 1; j <= 5; ++j) {
+    const int k = 2 * j, l = 11 - 2 * j;
+    Zr[j] = hsum<E>({tm(Sr[j], c.rs[k], c.br[k]), tm(Si[j], -c.is[k], c.bi[k])});
+    Zi[j] = hsum<E>({tm(Sr[j], c.is[k], c.bi[k]), tm(Si[j], c.rs[k], c.br[k])});
+    Wr[j] = hsum<E>({tm(Er[j], c.is[l], c.bi[l]), tm(Ei[j], -c.rs[l], c.br[l])});
+    Wi[j] = hsum<E>({tm(Er[j], c.rs[l], c.br[l]), tm(Ei[j], c.is[l], c.bi[l])});
+  }
+  const V Dc = hsum<E>({tm(P(x[0])), tm(Sr[0], -1, c.k0)}), Ds = flip(hsum<E>({tm(Er[0], 1, c.k11)}));
+  const V X0 = add(P(x[0]), Sr[0]);
+  const std::vector<V> yc = inverse11<E>(c, Dc, Zr, Zi, false), ys = inverse11<E>(c, Ds, Wr, Wi, true);
+  const int bin[11] = {1, 9, 11, 7, 6, 8, 3, 4, 10, 2, 5};
+  const bool negd[11] = {false, false, true, true, false, false, false, false, true, false, true};
+  auto one = [&](V v) {
+    EXPECT_FALSE(v.neg) << "an output s*v of a value held negated";
+    return rl.one(v.v);
+  };
+  auto neg = [&](V v) { return v.neg ? E(0) + v.v * rl.s : rl.neg(v.v); };
+  std::vector<E> out(24, E(0));
+  out[0] = one(X0);
+  for (int m = 0; m <= 10; ++m) {
+    out[2 * bin[m]] = one(yc[m]);
+    out[2 * bin[m] + 1] = negd[m] ? neg(ys[m]) : one(ys[m]);
+  }
+  return out;
+}
+
 // ---------------------------------------------------------------- the lengths
 
 template <class E>
@@ -496,6 +626,7 @@ std::vector<E> steps(int n, const std::vector<E>& x, const Rule<E>& r, Alt alt =
   switch (n) {
     case 17: return steps17(x, r, alt);
     case 19: return steps19(x, r, alt);
+    case 23: return steps23(x, r, alt);
     case 29: return steps29(x, r, alt);
   }
   ADD_FAILURE() << "no steps of length " << n;
@@ -510,6 +641,7 @@ struct Forms {
 const Forms kForms[] = {
     {17, {2, 4, 6, 7, 8}, {3, 5, 6, 7}},
     {19, {3, 5, 6, 8}, {}},
+    {23, {5, 7, 10, 11}, {}},
     {29, {4, 5, 6, 8, 9, 10, 12, 13}, {}},
 };
 const Forms& forms(int n) {
@@ -765,11 +897,47 @@ TEST(RaderRealForwardValues, Length29ConstantInput) {
     for (double c : {1.0, -0.3, 7.25}) {
       const double cc = f32 ? static_cast<float>(c) : c;
       const std::vector<double> y = ccs(29, f32, std::vector<double>(29, cc), 2);
-      if (c == 1.0) EXPECT_EQ(y[0], 29.0);
-      if (c == 1.0) EXPECT_EQ(ccs(29, f32, std::vector<double>(29, 1.0), 1)[0], 1.0);
+      if (c == 1.0) {
+        EXPECT_EQ(y[0], 29.0);
+        EXPECT_EQ(ccs(29, f32, std::vector<double>(29, 1.0), 1)[0], 1.0);
+      }
       const double bound = c == 1.0 ? 1e-15 : (f32 ? 2e-7 : 2e-15) * std::fabs(c);
       for (int e = 2; e < 30; ++e) EXPECT_LT(std::fabs(y[e]), bound) << c << ", element " << e;
     }
+}
+
+TEST(RaderRealForwardValues, Length23ConstantInput) {
+  // x = c: every d_n is zero, so every Im X[k] is +0.0 exactly; Re X[0] =
+  // s*(x[0] + S_0); the real parts Re X[1..11] are rounding residues of the
+  // cosine convolution, below 2e-15*|c| (64f) and 2e-7*|c| (32f) for flags 2
+  // and 8.
+  for (bool f32 : {false, true})
+    for (double c : {1.0, -0.3, 7.25})
+      for (int32_t flag : qfxtest::kFlags) {
+        const double cc = f32 ? static_cast<float>(c) : c;
+        const std::vector<double> y = ccs(23, f32, std::vector<double>(23, cc), flag);
+        // S_0 = u1 + A_2 + A_1 + A_5 + A_3 + A_4, u1 = 2c and A_t = 4c, from
+        // the left in the element precision; Re X[0] = (x[0] + S_0)*s.
+        double want;
+        if (f32) {
+          const float v = static_cast<float>(cc), u = v + v, A = u + u;
+          float S0 = u;
+          for (int t = 0; t < 5; ++t) S0 = S0 + A;
+          want = (v + S0) * scale<float>(23, flag);
+        } else {
+          const double u = cc + cc, A = u + u;
+          double S0 = u;
+          for (int t = 0; t < 5; ++t) S0 = S0 + A;
+          want = (cc + S0) * scale<double>(23, flag);
+        }
+        EXPECT_TRUE(same_bits(y[0], want)) << c << ", flag " << flag;
+        for (int k = 1; k <= 11; ++k) {
+          EXPECT_TRUE(positive_zero(y[2 * k + 1])) << c << ", Im X[" << k << "], flag " << flag;
+          if (flag == 2 || flag == 8) {
+            EXPECT_LT(std::fabs(y[2 * k]), (f32 ? 2e-7 : 2e-15) * std::fabs(c)) << c << ", Re X[" << k << "]";
+          }
+        }
+      }
 }
 
 // ---------------------------------------------------------------- written forms
@@ -931,6 +1099,52 @@ TEST(RaderRealForwardConstants, Length29SpectrumAndTwiddles) {
     EXPECT_EQ(B.imag() < 0 ? -1 : 1, c.is[k]) << "Im B[" << k << "]";
     expect_printed(c.br[k], fabsl(B.real()) / 14, re_ulps[k], "Re beta " + std::to_string(k));
     expect_printed(c.bi[k], fabsl(B.imag()) / 14, im_ulps[k], "Im beta " + std::to_string(k));
+  }
+}
+
+TEST(RaderRealForwardConstants, Length23SpectrumTwiddlesAndInnerSpectrum) {
+  // beta_k = 2*B[k]/22 with the signs of the table, B[11] = -i*sqrt(23);
+  // the inner spectrum of 11 (generator 2, inverse root): B11[0] = -1,
+  // B11[5] = i*sqrt(11); seven values printed one unit from the nearest
+  // double.
+  const Constants23 c;
+  const long double pi = acosl(-1.0L);
+  for (int m = 1; m <= 5; ++m) {
+    expect_printed(c.cs[m], fabsl(cosl(2 * pi * m / 11)), 0, "cos " + std::to_string(m));
+    expect_printed(c.sn[m], sinl(2 * pi * m / 11), 0, "sin " + std::to_string(m));
+  }
+  expect_printed(c.k0, 1.0L / 22, 0, "k0");
+  const qfxtest::Cx B11 = spectrum(23, 14, 11);
+  EXPECT_NEAR(static_cast<double>(B11.imag()), -std::sqrt(23.0), 1e-14);
+  expect_printed(c.k11, sqrtl(23.0L) / 22, 0, "k11");
+  const int re_ulps[11] = {0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0};
+  const int im_ulps[11] = {0, 0, 0, 0, 0, 1, 0, -1, 0, 1, 0};
+  for (int k = 1; k <= 10; ++k) {
+    const qfxtest::Cx B = spectrum(23, 14, k);
+    EXPECT_EQ(B.real() < 0 ? -1 : 1, c.rs[k]) << "Re B[" << k << "]";
+    EXPECT_EQ(B.imag() < 0 ? -1 : 1, c.is[k]) << "Im B[" << k << "]";
+    expect_printed(c.br[k], fabsl(B.real()) / 11, re_ulps[k], "Re beta " + std::to_string(k));
+    expect_printed(c.bi[k], fabsl(B.imag()) / 11, im_ulps[k], "Im beta " + std::to_string(k));
+  }
+  expect_printed(c.cA, cosl(2 * pi / 5), 0, "cA");
+  expect_printed(c.cB, -cosl(4 * pi / 5), 0, "cB");
+  expect_printed(c.sA, sinl(2 * pi / 5), 0, "sA");
+  expect_printed(c.sB, sinl(4 * pi / 5), 0, "sB");
+  expect_printed(c.r0, 0.1L, 0, "1/10");
+  // B11[k] = sum over q of exp(+2*pi*i*6^q/11)*exp(-2*pi*i*q*k/10).
+  auto inner = [](int k) {
+    qfxtest::Cx sum = 0;
+    long g = 1;
+    for (int q = 0; q < 10; ++q, g = g * 6 % 11) sum += qfxtest::root(10 * g - 11 * q * k, 110, 1);
+    return sum;
+  };
+  EXPECT_NEAR(static_cast<double>(inner(0).real()), -1.0, 1e-15);
+  EXPECT_NEAR(static_cast<double>(inner(5).imag()), std::sqrt(11.0), 1e-14);
+  expect_printed(c.i0, sqrtl(11.0L) / 10, 1, "sqrt(11)/10");
+  const int rho_ulps[5] = {0, 0, -1, 0, 1}, sig_ulps[5] = {0, 0, 0, 0, 0};
+  for (int k = 1; k <= 4; ++k) {
+    expect_printed(c.rho[k], fabsl(inner(k).real()) / 5, rho_ulps[k], "rho " + std::to_string(k));
+    expect_printed(c.sig[k], fabsl(inner(k).imag()) / 5, sig_ulps[k], "sigma " + std::to_string(k));
   }
 }
 
