@@ -1,0 +1,62 @@
+// RaderWinograd modules of the primes 17, 19 and 23 in RealCoefficientForm
+// (double precision), written on Rcf values (schemes/cooley_tukey.h): every
+// value a two-lane node that may stand for its negative, so that the tables
+// hold magnitudes and each multiplier's sign is carried by the choice of
+// addition or subtraction where its product is used.
+//
+// The Rader sequence a[q] = x[g^q mod p] is folded over the cosets of
+// subgroups of the multiplicative group modulo p and carried to the cosine
+// sums U_k and sine sums V_k of its DFT of length p - 1 (A[k] = U_k - i*V_k,
+// A[p-1-k] = U_k + i*V_k); each bin pair is multiplied by the magnitudes
+// 2|Re C[k]| and 2|Im C[k]| of the spectrum C = B/(p - 1) (with the signs of
+// the direction's C), bin 0 by 1/(p - 1) and subtracted from x[0], bin
+// (p-1)/2 by |C[(p-1)/2]|; a second chain carries the products to the
+// real-coefficient part P and the imaginary-coefficient part Q of every
+// output pair, and the pair is P + Q, P - Q (Q formed as i times a
+// real-coefficient value by the exchange of the halves and the sign mask, or
+// by the exchange and a signed pair (-c, +c)). X[0] = x[0] + the sum of the
+// a[q].
+//
+// The direction enters only through the signs of the spectrum: the inverse
+// kernels take the conjugate kernel sequence, whose spectrum is
+// (-1)^k*C[k], so their odd-bin products enter with the other sign. Every
+// product and sum is the same node in both directions; only the last join
+// of the odd-bin parts changes, so inverse output k is forward output p - k
+// bit for bit.
+#ifndef QFX_SCHEMES_RADER_WINOGRAD_PRIME_H
+#define QFX_SCHEMES_RADER_WINOGRAD_PRIME_H
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "schemes/cooley_tukey.h"
+
+namespace qfxgen {
+
+// A spectrum multiplier: its table magnitude and the sign of the part of C
+// it stands for.
+using Multiplier = TrigRef;
+
+// The sign of Re or Im of the direction's C[k] = B[k]/(p - 1) (for the
+// inverse (-1)^k times the forward), +1 for a part that vanishes.
+int rader_spectrum_sign(int p, int k, bool imag, Direction dir);
+
+// ------------------------------------------------------------ RaderWinograd_17
+
+// Fold chain 2, 4, 8 (the radix-2 chain of length 16), each bin pair
+// evaluated on its level (Ca/Sa of the odd bins from d1, bins 2 and 6 from
+// d2, bin 4 from d3, bin 8 from d4), the products, and the transposed
+// network: P(m) = R0 +- C[8]*d4 +- E_4 or F_4 +- the bins-2-and-6 term,
+// Q(m) = i*G(m) from the odd bins paired 1 with 7 and 3 with 5. Outputs
+// X[3^m], X[3^(m+8)] = P(m) +- Q(m).
+struct Winograd17Consts {
+  std::string r, c8, s8, inv16, c8_signed, s8_signed;  // cos(pi/4), cos(pi/8), sin(pi/8), 1/16, (-c8, c8), (-s8, s8)
+  Multiplier c_8;                                        // C[8] = +-sqrt(17)/16
+  std::array<Multiplier, 7> re, im;                      // 2|Re C[k]|, 2|Im C[k]|, k = 1..7
+};
+void rader_winograd_17(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const Winograd17Consts& c);
+
+}  // namespace qfxgen
+
+#endif
