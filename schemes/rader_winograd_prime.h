@@ -57,6 +57,31 @@ struct Winograd17Consts {
 };
 void rader_winograd_17(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const Winograd17Consts& c);
 
+// ------------------------------------------------------------ RaderWinograd_19
+
+// Fold over {1, 18}: u[q], v[q] = x[2^q] +- x[19 - 2^q], q = 0..8. The pair
+// sums through the DFT of length 9 (CooleyTukey_3x3 over the cosets c =
+// q mod 3 of the subgroup of order 6, the twiddles w9^c on the column 1),
+// the products by B[2k]/18 and Z0 = x[0] - F[0]/18, and the same
+// factorisation transposed (twiddles e^(+2*pi*i*c/9)) give the
+// real-coefficient parts P[r]; the pair differences through the
+// odd-frequency DFT (the column k1 = 3 as one odd 3-point step, the twiddles
+// w18^c on the column 1), the products by B[K]/18 (bin 9 by Im B[9]/18
+// alone) and the transposed steps give Om[r], the output pair being
+// X[10^r], X[19 - 10^r] = P[r] +- i*Om[r] (forward). A sin(pi/3) that
+// follows a product without a twiddle between them is merged into the
+// multipliers of bins 3 and 6, and one that follows an inverse twiddle into
+// the twiddle's constants.
+struct Winograd19Consts {
+  std::string half, s3, inv18;
+  Multiplier b9;                                  // Im B[9]/18 = -+sqrt(19)/18
+  std::array<Multiplier, 8> re, im;               // 2|Re B[K]|/18, 2|Im B[K]|/18, K = 1..8 (signs of B[K])
+  Multiplier s3re3, s3im3, s3re6, s3im6;          // the same for K = 3 and 6 times sin(pi/3)
+  std::string cos40, sin40, cos80, sin80, cos20, sin20;  // the inverse twiddles (magnitudes)
+  std::string s3cos40, s3sin40, s3cos80, s3sin80, s3cos20, s3sin20;
+};
+void rader_winograd_19(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const Winograd19Consts& c);
+
 }  // namespace qfxgen
 
 #endif

@@ -33,7 +33,7 @@ struct Kernel {
   bool f32;
 };
 
-const Kernel kKernels[] = {{17, true}, {17, false}};
+const Kernel kKernels[] = {{17, true}, {17, false}, {19, true}, {19, false}};
 
 std::string kernel_label(const ::testing::TestParamInfo<Kernel>& info) {
   return std::to_string(info.param.n) + (info.param.f32 ? "_32fc" : "_64fc");
@@ -107,7 +107,34 @@ void check_negative_zeros(int n) {
     }
 }
 
-TEST(SignedZeros, NegativeZeroStaysOnlyInTheSum) { check_negative_zeros<double>(17); }
+TEST(SignedZeros, NegativeZeroStaysOnlyInTheSum) {
+  check_negative_zeros<double>(17);
+  check_negative_zeros<double>(19);
+}
+
+template <class T>
+void check_reversed_input(int n) {
+  // The inverse kernel on x equals the forward kernel on x[(p - n) mod p]
+  // bit for bit: the reversal moves the Rader sequence by (p - 1)/2 and
+  // turns every odd bin's sign, which the inverse spectrum does.
+  for (unsigned seed : {4u, 5u}) {
+    const std::vector<T> x = interleaved_input<T>(n, 90 * seed + n);
+    std::vector<T> r(2 * n);
+    for (int j = 0; j < n; ++j) {
+      r[2 * j] = x[2 * ((n - j) % n)];
+      r[2 * j + 1] = x[2 * ((n - j) % n) + 1];
+    }
+    for (auto [ff, fi] : {std::pair{2, 1}, {1, 2}, {4, 4}}) {
+      const std::vector<T> f = run_complex<T>(false, n, r, ff), b = run_complex<T>(true, n, x, fi);
+      EXPECT_TRUE(qfxtest::bits_equal(f, b)) << name(true, n, sizeof(T) == 4) << " flag " << fi;
+    }
+  }
+}
+
+TEST(ReversedInput, Nineteen) {
+  check_reversed_input<float>(19);
+  check_reversed_input<double>(19);
+}
 
 template <class T>
 void check_constant_input(int n) {
@@ -253,6 +280,48 @@ std::vector<Cx<float>> single17_steps(const std::vector<Cx<float>>& x, bool inve
 }
 
 TEST(WrittenSteps, Single17IsTheKernelOf16ThenItsChainOnTheProducts) { check_steps<float>(17, single17_steps); }
+
+// DirectSymmetric_3 as the kernel of 18 writes it: t = y1 + y2,
+// u = y1 - y2, Y0 = y0 + t, A = y0 - 0.5*t, D = sin(pi/3)*u; with the root
+// w3 Y1 = A - i*D, Y2 = A + i*D, with w3^2 the two exchanged.
+std::array<Cx<float>, 3> three_point(Cx<float> y0, Cx<float> y1, Cx<float> y2, bool squared) {
+  const float h = std::strtof("0.866025388", nullptr);
+  const Cx<float> t = y1 + y2, u = y1 - y2, A = y0 - 0.5f * t, D = h * u;
+  return squared ? std::array<Cx<float>, 3>{y0 + t, plus_i(A, D), minus_i(A, D)}
+                 : std::array<Cx<float>, 3>{y0 + t, minus_i(A, D), plus_i(A, D)};
+}
+
+// Second inner DFT of 19, CooleyTukey_3x6 on Y[c + 6j]: DirectSymmetric_3
+// over j for every c; D[c][k1] times w18^(c*k1) for k1 >= 1; for every k1
+// the 6-point GoodThomas_3x2 over c: 3-point modules with the root w3^2 over
+// c = 0, 2, 4 and 3, 5, 1, then U[(2k' + 3k'') mod 6] = E[k'] +- O[k'];
+// Z[k1 + 3*k2].
+std::vector<Cx<float>> second_3x6(const std::vector<Cx<float>>& Y) {
+  Cx<float> D[6][3];
+  for (int c = 0; c < 6; ++c) {
+    const auto o = three_point(Y[c], Y[c + 6], Y[c + 12], false);
+    for (int k1 = 0; k1 < 3; ++k1) {
+      const long double t = 2 * kPi * ((c * k1) % 18) / 18;
+      D[c][k1] = k1 == 0 ? o[0] : qfxtest::twiddle(o[k1], static_cast<float>(cosl(t)), static_cast<float>(-sinl(t)));
+    }
+  }
+  std::vector<Cx<float>> Z(18);
+  for (int k1 = 0; k1 < 3; ++k1) {
+    const auto E = three_point(D[0][k1], D[2][k1], D[4][k1], true);
+    const auto O = three_point(D[3][k1], D[5][k1], D[1][k1], true);
+    for (int kp = 0; kp < 3; ++kp) {
+      Z[k1 + 3 * ((2 * kp) % 6)] = E[kp] + O[kp];
+      Z[k1 + 3 * ((2 * kp + 3) % 6)] = E[kp] - O[kp];
+    }
+  }
+  return Z;
+}
+
+std::vector<Cx<float>> single19_steps(const std::vector<Cx<float>>& x, bool inverse) {
+  return rader_single(x, 2, inverse, second_3x6);
+}
+
+TEST(WrittenSteps, Single19IsTheKernelOf18ThenItsChainBackwards) { check_steps<float>(19, single19_steps); }
 
 // RaderWinograd_17 as written, with the signed values 2*Re C[k], 2*Im C[k]
 // of the direction (the kernel stores magnitudes and takes the signs in its
