@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "schemes/good_thomas_composite.h"
 #include "schemes/rader_winograd.h"
 
 namespace qfxgen {
@@ -274,6 +275,113 @@ void rader_winograd_19(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const 
   }
 
   for (int r = 0; r < 9; ++r) out.pair(static_cast<int>(power_mod(10, r, 19)), Pair{P[r], Om[r]});
+}
+
+namespace {
+
+// DirectSymmetric_5 on five values: Z0 + (s1 + s2), (Z0 + c1*s1) - c2*s2,
+// (Z0 - c2*s1) + c1*s2, s1*d1 + s2*d2 and s2*d1 - s1*d2 (the sines times
+// the pair differences), s_j = Z_j + Z_(5-j), d_j = Z_j - Z_(5-j).
+struct Five {
+  SV z0, c1, c2, s1, s2;
+};
+Five five_point(Rcf& R, const std::array<SV, 5>& z, const Winograd23Consts& c) {
+  const SV sg1 = R.add(z[1], z[4]), dl1 = R.sub(z[1], z[4]), sg2 = R.add(z[2], z[3]), dl2 = R.sub(z[2], z[3]);
+  return Five{R.add(z[0], R.add(sg1, sg2)), R.sub(R.add(z[0], R.mul(sg1, c.c1)), R.mul(sg2, c.c2)),
+              R.add(R.sub(z[0], R.mul(sg1, c.c2)), R.mul(sg2, c.c1)), R.add(R.mul(dl1, c.s1), R.mul(dl2, c.s2)),
+              R.sub(R.mul(dl1, c.s2), R.mul(dl2, c.s1))};
+}
+
+// DirectSymmetric_5_H: z[j] = u0 + sum over t of (a_t*cos(2pi*t*j/5) -
+// b_t*sin(2pi*t*j/5)), each formula from left to right: z0 = a1 + a2 + u0,
+// C = c1*a1 - c2*a2 + u0, D = u0 - c2*a1 + c1*a2, U = s1*b1 + s2*b2,
+// V = s2*b1 - s1*b2; z1, z4 = C -+ U, z2, z3 = D -+ V.
+std::array<SV, 5> five_point_h(Rcf& R, SV u0, SV a1, SV a2, SV b1, SV b2, const Winograd23Consts& c) {
+  const SV C = R.add(R.sub(R.mul(a1, c.c1), R.mul(a2, c.c2)), u0);
+  const SV D = R.add(R.sub(u0, R.mul(a1, c.c2)), R.mul(a2, c.c1));
+  const SV U = R.add(R.mul(b1, c.s1), R.mul(b2, c.s2)), V = R.sub(R.mul(b1, c.s2), R.mul(b2, c.s1));
+  return {R.add(R.add(a1, a2), u0), R.sub(C, U), R.sub(D, V), R.add(D, V), R.add(C, U)};
+}
+
+// RaderWinograd_11_H on the real-coefficient values d, c_k, s_k (k = 1..5):
+// out[r], r = 0..10.
+std::array<SV, 11> eleven_point_h(Rcf& R, SV d, const std::array<SV, 6>& ck, const std::array<SV, 6>& sk,
+                                  const Winograd23Consts& c) {
+  // The bins in the order of the powers of 2 modulo 11 (1, 2, 4, 3, 5); the
+  // sine of bin 2 enters negated (2^1 = 2 but 2^6 = -2 carries the sine).
+  const std::array<int, 5> ka = {1, 2, 4, 3, 5};
+  std::array<SV, 5> C, S;
+  for (int a = 0; a < 5; ++a) {
+    C[a] = ck[ka[a]];
+    S[a] = a == 1 ? R.neg(sk[ka[a]]) : sk[ka[a]];
+  }
+  const Five Ch = five_point(R, C, c), Sh = five_point(R, S, c);
+  std::array<SV, 11> out;
+  out[0] = R.add(d, Ch.z0);
+  // The products with the spectrum of the cyclic and the negacyclic
+  // convolution of length 5.
+  const SV e0 = R.sub(d, R.mul(Ch.z0, c.inv10)), g0 = R.mul(Sh.z0, c.sqrt11);
+  const SV rho1 = R.add(R.mul(Ch.c1, c.kappa1), R.mul(Ch.s1, c.lambda1));
+  const SV tau1 = R.sub(R.mul(Ch.s1, c.kappa1), R.mul(Ch.c1, c.lambda1));
+  const SV rho2 = R.add(R.mul(Ch.c2, c.kappa2), R.mul(Ch.s2, c.lambda2));
+  const SV tau2 = R.sub(R.mul(Ch.s2, c.kappa2), R.mul(Ch.c2, c.lambda2));
+  const SV rho1p = R.sub(R.neg(R.mul(Sh.s1, c.mu1)), R.mul(Sh.c1, c.nu1));
+  const SV tau1p = R.sub(R.mul(Sh.c1, c.mu1), R.mul(Sh.s1, c.nu1));
+  const SV rho2p = R.sub(R.mul(Sh.c2, c.mu2), R.mul(Sh.s2, c.nu2));
+  const SV tau2p = R.add(R.mul(Sh.s2, c.mu2), R.mul(Sh.c2, c.nu2));
+  // Sum and difference of the two convolution spectra, then the two
+  // real-output 5-point transforms: even and odd powers 2^b, b = l mod 5.
+  const std::array<SV, 5> op = five_point_h(R, R.add(e0, g0), R.add(rho1, rho1p), R.add(rho2, rho2p),
+                                            R.add(tau1, tau1p), R.add(tau2, tau2p), c);
+  const std::array<SV, 5> om = five_point_h(R, R.sub(e0, g0), R.sub(rho1, rho1p), R.sub(rho2, rho2p),
+                                            R.sub(tau1, tau1p), R.sub(tau2, tau2p), c);
+  for (int b = 0; b < 10; ++b) out[power_mod(2, b, 11)] = (b % 2 == 0 ? op : om)[b % 5];
+  return out;
+}
+
+}  // namespace
+
+void rader_winograd_23(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const Winograd23Consts& c) {
+  if (x.size() != 23) throw std::runtime_error("RaderWinograd_23 needs 23 inputs");
+  std::vector<SV> u(11), v(11);
+  std::array<int, 11> n;
+  for (int j = 0; j < 11; ++j) {
+    n[j] = static_cast<int>(power_mod(2, j, 23));
+    u[j] = R.add(x[n[j]], x[23 - n[j]]);
+    v[j] = R.sub(x[n[j]], x[23 - n[j]]);
+  }
+  // DirectSymmetric_11 with the root w11^2 on each channel: output k is
+  // cos + sign*i*sin = R_k - i*I_k.
+  const SymmetricForm form = direct_form_11_index_pairs();
+  auto eleven = [&](const std::vector<SV>& w, SV& W0, std::array<SV, 6>& Rk, std::array<SV, 6>& Ik) {
+    const std::vector<OutPart<SV>> parts = symmetric_out_parts(R, form, c.eleven, w, 2);
+    W0 = parts[0].cos;
+    for (int k = 1; k <= 5; ++k) {
+      if (!parts[k].has_sin || parts[k].sin_is_i) throw std::runtime_error("RaderWinograd_23: an 11-point part");
+      Rk[k] = parts[k].cos;
+      Ik[k] = parts[k].sign < 0 ? parts[k].sin : R.neg(parts[k].sin);
+    }
+  };
+  SV U0, V0;
+  std::array<SV, 6> Ru, Iu, Rv, Iv;
+  eleven(u, U0, Ru, Iu);
+  eleven(v, V0, Rv, Iv);
+  out.real(0, R.add(x[0], U0));
+  // Products with the spectrum, the factor 2 of each bin pair inside the
+  // multipliers.
+  std::array<SV, 6> P, Q, Pd, Qd;
+  for (int k = 1; k <= 5; ++k) {
+    P[k] = R.add(times(R, Ru[k], c.alpha[k - 1]), times(R, Iu[k], c.beta[k - 1]));
+    Q[k] = R.sub(times(R, Ru[k], c.beta[k - 1]), times(R, Iu[k], c.alpha[k - 1]));
+    Pd[k] = R.add(times(R, Rv[k], c.gamma[k - 1]), times(R, Iv[k], c.delta[k - 1]));
+    Qd[k] = R.sub(times(R, Rv[k], c.delta[k - 1]), times(R, Iv[k], c.gamma[k - 1]));
+  }
+  const SV du = R.sub(x[0], R.mul(U0, c.inv22));
+  const SV dv = times(R, V0, c.b11);
+  std::array<SV, 6> nPd;
+  for (int k = 1; k <= 5; ++k) nPd[k] = R.neg(Pd[k]);
+  const std::array<SV, 11> zu = eleven_point_h(R, du, P, Q, c), zv = eleven_point_h(R, dv, Qd, nPd, c);
+  for (int m = 0; m < 11; ++m) out.pair(n[m], Pair{zu[(2 * m) % 11], zv[(2 * m) % 11]});
 }
 
 }  // namespace qfxgen

@@ -82,6 +82,34 @@ struct Winograd19Consts {
 };
 void rader_winograd_19(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const Winograd19Consts& c);
 
+// ------------------------------------------------------------ RaderWinograd_23
+
+// Fold over {1, 22}: u_j, v_j = x[2^j] +- x[23 - 2^j], j = 0..10 (2^j the
+// quadratic residues, g^2 = 2 for g = 5). Each channel through
+// DirectSymmetric_11 with the root w11^2 (the module of the kernel of 22),
+// its cosine sums R_k and sine sums I_k apart (k = 1..5; A[2k] = R_k - i*I_k
+// from u, A[(11 + 2k) mod 22] = R'_k - i*I'_k from v); the products
+// P_k = alpha*R + beta*I, Q_k = beta*R - alpha*I with 2*C[2k] = alpha +
+// i*beta, and the same with gamma, delta = 2*C[(11 + 2k) mod 22] on the
+// difference channel, whose bin 11 gives d_v = Im C[11]*V0 (the product over
+// i); d_u = x0 - U0/22. Then per channel out[r] = d + sum over k of
+// (c_k*cos(2pi*k*r/11) + s_k*sin(2pi*k*r/11)) by RaderWinograd_11_H (the
+// sum channel with c = P, s = Q, the difference channel with c = Q',
+// s = -P'): the inputs reordered by the powers of 2 modulo 11, two
+// DirectSymmetric_5, the multipliers of the 11-point spectrum, two real-output
+// 5-point transforms. Output pair m: X[2^m], X[23 - 2^m] =
+// z_u[m] +- i*z_v[m], z = out[2m mod 11].
+struct Winograd23Consts {
+  SymmetricConsts eleven;                            // |cos(2pi*m/11)|, sin(2pi*m/11), m = 1..5
+  std::string inv22;
+  Multiplier b11;                                    // Im C[11] = -+sqrt(23)/22
+  std::array<Multiplier, 5> alpha, beta, gamma, delta;
+  std::string c1, c2, s1, s2;                        // cos(2pi/5), -cos(4pi/5), sin(2pi/5), sin(4pi/5)
+  std::string inv10, sqrt11;                         // 1/10, sqrt(11)/10
+  std::string kappa1, lambda1, kappa2, lambda2, mu1, nu1, mu2, nu2;
+};
+void rader_winograd_23(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const Winograd23Consts& c);
+
 }  // namespace qfxgen
 
 #endif

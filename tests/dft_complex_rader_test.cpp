@@ -33,7 +33,7 @@ struct Kernel {
   bool f32;
 };
 
-const Kernel kKernels[] = {{17, true}, {17, false}, {19, true}, {19, false}};
+const Kernel kKernels[] = {{17, true}, {17, false}, {19, true}, {19, false}, {23, true}, {23, false}};
 
 std::string kernel_label(const ::testing::TestParamInfo<Kernel>& info) {
   return std::to_string(info.param.n) + (info.param.f32 ? "_32fc" : "_64fc");
@@ -110,6 +110,8 @@ void check_negative_zeros(int n) {
 TEST(SignedZeros, NegativeZeroStaysOnlyInTheSum) {
   check_negative_zeros<double>(17);
   check_negative_zeros<double>(19);
+  check_negative_zeros<float>(23);
+  check_negative_zeros<double>(23);
 }
 
 template <class T>
@@ -322,6 +324,69 @@ std::vector<Cx<float>> single19_steps(const std::vector<Cx<float>>& x, bool inve
 }
 
 TEST(WrittenSteps, Single19IsTheKernelOf18ThenItsChainBackwards) { check_steps<float>(19, single19_steps); }
+
+// The 11-point module of the kernel of 22 (DirectSymmetric_11 with its
+// sums in the kernel's order, every difference d_j = y_j - y_(11-j)): Y0,
+// the cosine sums A_k and the sine sums B_k; output k of the root w11^r.
+struct Eleven {
+  Cx<float> y0, A[6], B[6];
+  Cx<float> output(int r, int k) const {
+    const int j = (r * k) % 11;
+    if (j == 0) return y0;
+    return 2 * j < 11 ? minus_i(A[j], B[j]) : plus_i(A[11 - j], B[11 - j]);
+  }
+};
+Eleven eleven_point(const Cx<float>* y) {
+  float c[6], s[6];
+  const char* cs[5] = {"0.841253519", "0.415415019", "0.142314836", "0.654860735", "0.959492981"};
+  const char* sn[5] = {"0.540640831", "0.909631968", "0.989821434", "0.755749583", "0.281732559"};
+  for (int m = 1; m <= 5; ++m) {
+    c[m] = std::strtof(cs[m - 1], nullptr);
+    s[m] = std::strtof(sn[m - 1], nullptr);
+  }
+  Cx<float> t[6], d[6];
+  for (int j = 1; j <= 5; ++j) {
+    t[j] = y[j] + y[11 - j];
+    d[j] = y[j] - y[11 - j];
+  }
+  Eleven m;
+  m.y0 = y[0] + (t[1] + (t[5] + (t[3] + (t[4] + t[2]))));
+  m.A[1] = c[1] * t[1] + y[0] - c[5] * t[5] - c[3] * t[3] - c[4] * t[4] + c[2] * t[2];
+  m.A[2] = c[2] * t[1] + c[1] * t[5] + y[0] - c[5] * t[3] - c[3] * t[4] - c[4] * t[2];
+  m.A[3] = y[0] - c[3] * t[1] - c[4] * t[5] + (c[2] * t[3] + c[1] * t[4]) - c[5] * t[2];
+  m.A[4] = y[0] - c[4] * t[1] + (c[2] * t[5] + c[1] * t[3]) - c[5] * t[4] - c[3] * t[2];
+  m.A[5] = y[0] - c[5] * t[1] - c[3] * t[5] - c[4] * t[3] + (c[2] * t[4] + c[1] * t[2]);
+  m.B[1] = s[5] * d[5] + s[1] * d[1] + s[3] * d[3] + (s[4] * d[4] + s[2] * d[2]);
+  m.B[2] = -(s[5] * d[3] - (s[2] * d[1] - s[1] * d[5]) + s[3] * d[4] - s[4] * d[2]);
+  m.B[3] = s[3] * d[1] + s[4] * d[5] - s[2] * d[3] + s[1] * d[4] - s[5] * d[2];
+  m.B[4] = s[5] * d[4] + (s[4] * d[1] - (s[2] * d[5] - s[1] * d[3])) - s[3] * d[2];
+  m.B[5] = s[3] * d[5] + s[5] * d[1] + s[4] * d[3] - s[2] * d[4] - s[1] * d[2];
+  return m;
+}
+
+// Second inner DFT of 23, GoodThomas_11x2: the 11-point modules with the
+// root w11^2 over k2 on Y[(11*c + 2*k2) mod 22], c = 0, 1, then
+// Z[2*m2 mod 22], Z[(2*m2 + 11) mod 22] = V0[m2] +- V1[m2].
+std::vector<Cx<float>> second_11x2(const std::vector<Cx<float>>& Y) {
+  Eleven V[2];
+  for (int c = 0; c < 2; ++c) {
+    Cx<float> y[11];
+    for (int k2 = 0; k2 < 11; ++k2) y[k2] = Y[(11 * c + 2 * k2) % 22];
+    V[c] = eleven_point(y);
+  }
+  std::vector<Cx<float>> Z(22);
+  for (int m2 = 0; m2 < 11; ++m2) {
+    Z[(2 * m2) % 22] = V[0].output(2, m2) + V[1].output(2, m2);
+    Z[(2 * m2 + 11) % 22] = V[0].output(2, m2) - V[1].output(2, m2);
+  }
+  return Z;
+}
+
+std::vector<Cx<float>> single23_steps(const std::vector<Cx<float>>& x, bool inverse) {
+  return rader_single(x, 5, inverse, second_11x2);
+}
+
+TEST(WrittenSteps, Single23IsTheKernelOf22ThenItsStagesReversed) { check_steps<float>(23, single23_steps); }
 
 // RaderWinograd_17 as written, with the signed values 2*Re C[k], 2*Im C[k]
 // of the direction (the kernel stores magnitudes and takes the signs in its
