@@ -10,16 +10,6 @@
 
 namespace qfxgen {
 
-LaneSource held_lanes(const LaneBins& held) {
-  return [held](const std::array<int, 4>& lanes) {
-    for (size_t i = 0; i < held.v.size(); ++i)
-      if (held.bin[i] == lanes) return held.v[i];
-    std::string want;
-    for (int l : lanes) want += " " + std::to_string(l);
-    throw std::runtime_error("RaderComplex: no held vector has the bins" + want);
-  };
-}
-
 GoodThomasForm reversed_good_thomas(const GoodThomasForm& f, std::vector<std::vector<int>> columns,
                                     std::vector<std::vector<int>> rows) {
   GoodThomasForm r;

@@ -25,6 +25,7 @@
 #include "schemes/complex_layout.h"
 #include "schemes/four_lane.h"
 #include "schemes/good_thomas_composite.h"
+#include "schemes/rader_prime.h"
 
 namespace qfxgen {
 
@@ -36,9 +37,8 @@ struct RaderLongForms {
   std::function<LaneBins(FourLane&, const LaneSource&)> second;
 };
 
-// A LaneSource over vectors a kernel already holds: every request must ask
-// for exactly the bins of one held vector, lane for lane (no data moves).
-LaneSource held_lanes(const LaneBins& held);
+// held_lanes (schemes/rader_prime.h) feeds the second inner DFT from the
+// vectors the first delivered, lane for lane (no data moves).
 
 // The form F2 x F1 of a form F1 x F2: the same modules in the other stage
 // order, with its own lane groups.
