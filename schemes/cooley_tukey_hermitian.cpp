@@ -1,5 +1,6 @@
 #include "cooley_tukey_hermitian.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <numeric>
@@ -24,7 +25,21 @@ TableTrig folded(RealKernel& K, const TableTrig& t, const std::string& what) {
   const double mag = h * v;
   for (const TableEntry& e : K.graph().table)
     if (e.kind == EntryKind::F64x1 && e.value.size() == 1 && e.value[0] == mag) return {e.name, t.sign};
+  // A printed folded constant that is not the double product of its two
+  // stored factors: the entry named h and the factor's name.
+  for (const TableEntry& e : K.graph().table)
+    if (e.kind == EntryKind::F64x1 && e.name == "h" + t.entry) return {e.name, t.sign};
   throw std::runtime_error(K.spec().name + ": no table entry holds h*" + what);
+}
+
+// The step s1*c1*u + s2*c2*w over u = Re b and w = Im b, each taken as the
+// plain sum of its terms (`parts`), in double inside the step.
+HeldValue two_products(RealKernel& K, const TableTrig& t1, HeldValue u, const TableTrig& t2, HeldValue w,
+                       const InStepSums& parts) {
+  const HeldNames names{{"u", u}, {"w", w}};
+  if (t1.sign < 0 && t2.sign < 0) return negated(held_formula(K, t1.entry + "*u + " + t2.entry + "*w", names, parts));
+  if (t1.sign < 0) return held_formula(K, t2.entry + "*w - " + t1.entry + "*u", names, parts);
+  return held_formula(K, t1.entry + "*u " + (t2.sign < 0 ? "- " : "+ ") + t2.entry + "*w", names, parts);
 }
 
 }  // namespace
@@ -63,6 +78,14 @@ std::vector<HeldValue> cooley_tukey_hermitian(RealKernel& K, const CooleyTukeyH&
         const int angle = mod(static_cast<long>(r) * c * m, n);
         const TableTrig cs = table_cos(K, angle, n), sn = table_sin(K, angle, n);
         const TableTrig hc = folded(K, cs, "cos"), hs = folded(K, sn, "sin");
+        if (std::find(ct.twiddles_in_steps.begin(), ct.twiddles_in_steps.end(), m) != ct.twiddles_in_steps.end()) {
+          if (B[m].re.terms.empty() || B[m].im.terms.empty())
+            throw std::runtime_error("CooleyTukey_H: residue output " + std::to_string(m) + " keeps no terms");
+          const InStepSums parts{{"u", B[m].re.terms}, {"w", B[m].im.terms}};
+          C[c][m] = {two_products(K, cs, b.re, {sn.entry, -sn.sign}, b.im, parts),
+                     two_products(K, hs, b.re, hc, b.im, parts)};
+          continue;
+        }
         C[c][m] = {held_sum(K, {term(cs.entry, b.re, cs.sign), term(sn.entry, b.im, -sn.sign)}),
                    held_sum(K, {term(hs.entry, b.re, hs.sign), term(hc.entry, b.im, hc.sign)})};
       } else {

@@ -44,6 +44,10 @@ struct CooleyTukeyH {
   // module's output 0), formed in double inside the steps that take it,
   // instead of the single-precision sums.
   bool dc_imag_in_steps = false;
+  // Outputs m >= 1 of the residues whose parts the folded twiddles take as
+  // the plain sums of their terms (the complex module keeps them), formed
+  // in double inside the twiddle steps instead of the single-precision sums.
+  std::vector<int> twiddles_in_steps = {};
 };
 
 // y[0 .. N-1] from the half spectrum Y (not scaled), root exp(+2*pi*i*r/N).

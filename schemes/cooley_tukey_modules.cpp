@@ -38,7 +38,8 @@ void put_pair(std::vector<OutPart<CVal>>& out, int k, const Pair& e, const std::
 }
 
 std::vector<OutPart<CVal>> ct_3x3_parts(ComplexLayout& L, const std::vector<CVal>& y, int power,
-                                        const std::string& half, const std::string& s3) {
+                                        const std::string& half, const std::string& s3,
+                                        const std::string& is3 = "") {
   const std::string what = "CooleyTukey_3x3";
   if (y.size() != 9) throw std::runtime_error(what + ": nine inputs");
   const int r = ((power % 9) + 9) % 9;
@@ -57,6 +58,14 @@ std::vector<OutPart<CVal>> ct_3x3_parts(ComplexLayout& L, const std::vector<CVal
   out[0] = whole(o0.t, what);
   out[3] = part(o0.A[0], o0.B[0], sigma, what);
   out[6] = part(o0.A[0], o0.B[0], -sigma, what);
+  if (!is3.empty()) {
+    // i*s3*(Z0[1] - Z0[2]) at once; the product by s3 alone is left unused.
+    const SV t = R.sub(st[1].t, st[2].t);
+    const CVal it = mul_i_by(L, cval(t), is3);
+    const int s = t.neg ? -sigma : sigma;
+    out[3] = OutPart<CVal>{out[3].cos, it, true, s, true};
+    out[6] = OutPart<CVal>{out[6].cos, it, true, -s, true};
+  }
   // Chain 1: Z1 of column c times w9^(r*c), then the 3-point level on the
   // two kinds of parts apart.
   std::array<SV, 3> a, b;
@@ -100,6 +109,14 @@ GtModule cooley_tukey_3x3_module(const std::string& half, const std::string& s3)
   m.name = "CooleyTukey_3x3";
   m.parts64 = [half, s3](ComplexLayout& L, const std::vector<CVal>& y, int power, bool) {
     return ct_3x3_parts(L, y, power, half, s3);
+  };
+  return m;
+}
+
+GtModule cooley_tukey_3x3_module(const std::string& half, const std::string& s3, const std::string& is3) {
+  GtModule m = cooley_tukey_3x3_module(half, s3);
+  m.parts64 = [half, s3, is3](ComplexLayout& L, const std::vector<CVal>& y, int power, bool whole) {
+    return ct_3x3_parts(L, y, power, half, s3, whole ? is3 : "");
   };
   return m;
 }

@@ -36,6 +36,11 @@ namespace qfxgen {
 // 2) is their mirror. `half` and `s3` name (0.5, 0.5) and (sin(pi/3),
 // sin(pi/3)). Double precision only.
 GtModule cooley_tukey_3x3_module(const std::string& half, const std::string& s3);
+// The same module, except that on whole values (the column sums of a
+// GoodThomas form) the outputs 3 and 6 are formed as m -/+ i*s3*t from the
+// exchanged difference t = Z0[1] - Z0[2] times the signed pair `is3`
+// (-sin(pi/3), +sin(pi/3)): the product by s3 and the product by i in one.
+GtModule cooley_tukey_3x3_module(const std::string& half, const std::string& s3, const std::string& is3);
 
 // CooleyTukey_2x4 with the root w8^r (r odd): Butterflies_2 on (y_c,
 // y_(c+4)), the differences d1 and d3 times c8 = cos(pi/4) (the only

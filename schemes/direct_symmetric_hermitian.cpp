@@ -320,15 +320,24 @@ InverseComplexModule butterflies_4_inverse() {
 }
 
 InverseComplexModule direct_symmetric_inverse(int p, DirectSymmetricHOrder order, const FormOverrides& overrides,
-                                              const std::map<std::string, std::string>& constants) {
+                                              const std::map<std::string, std::string>& constants,
+                                              const FormOverrides& imag_overrides) {
   const DirectSymmetricHForm plain = plain_with(p, order, overrides, constants);
-  return [p, plain](RealKernel& K, const std::vector<HeldComplex>& z, int r) {
+  FormOverrides imag_all = overrides;
+  for (const auto& [name, text] : imag_overrides) imag_all[name] = text;
+  const DirectSymmetricHForm plain_im = plain_with(p, order, imag_all, constants);
+  if (plain_im.x0 != plain.x0) throw std::runtime_error("DirectSymmetric (inverse): one output 0 for both parts");
+  for (int n = 0; n < (p - 1) / 2; ++n)
+    if (plain_im.pairs[n].sign != plain.pairs[n].sign)
+      throw std::runtime_error("DirectSymmetric (inverse): one sign of the sine part for both parts");
+  return [p, plain, plain_im](RealKernel& K, const std::vector<HeldComplex>& z, int r) {
     const int m = (p - 1) / 2;
     if (static_cast<int>(z.size()) != p) throw std::runtime_error("DirectSymmetric (inverse): wrong number of inputs");
     if (mod(r, p) == 0) throw std::runtime_error("DirectSymmetric (inverse): root power not prime to p");
     // The sine terms of a complex column are the differences z[j] - z[p-j]:
     // the coefficients of doubled bins.
     check_form(K, hermitian_spectrum(p, std::vector<HeldComplex>(m + 1)), plain, 1);
+    check_form(K, hermitian_spectrum(p, std::vector<HeldComplex>(m + 1)), plain_im, 1);
     // Each value is formed for the real and then the imaginary part.
     HeldNames v[2];
     for (Part P : kParts) v[P == &HeldComplex::im]["r0"] = z[0].*P;
@@ -352,10 +361,15 @@ InverseComplexModule direct_symmetric_inverse(int p, DirectSymmetricHOrder order
     }
     std::vector<HeldComplex> A(m + 1), B(m + 1);
     for (int n = 1; n <= m; ++n) {
-      for (Part P : kParts) A[n].*P = held_formula(K, plain.pairs[n - 1].t, v[P == &HeldComplex::im]);
+      for (Part P : kParts) {
+        const DirectSymmetricHForm& f = P == &HeldComplex::im ? plain_im : plain;
+        A[n].*P = held_formula(K, f.pairs[n - 1].t, v[P == &HeldComplex::im]);
+      }
       // The imaginary part of the sine sum first: it enters the real output.
-      for (Part P : {&HeldComplex::im, &HeldComplex::re})
-        B[n].*P = held_formula(K, plain.pairs[n - 1].u, v[P == &HeldComplex::im]);
+      for (Part P : {&HeldComplex::im, &HeldComplex::re}) {
+        const DirectSymmetricHForm& f = P == &HeldComplex::im ? plain_im : plain;
+        B[n].*P = held_formula(K, f.pairs[n - 1].u, v[P == &HeldComplex::im]);
+      }
     }
     std::vector<StepComplex> Z(p);
     Z[0] = y0;

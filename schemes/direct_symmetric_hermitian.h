@@ -104,8 +104,11 @@ InverseComplexModule butterflies_4_inverse();
 // B_n = u_n on the real and on the imaginary parts; Z[n] = A_n + i*B_n =
 // (Re A_n - Im B_n, Im A_n + Re B_n), Z[p-n] = A_n - i*B_n. The terms of
 // Z[0] are kept.
+// `imag_overrides` replace, for the imaginary parts only, sums of the form
+// (by the names of the plain root) after `overrides`.
 InverseComplexModule direct_symmetric_inverse(int p, DirectSymmetricHOrder order, const FormOverrides& overrides = {},
-                                              const std::map<std::string, std::string>& constants = {});
+                                              const std::map<std::string, std::string>& constants = {},
+                                              const FormOverrides& imag_overrides = {});
 
 }  // namespace qfxgen
 

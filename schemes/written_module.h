@@ -1,0 +1,50 @@
+// Modules written out value by value: for the kernels whose documentation
+// gives every value of a module instance with its own grouping, its own
+// operands and the sign in which it is carried, the module is that list of
+// formulas, evaluated as written (schemes/real_values.h for the values,
+// gen/sums.h for the formula grammar). A module is still a value: it takes
+// its inputs and its root power and returns its outputs, never storing, so
+// the composite schemes (GoodThomas_R) run it like any other module.
+//
+// Each line "name = formula" is one value: a plain sum in the element
+// precision, or, when the formula has a product by a table constant, one
+// DoubleProductRule step rounded once. In a real module run as the kernel's
+// last stage, a product step that is an output and feeds no other line stays
+// open, to be scaled in double before its one rounding.
+#ifndef QFX_SCHEMES_WRITTEN_MODULE_H
+#define QFX_SCHEMES_WRITTEN_MODULE_H
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "schemes/real_values.h"
+
+namespace qfxgen {
+
+struct WrittenModule {
+  // The module's length and the root power it is written for (w_L^root);
+  // running it with another root stops the build.
+  int length = 0, root = 0;
+  // Input names in module index order: one name per real input; "re, im"
+  // per complex input. A name with a leading '-' binds a value the caller
+  // carries negated (held negative); the build stops when the caller holds
+  // it with the other sign.
+  std::vector<std::string> inputs;
+  // "name = formula", in evaluation order.
+  std::vector<std::string> lines;
+  // Output k in module order: "re" (a real bin) or "re, im"; a name with a
+  // leading '-' means the named value is the output's component negated
+  // (the module delivers it carried negated).
+  std::vector<std::string> outputs;
+};
+
+// The written module on real inputs (RealInputForm: outputs 0 .. L/2).
+RealModule written_real(const WrittenModule& m);
+// The written module on complex inputs (all L outputs); `by_column` gives
+// the columns of the running scheme whose module is written otherwise.
+ComplexModule written_complex(const WrittenModule& m, const std::map<int, WrittenModule>& by_column = {});
+
+}  // namespace qfxgen
+
+#endif
