@@ -36,8 +36,8 @@ LaneSource held_values(const LaneBins& held) {
 
 LaneBins four_lane_cooley_tukey_reversed(FourLane& F, const FourLaneChain& ch, const LaneBins& y) {
   const int p = ch.p, q = ch.q;
-  if (p * q != ch.n || q > 4) throw std::runtime_error("reversed four-lane chain: unsupported shape");
-  const int blocks = (p + 3) / 4;
+  if (p * q != ch.n) throw std::runtime_error("reversed four-lane chain: n is not p*q");
+  const int blocks = (p + 3) / 4, groups = (q + 3) / 4;
   std::map<int, V4> by_bin;  // lane-0 bin -> vector
   for (size_t i = 0; i < y.v.size(); ++i) by_bin[y.bin[i][0]] = y.v[i];
   auto at = [&](int bin) {
@@ -45,8 +45,9 @@ LaneBins four_lane_cooley_tukey_reversed(FourLane& F, const FourLaneChain& ch, c
     if (it == by_bin.end()) throw std::runtime_error("reversed four-lane chain: no vector of bin " + std::to_string(bin));
     return it->second;
   };
-  // t[k1][m1]: after the transposes, lane m1 of the vector of k1.
-  std::vector<V4> t(4 * blocks);
+  // t[g][k1]: after the transposes, the vector of k1 whose lane l holds
+  // m1 = 4*g + l.
+  std::vector<std::vector<V4>> t(groups, std::vector<V4>(4 * blocks));
   V4 zero{-1, -1};
   for (int b = 0; b < blocks; ++b) {
     std::vector<V4> z(q);
@@ -62,20 +63,25 @@ LaneBins four_lane_cooley_tukey_reversed(FourLane& F, const FourLaneChain& ch, c
       u[m1] = F.twiddle(u[m1], r.first, r.second);
     }
     if (zero.re < 0) zero = zero_v4(F, u[0]);
-    std::array<V4, 4> blk;
-    for (int l = 0; l < 4; ++l) blk[l] = l < q ? u[l] : zero;
-    std::array<V4, 4> tr = F.transpose(blk);
-    for (int l = 0; l < 4; ++l) t[4 * b + l] = tr[l];
+    for (int g = 0; g < groups; ++g) {
+      std::array<V4, 4> blk;
+      for (int l = 0; l < 4; ++l) blk[l] = 4 * g + l < q ? u[4 * g + l] : zero;
+      std::array<V4, 4> tr = F.transpose(blk);
+      for (int l = 0; l < 4; ++l) t[g][4 * b + l] = tr[l];
+    }
   }
-  std::vector<V4> v(t.begin(), t.begin() + p);
-  std::vector<V4> x = ch.first(F, v);
-  if (static_cast<int>(x.size()) != p) throw std::runtime_error("reversed four-lane chain: module count");
   LaneBins out;
-  for (int m2 = 0; m2 < p; ++m2) {
-    std::array<int, 4> e{{-1, -1, -1, -1}};
-    for (int l = 0; l < q; ++l) e[l] = l + q * m2;
-    out.v.push_back(x[m2]);
-    out.bin.push_back(e);
+  for (int g = 0; g < groups; ++g) {
+    std::vector<V4> v(t[g].begin(), t[g].begin() + p);
+    std::vector<V4> x = ch.first(F, v);
+    if (static_cast<int>(x.size()) != p) throw std::runtime_error("reversed four-lane chain: module count");
+    for (int m2 = 0; m2 < p; ++m2) {
+      std::array<int, 4> e{{-1, -1, -1, -1}};
+      for (int l = 0; l < 4; ++l)
+        if (4 * g + l < q) e[l] = 4 * g + l + q * m2;
+      out.v.push_back(x[m2]);
+      out.bin.push_back(e);
+    }
   }
   return out;
 }

@@ -50,8 +50,9 @@ LaneSource held_values(const LaneBins& held);
 // second level's module over k2 first, giving m1 = 0..q-1; the twiddles
 // w_n^(k1*m1) from the chain's rows (rows(m1, group), lanes k1; m1 = 0 of a
 // group that is not full times the chain's mask); 4x4 transposes to one
-// vector per k1 with lane m1; the first level's module over k1. Output
-// m1 + q*m2 stands in lane m1 of vector m2. The chain's q is at most 4.
+// vector per k1 and group of four m1, lane m1 mod 4 (+0.0 past q); the first
+// level's module over k1 per group. Output m1 + q*m2 stands in lane m1 mod 4
+// of the vector of m2 in the group of m1 (groups in order, then m2).
 LaneBins four_lane_cooley_tukey_reversed(FourLane& F, const FourLaneChain& ch, const LaneBins& y);
 
 // The spectrum rows of one direction for the first inner DFT's result

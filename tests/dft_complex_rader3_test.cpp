@@ -1,4 +1,4 @@
-// Complex DFT kernels of the Rader primes 41 and 43: the exact values and
+// Complex DFT kernels of the Rader primes 41, 43 and 61: the exact values and
 // zero signs they give, the inverse against the forward with the index
 // negated, and the single-precision kernels against their written steps
 // bit for bit, whose first inner DFT is the library's own forward kernel of
@@ -35,14 +35,12 @@ struct Kernel {
   // The inverse equals the forward with the index negated bit for bit (else
   // to rounding: some odd-bin sums are associated in another order).
   bool mirror_bitwise;
-  // The signs of Re X[0] and Im X[0] for an input of -0.0 in every part
-  // (true: -0.0).
-  bool negative_zero_re, negative_zero_im;
+  // The first inner DFT multiplies values by a twiddle factor 1 + 0i (the
+  // zero signs of X[0] follow from it).
+  bool unit_twiddles;
 };
 
-// 41 in single precision: the factor w40^0 = (1, +0.0) of the inner DFT's
-// twiddle step turns Re A[0] of negative zeros into (-0.0) - (-0.0) = +0.0.
-const Kernel kKernels[] = {{41, true, true, true, false, true}, {43, true, false, true, true, true}};
+const Kernel kKernels[] = {{41, true, true, true, true}, {43, true, false, true, false}, {61, true, true, true, true}};
 
 std::string kernel_label(const ::testing::TestParamInfo<Kernel>& info) {
   return std::to_string(info.param.p) + (info.param.f32 ? "_32fc" : "_64fc");
@@ -84,25 +82,35 @@ TEST_P(RaderPrime, ImpulseAtZeroIsScaledOnceInEveryOutput) {
   else check_impulse_value<double>(GetParam().p);
 }
 
-// Zeros: +0.0 in gives +0.0 everywhere; -0.0 in every part gives +0.0
-// outside X[0] (the spectrum product of bin 0 is a positive zero) and in
-// X[0] = x[0] + A[0] the signs of the kernel's table.
+// Zeros: every real part r0 and every imaginary part i0 (each +0.0 or
+// -0.0) give +0.0 outside X[0] (the spectrum products of zeros are summed
+// with a positive zero) and in X[0] = x[0] + A[0] the sign the arithmetic
+// gives: A[0] alone sums the inputs' zeros; where the first inner DFT also
+// multiplies by 1 + 0i, Re(v*(1 + 0i)) = r0*1 - i0*0 is -0.0 only for
+// (-0.0, +0.0) and Im = r0*0 + i0*1 only for (-0.0, -0.0).
 template <class T>
 void check_zero_signs(const Kernel& kr) {
   const int p = kr.p;
-  for (bool negative : {false, true}) {
-    const std::vector<T> x(2 * p, negative ? T(-0.0) : T(+0.0));
-    for (bool inverse : {false, true})
-      for (int32_t flag : qfxtest::kFlags) {
-        const std::vector<T> y = run_complex<T>(inverse, p, x, flag);
-        for (int i = 0; i < 2 * p; ++i)
-          EXPECT_TRUE(same_bits(y[i], negative && ((i == 0 && kr.negative_zero_re) || (i == 1 && kr.negative_zero_im))
-                                          ? T(-0.0)
-                                          : T(+0.0)))
-              << name(inverse, p, sizeof(T) == 4) << " flag " << flag << (negative ? " -0.0" : " +0.0")
-              << " input, scalar " << i << " = " << y[i];
+  for (bool re_neg : {false, true})
+    for (bool im_neg : {false, true}) {
+      std::vector<T> x(2 * p);
+      for (int j = 0; j < p; ++j) {
+        x[2 * j] = re_neg ? T(-0.0) : T(+0.0);
+        x[2 * j + 1] = im_neg ? T(-0.0) : T(+0.0);
       }
-  }
+      const bool x0_re_neg = kr.unit_twiddles ? re_neg && !im_neg : re_neg;
+      const bool x0_im_neg = kr.unit_twiddles ? re_neg && im_neg : im_neg;
+      for (bool inverse : {false, true})
+        for (int32_t flag : qfxtest::kFlags) {
+          const std::vector<T> y = run_complex<T>(inverse, p, x, flag);
+          for (int i = 0; i < 2 * p; ++i) {
+            const bool neg = (i == 0 && x0_re_neg) || (i == 1 && x0_im_neg);
+            EXPECT_TRUE(same_bits(y[i], neg ? T(-0.0) : T(+0.0)))
+                << name(inverse, p, sizeof(T) == 4) << " flag " << flag << " input (" << (re_neg ? "-0" : "+0") << ", "
+                << (im_neg ? "-0" : "+0") << "), scalar " << i << " = " << y[i];
+          }
+        }
+    }
 }
 
 TEST_P(RaderPrime, ZeroInputKeepsItsSignOnlyInBinZero) {
@@ -372,5 +380,36 @@ TEST(RaderComplex41, KernelOfFortyThenTheWrittenStepsBitForBit) { expect_written
 // The first inner DFT is the kernel of length 42 (GoodThomas_7x2x3) bit for
 // bit; the second runs its modules in the order 3, 7, 2.
 TEST(RaderComplex43, KernelOfFortyTwoThenTheWrittenStepsBitForBit) { expect_written_steps(43, 3, gt_3x7x2); }
+
+// CooleyTukey_15x4 on Y: for each lane c = 0..3 the 15-point GoodThomas_5x3
+// over Y[c + 4j], which is the kernel of length 15 (flag 2) bit for bit;
+// outputs k1 = 1..14 times w60^(k1*c) (factor 1 included); Butterflies_4
+// over c: Z[k1 + 15*k2].
+std::vector<Cf> ct_15x4(const std::vector<Cf>& Y) {
+  std::array<std::array<Cf, 4>, 15> U;  // [k1][c]
+  for (int c = 0; c < 4; ++c) {
+    std::vector<Cf> y(15);
+    for (int j = 0; j < 15; ++j) y[j] = Y[c + 4 * j];
+    const std::vector<float> o = run_complex<float>(false, 15, interleaved(y), 2);
+    for (int k1 = 0; k1 < 15; ++k1) {
+      const Cf v{o[2 * k1], o[2 * k1 + 1]};
+      U[k1][c] = k1 == 0 ? v : qfxtest::twiddle(v, cos_f(k1 * c, 60), msin_f(k1 * c, 60));
+    }
+  }
+  std::vector<Cf> Z(60);
+  for (int k1 = 0; k1 < 15; ++k1) {
+    const std::array<Cf, 4>& u = U[k1];
+    const Cf a = u[0] + u[2], b = u[0] - u[2], cc = u[1] + u[3], d = u[1] - u[3];
+    Z[k1] = a + cc;
+    Z[k1 + 15] = qfxtest::minus_i(b, d);
+    Z[k1 + 30] = a - cc;
+    Z[k1 + 45] = qfxtest::plus_i(b, d);
+  }
+  return Z;
+}
+
+// The first inner DFT is the kernel of length 60 (CooleyTukey_4x15) bit for
+// bit; the second runs its modules and twiddles in the order 15, 4.
+TEST(RaderComplex61, KernelOfSixtyThenTheWrittenStepsBitForBit) { expect_written_steps(61, 2, ct_15x4); }
 
 }  // namespace
