@@ -462,7 +462,7 @@ struct Case {
   int negative_zero;
 };
 
-const Case kCases[] = {{17, 5}, {19, 6}};
+const Case kCases[] = {{17, 5}, {19, 6}, {23, -1}};
 
 class RealInverseRader : public ::testing::TestWithParam<Case> {};
 
