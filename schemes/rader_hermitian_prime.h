@@ -28,10 +28,10 @@
 //
 // Names. The prime's programs are written sums (gen/sums.h) over held
 // values: X0; R1 .. Rh, I1 .. Ih; aR0 .. aR<h-1>, aI0 .. aI<h-1> (r[q] and
-// s[q], the index-mapped parts with their signs). The forward program defines A<k>r and A<k>i
-// (k = 0 .. h-1, and A<h>r for even h or A<h>i for odd h); the
-// frame then defines Z0, Yh, al<k>, be<k>; the inverse program defines
-// y0 .. y<p-2>.
+// s[q], the index-mapped parts with their signs). The forward program
+// defines A0r, A<k>r and A<k>i (k = 1 .. h-1), and A<h>r for even h or
+// A<h>i for odd h; the frame then defines Z0, Yh, al<k>, be<k>; the inverse
+// program defines y0 .. y<p-2>.
 #ifndef QFX_SCHEMES_RADER_HERMITIAN_PRIME_H
 #define QFX_SCHEMES_RADER_HERMITIAN_PRIME_H
 
