@@ -1,0 +1,133 @@
+#include "rader_real_prime.h"
+
+#include <cctype>
+#include <cmath>
+#include <stdexcept>
+
+#include "gen/sums.h"
+#include "schemes/rader_winograd.h"
+
+namespace qfxgen {
+
+RaderRealPrime rader_real_prime(int p, int g, int ginv) {
+  RaderRealPrime r;
+  r.p = p;
+  r.L = p - 1;
+  r.g = g;
+  r.ginv = ginv;
+  const std::string what = "RaderWinograd_" + std::to_string(p) + "_R: ";
+  if (smallest_primitive_root(p) != g) throw std::runtime_error(what + std::to_string(g) + " is not the smallest primitive root");
+  if (g * ginv % p != 1) throw std::runtime_error(what + std::to_string(ginv) + " is not the inverse of g");
+  for (int q = 0; q < r.L; ++q) {
+    r.order.push_back(static_cast<int>(power_mod(g, q, p)));
+    r.out.push_back(static_cast<int>(power_mod(ginv, q, p)));
+  }
+  return r;
+}
+
+double rader_real_spectrum(int p, int k, bool imag) {
+  const int L = p - 1;
+  if (k < 0 || 2 * k > L) throw std::runtime_error("spectrum constant of a bin outside 0 .. L/2");
+  const long num = (k == 0 || 2 * k == L) ? 1 : 2;
+  const double v = std::fabs(rader_spectrum_f64(p, k, imag, num, L));
+  if (!(v > 0))
+    throw std::runtime_error("RaderWinograd_" + std::to_string(p) + "_R: B[" + std::to_string(k) + "] has no " +
+                             (imag ? "imaginary" : "real") + " part");
+  return v;
+}
+
+int rader_real_spectrum_sign(int p, int k, bool imag) {
+  const double v = rader_spectrum_f64(p, k, imag, 1, 1);
+  if (v == 0) throw std::runtime_error("a zero part of the kernel spectrum has no sign");
+  return v < 0 ? -1 : +1;
+}
+
+void expect_spectrum_signs(int p, const std::string& re, const std::string& im) {
+  const int half = (p - 1) / 2;
+  if (static_cast<int>(re.size()) != half - 1 || static_cast<int>(im.size()) != half - 1)
+    throw std::runtime_error("RaderWinograd_" + std::to_string(p) + "_R: one sign per bin 1 .. L/2-1");
+  for (int k = 1; k < half; ++k)
+    for (bool imag : {false, true}) {
+      const char c = (imag ? im : re)[k - 1];
+      const int want = c == '+' ? +1 : c == '-' ? -1 : 0;
+      if (want != rader_real_spectrum_sign(p, k, imag))
+        throw std::runtime_error("RaderWinograd_" + std::to_string(p) + "_R: the sign of " + (imag ? "Im" : "Re") +
+                                 " B[" + std::to_string(k) + "] is not " + c);
+    }
+}
+
+void add_rader_real_constants(RealKernel& K, const std::vector<RaderRealConstant>& c) {
+  for (const RaderRealConstant& e : c)
+    K.constant(e.name, printed_f64(K.spec().name + " " + e.name, e.formula, e.printed, e.ulps));
+}
+
+namespace {
+
+std::string trim(std::string t) {
+  while (!t.empty() && t.front() == ' ') t.erase(t.begin());
+  while (!t.empty() && t.back() == ' ') t.pop_back();
+  return t;
+}
+
+bool is_name(const std::string& t) {
+  if (t.empty()) return false;
+  for (char c : t)
+    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_')) return false;
+  return true;
+}
+
+}  // namespace
+
+RealSpectrum rader_real_prime_module(RealKernel& K, const RaderRealForm& f, const std::vector<HeldValue>& x,
+                                     bool last) {
+  const RaderRealPrime& P = f.prime;
+  const std::string what = K.spec().name + " (RaderWinograd_" + std::to_string(P.p) + "_R): ";
+  if (static_cast<int>(x.size()) != P.p) throw std::runtime_error(what + "takes p values");
+  for (const HeldValue& v : x)
+    if (v.neg || v.open) throw std::runtime_error(what + "takes rounded values held positive");
+
+  Bindings b;
+  for (int n = 0; n < P.p; ++n) b["x" + std::to_string(n)] = x[n].node;
+  for (int q = 0; q < P.L; ++q) b["a" + std::to_string(q)] = x[P.order[q]].node;
+
+  for (const std::string& line : f.values) {
+    const size_t eq = line.find('=');
+    if (eq == std::string::npos) throw std::runtime_error(what + "'" + line + "' names no value");
+    const std::string name = trim(line.substr(0, eq)), formula = trim(line.substr(eq + 1));
+    if (!is_name(name) || K.has_constant(name) || b.count(name))
+      throw std::runtime_error(what + "'" + name + "' is no new value name");
+    const int v = K.value(formula, b);
+    // A value that is another one under a new name gets no label of its own.
+    b[name] = is_name(formula) ? v : K.label(v, name);
+  }
+
+  const int half = (P.p - 1) / 2;
+  RealSpectrum z(half + 1);
+  auto has_product = [&](const std::string& sum) {
+    return !sum_constants(parse_sum(sum, [&](const std::string& n) { return K.has_constant(n); })).empty();
+  };
+  for (const RaderRealOutput& o : f.outputs) {
+    if (o.slot.kind == Slot::At || o.slot.k < 0 || o.slot.k > half || (o.slot.kind == Slot::Im && o.slot.k == 0))
+      throw std::runtime_error(what + o.slot.text() + " is no output");
+    HeldValue& h = o.slot.kind == Slot::Re ? z[o.slot.k].re : z[o.slot.k].im;
+    if (!absent(h)) throw std::runtime_error(what + o.slot.text() + " given twice");
+    const OutputText t = parse_output(o.text);
+    h.neg = t.negated;
+    if (last && has_product(t.sum)) {
+      h.node = K.open(t.sum, b).node;
+      h.open = true;
+    } else {
+      h.node = K.value(t.sum, b);
+    }
+  }
+  for (int k = 0; k <= half; ++k)
+    if (absent(z[k].re) || (k > 0 && absent(z[k].im)))
+      throw std::runtime_error(what + "X[" + std::to_string(k) + "] not given");
+  return z;
+}
+
+void run_rader_real_prime(RealKernel& K, const RaderRealForm& f, const std::set<Slot>& negated) {
+  write_spectrum(K, rader_real_prime_module(K, f, real_inputs(K), true), negated);
+}
+
+}  // namespace qfxgen
