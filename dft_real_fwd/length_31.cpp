@@ -6,10 +6,12 @@
 // in single precision; Im X[3], Im X[6], Im X[11], Im X[12], Im X[13] and
 // Im X[15] are stored as 0 - s*v.
 // Table: the forty values below as printed, then the scale values. Entries
-// Kr3, Kr8, Kr13, Kr14 and qKi10 lie one unit from the double nearest to
-// their formula's value; qKi10, qKr10, qKr5 and qKi5 are the double
-// products of q with Ki10, Kr10, Kr5 and Ki5.
+// Kr3, Kr8, Kr13 and Kr14 lie one unit from the double nearest to their
+// formula's value; qKi10, qKr10, qKr5 and qKi5 are the double products of
+// the stored q with the stored Ki10, Kr10, Kr5 and Ki5 (qKi10 is one unit
+// from the double nearest to sqrt(3)*|Im B[10]|/30).
 #include <iterator>
+#include <map>
 #include <stdexcept>
 
 #include "gen/constants.h"
@@ -24,8 +26,7 @@ const char* kFile = "dft_real_fwd/length_31.cpp";
 struct Printed {
   const char* name;
   const char* value;
-  int ulps;  // units from the value of the formula (for the folded ones,
-             // from the correctly rounded value of q times the magnitude)
+  int ulps;  // units from the value of the formula
 };
 
 const Printed kConstants[] = {
@@ -85,12 +86,17 @@ KernelSpec length31(Format fmt, Prec p) {
       throw std::runtime_error("length 31: the signs of B[" + std::to_string(s.k) + "]");
   RealKernel K(Family::RealForward, fmt, 31, p, kFile, "RaderWinograd_31_R");
   const std::vector<std::string>& names = rader_winograd_31_r_constant_names();
+  std::map<std::string, double> stored;
   if (names.size() != std::size(kConstants)) throw std::runtime_error("length 31: a printed value for every constant");
   for (size_t i = 0; i < names.size(); ++i) {
     const Printed& c = kConstants[i];
     if (names[i] != c.name) throw std::runtime_error("length 31: constant " + names[i] + " out of order");
-    K.constant(c.name, printed_f64(std::string("length 31 ") + c.name, rader_winograd_31_r_constant(c.name), c.value,
-                                   c.ulps));
+    // A folded constant is the double product of the two stored values.
+    const std::string n = c.name;
+    const bool folded = n[0] == 'q' && n.size() > 1;
+    const double formula = folded ? stored.at("q") * stored.at(n.substr(1)) : rader_winograd_31_r_constant(n);
+    stored[n] = printed_f64("length 31 " + n, formula, c.value, c.ulps);
+    K.constant(n, stored[n]);
   }
   run_real_forward(K, rader_winograd_31_r, imag_slots({3, 6, 11, 12, 13, 15}));
   // 192 products, 316 additions and 6 sign changes, 31 scale products; 116

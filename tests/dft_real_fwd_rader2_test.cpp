@@ -1,6 +1,7 @@
-// The real forward DFT kernels of the prime length 31 (RaderWinograd_31_R,
+// The real forward DFT kernels of the prime lengths 31 (RaderWinograd_31_R,
 // a prime-factor DFT 3 x 2 x 5 of the Rader sequence, the products with the
-// kernel spectrum, the inverse prime-factor DFT): every output bit for bit
+// kernel spectrum, the inverse prime-factor DFT) and 43 (RaderWinograd_43_R,
+// 2 x 3 x 7 the same way): every output bit for bit
 // against the kernel's written steps evaluated here independently (operands,
 // association, the signs carried in place of negated values, the sign forms
 // s*v and 0 - s*v, the values formed in double in single precision, the
@@ -33,7 +34,7 @@ namespace {
 using qfxtest::same_bits;
 using Fmt = qfxtest::Packed;
 const Fmt kFormats[] = {Fmt::CCS, Fmt::Pack, Fmt::Perm};
-const int kLengths[] = {31};
+const int kLengths[] = {31, 43};
 
 typedef QfxStatus(QFXSYN_CALL* Fn32)(const Qfx32f*, Qfx32f*, int32_t);
 typedef QfxStatus(QFXSYN_CALL* Fn64)(const Qfx64f*, Qfx64f*, int32_t);
@@ -188,8 +189,11 @@ C<E> conj(C<E> z) {
 // RoundedImU0: Im U(0) of classes 1 and 2 rounded to single before the sine
 // products of the inverse 5-point stage. PlainE2: e2 of the odd group at
 // m3 = 0 in the form of the other e2, (E - c2*R1) + c1*R2. UnfoldedT:
-// t10 and t25 as q times the rounded Im G[10] and Im G[25].
-enum class Alt { None, RoundedImU0, PlainE2, UnfoldedT };
+// t10 and t25 as q times the rounded Im G[10] and Im G[25]. For 43,
+// RoundedImU0 rounds Im W_0(m) of the inverse 3-point stage; PlainCC and
+// PlainSS: CC_2, CC_3 of class 0 and SS_2 of class 2 of the difference half
+// in the association of the other classes.
+enum class Alt { None, RoundedImU0, PlainE2, UnfoldedT, PlainCC, PlainSS };
 
 // Length 31: the table as the kernels store it.
 namespace t31 {
@@ -398,10 +402,214 @@ std::vector<E> steps31(const std::vector<E>& x, const Rule<E>& r, Alt alt = Alt:
   return out;
 }
 
+
+// Length 43: the table as the kernels store it.
+namespace t43 {
+const double C1 = 0.62348980185873348, C2 = 0.22252093395631439, C3 = 0.90096886790241915,
+             S1 = 0.78183148246802980, S2 = 0.97492791218182362, S3 = 0.43388373911755812, h = 0.5,
+             q = 0.86602540378443860, K0 = 0.023809523809523808, K21 = 0.15612948867385715;
+// |alpha_k| = 2*|Re B[k]|/42 and |beta_k| = 2*|Im B[k]|/42 with their signs, k = 1 .. 20.
+const double al[21] = {0,
+                       -0.30123774821825133,
+                       0.021530594632067617,
+                       -0.20124858610393936,
+                       0.23076057628931884,
+                       0.26511698856704330,
+                       0.24532144471548137,
+                       0.31109878185126710,
+                       0.049151277415998763,
+                       0.29410997341765910,
+                       0.037002832535279181,
+                       0.26981468083663762,
+                       0.30868217300913287,
+                       -0.049839531053216347,
+                       0.23011209586976750,
+                       -0.15726931179327497,
+                       -0.30427412260307313,
+                       0.069383930703053320,
+                       0.18645814945888683,
+                       -0.29230673527015266,
+                       0.0084078705617741927};
+const double be[21] = {0,
+                       0.082228267540048236,
+                       0.31151581409140361,
+                       -0.23875651933592443,
+                       0.21036925955296276,
+                       0.16498076041582113,
+                       -0.19319176405051372,
+                       -0.026892691663313772,
+                       0.30836637440326709,
+                       0.10490468278634747,
+                       0.31005879977611739,
+                       0.15718049159887412,
+                       0.047127327535095208,
+                       -0.30825588409410098,
+                       0.21107840313178250,
+                       0.26976291906470395,
+                       -0.070163574940066850,
+                       -0.30445285200574856,
+                       -0.25047759866823971,
+                       0.10982914663214517,
+                       -0.31214576185951465};
+const double qb14 = 0.18279925930237645, qa14 = 0.19928292074129883, qa7 = 0.26941944816959057,
+             qb7 = -0.023289754156571713;
+// cos(2*pi*m*j/7) and sin(2*pi*m*j/7), m, j = 1 .. 3, signed.
+const double kap[4][4] = {{0}, {0, C1, -C2, -C3}, {0, -C2, -C3, C1}, {0, -C3, C1, -C2}};
+const double sig[4][4] = {{0}, {0, S1, S2, S3}, {0, S2, -S3, -S1}, {0, S3, -S1, S2}};
+}  // namespace t43
+
+// A term with a signed table constant: its magnitude, the sign in the sum.
+template <class E>
+Ht<E> ts(double c, Hv<E> v, int sign = 1) {
+  return {v, c < 0 ? -sign : sign, std::fabs(c), nullptr};
+}
+template <class E>
+Ht<E> tws(double c, const Wv& w) {
+  return {{E(0), false}, c < 0 ? -1 : 1, std::fabs(c), &w};
+}
+
+template <class E>
+std::vector<E> steps43(const std::vector<E>& x, const Rule<E>& r, Alt alt = Alt::None) {
+  using namespace t43;
+  using V = Hv<E>;
+  using Z = C<E>;
+  auto X = [&](long i) { return V{x[i], false}; };
+  auto sum2 = [](V a, V b, int sign) { return hsum<E>({t(a), t(b, sign)}); };
+  // 1. Fold.
+  V u[21], d[21];
+  for (int qq = 0; qq < 21; ++qq) {
+    const V lo = X(power_mod(3, qq, 43)), hi = X(power_mod(3, qq + 21, 43));
+    u[qq] = sum2(lo, hi, +1);
+    d[qq] = qq % 2 ? sum2(hi, lo, -1) : sum2(lo, hi, -1);
+  }
+  // 2. Seven-point transforms.
+  Z T[2][3][4];
+  for (int half = 0; half < 2; ++half)
+    for (int c = 0; c < 3; ++c) {
+      V tau[7], e[4], o[4];
+      for (int j = 0; j < 7; ++j) tau[j] = (half ? d : u)[(7 * c + 6 * j) % 21];
+      for (int j = 1; j <= 3; ++j) e[j] = sum2(tau[j], tau[7 - j], +1), o[j] = sum2(tau[j], tau[7 - j], -1);
+      T[half][c][0].re = hsum<E>({t(tau[0]), t(e[1]), t(e[2]), t(e[3])});
+      for (int m = 1; m <= 3; ++m)
+        T[half][c][m] = {hsum<E>({t(tau[0]), ts(kap[m][1], e[1]), ts(kap[m][2], e[2]), ts(kap[m][3], e[3])}),
+                         hsum<E>({ts(sig[m][1], o[1]), ts(sig[m][2], o[2]), ts(sig[m][3], o[3])})};
+    }
+  // 3. Three-point transforms: Y[half][f].
+  Z Y[2][11];
+  for (int half = 0; half < 2; ++half) {
+    const V Sg = sum2(T[half][2][0].re, T[half][1][0].re, +1), Dl = sum2(T[half][2][0].re, T[half][1][0].re, -1);
+    Y[half][0].re = sum2(T[half][0][0].re, Sg, +1);
+    Y[half][7] = {hsum<E>({t(T[half][0][0].re), t(h, Sg, -1)}), hsum<E>({t(q, Dl)})};
+    const int f0[4] = {0, 3, 6, 9}, f1[4] = {0, 10, 8, 5}, f2[4] = {0, 4, 1, 2};
+    const bool c1[4] = {false, false, true, true}, c2[4] = {false, true, true, false};
+    for (int m = 1; m <= 3; ++m) {
+      const Z T0 = T[half][0][m], T1 = T[half][1][m], T2 = T[half][2][m];
+      const V Sr = sum2(T2.re, T1.re, +1), Si = sum2(T2.im, T1.im, +1);
+      const V Dr = sum2(T2.re, T1.re, -1), Di = sum2(T2.im, T1.im, -1);
+      const V Mr = hsum<E>({t(T0.re), t(h, Sr, -1)}), Mi = hsum<E>({t(T0.im), t(h, Si, -1)});
+      const V qDi = hsum<E>({t(q, Di)}), qDr = hsum<E>({t(q, Dr)});
+      Y[half][f0[m]] = {sum2(T0.re, Sr, +1), sum2(T0.im, Si, +1)};
+      const Z Z1{sum2(Mr, qDi, -1), sum2(Mi, qDr, +1)}, Z2{sum2(Mr, qDi, +1), sum2(Mi, qDr, -1)};
+      Y[half][f1[m]] = c1[m] ? conj(Z1) : Z1;
+      Y[half][f2[m]] = c2[m] ? conj(Z2) : Z2;
+    }
+  }
+  // 4. Products.
+  Z F[2][11];
+  V Fq[2], F0[2];
+  for (int f = 1; f <= 10; ++f) {
+    const int k = 2 * f, kd = 21 - 2 * f;
+    const Z g = Y[0][f], hh = Y[1][f];
+    F[0][f].re = hsum<E>({ts(al[k], g.re), ts(be[k], g.im, -1)});
+    F[1][f].re = hsum<E>({ts(be[kd], hh.re), ts(al[kd], hh.im, -1)});
+    if (f == 7) {
+      Fq[0] = hsum<E>({ts(qb14, g.re), ts(qa14, g.im)});
+      Fq[1] = hsum<E>({ts(qa7, hh.re), ts(qb7, hh.im)});
+    } else {
+      F[0][f].im = hsum<E>({ts(be[k], g.re), ts(al[k], g.im)});
+      F[1][f].im = hsum<E>({ts(al[kd], hh.re), ts(be[kd], hh.im)});
+    }
+  }
+  F0[0] = hsum<E>({t(X(0)), t(K0, Y[0][0].re, -1)});
+  F0[1] = flip(hsum<E>({t(K21, Y[1][0].re)}));
+  // 5. Inverse three-point transforms.
+  Z W[2][3][4];
+  Wv Wi0[2][4];
+  for (int half = 0; half < 2; ++half) {
+    const Z* Fh = F[half];
+    W[half][0][0].re = sum2(F0[half], Fh[7].re, +1);
+    const V N = hsum<E>({t(F0[half]), t(h, Fh[7].re, -1)});
+    W[half][1][0].re = sum2(N, Fq[half], -1);
+    W[half][2][0].re = sum2(N, Fq[half], +1);
+    const Z Vs[4][3] = {{}, {conj(Fh[3]), Fh[4], conj(Fh[10])}, {conj(Fh[6]), Fh[1], Fh[8]},
+                        {conj(Fh[9]), conj(Fh[2]), Fh[5]}};
+    for (int m = 1; m <= 3; ++m) {
+      const Z V0 = Vs[m][0], V1 = Vs[m][1], V2 = Vs[m][2];
+      const V Sr = sum2(V1.re, V2.re, +1), Si = sum2(V1.im, V2.im, +1);
+      const V Dr = sum2(V1.re, V2.re, -1), Di = sum2(V1.im, V2.im, -1);
+      W[half][0][m].re = sum2(V0.re, Sr, +1);
+      Wi0[half][m] = wsum(V0.im, Si);
+      if (alt == Alt::RoundedImU0) {
+        const V w0 = sum2(V0.im, Si, +1);
+        Wi0[half][m] = {static_cast<double>(w0.m), w0.neg};
+      }
+      const V Mr = hsum<E>({t(V0.re), t(h, Sr, -1)}), Mi = hsum<E>({t(V0.im), t(h, Si, -1)});
+      const V qDi = hsum<E>({t(q, Di)}), qDr = hsum<E>({t(q, Dr)});
+      W[half][1][m] = {sum2(Mr, qDi, -1), sum2(Mi, qDr, +1)};
+      W[half][2][m] = {sum2(Mr, qDi, +1), sum2(Mi, qDr, -1)};
+    }
+  }
+  // 6. Inverse seven-point transforms; 7. the stores.
+  std::vector<E> out(44, E(0));
+  std::vector<int> negated;
+  auto store = [&](int e, V v) {
+    if (v.neg) negated.push_back(e);
+    out[e] = v.neg ? r.neg(v.m) : r.one(v.m);
+  };
+  store(0, sum2(Y[0][0].re, X(0), +1));
+  for (int half = 0; half < 2; ++half)
+    for (int c = 0; c < 3; ++c) {
+      const Z* w = W[half][c];
+      const V W0 = w[0].re;
+      auto cc = [&](int j, int m1, int m2, int m3) {
+        return hsum<E>({t(W0), ts(kap[j][m1], w[m1].re), ts(kap[j][m2], w[m2].re), ts(kap[j][m3], w[m3].re)});
+      };
+      auto ss = [&](int j, int m1, int m2, int m3) {
+        if (c == 0)
+          return hsum<E>({tws<E>(sig[j][m1], Wi0[half][m1]), tws<E>(sig[j][m2], Wi0[half][m2]),
+                          tws<E>(sig[j][m3], Wi0[half][m3])});
+        return hsum<E>({ts(sig[j][m1], w[m1].im), ts(sig[j][m2], w[m2].im), ts(sig[j][m3], w[m3].im)});
+      };
+      const bool d0 = half == 1 && c == 0 && alt != Alt::PlainCC, d2 = half == 1 && c == 2 && alt != Alt::PlainSS;
+      const V CC[4] = {{}, cc(1, 1, 2, 3), d0 ? cc(2, 3, 1, 2) : cc(2, 1, 2, 3), d0 ? cc(3, 2, 1, 3) : cc(3, 1, 2, 3)};
+      const V SS[4] = {{}, ss(1, 1, 2, 3), d2 ? ss(2, 1, 2, 3) : ss(2, 3, 1, 2), ss(3, 1, 2, 3)};
+      V y[7];
+      y[0] = hsum<E>({t(W0), t(w[1].re), t(w[2].re), t(w[3].re)});
+      for (int j = 1; j <= 3; ++j) y[j] = sum2(CC[j], SS[j], -1), y[7 - j] = sum2(CC[j], SS[j], +1);
+      for (int j = 0; j < 7; ++j) {
+        const int hp = (7 * c + 6 * j) % 21;
+        for (int hh : {hp, hp + 21}) {
+          const int n = static_cast<int>(power_mod(29, hh, 43));
+          if (n > 21) continue;
+          if (half == 0) store(2 * n, y[j]);
+          else store(2 * n + 1, hh % 2 ? flip(y[j]) : y[j]);
+        }
+      }
+    }
+  std::sort(negated.begin(), negated.end());
+  if (alt == Alt::None) {
+    std::vector<int> want;
+    for (int n : {2, 3, 5, 7, 8, 12, 18, 19, 20}) want.push_back(2 * n + 1);
+    EXPECT_EQ(negated, want) << "the outputs written 0 - s*v";
+  }
+  return out;
+}
+
 template <class E>
 std::vector<E> steps(int n, const std::vector<E>& x, const Rule<E>& r, Alt alt = Alt::None) {
   switch (n) {
     case 31: return steps31(x, r, alt);
+    case 43: return steps43(x, r, alt);
   }
   ADD_FAILURE() << "no steps of length " << n;
   return {};
@@ -479,7 +687,9 @@ TEST_P(RaderRealForward, EveryOutputIsItsWrittenStepBitForBit) {
 TEST_P(RaderRealForward, ImpulsesZerosAndConstantInputs) {
   // x[0] = 1: every Re X[k] is s, every imaginary part +0.0 (also those
   // written 0 - s*v). Zeros: +0.0 everywhere; -0.0 in: -0.0 only as Re X[0].
-  // The constant 1: Re X[0] = 31*s (rounded once), +0.0 everywhere else.
+  // The constant 1: Re X[0] = N*s (rounded once), every imaginary part
+  // +0.0; the other real parts +0.0 in length 31, rounding residues below
+  // 1e-15*N*s in length 43.
   const auto [n, f32] = GetParam();
   for (int32_t flag : qfxtest::kFlags) {
     const double s = f32 ? scale<float>(n, flag) : scale<double>(n, flag);
@@ -498,6 +708,10 @@ TEST_P(RaderRealForward, ImpulsesZerosAndConstantInputs) {
         for (int c = 0; c < ccs_size(n); ++c) {
           if (std::isnan(y[c]) && f != Fmt::CCS) continue;
           const double want = c == 0 ? in.re0 : c % 2 == 0 ? in.re : 0.0;
+          if (n == 43 && in.rest == 1.0 && c > 0 && c % 2 == 0) {
+            EXPECT_LT(std::fabs(y[c]), 1e-15 * n * s) << qfxtest::packed_name(f) << " element " << c;
+            continue;
+          }
           EXPECT_TRUE(same_bits(y[c], want)) << qfxtest::packed_name(f) << " element " << c << ", " << in.what
                                              << ", flag " << flag << ": " << y[c] << " against " << want;
         }
@@ -610,6 +824,11 @@ TEST(RaderRealForwardForms, KernelsTakeTheWrittenFormWhereAnotherGivesOtherBits)
       // t10 and t25 from the folded constants.
       {"31 32f folded t10, t25", 31, true, Alt::UnfoldedT},
       {"31 64f folded t10, t25", 31, false, Alt::UnfoldedT},
+      // Im W_0(m) kept in double across the sine sums of class 0.
+      {"43 32f Im W_0(m) in double", 43, true, Alt::RoundedImU0},
+      // The associations of the difference half's classes 0 and 2.
+      {"43 64f CC_2, CC_3 of class 0", 43, false, Alt::PlainCC},
+      {"43 64f SS_2 of class 2", 43, false, Alt::PlainSS},
   };
   for (const FormCase& c : cases) EXPECT_GT(told_apart(c.n, c.f32, c.alt), 0) << c.what;
 }
