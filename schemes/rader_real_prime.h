@@ -15,8 +15,15 @@
 // kernel spectrum (checked against the spectrum itself), and its named
 // values in the order it forms them, each a formula over the inputs x0 ..
 // x(p-1), the Rader-ordered a0 .. a(L-1), the earlier values and the table
-// constants. A formula with a product is one DoubleProductRule step; one
-// without is a plain sum in the element precision. The outputs are formulas
+// constants. A value may be held negated: "-(sum)" is the sum held
+// negated, a leading "-" negates the first term, and every later sum takes
+// the held signs by the rule of held_sum (magnitudes added or the negative
+// one subtracted from the positive one), never negating by an operation of
+// its own. A formula with a product is one DoubleProductRule step; one
+// without is a plain sum in the element precision; "c*(u + v)" and
+// "c*(u - v)" take the sum or difference of two values into the step of the
+// product by c (in single precision formed in double, not rounded before
+// the product). The outputs are formulas
 // "(sum)*s" or "0 - s*(sum)"; one whose sum has products is, as the last
 // stage of a kernel, a step scaled in double before its one rounding.
 #ifndef QFX_SCHEMES_RADER_REAL_PRIME_H
@@ -75,9 +82,11 @@ struct RaderRealForm {
 // The module on the p real inputs x[0 .. p-1] (held positive, rounded): the
 // half spectrum X[0 .. (p-1)/2] of the form's outputs, each held negative
 // where its text is "0 - s*(sum)". `last`: the outputs with products stay
-// open for the scale in double. Every output must be given once.
+// open for the scale in double. Every output must be given once. An output
+// "0 - s*(v)" whose v is held negated is returned positive and its slot
+// added to `flipped` (written (+0.0) + s*(the node), RealKernel::out_flipped).
 RealSpectrum rader_real_prime_module(RealKernel& K, const RaderRealForm& f, const std::vector<HeldValue>& x,
-                                     bool last);
+                                     bool last, std::set<Slot>* flipped = nullptr);
 
 // A whole kernel: reads the inputs, runs the module as the last stage and
 // writes its bins; `negated`: the outputs documented as 0 - s*v.

@@ -85,7 +85,9 @@ using Rule = qfxtest::StepRule<E>;
 // Alternatives to the written forms, for the tests that tell them apart.
 // 17: Im X[3], X[5], X[6], X[7] rounded before they are scaled in single
 // precision.
-enum class Alt { None, ScaledSingle };
+// 19: the sums P2i + F84 and P1r + R57 rounded to single before their
+// product by q.
+enum class Alt { None, ScaledSingle, SumRounded };
 
 // ---------------------------------------------------------------- length 17
 
@@ -170,12 +172,462 @@ std::vector<E> steps17(const std::vector<E>& x, const Rule<E>& rl, Alt alt = Alt
   return out;
 }
 
+// ---------------------------------------------------------------- length 19
+
+struct Constants19 {
+  double h = 0.5, q = 0.8660254037844386, s10 = 0.17364817766693036, c10 = 0.98480775301220802,
+         s20 = 0.34202014332566871, c20 = 0.93969262078590843, R0 = 0.055555555555555552,
+         R1 = 0.095128106522150105, I1 = 0.47488792844636335, R2 = 0.32553565392043055, I2 = 0.35860066823859316,
+         I3 = 0.047335723472012446, R3 = 0.4820033511480486, R4 = 0.36625249372335184, I4 = 0.31690221216645675,
+         I5 = 0.3712153751939134, R5 = 0.31107402086032515, R6 = 0.14809047148830959, I6 = 0.4611259193419277,
+         R7 = 0.48361283902825675, I7 = 0.026201587005319649, R8 = 0.45767512110071734,
+         I8 = 0.15843416538111837, I9 = 0.24216105241892633, qI6 = 0.39934676049356338,
+         qR6 = 0.1282501103672912, c40 = 0.76604444311897801, s40 = 0.64278760968653936,
+         qc40 = 0.66341394816893839, qs40 = 0.55667039922641937, qs10 = 0.1503837331804353,
+         qc10 = 0.85286853195244317, qR3 = 0.41742714680344134, qI3 = 0.04099393903327811,
+         qc20 = 0.81379768134937369, qs20 = 0.2961981327260238;
+};
+
+template <class E>
+std::vector<E> steps19(const std::vector<E>& x, const Rule<E>& rl, Alt alt = Alt::None) {
+  const Constants19 c;
+  auto D = [](E v) { return Rule<E>::D(v); };
+  auto step = [](double v) { return Rule<E>::step(v); };
+  // Stage F1 on the cosets (n; 7n, 11n).
+  E cs[19], r[19], t[19];
+  for (int n : {1, 4, 16, 18, 15, 3}) {
+    const E v = x[7 * n % 19], w = x[11 * n % 19];
+    const E u = v + w, d = v - w;
+    cs[n] = x[n] + u;
+    r[n] = step(D(x[n]) - c.h * D(u));
+    t[n] = step(c.q * D(d));
+  }
+  // Stage F2 on the halves.
+  struct F2 {
+    E S, R, T, U0r, U0i, U1r, U1i, U2r, U2i;
+  };
+  auto half = [&](int b0, int b1, int b2) {
+    F2 o;
+    const E e = cs[b1] + cs[b2];
+    o.S = cs[b0] + e;
+    o.R = step(D(cs[b0]) - c.h * D(e));
+    o.T = step(c.q * D(cs[b1] - cs[b2]));
+    const E m1r = step(c.s10 * D(r[b1]) + c.c10 * D(t[b1])), m1i = step(c.s10 * D(t[b1]) - c.c10 * D(r[b1]));
+    const E m2r = step(c.s20 * D(t[b2]) - c.c20 * D(r[b2])), m2n = step(c.s20 * D(r[b2]) + c.c20 * D(t[b2]));
+    const E sr = m1r + m2r, si = m1i - m2n, di = m1i + m2n, dr = m1r - m2r;
+    o.U0r = r[b0] + sr, o.U0i = si + t[b0];
+    const E hr = step(D(r[b0]) - c.h * D(sr)), hi = step(D(t[b0]) - c.h * D(si));
+    const E qdi = step(c.q * D(di)), qdr = step(c.q * D(dr));
+    o.U1r = hr + qdi, o.U1i = hi - qdr, o.U2r = hr - qdi, o.U2i = hi + qdr;
+    return o;
+  };
+  const F2 Q = half(1, 4, 16), N = half(18, 15, 3);
+  // Stage F3.
+  const E A0 = Q.S + N.S, A9 = Q.S - N.S;
+  const E A1r = Q.U2r - N.U2r, A1i = Q.U2i - N.U2i, A2r = Q.U0r + N.U0r, A2i = Q.U0i + N.U0i;
+  const E A3r = Q.R - N.R, A3i = Q.T - N.T, A4r = Q.U1r + N.U1r, A4i = Q.U1i + N.U1i;
+  const E A5r = Q.U1r - N.U1r, A5i = N.U1i - Q.U1i, A6r = Q.R + N.R, A6i = Q.T + N.T;
+  const E A7r = Q.U0r - N.U0r, A7i = Q.U0i - N.U0i, A8r = Q.U2r + N.U2r, A8i = Q.U2i + N.U2i;
+  const E X0 = A0 + x[0];
+  // Products.
+  const E y0 = step(D(x[0]) - c.R0 * D(A0));
+  const E P1r = step(c.R1 * D(A1r) + c.I1 * D(A1i)), P1i = step(c.R1 * D(A1i) - c.I1 * D(A1r));
+  const E P2r = step(c.R2 * D(A2r) - c.I2 * D(A2i)), P2i = step(c.I2 * D(A2r) + c.R2 * D(A2i));
+  const E P3i = step(c.I3 * D(A3r) - c.R3 * D(A3i)), P3r = step(c.qR3 * D(A3r) + c.qI3 * D(A3i));
+  const E P4r = step(c.R4 * D(A4r) + c.I4 * D(A4i)), P4i = step(c.I4 * D(A4r) - c.R4 * D(A4i));
+  const E P5r = step(c.I5 * D(A5i) - c.R5 * D(A5r)), P5i = step(c.I5 * D(A5r) + c.R5 * D(A5i));
+  const E P6r = step(c.R6 * D(A6r) + c.I6 * D(A6i)), P6i = step(c.qI6 * D(A6r) - c.qR6 * D(A6i));
+  const E P7r = step(c.R7 * D(A7r) - c.I7 * D(A7i)), P7i = step(c.I7 * D(A7r) + c.R7 * D(A7i));
+  const E P8r = step(c.R8 * D(A8r) + c.I8 * D(A8i)), P8i = step(c.R8 * D(A8i) - c.I8 * D(A8r));
+  const E P9 = step(c.I9 * D(A9));
+  // Unfold, real parts.
+  const E G0 = y0 - P6r, Gh = step(D(y0) + c.h * D(P6r)), G1 = Gh - P6i, G2 = Gh + P6i;
+  const E E48 = P4r + P8r, D84 = step(c.q * D(P8r - P4r)), Es = P2r + E48, Eh = step(D(P2r) - c.h * D(E48));
+  const E F84 = P8i - P4i, S48 = step(c.q * D(P4i + P8i)), Fh = step(D(P2i) - c.h * D(F84));
+  const E K1 = Eh + S48, K2 = Eh - S48, K3 = Fh + D84, K4 = Fh - D84;
+  const E W1 = step(c.c40 * D(K1) + c.s40 * D(K4)), W2 = step(c.qc40 * D(K4) - c.qs40 * D(K1));
+  const E W3 = step(c.s10 * D(K2) + c.c10 * D(K3)), W4 = step(c.qs10 * D(K3) - c.qc10 * D(K2));
+  const E Zr1 = step(D(G0) - c.h * D(Es));
+  // ZZ: the sum in double inside the product by q (Alt::SumRounded: the sum
+  // rounded to single first).
+  const E ZZr1 = alt == Alt::SumRounded ? step(c.q * D(P2i + F84)) : step(c.q * (D(P2i) + D(F84)));
+  const E Zr2 = step(D(G2) - c.h * D(W1)), Zr4 = step(D(G1) - c.h * D(W3));
+  // Unfold, imaginary parts.
+  const E J57 = P5i + P7i, O57 = P5i - P7i, O = P1i + O57, Oh = step(D(P1i) - c.h * D(O57));
+  const E R57 = P5r - P7r, S57 = step(c.q * D(P5r + P7r)), Rh = step(D(P1r) - c.h * D(R57));
+  const E L1 = Oh - S57, L2 = Oh + S57, J = step(c.q * D(J57)), L3 = Rh - J, L4 = Rh + J;
+  const E M1 = step(c.c20 * D(L1) + c.s20 * D(L4)), M2 = step(c.c40 * D(L2) + c.s40 * D(L3));
+  const E M3 = step(c.qc20 * D(L4) - c.qs20 * D(L1)), M4 = step(c.qc40 * D(L3) - c.qs40 * D(L2));
+  const E Z3 = step(c.h * D(P3i) + D(P9)), Z0 = P3i - P9, Z1 = P3r - Z3, Z2 = Z3 + P3r;
+  const E Zi1 = step(D(Z0) - c.h * D(O));
+  const E ZZi1 = alt == Alt::SumRounded ? step(c.q * D(P1r + R57)) : step(c.q * (D(P1r) + D(R57)));
+  const E Zi2 = step(c.h * D(M1) + D(Z1)), Zi4 = step(c.h * D(M2) + D(Z2));
+  std::vector<E> out(20, E(0));
+  out[0] = rl.one(X0);
+  out[2] = rl.one(G0 + Es), out[16] = rl.one(Zr1 + ZZr1), out[14] = rl.one(Zr1 - ZZr1);
+  out[4] = rl.one(G2 + W1), out[6] = rl.one(Zr2 + W2), out[10] = rl.one(Zr2 - W2);
+  out[8] = rl.one(G1 + W3), out[12] = rl.one(Zr4 + W4), out[18] = rl.one(Zr4 - W4);
+  out[3] = rl.one(O + Z0), out[15] = rl.one(Zi1 + ZZi1), out[17] = rl.neg(Zi1 - ZZi1);
+  out[5] = rl.one(M1 - Z1), out[7] = rl.neg(Zi2 + M3), out[11] = rl.neg(M3 - Zi2);
+  out[9] = rl.one(M2 - Z2), out[13] = rl.neg(Zi4 + M4), out[19] = rl.one(M4 - Zi4);
+  return out;
+}
+
+// ---------------------------------------------------------------- held values
+
+// A value held as a magnitude node and a sign (neg: the value is -v), and a
+// sum of signed terms (c != 0: the product c*value) taken from left to
+// right: magnitudes are added where the effective signs agree, else the
+// negative one is subtracted from the positive one (the result positive).
+// With a product the sum is one step in double rounded once; without, a
+// sum in the element precision.
+template <class E>
+struct H {
+  E v;
+  bool neg = false;
+};
+template <class E>
+H<E> flip(H<E> h) {
+  h.neg = !h.neg;
+  return h;
+}
+template <class E>
+struct Tm {
+  H<E> h;
+  int sign = +1;
+  double c = 0;
+};
+template <class E>
+H<E> hsum(const std::vector<Tm<E>>& t) {
+  bool products = false;
+  for (const Tm<E>& x : t) products = products || x.c != 0;
+  auto run = [&](auto zero) {
+    using A = decltype(zero);
+    A acc = 0;
+    int sg = 0;
+    for (size_t i = 0; i < t.size(); ++i) {
+      const A m = t[i].c != 0 ? static_cast<A>(t[i].c * static_cast<double>(t[i].h.v)) : static_cast<A>(t[i].h.v);
+      const int e = t[i].sign * (t[i].h.neg ? -1 : 1);
+      if (i == 0) acc = m, sg = e;
+      else if (e == sg) acc = acc + m;
+      else if (sg > 0) acc = acc - m;
+      else acc = m - acc, sg = +1;
+    }
+    return H<E>{static_cast<E>(acc), sg < 0};
+  };
+  return products ? run(0.0) : run(E(0));
+}
+template <class E>
+Tm<E> tm(H<E> h, int sign = +1, double c = 0) {
+  return {h, sign, c};
+}
+
+// ---------------------------------------------------------------- length 29
+
+struct Constants29 {
+  double c3 = 0.90096886790241915, c1 = 0.62348980185873348, c2 = 0.22252093395631439, s3 = 0.43388373911755812,
+         s1 = 0.78183148246802980, s2 = 0.97492791218182362, k0 = 0.035714285714285712,
+         k14 = 0.19232731454051799;
+  double br[14] = {0,
+                   0.27681458846490870,
+                   0.21129297752958615,
+                   0.29302504444220384,
+                   0.32905927019721765,
+                   0.26862162181749166,
+                   0.13741940099767344,
+                   0.072741083406291943,
+                   0.32051157130472302,
+                   0.035220206650882144,
+                   0.37569917287106031,
+                   0.25511870438911255,
+                   0.087048276593039819,
+                   0.099937303109461403};
+  double bi[14] = {0,
+                   0.26708213584302604,
+                   0.32142566997698113,
+                   0.24918970083675979,
+                   0.19919633623825483,
+                   0.27532091814028564,
+                   0.35927022128602593,
+                   0.37771406971192939,
+                   0.21267702351981235,
+                   0.38303879792644835,
+                   0.082518574742117906,
+                   0.28787780453569184,
+                   0.37467556794599111,
+                   0.37144544568573862};
+  // Signs of Re B[k] and Im B[k].
+  int rs[14] = {0, 1, 1, 1, 1, 1, 1, -1, -1, 1, 1, -1, 1, -1};
+  int is[14] = {0, -1, 1, 1, 1, -1, 1, 1, 1, -1, -1, -1, 1, 1};
+};
+
+template <class E>
+std::vector<E> steps29(const std::vector<E>& x, const Rule<E>& rl, Alt = Alt::None) {
+  const Constants29 c;
+  using V = H<E>;
+  auto P = [](E v) { return V{v, false}; };
+  E a[28];
+  for (int q = 0, n = 1; q < 28; ++q, n = n * 2 % 29) a[q] = x[n];
+  // Stage 1: U[c][k] for k = 0..3 (Im held as formed).
+  V Ur[4][4], Ui[4][4];
+  for (int row = 0; row < 4; ++row) {
+    E u[7];
+    for (int r = 0; r < 7; ++r) u[r] = a[(21 * row + 8 * r) % 28];
+    V sg[4], dl[4];
+    for (int r = 1; r <= 3; ++r) sg[r] = P(u[r] + u[7 - r]), dl[r] = P(u[r] - u[7 - r]);
+    const V u0 = P(u[0]);
+    Ur[row][0] = P(((sg[3].v + sg[1].v) + sg[2].v) + u[0]);
+    Ur[row][1] = hsum<E>({tm(u0), tm(sg[3], -1, c.c3), tm(sg[1], 1, c.c1), tm(sg[2], -1, c.c2)});
+    Ur[row][2] = hsum<E>({tm(sg[3], 1, c.c1), tm(sg[1], -1, c.c2), tm(sg[2], -1, c.c3), tm(u0)});
+    Ur[row][3] = hsum<E>({tm(u0), tm(sg[3], -1, c.c2), tm(sg[1], -1, c.c3), tm(sg[2], 1, c.c1)});
+    Ui[row][1] = flip(hsum<E>({tm(dl[3], 1, c.s3), tm(dl[1], 1, c.s1), tm(dl[2], 1, c.s2)}));
+    Ui[row][2] = flip(hsum<E>({tm(dl[3], -1, c.s1), tm(dl[1], 1, c.s2), tm(dl[2], -1, c.s3)}));
+    Ui[row][3] = flip(hsum<E>({tm(dl[3], 1, c.s2), tm(dl[1], 1, c.s3), tm(dl[2], -1, c.s1)}));
+  }
+  // Stage 2.
+  V Ar[15], Ai[15];
+  auto add = [](V p, V q) { return hsum<E>({tm(p), tm(q)}); };
+  auto sub = [](V p, V q) { return hsum<E>({tm(p), tm(q, -1)}); };
+  {
+    const V Ep = add(Ur[0][0], Ur[2][0]), Em = sub(Ur[0][0], Ur[2][0]);
+    const V Op = add(Ur[1][0], Ur[3][0]), Om = sub(Ur[1][0], Ur[3][0]);
+    Ar[0] = add(Ep, Op), Ar[14] = sub(Ep, Op), Ar[7] = Em, Ai[7] = flip(Om);
+  }
+  const int bins[4][4] = {{0, 0, 0, 0}, {4, 11, -10, -3}, {8, -13, -6, 1}, {12, -9, -2, 5}};
+  for (int k2 = 1; k2 <= 3; ++k2) {
+    const V Epr = add(Ur[0][k2], Ur[2][k2]), Emr = sub(Ur[0][k2], Ur[2][k2]);
+    const V Opr = add(Ur[1][k2], Ur[3][k2]), Omr = sub(Ur[1][k2], Ur[3][k2]);
+    const V Epi = add(Ui[0][k2], Ui[2][k2]), Emi = sub(Ui[0][k2], Ui[2][k2]);
+    const V Opi = add(Ui[1][k2], Ui[3][k2]), Omi = sub(Ui[1][k2], Ui[3][k2]);
+    const V re[4] = {add(Epr, Opr), add(Emr, Omi), sub(Epr, Opr), sub(Emr, Omi)};
+    const V im[4] = {add(Epi, Opi), sub(Emi, Omr), sub(Epi, Opi), add(Emi, Omr)};
+    for (int k1 = 0; k1 < 4; ++k1) {
+      const int b = bins[k2][k1], k = b < 0 ? -b : b;
+      Ar[k] = re[k1];
+      Ai[k] = b < 0 ? flip(im[k1]) : im[k1];
+    }
+  }
+  // Stage 3.
+  const E X0 = x[0] + Ar[0].v;
+  const V t0 = hsum<E>({tm(P(x[0])), tm(Ar[0], -1, c.k0)}), P14 = hsum<E>({tm(Ar[14], 1, c.k14)});
+  const V tp = add(t0, P14), tmn = sub(t0, P14);
+  V RP[14], IP[14];
+  for (int k = 1; k <= 13; ++k) {
+    RP[k] = hsum<E>({tm(Ar[k], c.rs[k], c.br[k]), tm(Ai[k], -c.is[k], c.bi[k])});
+    IP[k] = hsum<E>({tm(Ai[k], c.rs[k], c.br[k]), tm(Ar[k], c.is[k], c.bi[k])});
+  }
+  // Stage 4: the z values.
+  struct Z {
+    V z0, r[4], i[4];
+  };
+  Z ER, OR, EI, OI;
+  ER.z0 = tp, OR.z0 = tmn;
+  const int zk[4][2] = {{0, 0}, {4, 10}, {8, 6}, {12, 2}};
+  for (int j = 1; j <= 3; ++j) {
+    const int k = zk[j][0], m = zk[j][1];
+    ER.r[j] = add(RP[k], RP[m]), ER.i[j] = sub(IP[k], IP[m]);
+    OR.r[j] = sub(RP[k], RP[m]), OR.i[j] = add(IP[k], IP[m]);
+  }
+  EI.z0 = IP[7];
+  const int ek[4][2] = {{0, 0}, {11, 3}, {1, 13}, {5, 9}};
+  for (int j = 1; j <= 3; ++j) {
+    const int k = ek[j][0], m = ek[j][1];
+    EI.r[j] = add(IP[k], IP[m]), EI.i[j] = flip(sub(RP[k], RP[m]));
+  }
+  OI.z0 = flip(RP[7]);
+  const V N1r = flip(add(RP[11], RP[3])), N1i = flip(sub(IP[11], IP[3]));
+  const V N2r = add(RP[1], RP[13]), N2i = sub(IP[1], IP[13]);
+  const V N3r = add(RP[5], RP[9]), N3i = sub(IP[5], IP[9]);
+  OI.r[1] = hsum<E>({tm(N1r, 1, c.c1), tm(N1i, 1, c.s1)}), OI.i[1] = hsum<E>({tm(N1i, 1, c.c1), tm(N1r, -1, c.s1)});
+  OI.r[2] = hsum<E>({tm(N2r, -1, c.c2), tm(N2i, 1, c.s2)}), OI.i[2] = hsum<E>({tm(N2i, -1, c.c2), tm(N2r, -1, c.s2)});
+  OI.r[3] = hsum<E>({tm(N3r, -1, c.c3), tm(N3i, 1, c.s3)}), OI.i[3] = hsum<E>({tm(N3i, -1, c.c3), tm(N3r, -1, c.s3)});
+  // The real-output steps of length 7.
+  auto seven = [&](const Z& z, bool order213, bool s3_231) {
+    std::vector<V> y(7);
+    const int o[3] = {order213 ? 2 : 1, order213 ? 1 : 2, 3};
+    const double cs[4][4] = {{}, {0, c.c1, -c.c2, -c.c3}, {0, -c.c2, -c.c3, c.c1}, {0, -c.c3, c.c1, -c.c2}};
+    const double sn[4][4] = {{}, {0, c.s1, c.s2, c.s3}, {0, c.s2, -c.s3, -c.s1}, {0, c.s3, -c.s1, c.s2}};
+    y[0] = hsum<E>({tm(z.z0), tm(z.r[o[0]]), tm(z.r[o[1]]), tm(z.r[o[2]])});
+    for (int t = 1; t <= 3; ++t) {
+      std::vector<Tm<E>> R = {tm(z.z0)}, S;
+      for (int j : o) R.push_back(tm(z.r[j], cs[t][j] < 0 ? -1 : 1, std::fabs(cs[t][j])));
+      const int so[3] = {s3_231 && t == 3 ? 2 : 1, s3_231 && t == 3 ? 3 : 2, s3_231 && t == 3 ? 1 : 3};
+      for (int j : so) S.push_back(tm(z.i[j], sn[t][j] < 0 ? -1 : 1, std::fabs(sn[t][j])));
+      const V Rt = hsum<E>(R), St = hsum<E>(S);
+      y[t] = sub(Rt, St), y[7 - t] = add(Rt, St);
+    }
+    return y;
+  };
+  const std::vector<V> er = seven(ER, false, false), orr = seven(OR, false, false), ei = seven(EI, true, true),
+                       oi = seven(OI, true, false);
+  // The outputs: s*v, or 0 - s*v of the group value v (with v held
+  // negated, (+0.0) + s times its magnitude).
+  auto one = [&](V v) {
+    EXPECT_FALSE(v.neg) << "an output s*v of a value held negated";
+    return rl.one(v.v);
+  };
+  auto neg = [&](V v) { return v.neg ? E(0) + v.v * rl.s : rl.neg(v.v); };
+  struct Row {
+    const std::vector<V>* re;
+    int tr;
+    const std::vector<V>* im;
+    int ti;
+    bool negated;
+  };
+  const Row rows[15] = {{nullptr, 0, nullptr, 0, false}, {&er, 0, &ei, 0, false},  {&orr, 6, &oi, 0, false},
+                        {&orr, 2, &oi, 3, false},        {&er, 5, &ei, 5, true},   {&er, 6, &ei, 6, true},
+                        {&er, 1, &ei, 1, true},          {&er, 2, &ei, 2, false},  {&orr, 4, &oi, 5, true},
+                        {&er, 4, &ei, 4, true},          {&orr, 5, &oi, 6, true},  {&orr, 3, &oi, 4, false},
+                        {&orr, 0, &oi, 1, true},         {&er, 3, &ei, 3, true},   {&orr, 1, &oi, 2, false}};
+  std::vector<E> out(30, E(0));
+  out[0] = rl.one(X0);
+  for (int k = 1; k <= 14; ++k) {
+    const Row& w = rows[k];
+    out[2 * k] = one((*w.re)[w.tr]);
+    out[2 * k + 1] = w.negated ? neg((*w.im)[w.ti]) : one((*w.im)[w.ti]);
+  }
+  return out;
+}
+
+// ---------------------------------------------------------------- length 23
+
+struct Constants23 {
+  // |cos(2*pi*m/11)| and sin(2*pi*m/11), m = 1..5.
+  double cs[6] = {0, 0.84125353283118121, 0.41541501300188644, 0.14231483827328514, 0.6548607339452851,
+                  0.95949297361449737};
+  double sn[6] = {0, 0.54064081745559756, 0.90963199535451833, 0.98982144188093268, 0.75574957435425827,
+                  0.28173255684142967};
+  double k0 = 0.045454545454545456, k11 = 0.21799234196875997;
+  double br[11] = {0, 0.06955203016683642, 0.044530178691946067, 0.27718353274096963, 0.37256465572342584,
+                   0.43594373606982356, 0.1664104262200474, 0.17583093692664623, 0.0051342274353606459,
+                   0.028555549440596593, 0.4300007996022861};
+  double bi[11] = {0, 0.43040116139221868, 0.43370463199482034, 0.33652924658242556, 0.22644695169903334,
+                   0.0059752497506961677, 0.40297669246913193, 0.39895629616237027, 0.43595445213547385,
+                   0.43504853203320298, 0.071985810890020374};
+  int rs[11] = {0, 1, 1, 1, 1, 1, 1, 1, -1, -1, 1};
+  int is[11] = {0, -1, 1, 1, 1, 1, 1, -1, -1, 1, -1};
+  double cA = 0.30901699437494745, cB = 0.80901699437494745, sA = 0.95105651629515353, sB = 0.58778525229247314,
+         r0 = 0.10000000000000001, i0 = 0.33166247903554003;
+  // rho_k = 2*|Re B11[k]|/10, sigma_k = 2*|Im B11[k]|/10.
+  double rho[5] = {0, 0.19106037559687397, 0.52722111286496698, 0.50825560494310029, 0.4140324199662142};
+  double sig[5] = {0, 0.63521329715047803, 0.40253931255148939, 0.42623495873042039, 0.51824430070857552};
+};
+
+// The inverse DFT of length 11 with real output (Rader for 11, generator 2)
+// on D and the pairs (a_j, b_j); `sine`: F1 as (T- + cA*h3) - cB*h1.
+template <class E>
+std::vector<H<E>> inverse11(const Constants23& c, H<E> D, const H<E>* a, const H<E>* b, bool sine) {
+  auto add = [](H<E> p, H<E> q) { return hsum<E>({tm(p), tm(q)}); };
+  auto sub = [](H<E> p, H<E> q) { return hsum<E>({tm(p), tm(q, -1)}); };
+  const H<E> p = add(a[2], a[5]), m = sub(a[2], a[5]), pp = add(a[3], a[4]), mp = sub(a[3], a[4]);
+  const H<E> q = sub(b[5], b[2]), r = add(b[2], b[5]), qp = add(b[3], b[4]), rp = sub(b[3], b[4]);
+  const H<E> R0 = hsum<E>({tm(a[1]), tm(p), tm(pp)});
+  const H<E> R1 = hsum<E>({tm(a[1]), tm(p, 1, c.cA), tm(pp, -1, c.cB)});
+  const H<E> R2 = hsum<E>({tm(a[1]), tm(p, -1, c.cB), tm(pp, 1, c.cA)});
+  const H<E> R3 = hsum<E>({tm(m, 1, c.sA), tm(mp, -1, c.sB)}), R4 = hsum<E>({tm(m, 1, c.sB), tm(mp, 1, c.sA)});
+  const H<E> I0 = hsum<E>({tm(b[1]), tm(q), tm(qp)});
+  const H<E> I1 = hsum<E>({tm(b[1]), tm(q, 1, c.cA), tm(qp, -1, c.cB)});
+  const H<E> I2 = hsum<E>({tm(b[1]), tm(q, -1, c.cB), tm(qp, 1, c.cA)});
+  const H<E> I3 = hsum<E>({tm(r, 1, c.sA), tm(rp, 1, c.sB)}), I4 = hsum<E>({tm(rp, 1, c.sA), tm(r, -1, c.sB)});
+  const H<E> P1 = hsum<E>({tm(R1, 1, c.rho[2]), tm(R3, 1, c.sig[2])});
+  const H<E> P2 = hsum<E>({tm(R3, 1, c.rho[2]), tm(R1, -1, c.sig[2])});
+  const H<E> P3 = hsum<E>({tm(R2, 1, c.rho[4]), tm(R4, 1, c.sig[4])});
+  const H<E> P4 = hsum<E>({tm(R4, 1, c.rho[4]), tm(R2, -1, c.sig[4])});
+  const H<E> Q1 = hsum<E>({tm(I1, 1, c.rho[3]), tm(I3, 1, c.sig[3])});
+  const H<E> Q2 = hsum<E>({tm(I1, 1, c.sig[3]), tm(I3, -1, c.rho[3])});
+  const H<E> Q3 = hsum<E>({tm(I2, 1, c.rho[1]), tm(I4, 1, c.sig[1])});
+  const H<E> Q4 = hsum<E>({tm(I4, 1, c.rho[1]), tm(I2, -1, c.sig[1])});
+  const H<E> T = hsum<E>({tm(D), tm(R0, -1, c.r0)}), U = hsum<E>({tm(I0, 1, c.i0)});
+  const H<E> Tp = add(T, U), Tm_ = sub(T, U);
+  const H<E> h1 = add(P1, Q2), h2 = sub(P1, Q2), h3 = add(P3, Q4), h4 = sub(P3, Q4);
+  const H<E> h5 = sub(P2, Q1), h6 = add(P2, Q1), h7 = sub(P4, Q3), h8 = add(P4, Q3);
+  const H<E> F1 = sine ? hsum<E>({tm(Tm_), tm(h3, 1, c.cA), tm(h1, -1, c.cB)})
+                       : hsum<E>({tm(Tm_), tm(h1, -1, c.cB), tm(h3, 1, c.cA)});
+  const H<E> F2 = hsum<E>({tm(Tm_), tm(h1, 1, c.cA), tm(h3, -1, c.cB)});
+  const H<E> F3 = hsum<E>({tm(Tp), tm(h2, -1, c.cB), tm(h4, 1, c.cA)});
+  const H<E> F4 = hsum<E>({tm(Tp), tm(h2, 1, c.cA), tm(h4, -1, c.cB)});
+  const H<E> G1 = hsum<E>({tm(h7, 1, c.sA), tm(h5, -1, c.sB)}), G2 = hsum<E>({tm(h5, 1, c.sA), tm(h7, 1, c.sB)});
+  const H<E> G3 = hsum<E>({tm(h8, 1, c.sA), tm(h6, -1, c.sB)}), G4 = hsum<E>({tm(h6, 1, c.sA), tm(h8, 1, c.sB)});
+  std::vector<H<E>> y(11);
+  y[0] = add(R0, D);
+  y[1] = hsum<E>({tm(Tm_), tm(h1), tm(h3)});
+  y[10] = hsum<E>({tm(Tp), tm(h2), tm(h4)});
+  y[3] = sub(F1, G1), y[4] = add(F1, G1), y[9] = sub(F2, G2), y[5] = add(F2, G2);
+  y[7] = add(F3, G3), y[8] = sub(F3, G3), y[2] = sub(F4, G4), y[6] = add(F4, G4);
+  return y;
+}
+
+template <class E>
+std::vector<E> steps23(const std::vector<E>& x, const Rule<E>& rl, Alt = Alt::None) {
+  const Constants23 c;
+  using V = H<E>;
+  auto P = [](E v) { return V{v, false}; };
+  auto add = [](V p, V q) { return hsum<E>({tm(p), tm(q)}); };
+  auto sub = [](V p, V q) { return hsum<E>({tm(p), tm(q, -1)}); };
+  V u[12], d[12];
+  for (int n = 1; n <= 11; ++n) u[n] = P(x[n] + x[23 - n]), d[n] = P(x[n] - x[23 - n]);
+  // The symmetric pairs of s and e (index t = 1..5).
+  const V sA[6] = {{}, add(u[5], u[9]), add(u[2], u[11]), add(u[10], u[7]), add(u[4], u[6]), add(u[3], u[8])};
+  const V sM[6] = {{}, sub(u[5], u[9]), sub(u[2], u[11]), sub(u[10], u[7]), sub(u[4], u[6]), sub(u[3], u[8])};
+  const V eA[6] = {{}, sub(d[9], d[5]), sub(d[2], d[11]), flip(add(d[10], d[7])), add(d[4], d[6]), add(d[3], d[8])};
+  const V eM[6] = {{}, flip(add(d[5], d[9])), add(d[2], d[11]), sub(d[7], d[10]), sub(d[4], d[6]), sub(d[3], d[8])};
+  const int sine_order[6][5] = {{}, {5, 2, 1, 3, 4}, {3, 2, 1, 5, 4}, {1, 2, 5, 3, 4}, {2, 1, 5, 3, 4}, {2, 1, 5, 3, 4}};
+  auto dft11 = [&](V c0, const V* A, const V* M, V* re, V* im) {
+    re[0] = hsum<E>({tm(c0), tm(A[2]), tm(A[1]), tm(A[5]), tm(A[3]), tm(A[4])});
+    for (int j = 1; j <= 5; ++j) {
+      std::vector<Tm<E>> R = {tm(c0)}, I;
+      for (int t : {2, 1, 5, 3, 4}) {
+        const qfxtest::Cx w = qfxtest::root(j * t, 11, 1);
+        const int mm = (j * t) % 11, r = mm <= 5 ? mm : 11 - mm;
+        R.push_back(tm(A[t], w.real() < 0 ? -1 : 1, c.cs[r]));
+      }
+      for (int t : sine_order[j]) {
+        const int mm = (j * t) % 11, r = mm <= 5 ? mm : 11 - mm;
+        I.push_back(tm(M[t], mm <= 5 ? 1 : -1, c.sn[r]));
+      }
+      re[j] = hsum<E>(R);
+      im[j] = flip(hsum<E>(I));
+    }
+  };
+  V Sr[6], Si[6], Er[6], Ei[6];
+  dft11(u[1], sA, sM, Sr, Si);
+  dft11(d[1], eA, eM, Er, Ei);
+  V Zr[6], Zi[6], Wr[6], Wi[6];
+  for (int j = 1; j <= 5; ++j) {
+    const int k = 2 * j, l = 11 - 2 * j;
+    Zr[j] = hsum<E>({tm(Sr[j], c.rs[k], c.br[k]), tm(Si[j], -c.is[k], c.bi[k])});
+    Zi[j] = hsum<E>({tm(Sr[j], c.is[k], c.bi[k]), tm(Si[j], c.rs[k], c.br[k])});
+    Wr[j] = hsum<E>({tm(Er[j], c.is[l], c.bi[l]), tm(Ei[j], -c.rs[l], c.br[l])});
+    Wi[j] = hsum<E>({tm(Er[j], c.rs[l], c.br[l]), tm(Ei[j], c.is[l], c.bi[l])});
+  }
+  const V Dc = hsum<E>({tm(P(x[0])), tm(Sr[0], -1, c.k0)}), Ds = flip(hsum<E>({tm(Er[0], 1, c.k11)}));
+  const V X0 = add(P(x[0]), Sr[0]);
+  const std::vector<V> yc = inverse11<E>(c, Dc, Zr, Zi, false), ys = inverse11<E>(c, Ds, Wr, Wi, true);
+  const int bin[11] = {1, 9, 11, 7, 6, 8, 3, 4, 10, 2, 5};
+  const bool negd[11] = {false, false, true, true, false, false, false, false, true, false, true};
+  auto one = [&](V v) {
+    EXPECT_FALSE(v.neg) << "an output s*v of a value held negated";
+    return rl.one(v.v);
+  };
+  auto neg = [&](V v) { return v.neg ? E(0) + v.v * rl.s : rl.neg(v.v); };
+  std::vector<E> out(24, E(0));
+  out[0] = one(X0);
+  for (int m = 0; m <= 10; ++m) {
+    out[2 * bin[m]] = one(yc[m]);
+    out[2 * bin[m] + 1] = negd[m] ? neg(ys[m]) : one(ys[m]);
+  }
+  return out;
+}
+
 // ---------------------------------------------------------------- the lengths
 
 template <class E>
 std::vector<E> steps(int n, const std::vector<E>& x, const Rule<E>& r, Alt alt = Alt::None) {
   switch (n) {
     case 17: return steps17(x, r, alt);
+    case 19: return steps19(x, r, alt);
+    case 23: return steps23(x, r, alt);
+    case 29: return steps29(x, r, alt);
   }
   ADD_FAILURE() << "no steps of length " << n;
   return std::vector<E>(ccs_size(n));
@@ -188,6 +640,9 @@ struct Forms {
 };
 const Forms kForms[] = {
     {17, {2, 4, 6, 7, 8}, {3, 5, 6, 7}},
+    {19, {3, 5, 6, 8}, {}},
+    {23, {5, 7, 10, 11}, {}},
+    {29, {4, 5, 6, 8, 9, 10, 12, 13}, {}},
 };
 const Forms& forms(int n) {
   for (const Forms& f : kForms)
@@ -408,6 +863,83 @@ TEST(RaderRealForwardValues, Length17ConstantInputGivesExactZeros) {
       }
 }
 
+TEST(RaderRealForwardValues, Length19ConstantOneGivesExactZeros) {
+  // x = 1: Re X[0] = 19*s, every other element +0.0, in both precisions.
+  for (bool f32 : {false, true})
+    for (int32_t flag : qfxtest::kFlags) {
+      const std::vector<double> y = ccs(19, f32, std::vector<double>(19, 1.0), flag);
+      const double want = f32 ? static_cast<double>(19.0f * scale<float>(19, flag)) : 19.0 * scale<double>(19, flag);
+      EXPECT_TRUE(same_bits(y[0], want)) << "flag " << flag;
+      for (int e = 1; e < 20; ++e) EXPECT_TRUE(positive_zero(y[e])) << "element " << e << ", flag " << flag;
+    }
+}
+
+TEST(RaderRealForwardValues, Length19ScalesOfTheFlags) {
+  // An impulse 1 at x[0] stores the scale itself: 64f 1/sqrt(19) is
+  // 0.22941573387056174, one unit below the double nearest to it, 1/19 is
+  // 0.052631578947368418; 32f 0.229415730 and 0.0526315793.
+  std::vector<double> x(19, 0.0);
+  x[0] = 1.0;
+  EXPECT_EQ(ccs(19, false, x, 4)[0], 0.22941573387056174);
+  EXPECT_EQ(std::nextafter(0.22941573387056174, 1.0), static_cast<double>(1.0L / sqrtl(19.0L)));
+  EXPECT_EQ(ccs(19, false, x, 1)[0], 0.052631578947368418);
+  EXPECT_EQ(ccs(19, true, x, 4)[0], static_cast<double>(0.229415730f));
+  EXPECT_EQ(ccs(19, true, x, 1)[0], static_cast<double>(0.0526315793f));
+  EXPECT_EQ(ccs(19, false, x, 2)[0], 1.0);
+  EXPECT_EQ(ccs(19, false, x, 8)[0], 1.0);
+}
+
+TEST(RaderRealForwardValues, Length29ConstantInput) {
+  // x = 1: Re X[0] = s*(x[0] + A[0]) = 29*s exactly; the other outputs are
+  // rounding residues below 1e-15. Other constants c: residues below
+  // 2e-15*|c| (64f) and 2e-7*|c| (32f).
+  for (bool f32 : {false, true})
+    for (double c : {1.0, -0.3, 7.25}) {
+      const double cc = f32 ? static_cast<float>(c) : c;
+      const std::vector<double> y = ccs(29, f32, std::vector<double>(29, cc), 2);
+      if (c == 1.0) {
+        EXPECT_EQ(y[0], 29.0);
+        EXPECT_EQ(ccs(29, f32, std::vector<double>(29, 1.0), 1)[0], 1.0);
+      }
+      const double bound = c == 1.0 ? 1e-15 : (f32 ? 2e-7 : 2e-15) * std::fabs(c);
+      for (int e = 2; e < 30; ++e) EXPECT_LT(std::fabs(y[e]), bound) << c << ", element " << e;
+    }
+}
+
+TEST(RaderRealForwardValues, Length23ConstantInput) {
+  // x = c: every d_n is zero, so every Im X[k] is +0.0 exactly; Re X[0] =
+  // s*(x[0] + S_0); the real parts Re X[1..11] are rounding residues of the
+  // cosine convolution, below 2e-15*|c| (64f) and 2e-7*|c| (32f) for flags 2
+  // and 8.
+  for (bool f32 : {false, true})
+    for (double c : {1.0, -0.3, 7.25})
+      for (int32_t flag : qfxtest::kFlags) {
+        const double cc = f32 ? static_cast<float>(c) : c;
+        const std::vector<double> y = ccs(23, f32, std::vector<double>(23, cc), flag);
+        // S_0 = u1 + A_2 + A_1 + A_5 + A_3 + A_4, u1 = 2c and A_t = 4c, from
+        // the left in the element precision; Re X[0] = (x[0] + S_0)*s.
+        double want;
+        if (f32) {
+          const float v = static_cast<float>(cc), u = v + v, A = u + u;
+          float S0 = u;
+          for (int t = 0; t < 5; ++t) S0 = S0 + A;
+          want = (v + S0) * scale<float>(23, flag);
+        } else {
+          const double u = cc + cc, A = u + u;
+          double S0 = u;
+          for (int t = 0; t < 5; ++t) S0 = S0 + A;
+          want = (cc + S0) * scale<double>(23, flag);
+        }
+        EXPECT_TRUE(same_bits(y[0], want)) << c << ", flag " << flag;
+        for (int k = 1; k <= 11; ++k) {
+          EXPECT_TRUE(positive_zero(y[2 * k + 1])) << c << ", Im X[" << k << "], flag " << flag;
+          if (flag == 2 || flag == 8) {
+            EXPECT_LT(std::fabs(y[2 * k]), (f32 ? 2e-7 : 2e-15) * std::fabs(c)) << c << ", Re X[" << k << "]";
+          }
+        }
+      }
+}
+
 // ---------------------------------------------------------------- written forms
 
 // Finds inputs on which the written steps and an alternative form give
@@ -441,6 +973,13 @@ TEST(RaderRealForwardForms, Length17ScalesTheFourRotatedOutputsInDouble) {
   // rotation first and scaling in single precision gives other bits for
   // some inputs with flags 1 and 4.
   EXPECT_GT(told_apart(17, true, Alt::ScaledSingle, {7, 11, 13, 15}), 0);
+}
+
+TEST(RaderRealForwardForms, Length19FormsTheSumsOfItsZZProductsInDouble) {
+  // 32f: ZZ = q*(P2i + F84) and q*(P1r + R57) take the sums of the two
+  // single values in double inside the product step; a sum rounded to
+  // single first gives other bits in Re X[8], Re X[7], Im X[7], Im X[8].
+  EXPECT_GT(told_apart(19, true, Alt::SumRounded, {14, 15, 16, 17}), 0);
 }
 
 // ---------------------------------------------------------------- constants
@@ -487,6 +1026,125 @@ TEST(RaderRealForwardConstants, Length17SpectrumAndTwiddles) {
     EXPECT_EQ(B.imag() < 0 ? -1 : 1, im_sign[k]) << "Im B[" << k << "]";
     expect_printed(c.kr[k], fabsl(B.real()) / 8, 0, "kr" + std::to_string(k));
     expect_printed(c.ki[k], fabsl(B.imag()) / 8, 0, "ki" + std::to_string(k));
+  }
+}
+
+TEST(RaderRealForwardConstants, Length19SpectrumTwiddlesAndProducts) {
+  // The spectrum constants are 2*|Re B[k]|/18 and 2*|Im B[k]|/18 (1/18 and
+  // sqrt(19)/18 for bins 0 and 9) with the signs their formulas name, eleven
+  // of them printed one unit from the nearest double; B[9] = -i*sqrt(19). The q-products are the double
+  // products of the stored values.
+  const Constants19 c;
+  const long double pi = acosl(-1.0L);
+  expect_printed(c.q, sqrtl(3.0L) / 2, 0, "q");
+  expect_printed(c.s10, sinl(pi / 18), 0, "s10");
+  expect_printed(c.c10, cosl(pi / 18), 0, "c10");
+  expect_printed(c.s20, sinl(pi / 9), 0, "s20");
+  expect_printed(c.c20, cosl(pi / 9), 0, "c20");
+  expect_printed(c.c40, cosl(2 * pi / 9), 0, "c40");
+  expect_printed(c.s40, sinl(2 * pi / 9), 0, "s40");
+  expect_printed(c.R0, 1.0L / 18, 0, "R0");
+  const qfxtest::Cx B9 = spectrum(19, 10, 9);
+  EXPECT_NEAR(static_cast<double>(B9.real()), 0.0, 1e-14);
+  EXPECT_NEAR(static_cast<double>(B9.imag()), -std::sqrt(19.0), 1e-14);
+  expect_printed(c.I9, sqrtl(19.0L) / 18, 1, "I9");
+  struct Bin {
+    int k;
+    double re, im;  // the stored magnitudes
+    int re_sign, im_sign;
+    int re_ulps, im_ulps;  // units the printed values lie from the nearest
+  };
+  const Bin bins[] = {{1, c.R1, c.I1, -1, -1, -1, -1}, {2, c.R2, c.I2, 1, 1, 0, 0},   {3, c.R3, c.I3, 1, 1, -1, -1},
+                      {4, c.R4, c.I4, 1, 1, -1, -1},   {5, c.R5, c.I5, -1, 1, 0, 0},  {6, c.R6, c.I6, -1, 1, 0, -1},
+                      {7, c.R7, c.I7, 1, -1, 0, -1},   {8, c.R8, c.I8, 1, -1, -1, -1}};
+  for (const Bin& b : bins) {
+    const qfxtest::Cx B = spectrum(19, 10, b.k);
+    EXPECT_EQ(B.real() < 0 ? -1 : 1, b.re_sign) << "Re B[" << b.k << "]";
+    EXPECT_EQ(B.imag() < 0 ? -1 : 1, b.im_sign) << "Im B[" << b.k << "]";
+    expect_printed(b.re, fabsl(B.real()) / 9, b.re_ulps, "Re " + std::to_string(b.k));
+    expect_printed(b.im, fabsl(B.imag()) / 9, b.im_ulps, "Im " + std::to_string(b.k));
+  }
+  EXPECT_EQ(c.qI6, c.q * c.I6);
+  EXPECT_EQ(c.qR6, c.q * c.R6);
+  EXPECT_EQ(c.qc40, c.q * c.c40);
+  EXPECT_EQ(c.qs40, c.q * c.s40);
+  EXPECT_EQ(c.qs10, c.q * c.s10);
+  EXPECT_EQ(c.qc10, c.q * c.c10);
+  EXPECT_EQ(c.qR3, c.q * c.R3);
+  EXPECT_EQ(c.qI3, c.q * c.I3);
+  EXPECT_EQ(c.qc20, c.q * c.c20);
+  EXPECT_EQ(c.qs20, c.q * c.s20);
+}
+
+TEST(RaderRealForwardConstants, Length29SpectrumAndTwiddles) {
+  // The beta_k = 2*B[k]/28 magnitudes with the signs of the table, ten of
+  // them printed one unit from the nearest double; B[14] = +sqrt(29).
+  const Constants29 c;
+  const long double pi = acosl(-1.0L);
+  expect_printed(c.c3, -cosl(6 * pi / 7), 0, "c3");
+  expect_printed(c.c1, cosl(2 * pi / 7), 0, "c1");
+  expect_printed(c.c2, -cosl(4 * pi / 7), 0, "c2");
+  expect_printed(c.s3, sinl(6 * pi / 7), 0, "s3");
+  expect_printed(c.s1, sinl(2 * pi / 7), 0, "s1");
+  expect_printed(c.s2, sinl(4 * pi / 7), 0, "s2");
+  expect_printed(c.k0, 1.0L / 28, 0, "k0");
+  const qfxtest::Cx B14 = spectrum(29, 15, 14);
+  EXPECT_NEAR(static_cast<double>(B14.real()), std::sqrt(29.0), 1e-14);
+  expect_printed(c.k14, sqrtl(29.0L) / 28, 0, "k14");
+  const int re_ulps[14] = {0, 0, -1, 0, -1, 0, 0, -1, -1, 0, -1, 0, 1, 0};
+  const int im_ulps[14] = {0, -1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, -1, -1};
+  for (int k = 1; k <= 13; ++k) {
+    const qfxtest::Cx B = spectrum(29, 15, k);
+    EXPECT_EQ(B.real() < 0 ? -1 : 1, c.rs[k]) << "Re B[" << k << "]";
+    EXPECT_EQ(B.imag() < 0 ? -1 : 1, c.is[k]) << "Im B[" << k << "]";
+    expect_printed(c.br[k], fabsl(B.real()) / 14, re_ulps[k], "Re beta " + std::to_string(k));
+    expect_printed(c.bi[k], fabsl(B.imag()) / 14, im_ulps[k], "Im beta " + std::to_string(k));
+  }
+}
+
+TEST(RaderRealForwardConstants, Length23SpectrumTwiddlesAndInnerSpectrum) {
+  // beta_k = 2*B[k]/22 with the signs of the table, B[11] = -i*sqrt(23);
+  // the inner spectrum of 11 (generator 2, inverse root): B11[0] = -1,
+  // B11[5] = i*sqrt(11); seven values printed one unit from the nearest
+  // double.
+  const Constants23 c;
+  const long double pi = acosl(-1.0L);
+  for (int m = 1; m <= 5; ++m) {
+    expect_printed(c.cs[m], fabsl(cosl(2 * pi * m / 11)), 0, "cos " + std::to_string(m));
+    expect_printed(c.sn[m], sinl(2 * pi * m / 11), 0, "sin " + std::to_string(m));
+  }
+  expect_printed(c.k0, 1.0L / 22, 0, "k0");
+  const qfxtest::Cx B11 = spectrum(23, 14, 11);
+  EXPECT_NEAR(static_cast<double>(B11.imag()), -std::sqrt(23.0), 1e-14);
+  expect_printed(c.k11, sqrtl(23.0L) / 22, 0, "k11");
+  const int re_ulps[11] = {0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0};
+  const int im_ulps[11] = {0, 0, 0, 0, 0, 1, 0, -1, 0, 1, 0};
+  for (int k = 1; k <= 10; ++k) {
+    const qfxtest::Cx B = spectrum(23, 14, k);
+    EXPECT_EQ(B.real() < 0 ? -1 : 1, c.rs[k]) << "Re B[" << k << "]";
+    EXPECT_EQ(B.imag() < 0 ? -1 : 1, c.is[k]) << "Im B[" << k << "]";
+    expect_printed(c.br[k], fabsl(B.real()) / 11, re_ulps[k], "Re beta " + std::to_string(k));
+    expect_printed(c.bi[k], fabsl(B.imag()) / 11, im_ulps[k], "Im beta " + std::to_string(k));
+  }
+  expect_printed(c.cA, cosl(2 * pi / 5), 0, "cA");
+  expect_printed(c.cB, -cosl(4 * pi / 5), 0, "cB");
+  expect_printed(c.sA, sinl(2 * pi / 5), 0, "sA");
+  expect_printed(c.sB, sinl(4 * pi / 5), 0, "sB");
+  expect_printed(c.r0, 0.1L, 0, "1/10");
+  // B11[k] = sum over q of exp(+2*pi*i*6^q/11)*exp(-2*pi*i*q*k/10).
+  auto inner = [](int k) {
+    qfxtest::Cx sum = 0;
+    long g = 1;
+    for (int q = 0; q < 10; ++q, g = g * 6 % 11) sum += qfxtest::root(10 * g - 11 * q * k, 110, 1);
+    return sum;
+  };
+  EXPECT_NEAR(static_cast<double>(inner(0).real()), -1.0, 1e-15);
+  EXPECT_NEAR(static_cast<double>(inner(5).imag()), std::sqrt(11.0), 1e-14);
+  expect_printed(c.i0, sqrtl(11.0L) / 10, 1, "sqrt(11)/10");
+  const int rho_ulps[5] = {0, 0, -1, 0, 1}, sig_ulps[5] = {0, 0, 0, 0, 0};
+  for (int k = 1; k <= 4; ++k) {
+    expect_printed(c.rho[k], fabsl(inner(k).real()) / 5, rho_ulps[k], "rho " + std::to_string(k));
+    expect_printed(c.sig[k], fabsl(inner(k).imag()) / 5, sig_ulps[k], "sigma " + std::to_string(k));
   }
 }
 
