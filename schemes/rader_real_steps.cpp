@@ -1,0 +1,67 @@
+#include "rader_real_steps.h"
+
+#include <stdexcept>
+
+
+namespace qfxgen {
+
+namespace {
+
+// Effective sign of a term.
+int effective(int sign, bool neg) { return sign * (neg ? -1 : 1); }
+
+// acc (sign as) combined with v of effective sign e by the held_sum rule.
+void accumulate(Graph& g, int& acc, int& as, int v, int e) {
+  if (acc < 0) {
+    acc = v;
+    as = e;
+  } else if (e == as) {
+    acc = g.add(acc, v);
+  } else if (as > 0) {
+    acc = g.sub(acc, v);
+  } else {
+    acc = g.sub(v, acc);
+    as = +1;
+  }
+}
+
+}  // namespace
+
+WideHeld wide_pair_sum(RealKernel& K, HeldValue a, HeldValue b, int sign_b) {
+  if (absent(a) || absent(b) || a.open || b.open)
+    throw std::runtime_error(K.spec().name + ": a double sum takes two rounded values");
+  Graph& g = K.graph();
+  int acc = -1, as = 0;
+  accumulate(g, acc, as, K.widen(a.node).node, effective(+1, a.neg));
+  accumulate(g, acc, as, K.widen(b.node).node, effective(sign_b, b.neg));
+  return {acc, as < 0};
+}
+
+HeldValue wide_step(RealKernel& K, const std::vector<WideTerm>& terms) {
+  Graph& g = K.graph();
+  int acc = -1, as = 0;
+  bool product = false;
+  for (const WideTerm& t : terms) {
+    int node;
+    bool neg;
+    if (t.wide.node >= 0) {
+      if (t.constant.empty()) throw std::runtime_error(K.spec().name + ": a double sum enters only products");
+      node = t.wide.node;
+      neg = t.wide.neg;
+    } else {
+      if (absent(t.v) || t.v.open) throw std::runtime_error(K.spec().name + ": a step of an absent value");
+      node = K.widen(t.v.node).node;
+      neg = t.v.neg;
+    }
+    if (!t.constant.empty()) {
+      if (!K.has_constant(t.constant)) throw std::runtime_error(K.spec().name + ": no constant " + t.constant);
+      node = g.mul(node, g.constant(t.constant));
+      product = true;
+    }
+    accumulate(g, acc, as, node, effective(t.sign, neg));
+  }
+  if (!product) throw std::runtime_error(K.spec().name + ": a step without a product");
+  return HeldValue{K.round(Wide{acc}), as < 0};
+}
+
+}  // namespace qfxgen

@@ -1,0 +1,836 @@
+// The real forward DFT kernels of the prime lengths 31 (RaderWinograd_31_R,
+// a prime-factor DFT 3 x 2 x 5 of the Rader sequence, the products with the
+// kernel spectrum, the inverse prime-factor DFT) and 43 (RaderWinograd_43_R,
+// 2 x 3 x 7 the same way): every output bit for bit
+// against the kernel's written steps evaluated here independently (operands,
+// association, the signs carried in place of negated values, the sign forms
+// s*v and 0 - s*v, the values formed in double in single precision, the
+// sums kept in double across two products), in both precisions, every flag
+// and format; the values the transform fixes (impulses, zeros of either
+// sign, constant, symmetric and antisymmetric inputs); the scale relations
+// between the flags; and inputs that tell the written forms apart from
+// algebraically equal ones. Accuracy against the reference, the contract and
+// the interpreter bit test run over every export in their own suites.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "bits.h"
+#include "exports.h"
+#include "packed.h"
+#include "qfxsyn.h"
+#include "reference.h"
+#include "scale.h"
+
+namespace {
+
+using qfxtest::same_bits;
+using Fmt = qfxtest::Packed;
+const Fmt kFormats[] = {Fmt::CCS, Fmt::Pack, Fmt::Perm};
+const int kLengths[] = {31, 43};
+
+typedef QfxStatus(QFXSYN_CALL* Fn32)(const Qfx32f*, Qfx32f*, int32_t);
+typedef QfxStatus(QFXSYN_CALL* Fn64)(const Qfx64f*, Qfx64f*, int32_t);
+
+int ccs_size(int n) { return n + 1; }  // odd n
+
+// Runs a kernel on values exact in its precision; returns what it wrote
+// (`raw`) and the same in CCS order (elements the format does not hold NaN).
+struct Result {
+  std::vector<double> raw, ccs;
+};
+Result run(Fmt f, int n, bool f32, const std::vector<double>& x, int32_t flag) {
+  const std::string name = qfxtest::export_name(qfxtest::forward_family(f), n, f32 ? "32f" : "64f");
+  void* fn = qfxtest::export_address(name);
+  Result r;
+  r.ccs.assign(ccs_size(n), std::numeric_limits<double>::quiet_NaN());
+  EXPECT_NE(fn, nullptr) << name;
+  if (!fn) return r;
+  const int size = qfxtest::packed_scalars(f, n);
+  if (f32) {
+    std::vector<float> in(x.begin(), x.end()), out(size, 7.0f);
+    EXPECT_EQ(reinterpret_cast<Fn32>(fn)(in.data(), out.data(), flag), QFX_STATUS_OK) << name;
+    r.raw.assign(out.begin(), out.end());
+  } else {
+    std::vector<double> out(size, 7.0);
+    EXPECT_EQ(reinterpret_cast<Fn64>(fn)(x.data(), out.data(), flag), QFX_STATUS_OK) << name;
+    r.raw = out;
+  }
+  for (int k = 0; k <= n / 2; ++k) {
+    const qfxtest::Slots s = qfxtest::packed_slots(f, n, k);
+    if (s.re >= 0) r.ccs[2 * k] = r.raw[s.re];
+    if (s.im >= 0) r.ccs[2 * k + 1] = r.raw[s.im];
+  }
+  return r;
+}
+
+std::vector<double> ccs(int n, bool f32, const std::vector<double>& x, int32_t flag) {
+  return run(Fmt::CCS, n, f32, x, flag).ccs;
+}
+
+template <class E>
+E scale(int n, int32_t flag) {
+  return qfxtest::stored_scale<E>(qfxtest::ScaleFamily::Forward, flag, n);
+}
+
+long power_mod(long b, long e, long m) {
+  long r = 1;
+  for (b %= m; e > 0; e >>= 1, b = b * b % m)
+    if (e & 1) r = r * b % m;
+  return r;
+}
+
+// ---------------------------------------------------------------- the steps
+
+// ScaleStep of an output that is a single value: s*v, or 0 - s*v.
+template <class E>
+struct Rule {
+  E s;
+  E one(E v) const { return v * s; }
+  E neg(E v) const { return E(0) - v * s; }
+};
+
+// A value as the kernels carry it: its magnitude `m` and whether it stands
+// for the negative of m. A written sum is evaluated from left to right; at
+// each addition or subtraction the magnitudes are added when the effective
+// signs agree (the result keeping that sign), else the negative one is
+// subtracted from the positive one (the result positive). Only the sign of
+// a zero depends on the carrying.
+template <class E>
+struct Hv {
+  E m;
+  bool neg;
+};
+template <class E>
+Hv<E> flip(Hv<E> v) {
+  return {v.m, !v.neg};
+}
+// A sum of two single values kept in double (its magnitude and sign).
+struct Wv {
+  double m;
+  bool neg;
+};
+// One term of a sum: sign * v, or sign * c * v with c a table magnitude
+// (c = 0: no product); `w` set: the operand is the double sum *w.
+template <class E>
+struct Ht {
+  Hv<E> v;
+  int sign;
+  double c;
+  const Wv* w;
+};
+template <class E>
+Ht<E> t(Hv<E> v, int sign = 1) {
+  return {v, sign, 0.0, nullptr};
+}
+template <class E>
+Ht<E> t(double c, Hv<E> v, int sign = 1) {
+  return {v, sign, c, nullptr};
+}
+template <class E>
+Ht<E> tw(double c, const Wv& w, int sign = 1) {
+  return {{E(0), false}, sign, c, &w};
+}
+// A sum without products in the element precision; with products one step
+// in double from the widened magnitudes, rounded once.
+template <class E>
+Hv<E> hsum(const std::vector<Ht<E>>& terms) {
+  bool products = false;
+  for (const Ht<E>& x : terms) products = products || x.c != 0.0;
+  auto run = [&](auto acc0) {
+    using T = decltype(acc0);
+    T acc = 0;
+    int sign = 0;
+    for (size_t i = 0; i < terms.size(); ++i) {
+      const Ht<E>& x = terms[i];
+      const double wm = x.w ? x.w->m : static_cast<double>(x.v.m);
+      const T v = x.c != 0.0 ? static_cast<T>(x.c * wm) : static_cast<T>(x.v.m);
+      const int e = x.sign * ((x.w ? x.w->neg : x.v.neg) ? -1 : 1);
+      if (i == 0) acc = v, sign = e;
+      else if (e == sign) acc = acc + v;
+      else if (sign > 0) acc = acc - v;
+      else acc = v - acc, sign = +1;
+    }
+    return std::pair<T, int>(acc, sign);
+  };
+  if (!products) {
+    const auto [acc, sign] = run(E(0));
+    return {acc, sign < 0};
+  }
+  const auto [acc, sign] = run(0.0);
+  return {static_cast<E>(acc), sign < 0};
+}
+// a + sign_b*b formed in double from two single values by the same rule.
+template <class E>
+Wv wsum(Hv<E> a, Hv<E> b, int sign_b = 1) {
+  const double am = a.m, bm = b.m;
+  const int ea = a.neg ? -1 : 1, eb = sign_b * (b.neg ? -1 : 1);
+  if (ea == eb) return {am + bm, ea < 0};
+  return ea > 0 ? Wv{am - bm, false} : Wv{bm - am, false};
+}
+
+template <class E>
+struct C {
+  Hv<E> re, im;
+};
+template <class E>
+C<E> conj(C<E> z) {
+  return {z.re, flip(z.im)};
+}
+
+// Alternatives to the written forms, for the tests that tell them apart.
+// RoundedImU0: Im U(0) of classes 1 and 2 rounded to single before the sine
+// products of the inverse 5-point stage. PlainE2: e2 of the odd group at
+// m3 = 0 in the form of the other e2, (E - c2*R1) + c1*R2. UnfoldedT:
+// t10 and t25 as q times the rounded Im G[10] and Im G[25]. For 43,
+// RoundedImU0 rounds Im W_0(m) of the inverse 3-point stage; PlainCC and
+// PlainSS: CC_2, CC_3 of class 0 and SS_2 of class 2 of the difference half
+// in the association of the other classes.
+enum class Alt { None, RoundedImU0, PlainE2, UnfoldedT, PlainCC, PlainSS };
+
+// Length 31: the table as the kernels store it.
+namespace t31 {
+const double h = 0.5, q = 0.86602540378443860, c1 = 0.30901699437494745, c2 = 0.80901699437494745,
+             s2 = 0.58778525229247314, s1 = 0.95105651629515353, K0 = 0.033333333333333333,
+             K15 = 0.18559214542766739;
+// 2*|Re B[j]|/30 and 2*|Im B[j]|/30, j = 0 .. 14 (j = 0 unused).
+const double Kr[15] = {0,
+                       0.36903542566078668,
+                       0.37118337509439320,
+                       0.31134062892750342,
+                       0.057732967694591485,
+                       0.26685240283098827,
+                       0.30349444463155195,
+                       0.031416009621091305,
+                       0.22434412781271779,
+                       0.12276133942171241,
+                       0.34172056927689409,
+                       0.36769149517109873,
+                       0.34843862350987381,
+                       0.059213122397304592,
+                       0.18536257780875892};
+const double Ki[15] = {0,
+                       0.039882732919645308,
+                       0.00082451883712574383,
+                       0.20210094150400285,
+                       0.36666699090448956,
+                       0.25800692409527648,
+                       0.21370283071490567,
+                       0.36985241937462743,
+                       0.29571521789337918,
+                       0.35029620511956006,
+                       0.14493043265944250,
+                       0.050801005468589573,
+                       0.12793867055867900,
+                       0.36643087194413576,
+                       0.32158745704064640};
+const double qKi10 = 0.12551343646454707, qKr10 = 0.29593869398947042, qKr5 = 0.23110095991255428,
+             qKi5 = 0.22344055061879281;
+// Signs of Re B[k] and Im B[k].
+int sign_re(int k) {
+  for (int j : {16, 22, 21, 27, 1, 13, 19, 25})
+    if (j == k) return -1;
+  return +1;
+}
+int sign_im(int k) {
+  for (int j : {6, 16, 22, 27, 13, 25})
+    if (j == k) return -1;
+  return +1;
+}
+}  // namespace t31
+
+template <class E>
+std::vector<E> steps31(const std::vector<E>& x, const Rule<E>& r, Alt alt = Alt::None) {
+  using namespace t31;
+  using V = Hv<E>;
+  using Z = C<E>;
+  auto X = [&](int i) { return V{x[i], false}; };
+  auto sum2 = [](V a, V b, int sign) { return hsum<E>({t(a), t(b, sign)}); };
+  // 1. Rows (q2, q5): (a[c], a[c+10], a[c+20]), c = 15*q2 + 6*q5.
+  V S[2][5], R[2][5], D[2][5];
+  for (int q2 = 0; q2 < 2; ++q2)
+    for (int q5 = 0; q5 < 5; ++q5) {
+      const int c = (15 * q2 + 6 * q5) % 30;
+      const V y0 = X(power_mod(3, c, 31)), y1 = X(power_mod(3, c + 10, 31)), y2 = X(power_mod(3, c + 20, 31));
+      const V u = sum2(y1, y2, +1);
+      S[q2][q5] = sum2(y0, u, +1);
+      R[q2][q5] = hsum<E>({t(y0), t(h, u, -1)});
+      D[q2][q5] = hsum<E>({t(q, sum2(y1, y2, -1))});
+    }
+  // 2. Pairing.
+  V Sp[5], Sm[5], Rp[5], Rm[5], Dp[5], Dm[5];
+  for (int j = 0; j < 5; ++j) {
+    Sp[j] = sum2(S[0][j], S[1][j], +1), Sm[j] = sum2(S[0][j], S[1][j], -1);
+    Rp[j] = sum2(R[0][j], R[1][j], +1), Rm[j] = sum2(R[0][j], R[1][j], -1);
+    Dp[j] = sum2(D[0][j], D[1][j], +1), Dm[j] = sum2(D[0][j], D[1][j], -1);
+  }
+  // 3. Five-point stage.
+  Z A[30];
+  auto real5 = [&](const V* y, int k0, int k1, int k2) {
+    const V e1 = sum2(y[1], y[4], +1), o1 = sum2(y[1], y[4], -1), e2 = sum2(y[2], y[3], +1),
+            o2 = sum2(y[3], y[2], -1);
+    A[k0].re = hsum<E>({t(y[0]), t(e1), t(e2)});
+    A[k1] = {hsum<E>({t(c1, e1), t(y[0]), t(c2, e2, -1)}), hsum<E>({t(s2, o2), t(s1, o1, -1)})};
+    A[k2] = {hsum<E>({t(y[0]), t(c2, e1, -1), t(c1, e2)}), flip(hsum<E>({t(s2, o1), t(s1, o2)}))};
+  };
+  auto complex5 = [&](const V* Rj, const V* Dj, const int* k) {
+    const V eR1 = sum2(Rj[1], Rj[4], +1), oR1 = sum2(Rj[1], Rj[4], -1), eR2 = sum2(Rj[2], Rj[3], +1),
+            oR2 = sum2(Rj[3], Rj[2], -1);
+    const V eD1 = sum2(Dj[1], Dj[4], +1), oD1 = sum2(Dj[4], Dj[1], -1), eD2 = sum2(Dj[2], Dj[3], +1),
+            oD2 = sum2(Dj[2], Dj[3], -1);
+    A[k[0]] = {hsum<E>({t(Rj[0]), t(eR1), t(eR2)}), flip(hsum<E>({t(Dj[0]), t(eD1), t(eD2)}))};
+    const V a1 = hsum<E>({t(c1, eR1), t(Rj[0]), t(c2, eR2, -1)}), a2 = hsum<E>({t(Rj[0]), t(c2, eR1, -1), t(c1, eR2)});
+    const V b1 = hsum<E>({t(c2, eD2), t(Dj[0], -1), t(c1, eD1, -1)}),
+            b2 = hsum<E>({t(c2, eD1), t(Dj[0], -1), t(c1, eD2, -1)});
+    const V g1 = hsum<E>({t(s1, oD1), t(s2, oD2, -1)}), g2 = hsum<E>({t(s2, oD1), t(s1, oD2)});
+    const V d1 = hsum<E>({t(s2, oR2), t(s1, oR1, -1)}), d2 = hsum<E>({t(s2, oR1), t(s1, oR2)});
+    A[k[1]] = {sum2(a1, g1, +1), sum2(b1, d1, +1)};
+    A[k[4]] = {sum2(a1, g1, -1), sum2(b1, d1, -1)};
+    A[k[2]] = {sum2(a2, g2, +1), sum2(b2, d2, -1)};
+    A[k[3]] = {sum2(a2, g2, -1), sum2(b2, d2, +1)};
+  };
+  real5(Sp, 0, 6, 12);
+  real5(Sm, 15, 21, 27);
+  const int kp[5] = {10, 16, 22, 28, 4}, km[5] = {25, 1, 7, 13, 19};
+  complex5(Rp, Dp, kp);
+  complex5(Rm, Dm, km);
+  // 4. Products.
+  Z G[30];
+  auto mag = [](int k) { return k <= 15 ? k : 30 - k; };
+  for (int k : {6, 12, 16, 22, 28, 4, 21, 27, 1, 7, 13, 19}) {
+    const double a = Kr[mag(k)], b = Ki[mag(k)];
+    const int sr = sign_re(k), si = sign_im(k);
+    const Z z = A[k];
+    if (k % 2 == 0)
+      G[k] = {hsum<E>({t(a, z.re, sr), t(b, z.im, -si)}), hsum<E>({t(b, z.re, si), t(a, z.im, sr)})};
+    else
+      G[k] = {hsum<E>({t(b, z.re, si), t(a, z.im, sr)}), hsum<E>({t(b, z.im, si), t(a, z.re, -sr)})};
+  }
+  G[10].re = hsum<E>({t(Kr[10], A[10].re, sign_re(10)), t(Ki[10], A[10].im, -sign_im(10))});
+  G[25].re = hsum<E>({t(Ki[5], A[25].re, sign_im(25)), t(Kr[5], A[25].im, sign_re(25))});
+  if (alt == Alt::UnfoldedT) {
+    const V i10 = hsum<E>({t(Ki[10], A[10].re, sign_im(10)), t(Kr[10], A[10].im, sign_re(10))});
+    const V i25 = hsum<E>({t(Ki[5], A[25].im, sign_im(25)), t(Kr[5], A[25].re, -sign_re(25))});
+    G[10].im = hsum<E>({t(q, i10)});
+    G[25].im = hsum<E>({t(q, i25)});
+  } else {
+    G[10].im = hsum<E>({t(qKi10, A[10].re, sign_im(10)), t(qKr10, A[10].im, sign_re(10))});
+    G[25].im = hsum<E>({t(qKi5, A[25].im, sign_im(25)), t(qKr5, A[25].re, -sign_re(25))});
+  }
+  const V H0 = hsum<E>({t(X(0)), t(K0, A[0].re, -1)});
+  const V H15 = hsum<E>({t(K15, A[15].re, -1)});
+  // 5. Inverse three-point stage.
+  struct Group {
+    V E0[3];
+    Z U1[3], U2[3];
+    Wv I1, I2;
+  };
+  auto class0 = [&](V H, Z g, V* Eo) {
+    Eo[0] = sum2(H, g.re, +1);
+    const V hh = hsum<E>({t(H), t(h, g.re, -1)});
+    Eo[1] = sum2(hh, g.im, -1);
+    Eo[2] = sum2(hh, g.im, +1);
+  };
+  auto class12 = [&](Z Z0, Z Z1, Z Z2, Z* U, Wv& I0) {
+    const V sr = sum2(Z1.re, Z2.re, +1), si = sum2(Z1.im, Z2.im, +1);
+    const V dr = sum2(Z1.re, Z2.re, -1), di = sum2(Z1.im, Z2.im, -1);
+    U[0].re = sum2(Z0.re, sr, +1);
+    I0 = wsum(Z0.im, si);
+    if (alt == Alt::RoundedImU0) {
+      const V u = sum2(Z0.im, si, +1);
+      I0 = {static_cast<double>(u.m), u.neg};
+    }
+    const V hr = hsum<E>({t(Z0.re), t(h, sr, -1)}), hi = hsum<E>({t(Z0.im), t(h, si, -1)});
+    const V tr = hsum<E>({t(q, di)}), ti = hsum<E>({t(q, dr)});
+    U[1] = {sum2(hr, tr, -1), sum2(hi, ti, +1)};
+    U[2] = {sum2(hr, tr, +1), sum2(hi, ti, -1)};
+  };
+  Group ev, od;
+  class0(H0, G[10], ev.E0);
+  class12(G[6], G[16], conj(G[4]), ev.U1, ev.I1);
+  class12(G[12], G[22], conj(G[28]), ev.U2, ev.I2);
+  class0(H15, G[25], od.E0);
+  class12(G[21], G[1], conj(G[19]), od.U1, od.I1);
+  class12(G[27], G[7], conj(G[13]), od.U2, od.I2);
+  // 6. Inverse five-point stage; 7. X[0] and the stores.
+  std::vector<E> out(32, E(0));
+  std::vector<int> negated;
+  auto store = [&](int e, V v) {
+    if (v.neg) negated.push_back(e);
+    out[e] = v.neg ? r.neg(v.m) : r.one(v.m);
+  };
+  store(0, sum2(A[0].re, X(0), +1));
+  for (int grp = 0; grp < 2; ++grp) {
+    const Group& g = grp ? od : ev;
+    for (int m3 = 0; m3 < 3; ++m3) {
+      const V E0 = g.E0[m3], R1 = g.U1[m3].re, R2 = g.U2[m3].re;
+      const V e0 = hsum<E>({t(E0), t(R1), t(R2)});
+      const V e1 = hsum<E>({t(c1, R1), t(E0), t(c2, R2, -1)});
+      const V e2 = grp == 1 && m3 == 0 && alt != Alt::PlainE2 ? hsum<E>({t(c1, R2), t(E0), t(c2, R1, -1)})
+                                                              : hsum<E>({t(E0), t(c2, R1, -1), t(c1, R2)});
+      V f1, f2;
+      if (m3 == 0) {
+        f1 = hsum<E>({tw<E>(s1, g.I1), tw<E>(s2, g.I2)});
+        f2 = hsum<E>({tw<E>(s1, g.I2), tw<E>(s2, g.I1, -1)});
+      } else {
+        const V I1 = g.U1[m3].im, I2 = g.U2[m3].im;
+        f1 = hsum<E>({t(s1, I1), t(s2, I2)});
+        f2 = hsum<E>({t(s1, I2), t(s2, I1, -1)});
+      }
+      const V Y[5] = {e0, sum2(e1, f1, -1), sum2(e2, f2, +1), sum2(e2, f2, -1), sum2(e1, f1, +1)};
+      for (int m5 = 0; m5 < 5; ++m5) {
+        // X[r] with r = 3^-m, m = 10*m3 + 6*m5 (3^-1 = 21).
+        const int rr = static_cast<int>(power_mod(21, (10 * m3 + 6 * m5) % 30, 31));
+        const bool upper = rr > 15;
+        const int k = upper ? 31 - rr : rr;
+        if (grp == 0) store(2 * k, Y[m5]);
+        else store(2 * k + 1, upper ? flip(Y[m5]) : Y[m5]);
+      }
+    }
+  }
+  std::sort(negated.begin(), negated.end());
+  if (alt == Alt::None) {
+    EXPECT_EQ(negated, (std::vector<int>{7, 13, 23, 25, 27, 31})) << "the outputs written 0 - s*v";
+  }
+  return out;
+}
+
+
+// Length 43: the table as the kernels store it.
+namespace t43 {
+const double C1 = 0.62348980185873348, C2 = 0.22252093395631439, C3 = 0.90096886790241915,
+             S1 = 0.78183148246802980, S2 = 0.97492791218182362, S3 = 0.43388373911755812, h = 0.5,
+             q = 0.86602540378443860, K0 = 0.023809523809523808, K21 = 0.15612948867385715;
+// |alpha_k| = 2*|Re B[k]|/42 and |beta_k| = 2*|Im B[k]|/42 with their signs, k = 1 .. 20.
+const double al[21] = {0,
+                       -0.30123774821825133,
+                       0.021530594632067617,
+                       -0.20124858610393936,
+                       0.23076057628931884,
+                       0.26511698856704330,
+                       0.24532144471548137,
+                       0.31109878185126710,
+                       0.049151277415998763,
+                       0.29410997341765910,
+                       0.037002832535279181,
+                       0.26981468083663762,
+                       0.30868217300913287,
+                       -0.049839531053216347,
+                       0.23011209586976750,
+                       -0.15726931179327497,
+                       -0.30427412260307313,
+                       0.069383930703053320,
+                       0.18645814945888683,
+                       -0.29230673527015266,
+                       0.0084078705617741927};
+const double be[21] = {0,
+                       0.082228267540048236,
+                       0.31151581409140361,
+                       -0.23875651933592443,
+                       0.21036925955296276,
+                       0.16498076041582113,
+                       -0.19319176405051372,
+                       -0.026892691663313772,
+                       0.30836637440326709,
+                       0.10490468278634747,
+                       0.31005879977611739,
+                       0.15718049159887412,
+                       0.047127327535095208,
+                       -0.30825588409410098,
+                       0.21107840313178250,
+                       0.26976291906470395,
+                       -0.070163574940066850,
+                       -0.30445285200574856,
+                       -0.25047759866823971,
+                       0.10982914663214517,
+                       -0.31214576185951465};
+const double qb14 = 0.18279925930237645, qa14 = 0.19928292074129883, qa7 = 0.26941944816959057,
+             qb7 = -0.023289754156571713;
+// cos(2*pi*m*j/7) and sin(2*pi*m*j/7), m, j = 1 .. 3, signed.
+const double kap[4][4] = {{0}, {0, C1, -C2, -C3}, {0, -C2, -C3, C1}, {0, -C3, C1, -C2}};
+const double sig[4][4] = {{0}, {0, S1, S2, S3}, {0, S2, -S3, -S1}, {0, S3, -S1, S2}};
+}  // namespace t43
+
+// A term with a signed table constant: its magnitude, the sign in the sum.
+template <class E>
+Ht<E> ts(double c, Hv<E> v, int sign = 1) {
+  return {v, c < 0 ? -sign : sign, std::fabs(c), nullptr};
+}
+template <class E>
+Ht<E> tws(double c, const Wv& w) {
+  return {{E(0), false}, c < 0 ? -1 : 1, std::fabs(c), &w};
+}
+
+template <class E>
+std::vector<E> steps43(const std::vector<E>& x, const Rule<E>& r, Alt alt = Alt::None) {
+  using namespace t43;
+  using V = Hv<E>;
+  using Z = C<E>;
+  auto X = [&](long i) { return V{x[i], false}; };
+  auto sum2 = [](V a, V b, int sign) { return hsum<E>({t(a), t(b, sign)}); };
+  // 1. Fold.
+  V u[21], d[21];
+  for (int qq = 0; qq < 21; ++qq) {
+    const V lo = X(power_mod(3, qq, 43)), hi = X(power_mod(3, qq + 21, 43));
+    u[qq] = sum2(lo, hi, +1);
+    d[qq] = qq % 2 ? sum2(hi, lo, -1) : sum2(lo, hi, -1);
+  }
+  // 2. Seven-point transforms.
+  Z T[2][3][4];
+  for (int half = 0; half < 2; ++half)
+    for (int c = 0; c < 3; ++c) {
+      V tau[7], e[4], o[4];
+      for (int j = 0; j < 7; ++j) tau[j] = (half ? d : u)[(7 * c + 6 * j) % 21];
+      for (int j = 1; j <= 3; ++j) e[j] = sum2(tau[j], tau[7 - j], +1), o[j] = sum2(tau[j], tau[7 - j], -1);
+      T[half][c][0].re = hsum<E>({t(tau[0]), t(e[1]), t(e[2]), t(e[3])});
+      for (int m = 1; m <= 3; ++m)
+        T[half][c][m] = {hsum<E>({t(tau[0]), ts(kap[m][1], e[1]), ts(kap[m][2], e[2]), ts(kap[m][3], e[3])}),
+                         hsum<E>({ts(sig[m][1], o[1]), ts(sig[m][2], o[2]), ts(sig[m][3], o[3])})};
+    }
+  // 3. Three-point transforms: Y[half][f].
+  Z Y[2][11];
+  for (int half = 0; half < 2; ++half) {
+    const V Sg = sum2(T[half][2][0].re, T[half][1][0].re, +1), Dl = sum2(T[half][2][0].re, T[half][1][0].re, -1);
+    Y[half][0].re = sum2(T[half][0][0].re, Sg, +1);
+    Y[half][7] = {hsum<E>({t(T[half][0][0].re), t(h, Sg, -1)}), hsum<E>({t(q, Dl)})};
+    const int f0[4] = {0, 3, 6, 9}, f1[4] = {0, 10, 8, 5}, f2[4] = {0, 4, 1, 2};
+    const bool c1[4] = {false, false, true, true}, c2[4] = {false, true, true, false};
+    for (int m = 1; m <= 3; ++m) {
+      const Z T0 = T[half][0][m], T1 = T[half][1][m], T2 = T[half][2][m];
+      const V Sr = sum2(T2.re, T1.re, +1), Si = sum2(T2.im, T1.im, +1);
+      const V Dr = sum2(T2.re, T1.re, -1), Di = sum2(T2.im, T1.im, -1);
+      const V Mr = hsum<E>({t(T0.re), t(h, Sr, -1)}), Mi = hsum<E>({t(T0.im), t(h, Si, -1)});
+      const V qDi = hsum<E>({t(q, Di)}), qDr = hsum<E>({t(q, Dr)});
+      Y[half][f0[m]] = {sum2(T0.re, Sr, +1), sum2(T0.im, Si, +1)};
+      const Z Z1{sum2(Mr, qDi, -1), sum2(Mi, qDr, +1)}, Z2{sum2(Mr, qDi, +1), sum2(Mi, qDr, -1)};
+      Y[half][f1[m]] = c1[m] ? conj(Z1) : Z1;
+      Y[half][f2[m]] = c2[m] ? conj(Z2) : Z2;
+    }
+  }
+  // 4. Products.
+  Z F[2][11];
+  V Fq[2], F0[2];
+  for (int f = 1; f <= 10; ++f) {
+    const int k = 2 * f, kd = 21 - 2 * f;
+    const Z g = Y[0][f], hh = Y[1][f];
+    F[0][f].re = hsum<E>({ts(al[k], g.re), ts(be[k], g.im, -1)});
+    F[1][f].re = hsum<E>({ts(be[kd], hh.re), ts(al[kd], hh.im, -1)});
+    if (f == 7) {
+      Fq[0] = hsum<E>({ts(qb14, g.re), ts(qa14, g.im)});
+      Fq[1] = hsum<E>({ts(qa7, hh.re), ts(qb7, hh.im)});
+    } else {
+      F[0][f].im = hsum<E>({ts(be[k], g.re), ts(al[k], g.im)});
+      F[1][f].im = hsum<E>({ts(al[kd], hh.re), ts(be[kd], hh.im)});
+    }
+  }
+  F0[0] = hsum<E>({t(X(0)), t(K0, Y[0][0].re, -1)});
+  F0[1] = flip(hsum<E>({t(K21, Y[1][0].re)}));
+  // 5. Inverse three-point transforms.
+  Z W[2][3][4];
+  Wv Wi0[2][4];
+  for (int half = 0; half < 2; ++half) {
+    const Z* Fh = F[half];
+    W[half][0][0].re = sum2(F0[half], Fh[7].re, +1);
+    const V N = hsum<E>({t(F0[half]), t(h, Fh[7].re, -1)});
+    W[half][1][0].re = sum2(N, Fq[half], -1);
+    W[half][2][0].re = sum2(N, Fq[half], +1);
+    const Z Vs[4][3] = {{}, {conj(Fh[3]), Fh[4], conj(Fh[10])}, {conj(Fh[6]), Fh[1], Fh[8]},
+                        {conj(Fh[9]), conj(Fh[2]), Fh[5]}};
+    for (int m = 1; m <= 3; ++m) {
+      const Z V0 = Vs[m][0], V1 = Vs[m][1], V2 = Vs[m][2];
+      const V Sr = sum2(V1.re, V2.re, +1), Si = sum2(V1.im, V2.im, +1);
+      const V Dr = sum2(V1.re, V2.re, -1), Di = sum2(V1.im, V2.im, -1);
+      W[half][0][m].re = sum2(V0.re, Sr, +1);
+      Wi0[half][m] = wsum(V0.im, Si);
+      if (alt == Alt::RoundedImU0) {
+        const V w0 = sum2(V0.im, Si, +1);
+        Wi0[half][m] = {static_cast<double>(w0.m), w0.neg};
+      }
+      const V Mr = hsum<E>({t(V0.re), t(h, Sr, -1)}), Mi = hsum<E>({t(V0.im), t(h, Si, -1)});
+      const V qDi = hsum<E>({t(q, Di)}), qDr = hsum<E>({t(q, Dr)});
+      W[half][1][m] = {sum2(Mr, qDi, -1), sum2(Mi, qDr, +1)};
+      W[half][2][m] = {sum2(Mr, qDi, +1), sum2(Mi, qDr, -1)};
+    }
+  }
+  // 6. Inverse seven-point transforms; 7. the stores.
+  std::vector<E> out(44, E(0));
+  std::vector<int> negated;
+  auto store = [&](int e, V v) {
+    if (v.neg) negated.push_back(e);
+    out[e] = v.neg ? r.neg(v.m) : r.one(v.m);
+  };
+  store(0, sum2(Y[0][0].re, X(0), +1));
+  for (int half = 0; half < 2; ++half)
+    for (int c = 0; c < 3; ++c) {
+      const Z* w = W[half][c];
+      const V W0 = w[0].re;
+      auto cc = [&](int j, int m1, int m2, int m3) {
+        return hsum<E>({t(W0), ts(kap[j][m1], w[m1].re), ts(kap[j][m2], w[m2].re), ts(kap[j][m3], w[m3].re)});
+      };
+      auto ss = [&](int j, int m1, int m2, int m3) {
+        if (c == 0)
+          return hsum<E>({tws<E>(sig[j][m1], Wi0[half][m1]), tws<E>(sig[j][m2], Wi0[half][m2]),
+                          tws<E>(sig[j][m3], Wi0[half][m3])});
+        return hsum<E>({ts(sig[j][m1], w[m1].im), ts(sig[j][m2], w[m2].im), ts(sig[j][m3], w[m3].im)});
+      };
+      const bool d0 = half == 1 && c == 0 && alt != Alt::PlainCC, d2 = half == 1 && c == 2 && alt != Alt::PlainSS;
+      const V CC[4] = {{}, cc(1, 1, 2, 3), d0 ? cc(2, 3, 1, 2) : cc(2, 1, 2, 3), d0 ? cc(3, 2, 1, 3) : cc(3, 1, 2, 3)};
+      const V SS[4] = {{}, ss(1, 1, 2, 3), d2 ? ss(2, 1, 2, 3) : ss(2, 3, 1, 2), ss(3, 1, 2, 3)};
+      V y[7];
+      y[0] = hsum<E>({t(W0), t(w[1].re), t(w[2].re), t(w[3].re)});
+      for (int j = 1; j <= 3; ++j) y[j] = sum2(CC[j], SS[j], -1), y[7 - j] = sum2(CC[j], SS[j], +1);
+      for (int j = 0; j < 7; ++j) {
+        const int hp = (7 * c + 6 * j) % 21;
+        for (int hh : {hp, hp + 21}) {
+          const int n = static_cast<int>(power_mod(29, hh, 43));
+          if (n > 21) continue;
+          if (half == 0) store(2 * n, y[j]);
+          else store(2 * n + 1, hh % 2 ? flip(y[j]) : y[j]);
+        }
+      }
+    }
+  std::sort(negated.begin(), negated.end());
+  if (alt == Alt::None) {
+    std::vector<int> want;
+    for (int n : {2, 3, 5, 7, 8, 12, 18, 19, 20}) want.push_back(2 * n + 1);
+    EXPECT_EQ(negated, want) << "the outputs written 0 - s*v";
+  }
+  return out;
+}
+
+template <class E>
+std::vector<E> steps(int n, const std::vector<E>& x, const Rule<E>& r, Alt alt = Alt::None) {
+  switch (n) {
+    case 31: return steps31(x, r, alt);
+    case 43: return steps43(x, r, alt);
+  }
+  ADD_FAILURE() << "no steps of length " << n;
+  return {};
+}
+
+// ---------------------------------------------------------------- inputs
+
+// Trial t % 4: 0 and 1 random values, 2 signed zeros only, 3 a mix of zeros
+// of both signs, ones and random values. The zeros tell the sign forms and
+// the orientation of differences apart: -0.0 - +0.0 is -0.0, +0.0 - -0.0 is
+// +0.0.
+std::vector<double> input(int n, bool f32, std::mt19937& gen, int trial) {
+  std::uniform_real_distribution<double> u(-1.0, 1.0);
+  std::vector<double> x(n);
+  for (double& v : x) {
+    v = u(gen);
+    if (trial % 4 == 2) v = gen() % 2 ? 0.0 : -0.0;
+    if (trial % 4 == 3) {
+      const unsigned pick = gen() % 4;
+      v = pick == 0 ? 0.0 : pick == 1 ? -0.0 : pick == 2 ? 1.0 : v;
+    }
+    if (f32) v = static_cast<float>(v);
+  }
+  return x;
+}
+
+// The written steps' CCS array as doubles.
+std::vector<double> written(int n, bool f32, const std::vector<double>& x, int32_t flag, Alt alt = Alt::None) {
+  if (f32) {
+    const std::vector<float> y = steps(n, std::vector<float>(x.begin(), x.end()), Rule<float>{scale<float>(n, flag)}, alt);
+    return std::vector<double>(y.begin(), y.end());
+  }
+  return steps(n, x, Rule<double>{scale<double>(n, flag)}, alt);
+}
+
+struct Case {
+  int n;
+  bool f32;
+};
+std::string case_name(const ::testing::TestParamInfo<Case>& info) {
+  return std::to_string(info.param.n) + (info.param.f32 ? "_32f" : "_64f");
+}
+std::vector<Case> all_cases() {
+  std::vector<Case> c;
+  for (int n : kLengths) c.push_back({n, true}), c.push_back({n, false});
+  return c;
+}
+
+class RaderRealForward : public ::testing::TestWithParam<Case> {};
+
+TEST_P(RaderRealForward, EveryOutputIsItsWrittenStepBitForBit) {
+  const auto [n, f32] = GetParam();
+  std::mt19937 gen(n * 31 + f32);
+  for (int trial = 0; trial < 400; ++trial) {
+    const std::vector<double> x = input(n, f32, gen, trial);
+    for (int32_t flag : qfxtest::kFlags) {
+      const std::vector<double> want = written(n, f32, x, flag);
+      for (Fmt f : kFormats) {
+        const std::vector<double> got = run(f, n, f32, x, flag).ccs;
+        for (int c = 0; c < ccs_size(n); ++c) {
+          if (std::isnan(got[c]) && f != Fmt::CCS) continue;  // not held by the format
+          if (c == 1) {
+            ASSERT_TRUE(same_bits(got[c], 0.0)) << "CCS Im X[0], flag " << flag << ", trial " << trial;
+            continue;
+          }
+          ASSERT_TRUE(same_bits(got[c], want[c]))
+              << qfxtest::packed_name(f) << (c % 2 ? " Im X[" : " Re X[") << c / 2 << "], flag " << flag
+              << ", trial " << trial << ": " << got[c] << " against " << want[c];
+        }
+      }
+    }
+  }
+}
+
+TEST_P(RaderRealForward, ImpulsesZerosAndConstantInputs) {
+  // x[0] = 1: every Re X[k] is s, every imaginary part +0.0 (also those
+  // written 0 - s*v). Zeros: +0.0 everywhere; -0.0 in: -0.0 only as Re X[0].
+  // The constant 1: Re X[0] = N*s (rounded once), every imaginary part
+  // +0.0; the other real parts +0.0 in length 31, rounding residues below
+  // 1e-15*N*s in length 43.
+  const auto [n, f32] = GetParam();
+  for (int32_t flag : qfxtest::kFlags) {
+    const double s = f32 ? scale<float>(n, flag) : scale<double>(n, flag);
+    const double ns = f32 ? static_cast<double>(static_cast<float>(n) * scale<float>(n, flag))
+                          : static_cast<double>(n) * scale<double>(n, flag);
+    struct In {
+      const char* what;
+      double x0, rest, re0, re;
+    };
+    for (const In& in : {In{"impulse", 1.0, 0.0, s, s}, In{"+0.0", 0.0, 0.0, 0.0, 0.0},
+                         In{"-0.0", -0.0, -0.0, -0.0, 0.0}, In{"ones", 1.0, 1.0, ns, 0.0}}) {
+      std::vector<double> x(n, in.rest);
+      x[0] = in.x0;
+      for (Fmt f : kFormats) {
+        const std::vector<double> y = run(f, n, f32, x, flag).ccs;
+        for (int c = 0; c < ccs_size(n); ++c) {
+          if (std::isnan(y[c]) && f != Fmt::CCS) continue;
+          const double want = c == 0 ? in.re0 : c % 2 == 0 ? in.re : 0.0;
+          if (n == 43 && in.rest == 1.0 && c > 0 && c % 2 == 0) {
+            EXPECT_LT(std::fabs(y[c]), 1e-15 * n * s) << qfxtest::packed_name(f) << " element " << c;
+            continue;
+          }
+          EXPECT_TRUE(same_bits(y[c], want)) << qfxtest::packed_name(f) << " element " << c << ", " << in.what
+                                             << ", flag " << flag << ": " << y[c] << " against " << want;
+        }
+      }
+    }
+  }
+}
+
+TEST_P(RaderRealForward, SymmetricAndAntisymmetricInputs) {
+  // x[n] = x[N-n]: every imaginary part exactly +0.0. x[n] = -x[N-n]: every
+  // real part, Re X[0] included, exactly s*x[0].
+  const auto [n, f32] = GetParam();
+  std::mt19937 gen(n + 5 * f32);
+  for (int trial = 0; trial < 40; ++trial) {
+    const bool anti = trial % 2;
+    std::vector<double> x = input(n, f32, gen, 0);
+    for (int i = 1; i <= n / 2; ++i) x[n - i] = anti ? -x[i] : x[i];
+    for (int32_t flag : qfxtest::kFlags) {
+      const std::vector<double> y = ccs(n, f32, x, flag);
+      const double want = f32 ? static_cast<double>(static_cast<float>(x[0]) * scale<float>(n, flag))
+                              : x[0] * scale<double>(n, flag);
+      for (int k = 0; k <= n / 2; ++k) {
+        if (anti) {
+          EXPECT_TRUE(same_bits(y[2 * k], want)) << "antisymmetric Re X[" << k << "], flag " << flag;
+        } else {
+          EXPECT_TRUE(same_bits(y[2 * k + 1], 0.0)) << "symmetric Im X[" << k << "], flag " << flag;
+        }
+      }
+    }
+  }
+}
+
+TEST_P(RaderRealForward, ImpulseAtX1GivesTheRootsOfUnity) {
+  const auto [n, f32] = GetParam();
+  std::vector<double> x(n, 0.0);
+  x[1] = 1.0;
+  const std::vector<double> y = ccs(n, f32, x, 2);
+  for (int k = 0; k <= n / 2; ++k) {
+    const qfxtest::Cx w = qfxtest::root(k, n, -1);
+    const double tol = f32 ? 4e-7 : 2e-15;
+    EXPECT_NEAR(y[2 * k], static_cast<double>(w.real()), tol) << "Re X[" << k << "]";
+    EXPECT_NEAR(y[2 * k + 1], static_cast<double>(w.imag()), tol) << "Im X[" << k << "]";
+  }
+}
+
+TEST_P(RaderRealForward, FlagsOneAndFourAreFlagTwoTimesTheStoredScale) {
+  // No output is scaled in double: the output at flag 1 or 4 is the flag-2
+  // output times s rounded once to the element precision (the sign forms
+  // 0 - s*v and s*(0 - v) agree bit for bit), and flags 2 and 8 agree.
+  const auto [n, f32] = GetParam();
+  std::mt19937 gen(n + 100 * f32);
+  for (int trial = 0; trial < 60; ++trial) {
+    const std::vector<double> x = input(n, f32, gen, trial);
+    const std::vector<double> two = ccs(n, f32, x, 2);
+    EXPECT_TRUE(qfxtest::bits_equal(two, ccs(n, f32, x, 8)));
+    for (int32_t flag : {1, 4}) {
+      const std::vector<double> y = ccs(n, f32, x, flag);
+      for (int c = 0; c < ccs_size(n); ++c) {
+        if (c == 1) continue;
+        const double want = f32 ? static_cast<double>(static_cast<float>(two[c]) * scale<float>(n, flag))
+                                : two[c] * scale<double>(n, flag);
+        EXPECT_TRUE(same_bits(y[c], want)) << "element " << c << ", flag " << flag << ", trial " << trial;
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, RaderRealForward, ::testing::ValuesIn(all_cases()), case_name);
+
+// ---------------------------------------------------------------- written forms
+
+// Finds inputs on which the written steps and an alternative form give other
+// bits, up to eight; on each the kernel must give the written bits. Returns
+// how many were found.
+int told_apart(int n, bool f32, Alt alt) {
+  std::mt19937 gen(n * 1000 + static_cast<int>(alt) * 10 + f32);
+  int found = 0;
+  for (int trial = 0; trial < 20000 && found < 8; ++trial) {
+    const std::vector<double> x = input(n, f32, gen, trial % 2);
+    const int32_t flag = trial % 2 ? 1 : 2;
+    const std::vector<double> want = written(n, f32, x, flag), other = written(n, f32, x, flag, alt);
+    if (qfxtest::bits_equal(want, other)) continue;
+    ++found;
+    for (Fmt f : kFormats) {
+      const std::vector<double> got = run(f, n, f32, x, flag).ccs;
+      for (int c = 0; c < ccs_size(n); ++c) {
+        if (std::isnan(got[c]) && f != Fmt::CCS) continue;
+        EXPECT_TRUE(same_bits(got[c], want[c])) << qfxtest::packed_name(f) << " CCS element " << c << ", trial "
+                                                << trial;
+      }
+    }
+  }
+  return found;
+}
+
+struct FormCase {
+  const char* what;
+  int n;
+  bool f32;
+  Alt alt;
+};
+
+TEST(RaderRealForwardForms, KernelsTakeTheWrittenFormWhereAnotherGivesOtherBits) {
+  const FormCase cases[] = {
+      // Im U(0) kept in double across the two sine products.
+      {"31 32f Im U(0) in double", 31, true, Alt::RoundedImU0},
+      // The odd group's e2 at m3 = 0 in its own order (in 32f the two orders
+      // differ in double but hardly ever after the rounding to single).
+      {"31 64f odd e2 at m3 = 0", 31, false, Alt::PlainE2},
+      // t10 and t25 from the folded constants.
+      {"31 32f folded t10, t25", 31, true, Alt::UnfoldedT},
+      {"31 64f folded t10, t25", 31, false, Alt::UnfoldedT},
+      // Im W_0(m) kept in double across the sine sums of class 0.
+      {"43 32f Im W_0(m) in double", 43, true, Alt::RoundedImU0},
+      // The associations of the difference half's classes 0 and 2.
+      {"43 64f CC_2, CC_3 of class 0", 43, false, Alt::PlainCC},
+      {"43 64f SS_2 of class 2", 43, false, Alt::PlainSS},
+  };
+  for (const FormCase& c : cases) EXPECT_GT(told_apart(c.n, c.f32, c.alt), 0) << c.what;
+}
+
+}  // namespace
