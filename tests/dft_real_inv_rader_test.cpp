@@ -312,6 +312,134 @@ std::vector<T> model19(const Input<T>& in) {
   return x;
 }
 
+// ---------------------------------------------------------------- 23
+
+const Multipliers kM23{0.045454545454545456,
+                       0.21799234196875997,
+                       {0, -0.06955203016683642, +0.04453017869194607, -0.27718353274096963, +0.37256465572342584,
+                        -0.43594373606982356, +0.1664104262200474, -0.17583093692664623, -0.005134227435360646,
+                        +0.028555549440596593, +0.4300007996022861},
+                       {0, +0.4304011613922187, +0.43370463199482034, -0.33652924658242556, +0.22644695169903334,
+                        -0.005975249750696168, +0.4029766924691319, +0.39895629616237027, -0.43595445213547385,
+                        -0.435048532033203, -0.07198581089002037}};
+
+// cos(2*pi*w/L) and sin(2*pi*w/L) from the printed magnitudes of w = 1 ..
+// (L-1)/2 (cosines signed).
+struct Trig {
+  int L;
+  std::vector<double> c, s;  // index w = 1 .. (L-1)/2
+  double cos_of(long w) const {
+    w %= L;
+    return w == 0 ? 1.0 : c[w <= L / 2 ? w : L - w];
+  }
+  double sin_of(long w) const {
+    w %= L;
+    return w <= L / 2 ? s[w] : -s[L - w];
+  }
+};
+const Trig kTrig11{11,
+                   {0, 0.8412535328311812, 0.41541501300188644, -0.14231483827328514, -0.6548607339452851,
+                    -0.9594929736144974},
+                   {0, 0.5406408174555976, 0.9096319953545183, 0.9898214418809327, 0.7557495743542583,
+                    0.28173255684142967}};
+
+// DirectSymmetric_L_R: the sum v[0] + sv_1 + .. + sv_M, and per j the cosine
+// row (v[0] first, then u = 1 .. M) and the sine row, each one step.
+template <class T>
+struct Rows {
+  T sum;
+  std::vector<T> cos_row, sin_row;  // index j = 1 .. M
+};
+template <class T>
+Rows<T> direct_r(const std::vector<T>& v, const Trig& t) {
+  const int L = t.L, M = (L - 1) / 2;
+  std::vector<T> sv(M + 1), dv(M + 1);
+  Rows<T> out{v[0], std::vector<T>(M + 1), std::vector<T>(M + 1)};
+  for (int u = 1; u <= M; ++u) {
+    sv[u] = v[u] + v[L - u];
+    dv[u] = v[u] - v[L - u];
+    out.sum = out.sum + sv[u];
+  }
+  for (int j = 1; j <= M; ++j) {
+    double c = W(v[0]), s = 0;
+    for (int u = 1; u <= M; ++u) {
+      c = c + t.cos_of(static_cast<long>(u) * j) * W(sv[u]);
+      s = u == 1 ? t.sin_of(j) * W(dv[u]) : s + t.sin_of(static_cast<long>(u) * j) * W(dv[u]);
+    }
+    out.cos_row[j] = R<T>(c);
+    out.sin_row[j] = R<T>(s);
+  }
+  return out;
+}
+// DirectSymmetric_L_H: w(0) = w0 + al_1 + .. + al_M; the cosine rows (w0
+// first) and the sine rows, each one step; w(m) = c_m - s_m,
+// w(L-m) = c_m + s_m.
+template <class T>
+std::vector<T> direct_h(T w0, const std::vector<C<T>>& bins, const Trig& t) {
+  const int L = t.L, M = (L - 1) / 2;
+  std::vector<T> w(L);
+  w[0] = w0;
+  for (int j = 1; j <= M; ++j) w[0] = w[0] + bins[j].r;
+  for (int m = 1; m <= M; ++m) {
+    double c = W(w0), s = 0;
+    for (int j = 1; j <= M; ++j) {
+      c = c + t.cos_of(static_cast<long>(j) * m) * W(bins[j].r);
+      s = j == 1 ? t.sin_of(m) * W(bins[j].i) : s + t.sin_of(static_cast<long>(j) * m) * W(bins[j].i);
+    }
+    const T cm = R<T>(c), sm = R<T>(s);
+    w[m] = cm - sm;
+    w[L - m] = cm + sm;
+  }
+  return w;
+}
+
+// 2 Re a[q] and 2 Im a[q], q = 0 .. h-1, with a[q] = X[g^q mod p] (a bin
+// above h as the conjugate of its mirror).
+template <class T>
+void index_map(int p, int g, const T* Rk, const T* Ik, std::vector<T>& r, std::vector<T>& s) {
+  const int h = (p - 1) / 2;
+  for (int q = 0, k = 1; q < h; ++q, k = k * g % p) {
+    r.push_back(k <= h ? Rk[k] : Rk[p - k]);
+    s.push_back(k <= h ? Ik[k] : -Ik[p - k]);
+  }
+}
+
+template <class T>
+std::vector<T> model23(const Input<T>& in) {
+  const Multipliers& m = kM23;
+  T Rk[12], Ik[12];
+  for (int k = 1; k <= 11; ++k) {
+    Rk[k] = in.re[k] * T(2);
+    Ik[k] = in.im[k] * T(2);
+  }
+  std::vector<T> r, s;
+  index_map(23, 5, Rk, Ik, r, s);
+  std::vector<T> t(11);
+  for (int q = 0; q < 11; ++q) t[q] = q % 2 ? -s[q] : s[q];
+  const Rows<T> E = direct_r(r, kTrig11), O = direct_r(t, kTrig11);
+  C<T> A[11];
+  for (int j = 1; j <= 5; ++j) {
+    A[2 * j] = {E.cos_row[j], -E.sin_row[j]};
+    A[11 - 2 * j] = {-O.sin_row[j], O.cos_row[j]};
+  }
+  const T Z0 = R<T>(W(in.X0) - W(E.sum) * m.M0), Y11 = -R<T>(W(O.sum) * m.Mh);
+  C<T> Y[11];
+  for (int k = 1; k <= 10; ++k) Y[k] = product(A[k], m, k);
+  std::vector<C<T>> even(6), odd(6);
+  for (int j = 1; j <= 5; ++j) {
+    even[j] = Y[2 * j];
+    odd[j] = cj(Y[11 - 2 * j]);
+  }
+  const std::vector<T> e = direct_h(Z0, even, kTrig11), o = direct_h(Y11, odd, kTrig11);
+  std::vector<T> x(23);
+  for (int j = 0, n = 1; j < 11; ++j, n = n * 14 % 23) {
+    x[n] = j % 2 ? e[j] - o[j] : e[j] + o[j];
+    x[23 - n] = j % 2 ? e[j] + o[j] : e[j] - o[j];
+  }
+  x[0] = in.X0 + E.sum;
+  return x;
+}
+
 // ---------------------------------------------------------------- the models
 
 template <class T>
@@ -319,6 +447,7 @@ std::vector<T> model(int n, const Input<T>& in) {
   switch (n) {
     case 17: return model17(in);
     case 19: return model19(in);
+    case 23: return model23(in);
   }
   ADD_FAILURE() << "no model of length " << n;
   return std::vector<T>(n);
@@ -333,7 +462,7 @@ struct Case {
   int negative_zero;
 };
 
-const Case kCases[] = {{17, 5}};
+const Case kCases[] = {{17, 5}, {19, 6}};
 
 class RealInverseRader : public ::testing::TestWithParam<Case> {};
 
