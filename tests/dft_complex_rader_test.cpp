@@ -533,7 +533,12 @@ std::vector<Cx<double>> double23_steps(const std::vector<Cx<double>>& x, bool in
     C op[5], om[5];
     five_h(e0 + g0, r1 + r1p, r2 + r2p, t1 + t1p, t2 + t2p, op);
     five_h(e0 - g0, r1 - r1p, r2 - r2p, t1 - t1p, t2 - t2p, om);
-    for (int b = 0; b < 10; ++b) out[power_mod(2, b, 11)] = (b % 2 == 0 ? op : om)[b % 5];
+    for (int b = 0; b < 10; ++b) {
+      // A pointer, not a conditional of the two arrays: GCC's bounds
+      // instrumentation indexes such a conditional from the wrong array.
+      const C* half = b % 2 == 0 ? op : om;
+      out[power_mod(2, b, 11)] = half[b % 5];
+    }
   };
   C nPd[6], zu[11], zv[11];
   for (int k = 1; k <= 5; ++k) nPd[k] = -Pd[k];

@@ -487,7 +487,10 @@ std::vector<E> steps43(const std::vector<E>& x, const Rule<E>& r, Alt alt = Alt:
   for (int half = 0; half < 2; ++half)
     for (int c = 0; c < 3; ++c) {
       V tau[7], e[4], o[4];
-      for (int j = 0; j < 7; ++j) tau[j] = (half ? d : u)[(7 * c + 6 * j) % 21];
+      // A pointer, not a conditional of the two arrays: GCC's bounds
+      // instrumentation indexes such a conditional from the wrong array.
+      const V* folded = half ? d : u;
+      for (int j = 0; j < 7; ++j) tau[j] = folded[(7 * c + 6 * j) % 21];
       for (int j = 1; j <= 3; ++j) e[j] = sum2(tau[j], tau[7 - j], +1), o[j] = sum2(tau[j], tau[7 - j], -1);
       T[half][c][0].re = hsum<E>({t(tau[0]), t(e[1]), t(e[2]), t(e[3])});
       for (int m = 1; m <= 3; ++m)
