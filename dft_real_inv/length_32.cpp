@@ -46,7 +46,7 @@ KernelSpec length32(Format fmt, Prec p) {
   let("p3", "cos_pi_4*d3re"), let("q3", "cos_pi_4*d3im");
   const std::vector<HeldComplex> O = inverse_dft_radix2(
       K, {Y[1], Y[5], Y[9], Y[13], conj(Y[15]), conj(Y[11]), conj(Y[7]), conj(Y[3])});
-  if (O[1].re.neg || O[1].im.neg) throw std::runtime_error(K.spec().name + ": O[1] held negated");
+  if (O[1].re.neg || O[1].im.neg) throw std::runtime_error(K.kernel().name + ": O[1] held negated");
   b["O1re"] = O[1].re.node, b["O1im"] = O[1].im.node;
   let("z1re", "cos_pi_16*O1re - sin_pi_16*O1im");
   expect_hermitian_value(K, "x[1]", x[1], "E1 + z1re", b);

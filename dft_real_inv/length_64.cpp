@@ -48,7 +48,7 @@ KernelSpec length64(Format fmt, Prec p) {
   std::vector<HeldComplex> a;
   for (int m = 0; m < 16; ++m) a.push_back(4 * m + 1 < 32 ? Y[4 * m + 1] : conj(Y[64 - 4 * m - 1]));
   const std::vector<HeldComplex> O = inverse_dft_radix2(K, a);
-  if (O[1].re.neg || O[1].im.neg) throw std::runtime_error(K.spec().name + ": O[1] held negated");
+  if (O[1].re.neg || O[1].im.neg) throw std::runtime_error(K.kernel().name + ": O[1] held negated");
   b["O1re"] = O[1].re.node, b["O1im"] = O[1].im.node;
   let("z1re", "cos_pi_32*O1re - sin_pi_32*O1im");
   expect_hermitian_value(K, "x[1]", x[1], "E1 + z1re", b);

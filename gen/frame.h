@@ -53,7 +53,7 @@ class KernelFrame {
   KernelFrame(Family f, Format fmt, int n, Prec p, const std::string& recipe, const std::string& scheme);
 
   Graph& graph() { return k_.graph; }
-  KernelSpec& spec() { return k_; }
+  KernelSpec& kernel() { return k_; }
   Family family() const { return family_; }
   Format format() const { return format_; }
   int length() const { return n_; }

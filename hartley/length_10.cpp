@@ -39,7 +39,7 @@ KernelSpec length10(Format, Prec p) {
   Bindings b;
   const CosSineSums cs = hartley_pair_classes(K, real_inputs(K), &b);
   if (pair_class_representatives(10) != std::vector<int>{2, 6, 7, 1})
-    throw std::runtime_error(K.spec().name + ": representatives");
+    throw std::runtime_error(K.kernel().name + ": representatives");
   for (const Row& r : kSums) {
     const int at = r.k < 5 ? r.k : 10 - r.k;
     expect_value(K, "C[" + std::to_string(r.k) + "]", cs[at].c, r.c, false, b);

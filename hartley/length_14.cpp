@@ -44,7 +44,7 @@ KernelSpec length14(Format, Prec p) {
   Bindings b;
   const CosSineSums cs = hartley_pair_classes(K, real_inputs(K), &b);
   if (pair_class_representatives(14) != std::vector<int>{2, 10, 8, 9, 3, 1})
-    throw std::runtime_error(K.spec().name + ": representatives");
+    throw std::runtime_error(K.kernel().name + ": representatives");
   for (const Row& r : kSums) {
     const int at = r.k < 7 ? r.k : 14 - r.k;
     expect_value(K, "C[" + std::to_string(r.k) + "]", cs[at].c, r.c, false, b);

@@ -23,7 +23,7 @@ KernelSpec complex_kernel(const ComplexKernelDecl& d, const std::string& recipe_
   const int n = d.length;
   const Family fam = d.dir == Direction::Forward ? Family::ComplexForward : Family::ComplexInverse;
   KernelFrame frame(fam, Format::CCS, n, d.prec, recipe_file, d.scheme);
-  KernelSpec& k = frame.spec();
+  KernelSpec& k = frame.kernel();
   k.paths = d.paths;
   Graph& g = k.graph;
   g.inputs = 2 * n;

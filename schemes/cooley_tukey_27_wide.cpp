@@ -30,7 +30,7 @@ WideSigned accumulate(Graph& g, const std::vector<WideSigned>& terms) {
 // a + p of two rounded held values as a double sum of their widened values,
 // left open.
 HeldValue open_sum(RealKernel& K, HeldValue a, HeldValue p) {
-  if (a.open || p.open) throw std::runtime_error(K.spec().name + ": an open value in a double sum");
+  if (a.open || p.open) throw std::runtime_error(K.kernel().name + ": an open value in a double sum");
   const WideSigned s = accumulate(K.graph(), {{K.widen(a.node).node, a.neg ? -1 : 1},
                                               {K.widen(p.node).node, p.neg ? -1 : 1}});
   HeldValue v;

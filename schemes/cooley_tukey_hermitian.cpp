@@ -29,7 +29,7 @@ TableTrig folded(RealKernel& K, const TableTrig& t, const std::string& what) {
   // stored factors: the entry named h and the factor's name.
   for (const TableEntry& e : K.graph().table)
     if (e.kind == EntryKind::F64x1 && e.name == "h" + t.entry) return {e.name, t.sign};
-  throw std::runtime_error(K.spec().name + ": no table entry holds h*" + what);
+  throw std::runtime_error(K.kernel().name + ": no table entry holds h*" + what);
 }
 
 // The step s1*c1*u + s2*c2*w over u = Re b and w = Im b, each taken as the

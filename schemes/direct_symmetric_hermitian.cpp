@@ -33,7 +33,7 @@ void leaves(const SumExpr& e, std::vector<SumExpr::Term>& out) {
 double table_value(RealKernel& K, const std::string& name) {
   for (const TableEntry& e : K.graph().table)
     if (e.name == name && e.kind == EntryKind::F64x1) return e.value[0];
-  throw std::runtime_error(K.spec().name + ": no transform constant " + name);
+  throw std::runtime_error(K.kernel().name + ": no transform constant " + name);
 }
 
 // Checks a part of DirectSymmetric_p_H: `what` 'x' (y[0]), 't' (cosine part

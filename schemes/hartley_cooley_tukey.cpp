@@ -16,7 +16,7 @@ std::string folded_entry(RealKernel& K, double v, const std::string& what) {
   const double want = sin2pi_f64(1, 3) * std::fabs(v);
   for (const TableEntry& e : K.graph().table)
     if (e.kind == EntryKind::F64x1 && e.value.size() == 1 && e.value[0] == want) return e.name;
-  throw std::runtime_error(K.spec().name + ": no table entry holds h*" + what);
+  throw std::runtime_error(K.kernel().name + ": no table entry holds h*" + what);
 }
 
 // P + i*Q' = w_n^m * Z with Q' = h*Q: P = cos*Re Z + sin*Im Z and
@@ -50,8 +50,8 @@ HeldValue h_times_sum_in_double(RealKernel& K, HeldValue a, HeldValue b, const s
 std::vector<HeldValue> cooley_tukey_hartley(RealKernel& K, const CooleyTukeyHartley& ct,
                                             const std::vector<HeldValue>& x) {
   const int R = ct.R, M = ct.M, N = R * M, G = (R - 1) / 2;
-  if (static_cast<int>(x.size()) != N) throw std::runtime_error(K.spec().name + ": CooleyTukeyHartley input size");
-  if (ct.folded && R != 3) throw std::runtime_error(K.spec().name + ": only R = 3 folds the sine");
+  if (static_cast<int>(x.size()) != N) throw std::runtime_error(K.kernel().name + ": CooleyTukeyHartley input size");
+  if (ct.folded && R != 3) throw std::runtime_error(K.kernel().name + ": only R = 3 folds the sine");
   // Class 0.
   std::vector<HeldValue> y0(M);
   for (int m = 0; m < M; ++m) y0[m] = x[R * m];
@@ -124,7 +124,7 @@ HartleyModule direct_symmetric_hartley(int p, const DirectRealForm& form) {
 
 ComplexModuleParts plain_parts(ComplexModule m) {
   return [m](RealKernel& K, const std::vector<HeldComplex>& z, std::pair<HeldValue, HeldValue>* im0) {
-    if (im0) throw std::runtime_error(K.spec().name + ": this complex module forms Im Z[0] itself");
+    if (im0) throw std::runtime_error(K.kernel().name + ": this complex module forms Im Z[0] itself");
     return m(K, z, 1, 0);
   };
 }

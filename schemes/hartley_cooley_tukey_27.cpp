@@ -23,7 +23,7 @@ WideHeld wide_sum(RealKernel& K, const std::vector<std::pair<HeldValue, int>>& p
   Graph& g = K.graph();
   WideHeld acc{-1, 0};
   for (const auto& p : parts) {
-    if (p.first.open || absent(p.first)) throw std::runtime_error(K.spec().name + ": a double sum of an open value");
+    if (p.first.open || absent(p.first)) throw std::runtime_error(K.kernel().name + ": a double sum of an open value");
     const int e = p.second * (p.first.neg ? -1 : 1);
     const int v = K.widen(p.first.node).node;
     if (acc.node < 0) acc = {v, e};
@@ -59,7 +59,7 @@ HeldValue grouped_step(RealKernel& K, const std::vector<GroupTerm>& terms) {
   std::vector<std::pair<int, int>> prods;  // (node, effective sign)
   for (const GroupTerm& t : terms) {
     if (t.reversed && (t.parts.size() != 2 || t.parts[0].second != 1 || t.parts[1].second != 1))
-      throw std::runtime_error(K.spec().name + ": a reversed double sum takes two added values");
+      throw std::runtime_error(K.kernel().name + ": a reversed double sum takes two added values");
     const WideHeld s = t.reversed ? wide_sum_reversed(K, t.parts[0].first, t.parts[1].first) : wide_sum(K, t.parts);
     prods.push_back({g.mul(s.node, g.constant(t.constant)), t.sign * s.sign});
   }

@@ -13,7 +13,7 @@ CosSineSums cos_sine_of(const RealSpectrum& z, int root) {
 
 void hartley_last_step(RealKernel& K, const CosSineSums& cs, const std::string& formed) {
   const int n = K.length(), h = n / 2, pairs = (n + 1) / 2 - 1;
-  const std::string& name = K.spec().name;
+  const std::string& name = K.kernel().name;
   if (static_cast<int>(cs.size()) != h + 1) throw std::runtime_error(name + ": cosine and sine sums of bins 0 .. N/2");
   if (static_cast<int>(formed.size()) != pairs) throw std::runtime_error(name + ": the form of every pair");
   auto put = [&](int k, const HeldValue& v) {
@@ -61,9 +61,9 @@ std::vector<int> pair_class_representatives(int n) {
 
 CosSineSums hartley_pair_classes(RealKernel& K, const std::vector<HeldValue>& x, Bindings* names) {
   const int n = K.length(), P = n / 2, m = (P - 1) / 2;
-  if (static_cast<int>(x.size()) != n) throw std::runtime_error(K.spec().name + ": wrong number of inputs");
+  if (static_cast<int>(x.size()) != n) throw std::runtime_error(K.kernel().name + ": wrong number of inputs");
   for (const HeldValue& v : x)
-    if (v.neg || v.open) throw std::runtime_error(K.spec().name + ": pair classes take plain inputs");
+    if (v.neg || v.open) throw std::runtime_error(K.kernel().name + ": pair classes take plain inputs");
   auto node = [&](int i) { return x[i].node; };
 
   // 1. Whole-length pairs.
@@ -109,7 +109,7 @@ CosSineSums hartley_pair_classes(RealKernel& K, const std::vector<HeldValue>& x,
       ct.push_back(term(c.entry, cv[i], c.sign));
       st.push_back(term(s.entry, sv[i], s.sign));
     }
-    if (st[0].sign < 0) throw std::runtime_error(K.spec().name + ": representative with a negative first sine");
+    if (st[0].sign < 0) throw std::runtime_error(K.kernel().name + ": representative with a negative first sine");
     const HeldValue C = held_sum(K, ct), S = held_sum(K, st);
     const int at = k < P ? k : n - k;
     K.label(C.node, "C" + std::to_string(k));

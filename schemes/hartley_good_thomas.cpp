@@ -23,13 +23,13 @@ HeldValue sum2(RealKernel& K, HeldValue a, HeldValue b, int sign) {
 std::string table_entry_holding(RealKernel& K, double mag, const std::string& what) {
   for (const TableEntry& e : K.graph().table)
     if (e.kind == EntryKind::F64x1 && e.value.size() == 1 && e.value[0] == mag) return e.name;
-  throw std::runtime_error(K.spec().name + ": no table entry holds " + what);
+  throw std::runtime_error(K.kernel().name + ": no table entry holds " + what);
 }
 
 double table_entry_value(RealKernel& K, const std::string& name) {
   for (const TableEntry& e : K.graph().table)
     if (e.name == name && e.kind == EntryKind::F64x1 && e.value.size() == 1) return e.value[0];
-  throw std::runtime_error(K.spec().name + ": no table entry " + name);
+  throw std::runtime_error(K.kernel().name + ": no table entry " + name);
 }
 
 HartleyRealModule hartley_of(RealModule real) {
@@ -365,15 +365,15 @@ void run_good_thomas_hartley(RealKernel& K, const GoodThomasHartley& form, const
   const std::vector<int>& F = form.factors;
   const int S = static_cast<int>(F.size());
   if (S < 2 || static_cast<int>(form.later_real.size()) != S - 1)
-    throw std::runtime_error(K.spec().name + ": a Hartley module for every later stage");
+    throw std::runtime_error(K.kernel().name + ": a Hartley module for every later stage");
   const int N = K.length();
   int prod = 1;
   for (int f : F) prod *= f;
-  if (prod != N) throw std::runtime_error(K.spec().name + ": the factors do not multiply to the length");
+  if (prod != N) throw std::runtime_error(K.kernel().name + ": the factors do not multiply to the length");
   std::vector<int> M(S), rho(S);
   for (int i = 0; i < S; ++i) {
     for (int j = i + 1; j < S; ++j)
-      if (std::gcd(F[i], F[j]) != 1) throw std::runtime_error(K.spec().name + ": factors not coprime");
+      if (std::gcd(F[i], F[j]) != 1) throw std::runtime_error(K.kernel().name + ": factors not coprime");
     M[i] = N / F[i];
     rho[i] = M[i] % F[i];
   }
@@ -426,7 +426,7 @@ void run_good_thomas_hartley(RealKernel& K, const GoodThomasHartley& form, const
         values[key] = {false, h[k], {}};
       }
     } else {
-      if (!form.first_complex) throw std::runtime_error(K.spec().name + ": the first stage needs a complex module");
+      if (!form.first_complex) throw std::runtime_error(K.kernel().name + ": the first stage needs a complex module");
       std::vector<HeldComplex> z;
       for (int j = 0; j < F[0]; ++j) {
         const int n = pos(j), m = reduce(-n, N);
@@ -453,7 +453,7 @@ void run_good_thomas_hartley(RealKernel& K, const GoodThomasHartley& form, const
       Key key = kp;
       key.insert(key.end(), (own ? cls : ncls).begin(), (own ? cls : ncls).end());
       auto it = values.find(key);
-      if (it == values.end()) throw std::runtime_error(K.spec().name + ": a class value is missing");
+      if (it == values.end()) throw std::runtime_error(K.kernel().name + ": a class value is missing");
       ClassValue v = it->second;
       if (!own) v.z = conj(v.z);
       return v;
@@ -487,19 +487,19 @@ void run_good_thomas_hartley(RealKernel& K, const GoodThomasHartley& form, const
         if (self) {
           PairInput in;
           const ClassValue v0 = lookup(kp, 0, d);
-          if (v0.complex) throw std::runtime_error(K.spec().name + ": position 0 of a self-symmetric class");
+          if (v0.complex) throw std::runtime_error(K.kernel().name + ": position 0 of a self-symmetric class");
           in.u0 = v0.r;
           if (F[i] % 2 == 0) in.half = lookup(kp, F[i] / 2, d).r;
           for (int j = 1; 2 * j < F[i]; ++j) {
             const ClassValue v = lookup(kp, j, d);
-            if (!v.complex) throw std::runtime_error(K.spec().name + ": a position pair without a pair value");
+            if (!v.complex) throw std::runtime_error(K.kernel().name + ": a position pair without a pair value");
             in.pairs.push_back({v.z.re, v.z.im});
           }
           const std::vector<HeldValue> h = form.later_real[i - 1](K, in, rho[i]);
           for (int k = 0; k < F[i]; ++k) store(k, {false, h[k], {}});
         } else {
           if (static_cast<int>(form.later_complex.size()) < i || !form.later_complex[i - 1])
-            throw std::runtime_error(K.spec().name + ": a middle stage with class pairs needs a complex module");
+            throw std::runtime_error(K.kernel().name + ": a middle stage with class pairs needs a complex module");
           std::vector<HeldComplex> z;
           for (int j = 0; j < F[i]; ++j) z.push_back(lookup(kp, j, d).z);
           const std::vector<HeldComplex> Z = form.later_complex[i - 1](K, z, rho[i], 0);
@@ -512,9 +512,9 @@ void run_good_thomas_hartley(RealKernel& K, const GoodThomasHartley& form, const
 
   // Outputs: positions (k1, .., kS) -> H[sum Mi*ki mod N], scaled.
   for (const auto& kv : values) {
-    if (kv.second.complex) throw std::runtime_error(K.spec().name + ": a complex value reached the outputs");
+    if (kv.second.complex) throw std::runtime_error(K.kernel().name + ": a complex value reached the outputs");
     const HeldValue v = kv.second.r;
-    if (v.neg || v.open) throw std::runtime_error(K.spec().name + ": an output held negative");
+    if (v.neg || v.open) throw std::runtime_error(K.kernel().name + ": an output held negative");
     K.out(Slot::at(element(kv.first)), v.node);
   }
 }

@@ -19,7 +19,7 @@ HeldComplex hartley_rotate(RealKernel& K, const HeldComplex& z, long m, long n) 
   if (4 * m == 3 * n) return {negated(z.im), z.re};
   if ((8 * m) % n == 0 && ((8 * m) / n) % 2 == 1) {
     const TableTrig c = table_cos(K, m, n), s = table_sin(K, m, n);
-    if (c.entry != s.entry) throw std::runtime_error(K.spec().name + ": cos(pi/4) and sin(pi/4) differ");
+    if (c.entry != s.entry) throw std::runtime_error(K.kernel().name + ": cos(pi/4) and sin(pi/4) differ");
     const HeldValue pa = held_sum(K, {term(c.entry, z.re)});
     const HeldValue pb = held_sum(K, {term(c.entry, z.im)});
     // (cos*a + sin*b) + i*(cos*b - sin*a) with |cos| = |sin| = c.
@@ -49,7 +49,7 @@ void decimation_stage(RealKernel& K, const std::vector<HeldComplex>& z, long n, 
 std::vector<HeldComplex> complex_dft_dif(RealKernel& K, const std::vector<HeldComplex>& z, int root) {
   const int L = static_cast<int>(z.size());
   if (L == 1) return z;
-  if (L % 2 != 0) throw std::runtime_error(K.spec().name + ": a radix-2 DFT of odd length");
+  if (L % 2 != 0) throw std::runtime_error(K.kernel().name + ": a radix-2 DFT of odd length");
   const int h = L / 2;
   std::vector<HeldComplex> S, D;
   decimation_stage(K, z, L, [root](int m) { return static_cast<long>(root) * m; }, S, D);
@@ -61,7 +61,7 @@ std::vector<HeldComplex> complex_dft_dif(RealKernel& K, const std::vector<HeldCo
 
 HeldComplex HartleyPairs::pair(RealKernel& K, int m) {
   const int N = n();
-  if (m <= 0 || m >= N || 2 * m == N) throw std::runtime_error(K.spec().name + ": no pair " + std::to_string(m));
+  if (m <= 0 || m >= N || 2 * m == N) throw std::runtime_error(K.kernel().name + ": no pair " + std::to_string(m));
   const bool upper = 2 * m > N;
   const int l = upper ? N - m : m;
   if (absent(p_[l])) {
@@ -74,7 +74,7 @@ HeldComplex HartleyPairs::pair(RealKernel& K, int m) {
 std::vector<HeldValue> split_radix_hartley(RealKernel& K, HartleyPairs& P, int L, const SplitRadixHartleyForm& form) {
   const int N = P.n();
   if (L < 2 || N % L != 0 || (L & (L - 1)) != 0)
-    throw std::runtime_error(K.spec().name + ": no split-radix Hartley level of length " + std::to_string(L));
+    throw std::runtime_error(K.kernel().name + ": no split-radix Hartley level of length " + std::to_string(L));
   const int t = N / L;
   if (L == 2) {
     const HeldValue a = P.x(0), b = P.x(t);
@@ -87,7 +87,7 @@ std::vector<HeldValue> split_radix_hartley(RealKernel& K, HartleyPairs& P, int L
 
   std::vector<HeldComplex> Y(q);
   if (form.shifted.count(L)) {
-    if (q < 2) throw std::runtime_error(K.spec().name + ": a shifted level needs L >= 8");
+    if (q < 2) throw std::runtime_error(K.kernel().name + ": a shifted level needs L >= 8");
     const int h = q / 2;
     std::vector<HeldComplex> S, D;
     decimation_stage(K, z, L, [](int m) { return 4L * m + 1; }, S, D);
@@ -111,10 +111,10 @@ std::vector<HeldValue> split_radix_hartley(RealKernel& K, HartleyPairs& P, int L
 }
 
 void write_hartley(RealKernel& K, const std::vector<HeldValue>& h) {
-  if (static_cast<int>(h.size()) != K.length()) throw std::runtime_error(K.spec().name + ": wrong number of outputs");
+  if (static_cast<int>(h.size()) != K.length()) throw std::runtime_error(K.kernel().name + ": wrong number of outputs");
   for (int k = 0; k < K.length(); ++k) {
     if (absent(h[k]) || h[k].open || h[k].neg)
-      throw std::runtime_error(K.spec().name + ": H[" + std::to_string(k) + "] is not a rounded value held positive");
+      throw std::runtime_error(K.kernel().name + ": H[" + std::to_string(k) + "] is not a rounded value held positive");
     K.out(Slot::at(k), h[k].node);
   }
 }

@@ -85,13 +85,13 @@ void run_rader_steps(RealKernel& K, HeldNames& v, const std::vector<RaderStep>& 
       continue;
     }
     const size_t colon = s.in_step.find(':');
-    if (colon == std::string::npos) throw std::runtime_error(K.spec().name + ": '" + s.in_step + "' names no sum");
+    if (colon == std::string::npos) throw std::runtime_error(K.kernel().name + ": '" + s.in_step + "' names no sum");
     std::string bound = s.in_step.substr(0, colon);
     while (!bound.empty() && bound.back() == ' ') bound.pop_back();
     const SumExpr sum = parse_sum(s.in_step.substr(colon + 1), [](const std::string&) { return false; });
     std::vector<SumTerm> terms;
     for (const SumExpr::Term& t : sum.terms) {
-      if (t.group) throw std::runtime_error(K.spec().name + ": a group in a sum formed in the step");
+      if (t.group) throw std::runtime_error(K.kernel().name + ": a group in a sum formed in the step");
       terms.push_back(term(at(v, t.name), t.sign));
     }
     // The bound name only carries the terms; the step takes their sum.
@@ -157,7 +157,7 @@ std::vector<int> rader_output_indices(int p) {
 std::vector<HeldValue> rader_hermitian_prime(RealKernel& K, const HermitianSpectrum& Y,
                                              const RaderHermitianPrime& module) {
   const int p = module.p, h = (p - 1) / 2, r = module.r;
-  if (Y.length != p) throw std::runtime_error(K.spec().name + ": RaderWinograd_" + std::to_string(p) + "_H of another length");
+  if (Y.length != p) throw std::runtime_error(K.kernel().name + ": RaderWinograd_" + std::to_string(p) + "_H of another length");
   HeldNames v{{"X0", Y.bins[0].re}};
   for (int k = 1; k <= h; ++k) {
     v["R" + std::to_string(k)] = Y.bins[k].re;

@@ -60,7 +60,7 @@ void expect_spectrum_signs(int p, const std::string& re, const std::string& im) 
 
 void add_rader_real_constants(RealKernel& K, const std::vector<RaderRealConstant>& c) {
   for (const RaderRealConstant& e : c)
-    K.constant(e.name, printed_f64(K.spec().name + " " + e.name, e.formula, e.printed, e.ulps));
+    K.constant(e.name, printed_f64(K.kernel().name + " " + e.name, e.formula, e.printed, e.ulps));
 }
 
 namespace {
@@ -93,7 +93,7 @@ int product_of_sum(RealKernel& K, const std::string& formula, const Bindings& b)
   if (op == std::string::npos) return -1;
   const std::string u = trim(inner.substr(0, op)), v = trim(inner.substr(op + 1));
   if (!b.count(u) || !b.count(v))
-    throw std::runtime_error(K.spec().name + ": '" + formula + "' is no product of a sum of two values");
+    throw std::runtime_error(K.kernel().name + ": '" + formula + "' is no product of a sum of two values");
   Graph& g = K.graph();
   const int wu = K.widen(b.at(u)).node, wv = K.widen(b.at(v)).node;
   const int sum = inner[op] == '+' ? g.add(wu, wv) : g.sub(wu, wv);
@@ -105,7 +105,7 @@ int product_of_sum(RealKernel& K, const std::string& formula, const Bindings& b)
 RealSpectrum rader_real_prime_module(RealKernel& K, const RaderRealForm& f, const std::vector<HeldValue>& x,
                                      bool last, std::set<Slot>* flipped) {
   const RaderRealPrime& P = f.prime;
-  const std::string what = K.spec().name + " (RaderWinograd_" + std::to_string(P.p) + "_R): ";
+  const std::string what = K.kernel().name + " (RaderWinograd_" + std::to_string(P.p) + "_R): ";
   if (static_cast<int>(x.size()) != P.p) throw std::runtime_error(what + "takes p values");
   for (const HeldValue& v : x)
     if (v.neg || v.open) throw std::runtime_error(what + "takes rounded values held positive");

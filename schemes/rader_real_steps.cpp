@@ -29,7 +29,7 @@ void accumulate(Graph& g, int& acc, int& as, int v, int e) {
 
 WideHeld wide_pair_sum(RealKernel& K, HeldValue a, HeldValue b, int sign_b) {
   if (absent(a) || absent(b) || a.open || b.open)
-    throw std::runtime_error(K.spec().name + ": a double sum takes two rounded values");
+    throw std::runtime_error(K.kernel().name + ": a double sum takes two rounded values");
   Graph& g = K.graph();
   int acc = -1, as = 0;
   accumulate(g, acc, as, K.widen(a.node).node, effective(+1, a.neg));
@@ -45,22 +45,22 @@ HeldValue wide_step(RealKernel& K, const std::vector<WideTerm>& terms) {
     int node;
     bool neg;
     if (t.wide.node >= 0) {
-      if (t.constant.empty()) throw std::runtime_error(K.spec().name + ": a double sum enters only products");
+      if (t.constant.empty()) throw std::runtime_error(K.kernel().name + ": a double sum enters only products");
       node = t.wide.node;
       neg = t.wide.neg;
     } else {
-      if (absent(t.v) || t.v.open) throw std::runtime_error(K.spec().name + ": a step of an absent value");
+      if (absent(t.v) || t.v.open) throw std::runtime_error(K.kernel().name + ": a step of an absent value");
       node = K.widen(t.v.node).node;
       neg = t.v.neg;
     }
     if (!t.constant.empty()) {
-      if (!K.has_constant(t.constant)) throw std::runtime_error(K.spec().name + ": no constant " + t.constant);
+      if (!K.has_constant(t.constant)) throw std::runtime_error(K.kernel().name + ": no constant " + t.constant);
       node = g.mul(node, g.constant(t.constant));
       product = true;
     }
     accumulate(g, acc, as, node, effective(t.sign, neg));
   }
-  if (!product) throw std::runtime_error(K.spec().name + ": a step without a product");
+  if (!product) throw std::runtime_error(K.kernel().name + ": a step without a product");
   return HeldValue{K.round(Wide{acc}), as < 0};
 }
 

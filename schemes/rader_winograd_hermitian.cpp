@@ -104,7 +104,7 @@ int raised_sign(int p, const std::string& name, int r) {
 HeldNames rader_names(RealKernel& K, const HermitianSpectrum& Y, int p) {
   if (Y.length != p) throw std::runtime_error("RaderWinograd_" + std::to_string(p) + "_H: wrong spectrum length");
   for (const std::string& c : rader_winograd_h_constant_names(p))
-    if (!K.has_constant(c)) throw std::runtime_error(K.spec().name + " lacks the constant " + c);
+    if (!K.has_constant(c)) throw std::runtime_error(K.kernel().name + " lacks the constant " + c);
   HeldNames v{{"r0", Y.bins[0].re}};
   for (int k = 1; k <= Y.inner(); ++k) {
     if (!Y.im_doubled[k]) throw std::runtime_error("RaderWinograd_H takes doubled bins");

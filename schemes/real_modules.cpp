@@ -297,7 +297,7 @@ KernelSpec direct_symmetric_real_kernel(int p, Format fmt, Prec prec, const std:
   }
   const DirectRealForm written = own.with(lines);
   if (written.x0 != own.x0 || written.re != own.re || written.im != own.im || written.im_neg != own.im_neg)
-    throw std::runtime_error(K.spec().name + ": the outputs are not DirectSymmetric_" + std::to_string(p) +
+    throw std::runtime_error(K.kernel().name + ": the outputs are not DirectSymmetric_" + std::to_string(p) +
                              "_R's own formulas");
   run_real_forward(K, direct_symmetric_r(p, own, ConjugateForm::Negated), negated);
   const int m = (p - 1) / 2;

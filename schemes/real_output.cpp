@@ -12,7 +12,7 @@ void real_inverse_table(RealKernel& K, const std::vector<InverseConstant>& const
   if (doubling && !f32) K.doubling();
   for (const InverseConstant& c : constants)
     K.constant(c.name, c.printed.empty() ? c.computed
-                                         : printed_f64(K.spec().name + " " + c.name, c.computed, c.printed, c.ulps));
+                                         : printed_f64(K.kernel().name + " " + c.name, c.computed, c.printed, c.ulps));
   if (doubling && f32) K.doubling();
 }
 
@@ -64,7 +64,7 @@ HermitianSpectrum read_half_spectrum(RealKernel& K, const std::set<int>& undoubl
   HermitianSpectrum Y = hermitian_spectrum(n, std::vector<HeldComplex>(n / 2 + 1));
   for (int k : undoubled_im)
     if (k < 1 || k > Y.inner())
-      throw std::runtime_error(K.spec().name + ": bin " + std::to_string(k) + " is not inner");
+      throw std::runtime_error(K.kernel().name + ": bin " + std::to_string(k) + " is not inner");
   Y.bins[0].re.node = K.in(Slot::re(0));
   if (n % 2 == 0) Y.bins[n / 2].re.node = K.in(Slot::re(n / 2));
   for (int k = 1; k <= Y.inner(); ++k) {
@@ -90,12 +90,12 @@ void flatten(RealKernel& K, const SumExpr& e, const HeldNames& names, std::vecto
     const SumExpr::Term& t = e.terms[i];
     if (t.group) {
       if (i != 0 || !t.constant.empty())
-        throw std::runtime_error(K.spec().name + ": '" + e.text + "': a group only as the first term");
+        throw std::runtime_error(K.kernel().name + ": '" + e.text + "': a group only as the first term");
       flatten(K, *t.group, names, out, leaf_names);
       continue;
     }
     auto it = names.find(t.name);
-    if (it == names.end()) throw std::runtime_error(K.spec().name + ": '" + e.text + "' has no value " + t.name);
+    if (it == names.end()) throw std::runtime_error(K.kernel().name + ": '" + e.text + "' has no value " + t.name);
     out.push_back({it->second, t.constant, t.sign});
     leaf_names.push_back(t.name);
   }
@@ -129,7 +129,7 @@ HeldValue step_with_sums(RealKernel& K, const std::string& formula, const std::v
                          const std::vector<std::string>& leaf_names, const InStepSums& in_step) {
   const bool wide = K.prec() == Prec::F32;
   auto operand = [&](const HeldValue& v) {
-    if (v.node < 0 || v.open) throw std::runtime_error(K.spec().name + ": '" + formula + "' takes no value");
+    if (v.node < 0 || v.open) throw std::runtime_error(K.kernel().name + ": '" + formula + "' takes no value");
     return wide ? K.widen(v.node).node : v.node;
   };
   Graph& g = K.graph();
@@ -141,7 +141,7 @@ HeldValue step_with_sums(RealKernel& K, const std::string& formula, const std::v
     if (it != in_step.end()) {
       Acc inner{g};
       for (const SumTerm& st : it->second) {
-        if (!st.constant.empty()) throw std::runtime_error(K.spec().name + ": a summed operand holds a product");
+        if (!st.constant.empty()) throw std::runtime_error(K.kernel().name + ": a summed operand holds a product");
         inner.join(operand(st.v), st.sign * (st.v.neg ? -1 : 1));
       }
       node = inner.node;
@@ -199,10 +199,10 @@ std::vector<HeldValue> rotate_outputs(const std::vector<HeldValue>& plain, int r
 }
 
 void store_real_outputs(RealKernel& K, const std::vector<HeldValue>& y) {
-  if (static_cast<int>(y.size()) != K.length()) throw std::runtime_error(K.spec().name + ": one value per output");
+  if (static_cast<int>(y.size()) != K.length()) throw std::runtime_error(K.kernel().name + ": one value per output");
   for (int n = 0; n < K.length(); ++n) {
     if (y[n].neg || y[n].open)
-      throw std::runtime_error(K.spec().name + ": output " + std::to_string(n) + " is not a rounded positive value");
+      throw std::runtime_error(K.kernel().name + ": output " + std::to_string(n) + " is not a rounded positive value");
     K.out(Slot::at(n), y[n].node);
   }
 }
@@ -212,14 +212,14 @@ void store_real_outputs(RealKernel& K, const std::vector<HeldValue>& y) {
 void expect_hermitian_value(RealKernel& K, const std::string& what, HeldValue v, const std::string& formula,
                             const Bindings& b) {
   if (v.neg || v.open || K.value(formula, b) != v.node)
-    throw std::runtime_error(K.spec().name + ": " + what + " is not formed as " + formula);
+    throw std::runtime_error(K.kernel().name + ": " + what + " is not formed as " + formula);
 }
 
 int expect_formed(RealKernel& K, const std::string& what, const std::string& formula, const Bindings& b) {
   const size_t before = K.graph().nodes.size();
   const int v = K.value(formula, b);
   if (K.graph().nodes.size() != before)
-    throw std::runtime_error(K.spec().name + ": " + what + " = " + formula + " is not a value of the module");
+    throw std::runtime_error(K.kernel().name + ": " + what + " = " + formula + " is not a value of the module");
   return v;
 }
 

@@ -11,14 +11,14 @@ namespace qfxgen {
 // ------------------------------------------------------------ held sums
 
 HeldValue held_sum(RealKernel& K, const std::vector<SumTerm>& terms, bool open) {
-  if (terms.empty()) throw std::runtime_error(K.spec().name + ": an empty sum");
+  if (terms.empty()) throw std::runtime_error(K.kernel().name + ": an empty sum");
   Bindings b;
   std::string text;
   int sign = 0, count = 0;
   bool products = false;
   for (const SumTerm& t : terms) {
-    if (t.v.node < 0) throw std::runtime_error(K.spec().name + ": a sum of an absent value");
-    if (t.v.open) throw std::runtime_error(K.spec().name + ": an open step value used in another step");
+    if (t.v.node < 0) throw std::runtime_error(K.kernel().name + ": a sum of an absent value");
+    if (t.v.open) throw std::runtime_error(K.kernel().name + ": an open step value used in another step");
     const std::string name = "v" + std::to_string(b.size());
     b[name] = t.v.node;
     std::string s = name;
@@ -62,7 +62,7 @@ TableTrig find_entry(RealKernel& K, double signed_value, const std::string& what
   for (const TableEntry& e : K.graph().table)
     if (e.kind == EntryKind::F64x1 && e.value.size() == 1 && e.value[0] == mag)
       return {e.name, signed_value < 0 ? -1 : +1};
-  throw std::runtime_error(K.spec().name + ": no table entry holds " + what);
+  throw std::runtime_error(K.kernel().name + ": no table entry holds " + what);
 }
 
 std::string angle(long m, long n) { return "2*pi*" + std::to_string(m) + "/" + std::to_string(n); }
@@ -104,12 +104,12 @@ void write_spectrum(RealKernel& K, const RealSpectrum& z, const std::set<Slot>& 
                     const std::set<Slot>& flipped) {
   const int n = K.length();
   if (static_cast<int>(z.size()) != n / 2 + 1)
-    throw std::runtime_error(K.spec().name + ": a half spectrum of the wrong size");
+    throw std::runtime_error(K.kernel().name + ": a half spectrum of the wrong size");
   std::set<Slot> formed;
   auto put = [&](Slot s, const HeldValue& v) {
-    if (absent(v)) throw std::runtime_error(K.spec().name + ": " + s.text() + " not formed");
+    if (absent(v)) throw std::runtime_error(K.kernel().name + ": " + s.text() + " not formed");
     if (flipped.count(s)) {
-      if (v.neg || v.open) throw std::runtime_error(K.spec().name + ": " + s.text() + " is no sum to flip");
+      if (v.neg || v.open) throw std::runtime_error(K.kernel().name + ": " + s.text() + " is no sum to flip");
       formed.insert(s);
       return K.out_flipped(s, v.node);
     }
@@ -125,7 +125,7 @@ void write_spectrum(RealKernel& K, const RealSpectrum& z, const std::set<Slot>& 
   if (formed.size() != negated.size() || !std::equal(formed.begin(), formed.end(), negated.begin(), same)) {
     std::string got;
     for (const Slot& s : formed) got += " " + s.text();
-    throw std::runtime_error(K.spec().name + ": the outputs formed as 0 - s*v are" + got + ", not the documented ones");
+    throw std::runtime_error(K.kernel().name + ": the outputs formed as 0 - s*v are" + got + ", not the documented ones");
   }
 }
 
@@ -139,13 +139,13 @@ void expect_output(RealKernel& K, const RealSpectrum& z, Slot s, const std::stri
   const HeldValue c = s.kind == Slot::Re ? z.at(s.k).re : z.at(s.k).im;
   const int v = c.open ? K.open(o.sum, b).node : K.value(o.sum, b);
   if (v != c.node || o.negated != c.neg)
-    throw std::runtime_error(K.spec().name + ": " + s.text() + " is not formed as " + text);
+    throw std::runtime_error(K.kernel().name + ": " + s.text() + " is not formed as " + text);
 }
 
 void expect_value(RealKernel& K, const std::string& what, HeldValue v, const std::string& formula, bool neg,
                   const Bindings& b) {
   if (K.value(formula, b) != v.node || v.neg != neg)
-    throw std::runtime_error(K.spec().name + ": " + what + " is not " + (neg ? "reversed " : "") + formula);
+    throw std::runtime_error(K.kernel().name + ": " + what + " is not " + (neg ? "reversed " : "") + formula);
 }
 
 }  // namespace qfxgen

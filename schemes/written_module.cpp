@@ -34,7 +34,7 @@ Named named(const std::string& s) {
 // Evaluates the module's lines on the bound inputs and returns its outputs.
 std::vector<HeldComplex> run_written(RealKernel& K, const WrittenModule& m, const std::vector<HeldComplex>& in,
                                      bool complex_in, int r, bool last) {
-  const std::string what = K.spec().name + ": written " + std::to_string(m.length) + "-point module";
+  const std::string what = K.kernel().name + ": written " + std::to_string(m.length) + "-point module";
   if (r != m.root)
     throw std::runtime_error(what + " is written for the root power " + std::to_string(m.root) + ", run with " +
                              std::to_string(r));
