@@ -1,6 +1,7 @@
 // The packing pass: see pack.h.
 //
-// Pairs are formed bottom-up. A seed pairs input elements; then, as long as
+// Pairs are formed bottom-up. A seed pairs input elements (at a fixed
+// distance apart, or one pair at a time as below); then, as long as
 // something changes, for every pair (a, b) each unpaired user u of a is paired
 // with an unpaired user v of b of the same operation and precision that takes
 // b in the operand position where u takes a, preferring the v whose other
@@ -10,12 +11,20 @@
 // other pairs (a shuffle). Operand order is never changed: a + b and b + a
 // may pass on different NaNs.
 //
+// Modules whose elements do not lie at one fixed distance apart (the classes
+// of a Good-Thomas kernel) are paired by further seeds: stored values paired
+// top-down with the stored value of the same shape (the most nodes paired
+// with their lanes in order), and input elements paired one pair at a time,
+// each grown deep (unpaired other operands of one kind paired too, and what
+// they are made of), so that a module pairs with its partner as a whole.
+//
 // Lowering builds the packed graph in an order of the pairs and the nodes
 // left scalar that respects every operand (a pair whose lanes would wait on
 // each other through other pairs is split), moving lanes with exact shuffles,
 // extracts and gathers where needed. Pairs that do not pay are split again
-// one at a time while that lowers the count, over several seeds, and the
-// cheapest result wins if it beats the scalar graph.
+// one at a time while that lowers the count, over several seeds (the two
+// cheapest of the fixed-distance seeds and the two cheapest of the others),
+// and the cheapest result wins if it beats the scalar graph.
 #include "pack.h"
 
 #include <algorithm>
@@ -51,13 +60,16 @@ struct Context {
   std::vector<std::vector<int>> users;
   std::vector<std::vector<uint64_t>> ancestors;  // bit set of every node a node depends on
   std::map<int, int> load_at;                    // input offset -> live load node
+  std::vector<int> kind;                         // operation and precision of a live packable node, else -1
 
-  explicit Context(const Graph& graph) : g(graph), live(graph.live()), users(graph.nodes.size()) {
+  explicit Context(const Graph& graph)
+      : g(graph), live(graph.live()), users(graph.nodes.size()), kind(graph.nodes.size(), -1) {
     const size_t n = g.nodes.size(), words = (n + 63) / 64;
     ancestors.assign(n, std::vector<uint64_t>(words, 0));
     for (size_t i = 0; i < n; ++i) {
       if (!live[i]) continue;
       const Node& x = g.nodes[i];
+      if (packable(x)) kind[i] = 2 * static_cast<int>(x.op) + (x.prec == Prec::F32);
       for (int op : {x.a, x.b}) {
         if (op < 0) continue;
         if (std::find(users[op].begin(), users[op].end(), static_cast<int>(i)) == users[op].end())
@@ -70,11 +82,7 @@ struct Context {
   }
   bool depends(int x, int y) const { return (ancestors[x][y / 64] >> (y % 64)) & 1; }
   bool independent(int x, int y) const { return x != y && !depends(x, y) && !depends(y, x); }
-  bool same_kind(int u, int v) const {
-    const Node& x = g.nodes[u];
-    const Node& y = g.nodes[v];
-    return live[u] && live[v] && packable(x) && packable(y) && x.op == y.op && x.prec == y.prec;
-  }
+  bool same_kind(int u, int v) const { return kind[u] >= 0 && kind[u] == kind[v]; }
 };
 
 struct Packing {
@@ -82,6 +90,7 @@ struct Packing {
   std::vector<int> pair_of;
   std::vector<int8_t> lane_of;
   bool broadcast = false;  // while growing: pair users of one value taken in both lanes
+  bool deep = false;       // while growing: pair unpaired other operands too, and their operands
 
   explicit Packing(size_t n) : pair_of(n, -1), lane_of(n, -1) {}
   bool paired(int x) const { return pair_of[x] >= 0; }
@@ -118,14 +127,54 @@ Fit fit(const Context& c, const Packing& p, int x, int y) {
 
 // Pairs the operands of the pair (u, v) where they are of one kind, and
 // theirs in turn: top-down from paired outputs.
-void descend(const Context& c, Packing& p, int u, int v) {
+// `misfits`, when given, counts the operands that would need a lane move.
+void descend(const Context& c, Packing& p, int u, int v, int* misfits = nullptr) {
   const Node& nu = c.g.nodes[u];
   const Node& nv = c.g.nodes[v];
   for (int k = 0; k < 2; ++k) {
     const int x = k == 0 ? nu.a : nu.b, y = k == 0 ? nv.a : nv.b;
-    if (x < 0 || y < 0 || p.paired(x) || p.paired(y) || !c.same_kind(x, y) || !c.independent(x, y)) continue;
+    if (x < 0 || y < 0) continue;
+    if (p.paired(x) || p.paired(y) || !c.same_kind(x, y) || !c.independent(x, y)) {
+      if (misfits && fit(c, p, x, y) < FitExact) ++*misfits;
+      continue;
+    }
     p.add(x, y);
-    descend(c, p, x, y);
+    descend(c, p, x, y, misfits);
+  }
+}
+
+// Pairs stored values top-down: each stored value in the order of the
+// stores with the unpaired stored value of its kind under which descend()
+// pairs the most nodes (the nearest output first among equals), so that
+// modules of one shape that compute different outputs pair as a whole.
+void pair_outputs(const Context& c, Packing& p) {
+  std::vector<int> stored;
+  for (const Store& st : c.g.stores)
+    if (c.kind[st.node] >= 0 && c.g.nodes[st.node].op != Op::Load &&
+        std::find(stored.begin(), stored.end(), st.node) == stored.end())
+      stored.push_back(st.node);
+  for (size_t i = 0; i < stored.size(); ++i) {
+    const int x = stored[i];
+    if (p.paired(x)) continue;
+    int best = -1, best_score = 1;
+    bool best_swap = false;
+    for (size_t j = i + 1; j < stored.size(); ++j) {
+      const int y = stored[j];
+      if (p.paired(y) || !c.same_kind(x, y) || !c.independent(x, y)) continue;
+      for (bool swap : {false, true}) {
+        const int l0 = swap ? y : x, l1 = swap ? x : y;
+        Packing t = p;
+        int misfits = 0;
+        t.add(l0, l1);
+        descend(c, t, l0, l1, &misfits);
+        const int score = static_cast<int>(t.pairs.size() - p.pairs.size()) - misfits;
+        if (score > best_score) best = y, best_score = score, best_swap = swap;
+      }
+    }
+    if (best < 0) continue;
+    const int l0 = best_swap ? best : x, l1 = best_swap ? x : best;
+    p.add(l0, l1);
+    descend(c, p, l0, l1);
   }
 }
 
@@ -139,7 +188,7 @@ void grow(const Context& c, Packing& p) {
       for (int u : c.users[a]) {
         if (p.paired(u) || !packable(g.nodes[u])) continue;
         const Node& nu = g.nodes[u];
-        int best = -1, best_x = -1, best_y = -1;
+        int best = -1, best_x = -1, best_y = -1, deep_v = -1, deep_x = -1, deep_y = -1;
         Fit best_fit = FitNone;
         for (int v : c.users[b]) {
           if (p.paired(v) || !c.same_kind(u, v) || !c.independent(u, v)) continue;
@@ -154,7 +203,20 @@ void grow(const Context& c, Packing& p) {
             const int x = k == 0 ? nu.b : nu.a, y = k == 0 ? nv.b : nv.a;
             const Fit f = fit(c, p, x, y);
             if (f > best_fit) best = v, best_fit = f, best_x = x, best_y = y;
+            if (f == FitNone && p.deep && deep_v < 0 && !p.paired(x) && !p.paired(y) && c.same_kind(x, y) &&
+                c.independent(x, y) && c.independent(x, v) && c.independent(y, u))
+              deep_v = v, deep_x = x, deep_y = y;
           }
+        }
+        if ((best < 0 || best_fit == FitNone) && deep_v >= 0) {
+          // The other operands are unpaired values of one kind: pair them
+          // and what they are made of, so that one pair of a module spreads
+          // over the whole module of its partner.
+          p.add(deep_x, deep_y);
+          descend(c, p, deep_x, deep_y);
+          p.add(u, deep_v);
+          changed = true;
+          continue;
         }
         if (best < 0 || best_fit == FitNone) continue;
         if (best_fit == FitLoads) p.add(best_x, best_y);
@@ -174,11 +236,12 @@ bool cross(const Context& c, Packing& p, int min_score) {
   bool any = false;
   const int n = static_cast<int>(g.nodes.size());
   for (int u = 0; u < n; ++u) {
-    if (p.paired(u) || !c.live[u] || !packable(g.nodes[u]) || g.nodes[u].op == Op::Load) continue;
+    if (p.paired(u) || c.kind[u] < 0 || g.nodes[u].op == Op::Load) continue;
     const Node& nu = g.nodes[u];
+    const int ku = c.kind[u];
     int best = -1, best_score = 0, best_dist = 0;
     for (int v = u + 1; v < n; ++v) {
-      if (p.paired(v) || !c.same_kind(u, v) || !c.independent(u, v)) continue;
+      if (c.kind[v] != ku || p.paired(v) || !c.independent(u, v)) continue;
       const Node& nv = g.nodes[v];
       const Fit fa = fit(c, p, nu.a, nv.a);
       if (fa == FitNone || fa == FitLoads) continue;
@@ -567,9 +630,51 @@ PackResult pack_impl(Graph& g, const std::vector<std::string>& scale_names) {
     Graph lowered = first.run();
     grown.emplace_back(instruction_count(lowered), first.packing());
   }
-  std::stable_sort(grown.begin(), grown.end(),
-                   [](const std::pair<int, Packing>& x, const std::pair<int, Packing>& y) { return x.first < y.first; });
-  if (grown.size() > 2) grown.erase(grown.begin() + 2, grown.end());
+  // The seeds above and those below are pruned apart: the two cheapest of each.
+  const size_t fixed_seeds = grown.size();
+  // Or one pair of input elements, grown deep (a module paired with its
+  // partner as a whole), then each input element left unpaired, lowest
+  // first, with the unpaired element nearest the same distance further on:
+  // modules whose elements do not lie at one fixed distance apart pair
+  // element by element. With or without the stored values paired top-down
+  // first.
+  Packing outputs_paired(g.nodes.size());
+  pair_outputs(c, outputs_paired);
+  if (!c.load_at.empty()) {
+    const int first = c.load_at.begin()->first;
+    for (const auto& partner : c.load_at) {
+      const int d = partner.first - first;
+      if (d <= 0) continue;
+      for (int top : {0, 1})
+      for (int cross_min : {FitExact + FitShuffle, 2 * FitShuffle}) {
+        Packing p = top ? outputs_paired : Packing(g.nodes.size());
+        p.deep = true;
+        for (const auto& lx : c.load_at) {
+          if (p.paired(lx.second)) continue;
+          int y = -1, best_dist = 0;
+          for (const auto& ly : c.load_at) {
+            if (ly.first == lx.first || p.paired(ly.second)) continue;
+            const int dist = std::abs(ly.first - lx.first - d);
+            if (y < 0 || dist < best_dist) y = ly.second, best_dist = dist;
+          }
+          if (y < 0) break;
+          p.add(lx.second, y);
+          grow(c, p);
+        }
+        p.deep = false;
+        grow(c, p);
+        for (int round = 0; round < 8 && cross(c, p, cross_min); ++round) grow(c, p);
+        Lowering first(c, p);
+        Graph lowered = first.run();
+        grown.emplace_back(instruction_count(lowered), first.packing());
+      }
+    }
+  }
+  auto cheaper = [](const std::pair<int, Packing>& x, const std::pair<int, Packing>& y) { return x.first < y.first; };
+  std::stable_sort(grown.begin(), grown.begin() + fixed_seeds, cheaper);
+  std::stable_sort(grown.begin() + fixed_seeds, grown.end(), cheaper);
+  if (grown.size() > fixed_seeds + 2) grown.erase(grown.begin() + fixed_seeds + 2, grown.end());
+  if (fixed_seeds > 2) grown.erase(grown.begin() + 2, grown.begin() + fixed_seeds);
   int best_cost = res.scalar_cost;
   Graph best;
   bool found = false;

@@ -6,9 +6,10 @@
 // precision) can run as the lanes of one SSE instruction: two double lanes
 // (__m128d), or two single lanes in the low half of an __m128 so that they
 // widen to and narrow from two double lanes without moving. The pass pairs
-// such nodes bottom-up, starting at neighbouring input elements and following
-// their users, turns products by table constants into products by two-lane
-// table entries, writes paired outputs with one store, and moves lanes into
+// such nodes bottom-up, starting at input elements a fixed distance apart, or
+// at modules of one shape paired as a whole, and following their users,
+// turns products by table constants into products by two-lane table
+// entries, writes paired outputs with one store, and moves lanes into
 // place with exact shuffles, extracts and gathers where a value is needed in
 // another lane or as a scalar. A packing is kept only where it lowers the
 // instruction count; a kernel keeps its scalar graph when packing does not.
