@@ -27,65 +27,16 @@
 #include "exports.h"
 #include "packed.h"
 #include "qfxsyn.h"
+#include "real_forward_kernels.h"
 #include "reference.h"
 #include "scale.h"
 
 namespace {
 
 using qfxtest::same_bits;
-using Fmt = qfxtest::Packed;
-const Fmt kFormats[] = {Fmt::CCS, Fmt::Pack, Fmt::Perm};
+using namespace qfxtest::real_forward;
 const int kLengths[] = {54, 55, 56, 60, 63};
 
-typedef QfxStatus(QFXSYN_CALL* Fn32)(const Qfx32f*, Qfx32f*, int32_t);
-typedef QfxStatus(QFXSYN_CALL* Fn64)(const Qfx64f*, Qfx64f*, int32_t);
-
-int ccs_size(int n) { return 2 * (n / 2) + 2; }
-
-// Runs a kernel on values exact in its precision. Returns what it wrote
-// (`raw`) and the same rearranged to CCS order (elements the format does not
-// hold left NaN).
-struct Result {
-  std::vector<double> raw, ccs;
-};
-Result run(Fmt f, int n, bool f32, const std::vector<double>& x, int32_t flag) {
-  const std::string name = qfxtest::export_name(qfxtest::forward_family(f), n, f32 ? "32f" : "64f");
-  void* fn = qfxtest::export_address(name);
-  Result r;
-  r.ccs.assign(ccs_size(n), std::numeric_limits<double>::quiet_NaN());
-  EXPECT_NE(fn, nullptr) << name;
-  if (!fn) return r;
-  const int size = qfxtest::packed_scalars(f, n);
-  if (f32) {
-    std::vector<float> in(x.begin(), x.end()), out(size, 7.0f);
-    EXPECT_EQ(reinterpret_cast<Fn32>(fn)(in.data(), out.data(), flag), QFX_STATUS_OK) << name;
-    r.raw.assign(out.begin(), out.end());
-  } else {
-    std::vector<double> out(size, 7.0);
-    EXPECT_EQ(reinterpret_cast<Fn64>(fn)(x.data(), out.data(), flag), QFX_STATUS_OK) << name;
-    r.raw = out;
-  }
-  for (int k = 0; k <= n / 2; ++k) {
-    const qfxtest::Slots s = qfxtest::packed_slots(f, n, k);
-    if (s.re >= 0) r.ccs[2 * k] = r.raw[s.re];
-    if (s.im >= 0) r.ccs[2 * k + 1] = r.raw[s.im];
-  }
-  return r;
-}
-
-std::vector<double> ccs(int n, bool f32, const std::vector<double>& x, int32_t flag) {
-  return run(Fmt::CCS, n, f32, x, flag).ccs;
-}
-
-template <class E>
-E scale(int n, int32_t flag) {
-  return qfxtest::stored_scale<E>(qfxtest::ScaleFamily::Forward, flag, n);
-}
-
-// The table constants: cos(j*pi/m) and sin(j*pi/m), the angle reduced
-// exactly, rounded once to double.
-double cos_pi(int j, int m) { return static_cast<double>(qfxtest::root(j, 2 * m, 1).real()); }
-double sin_pi(int j, int m) { return static_cast<double>(qfxtest::root(j, 2 * m, 1).imag()); }
 
 // ---------------------------------------------------------------- the steps
 
@@ -95,15 +46,7 @@ double sin_pi(int j, int m) { return static_cast<double>(qfxtest::root(j, 2 * m,
 // single value is scaled in the element precision (one, neg); one still a
 // step is scaled in double before its one rounding (wide, wide_neg).
 template <class E>
-struct Rule {
-  E s;
-  static double D(E v) { return static_cast<double>(v); }
-  static E step(double v) { return static_cast<E>(v); }
-  E one(E v) const { return v * s; }
-  E neg(E v) const { return E(0) - v * s; }
-  E wide(double v) const { return static_cast<E>(v * D(s)); }
-  E wide_neg(double v) const { return static_cast<E>(0.0 - v * D(s)); }
-};
+using Rule = qfxtest::StepRule<E>;
 
 // A complex value of a module; `im` holds the imaginary part itself, or
 // its negation where the kernel carries that (the flag says which).
@@ -754,97 +697,28 @@ std::vector<E> steps(int n, const std::vector<E>& x, const Rule<E>& r, Alt alt =
 
 // ---------------------------------------------------------------- inputs
 
-// Trial t % 4: 0 and 1 random values, 2 signed zeros only, 3 a mix of
-// zeros of both signs, ones and random values. The zeros tell the sign
-// forms and the orientation of differences apart: -0.0 - +0.0 is -0.0,
-// +0.0 - -0.0 is +0.0.
 std::vector<double> input(int n, bool f32, std::mt19937& gen, int trial) {
-  std::uniform_real_distribution<double> u(-1.0, 1.0);
-  std::vector<double> x(n);
-  for (double& v : x) {
-    v = u(gen);
-    if (trial % 4 == 2) v = gen() % 2 ? 0.0 : -0.0;
-    if (trial % 4 == 3) {
-      const unsigned pick = gen() % 4;
-      v = pick == 0 ? 0.0 : pick == 1 ? -0.0 : pick == 2 ? 1.0 : v;
-    }
-    if (f32) v = static_cast<float>(v);
-  }
-  return x;
+  return qfxtest::step_trial_input(n, f32, gen, trial);
 }
 
 // The written steps' CCS array as doubles.
 std::vector<double> written(int n, bool f32, const std::vector<double>& x, int32_t flag, Alt alt = Alt::None) {
-  if (f32) {
-    const std::vector<float> y =
-        steps(n, std::vector<float>(x.begin(), x.end()), Rule<float>{scale<float>(n, flag)}, alt);
-    return std::vector<double>(y.begin(), y.end());
-  }
-  return steps(n, x, Rule<double>{scale<double>(n, flag)}, alt);
+  return qfxtest::real_forward::written(n, f32, x, flag,
+                                       [&](const auto& v, const auto& rule) { return steps(n, v, rule, alt); });
 }
 
-struct Case {
-  int n;
-  bool f32;
-};
-std::string case_name(const ::testing::TestParamInfo<Case>& info) {
-  return std::to_string(info.param.n) + (info.param.f32 ? "_32f" : "_64f");
-}
-std::vector<Case> all_cases() {
-  std::vector<Case> c;
-  for (int n : kLengths) c.push_back({n, true}), c.push_back({n, false});
-  return c;
-}
+std::vector<Case> all_cases() { return cases(kLengths); }
 
 class CompositeRealForward : public ::testing::TestWithParam<Case> {};
 
 TEST_P(CompositeRealForward, EveryOutputIsItsWrittenStepBitForBit) {
   const auto [n, f32] = GetParam();
-  std::mt19937 gen(n * 31 + f32);
-  for (int trial = 0; trial < 400; ++trial) {
-    const std::vector<double> x = input(n, f32, gen, trial);
-    for (int32_t flag : qfxtest::kFlags) {
-      const std::vector<double> want = written(n, f32, x, flag);
-      for (Fmt f : kFormats) {
-        const std::vector<double> got = run(f, n, f32, x, flag).ccs;
-        for (int c = 0; c < ccs_size(n); ++c) {
-          if (std::isnan(got[c]) && f != Fmt::CCS) continue;  // not held by the format
-          ASSERT_TRUE(same_bits(got[c], want[c]))
-              << qfxtest::packed_name(f) << (c % 2 ? " Im X[" : " Re X[") << c / 2 << "], flag " << flag
-              << ", trial " << trial << ": " << got[c] << " against " << want[c];
-        }
-      }
-    }
-  }
+  expect_written_steps(n, f32, [&](const std::vector<double>& x, int32_t flag) { return written(n, f32, x, flag); });
 }
 
 TEST_P(CompositeRealForward, FormatsHoldTheSameBitsAlsoForInfinitiesAndNaNs) {
-  // Pack and Perm hold the CCS values in their own positions; for odd N
-  // Perm is Pack. The CCS zeros stay +0.0 whatever the input.
   const auto [n, f32] = GetParam();
-  std::mt19937 gen(n * 7 + f32);
-  const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
-  for (int trial = 0; trial < 20; ++trial) {
-    std::vector<double> x = input(n, f32, gen, trial);
-    if (trial % 2) x[gen() % n] = trial % 4 == 1 ? inf : -inf;
-    if (trial % 5 == 4) x[gen() % n] = nan;
-    for (int32_t flag : qfxtest::kFlags) {
-      const Result c = run(Fmt::CCS, n, f32, x, flag);
-      EXPECT_TRUE(same_bits(c.raw[1], 0.0)) << "Im X[0], trial " << trial;
-      if (n % 2 == 0) {
-        EXPECT_TRUE(same_bits(c.raw[n + 1], 0.0)) << "Im X[N/2], trial " << trial;
-      }
-      const Result pack = run(Fmt::Pack, n, f32, x, flag), perm = run(Fmt::Perm, n, f32, x, flag);
-      if (n % 2) {
-        EXPECT_TRUE(qfxtest::bits_equal(pack.raw, perm.raw)) << "trial " << trial;
-      }
-      for (int e = 0; e < ccs_size(n); ++e) {
-        if (e == 1 || (n % 2 == 0 && e == n + 1)) continue;
-        EXPECT_TRUE(qfxtest::same_value(c.ccs[e], pack.ccs[e])) << "Pack, CCS element " << e << ", trial " << trial;
-        EXPECT_TRUE(qfxtest::same_value(c.ccs[e], perm.ccs[e])) << "Perm, CCS element " << e << ", trial " << trial;
-      }
-    }
-  }
+  expect_formats_agree(n, f32);
 }
 
 // The exact outputs of the inputs whose transform the kernels fix: the

@@ -24,6 +24,7 @@
 #include "packed.h"
 #include "qfxsyn.h"
 #include "real_steps.h"
+#include "real_forward_kernels.h"
 #include "reference.h"
 #include "scale.h"
 
@@ -31,53 +32,16 @@ namespace {
 
 using qfxtest::same_bits;
 using qfxtest::positive_zero;
-using Fmt = qfxtest::Packed;
-const Fmt kFormats[] = {Fmt::CCS, Fmt::Pack, Fmt::Perm};
+using namespace qfxtest::real_forward;
 
-typedef QfxStatus(QFXSYN_CALL* Fn32)(const Qfx32f*, Qfx32f*, int32_t);
-typedef QfxStatus(QFXSYN_CALL* Fn64)(const Qfx64f*, Qfx64f*, int32_t);
-
-int ccs_size(int n) { return n + 1; }
-
-// Runs a kernel on values exact in its precision. Returns what it wrote
-// (`raw`) and the same rearranged to CCS order.
-struct Result {
-  std::vector<double> raw, ccs;
-};
+// A kernel's output in CCS order with Im X[0], which only CCS stores, read
+// as the +0.0 it is in every format.
 Result run(Fmt f, int n, bool f32, const std::vector<double>& x, int32_t flag) {
-  const std::string name = qfxtest::export_name(qfxtest::forward_family(f), n, f32 ? "32f" : "64f");
-  void* fn = qfxtest::export_address(name);
-  Result r;
-  r.ccs.assign(ccs_size(n), std::numeric_limits<double>::quiet_NaN());
-  EXPECT_NE(fn, nullptr) << name;
-  if (!fn) return r;
-  const int size = qfxtest::packed_scalars(f, n);
-  if (f32) {
-    std::vector<float> in(x.begin(), x.end()), out(size, 7.0f);
-    EXPECT_EQ(reinterpret_cast<Fn32>(fn)(in.data(), out.data(), flag), QFX_STATUS_OK) << name;
-    r.raw.assign(out.begin(), out.end());
-  } else {
-    std::vector<double> out(size, 7.0);
-    EXPECT_EQ(reinterpret_cast<Fn64>(fn)(x.data(), out.data(), flag), QFX_STATUS_OK) << name;
-    r.raw = out;
-  }
-  for (int k = 0; k <= n / 2; ++k) {
-    const qfxtest::Slots s = qfxtest::packed_slots(f, n, k);
-    if (s.re >= 0) r.ccs[2 * k] = r.raw[s.re];
-    if (s.im >= 0) r.ccs[2 * k + 1] = r.raw[s.im];
-  }
-  if (f != Fmt::CCS) r.ccs[1] = 0.0;  // Im X[0]: stored by CCS only
+  Result r = qfxtest::real_forward::run(f, n, f32, x, flag);
+  if (f != Fmt::CCS) r.ccs[1] = 0.0;
   return r;
 }
 
-std::vector<double> ccs(int n, bool f32, const std::vector<double>& x, int32_t flag) {
-  return run(Fmt::CCS, n, f32, x, flag).ccs;
-}
-
-template <class E>
-E scale(int n, int32_t flag) {
-  return qfxtest::stored_scale<E>(qfxtest::ScaleFamily::Forward, flag, n);
-}
 
 template <class E>
 using Rule = qfxtest::StepRule<E>;
@@ -662,12 +626,8 @@ std::vector<double> input(int n, bool f32, std::mt19937& gen, int trial) {
 
 // The written steps' CCS array as doubles.
 std::vector<double> written(int n, bool f32, const std::vector<double>& x, int32_t flag, Alt alt = Alt::None) {
-  if (f32) {
-    const std::vector<float> y =
-        steps(n, std::vector<float>(x.begin(), x.end()), Rule<float>{scale<float>(n, flag)}, alt);
-    return std::vector<double>(y.begin(), y.end());
-  }
-  return steps(n, x, Rule<double>{scale<double>(n, flag)}, alt);
+  return qfxtest::real_forward::written(n, f32, x, flag,
+                                       [&](const auto& v, const auto& rule) { return steps(n, v, rule, alt); });
 }
 
 struct Case {
@@ -687,20 +647,7 @@ class RaderRealForward : public ::testing::TestWithParam<Case> {};
 
 TEST_P(RaderRealForward, EveryOutputIsItsWrittenStepBitForBit) {
   const auto [n, f32] = GetParam();
-  std::mt19937 gen(n * 31 + f32);
-  for (int trial = 0; trial < 400; ++trial) {
-    const std::vector<double> x = input(n, f32, gen, trial);
-    for (int32_t flag : qfxtest::kFlags) {
-      const std::vector<double> want = written(n, f32, x, flag);
-      for (Fmt f : kFormats) {
-        const std::vector<double> got = run(f, n, f32, x, flag).ccs;
-        for (int c = 0; c < ccs_size(n); ++c)
-          ASSERT_TRUE(same_bits(got[c], want[c]))
-              << qfxtest::packed_name(f) << (c % 2 ? " Im X[" : " Re X[") << c / 2 << "], flag " << flag
-              << ", trial " << trial << ": " << got[c] << " against " << want[c];
-      }
-    }
-  }
+  expect_written_steps(n, f32, [&](const std::vector<double>& x, int32_t flag) { return written(n, f32, x, flag); });
 }
 
 TEST_P(RaderRealForward, ImpulsesAndZeros) {

@@ -26,6 +26,7 @@
 #include "exports.h"
 #include "packed.h"
 #include "qfxsyn.h"
+#include "real_inverse_checks.h"
 #include "real_spectrum.h"
 #include "reference.h"
 #include "scale.h"
@@ -616,112 +617,21 @@ TEST_P(RealInverseGt4, AgreesWithTheExtendedPrecisionInverse) {
 
 // ---------------------------------------------------------------- stated values
 
-// All zeros: +0.0 everywhere; all negative zeros: -0.0 in x[0], +0.0 in the
-// others. Only X[0]: every output is X[0]*s exactly; only X[N/2]:
-// (-1)^n X[N/2]*s. A unit real or imaginary part of one inner bin:
-// 2*s*cos and -2*s*sin of 2*pi*k*n/N to within rounding.
-template <class E>
-void expect_impulses(int n) {
-  for (Packed f : kFormats)
-    for (int32_t flag : qfxtest::kFlags) {
-      const E s = inverse_scale<E>(n, flag);
-      const std::string name = inverse_kernel_name(f, n, sizeof(E) == 4) + " flag " + std::to_string(flag);
-      for (E v : run_inverse<E>(f, n, Spectrum(n), flag)) EXPECT_TRUE(same_bits(v, E(0))) << name << ": zeros give " << v;
-      Spectrum M(n);
-      for (int k = 0; k <= n / 2; ++k) {
-        M.re[k] = -0.0;
-        if (!real_bin(n, k)) M.im[k] = -0.0;
-      }
-      const std::vector<E> m = run_inverse<E>(f, n, M, flag);
-      for (int i = 0; i < n; ++i)
-        EXPECT_TRUE(same_bits(m[i], i == 0 ? -E(0) : E(0))) << name << ": negative zeros give x[" << i << "] = " << m[i];
-      Spectrum X(n);
-      X.re[0] = 1.5;
-      for (E v : run_inverse<E>(f, n, X, flag)) EXPECT_TRUE(same_bits(v, E(1.5) * s)) << name << ": X[0] = 1.5 gives " << v;
-      if (n % 2 == 0) {
-        Spectrum Y(n);
-        Y.re[n / 2] = 1.5;
-        const std::vector<E> y = run_inverse<E>(f, n, Y, flag);
-        for (int i = 0; i < n; ++i)
-          EXPECT_TRUE(same_bits(y[i], i % 2 ? -(E(1.5) * s) : E(1.5) * s)) << name << ": X[N/2] gives x[" << i << "]";
-      }
-      const long double tol = sizeof(E) == 4 ? 6e-7L : 1e-15L;
-      for (int k = 1; 2 * k < n; ++k)
-        for (int part = 0; part < 2; ++part) {
-          Spectrum Z(n);
-          (part ? Z.im : Z.re)[k] = 1;
-          const std::vector<E> z = run_inverse<E>(f, n, Z, flag);
-          for (int i = 0; i < n; ++i) {
-            const qfxtest::Cx w = qfxtest::root(static_cast<long>(k) * i, n, +1);
-            const long double want = 2 * static_cast<long double>(s) * (part ? -w.imag() : w.real());
-            EXPECT_NEAR(static_cast<double>(z[i]), static_cast<double>(want), static_cast<double>(tol))
-                << name << (part ? ": Im X[" : ": Re X[") << k << "] = 1, x[" << i << "]";
-          }
-        }
-    }
-}
-
 TEST_P(RealInverseGt4, ImpulseSpectraGiveTheirExactOrNearValues) {
-  expect_impulses<float>(GetParam());
-  expect_impulses<double>(GetParam());
-}
-
-// In place (dst equal to src) every format gives the separate arrays'
-// result; in CCS the elements past the N outputs (N and N + 1, or N for odd
-// N) keep their input values.
-template <class E>
-void expect_in_place(int n) {
-  std::mt19937 rng(43 + n);
-  const Spectrum X = random_spectrum(n, rng);
-  for (Packed f : kFormats) {
-    const std::string name = inverse_kernel_name(f, n, sizeof(E) == 4);
-    const std::vector<E> in = qfxtest::pack_spectrum<E>(f, n, X, E(0.625));
-    const std::vector<E> separate = qfxtest::run_inverse_packed<E>(f, n, in, 1);
-    std::vector<E> shared = in;
-    void* fn = qfxtest::export_address(name);
-    ASSERT_NE(fn, nullptr) << name;
-    ASSERT_EQ(reinterpret_cast<qfxtest::KernelFn>(fn)(shared.data(), shared.data(), 1), QFX_STATUS_OK) << name;
-    for (int i = 0; i < n; ++i) EXPECT_TRUE(same_bits(shared[i], separate[i])) << name << " in place, x[" << i << "]";
-    for (size_t i = n; i < shared.size(); ++i)
-      EXPECT_TRUE(same_bits(shared[i], in[i])) << name << ": element " << i << " past the outputs changed";
-  }
+  qfxtest::expect_impulse_spectra<float>(GetParam(), 6e-7L, true);
+  qfxtest::expect_impulse_spectra<double>(GetParam(), 1e-15L, true);
 }
 
 TEST_P(RealInverseGt4, InPlaceGivesTheSameOutputsAndLeavesTheCcsTail) {
-  expect_in_place<float>(GetParam());
-  expect_in_place<double>(GetParam());
-}
-
-// An inner value above half the largest value becomes infinite at its
-// doubling, by the table's 2.0 in the element precision: output 0, a plain
-// sum of the doubled real parts and the scale, is +inf, and so is no output
-// that the bin's real part reaches (cos(2*pi*k*n/N) not 0) finite. At half
-// the largest value output 0 is the doubled value, the largest finite one.
-template <class E>
-void expect_doubling_overflow(int n, int k) {
-  const E big = std::numeric_limits<E>::max() / E(2);
-  for (Packed f : kFormats) {
-    const std::string name = inverse_kernel_name(f, n, sizeof(E) == 4);
-    Spectrum X(n);
-    X.re[k] = static_cast<double>(big) * (1 + 0x1p-20);
-    const std::vector<E> x = run_inverse<E>(f, n, X, 1);
-    EXPECT_TRUE(std::isinf(x[0]) && x[0] > 0) << name << ": Re X[" << k << "] above half the largest, x[0] = " << x[0];
-    for (int i = 0; i < n; ++i)
-      if (std::fabs(cos_of(static_cast<long>(k) * i, n)) > 1e-6) {
-        EXPECT_FALSE(std::isfinite(x[i])) << name << ": x[" << i << "] = " << x[i];
-      }
-    Spectrum Y(n);
-    Y.re[k] = static_cast<double>(big);
-    const std::vector<E> y = run_inverse<E>(f, n, Y, 1);
-    EXPECT_TRUE(same_bits(y[0], big * E(2))) << name << ": Re X[" << k << "] half the largest, x[0] = " << y[0];
-  }
+  qfxtest::expect_in_place<float>(GetParam(), 43 + GetParam(), 0.625f);
+  qfxtest::expect_in_place<double>(GetParam(), 43 + GetParam(), 0.625);
 }
 
 TEST_P(RealInverseGt4, AnInnerBinAboveHalfTheLargestOverflowsAtTheDoubling) {
   const int n = GetParam();
   for (int k : {1, n / 4, (n - 1) / 2}) {
-    expect_doubling_overflow<float>(n, k);
-    expect_doubling_overflow<double>(n, k);
+    qfxtest::expect_doubling_overflow<float>(n, k);
+    qfxtest::expect_doubling_overflow<double>(n, k);
   }
 }
 

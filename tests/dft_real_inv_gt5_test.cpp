@@ -24,6 +24,7 @@
 #include "exports.h"
 #include "packed.h"
 #include "qfxsyn.h"
+#include "real_inverse_checks.h"
 #include "real_spectrum.h"
 #include "reference.h"
 #include "scale.h"
@@ -771,45 +772,9 @@ TEST_P(RealInverseGt5, AgreesWithTheExtendedPrecisionInverse) {
   qfxtest::expect_inverse_accurate<double>(GetParam(), 5 + GetParam(), 1e-15L);
 }
 
-// All zeros: +0.0 everywhere. Only X[0]: every output is X[0]*s exactly;
-// only X[N/2]: (-1)^n X[N/2]*s; a unit real or imaginary part of one inner
-// bin: 2*s*cos and -2*s*sin of 2*pi*k*n/N to within rounding.
-template <class E>
-void expect_impulses(int n) {
-  for (Packed f : kFormats)
-    for (int32_t flag : qfxtest::kFlags) {
-      const E s = inverse_scale<E>(n, flag);
-      const std::string name = inverse_kernel_name(f, n, sizeof(E) == 4) + " flag " + std::to_string(flag);
-      for (E v : run_inverse<E>(f, n, Spectrum(n), flag)) EXPECT_TRUE(same_bits(v, E(0))) << name << ": zeros give " << v;
-      Spectrum X(n);
-      X.re[0] = 1.5;
-      for (E v : run_inverse<E>(f, n, X, flag)) EXPECT_TRUE(same_bits(v, E(1.5) * s)) << name << ": X[0] = 1.5 gives " << v;
-      if (n % 2 == 0) {
-        Spectrum Y(n);
-        Y.re[n / 2] = 1.5;
-        const std::vector<E> y = run_inverse<E>(f, n, Y, flag);
-        for (int i = 0; i < n; ++i)
-          EXPECT_TRUE(same_bits(y[i], i % 2 ? -(E(1.5) * s) : E(1.5) * s)) << name << ": X[N/2] gives x[" << i << "]";
-      }
-      const long double tol = sizeof(E) == 4 ? 6e-7L : 1e-15L;
-      for (int k = 1; 2 * k < n; ++k)
-        for (int part = 0; part < 2; ++part) {
-          Spectrum Z(n);
-          (part ? Z.im : Z.re)[k] = 1;
-          const std::vector<E> z = run_inverse<E>(f, n, Z, flag);
-          for (int i = 0; i < n; ++i) {
-            const qfxtest::Cx w = qfxtest::root(static_cast<long>(k) * i, n, +1);
-            const long double want = 2 * static_cast<long double>(s) * (part ? -w.imag() : w.real());
-            EXPECT_NEAR(static_cast<double>(z[i]), static_cast<double>(want), static_cast<double>(tol))
-                << name << (part ? ": Im X[" : ": Re X[") << k << "] = 1, x[" << i << "]";
-          }
-        }
-    }
-}
-
 TEST_P(RealInverseGt5, ImpulseSpectraGiveTheirExactOrNearValues) {
-  expect_impulses<float>(GetParam());
-  expect_impulses<double>(GetParam());
+  qfxtest::expect_impulse_spectra<float>(GetParam(), 6e-7L);
+  qfxtest::expect_impulse_spectra<double>(GetParam(), 1e-15L);
 }
 
 // Flags 1 and 8 give the same bits; flags 2 and 4 the flag-1 outputs times
@@ -838,81 +803,22 @@ TEST_P(RealInverseGt5, TheScaleIsTheLastOperation) {
   expect_scale_last<double>(GetParam());
 }
 
-// The CCS elements 1 and, for even N, N+1 are never read: NaNs there change
-// no output bit.
-template <class E>
-void expect_ccs_slots_ignored(int n) {
-  std::mt19937 rng(17 + n);
-  const Spectrum X = random_spectrum(n, rng);
-  std::vector<E> in = pack_spectrum<E>(Packed::CCS, n, X);
-  const std::vector<E> plain = run_inverse_packed<E>(Packed::CCS, n, in, 8);
-  in[1] = std::numeric_limits<E>::quiet_NaN();
-  if (n % 2 == 0) in[n + 1] = std::numeric_limits<E>::quiet_NaN();
-  const std::vector<E> with_nan = run_inverse_packed<E>(Packed::CCS, n, in, 8);
-  for (int i = 0; i < n; ++i) EXPECT_TRUE(same_bits(plain[i], with_nan[i])) << "N " << n << " x[" << i << "]";
-}
-
 TEST_P(RealInverseGt5, IgnoredCcsSlotsAreIgnored) {
-  expect_ccs_slots_ignored<float>(GetParam());
-  expect_ccs_slots_ignored<double>(GetParam());
-}
-
-// An inner value above half the largest value becomes infinite at its
-// doubling: output 0, whose sums take the doubled real parts without a
-// product, is +inf, and no output that the bin's real part reaches
-// (cos(2*pi*k*n/N) not 0) is finite. At half the largest value output 0 is
-// the doubled value, the largest finite one.
-template <class E>
-void expect_doubling_overflow(int n, int k) {
-  const E big = std::numeric_limits<E>::max() / E(2);
-  for (Packed f : kFormats) {
-    const std::string name = inverse_kernel_name(f, n, sizeof(E) == 4);
-    Spectrum X(n);
-    X.re[k] = static_cast<double>(big) * (1 + 0x1p-20);
-    const std::vector<E> x = run_inverse<E>(f, n, X, 1);
-    EXPECT_TRUE(std::isinf(x[0]) && x[0] > 0) << name << ": Re X[" << k << "] above half the largest, x[0] = " << x[0];
-    for (int i = 0; i < n; ++i)
-      if (std::fabs(cos_of(static_cast<long>(k) * i, n)) > 1e-6) {
-        EXPECT_FALSE(std::isfinite(x[i])) << name << ": Re X[" << k << "], x[" << i << "] = " << x[i];
-      }
-    Spectrum Y(n);
-    Y.re[k] = static_cast<double>(big);
-    const std::vector<E> y = run_inverse<E>(f, n, Y, 1);
-    EXPECT_TRUE(same_bits(y[0], big * E(2))) << name << ": Re X[" << k << "] half the largest, x[0] = " << y[0];
-  }
+  qfxtest::expect_ccs_slots_ignored<float>(GetParam(), 17 + GetParam());
+  qfxtest::expect_ccs_slots_ignored<double>(GetParam(), 17 + GetParam());
 }
 
 TEST_P(RealInverseGt5, AnInnerBinAboveHalfTheLargestOverflowsAtTheDoubling) {
   const int n = GetParam();
   for (int k : {1, n / 3, (n - 1) / 2}) {
-    expect_doubling_overflow<float>(n, k);
-    expect_doubling_overflow<double>(n, k);
-  }
-}
-
-// In place (dst = src) gives the outputs of separate arrays, and a CCS
-// buffer keeps its elements past the N outputs (Re and Im X[N/2] of an even
-// N, Im X[(N-1)/2] of an odd one) as they were.
-template <class E>
-void expect_in_place(int n) {
-  std::mt19937 rng(37 + n);
-  const Spectrum X = random_spectrum(n, rng);
-  for (Packed f : kFormats) {
-    const std::vector<E> in = pack_spectrum<E>(f, n, X, E(0.25));
-    const std::vector<E> apart = run_inverse_packed<E>(f, n, in, 1);
-    std::vector<E> buf = in;
-    void* fn = qfxtest::export_address(inverse_kernel_name(f, n, sizeof(E) == 4));
-    ASSERT_NE(fn, nullptr);
-    ASSERT_EQ(reinterpret_cast<qfxtest::KernelFn>(fn)(buf.data(), buf.data(), 1), QFX_STATUS_OK);
-    const std::string name = inverse_kernel_name(f, n, sizeof(E) == 4);
-    for (int i = 0; i < n; ++i) EXPECT_TRUE(same_bits(buf[i], apart[i])) << name << " in place, x[" << i << "]";
-    for (size_t i = n; i < buf.size(); ++i) EXPECT_TRUE(same_bits(buf[i], in[i])) << name << " element " << i << " changed";
+    qfxtest::expect_doubling_overflow<float>(n, k);
+    qfxtest::expect_doubling_overflow<double>(n, k);
   }
 }
 
 TEST_P(RealInverseGt5, InPlaceGivesTheSameOutputsAndKeepsTheCcsTail) {
-  expect_in_place<float>(GetParam());
-  expect_in_place<double>(GetParam());
+  qfxtest::expect_in_place<float>(GetParam(), 37 + GetParam(), 0.25f);
+  qfxtest::expect_in_place<double>(GetParam(), 37 + GetParam(), 0.25);
 }
 
 // The unscaled forward transform (flag 2) into a format and the inverse

@@ -23,6 +23,7 @@
 #include "exports.h"
 #include "packed.h"
 #include "qfxsyn.h"
+#include "real_inverse_checks.h"
 #include "real_spectrum.h"
 #include "reference.h"
 #include "scale.h"
@@ -608,32 +609,11 @@ TEST_P(RealInverseRader, SpectraOfOneBinGiveTheirCosineOrSine) {
   expect_single_bins<double>(n);
 }
 
-// An inner real part above half the largest value becomes infinite at its
-// doubling by the table's 2.0 in the element precision, and with it x[0],
-// the plain sum of the doubled real parts; at half the largest, x[0] is the
-// doubled value exactly, the largest finite one.
-template <class E>
-void expect_doubling_overflow(int n, int k) {
-  const E big = std::numeric_limits<E>::max() / E(2);
-  for (Packed f : kFormats) {
-    const std::string name = inverse_kernel_name(f, n, sizeof(E) == 4);
-    Spectrum X(n);
-    X.re[k] = static_cast<double>(big) * (1 + 0x1p-20);
-    const std::vector<E> x = run_inverse<E>(f, n, X, 1);
-    EXPECT_TRUE(std::isinf(x[0]) && x[0] > 0) << name << ": Re X[" << k << "] above half the largest, x[0] = " << x[0];
-    for (int i = 1; i < n; ++i) EXPECT_FALSE(std::isfinite(x[i])) << name << ": x[" << i << "] = " << x[i];
-    Spectrum Y(n);
-    Y.re[k] = static_cast<double>(big);
-    const std::vector<E> y = run_inverse<E>(f, n, Y, 1);
-    EXPECT_TRUE(same_bits(y[0], big * E(2))) << name << ": Re X[" << k << "] half the largest, x[0] = " << y[0];
-  }
-}
-
 TEST_P(RealInverseRader, AnInnerBinAboveHalfTheLargestOverflowsAtTheDoubling) {
   const int n = GetParam().n;
   for (int k : {1, 2, (n - 1) / 2}) {
-    expect_doubling_overflow<float>(n, k);
-    expect_doubling_overflow<double>(n, k);
+    qfxtest::expect_doubling_overflow<float>(n, k, true);
+    qfxtest::expect_doubling_overflow<double>(n, k, true);
   }
 }
 

@@ -1,0 +1,171 @@
+// The real forward DFT kernels as the tests of their written steps call them:
+// one kernel of a format run on values exact in its precision, its output
+// read back in CCS order, the stored scale, and the checks that every such
+// test runs over its lengths (every output against the written steps in
+// every format and flag; the formats agreeing on infinities and NaNs).
+#ifndef QFX_TEST_REAL_FORWARD_KERNELS_H
+#define QFX_TEST_REAL_FORWARD_KERNELS_H
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "bits.h"
+#include "exports.h"
+#include "packed.h"
+#include "qfxsyn.h"
+#include "real_steps.h"
+#include "reference.h"
+#include "scale.h"
+
+namespace qfxtest {
+namespace real_forward {
+
+using Fmt = Packed;
+inline constexpr Fmt kFormats[] = {Fmt::CCS, Fmt::Pack, Fmt::Perm};
+
+// Scalars of the CCS array: Re and Im of X[0] .. X[floor(N/2)].
+inline int ccs_size(int n) { return 2 * (n / 2) + 2; }
+
+// What a kernel wrote (`raw`) and the same in CCS order, the elements the
+// format does not hold left NaN.
+struct Result {
+  std::vector<double> raw, ccs;
+};
+
+typedef QfxStatus(QFXSYN_CALL* Fn32)(const Qfx32f*, Qfx32f*, int32_t);
+typedef QfxStatus(QFXSYN_CALL* Fn64)(const Qfx64f*, Qfx64f*, int32_t);
+
+inline Result run(Fmt f, int n, bool f32, const std::vector<double>& x, int32_t flag) {
+  const std::string name = export_name(forward_family(f), n, f32 ? "32f" : "64f");
+  void* fn = export_address(name);
+  Result r;
+  r.ccs.assign(ccs_size(n), std::numeric_limits<double>::quiet_NaN());
+  EXPECT_NE(fn, nullptr) << name;
+  if (!fn) return r;
+  const int size = packed_scalars(f, n);
+  if (f32) {
+    std::vector<float> in(x.begin(), x.end()), out(size, 7.0f);
+    EXPECT_EQ(reinterpret_cast<Fn32>(fn)(in.data(), out.data(), flag), QFX_STATUS_OK) << name;
+    r.raw.assign(out.begin(), out.end());
+  } else {
+    std::vector<double> out(size, 7.0);
+    EXPECT_EQ(reinterpret_cast<Fn64>(fn)(x.data(), out.data(), flag), QFX_STATUS_OK) << name;
+    r.raw = out;
+  }
+  for (int k = 0; k <= n / 2; ++k) {
+    const Slots s = packed_slots(f, n, k);
+    if (s.re >= 0) r.ccs[2 * k] = r.raw[s.re];
+    if (s.im >= 0) r.ccs[2 * k + 1] = r.raw[s.im];
+  }
+  return r;
+}
+
+inline std::vector<double> ccs(int n, bool f32, const std::vector<double>& x, int32_t flag) {
+  return run(Fmt::CCS, n, f32, x, flag).ccs;
+}
+
+// Whether the format holds CCS element c (Im X[0] and, for even N,
+// Im X[N/2] live only in CCS).
+inline bool holds(Fmt f, int n, int c) {
+  const Slots s = packed_slots(f, n, c / 2);
+  return (c % 2 ? s.im : s.re) >= 0;
+}
+
+template <class E>
+E scale(int n, int32_t flag) {
+  return stored_scale<E>(ScaleFamily::Forward, flag, n);
+}
+
+// The table constants: cos(j*pi/m) and sin(j*pi/m), the angle reduced
+// exactly, rounded once to double.
+inline double cos_pi(int j, int m) { return static_cast<double>(root(j, 2 * m, 1).real()); }
+inline double sin_pi(int j, int m) { return static_cast<double>(root(j, 2 * m, 1).imag()); }
+
+// A length in one precision: the parameter of the tests run over lengths.
+struct Case {
+  int n;
+  bool f32;
+};
+inline std::string case_name(const ::testing::TestParamInfo<Case>& info) {
+  return std::to_string(info.param.n) + (info.param.f32 ? "_32f" : "_64f");
+}
+template <class Lengths>
+std::vector<Case> cases(const Lengths& lengths) {
+  std::vector<Case> c;
+  for (int n : lengths) c.push_back({n, true}), c.push_back({n, false});
+  return c;
+}
+
+// The written steps' CCS array as doubles: steps(x, rule) evaluated in the
+// element precision with the rule of the flag's stored scale.
+template <class Steps>
+std::vector<double> written(int n, bool f32, const std::vector<double>& x, int32_t flag, const Steps& steps) {
+  if (f32) {
+    const std::vector<float> y = steps(std::vector<float>(x.begin(), x.end()), StepRule<float>{scale<float>(n, flag)});
+    return std::vector<double>(y.begin(), y.end());
+  }
+  return steps(x, StepRule<double>{scale<double>(n, flag)});
+}
+
+// Every output of every format and flag against the written steps, bit for
+// bit, over `trials` inputs of step_trial_input. written_ccs(x, flag) gives
+// the CCS array the steps write.
+template <class Written>
+void expect_written_steps(int n, bool f32, const Written& written_ccs, int trials = 400) {
+  std::mt19937 gen(n * 31 + f32);
+  for (int trial = 0; trial < trials; ++trial) {
+    const std::vector<double> x = step_trial_input(n, f32, gen, trial);
+    for (int32_t flag : kFlags) {
+      const std::vector<double> want = written_ccs(x, flag);
+      for (Fmt f : kFormats) {
+        const std::vector<double> got = run(f, n, f32, x, flag).ccs;
+        for (int c = 0; c < ccs_size(n); ++c) {
+          if (!holds(f, n, c)) continue;
+          ASSERT_TRUE(same_bits(got[c], want[c]))
+              << packed_name(f) << (c % 2 ? " Im X[" : " Re X[") << c / 2 << "], flag " << flag << ", trial "
+              << trial << ": " << got[c] << " against " << want[c];
+        }
+      }
+    }
+  }
+}
+
+// Pack and Perm hold the CCS values in their own positions (for odd N Perm
+// is Pack) and the CCS zeros stay +0.0 whatever the input, infinities and
+// NaNs included.
+inline void expect_formats_agree(int n, bool f32) {
+  std::mt19937 gen(n * 7 + f32);
+  const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+  for (int trial = 0; trial < 20; ++trial) {
+    std::vector<double> x = step_trial_input(n, f32, gen, trial);
+    if (trial % 2) x[gen() % n] = trial % 4 == 1 ? inf : -inf;
+    if (trial % 5 == 4) x[gen() % n] = nan;
+    for (int32_t flag : kFlags) {
+      const Result c = run(Fmt::CCS, n, f32, x, flag);
+      EXPECT_TRUE(same_bits(c.raw[1], 0.0)) << "Im X[0], trial " << trial;
+      if (n % 2 == 0) {
+        EXPECT_TRUE(same_bits(c.raw[n + 1], 0.0)) << "Im X[N/2], trial " << trial;
+      }
+      const Result pack = run(Fmt::Pack, n, f32, x, flag), perm = run(Fmt::Perm, n, f32, x, flag);
+      if (n % 2) {
+        EXPECT_TRUE(bits_equal(pack.raw, perm.raw)) << "trial " << trial;
+      }
+      for (int e = 0; e < ccs_size(n); ++e) {
+        if (e == 1 || (n % 2 == 0 && e == n + 1)) continue;
+        EXPECT_TRUE(same_value(c.ccs[e], pack.ccs[e])) << "Pack, CCS element " << e << ", trial " << trial;
+        EXPECT_TRUE(same_value(c.ccs[e], perm.ccs[e])) << "Perm, CCS element " << e << ", trial " << trial;
+      }
+    }
+  }
+}
+
+}  // namespace real_forward
+}  // namespace qfxtest
+
+#endif
