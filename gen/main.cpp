@@ -10,7 +10,10 @@
 // order of the export table. Every given recipe gets its file, one that builds
 // no kernel an empty one, so that the build knows the list of kernel sources
 // before the generator runs. A kernel whose recipe is not given is an error.
+#include <atomic>
 #include <cmath>
+#include <cstdlib>
+#include <exception>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -21,7 +24,9 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <sched.h>
 #include <sys/stat.h>
+#include <thread>
 #include <vector>
 
 #include "constants.h"
@@ -65,6 +70,38 @@ void write_file(const std::string& path, const std::string& content) {
   std::ofstream out(path, std::ios::binary);
   if (!out) throw std::runtime_error("cannot write " + path);
   out << content;
+}
+
+// Runs body(i) for i in [0, n) on several threads. Every kernel is built,
+// packed, printed and evaluated on its own, so the order of the work cannot
+// change any output; the results are joined in index order. QFX_GEN_JOBS sets
+// the thread count (default: the processors this process may run on).
+template <class Body>
+void parallel_for(size_t n, Body body) {
+  unsigned jobs = std::thread::hardware_concurrency();
+  cpu_set_t allowed;
+  if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) jobs = static_cast<unsigned>(CPU_COUNT(&allowed));
+  if (const char* env = std::getenv("QFX_GEN_JOBS")) jobs = static_cast<unsigned>(std::atoi(env));
+  if (jobs < 1) jobs = 1;
+  if (jobs > n) jobs = static_cast<unsigned>(n);
+  std::atomic<size_t> next{0};
+  std::vector<std::exception_ptr> errors(n);
+  auto worker = [&] {
+    for (size_t i; (i = next.fetch_add(1)) < n;) {
+      try {
+        body(i);
+      } catch (...) {
+        errors[i] = std::current_exception();
+      }
+    }
+  };
+  std::vector<std::thread> threads;
+  for (unsigned t = 1; t < jobs; ++t) threads.emplace_back(worker);
+  worker();
+  for (auto& t : threads) t.join();
+  // The first failure in index order, as a serial run would report it.
+  for (auto& e : errors)
+    if (e) std::rethrow_exception(e);
 }
 
 // Deterministic inputs for the interpreter comparison.
@@ -130,10 +167,11 @@ void put_scalars(std::string& out, const std::vector<double>& v, bool f32) {
 }
 
 std::string kernel_vectors(const std::vector<KernelSpec>& kernels) {
-  std::string out = "QFXVEC01";
-  uint32_t count = 0;
-  std::string body;
-  for (const KernelSpec& k : kernels) {
+  std::vector<std::string> bodies(kernels.size());
+  std::vector<uint32_t> counts(kernels.size(), 0);
+  parallel_for(kernels.size(), [&](size_t i) {
+    const KernelSpec& k = kernels[i];
+    std::string& body = bodies[i];
     const bool f32 = k.graph.io == Prec::F32;
     auto inputs = test_inputs(k);
     for (size_t s = 0; s < inputs.size(); ++s) {
@@ -151,12 +189,16 @@ std::string kernel_vectors(const std::vector<KernelSpec>& kernels) {
         put_u32(body, static_cast<uint32_t>(y.size()));
         put_scalars(body, inputs[s], f32);
         put_scalars(body, y, f32);
-        ++count;
+        ++counts[i];
       }
     }
-  }
+  });
+  std::string out = "QFXVEC01";
+  uint32_t count = 0;
+  for (uint32_t c : counts) count += c;
   put_u32(out, count);
-  return out + body;
+  for (const std::string& b : bodies) out += b;
+  return out;
 }
 
 // The double-precision scale value 1/sqrt(N) is 1 divided by the rounded
@@ -202,9 +244,12 @@ int main(int argc, char** argv) {
     // Every recipe must name a fixed-length kernel of the table.
     std::map<std::string, const qfxtable::ExportRow*> by_name;
     for (const auto& r : rows) by_name[r.name] = &r;
-    std::vector<KernelSpec> kernels;
-    for (const auto& r : rows) {
-      if (r.source != qfxtable::Source::Generated) continue;
+    std::vector<const qfxtable::ExportRow*> generated;
+    for (const auto& r : rows)
+      if (r.source == qfxtable::Source::Generated) generated.push_back(&r);
+    std::vector<KernelSpec> kernels(generated.size());
+    parallel_for(generated.size(), [&](size_t i) {
+      const qfxtable::ExportRow& r = *generated[i];
       const auto& entry = reg.all().at(r.name);
       KernelSpec k = entry.second();
       if (k.name != r.name || k.family != r.family || k.length != r.number || k.type != r.type)
@@ -213,8 +258,8 @@ int main(int argc, char** argv) {
       if (k.graph.inputs != shape.in || k.graph.outputs != shape.out)
         throw std::runtime_error(r.name + ": the graph reads or writes the wrong number of scalars");
       pack_kernel(k);
-      kernels.push_back(std::move(k));
-    }
+      kernels[i] = std::move(k);
+    });
     for (const auto& e : reg.all())
       if (!by_name.count(e.first) || by_name[e.first]->kind != qfxtable::ArgKind::Kernel)
         throw std::runtime_error("recipe for " + e.first + ", which is not a kernel of the export table");
@@ -223,14 +268,17 @@ int main(int argc, char** argv) {
     // file, so only that file is compiled again.
     std::map<std::string, std::string> recipe_text;
     for (const std::string& f : recipe_files) recipe_text[f];
-    for (const KernelSpec& k : kernels) {
+    std::vector<std::string> emitted(kernels.size());
+    parallel_for(kernels.size(), [&](size_t i) { emitted[i] = emit_kernel(kernels[i]); });
+    for (size_t i = 0; i < kernels.size(); ++i) {
+      const KernelSpec& k = kernels[i];
       auto it = recipe_text.find(k.recipe);
       if (it == recipe_text.end())
         throw std::runtime_error(k.name + ": its recipe " + k.recipe + " is not among the recipe files given");
       if (it->second.empty())
         it->second = "// Generated kernels of " + k.recipe +
                      ". Do not edit: change the recipe and the generator.\n" + kernel_prelude();
-      it->second += emit_kernel(k);
+      it->second += emitted[i];
     }
     for (auto& [file, text] : recipe_text) {
       if (text.empty()) text = "// Generated from " + file + ", which builds no kernel of the export table.\n";
