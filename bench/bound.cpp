@@ -5,6 +5,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <vector>
 
 namespace qfxbench {
 namespace {
@@ -96,6 +101,46 @@ Rates calibrate() {
       },
       8);
   return r;
+}
+
+const std::map<std::string, Counts>& runtime_counts() {
+  static const std::map<std::string, Counts> counts = [] {
+    std::map<std::string, Counts> m;
+    const char* path = std::getenv("QFX_RUNTIME_COUNTS");
+    if (!path) return m;
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line)) {
+      std::istringstream fields(line);
+      std::string name;
+      Counts c;
+      if (fields >> name >> c.adds >> c.muls >> c.shuffles >> c.loads >> c.stores) m[name] = c;
+    }
+    return m;
+  }();
+  return counts;
+}
+
+double copy_ns(size_t bytes) {
+  std::vector<char> from(bytes, 1), to(bytes, 0);
+  std::memcpy(to.data(), from.data(), bytes);  // the pages mapped before timing
+  double best = 1e300;
+  for (int rep = 0; rep < 3; ++rep) {
+    const auto t0 = std::chrono::steady_clock::now();
+    std::memcpy(to.data(), from.data(), bytes);
+    asm volatile("" : : "r"(to.data()) : "memory");
+    best = std::min(best, std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - t0).count());
+  }
+  return best;
+}
+
+double runtime_bound_ns(const std::string& name, long n, int bytes, const Rates& r) {
+  const auto& counts = runtime_counts();
+  const auto it = counts.find(name);
+  if (it == counts.end()) return 0;
+  const double bound = bound_ns(it->second, r);
+  const size_t array = static_cast<size_t>(n) * bytes;
+  return array >= kCopiedFrom ? std::max(bound, copy_ns(array)) : bound;
 }
 
 const std::map<std::string, Counts>& kernel_counts() {

@@ -12,9 +12,23 @@
 // over its bound says how far it is from what the processor can do; it
 // ignores dependencies, register spills (their loads and stores are not in
 // the counts) and the call itself, so a kernel cannot beat it.
+//
+// The runtime transforms (Walsh-Hadamard kernels, DCT-IV plans) take their
+// counts from bench/runtime_counts, which runs a counting copy of their code
+// once per transform (every instruction the aligned path issues, all passes
+// and stages). Where an array is 1 MiB or larger, their bound also has a
+// memory term: the time this machine takes to copy an array of that size
+// (read N elements, write N), measured in the same run:
+//
+//   bound = max(the five quotients above, time of memcpy(N * sizeof(T)))
+//
+// which is what limits the largest DCT-IV plans. Smaller arrays stay in the
+// caches between the timed calls. The direct DCT-IV kernels of lengths 2 to
+// 32 are scalar code outside the counting hooks and have no bound.
 #ifndef QFX_BENCH_BOUND_H
 #define QFX_BENCH_BOUND_H
 
+#include <cstddef>
 #include <map>
 #include <string>
 
@@ -28,7 +42,7 @@ struct Rates {
 Rates calibrate();
 
 struct Counts {
-  int adds = 0, muls = 0, shuffles = 0, loads = 0, stores = 0;
+  long long adds = 0, muls = 0, shuffles = 0, loads = 0, stores = 0;
 };
 
 // The generator's counts of every kernel by export name.
@@ -36,6 +50,19 @@ const std::map<std::string, Counts>& kernel_counts();
 
 // The bound in ns of a kernel with counts c.
 double bound_ns(const Counts& c, const Rates& r);
+
+// The counts of the runtime transforms by name ("WHT/32f/<order>",
+// "DCT4/64f/<length>") from the file that QFX_RUNTIME_COUNTS names (written
+// by bench/runtime_counts); empty where it is not set or not readable.
+const std::map<std::string, Counts>& runtime_counts();
+
+// The size from which an array's copy time enters a runtime transform's
+// bound, the time of one memcpy of that many bytes, and the bound of a
+// runtime transform of n elements of `bytes` bytes each: bound_ns of its
+// counts, or its memory term if larger; 0 where its counts are unknown.
+constexpr size_t kCopiedFrom = size_t(1) << 20;
+double copy_ns(size_t bytes);
+double runtime_bound_ns(const std::string& name, long n, int bytes, const Rates& r);
 
 }  // namespace qfxbench
 

@@ -1,8 +1,9 @@
 // DCT-IV transform against FFTW's REDFT11 (which computes twice the same sum)
 // of the same length and precision, planned with FFTW_MEASURE on its own
 // arrays, for the lengths 2 to 2^24. Each benchmark reports the library's and
-// FFTW's time per call, measured the same way in the same run, and their
-// ratio; the last one reports the geometric mean of the ratios.
+// FFTW's time per call, measured the same way in the same run, their ratio
+// and the plan's bound (bench/bound.h) as the counter bound_ns; the last one
+// reports the geometric mean of the ratios.
 #include <benchmark/benchmark.h>
 #include <fftw3.h>
 
@@ -10,8 +11,10 @@
 #include <cmath>
 #include <cstring>
 #include <random>
+#include <string>
 #include <vector>
 
+#include "bound.h"
 #include "qfxsyn.h"
 
 namespace {
@@ -110,6 +113,11 @@ void BM_Dct4(benchmark::State& state) {
   state.counters["ns_qfx"] = ours;
   state.counters["ns_fftw"] = theirs;
   state.counters["ratio"] = ours / theirs;
+  static const qfxbench::Rates rates = qfxbench::calibrate();
+  const double bound = qfxbench::runtime_bound_ns(std::string("DCT4/") + (sizeof(T) == 4 ? "32f/" : "64f/") +
+                                                      std::to_string(n),
+                                                  n, sizeof(T), rates);
+  if (bound > 0) state.counters["bound_ns"] = bound;
   g_ratios.push_back(ours / theirs);
   Lib<T>::release(plan);
 }

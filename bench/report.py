@@ -11,7 +11,8 @@ Pairs of the library and its baseline are recognised in three forms:
 Times are Google Benchmark's real time per iteration in ns; with repetitions, the median.
 The ratio is the library's time over the baseline's: below 1, the library is faster.
 Where a kernel's benchmark reports the counter bound_ns (the least time its instruction counts allow
-at this processor's measured rates, bench/bound.h), the table also gives the bound and our time over it.
+at this processor's measured rates, and for the runtime transforms its memory traffic, bench/bound.h),
+the table also gives the bound and our time over it.
 Standard library only.
 """
 
@@ -120,6 +121,8 @@ def collect(paths):
             if m:
                 key = ("WHT", m.group("type"), 2 ** int(m.group("n")))
                 (ours if m.group("side") == "WHT" else base)[key] = ns_of(b)
+                if m.group("side") == "WHT" and isinstance(b.get("bound_ns"), (int, float)) and b["bound_ns"] > 0:
+                    bounds[key] = b["bound_ns"]
                 continue
             m = COUNTER_NAME.match(name)
             counters = {k: v for k, v in b.items() if k.startswith("ns_") and isinstance(v, (int, float))}
@@ -127,6 +130,8 @@ def collect(paths):
                 key = (m.group("family"), m.group("type"), int(m.group("n")))
                 ours[key] = counters.pop("ns_qfx")
                 base[key] = next(iter(counters.values()))
+                if isinstance(b.get("bound_ns"), (int, float)) and b["bound_ns"] > 0:
+                    bounds[key] = b["bound_ns"]
     for key, t in ours.items():
         if key in base and t > 0 and base[key] > 0:
             results[key[:2]][key[2]] = (t, base[key], bounds.get(key))

@@ -1,7 +1,8 @@
 // Walsh-Hadamard kernels against a plain in-place radix-2 transform built
 // with the same compiler flags. Both run in place with the 1/sqrt(N) scale,
 // so that repeated calls keep the values bounded (no drift into subnormals).
-// Reports ns per call and elements per ns for every order and precision.
+// Reports ns per call and elements per ns for every order and precision, and
+// each kernel's bound (bench/bound.h) as the counter bound_ns.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -9,7 +10,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <random>
+#include <string>
 
+#include "bound.h"
 #include "qfxsyn.h"
 
 namespace {
@@ -86,6 +89,11 @@ void BM_Kernel(benchmark::State& state) {
   AlignedArray<Qfx8u> work{size_t(work_bytes)};
   fill_random(x.p, n);
   const Kernel<T> kernel = Api<T>::kernel(order);
+  static const qfxbench::Rates rates = qfxbench::calibrate();
+  const double bound = qfxbench::runtime_bound_ns(std::string("WHT/") + (sizeof(T) == 4 ? "32f/" : "64f/") +
+                                                      std::to_string(order),
+                                                  static_cast<long>(n), sizeof(T), rates);
+  if (bound > 0) state.counters["bound_ns"] = bound;
   const Clock::time_point start = Clock::now();
   for (auto _ : state) {
     kernel(x.p, x.p, 4, work.p);

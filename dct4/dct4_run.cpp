@@ -446,6 +446,7 @@ QFX_INLINE void LoadColumns<float>(const float* row0, ptrdiff_t stride, __m128* 
   __m128 r0 = _mm_load_ps(row0), r1 = _mm_load_ps(row0 + stride), r2 = _mm_load_ps(row0 + 2 * stride),
          r3 = _mm_load_ps(row0 + 3 * stride);
   _MM_TRANSPOSE4_PS(r0, r1, r2, r3);
+  QFX_COUNT(loads, 4), QFX_COUNT(shuffles, 8);
   out[0] = r0;
   out[1] = r1;
   out[2] = r2;
@@ -454,6 +455,7 @@ QFX_INLINE void LoadColumns<float>(const float* row0, ptrdiff_t stride, __m128* 
 template <>
 QFX_INLINE void LoadColumns<double>(const double* row0, ptrdiff_t stride, __m128d* out) {
   const __m128d r0 = _mm_load_pd(row0), r1 = _mm_load_pd(row0 + stride);
+  QFX_COUNT(loads, 2), QFX_COUNT(shuffles, 2);
   out[0] = _mm_unpacklo_pd(r0, r1);
   out[1] = _mm_unpackhi_pd(r0, r1);
 }
@@ -481,6 +483,7 @@ void Stage2RunF(const CombineKernel* k, const T* table, T* y, const T* W) {
         // Two rows: each column is loaded (one element of each row) and
         // rotated where the network first needs it.
         auto col = [&](int c) QFX_INLINE_LAMBDA {
+          QFX_COUNT(loads, 4);
           const __m128d p = _mm_loadh_pd(_mm_load_sd(rows + c), rows + rowStride + c);
           const __m128d q = _mm_loadh_pd(_mm_load_sd(rows + F + c), rows + rowStride + F + c);
           return RotateBy<T>({p, q}, tb + kColumnPositions<F>.of[c] * 2 * v);

@@ -66,6 +66,11 @@ if [ -n "$cpu" ]; then
   note="$note, pinned to CPU $cpu"
 fi
 
+# The runtime transforms' instruction counts, from which the Walsh-Hadamard
+# and DCT-IV benchmarks form their bounds (bench/bound.h).
+"$dir/runtime_counts" >"$results/runtime_counts.txt"
+export QFX_RUNTIME_COUNTS="$PWD/$results/runtime_counts.txt"
+
 for program in "$dir"/*_bench; do
   [ -x "$program" ] || continue
   name=$(basename "$program")

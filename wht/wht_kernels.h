@@ -54,6 +54,7 @@ QFX_WHT_INLINE void scalar_body(const T* src, T* dst, T s) {
       if constexpr ((j & h) == 0) butterfly_scalar(y[j], y[j + h]);
     });
   });
+  QFX_COUNT(muls, N);
   unroll<N>([&](auto i) QFX_WHT_LAMBDA { store_scalar(dst + i, y[i] * s); });
 }
 

@@ -18,6 +18,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "op_count.h"
+
 #define QFX_WHT_INLINE inline __attribute__((always_inline))
 // For lambdas handed to unroll(): they are expanded in place, never called.
 #define QFX_WHT_LAMBDA __attribute__((always_inline))
@@ -57,12 +59,12 @@ using Vec = typename VecOf<T>::type;
 template <class T>
 constexpr int kLanes = VecOf<T>::lanes;
 
-QFX_WHT_INLINE __m128 vadd(__m128 a, __m128 b) { return _mm_add_ps(a, b); }
-QFX_WHT_INLINE __m128 vsub(__m128 a, __m128 b) { return _mm_sub_ps(a, b); }
-QFX_WHT_INLINE __m128 vmul(__m128 a, __m128 b) { return _mm_mul_ps(a, b); }
-QFX_WHT_INLINE __m128d vadd(__m128d a, __m128d b) { return _mm_add_pd(a, b); }
-QFX_WHT_INLINE __m128d vsub(__m128d a, __m128d b) { return _mm_sub_pd(a, b); }
-QFX_WHT_INLINE __m128d vmul(__m128d a, __m128d b) { return _mm_mul_pd(a, b); }
+QFX_WHT_INLINE __m128 vadd(__m128 a, __m128 b) { QFX_COUNT(adds, 1); return _mm_add_ps(a, b); }
+QFX_WHT_INLINE __m128 vsub(__m128 a, __m128 b) { QFX_COUNT(adds, 1); return _mm_sub_ps(a, b); }
+QFX_WHT_INLINE __m128 vmul(__m128 a, __m128 b) { QFX_COUNT(muls, 1); return _mm_mul_ps(a, b); }
+QFX_WHT_INLINE __m128d vadd(__m128d a, __m128d b) { QFX_COUNT(adds, 1); return _mm_add_pd(a, b); }
+QFX_WHT_INLINE __m128d vsub(__m128d a, __m128d b) { QFX_COUNT(adds, 1); return _mm_sub_pd(a, b); }
+QFX_WHT_INLINE __m128d vmul(__m128d a, __m128d b) { QFX_COUNT(muls, 1); return _mm_mul_pd(a, b); }
 
 QFX_WHT_INLINE __m128 broadcast(float s) { return _mm_set1_ps(s); }
 QFX_WHT_INLINE __m128d broadcast(double s) { return _mm_set1_pd(s); }
@@ -79,6 +81,7 @@ QFX_WHT_INLINE void butterfly(V& lo, V& hi) {
 template <class T>
 QFX_WHT_INLINE void butterfly_scalar(T& lo, T& hi) {
   const T u = lo;
+  QFX_COUNT(adds, 2);
   lo = u + hi;
   hi = u - hi;
 }
@@ -86,11 +89,13 @@ QFX_WHT_INLINE void butterfly_scalar(T& lo, T& hi) {
 // ------------------------------------------------------------ lane rearrangements
 // 4 x 4 transpose: afterwards lane j of r_i holds what lane i of r_j held.
 QFX_WHT_INLINE void transpose4(__m128& r0, __m128& r1, __m128& r2, __m128& r3) {
+  QFX_COUNT(shuffles, 8);
   _MM_TRANSPOSE4_PS(r0, r1, r2, r3);
 }
 
 // 2 x 2 transpose: (a0, a1), (b0, b1) -> (a0, b0), (a1, b1).
 QFX_WHT_INLINE void transpose2(__m128d& a, __m128d& b) {
+  QFX_COUNT(shuffles, 2);
   const __m128d lo = _mm_unpacklo_pd(a, b);
   const __m128d hi = _mm_unpackhi_pd(a, b);
   a = lo;
@@ -102,33 +107,37 @@ QFX_WHT_INLINE void transpose2(__m128d& a, __m128d& b) {
 template <class T>
 QFX_WHT_INLINE T load_scalar(const T* p) {
   T v;
+  QFX_COUNT(loads, 1);
   std::memcpy(&v, p, sizeof v);
   return v;
 }
 template <class T>
 QFX_WHT_INLINE void store_scalar(T* p, T v) {
+  QFX_COUNT(stores, 1);
   std::memcpy(p, &v, sizeof v);
 }
 
 // The fast path: src and dst on 16-byte boundaries, aligned 16-byte accesses.
 struct AlignedPath {
-  static QFX_WHT_INLINE __m128 load(const float* p) { return _mm_load_ps(p); }
-  static QFX_WHT_INLINE void store(float* p, __m128 v) { _mm_store_ps(p, v); }
-  static QFX_WHT_INLINE __m128d load(const double* p) { return _mm_load_pd(p); }
-  static QFX_WHT_INLINE void store(double* p, __m128d v) { _mm_store_pd(p, v); }
+  static QFX_WHT_INLINE __m128 load(const float* p) { QFX_COUNT(loads, 1); return _mm_load_ps(p); }
+  static QFX_WHT_INLINE void store(float* p, __m128 v) { QFX_COUNT(stores, 1); _mm_store_ps(p, v); }
+  static QFX_WHT_INLINE __m128d load(const double* p) { QFX_COUNT(loads, 1); return _mm_load_pd(p); }
+  static QFX_WHT_INLINE void store(double* p, __m128d v) { QFX_COUNT(stores, 1); _mm_store_pd(p, v); }
 };
 
 // The unaligned path: single precision uses unaligned 16-byte accesses;
 // double precision moves each vector as two 8-byte halves, low element first.
 struct UnalignedPath {
-  static QFX_WHT_INLINE __m128 load(const float* p) { return _mm_loadu_ps(p); }
-  static QFX_WHT_INLINE void store(float* p, __m128 v) { _mm_storeu_ps(p, v); }
+  static QFX_WHT_INLINE __m128 load(const float* p) { QFX_COUNT(loads, 1); return _mm_loadu_ps(p); }
+  static QFX_WHT_INLINE void store(float* p, __m128 v) { QFX_COUNT(stores, 1); _mm_storeu_ps(p, v); }
   static QFX_WHT_INLINE __m128d load(const double* p) {
+    QFX_COUNT(loads, 1);
     const __m128d lo = _mm_set_sd(load_scalar(p));
     return _mm_loadh_pd(lo, p + 1);
   }
   static QFX_WHT_INLINE void store(double* p, __m128d v) {
     store_scalar(p, _mm_cvtsd_f64(v));
+    QFX_COUNT(shuffles, 1);
     store_scalar(p + 1, _mm_cvtsd_f64(_mm_unpackhi_pd(v, v)));
   }
 };
