@@ -1,0 +1,330 @@
+// Complex DFT kernels whose length has a prime factor computed by a
+// Rader-Winograd module inside a prime-factor decomposition: the exact
+// values and zero signs they give, the inverse against the forward on the
+// conjugated input, and every kernel against its steps written out here
+// bit for bit.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "bits.h"
+#include "complex_kernels.h"
+#include "exports.h"
+#include "inputs.h"
+#include "qfxsyn.h"
+#include "scale.h"
+
+namespace {
+
+using qfxtest::interleaved;
+using qfxtest::interleaved_input;
+using qfxtest::run_complex;
+using qfxtest::same_bits;
+using qfxtest::scale_family;
+template <class T>
+using Cx = qfxtest::StepCx<T>;
+
+std::string name(bool inverse, int n, bool f32) { return qfxtest::complex_dft_name(inverse, n, f32); }
+
+struct Kernel {
+  int n;
+  bool f32;
+  // An input of -0.0 everywhere gives -0.0 in these two scalars and +0.0 in
+  // all others: both parts of X[0], where the sums of the inputs arrive
+  // unchanged; in the Cooley-Tukey kernel of 46 the twiddle of k = 0 turns
+  // V[0] = (-0, -0) into (-0*1 - (-0)*0, -0*0 + (-0)*1) = (+0, -0), so that
+  // X[0] = U[0] + V'[0] = (+0, -0) and X[23] = U[0] - V'[0] = (-0, +0).
+  int negative_zero[2];
+  // Every output but X[0] is exactly zero for a constant input (the base
+  // y0 - A0/(p-1) of each module cancels and all other sums are of zeros);
+  // else near zero (the 11-point chains of 46 do not cancel exactly).
+  bool constant_cancels;
+};
+
+const Kernel kKernels[] = {{26, true, {0, 1}, true}, {26, false, {0, 1}, true}};
+
+std::string kernel_label(const ::testing::TestParamInfo<Kernel>& info) {
+  return std::to_string(info.param.n) + (info.param.f32 ? "_32fc" : "_64fc");
+}
+
+class RaderFactor : public ::testing::TestWithParam<Kernel> {};
+
+// ---------------------------------------------------------------- exact values
+
+TEST_P(RaderFactor, ImpulseGivesTheScaleAndPositiveZero) {
+  if (GetParam().f32) qfxtest::expect_impulse_gives_scale_and_positive_zero<float>(GetParam().n);
+  else qfxtest::expect_impulse_gives_scale_and_positive_zero<double>(GetParam().n);
+}
+
+TEST_P(RaderFactor, ScaleIsOneMultiplicationByTheStoredValue) {
+  if (GetParam().f32) qfxtest::expect_scale_is_the_last_step<float>(GetParam().n, 401 + GetParam().n);
+  else qfxtest::expect_scale_is_the_last_step<double>(GetParam().n, 401 + GetParam().n);
+}
+
+// All +0.0 gives +0.0 everywhere; all -0.0 gives -0.0 only where the
+// arithmetic carries it (Kernel::negative_zero): every other output takes a
+// difference of equal zeros.
+template <class T>
+void check_zero_signs(const Kernel& kr) {
+  const int n = kr.n;
+  for (bool negative : {false, true}) {
+    const std::vector<T> x(2 * n, negative ? T(-0.0) : T(+0.0));
+    for (bool inverse : {false, true})
+      for (int32_t flag : qfxtest::kFlags) {
+        const std::vector<T> y = run_complex<T>(inverse, n, x, flag);
+        for (int i = 0; i < 2 * n; ++i)
+          EXPECT_TRUE(same_bits(y[i], negative && (i == kr.negative_zero[0] || i == kr.negative_zero[1]) ? T(-0.0)
+                                                                                                    : T(+0.0)))
+              << name(inverse, n, sizeof(T) == 4) << " flag " << flag << (negative ? " input -0" : " input +0")
+              << ", scalar " << i << " = " << y[i];
+      }
+  }
+}
+
+TEST_P(RaderFactor, ZeroInputKeepsItsSignOnlyInBinZero) {
+  if (GetParam().f32) check_zero_signs<float>(GetParam());
+  else check_zero_signs<double>(GetParam());
+}
+
+// x[j] = 1 for every j, and x[j] = i: X[0] = N*s rounded once in its part,
+// +0.0 in its other part, and every other value +0.0 (or near zero, see
+// Kernel::constant_cancels).
+template <class T>
+void check_constant_input(const Kernel& kr) {
+  const int n = kr.n;
+  const double tol = sizeof(T) == 4 ? 3e-7 : 2e-15;
+  for (int part = 0; part < 2; ++part) {
+    std::vector<T> x(2 * n, T(0));
+    for (int j = 0; j < n; ++j) x[2 * j + part] = 1;
+    for (bool inverse : {false, true})
+      for (int32_t flag : qfxtest::kFlags) {
+        const T s = qfxtest::stored_scale<T>(scale_family(inverse), flag, n);
+        const std::vector<T> y = run_complex<T>(inverse, n, x, flag);
+        const std::string what =
+            name(inverse, n, sizeof(T) == 4) + " flag " + std::to_string(flag) + (part ? " input i" : " input 1");
+        for (int i = 0; i < 2 * n; ++i) {
+          if (i < 2 || kr.constant_cancels)
+            EXPECT_TRUE(same_bits(y[i], i == part ? static_cast<T>(T(n) * s) : T(+0.0)))
+                << what << " scalar " << i << " = " << y[i];
+          else
+            EXPECT_LE(std::fabs(y[i]), tol * n * s) << what << " scalar " << i;
+        }
+      }
+  }
+}
+
+TEST_P(RaderFactor, ConstantInputGivesBinZeroExactly) {
+  if (GetParam().f32) check_constant_input<float>(GetParam());
+  else check_constant_input<double>(GetParam());
+}
+
+// The inverse on x equals the conjugate of the forward on the conjugated x,
+// at flags of the same scale: inverse 2, 4, 1, 8 against forward 1, 4, 2, 8.
+template <class T>
+void check_inverse_is_conjugated_forward(int n) {
+  const int32_t inv_flags[] = {2, 4, 1, 8}, fwd_flags[] = {1, 4, 2, 8};
+  for (unsigned seed = 0; seed < 6; ++seed) {
+    const std::vector<T> x = interleaved_input<T>(n, 53 * n + seed);
+    std::vector<T> xc = x;
+    for (int j = 0; j < n; ++j) xc[2 * j + 1] = -xc[2 * j + 1];
+    for (int f = 0; f < 4; ++f) {
+      const std::vector<T> inv = run_complex<T>(true, n, x, inv_flags[f]);
+      const std::vector<T> fwd = run_complex<T>(false, n, xc, fwd_flags[f]);
+      for (int k = 0; k < n; ++k) {
+        EXPECT_TRUE(same_bits(inv[2 * k], fwd[2 * k]))
+            << name(true, n, sizeof(T) == 4) << " flag " << inv_flags[f] << " Re X[" << k << "]";
+        EXPECT_TRUE(same_bits(inv[2 * k + 1], T(-fwd[2 * k + 1])))
+            << name(true, n, sizeof(T) == 4) << " flag " << inv_flags[f] << " Im X[" << k << "]";
+      }
+    }
+  }
+}
+
+TEST_P(RaderFactor, InverseIsTheConjugatedForwardOnTheConjugatedInput) {
+  if (GetParam().f32) check_inverse_is_conjugated_forward<float>(GetParam().n);
+  else check_inverse_is_conjugated_forward<double>(GetParam().n);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kernels, RaderFactor, ::testing::ValuesIn(kKernels), kernel_label);
+
+// ---------------------------------------------------------------- written steps
+
+template <class T>
+T num(const char* text) {
+  return static_cast<T>(std::strtod(text, nullptr));
+}
+
+long power_mod(long b, long e, long m) {
+  long r = 1;
+  for (; e > 0; --e) r = r * b % m;
+  return r;
+}
+
+// The multipliers of the 13-point module for one root w13^r: the signed
+// parts of kappa_k = B_r[k]/6 (k = 1, 4, 7, 9, 10), kappa6 = B_r[6]/12, and
+// the parts of kappa4 and kappa10 times sin(pi/3), as the tables store them
+// (magnitudes) with the signs of the rotation.
+template <class T>
+struct Kappa13 {
+  T half, s, inv12;
+  T k1re, k1im, k4re, k4im, k7re, k7im, k9re, k9im, k10re, k10im, k6;
+  T sk4re, sk4im, sk10re, sk10im;  // single precision
+  T s_half, s_sq;                  // double precision
+};
+
+// Y[0..12] of the 13-point module on y: the cosets of {1, 3, 9}, the
+// length-3 and length-4 stages, the products and the output parts, in the
+// single-precision form (`dbl` false: outputs whole) or the double-precision
+// one (parts R and Q handed on; here joined as R +/- i*Q).
+template <class T>
+void rader_winograd_13(const std::vector<Cx<T>>& y, const Kappa13<T>& k, bool dbl, std::vector<Cx<T>>& Y,
+                       std::vector<Cx<T>>& R, std::vector<Cx<T>>& Q) {
+  Cx<T> S[4], D[4], E[4];
+  for (int i = 0; i < 4; ++i) {
+    const Cx<T> c0 = y[power_mod(2, 3 * i, 13)], c1 = y[power_mod(2, (3 * i + 4) % 12, 13)],
+                c2 = y[power_mod(2, (3 * i + 8) % 12, 13)];
+    const Cx<T> t = c1 + c2;
+    S[i] = c0 + t;
+    D[i] = c0 - k.half * t;
+    E[i] = k.s * (c1 - c2);
+  }
+  const Cx<T> A0 = (S[0] + S[2]) + (S[1] + S[3]), G6 = (S[0] + S[2]) - (S[1] + S[3]);
+  const Cx<T> S02 = S[0] - S[2], S13 = S[1] - S[3];
+  const Cx<T> SD = (D[0] + D[2]) + (D[1] + D[3]), DD = (D[0] + D[2]) - (D[1] + D[3]);
+  const Cx<T> SE = (E[0] + E[2]) + (E[1] + E[3]), DE = (E[0] + E[2]) - (E[1] + E[3]);
+  const Cx<T> U1 = (D[0] - D[2]) - (E[1] - E[3]), U5 = (D[0] - D[2]) + (E[1] - E[3]);
+  const Cx<T> V1 = (E[0] - E[2]) + (D[1] - D[3]), V5 = (E[0] - E[2]) - (D[1] - D[3]);
+  Y.assign(13, Cx<T>{0, 0});
+  R.assign(13, Cx<T>{0, 0});
+  Q.assign(13, Cx<T>{0, 0});
+  Y[0] = y[0] + A0;
+  const Cx<T> Tb = y[0] - k.inv12 * A0;
+  const Cx<T> P6 = k.k6 * G6;
+  const Cx<T> K4 = k.k4re * SD + k.k4im * SE, K10 = k.k10re * DD + k.k10im * DE;
+  const Cx<T> M9r = k.k9re * S02 + k.k9im * S13, M9i = k.k9im * S02 - k.k9re * S13;
+  const Cx<T> W1r = k.k1re * U1 + k.k1im * V1, W1i = k.k1im * U1 - k.k1re * V1;
+  const Cx<T> W7r = k.k7re * U5 + k.k7im * V5, W7i = k.k7im * U5 - k.k7re * V5;
+  const Cx<T> Ha = k.half * (W1i + W7i), Hb = k.half * (W1r - W7r);
+  const Cx<T> Sa = k.s * (W1r + W7r), Sb = k.s * (W1i - W7i);
+  Q[1] = M9i + (W1i + W7i);
+  Q[9] = (M9i - Ha) + Sa;
+  Q[3] = (M9i - Ha) - Sa;
+  if (!dbl) {
+    const Cx<T> L4 = k.sk4re * SE - k.sk4im * SD, L10 = k.sk10re * DE - k.sk10im * DD;
+    const Cx<T> H4 = k.half * K4, H10 = k.half * K10;
+    const Cx<T> h = Tb + K4, j = P6 + K10;
+    const Cx<T> hp = (Tb - H4) + L4, hm = (Tb - H4) - L4, jp = (P6 - H10) + L10, jm = (P6 - H10) - L10;
+    R[1] = h + j;
+    R[5] = h - j;
+    R[9] = hp + jp;
+    R[6] = hp - jp;
+    R[3] = hm + jm;
+    R[2] = hm - jm;
+    Q[5] = M9r + (W1r - W7r);
+    Q[6] = (M9r - Hb) - Sb;
+    Q[2] = (M9r - Hb) + Sb;
+  } else {
+    const Cx<T> L4 = k.k4re * SE - k.k4im * SD, L10 = k.k10re * DE - k.k10im * DD;
+    R[1] = (Tb + P6) + (K4 + K10);
+    R[5] = (Tb - P6) + (K4 - K10);
+    const Cx<T> mp = (Tb + P6) - k.half * (K4 + K10), mm = (Tb - P6) - k.half * (K4 - K10);
+    R[9] = mp + k.s * (L4 + L10);
+    R[3] = mp - k.s * (L4 + L10);
+    R[6] = mm + k.s * (L4 - L10);
+    R[2] = mm - k.s * (L4 - L10);
+    Q[2] = M9r + (Sb - Hb);
+    const Cx<T> z1 = k.s_half * (W1i - W7i), z2 = k.s_sq * (W1r - W7r), z3 = k.half * (Sb - Hb);
+    Q[5] = (M9r - z3) + (z1 + z2);
+    Q[6] = (M9r - z3) - (z1 + z2);
+  }
+  for (int j : {1, 2, 3, 5, 6, 9}) {
+    Y[j] = qfxtest::plus_i(R[j], Q[j]);
+    Y[13 - j] = qfxtest::minus_i(R[j], Q[j]);
+  }
+}
+
+// The multipliers of the root w13^2 as the tables of the kernels of length 26
+// print them, with the signs of kappa_k = B_2[k]/6: kappa1 = 0.287 - 0.528i,
+// kappa4 = 0.428 - 0.422i, kappa7 = -0.532 + 0.280i, kappa9 = 0.174 - 0.575i,
+// kappa10 = 0.524 + 0.294i, kappa6 = -0.300.
+template <class T>
+Kappa13<T> kappa_root2() {
+  Kappa13<T> k{};
+  const bool f = sizeof(T) == 4;
+  k.half = T(0.5);
+  k.s = num<T>(f ? "0.866025388" : "0.8660254037844386");
+  k.inv12 = num<T>(f ? "0.0833333358" : "0.083333333333333329");
+  k.k1re = num<T>(f ? "0.286942601" : "0.28694259545128514");
+  k.k1im = -num<T>(f ? "0.527991533" : "0.52799153215443817");
+  k.k10re = num<T>(f ? "0.524226665" : "0.52422663952658211");
+  k.k10im = num<T>(f ? "0.293764442" : "0.29376443202296976");
+  k.k9im = -num<T>(f ? "0.575140715" : "0.57514072947400308");
+  k.k9re = num<T>(f ? "0.174138606" : "0.17413860115213589");
+  k.k4re = num<T>(f ? "0.42763406" : "0.42763404682657274");
+  k.k4im = -num<T>(f ? "0.422185063" : "0.42218506973345193");
+  k.k7re = -num<T>(f ? "0.531627655" : "0.53162767749463291");
+  k.k7im = num<T>(f ? "0.280148387" : "0.28014839573478495");
+  k.k6 = -num<T>(f ? "0.300462604" : "0.30046260628866572");
+  k.sk4im = -num<T>("0.365622997");
+  k.sk4re = num<T>("0.370341957");
+  k.sk10re = num<T>("0.453993589");
+  k.sk10im = num<T>("0.254407465");
+  k.s_half = num<T>("0.4330127018922193");
+  k.s_sq = num<T>("0.74999999999999989");
+  return k;
+}
+
+// GoodThomas_13x2 forward: module b on x[(2j + 13b) mod 26], then
+// X[2k mod 26], X[(2k + 13) mod 26] = Y_0[k] +/- Y_1[k]; in double
+// precision the butterflies run on R and Q apart and each pair is joined
+// last.
+template <class T>
+std::vector<Cx<T>> written_26(const std::vector<Cx<T>>& x) {
+  const Kappa13<T> k = kappa_root2<T>();
+  const bool dbl = sizeof(T) == 8;
+  std::vector<Cx<T>> Y[2], R[2], Q[2];
+  for (int b = 0; b < 2; ++b) {
+    std::vector<Cx<T>> y(13);
+    for (int j = 0; j < 13; ++j) y[j] = x[(2 * j + 13 * b) % 26];
+    rader_winograd_13(y, k, dbl, Y[b], R[b], Q[b]);
+  }
+  std::vector<Cx<T>> X(26);
+  X[0] = Y[0][0] + Y[1][0];
+  X[13] = Y[0][0] - Y[1][0];
+  for (int j : {1, 2, 3, 5, 6, 9}) {
+    for (int c = 0; c < 2; ++c) {
+      const int kk = (2 * j + 13 * c) % 26, mirror = (26 - kk) % 26;
+      if (!dbl) {
+        X[kk] = c ? Y[0][j] - Y[1][j] : Y[0][j] + Y[1][j];
+        X[mirror] = c ? Y[0][13 - j] - Y[1][13 - j] : Y[0][13 - j] + Y[1][13 - j];
+      } else {
+        const Cx<T> P = c ? R[0][j] - R[1][j] : R[0][j] + R[1][j];
+        const Cx<T> I = c ? Q[0][j] - Q[1][j] : Q[0][j] + Q[1][j];
+        X[kk] = qfxtest::plus_i(P, I);
+        X[mirror] = qfxtest::minus_i(P, I);
+      }
+    }
+  }
+  return X;
+}
+
+template <class T>
+void check_written_steps(int n, std::vector<Cx<T>> (*written)(const std::vector<Cx<T>>&)) {
+  for (unsigned seed = 0; seed < 8; ++seed) {
+    const std::vector<Cx<T>> x = qfxtest::complex_input<T>(n, 977 * n + seed);
+    const std::vector<T> want = interleaved(written(x));
+    const std::vector<T> got = run_complex<T>(false, n, interleaved(x), 8);
+    for (int i = 0; i < 2 * n; ++i)
+      EXPECT_TRUE(same_bits(got[i], want[i])) << name(false, n, sizeof(T) == 4) << " seed " << seed << " scalar " << i
+                                               << ": " << got[i] << " vs " << want[i];
+  }
+}
+
+TEST(RaderFactorSteps, Length26FollowsItsWrittenSteps) {
+  check_written_steps<float>(26, written_26<float>);
+  check_written_steps<double>(26, written_26<double>);
+}
+
+}  // namespace
