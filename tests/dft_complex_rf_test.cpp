@@ -43,7 +43,7 @@ struct Kernel {
   bool constant_cancels;
 };
 
-const Kernel kKernels[] = {{26, true, {0, 1}, true}, {26, false, {0, 1}, true}, {34, true, {0, 1}, true}, {34, false, {0, 1}, true}, {38, true, {0, 1}, true}, {38, false, {0, 1}, true}};
+const Kernel kKernels[] = {{26, true, {0, 1}, true}, {26, false, {0, 1}, true}, {34, true, {0, 1}, true}, {34, false, {0, 1}, true}, {38, true, {0, 1}, true}, {38, false, {0, 1}, true}, {39, true, {0, 1}, true}, {39, false, {0, 1}, true}};
 
 std::string kernel_label(const ::testing::TestParamInfo<Kernel>& info) {
   return std::to_string(info.param.n) + (info.param.f32 ? "_32fc" : "_64fc");
@@ -604,6 +604,67 @@ std::vector<Cx<float>> written_38(const std::vector<Cx<float>>& x) {
   return X;
 }
 
+// The multipliers of the root w13^3 as the tables of the kernels of length 39
+// print them, with the signs of kappa_k = B_3[k]/6: kappa1 = -0.528 - 0.287i,
+// kappa4 = 0.428 - 0.422i, kappa7 = -0.280 - 0.532i, kappa9 = -0.575 - 0.174i,
+// kappa10 = -0.524 - 0.294i, kappa6 = +0.300.
+template <class T>
+Kappa13<T> kappa_root3() {
+  Kappa13<T> k = kappa_root2<T>();
+  const bool f = sizeof(T) == 4;
+  k.k1re = -num<T>(f ? "0.527991533" : "0.52799153215443817");
+  k.k1im = -num<T>(f ? "0.286942601" : "0.28694259545128514");
+  k.k10re = -num<T>(f ? "0.524226665" : "0.52422663952658211");
+  k.k10im = -num<T>(f ? "0.293764442" : "0.29376443202296976");
+  k.k9re = -num<T>(f ? "0.575140715" : "0.57514072947400308");
+  k.k9im = -num<T>(f ? "0.174138606" : "0.17413860115213589");
+  k.k7re = -num<T>(f ? "0.280148387" : "0.28014839573478495");
+  k.k7im = -num<T>(f ? "0.531627655" : "0.53162767749463291");
+  k.k6 = -k.k6;
+  k.sk10re = -num<T>("0.453993589");
+  k.sk10im = -num<T>("0.254407465");
+  return k;
+}
+
+// GoodThomas_13x3 forward: module b on x[(3j + 13b) mod 39], then per k the
+// 3-point module p = t1 + t2, t0 + p, u = t0 - 0.5*p, v = s*(t1 - t2),
+// u -/+ i*v to X[3k + 13d]; in double precision on R and Q apart for the
+// pairs, each output pair joined last.
+template <class T>
+std::vector<Cx<T>> written_39(const std::vector<Cx<T>>& x) {
+  const Kappa13<T> k = kappa_root3<T>();
+  const bool dbl = sizeof(T) == 8;
+  std::vector<Cx<T>> Y[3], R[3], Q[3];
+  for (int b = 0; b < 3; ++b) {
+    std::vector<Cx<T>> y(13);
+    for (int j = 0; j < 13; ++j) y[j] = x[(3 * j + 13 * b) % 39];
+    rader_winograd_13(y, k, dbl, Y[b], R[b], Q[b]);
+  }
+  std::vector<Cx<T>> X(39);
+  auto out = [](int kk, int d) { return (3 * kk + 13 * d) % 39; };
+  for (int kk = 0; kk < 13; ++kk) {
+    if (!dbl || kk == 0) {
+      const Cx<T> p = Y[1][kk] + Y[2][kk], u = Y[0][kk] - k.half * p, v = k.s * (Y[1][kk] - Y[2][kk]);
+      X[out(kk, 0)] = Y[0][kk] + p;
+      X[out(kk, 1)] = qfxtest::minus_i(u, v);
+      X[out(kk, 2)] = qfxtest::plus_i(u, v);
+    }
+  }
+  if (dbl) {
+    for (int j : {1, 2, 3, 5, 6, 9}) {
+      const Cx<T> pR = R[1][j] + R[2][j], pQ = Q[1][j] + Q[2][j];
+      const Cx<T> uR = R[0][j] - k.half * pR, uQ = Q[0][j] - k.half * pQ;
+      const Cx<T> vR = k.s * (R[1][j] - R[2][j]), vQ = k.s * (Q[1][j] - Q[2][j]);
+      const Cx<T> P[3] = {R[0][j] + pR, uR + vQ, uR - vQ}, Qd[3] = {Q[0][j] + pQ, uQ - vR, uQ + vR};
+      for (int d = 0; d < 3; ++d) {
+        X[out(j, d)] = qfxtest::plus_i(P[d], Qd[d]);
+        X[(39 - out(j, d)) % 39] = qfxtest::minus_i(P[d], Qd[d]);
+      }
+    }
+  }
+  return X;
+}
+
 template <class T>
 void check_written_steps(int n, std::vector<Cx<T>> (*written)(const std::vector<Cx<T>>&)) {
   for (unsigned seed = 0; seed < 8; ++seed) {
@@ -627,5 +688,10 @@ TEST(RaderFactorSteps, Length34FollowsItsWrittenSteps) {
 }
 
 TEST(RaderFactorSteps, Length38FollowsItsWrittenSteps) { check_written_steps<float>(38, written_38); }
+
+TEST(RaderFactorSteps, Length39FollowsItsWrittenSteps) {
+  check_written_steps<float>(39, written_39<float>);
+  check_written_steps<double>(39, written_39<double>);
+}
 
 }  // namespace
