@@ -43,7 +43,10 @@ struct Kernel {
   bool constant_cancels;
 };
 
-const Kernel kKernels[] = {{26, true, {0, 1}, true}, {26, false, {0, 1}, true}, {34, true, {0, 1}, true}, {34, false, {0, 1}, true}, {38, true, {0, 1}, true}, {38, false, {0, 1}, true}, {39, true, {0, 1}, true}, {39, false, {0, 1}, true}};
+const Kernel kKernels[] = {{26, true, {0, 1}, true},   {26, false, {0, 1}, true},  {34, true, {0, 1}, true},
+                           {34, false, {0, 1}, true},  {38, true, {0, 1}, true},   {38, false, {0, 1}, true},
+                           {39, true, {0, 1}, true},   {39, false, {0, 1}, true},  {46, true, {1, 46}, false},
+                           {46, false, {0, 1}, false}};
 
 std::string kernel_label(const ::testing::TestParamInfo<Kernel>& info) {
   return std::to_string(info.param.n) + (info.param.f32 ? "_32fc" : "_64fc");
