@@ -368,8 +368,10 @@ std::vector<CVal> rader_winograd_29(ComplexLayout& L, const std::vector<CVal>& x
   return out;
 }
 
-std::vector<CVal> rader_winograd_31(ComplexLayout& L, const std::vector<CVal>& x, const Winograd31Consts& c) {
+RaderPairs rader_winograd_31_pairs(ComplexLayout& L, const std::vector<CVal>& x, const Winograd31Consts& c, int rotation,
+                                   Direction dir) {
   if (x.size() != 31) throw std::runtime_error("RaderWinograd_31 needs 31 inputs");
+  const long root = dir == Direction::Forward ? rotation : 31 - rotation;
   SignedOps ops(L);
   auto add = [&](Signed a, Signed b) { return ops.add(a, b); };
   auto sub = [&](Signed a, Signed b) { return ops.sub(a, b); };
@@ -467,7 +469,7 @@ std::vector<CVal> rader_winograd_31(ComplexLayout& L, const std::vector<CVal>& x
   // E_k = (2/30)(Re B*R_k + Im B*S_k), F_k = (2/30)(Im B*R_k - Re B*S_k);
   // for the bins 10 and 5 the products that meet sin(pi/3) next, G_10 =
   // sin(pi/3)*F_10 and G_5 = sin(pi/3)*E_5, take the merged constants.
-  auto sgn = [](int k, bool imag) { return rader_spectrum_f64(31, k, imag, 1, 30) < 0 ? -1 : +1; };
+  auto sgn = [root](int k, bool imag) { return rader_spectrum_root_f64(31, root, k, imag, 1, 30) < 0 ? -1 : +1; };
   const Signed Wv = sub(Signed{x[0]}, mul(R[0], c.inv30, +1));
   const Signed Ov = mul(R[15], c.c15, sgn(15, true));
   std::vector<Signed> E(15), Fv(15);
@@ -586,15 +588,34 @@ std::vector<CVal> rader_winograd_31(ComplexLayout& L, const std::vector<CVal>& x
   }
 
   // Output pairs: Z[m] = Ev + (-1)^(m mod 2)*i*Od for the residues of m.
-  std::vector<CVal> out(31);
+  RaderPairs out;
   if (R[0].s < 0) throw std::runtime_error("RaderWinograd_31: A[0] held negated");
-  out[0] = L.add(x[0], R[0].v);
+  out.y0 = L.add(x[0], R[0].v);
+  out.re.resize(16);
+  out.im.resize(16);
   for (int j = 0; j < 15; ++j) {
     const int m_even = j % 2 == 0 ? j : j + 15;  // the m with residues of j and m mod 2 = 0
-    const int m_odd = m_even == j ? j + 15 : j;
     if (Ev[j].s < 0) throw std::runtime_error("RaderWinograd_31: Ev held negated");
-    out[e[m_even]] = L.add_i(Ev[j].v, Od[j].v, Od[j].s);
-    out[e[m_odd]] = L.add_i(Ev[j].v, Od[j].v, -Od[j].s);
+    const int n = e[m_even], k = n <= 15 ? n : 31 - n;
+    out.re[k] = Ev[j];
+    out.im[k] = n == k ? Od[j] : neg(Od[j]);
+  }
+  return out;
+}
+
+std::vector<CVal> rader_winograd_31(ComplexLayout& L, const std::vector<CVal>& x, const Winograd31Consts& c) {
+  const RaderPairs r = rader_winograd_31_pairs(L, x, c, 1, Direction::Forward);
+  const std::vector<int> e = rader_order(31);
+  std::vector<CVal> out(31);
+  out[0] = r.y0;
+  for (int j = 0; j < 15; ++j) {
+    const int m_even = j % 2 == 0 ? j : j + 15;
+    const int n = e[m_even], k = n <= 15 ? n : 31 - n;
+    const Signed& im = r.im[k];
+    // X[n], X[31 - n] = Ev +/- i*Od.
+    const int first = n == k ? im.s : -im.s;
+    out[n] = L.add_i(r.re[k].v, im.v, first);
+    out[31 - n] = L.add_i(r.re[k].v, im.v, -first);
   }
   return out;
 }

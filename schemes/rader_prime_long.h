@@ -157,6 +157,11 @@ struct Winograd31Consts {
 // order.
 std::vector<CVal> rader_winograd_31(ComplexLayout& L, const std::vector<CVal>& x, const Winograd31Consts& c);
 
+// The module before its output pairs, as the kernels of length 62 run it
+// (RaderPairs above, k = 1..15, the root w31^rotation).
+RaderPairs rader_winograd_31_pairs(ComplexLayout& L, const std::vector<CVal>& x, const Winograd31Consts& c, int rotation,
+                                   Direction dir);
+
 }  // namespace qfxgen
 
 #endif
