@@ -154,8 +154,12 @@ Signed trig_sum(SignedOps& ops, const TrigMagnitudes& m, const Signed* start, co
   return acc;
 }
 
-std::vector<CVal> rader_winograd_29(ComplexLayout& L, const std::vector<CVal>& x, const Winograd29Consts& c) {
+RaderPairs rader_winograd_29_pairs(ComplexLayout& L, const std::vector<CVal>& x, const Winograd29Consts& c, int rotation,
+                                   Direction dir) {
   if (x.size() != 29) throw std::runtime_error("RaderWinograd_29 needs 29 inputs");
+  // The signs of the spectrum of the module's root (conjugated inverse).
+  const long root = dir == Direction::Forward ? rotation : 29 - rotation;
+  auto sign = [root](int k, bool imag) { return rader_spectrum_root_f64(29, root, k, imag, 1, 28) < 0 ? -1 : +1; };
   SignedOps ops(L);
   const TrigMagnitudes& M = c.seven;
   auto add = [&](Signed a, Signed b) { return ops.add(a, b); };
@@ -247,11 +251,10 @@ std::vector<CVal> rader_winograd_29(ComplexLayout& L, const std::vector<CVal>& x
 
   // Products with the spectrum constants (their signs from the spectrum).
   const Signed Y0 = sub(Signed{x[0]}, ops.mul(P[0], c.inv28, +1));
-  const Signed Y14 = ops.mul(P[14], c.c14, rader_spectrum_f64(29, 14, false, 1, 28) < 0 ? -1 : +1);
+  const Signed Y14 = ops.mul(P[14], c.c14, sign(14, false));
   std::vector<Signed> G(14), H(14);
   for (int k = 1; k <= 13; ++k) {
-    const int sr = rader_spectrum_f64(29, k, false, 1, 28) < 0 ? -1 : +1;
-    const int si = rader_spectrum_f64(29, k, true, 1, 28) < 0 ? -1 : +1;
+    const int sr = sign(k, false), si = sign(k, true);
     G[k] = add(ops.mul(P[k], c.re[k - 1], sr), ops.mul(S[k], c.im[k - 1], si));
     H[k] = sub(ops.mul(P[k], c.im[k - 1], si), ops.mul(S[k], c.re[k - 1], sr));
   }
@@ -334,20 +337,41 @@ std::vector<CVal> rader_winograd_29(ComplexLayout& L, const std::vector<CVal>& x
     }
   }
 
-  // Output pairs X[2^m], X[29 - 2^m] = R_m +/- i*I_m.
-  std::vector<CVal> out(29);
-  out[0] = L.add(x[0], P[0].v);
+  // Y[0] = x0 + A0; Y[2^m], Y[29 - 2^m] = R_m +/- i*I_m.
+  RaderPairs out;
   if (P[0].s < 0) throw std::runtime_error("RaderWinograd_29: A[0] held negated");
+  out.y0 = L.add(x[0], P[0].v);
+  out.re.resize(15);
+  out.im.resize(15);
   for (int m = 0; m < 14; ++m) {
     if (R[m].s < 0) throw std::runtime_error("RaderWinograd_29: R held negated");
-    out[e[m]] = L.add_i(R[m].v, I[m].v, I[m].s);
-    out[e[m + 14]] = L.add_i(R[m].v, I[m].v, -I[m].s);
+    const int k = e[m] <= 14 ? e[m] : e[m + 14];
+    out.re[k] = R[m];
+    out.im[k] = e[m] <= 14 ? I[m] : SignedOps::neg(I[m]);
   }
   return out;
 }
 
-std::vector<CVal> rader_winograd_31(ComplexLayout& L, const std::vector<CVal>& x, const Winograd31Consts& c) {
+std::vector<CVal> rader_winograd_29(ComplexLayout& L, const std::vector<CVal>& x, const Winograd29Consts& c) {
+  const RaderPairs r = rader_winograd_29_pairs(L, x, c, 1, Direction::Forward);
+  const std::vector<int> e = rader_order(29);
+  std::vector<CVal> out(29);
+  out[0] = r.y0;
+  for (int m = 0; m < 14; ++m) {
+    const int k = e[m] <= 14 ? e[m] : e[m + 14];
+    const Signed& im = r.im[k];
+    // X[k], X[29 - k] = R +/- i*I in the order X[2^m], X[29 - 2^m].
+    const int first = e[m] == k ? im.s : -im.s;
+    out[e[m]] = L.add_i(r.re[k].v, im.v, first);
+    out[e[m + 14]] = L.add_i(r.re[k].v, im.v, -first);
+  }
+  return out;
+}
+
+RaderPairs rader_winograd_31_pairs(ComplexLayout& L, const std::vector<CVal>& x, const Winograd31Consts& c, int rotation,
+                                   Direction dir) {
   if (x.size() != 31) throw std::runtime_error("RaderWinograd_31 needs 31 inputs");
+  const long root = dir == Direction::Forward ? rotation : 31 - rotation;
   SignedOps ops(L);
   auto add = [&](Signed a, Signed b) { return ops.add(a, b); };
   auto sub = [&](Signed a, Signed b) { return ops.sub(a, b); };
@@ -445,7 +469,7 @@ std::vector<CVal> rader_winograd_31(ComplexLayout& L, const std::vector<CVal>& x
   // E_k = (2/30)(Re B*R_k + Im B*S_k), F_k = (2/30)(Im B*R_k - Re B*S_k);
   // for the bins 10 and 5 the products that meet sin(pi/3) next, G_10 =
   // sin(pi/3)*F_10 and G_5 = sin(pi/3)*E_5, take the merged constants.
-  auto sgn = [](int k, bool imag) { return rader_spectrum_f64(31, k, imag, 1, 30) < 0 ? -1 : +1; };
+  auto sgn = [root](int k, bool imag) { return rader_spectrum_root_f64(31, root, k, imag, 1, 30) < 0 ? -1 : +1; };
   const Signed Wv = sub(Signed{x[0]}, mul(R[0], c.inv30, +1));
   const Signed Ov = mul(R[15], c.c15, sgn(15, true));
   std::vector<Signed> E(15), Fv(15);
@@ -564,15 +588,34 @@ std::vector<CVal> rader_winograd_31(ComplexLayout& L, const std::vector<CVal>& x
   }
 
   // Output pairs: Z[m] = Ev + (-1)^(m mod 2)*i*Od for the residues of m.
-  std::vector<CVal> out(31);
+  RaderPairs out;
   if (R[0].s < 0) throw std::runtime_error("RaderWinograd_31: A[0] held negated");
-  out[0] = L.add(x[0], R[0].v);
+  out.y0 = L.add(x[0], R[0].v);
+  out.re.resize(16);
+  out.im.resize(16);
   for (int j = 0; j < 15; ++j) {
     const int m_even = j % 2 == 0 ? j : j + 15;  // the m with residues of j and m mod 2 = 0
-    const int m_odd = m_even == j ? j + 15 : j;
     if (Ev[j].s < 0) throw std::runtime_error("RaderWinograd_31: Ev held negated");
-    out[e[m_even]] = L.add_i(Ev[j].v, Od[j].v, Od[j].s);
-    out[e[m_odd]] = L.add_i(Ev[j].v, Od[j].v, -Od[j].s);
+    const int n = e[m_even], k = n <= 15 ? n : 31 - n;
+    out.re[k] = Ev[j];
+    out.im[k] = n == k ? Od[j] : neg(Od[j]);
+  }
+  return out;
+}
+
+std::vector<CVal> rader_winograd_31(ComplexLayout& L, const std::vector<CVal>& x, const Winograd31Consts& c) {
+  const RaderPairs r = rader_winograd_31_pairs(L, x, c, 1, Direction::Forward);
+  const std::vector<int> e = rader_order(31);
+  std::vector<CVal> out(31);
+  out[0] = r.y0;
+  for (int j = 0; j < 15; ++j) {
+    const int m_even = j % 2 == 0 ? j : j + 15;
+    const int n = e[m_even], k = n <= 15 ? n : 31 - n;
+    const Signed& im = r.im[k];
+    // X[n], X[31 - n] = Ev +/- i*Od.
+    const int first = n == k ? im.s : -im.s;
+    out[n] = L.add_i(r.re[k].v, im.v, first);
+    out[31 - n] = L.add_i(r.re[k].v, im.v, -first);
   }
   return out;
 }

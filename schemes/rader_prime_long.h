@@ -122,6 +122,19 @@ struct Winograd29Consts {
 // pi*k/14; X[2^m], X[29 - 2^m] = R_m +/- i*I_m. Outputs in natural order.
 std::vector<CVal> rader_winograd_29(ComplexLayout& L, const std::vector<CVal>& x, const Winograd29Consts& c);
 
+// The module before its output pairs, as the kernels of length 58 run it:
+// Y[0] (the sum of the inputs) and, for k = 1..14, the parts of
+// Y[k], Y[29 - k] = re[k] +/- i*im[k] (re held with its own sign, im with
+// the sign it is formed with). The root is w29^rotation, conjugated in the
+// inverse direction: every product takes the sign of that root's spectrum,
+// the magnitudes in c being those of the same spectrum.
+struct RaderPairs {
+  CVal y0;
+  std::vector<Signed> re, im;
+};
+RaderPairs rader_winograd_29_pairs(ComplexLayout& L, const std::vector<CVal>& x, const Winograd29Consts& c, int rotation,
+                                   Direction dir);
+
 // Constant names of RaderWinograd_31: half = 0.5, h = sin(pi/3), the 5-point
 // magnitudes c1 = cos(2pi/5), c2 = -cos(4pi/5), s1 = sin(2pi/5),
 // s2 = sin(4pi/5), inv30 = 1/30, c15 = sqrt(31)/30, re[k-1], im[k-1] =
@@ -143,6 +156,11 @@ struct Winograd31Consts {
 // output pairs X[3^m], X[31 - 3^m] = Ev_m +/- i*Od_m. Outputs in natural
 // order.
 std::vector<CVal> rader_winograd_31(ComplexLayout& L, const std::vector<CVal>& x, const Winograd31Consts& c);
+
+// The module before its output pairs, as the kernels of length 62 run it
+// (RaderPairs above, k = 1..15, the root w31^rotation).
+RaderPairs rader_winograd_31_pairs(ComplexLayout& L, const std::vector<CVal>& x, const Winograd31Consts& c, int rotation,
+                                   Direction dir);
 
 }  // namespace qfxgen
 
