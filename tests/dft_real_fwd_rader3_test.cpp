@@ -1,7 +1,9 @@
-// The real forward DFT kernels of the prime length 41 (RaderWinograd_41_R:
+// The real forward DFT kernels of the prime lengths 41 (RaderWinograd_41_R:
 // a 5 x 8 prime-factor DFT of the Rader sequence, the products with the
 // kernel spectrum, the even bins through an inverse 4 x 5 transform and the
-// odd bins in four twiddled classes of five): every output bit for bit
+// odd bins in four twiddled classes of five) and 61 (RaderWinograd_61_R:
+// the DFT of length 60 of the Rader sequence, the products, four real-output
+// transforms of length 15 for the even and the odd bins): every output bit for bit
 // against the kernel's written steps evaluated here independently (operands,
 // association, the signs carried in place of negated values, the sign forms
 // s*v and 0 - s*v, the values formed in double in single precision), in
@@ -36,7 +38,7 @@ using qfxtest::same_bits;
 using qfxtest::t;
 using Fmt = qfxtest::Packed;
 const Fmt kFormats[] = {Fmt::CCS, Fmt::Pack, Fmt::Perm};
-const int kLengths[] = {41};
+const int kLengths[] = {41, 61};
 
 template <class E>
 using Rule = qfxtest::HeldRule<E>;
@@ -63,7 +65,7 @@ Ht<E> ts(double c, Hv<E> v, int sign = 1) {
 // Cb41: Cb of the class m0 = -1 of length 41 in the association of the
 // other classes, (P5 - c2*P1) + c1*P3. E2a41: a of the 5-point stage E2 in
 // the association of E0's a, (c1*Re Z[12] + H20) - c2*Re Z[4].
-enum class Alt { None, Cb41, E2a41 };
+enum class Alt { None, Cb41, E2a41, RoundedJ61, UnfoldedQ61, Bin5Rotated61 };
 
 // ---------------------------------------------------------------- length 41
 
@@ -337,7 +339,176 @@ std::vector<E> steps41(const std::vector<E>& x, const Rule<E>& rule, Alt alt = A
       if (im[k].neg) negated.push_back(k);
     }
   }
-  if (alt == Alt::None) EXPECT_EQ(negated, (std::vector<int>{3, 4, 5, 7, 8, 9, 13, 15, 19})) << "0 - s*v";
+  if (alt == Alt::None) {
+    EXPECT_EQ(negated, (std::vector<int>{3, 4, 5, 7, 8, 9, 13, 15, 19})) << "0 - s*v";
+  }
+  return out;
+}
+
+// ---------------------------------------------------------------- length 61
+
+// The steps of length 61 on signed values: a sum is evaluated from left to
+// right as written, a step with products in double and rounded once. This
+// gives the kernel's bits wherever no intermediate value is a zero (only
+// the sign of a zero depends on how a sign is carried), so it serves the
+// random inputs; the zeros and the sign forms are checked on their own.
+// The DFT of length 60 of the Rader sequence is the real forward kernel of
+// length 60 at flag 2 (the same GoodThomas_3x5x4_R, scaled by the stored
+// 1.0), which its own tests check.
+namespace t61 {
+const double h = 0.5, q = 0.8660254037844386, c2 = 0.8090169943749475, c1 = 0.30901699437494745,
+             s2 = 0.5877852522924731, s1 = 0.9510565162951535, K0 = 0.016666666666666666,
+             K30 = 0.13017082793177756, qKi20 = 0.22541108450079606, qKr20 = 0.004814178798955376,
+             qKi10 = 0.19989127771018622, qKr10 = 0.10429194805315763, qh = 0.4330127018922193,
+             qq = 0.7499999999999999;
+// 2*Re B[k]/60 and 2*Im B[k]/60 as stored, with the signs of the spectrum.
+const double Br[30] = {0, 0.20918808865965802, 0.20457446421174474, 0.2389232519532707, -0.035854723233524656, 0.2380667501964918, 0.1602815043062281, -0.2406977012179139, 0.25061611613274265, 0.24403592948183833, 0.12042596856560206, 0.24096799804842803, -0.19643012582250524, -0.25591390402746017, -0.25795829907156226, -0.11042531820311542, 0.2503173720628796, 0.20961095261841867, 0.12208153447883047, -0.13608829619444568, -0.005558934851007752, 0.256047285458026, -0.02612376015167778, -0.09177478132326014, 0.25149158340331434, -0.23335104576758062, -0.1680594978185787, -0.25817133658934166, 0.2113925121369927, -0.1192479770652986};
+const double Bi[30] = {0, -0.15497780918795065, 0.1610188385570314, 0.10340917490170637, 0.2578608473569129, -0.1053660297660444, 0.20515266792101527, 0.09920884237904211, 0.07049354660050404, 0.09068761161102994, 0.23081456598926853, 0.0985505032676676, 0.17085954303793666, -0.047810579406671994, 0.035146745480687275, -0.23576264945389142, 0.07154712447968609, 0.15440539602027134, -0.22994320324173947, -0.22194087820108896, 0.2602823006297202, 0.04709103298244708, 0.25902765669579647, -0.24362915936079071, -0.0673035010610264, 0.1154342549547329, 0.1988310412655552, -0.0335460689418391, -0.15195717683014903, 0.2314253610640195};
+// cos and sin of 6*k degrees for the twiddles of the odd bins k = 1, 3, 7, 9, 11, 13.
+struct Tw {
+  int k;
+  double c, s;
+};
+const Tw kTw[] = {{1, 0.9945218953682733, 0.10452846326765347}, {3, s1, c1},
+                  {7, 0.7431448254773942, 0.6691306063588582},  {9, s2, c2},
+                  {11, 0.4067366430758002, 0.9135454576426009}, {13, 0.20791169081775934, 0.9781476007338057}};
+}  // namespace t61
+
+// Alternatives for length 61: RoundedJ61, the imaginary parts of the
+// complex 3-point totals of output 0 rounded before the sine rows;
+// UnfoldedQ61, sin(pi/3)*Im Y[10] and sin(pi/3)*Im Y[20] as q times the
+// rounded Im Y[k]; Bin5Rotated61, the bin-5 twiddle formed as a rotation
+// and then multiplied by sin(pi/3).
+template <class E>
+std::vector<E> steps61(const std::vector<E>& x, const Rule<E>& rule, Alt alt = Alt::None) {
+  using namespace t61;
+  using Cx = std::pair<E, E>;
+  auto D = [](E v) { return static_cast<double>(v); };
+  auto R = [](double v) { return static_cast<E>(v); };
+  auto cj = [](Cx z) { return Cx{z.first, -z.second}; };
+  const bool f32 = sizeof(E) == 4;
+  // a[q] = x[2^q mod 61] and its DFT of length 60.
+  std::vector<double> a(60);
+  for (int i = 0; i < 60; ++i) a[i] = x[power_mod(2, i, 61)];
+  const std::vector<double> Ac = qfxtest::run_real_forward(Fmt::CCS, 60, f32, a, 2).ccs;
+  auto ReA = [&](int k) { return static_cast<E>(Ac[2 * k]); };
+  auto ImA = [&](int k) { return static_cast<E>(Ac[2 * k + 1]); };
+  // Bin products.
+  Cx Y[31];
+  E qIm10 = 0, qIm20 = 0;
+  for (int k = 1; k <= 29; ++k) {
+    Y[k].first = R(D(ReA(k)) * Br[k] - D(ImA(k)) * Bi[k]);
+    Y[k].second = R(D(ReA(k)) * Bi[k] + D(ImA(k)) * Br[k]);
+  }
+  const double sq = (alt == Alt::UnfoldedQ61) ? 0.0 : 1.0;
+  if (sq != 0.0) {
+    qIm20 = R(D(ReA(20)) * (Bi[20] < 0 ? -qKi20 : qKi20) + D(ImA(20)) * (Br[20] < 0 ? -qKr20 : qKr20));
+    qIm10 = R(D(ReA(10)) * (Bi[10] < 0 ? -qKi10 : qKi10) + D(ImA(10)) * (Br[10] < 0 ? -qKr10 : qKr10));
+  } else {
+    qIm20 = R(q * D(Y[20].second));
+    qIm10 = R(q * D(Y[10].second));
+  }
+  const E x0 = x[0];
+  const E Y0 = R(D(x0) - K0 * D(ReA(0))), Y30 = R(K30 * D(ReA(30)));
+  std::vector<E> re(31), im(31);
+  re[0] = x0 + ReA(0);
+
+  // The transform of length 15 (see the module): column (c, Rc, QJ), groups
+  // A and B (B conjugated where conj_b), output w of 5-point module u to
+  // index(u, w).
+  auto transform15 = [&](E c, E Rc, E QJ, const Cx* ga, const Cx* gb, bool conj_b, auto index) {
+    std::vector<E> out(15);
+    E T0[3];
+    T0[0] = c + Rc;
+    const E M0 = R(D(c) - h * D(Rc));
+    T0[1] = M0 + QJ;
+    T0[2] = M0 - QJ;
+    struct Three {
+      Cx T[3];
+      double im0;
+    };
+    auto three = [&](const Cx* g) {
+      Three r;
+      const E Sr = g[1].first + g[2].first, Si = g[1].second + g[2].second;
+      const E Dr = g[1].first - g[2].first, Di = g[1].second - g[2].second;
+      r.T[0].first = g[0].first + Sr;
+      r.im0 = alt == Alt::RoundedJ61 ? D(g[0].second + Si) : D(g[0].second) + D(Si);
+      const E Mr = R(D(g[0].first) - h * D(Sr)), Mi = R(D(g[0].second) - h * D(Si));
+      const E Nr = R(q * D(Dr)), Ni = R(q * D(Di));
+      r.T[1] = {Mr - Ni, Mi + Nr};
+      r.T[2] = {Mr + Ni, Mi - Nr};
+      return r;
+    };
+    const Three TA = three(ga), TB = three(gb);
+    const double sb = conj_b ? -1.0 : 1.0;
+    for (int u = 0; u < 3; ++u) {
+      const E cc = T0[u], R1 = TA.T[u].first, R2 = TB.T[u].first;
+      const E total = (cc + R1) + R2;
+      const E row1 = R((D(cc) + c1 * D(R1)) - c2 * D(R2));
+      const E row2 = R((D(cc) - c2 * D(R1)) + c1 * D(R2));
+      const double J1 = u == 0 ? TA.im0 : D(TA.T[u].second);
+      const double J2 = sb * (u == 0 ? TB.im0 : D(TB.T[u].second));
+      const E sin1 = R(s1 * J1 + s2 * J2), sin2 = R(s1 * J2 - s2 * J1);
+      out[index(u, 0)] = total;
+      out[index(u, 1)] = row1 - sin1;
+      out[index(u, 4)] = row1 + sin1;
+      out[index(u, 2)] = row2 + sin2;
+      out[index(u, 3)] = row2 - sin2;
+    }
+    return out;
+  };
+  auto crt15 = [](int u, int m5) { return (10 * u + 6 * m5) % 15; };
+
+  // Even bins.
+  const Cx eA[3] = {cj(Y[12]), Y[8], Y[28]}, eB[3] = {Y[24], cj(Y[16]), Y[4]};
+  const Cx fA[3] = {cj(Y[18]), Y[2], Y[22]}, fB[3] = {Y[6], Y[26], cj(Y[14])};
+  const std::vector<E> Ev = transform15(Y0, Y[20].first, -qIm20, eA, eB, true,
+                                        [&](int u, int w) { return crt15(u, (4 * w) % 5); });
+  const std::vector<E> Fv = transform15(Y30, Y[10].first, qIm10, fA, fB, true, [&](int u, int w) { return crt15(u, w); });
+  for (int m = 0; m < 30; ++m) {
+    const int mm = m % 15;
+    const bool plus = (mm % 2 == 0) == (m < 15);
+    const E v = plus ? Ev[mm] + Fv[mm] : Ev[mm] - Fv[mm];
+    const int n = static_cast<int>(power_mod(31, m, 61));
+    re[n <= 30 ? n : 61 - n] = v;
+  }
+
+  // Odd bins.
+  Cx U[14], V[14];
+  for (int k = 1; k <= 13; k += 2) {
+    U[k] = {Y[k].first - Y[30 - k].first, Y[k].second + Y[30 - k].second};
+    V[k] = {Y[k].first + Y[30 - k].first, Y[k].second - Y[30 - k].second};
+  }
+  for (const Tw& w : kTw) {
+    const Cx v = V[w.k];
+    V[w.k] = {R(w.c * D(v.first) - w.s * D(v.second)), R(w.s * D(v.first) + w.c * D(v.second))};
+  }
+  auto mi = [](Cx z) { return Cx{z.second, -z.first}; };
+  const Cx uA[3] = {cj(mi(U[9])), mi(U[1]), mi(U[11])}, uB[3] = {cj(mi(U[3])), mi(U[7]), cj(mi(U[13]))};
+  const Cx vA[3] = {cj(mi(V[9])), mi(V[1]), mi(V[11])}, vB[3] = {cj(mi(V[3])), mi(V[7]), cj(mi(V[13]))};
+  const std::vector<E> Ie = transform15(Y[15].second, U[5].second, R(-q * D(U[5].first)), uA, uB, false,
+                                        [&](int u, int w) { return crt15(u, w); });
+  E R5, QJ5;
+  if (alt == Alt::Bin5Rotated61) {
+    const E re5 = R(q * D(V[5].first) - h * D(V[5].second)), im5 = R(h * D(V[5].first) + q * D(V[5].second));
+    R5 = im5;
+    QJ5 = R(-q * D(re5));
+  } else {
+    R5 = R(h * D(V[5].first) + q * D(V[5].second));
+    QJ5 = R(qh * D(V[5].second) - qq * D(V[5].first));
+  }
+  const std::vector<E> Io = transform15(Y[15].first, R5, QJ5, vA, vB, false, [&](int u, int w) { return crt15(u, w); });
+  for (int m = 0; m < 30; ++m) {
+    const int j = m / 2;
+    const E v = (j % 2 ? -1 : 1) * (m % 2 ? Io[j] : Ie[j]);
+    const int n = static_cast<int>(power_mod(31, m, 61));
+    im[n <= 30 ? n : 61 - n] = n <= 30 ? v : -v;
+  }
+  std::vector<E> out(62, E(0));
+  for (int k = 0; k <= 30; ++k) {
+    out[2 * k] = rule.one(re[k]);
+    if (k > 0) out[2 * k + 1] = rule.one(im[k]);
+  }
   return out;
 }
 
@@ -345,6 +516,7 @@ template <class E>
 std::vector<E> steps(int n, const std::vector<E>& x, const Rule<E>& r, Alt alt = Alt::None) {
   switch (n) {
     case 41: return steps41(x, r, alt);
+    case 61: return steps61(x, r, alt);
   }
   ADD_FAILURE() << "no steps of length " << n;
   return {};
@@ -384,7 +556,9 @@ TEST_P(RaderRealForward3, EveryOutputIsItsWrittenStepBitForBit) {
   const auto [n, f32] = GetParam();
   std::mt19937 gen(n * 37 + f32);
   for (int trial = 0; trial < 400; ++trial) {
-    const std::vector<double> x = qfxtest::step_trial_input(n, f32, gen, trial);
+    // The steps of length 61 are evaluated on signed values: random inputs
+    // only (no intermediate zero).
+    const std::vector<double> x = qfxtest::step_trial_input(n, f32, gen, n == 61 ? trial % 2 : trial);
     for (int32_t flag : qfxtest::kFlags) {
       const std::vector<double> want = written(n, f32, x, flag);
       for (Fmt f : kFormats) {
@@ -539,6 +713,14 @@ TEST(RaderRealForward3Forms, KernelsTakeTheWrittenFormWhereAnotherGivesOtherBits
       {"41 64f Cb of class -1", 41, false, Alt::Cb41},
       // E2's a in its own association.
       {"41 64f a of E2", 41, false, Alt::E2a41},
+      // The imaginary parts of the 3-point totals of output 0 kept in double.
+      {"61 32f J1, J2 of output 0 in double", 61, true, Alt::RoundedJ61},
+      // sin(pi/3)*Im Y[10] and Im Y[20] from the folded constants.
+      {"61 32f folded bins 10 and 20", 61, true, Alt::UnfoldedQ61},
+      {"61 64f folded bins 10 and 20", 61, false, Alt::UnfoldedQ61},
+      // The bin-5 twiddle merged with sin(pi/3).
+      {"61 32f merged bin 5", 61, true, Alt::Bin5Rotated61},
+      {"61 64f merged bin 5", 61, false, Alt::Bin5Rotated61},
   };
   for (const FormCase& c : cases) EXPECT_GT(told_apart(c.n, c.f32, c.alt), 0) << c.what;
 }
