@@ -1,0 +1,158 @@
+// The held-sign arithmetic in which the tests of the real-input Rader
+// kernels evaluate the kernels' written steps: a value is carried as a
+// magnitude and whether it stands for the negative of it, a written sum is
+// evaluated from left to right adding magnitudes of agreeing effective
+// signs and subtracting the negative one from the positive one otherwise,
+// and a sum with a product is one step in double from the widened
+// magnitudes, rounded once. Only the sign of a zero depends on the carrying.
+#ifndef QFX_TEST_HELD_STEPS_H
+#define QFX_TEST_HELD_STEPS_H
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "exports.h"
+#include "packed.h"
+#include "qfxsyn.h"
+
+namespace qfxtest {
+
+// ScaleStep of an output that is a single value: s*v, or 0 - s*v.
+template <class E>
+struct HeldRule {
+  E s;
+  E one(E v) const { return v * s; }
+  E neg(E v) const { return E(0) - v * s; }
+};
+
+// A value: its magnitude `m` and whether it stands for -m.
+template <class E>
+struct Hv {
+  E m;
+  bool neg;
+};
+template <class E>
+Hv<E> flip(Hv<E> v) {
+  return {v.m, !v.neg};
+}
+// A sum of two single values kept in double (its magnitude and sign).
+struct Wv {
+  double m;
+  bool neg;
+};
+// One term of a sum: sign * v, or sign * c * v with c a table magnitude
+// (c = 0: no product); `w` set: the operand is the double sum *w.
+template <class E>
+struct Ht {
+  Hv<E> v;
+  int sign;
+  double c;
+  const Wv* w;
+};
+template <class E>
+Ht<E> t(Hv<E> v, int sign = 1) {
+  return {v, sign, 0.0, nullptr};
+}
+template <class E>
+Ht<E> t(double c, Hv<E> v, int sign = 1) {
+  return {v, sign, c, nullptr};
+}
+template <class E>
+Ht<E> tw(double c, const Wv& w, int sign = 1) {
+  return {{E(0), false}, sign, c, &w};
+}
+// A sum without products in the element precision; with products one step
+// in double, rounded once.
+template <class E>
+Hv<E> hsum(const std::vector<Ht<E>>& terms) {
+  bool products = false;
+  for (const Ht<E>& x : terms) products = products || x.c != 0.0;
+  auto run = [&](auto acc0) {
+    using T = decltype(acc0);
+    T acc = 0;
+    int sign = 0;
+    for (size_t i = 0; i < terms.size(); ++i) {
+      const Ht<E>& x = terms[i];
+      const double wm = x.w ? x.w->m : static_cast<double>(x.v.m);
+      const T v = x.c != 0.0 ? static_cast<T>(x.c * wm) : static_cast<T>(x.v.m);
+      const int e = x.sign * ((x.w ? x.w->neg : x.v.neg) ? -1 : 1);
+      if (i == 0) acc = v, sign = e;
+      else if (e == sign) acc = acc + v;
+      else if (sign > 0) acc = acc - v;
+      else acc = v - acc, sign = +1;
+    }
+    return std::pair<T, int>(acc, sign);
+  };
+  if (!products) {
+    const auto [acc, sign] = run(E(0));
+    return {acc, sign < 0};
+  }
+  const auto [acc, sign] = run(0.0);
+  return {static_cast<E>(acc), sign < 0};
+}
+// a + sign_b*b formed in double from two single values by the same rule.
+template <class E>
+Wv wsum(Hv<E> a, Hv<E> b, int sign_b = 1) {
+  const double am = a.m, bm = b.m;
+  const int ea = a.neg ? -1 : 1, eb = sign_b * (b.neg ? -1 : 1);
+  if (ea == eb) return {am + bm, ea < 0};
+  return ea > 0 ? Wv{am - bm, false} : Wv{bm - am, false};
+}
+
+template <class E>
+struct Hc {
+  Hv<E> re, im;
+};
+template <class E>
+Hc<E> conj(Hc<E> z) {
+  return {z.re, flip(z.im)};
+}
+
+// The output of one held value by its ScaleStep: s*m when held positive,
+// 0 - s*m when held negative.
+template <class E>
+E scaled(const HeldRule<E>& r, Hv<E> v) {
+  return v.neg ? r.neg(v.m) : r.one(v.m);
+}
+
+// Runs a real forward kernel of length n on values exact in its precision:
+// what it wrote (`raw`) and the same in CCS order, 2*(n/2 + 1) elements
+// (the elements the format does not hold NaN).
+struct RealForwardResult {
+  std::vector<double> raw, ccs;
+};
+inline RealForwardResult run_real_forward(Packed f, int n, bool f32, const std::vector<double>& x, int32_t flag) {
+  typedef QfxStatus(QFXSYN_CALL * Fn32)(const Qfx32f*, Qfx32f*, int32_t);
+  typedef QfxStatus(QFXSYN_CALL * Fn64)(const Qfx64f*, Qfx64f*, int32_t);
+  const std::string name = export_name(forward_family(f), n, f32 ? "32f" : "64f");
+  void* fn = export_address(name);
+  RealForwardResult r;
+  r.ccs.assign(2 * (n / 2 + 1), std::numeric_limits<double>::quiet_NaN());
+  EXPECT_NE(fn, nullptr) << name;
+  if (!fn) return r;
+  const int size = packed_scalars(f, n);
+  if (f32) {
+    std::vector<float> in(x.begin(), x.end()), out(size, 7.0f);
+    EXPECT_EQ(reinterpret_cast<Fn32>(fn)(in.data(), out.data(), flag), QFX_STATUS_OK) << name;
+    r.raw.assign(out.begin(), out.end());
+  } else {
+    std::vector<double> out(size, 7.0);
+    EXPECT_EQ(reinterpret_cast<Fn64>(fn)(x.data(), out.data(), flag), QFX_STATUS_OK) << name;
+    r.raw = out;
+  }
+  for (int k = 0; k <= n / 2; ++k) {
+    const Slots s = packed_slots(f, n, k);
+    if (s.re >= 0) r.ccs[2 * k] = r.raw[s.re];
+    if (s.im >= 0) r.ccs[2 * k + 1] = r.raw[s.im];
+  }
+  return r;
+}
+
+}  // namespace qfxtest
+
+#endif
