@@ -3,6 +3,7 @@
 #include <mpfr.h>
 
 #include <cmath>
+#include <map>
 #include <stdexcept>
 
 #include "schemes/rader_winograd.h"
@@ -171,18 +172,64 @@ std::vector<HeldValue> rader_hermitian_prime(RealKernel& K, const HermitianSpect
   }
   module.forward(K, v);
 
+  // The forward bins formed inside the product steps: their terms.
+  std::map<std::string, std::vector<SumTerm>> summed;
+  for (const auto& [name, formula] : module.parts_in_steps) {
+    if (v.count(name)) throw std::runtime_error(K.kernel().name + ": " + name + " is formed inside its steps");
+    const bool neg = !formula.empty() && formula[0] == '-';
+    SumExpr e = parse_sum(neg ? formula.substr(1) : formula, [](const std::string&) { return false; });
+    if (e.terms.size() == 1 && e.terms[0].group) e = *e.terms[0].group;
+    std::vector<SumTerm>& terms = summed[name];
+    for (const SumExpr::Term& t : e.terms) {
+      if (t.group || !t.constant.empty()) throw std::runtime_error(K.kernel().name + ": " + name + " is a plain sum");
+      terms.push_back(term(at(v, t.name), neg ? -t.sign : t.sign));
+    }
+  }
+  // One product step: the sum of the signed products of the given parts.
+  auto product_step = [&](const std::vector<std::pair<std::string, std::string>>& factors, const std::vector<int>& signs) {
+    std::vector<SumTerm> plain;
+    bool inside = false;
+    for (size_t j = 0; j < factors.size(); ++j)
+      if (summed.count(factors[j].second)) inside = true;
+    if (!inside) {
+      for (size_t j = 0; j < factors.size(); ++j)
+        plain.push_back(term(factors[j].first, at(v, factors[j].second), signs[j]));
+      return held_sum(K, plain);
+    }
+    // "c0*u0 + c1*u1" with each term's sign carried by its operand.
+    HeldNames names;
+    InStepSums in_step;
+    std::string formula;
+    for (size_t j = 0; j < factors.size(); ++j) {
+      const std::string u = "u" + std::to_string(j);
+      formula += (j ? " + " : "") + factors[j].first + "*" + u;
+      auto it = summed.find(factors[j].second);
+      if (it == summed.end()) {
+        const HeldValue x = at(v, factors[j].second);
+        names[u] = signs[j] < 0 ? negated(x) : x;
+        continue;
+      }
+      std::vector<SumTerm> t = it->second;
+      if (signs[j] < 0)
+        for (SumTerm& st : t) st.sign = -st.sign;
+      names[u] = t.front().v;  // the name only binds; the step takes the sum
+      in_step[u] = t;
+    }
+    return held_formula(K, formula, names, in_step);
+  };
+
   // Products with the kernel spectrum.
   put(K, v, "Z0", held_sum(K, {term(at(v, "X0")), term("M0", at(v, "A0r"), -1)}));
   const int sh = rader_hermitian_sign(p, h, last_is_imag(p), r);
   const std::string Ah = "A" + std::to_string(h);
   put(K, v, "Yh",
-      last_is_imag(p) ? held_sum(K, {term("Mh", at(v, Ah + "i"), -sh)}) : held_sum(K, {term("Mh", at(v, Ah + "r"), sh)}));
+      last_is_imag(p) ? product_step({{"Mh", Ah + "i"}}, {-sh}) : product_step({{"Mh", Ah + "r"}}, {sh}));
   for (int k = 1; k < h; ++k) {
     const std::string i = std::to_string(k), re = rader_pair_name(false, k), im = rader_pair_name(true, k);
-    const HeldValue ar = at(v, "A" + i + "r"), ai = at(v, "A" + i + "i");
+    const std::string ar = "A" + i + "r", ai = "A" + i + "i";
     const int sr = rader_hermitian_sign(p, k, false, r), si = rader_hermitian_sign(p, k, true, r);
-    put(K, v, "al" + i, held_sum(K, {term(re, ar, sr), term(im, ai, -si)}));
-    put(K, v, "be" + i, held_sum(K, {term(im, ar, si), term(re, ai, sr)}));
+    put(K, v, "al" + i, product_step({{re, ar}, {im, ai}}, {sr, -si}));
+    put(K, v, "be" + i, product_step({{im, ar}, {re, ai}}, {si, sr}));
   }
   module.inverse(K, v);
 

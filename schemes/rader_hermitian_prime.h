@@ -36,6 +36,7 @@
 #define QFX_SCHEMES_RADER_HERMITIAN_PRIME_H
 
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -87,6 +88,12 @@ struct RaderHermitianPrime {
   int r = 1;
   std::function<void(RealKernel&, HeldNames&)> forward;
   std::function<void(RealKernel&, HeldNames&)> inverse;
+  // Forward bins (A<k>r, A<k>i) that the products with the kernel spectrum
+  // take as the plain sums of their terms, formed inside the steps (in
+  // double in a 32f kernel), by the names the forward program forms: a sum
+  // of names, "-(...)" for its negative. The forward program forms no value
+  // of these names.
+  std::map<std::string, std::string> parts_in_steps = {};
 };
 std::vector<HeldValue> rader_hermitian_prime(RealKernel& K, const HermitianSpectrum& Y,
                                              const RaderHermitianPrime& module);
