@@ -2,6 +2,7 @@
 
 #include <mpfr.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <stdexcept>
@@ -196,26 +197,34 @@ std::vector<HeldValue> rader_hermitian_prime(RealKernel& K, const HermitianSpect
         plain.push_back(term(factors[j].first, at(v, factors[j].second), signs[j]));
       return held_sum(K, plain);
     }
-    // "c0*u0 + c1*u1" with each term's sign carried by its operand.
+    // "c0*u0 +- c1*u1", a term of positive sign first; with every sign
+    // negative, the step of the positive terms held negated. A summed
+    // operand keeps its own terms, so that every step that takes it forms
+    // the same sum.
+    const bool all_negative = std::all_of(signs.begin(), signs.end(), [](int s) { return s < 0; });
+    std::vector<size_t> order;
+    for (size_t j = 0; j < factors.size(); ++j)
+      if (all_negative || signs[j] > 0) order.push_back(j);
+    for (size_t j = 0; j < factors.size(); ++j)
+      if (!all_negative && signs[j] < 0) order.push_back(j);
     HeldNames names;
     InStepSums in_step;
     std::string formula;
-    for (size_t j = 0; j < factors.size(); ++j) {
+    for (size_t n = 0; n < order.size(); ++n) {
+      const size_t j = order[n];
       const std::string u = "u" + std::to_string(j);
-      formula += (j ? " + " : "") + factors[j].first + "*" + u;
+      const bool minus = !all_negative && signs[j] < 0;
+      formula += (n ? (minus ? " - " : " + ") : "") + factors[j].first + "*" + u;
       auto it = summed.find(factors[j].second);
       if (it == summed.end()) {
-        const HeldValue x = at(v, factors[j].second);
-        names[u] = signs[j] < 0 ? negated(x) : x;
+        names[u] = at(v, factors[j].second);
         continue;
       }
-      std::vector<SumTerm> t = it->second;
-      if (signs[j] < 0)
-        for (SumTerm& st : t) st.sign = -st.sign;
-      names[u] = t.front().v;  // the name only binds; the step takes the sum
-      in_step[u] = t;
+      names[u] = it->second.front().v;  // the name only binds; the step takes the sum
+      in_step[u] = it->second;
     }
-    return held_formula(K, formula, names, in_step);
+    const HeldValue h = held_formula(K, formula, names, in_step);
+    return all_negative ? negated(h) : h;
   };
 
   // Products with the kernel spectrum.
@@ -249,7 +258,8 @@ std::string idx(const std::string& name, const char* part, int i) { return name 
 
 }  // namespace
 
-DirectRows direct_symmetric_rows_r(RealKernel& K, const std::vector<HeldValue>& v, const std::string& name) {
+DirectRows direct_symmetric_rows_r(RealKernel& K, const std::vector<HeldValue>& v, const std::string& name,
+                                   bool form_sum) {
   const int L = static_cast<int>(v.size()), M = (L - 1) / 2;
   std::vector<HeldValue> sv(M + 1), dv(M + 1);
   for (int u = 1; u <= M; ++u) {
@@ -259,9 +269,12 @@ DirectRows direct_symmetric_rows_r(RealKernel& K, const std::vector<HeldValue>& 
     K.label(dv[u].node, idx(name, "d", u));
   }
   DirectRows out;
+  out.pair_sums.assign(sv.begin() + 1, sv.end());
   out.sum = v[0];
-  for (int u = 1; u <= M; ++u) out.sum = held_sum(K, {term(out.sum), term(sv[u])});
-  K.label(out.sum.node, name + "0");
+  if (form_sum) {
+    for (int u = 1; u <= M; ++u) out.sum = held_sum(K, {term(out.sum), term(sv[u])});
+    K.label(out.sum.node, name + "0");
+  }
   for (int j = 1; j <= M; ++j) {
     std::vector<SumTerm> c{term(v[0])}, s;
     for (int u = 1; u <= M; ++u) {
@@ -301,7 +314,8 @@ std::vector<HeldValue> direct_symmetric_rows_h(RealKernel& K, HeldValue w0, cons
 }
 
 std::vector<HeldComplex> direct_symmetric_rows_inverse(RealKernel& K, const std::vector<HeldComplex>& z,
-                                                       const std::string& name) {
+                                                       const std::string& name, bool form_sum,
+                                                       std::vector<HeldComplex>* pair_sums) {
   const int L = static_cast<int>(z.size()), M = (L - 1) / 2;
   std::vector<HeldComplex> ps(M + 1), pd(M + 1);
   for (int f = 1; f <= M; ++f) {
@@ -309,12 +323,15 @@ std::vector<HeldComplex> direct_symmetric_rows_inverse(RealKernel& K, const std:
     pd[f] = {held_sum(K, {term(z[f].re), term(z[L - f].re, -1)}),
              held_sum(K, {term(z[f].im), term(z[L - f].im, -1)})};
   }
+  if (pair_sums) pair_sums->assign(ps.begin() + 1, ps.end());
   std::vector<HeldComplex> out(L);
   out[0] = z[0];
-  for (int f = 1; f <= M; ++f)
-    out[0] = {held_sum(K, {term(out[0].re), term(ps[f].re)}), held_sum(K, {term(out[0].im), term(ps[f].im)})};
-  K.label(out[0].re.node, name + "0r");
-  K.label(out[0].im.node, name + "0i");
+  if (form_sum) {
+    for (int f = 1; f <= M; ++f)
+      out[0] = {held_sum(K, {term(out[0].re), term(ps[f].re)}), held_sum(K, {term(out[0].im), term(ps[f].im)})};
+    K.label(out[0].re.node, name + "0r");
+    K.label(out[0].im.node, name + "0i");
+  }
   for (int v = 1; v <= M; ++v) {
     std::vector<SumTerm> cr{term(z[0].re)}, ci{term(z[0].im)}, sr, si;
     for (int f = 1; f <= M; ++f) {
