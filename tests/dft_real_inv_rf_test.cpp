@@ -47,8 +47,8 @@ const Packed kFormats[] = {Packed::CCS, Packed::Pack, Packed::Perm};
 
 // The lengths of this file's kernels; those with the factor 2; those whose
 // modules are written out step by step here.
-const int kLengths[] = {26, 34, 38};
-const int kEvenLengths[] = {26, 34, 38};
+const int kLengths[] = {26, 34, 38, 46};
+const int kEvenLengths[] = {26, 34, 38, 46};
 const int kStepLengths[] = {26};
 
 // ---------------------------------------------------------------- kernel spectrum
