@@ -45,10 +45,11 @@ using qfxtest::same_bits;
 
 const Packed kFormats[] = {Packed::CCS, Packed::Pack, Packed::Perm};
 
-// The lengths of this file's kernels; those with the factor 2; those whose
-// modules are written out step by step here.
-const int kLengths[] = {26, 34, 38, 46};
+// The lengths of this file's kernels; those with the factor 2 and with the
+// factor 3; those whose modules are written out step by step here.
+const int kLengths[] = {26, 34, 38, 46, 51};
 const int kEvenLengths[] = {26, 34, 38, 46};
+const int kThirdLengths[] = {51};
 const int kStepLengths[] = {26};
 
 // ---------------------------------------------------------------- kernel spectrum
@@ -244,6 +245,7 @@ std::vector<E> steps(int n, const Spectrum& X, E s) {
 class RealInverseRaderFactor : public ::testing::TestWithParam<int> {};
 class RealInverseRaderFactorSteps : public ::testing::TestWithParam<int> {};
 class RealInverseRaderFactorEven : public ::testing::TestWithParam<int> {};
+class RealInverseRaderFactorThird : public ::testing::TestWithParam<int> {};
 
 template <class E>
 void expect_steps(int n, const Spectrum& X, const std::string& what) {
@@ -423,6 +425,36 @@ TEST_P(RealInverseRaderFactor, ZerosAndLoneBinsGiveTheirValues) {
   expect_lone_bins<double>(GetParam());
 }
 
+// For a cofactor 3 the bin N/3 alone reaches only the 3-point module of
+// column 0 (every row's module then sees a lone bin 0): Re X[N/3] = 1 gives
+// exactly 2s at n divisible by 3 and -s elsewhere; Im X[N/3] = 1, whose
+// doubling is folded into sqrt(3), gives +0.0 at n divisible by 3 and
+// -+sqrt(3)*s at n = 1, 2 mod 3, sqrt(3) rounded to the element precision.
+template <class E>
+void expect_third_bin(int n) {
+  const int k = n / 3;
+  const E sqrt3 = static_cast<E>(1.7320508075688772);
+  for (Packed f : kFormats)
+    for (int32_t flag : qfxtest::kFlags) {
+      const E s = inverse_scale<E>(n, flag);
+      const std::string name = inverse_kernel_name(f, n, sizeof(E) == 4) + " flag " + std::to_string(flag);
+      Spectrum A(n), B(n);
+      A.re[k] = 1;
+      B.im[k] = 1;
+      const std::vector<E> a = run_inverse<E>(f, n, A, flag), b = run_inverse<E>(f, n, B, flag);
+      for (int i = 0; i < n; ++i) {
+        EXPECT_TRUE(same_bits(a[i], i % 3 == 0 ? E(2) * s : -s)) << name << ": Re X[" << k << "], x[" << i << "] = " << a[i];
+        const E want = i % 3 == 0 ? E(0) : i % 3 == 1 ? -(sqrt3 * s) : sqrt3 * s;
+        EXPECT_TRUE(same_bits(b[i], want)) << name << ": Im X[" << k << "], x[" << i << "] = " << b[i];
+      }
+    }
+}
+
+TEST_P(RealInverseRaderFactorThird, TheThirdBinGivesItsExactValues) {
+  expect_third_bin<float>(GetParam());
+  expect_third_bin<double>(GetParam());
+}
+
 // In place (dst equal to src) every format gives the separate arrays'
 // result; in CCS the elements past the N outputs keep their input values.
 template <class E>
@@ -453,5 +485,6 @@ std::string length_name(const ::testing::TestParamInfo<int>& i) { return "N" + s
 INSTANTIATE_TEST_SUITE_P(Lengths, RealInverseRaderFactor, ::testing::ValuesIn(kLengths), length_name);
 INSTANTIATE_TEST_SUITE_P(Lengths, RealInverseRaderFactorSteps, ::testing::ValuesIn(kStepLengths), length_name);
 INSTANTIATE_TEST_SUITE_P(Lengths, RealInverseRaderFactorEven, ::testing::ValuesIn(kEvenLengths), length_name);
+INSTANTIATE_TEST_SUITE_P(Lengths, RealInverseRaderFactorThird, ::testing::ValuesIn(kThirdLengths), length_name);
 
 }  // namespace
