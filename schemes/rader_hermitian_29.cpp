@@ -26,8 +26,16 @@ HeldValue im_a(const HeldNames& v, int q) {
 
 // The spectrum bins 0 .. 3 of a DirectSymmetric_7_R: V[j] = cosine row -
 // i * sine row; bin 0 real.
-std::vector<HeldComplex> spectrum7(RealKernel& K, const std::vector<HeldValue>& x, const std::string& name) {
-  const DirectRows r = direct_symmetric_rows_r(K, x, name);
+// With `sum_in_step`, bin 0 is not formed: its terms (x[0] and the pair
+// sums) go into v as <name>t0, <name>t1 .. <name>t3 for a step that forms
+// it inside.
+std::vector<HeldComplex> spectrum7(RealKernel& K, const std::vector<HeldValue>& x, const std::string& name,
+                                   HeldNames* v = nullptr) {
+  const DirectRows r = direct_symmetric_rows_r(K, x, name, v == nullptr);
+  if (v) {
+    (*v)[name + "t0"] = x[0];
+    for (int u = 1; u <= 3; ++u) (*v)[name + "t" + num(u)] = r.pair_sums[u - 1];
+  }
   std::vector<HeldComplex> V{{r.sum, HeldValue{}}};
   for (int j = 0; j < 3; ++j) V.push_back({r.cos_rows[j], negated(r.sin_rows[j])});
   return V;
@@ -42,7 +50,7 @@ void put(HeldNames& v, int k, const HeldComplex& z) {
 HeldComplex times_minus_i(const HeldComplex& z) { return {z.im, negated(z.re)}; }
 HeldComplex times_minus_i_conj(const HeldComplex& z) { return {negated(z.im), negated(z.re)}; }
 
-void forward(RealKernel& K, HeldNames& v) {
+void forward_with(RealKernel& K, HeldNames& v, bool a7_in_step, bool a14_in_step) {
   // The complex channel is taken from the conjugate partners a[q+14]:
   // e'[u] = 2 Im a[q0(u)+14] = -e[u] and o'[u] = 2 Im a[q0(u)+15] = -o[u],
   // so that xi' = E' + i W' = -xi and A[k] = -i xi'[..].
@@ -56,8 +64,9 @@ void forward(RealKernel& K, HeldNames& v) {
     e[u] = im_a(v, q0 + 14);
     o[u] = im_a(v, q0 + 15);
   }
-  const std::vector<HeldComplex> C = spectrum7(K, c, "C"), D = spectrum7(K, d, "D");
-  const std::vector<HeldComplex> E = spectrum7(K, e, "E"), O = spectrum7(K, o, "O");
+  const std::vector<HeldComplex> C = spectrum7(K, c, "C"), D = spectrum7(K, d, "D", a14_in_step ? &v : nullptr);
+  const std::vector<HeldComplex> E = spectrum7(K, e, "E", a7_in_step ? &v : nullptr),
+                                  O = spectrum7(K, o, "O", a7_in_step ? &v : nullptr);
   // W': the spectrum of o'[u-1] = 2 Im a[q0(u)+7] (indices modulo 28).
   std::vector<HeldComplex> W{O[0]};
   for (int f = 1; f <= 3; ++f) {
@@ -74,11 +83,14 @@ void forward(RealKernel& K, HeldNames& v) {
   }
   for (int j = 0; j <= 3; ++j) {
     put(v, 4 * j, C[j]);
-    put(v, 14 - 4 * j, j == 0 ? D[0] : conj(D[j]));
+    if (j != 0 || !a14_in_step) put(v, 14 - 4 * j, j == 0 ? D[0] : conj(D[j]));
   }
   for (int k = 1; k < 14; k += 2)
-    put(v, k, k % 4 == 1 ? times_minus_i(xi[2 * k % 7]) : times_minus_i_conj(xi[(28 - 2 * k) % 7]));
+    if (k != 7 || !a7_in_step)
+      put(v, k, k % 4 == 1 ? times_minus_i(xi[2 * k % 7]) : times_minus_i_conj(xi[(28 - 2 * k) % 7]));
 }
+
+void forward(RealKernel& K, HeldNames& v) { forward_with(K, v, false, false); }
 
 void inverse(RealKernel& K, HeldNames& v) {
   auto bin = [&v](int k) -> HeldComplex { return {take(v, "al" + num(k)), take(v, "be" + num(k))}; };
@@ -105,6 +117,18 @@ void inverse(RealKernel& K, HeldNames& v) {
 }  // namespace
 
 RaderHermitianPrime rader_winograd_29_h(int r) { return {29, r, forward, inverse}; }
+
+RaderHermitianPrime rader_winograd_29_h_summed(int r, bool a7_in_step) {
+  RaderHermitianPrime m{29, r, forward, inverse};
+  m.forward = [a7_in_step](RealKernel& k, HeldNames& v) { forward_with(k, v, a7_in_step, true); };
+  // A[14] = D[0]; A[7] = -i*conj xi'[0] = -(O'[0]) - i*E'[0].
+  m.parts_in_steps = {{"A14r", "Dt0 + Dt1 + Dt2 + Dt3"}};
+  if (a7_in_step) {
+    m.parts_in_steps["A7r"] = "-(Ot0 + Ot1 + Ot2 + Ot3)";
+    m.parts_in_steps["A7i"] = "-(Et0 + Et1 + Et2 + Et3)";
+  }
+  return m;
+}
 
 std::vector<NamedConstant> rader_winograd_29_h_trig() {
   std::vector<NamedConstant> t;

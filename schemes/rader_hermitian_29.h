@@ -45,6 +45,11 @@ namespace qfxgen {
 // must hold the six 7-point constants of rader_winograd_29_h_trig() and the
 // frame's M0, re<k>, im<k> (k = 1 .. 13, of the root power r) and Mh.
 RaderHermitianPrime rader_winograd_29_h(int r = 1);
+// The same with A[14] (the sum of the difference channel) and, with
+// `a7_in_step`, Re A[7] and Im A[7] (the sums of the complex channel) formed
+// inside their products with the kernel spectrum (in double in 32f), each
+// from its lone term and three pair sums, instead of as rounded sums.
+RaderHermitianPrime rader_winograd_29_h_summed(int r, bool a7_in_step);
 
 // The 7-point constants in the order of the length-29 table: the
 // magnitudes of cos(2 pi u/7) for u = 2, 3, 1 (c2, c3, c1), then of

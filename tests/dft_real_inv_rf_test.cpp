@@ -47,8 +47,8 @@ const Packed kFormats[] = {Packed::CCS, Packed::Pack, Packed::Perm};
 
 // The lengths of this file's kernels; those with the factor 2 and with the
 // factor 3; those whose modules are written out step by step here.
-const int kLengths[] = {26, 34, 38, 46, 51, 57, 62};
-const int kEvenLengths[] = {26, 34, 38, 46, 62};
+const int kLengths[] = {26, 34, 38, 46, 51, 57, 58, 62};
+const int kEvenLengths[] = {26, 34, 38, 46, 58, 62};
 const int kThirdLengths[] = {51, 57};
 const int kStepLengths[] = {26};
 
