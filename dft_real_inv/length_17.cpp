@@ -14,6 +14,7 @@
 #include <stdexcept>
 
 #include "gen/constants.h"
+#include "dft_real_inv/length_17.h"
 #include "schemes/rader_hermitian_prime.h"
 
 namespace qfxgen {
@@ -179,6 +180,37 @@ const std::vector<RaderStep> kInverse = {
     {"y7", "e7 - z3i"},
     {"y15", "e7 + z3i"},
 };
+
+}  // namespace
+
+RaderHermitianPrime rader_winograd_17_h_program(int r, bool doubled_im) {
+  if (!doubled_im)
+    return {17, r, [](RealKernel& k, HeldNames& v) { run_rader_steps(k, v, kForward); },
+            [](RealKernel& k, HeldNames& v) { run_rader_steps(k, v, kInverse); }};
+  // Im of bins 2 and 8 doubled already: their twiddle products by sqrt(2)/2.
+  return {17, r,
+          [](RealKernel& k, HeldNames& v) {
+            std::vector<RaderStep> steps;
+            for (const RaderStep& s : kForward)
+              if (s.name == "P2") steps.push_back({"P2", "c4*I2"});
+              else if (s.name == "P8") steps.push_back({"P8", "c4*I8"});
+              else steps.push_back(s);
+            run_rader_steps(k, v, steps);
+          },
+          [](RealKernel& k, HeldNames& v) { run_rader_steps(k, v, kInverse); }};
+}
+
+HermitianModule rader_winograd_17_h_module(bool doubled_im) {
+  return [doubled_im](RealKernel& K, const HermitianSpectrum& Y, int r) {
+    for (int k = 1; k <= 8; ++k)
+      if (Y.im_doubled[k] != (doubled_im || (k != 2 && k != 8)))
+        throw std::runtime_error("RaderWinograd_17_H: Im of bin " + std::to_string(k) + " doubled " +
+                                 (Y.im_doubled[k] ? "before" : "nowhere"));
+    return rader_hermitian_prime(K, Y, rader_winograd_17_h_program(r, doubled_im));
+  };
+}
+
+namespace {
 
 KernelSpec length17(Format fmt, Prec p) {
   RealKernel K(Family::RealInverse, fmt, 17, p, kFile, "RaderWinograd_17_H");

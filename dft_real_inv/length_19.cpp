@@ -24,6 +24,7 @@
 #include <stdexcept>
 
 #include "gen/constants.h"
+#include "dft_real_inv/length_19.h"
 #include "schemes/rader_hermitian_prime.h"
 
 namespace qfxgen {
@@ -282,6 +283,35 @@ const std::vector<RaderStep> kInverse = {
     {"y11", "og2 + ob2"},
     {"y17", "og2 - ob2"},
 };
+
+}  // namespace
+
+RaderHermitianPrime rader_winograd_19_h_program(int r, bool sums_in_steps) {
+  RaderHermitianPrime m{19, r, [](RealKernel& k, HeldNames& v) { run_rader_steps(k, v, kForward); },
+                        [](RealKernel& k, HeldNames& v) { run_rader_steps(k, v, kInverse); }};
+  if (!sums_in_steps) return m;
+  // The five sums go into the product steps; the program forms neither
+  // them nor their other names.
+  m.parts_in_steps = {{"A1r", "-(L0i + tgi)"}, {"A1i", "L0r + tgr"}, {"A2r", "P0r + sgr"},
+                      {"A2i", "P0i + sgi"},    {"A9i", "K0 + kd"}};
+  m.forward = [](RealKernel& k, HeldNames& v) {
+    std::vector<RaderStep> steps;
+    for (const RaderStep& s : kForward)
+      if (s.name != "Sr" && s.name != "Si" && s.name != "A1r" && s.name != "A1i" && s.name != "A2r" &&
+          s.name != "A2i" && s.name != "A9i")
+        steps.push_back(s);
+    run_rader_steps(k, v, steps);
+  };
+  return m;
+}
+
+HermitianModule rader_winograd_19_h_module(bool sums_in_steps) {
+  return [sums_in_steps](RealKernel& K, const HermitianSpectrum& Y, int r) {
+    return rader_hermitian_prime(K, Y, rader_winograd_19_h_program(r, sums_in_steps));
+  };
+}
+
+namespace {
 
 KernelSpec length19(Format fmt, Prec p) {
   RealKernel K(Family::RealInverse, fmt, 19, p, kFile, "RaderWinograd_19_H");

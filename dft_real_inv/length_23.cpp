@@ -19,6 +19,7 @@
 #include <stdexcept>
 
 #include "gen/constants.h"
+#include "dft_real_inv/length_23.h"
 #include "schemes/rader_hermitian_prime.h"
 
 namespace qfxgen {
@@ -55,7 +56,7 @@ double rule(const std::string& name) {
 
 std::string num(int k) { return std::to_string(k); }
 
-void forward(RealKernel& K, HeldNames& v) {
+void forward_with(RealKernel& K, HeldNames& v, bool middle_in_step) {
   std::vector<HeldValue> r, t;
   for (int q = 0; q < 11; ++q) {
     r.push_back(v.at("aR" + num(q)));
@@ -70,13 +71,21 @@ void forward(RealKernel& K, HeldNames& v) {
     v["A" + num(2 * j) + "i"] = negated(E.sin_rows[j - 1]);
   }
   // Odd bins: Im A[11] the sum, A[11-2j] = -(sine row) + i*(cosine row).
-  const DirectRows O = direct_symmetric_rows_r(K, t, "Fo");
-  v["A11i"] = O.sum;
+  const DirectRows O = direct_symmetric_rows_r(K, t, "Fo", !middle_in_step);
+  if (middle_in_step) {
+    // M: t[0] and the pair sums, summed inside the product by sqrt(23)/22.
+    v["Fo_t0"] = t[0];
+    for (int u = 1; u <= 5; ++u) v["Fo_s" + num(u)] = O.pair_sums[u - 1];
+  } else {
+    v["A11i"] = O.sum;
+  }
   for (int j = 1; j <= 5; ++j) {
     v["A" + num(11 - 2 * j) + "i"] = O.cos_rows[j - 1];
     v["A" + num(11 - 2 * j) + "r"] = negated(O.sin_rows[j - 1]);
   }
 }
+
+void forward(RealKernel& K, HeldNames& v) { forward_with(K, v, false); }
 
 void inverse(RealKernel& K, HeldNames& v) {
   std::vector<HeldComplex> even, odd;
@@ -92,6 +101,24 @@ void inverse(RealKernel& K, HeldNames& v) {
     v["y" + num(m + 11)] = held_sum(K, {term(e[m]), term(o[m], -sign)});
   }
 }
+
+}  // namespace
+
+RaderHermitianPrime rader_winograd_23_h_program(int r, bool middle_in_step) {
+  RaderHermitianPrime m{23, r, forward, inverse};
+  if (!middle_in_step) return m;
+  m.forward = [](RealKernel& k, HeldNames& v) { forward_with(k, v, true); };
+  m.parts_in_steps = {{"A11i", "Fo_t0 + Fo_s1 + Fo_s2 + Fo_s3 + Fo_s4 + Fo_s5"}};
+  return m;
+}
+
+HermitianModule rader_winograd_23_h_module(bool middle_in_step) {
+  return [middle_in_step](RealKernel& K, const HermitianSpectrum& Y, int r) {
+    return rader_hermitian_prime(K, Y, rader_winograd_23_h_program(r, middle_in_step));
+  };
+}
+
+namespace {
 
 KernelSpec length23(Format fmt, Prec p) {
   RealKernel K(Family::RealInverse, fmt, 23, p, kFile, "RaderWinograd_23_H");

@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "gen/constants.h"
+#include "dft_real_inv/length_31.h"
 #include "schemes/rader_hermitian_prime.h"
 
 namespace qfxgen {
@@ -122,8 +123,11 @@ HeldValue sine_entry(const HeldNames& v, int n) {
 // output 1 is e0 - 0.5*(e1 + e2) + i*h*(e1 - e2)), then a 5-point module over
 // the cosets with the root exp(+2*pi*i/5): V[k] is output k mod 5 of the
 // module of the class k mod 3 (class 2 the conjugate of class 1).
+// `presums`: the module forms the complex output 0 of its 5-point stage (and,
+// with `real_sum` too, the real sum) inside the products that take them; the
+// terms go into `sums` by name and V[0] (V[10], V[5]) stay unformed.
 std::vector<HeldComplex> forward_15(RealKernel& K, const HeldNames& v, HeldValue (*value)(const HeldNames&, int),
-                                    const std::string& name) {
+                                    const std::string& name, HeldNames* presums = nullptr, bool real_sum = false) {
   std::vector<HeldValue> sums;
   std::vector<HeldComplex> bins;
   for (int j = 0; j < 5; ++j) {
@@ -133,8 +137,22 @@ std::vector<HeldComplex> forward_15(RealKernel& K, const HeldNames& v, HeldValue
     sums.push_back(t.sum);
     bins.push_back({t.cos_rows[0], t.sin_rows[0]});
   }
-  const DirectRows real = direct_symmetric_rows_r(K, sums, name + "r");
-  const std::vector<HeldComplex> cplx = direct_symmetric_rows_inverse(K, bins, name + "c");
+  const DirectRows real = direct_symmetric_rows_r(K, sums, name + "r", !(presums && real_sum));
+  std::vector<HeldComplex> pairs;
+  const std::vector<HeldComplex> cplx = direct_symmetric_rows_inverse(K, bins, name + "c", !presums, &pairs);
+  if (presums) {
+    HeldNames& t = *presums;
+    t[name + "c_z0r"] = bins[0].re;
+    t[name + "c_z0i"] = bins[0].im;
+    for (int f = 1; f <= 2; ++f) {
+      t[name + "c_p" + std::to_string(f) + "r"] = pairs[f - 1].re;
+      t[name + "c_p" + std::to_string(f) + "i"] = pairs[f - 1].im;
+    }
+    if (real_sum) {
+      t[name + "r_v0"] = sums[0];
+      for (int u = 1; u <= 2; ++u) t[name + "r_s" + std::to_string(u)] = real.pair_sums[u - 1];
+    }
+  }
   std::vector<HeldComplex> W0(5);
   W0[0] = {real.sum, HeldValue{}};
   for (int m = 1; m <= 2; ++m) {
@@ -212,10 +230,14 @@ std::vector<HeldValue> inverse_15(RealKernel& K, const std::vector<HeldComplex>&
   return y;
 }
 
-void forward(RealKernel& K, HeldNames& v) {
-  const std::vector<HeldComplex> C = forward_15(K, v, cosine_entry, "C");
-  const std::vector<HeldComplex> S = forward_15(K, v, sine_entry, "S");
-  auto put = [&v](const std::string& name, HeldValue h) {
+void forward_with(RealKernel& K, HeldNames& v, bool presums) {
+  HeldNames terms;
+  const std::vector<HeldComplex> C = forward_15(K, v, cosine_entry, "C", presums ? &terms : nullptr);
+  const std::vector<HeldComplex> S = forward_15(K, v, sine_entry, "S", presums ? &terms : nullptr, true);
+  for (const auto& t : terms) v[t.first] = t.second;
+  auto put = [&v, presums](const std::string& name, HeldValue h) {
+    // A[5], A[10] and A[15] are formed inside their products.
+    if (presums && (name == "A5r" || name == "A5i" || name == "A10r" || name == "A10i" || name == "A15i")) return;
     if (absent(h)) throw std::runtime_error("length 31: " + name + " is not formed");
     v[name] = h;
   };
@@ -230,6 +252,8 @@ void forward(RealKernel& K, HeldNames& v) {
     put("A" + std::to_string(k) + "i", s.re);
   }
 }
+
+void forward(RealKernel& K, HeldNames& v) { forward_with(K, v, false); }
 
 void inverse(RealKernel& K, HeldNames& v) {
   // The full spectrum of the products: 2Y[k] = al_k + i*be_k, k = 1 .. 14,
@@ -265,6 +289,28 @@ void inverse(RealKernel& K, HeldNames& v) {
     v["y" + std::to_string((2 * u + 15) % 30)] = yO[u];
   }
 }
+
+}  // namespace
+
+RaderHermitianPrime rader_winograd_31_h_program(int r, bool presums) {
+  RaderHermitianPrime m{kP, r, forward, inverse};
+  if (!presums) return m;
+  m.forward = [](RealKernel& k, HeldNames& v) { forward_with(k, v, true); };
+  // A[10] = V_C[10] and A[5] = i*conj V_S[10]: the complex output 0 of the
+  // 5-point stage; A[15] = i*V_S[0]: the real sum.
+  m.parts_in_steps = {{"A10r", "Cc_z0r + Cc_p1r + Cc_p2r"}, {"A10i", "Cc_z0i + Cc_p1i + Cc_p2i"},
+                      {"A5r", "Sc_z0i + Sc_p1i + Sc_p2i"},  {"A5i", "Sc_z0r + Sc_p1r + Sc_p2r"},
+                      {"A15i", "Sr_v0 + Sr_s1 + Sr_s2"}};
+  return m;
+}
+
+HermitianModule rader_winograd_31_h_module(bool presums) {
+  return [presums](RealKernel& K, const HermitianSpectrum& Y, int r) {
+    return rader_hermitian_prime(K, Y, rader_winograd_31_h_program(r, presums));
+  };
+}
+
+namespace {
 
 KernelSpec length31(Format fmt, Prec p) {
   RealKernel K(Family::RealInverse, fmt, kP, p, kFile, "RaderWinograd_31_H");

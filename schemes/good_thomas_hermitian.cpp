@@ -66,7 +66,8 @@ std::vector<HeldValue> good_thomas_hermitian(RealKernel& K, const GoodThomasH& f
   for (int j1 = 0; j1 < n1; ++j1) {
     HermitianSpectrum row = hermitian_spectrum(n2, A[j1]);
     if (j1 == 0) row.im_terms = dc_terms;
-    const std::vector<HeldValue> y = form.last(K, row, r2);
+    auto own = form.last_at.find(j1);
+    const std::vector<HeldValue> y = (own == form.last_at.end() ? form.last : own->second)(K, row, r2);
     for (int j2 = 0; j2 < n2; ++j2) {
       const int idx = (n2 * j1 + n1 * j2) % n;
       x[idx] = y[j2];

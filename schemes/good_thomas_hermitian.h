@@ -36,6 +36,8 @@ struct GoodThomasH {
   // The module of a self-conjugate column k2 that runs another form than
   // first_real (a format variant, a sum formed inside a step).
   std::map<int, HermitianModule> first_real_at = {};
+  // The last-stage module of a row j1 that runs another form than `last`.
+  std::map<int, HermitianModule> last_at = {};
   // The formed complex columns, one of each conjugate pair (empty: 1 ..
   // ceil(N2/2) - 1). A column c above N2/2 is formed from its own entries and
   // stands for the conjugate of column N2 - c.

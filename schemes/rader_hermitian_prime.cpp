@@ -2,7 +2,9 @@
 
 #include <mpfr.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <stdexcept>
 
 #include "schemes/rader_winograd.h"
@@ -171,18 +173,72 @@ std::vector<HeldValue> rader_hermitian_prime(RealKernel& K, const HermitianSpect
   }
   module.forward(K, v);
 
+  // The forward bins formed inside the product steps: their terms.
+  std::map<std::string, std::vector<SumTerm>> summed;
+  for (const auto& [name, formula] : module.parts_in_steps) {
+    if (v.count(name)) throw std::runtime_error(K.kernel().name + ": " + name + " is formed inside its steps");
+    const bool neg = !formula.empty() && formula[0] == '-';
+    SumExpr e = parse_sum(neg ? formula.substr(1) : formula, [](const std::string&) { return false; });
+    if (e.terms.size() == 1 && e.terms[0].group) e = *e.terms[0].group;
+    std::vector<SumTerm>& terms = summed[name];
+    for (const SumExpr::Term& t : e.terms) {
+      if (t.group || !t.constant.empty()) throw std::runtime_error(K.kernel().name + ": " + name + " is a plain sum");
+      terms.push_back(term(at(v, t.name), neg ? -t.sign : t.sign));
+    }
+  }
+  // One product step: the sum of the signed products of the given parts.
+  auto product_step = [&](const std::vector<std::pair<std::string, std::string>>& factors, const std::vector<int>& signs) {
+    std::vector<SumTerm> plain;
+    bool inside = false;
+    for (size_t j = 0; j < factors.size(); ++j)
+      if (summed.count(factors[j].second)) inside = true;
+    if (!inside) {
+      for (size_t j = 0; j < factors.size(); ++j)
+        plain.push_back(term(factors[j].first, at(v, factors[j].second), signs[j]));
+      return held_sum(K, plain);
+    }
+    // "c0*u0 +- c1*u1", a term of positive sign first; with every sign
+    // negative, the step of the positive terms held negated. A summed
+    // operand keeps its own terms, so that every step that takes it forms
+    // the same sum.
+    const bool all_negative = std::all_of(signs.begin(), signs.end(), [](int s) { return s < 0; });
+    std::vector<size_t> order;
+    for (size_t j = 0; j < factors.size(); ++j)
+      if (all_negative || signs[j] > 0) order.push_back(j);
+    for (size_t j = 0; j < factors.size(); ++j)
+      if (!all_negative && signs[j] < 0) order.push_back(j);
+    HeldNames names;
+    InStepSums in_step;
+    std::string formula;
+    for (size_t n = 0; n < order.size(); ++n) {
+      const size_t j = order[n];
+      const std::string u = "u" + std::to_string(j);
+      const bool minus = !all_negative && signs[j] < 0;
+      formula += (n ? (minus ? " - " : " + ") : "") + factors[j].first + "*" + u;
+      auto it = summed.find(factors[j].second);
+      if (it == summed.end()) {
+        names[u] = at(v, factors[j].second);
+        continue;
+      }
+      names[u] = it->second.front().v;  // the name only binds; the step takes the sum
+      in_step[u] = it->second;
+    }
+    const HeldValue h = held_formula(K, formula, names, in_step);
+    return all_negative ? negated(h) : h;
+  };
+
   // Products with the kernel spectrum.
   put(K, v, "Z0", held_sum(K, {term(at(v, "X0")), term("M0", at(v, "A0r"), -1)}));
   const int sh = rader_hermitian_sign(p, h, last_is_imag(p), r);
   const std::string Ah = "A" + std::to_string(h);
   put(K, v, "Yh",
-      last_is_imag(p) ? held_sum(K, {term("Mh", at(v, Ah + "i"), -sh)}) : held_sum(K, {term("Mh", at(v, Ah + "r"), sh)}));
+      last_is_imag(p) ? product_step({{"Mh", Ah + "i"}}, {-sh}) : product_step({{"Mh", Ah + "r"}}, {sh}));
   for (int k = 1; k < h; ++k) {
     const std::string i = std::to_string(k), re = rader_pair_name(false, k), im = rader_pair_name(true, k);
-    const HeldValue ar = at(v, "A" + i + "r"), ai = at(v, "A" + i + "i");
+    const std::string ar = "A" + i + "r", ai = "A" + i + "i";
     const int sr = rader_hermitian_sign(p, k, false, r), si = rader_hermitian_sign(p, k, true, r);
-    put(K, v, "al" + i, held_sum(K, {term(re, ar, sr), term(im, ai, -si)}));
-    put(K, v, "be" + i, held_sum(K, {term(im, ar, si), term(re, ai, sr)}));
+    put(K, v, "al" + i, product_step({{re, ar}, {im, ai}}, {sr, -si}));
+    put(K, v, "be" + i, product_step({{im, ar}, {re, ai}}, {si, sr}));
   }
   module.inverse(K, v);
 
@@ -202,7 +258,8 @@ std::string idx(const std::string& name, const char* part, int i) { return name 
 
 }  // namespace
 
-DirectRows direct_symmetric_rows_r(RealKernel& K, const std::vector<HeldValue>& v, const std::string& name) {
+DirectRows direct_symmetric_rows_r(RealKernel& K, const std::vector<HeldValue>& v, const std::string& name,
+                                   bool form_sum) {
   const int L = static_cast<int>(v.size()), M = (L - 1) / 2;
   std::vector<HeldValue> sv(M + 1), dv(M + 1);
   for (int u = 1; u <= M; ++u) {
@@ -212,9 +269,12 @@ DirectRows direct_symmetric_rows_r(RealKernel& K, const std::vector<HeldValue>& 
     K.label(dv[u].node, idx(name, "d", u));
   }
   DirectRows out;
+  out.pair_sums.assign(sv.begin() + 1, sv.end());
   out.sum = v[0];
-  for (int u = 1; u <= M; ++u) out.sum = held_sum(K, {term(out.sum), term(sv[u])});
-  K.label(out.sum.node, name + "0");
+  if (form_sum) {
+    for (int u = 1; u <= M; ++u) out.sum = held_sum(K, {term(out.sum), term(sv[u])});
+    K.label(out.sum.node, name + "0");
+  }
   for (int j = 1; j <= M; ++j) {
     std::vector<SumTerm> c{term(v[0])}, s;
     for (int u = 1; u <= M; ++u) {
@@ -254,7 +314,8 @@ std::vector<HeldValue> direct_symmetric_rows_h(RealKernel& K, HeldValue w0, cons
 }
 
 std::vector<HeldComplex> direct_symmetric_rows_inverse(RealKernel& K, const std::vector<HeldComplex>& z,
-                                                       const std::string& name) {
+                                                       const std::string& name, bool form_sum,
+                                                       std::vector<HeldComplex>* pair_sums) {
   const int L = static_cast<int>(z.size()), M = (L - 1) / 2;
   std::vector<HeldComplex> ps(M + 1), pd(M + 1);
   for (int f = 1; f <= M; ++f) {
@@ -262,12 +323,15 @@ std::vector<HeldComplex> direct_symmetric_rows_inverse(RealKernel& K, const std:
     pd[f] = {held_sum(K, {term(z[f].re), term(z[L - f].re, -1)}),
              held_sum(K, {term(z[f].im), term(z[L - f].im, -1)})};
   }
+  if (pair_sums) pair_sums->assign(ps.begin() + 1, ps.end());
   std::vector<HeldComplex> out(L);
   out[0] = z[0];
-  for (int f = 1; f <= M; ++f)
-    out[0] = {held_sum(K, {term(out[0].re), term(ps[f].re)}), held_sum(K, {term(out[0].im), term(ps[f].im)})};
-  K.label(out[0].re.node, name + "0r");
-  K.label(out[0].im.node, name + "0i");
+  if (form_sum) {
+    for (int f = 1; f <= M; ++f)
+      out[0] = {held_sum(K, {term(out[0].re), term(ps[f].re)}), held_sum(K, {term(out[0].im), term(ps[f].im)})};
+    K.label(out[0].re.node, name + "0r");
+    K.label(out[0].im.node, name + "0i");
+  }
   for (int v = 1; v <= M; ++v) {
     std::vector<SumTerm> cr{term(z[0].re)}, ci{term(z[0].im)}, sr, si;
     for (int f = 1; f <= M; ++f) {

@@ -36,6 +36,7 @@
 #define QFX_SCHEMES_RADER_HERMITIAN_PRIME_H
 
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -87,6 +88,12 @@ struct RaderHermitianPrime {
   int r = 1;
   std::function<void(RealKernel&, HeldNames&)> forward;
   std::function<void(RealKernel&, HeldNames&)> inverse;
+  // Forward bins (A<k>r, A<k>i) that the products with the kernel spectrum
+  // take as the plain sums of their terms, formed inside the steps (in
+  // double in a 32f kernel), by the names the forward program forms: a sum
+  // of names, "-(...)" for its negative. The forward program forms no value
+  // of these names.
+  std::map<std::string, std::string> parts_in_steps = {};
 };
 std::vector<HeldValue> rader_hermitian_prime(RealKernel& K, const HermitianSpectrum& Y,
                                              const RaderHermitianPrime& module);
@@ -97,11 +104,15 @@ std::vector<HeldValue> rader_hermitian_prime(RealKernel& K, const HermitianSpect
 // v[0] + sum over u of sv_u*cos(2*pi*u*j/L) = Re V[j] and the sine row
 // sum over u of dv_u*sin(2*pi*u*j/L) = -Im V[j], each row one step; the
 // multipliers are the table's magnitudes of the cosines and sines.
+// `pair_sums[u - 1]` is sv_u; with `form_sum` false V0 is not formed (a
+// step takes it as the plain sum of v[0] and the pair sums).
 struct DirectRows {
   HeldValue sum;
   std::vector<HeldValue> cos_rows, sin_rows;  // index j - 1
+  std::vector<HeldValue> pair_sums;
 };
-DirectRows direct_symmetric_rows_r(RealKernel& K, const std::vector<HeldValue>& v, const std::string& name);
+DirectRows direct_symmetric_rows_r(RealKernel& K, const std::vector<HeldValue>& v, const std::string& name,
+                                   bool form_sum = true);
 // DirectSymmetric_L_H from a real w0 and the doubled bins al_j + i*be_j
 // (j = 1 .. M): w(0) = w0 + al_1 + .. + al_M; the cosine rows
 // c_m = w0 + sum over j of al_j*cos(2*pi*j*m/L), the sine rows
@@ -115,8 +126,11 @@ std::vector<HeldValue> direct_symmetric_rows_h(RealKernel& K, HeldValue w0, cons
 // cv = z[0] + sum over f of (z[f] + z[L-f])*cos(2*pi*f*v/L) and the sine row
 // sv = sum over f of (z[f] - z[L-f])*sin(2*pi*f*v/L), each part one step;
 // Z(v) = cv + i*sv, Z(L-v) = cv - i*sv.
+// With `form_sum` false Z(0) is not formed (a step takes it as the plain
+// sum of z[0] and the pair sums, which `pair_sums` receives, index f - 1).
 std::vector<HeldComplex> direct_symmetric_rows_inverse(RealKernel& K, const std::vector<HeldComplex>& z,
-                                                       const std::string& name);
+                                                       const std::string& name, bool form_sum = true,
+                                                       std::vector<HeldComplex>* pair_sums = nullptr);
 
 }  // namespace qfxgen
 

@@ -2,6 +2,7 @@
 
 #include <mpfr.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <stdexcept>
@@ -259,12 +260,14 @@ std::vector<HeldValue> rader_winograd_11_h(RealKernel& K, const HermitianSpectru
   return outputs(v, 11);
 }
 
-std::vector<HeldValue> rader_winograd_13_h(RealKernel& K, const HermitianSpectrum& Y, int r) {
-  HeldNames v = rader_names(K, Y, 13);
+namespace {
+
+// The program of RaderWinograd_13_H for the root power 1.
+const std::vector<Assignment>& program_13() {
   // Half sequence in Rader order: y = (a1, a2, a4, a5, a3, a6),
   // z = (b1, b2, b4, -b5, b3, b6) (bin 8 = conj bin 5); cosets of {1, 3, 9}
   // on it: (1, 3, 4) and (5, 2, 6).
-  run(K, v,
+  static const std::vector<Assignment> program =
       {
           // Real parts: a 3-point transform per coset, their sum and difference.
           {"e1", "a4 + a3"},
@@ -361,8 +364,65 @@ std::vector<HeldValue> rader_winograd_13_h(RealKernel& K, const HermitianSpectru
           {"x10", "O4 + G4"},
           {"x6", "G5 - O5"},
           {"x7", "O5 + G5"},
-      });
+      };
+  return program;
+}
+
+// The sign change of a multiplier's terms under the raised root; the
+// h-products hre<k>, him<k> change with their multiplier.
+int raised_term_sign(int p, const std::string& name, int r) {
+  if (name.rfind("hre", 0) == 0 || name.rfind("him", 0) == 0) return raised_sign(p, name.substr(1), r);
+  return raised_sign(p, name, r);
+}
+
+// Runs a program with the multipliers of the root power r: a step whose
+// multiplier terms change sign takes its terms with their new signs (the
+// sign rule of held_sum exchanges its addition or subtraction, or swaps its
+// operands, and may hold the value negated for the steps that take it).
+void run_raised(RealKernel& K, HeldNames& v, const std::vector<Assignment>& program, int p, int r,
+                const FormOverrides& overrides) {
+  for (const Assignment& a : program) {
+    auto own = overrides.find(a.name);
+    if (own != overrides.end()) {
+      define(K, v, a.name, own->second);
+      continue;
+    }
+    const SumExpr e = parse_sum(a.formula, [&K](const std::string& c) { return K.has_constant(c); });
+    bool flipped = false;
+    for (const SumExpr::Term& t : e.terms)
+      if (!t.constant.empty() && raised_term_sign(p, t.constant, r) < 0) flipped = true;
+    if (!flipped) {
+      define(K, v, a.name, a.formula);
+      continue;
+    }
+    std::vector<SumTerm> terms;
+    for (const SumExpr::Term& t : e.terms) {
+      if (t.group) throw std::runtime_error("RaderWinograd_H: a raised multiplier in a grouped sum");
+      const int sign = t.constant.empty() ? t.sign : t.sign * raised_term_sign(p, t.constant, r);
+      terms.push_back(t.constant.empty() ? term(v.at(t.name), sign) : term(t.constant, v.at(t.name), sign));
+    }
+    const HeldValue h = held_sum(K, terms);
+    K.label(h.node, a.name);
+    v[a.name] = h;
+  }
+}
+
+}  // namespace
+
+std::vector<HeldValue> rader_winograd_13_h(RealKernel& K, const HermitianSpectrum& Y, int r) {
+  HeldNames v = rader_names(K, Y, 13);
+  run(K, v, program_13());
   return rotate_outputs(outputs(v, 13), r);
+}
+
+std::vector<HeldValue> rader_winograd_13_h_raised(RealKernel& K, const HermitianSpectrum& Y, int r,
+                                                  const FormOverrides& overrides) {
+  HeldNames v = rader_names(K, Y, 13);
+  for (const auto& o : overrides)
+    if (std::none_of(program_13().begin(), program_13().end(), [&](const Assignment& a) { return o.first == a.name; }))
+      throw std::runtime_error("RaderWinograd_13_H forms no value " + o.first);
+  run_raised(K, v, program_13(), 13, r, overrides);
+  return outputs(v, 13);
 }
 
 }  // namespace qfxgen

@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "schemes/direct_symmetric_hermitian.h"
 #include "schemes/real_output.h"
 
 namespace qfxgen {
@@ -59,6 +60,15 @@ double rader_winograd_h_constant(int p, const std::string& name, int r);
 std::vector<HeldValue> rader_winograd_11_h(RealKernel& K, const HermitianSpectrum& Y, int r = 1,
                                           const RaderWinograd11H& form = {});
 std::vector<HeldValue> rader_winograd_13_h(RealKernel& K, const HermitianSpectrum& Y, int r = 1);
+// RaderWinograd_13_H on the multipliers of the raised root (a composite
+// kernel's row or column): the program of the length-13 kernel operation
+// for operation, each multiplier the magnitude of its component of B_r
+// (the h-products times the stored raised multiplier), each product term's
+// sign that of its component of B_r, outputs in natural order.
+// `overrides` replace the formulas of values by name; they are taken as
+// written, their terms' signs those of B_r already.
+std::vector<HeldValue> rader_winograd_13_h_raised(RealKernel& K, const HermitianSpectrum& Y, int r,
+                                                  const FormOverrides& overrides = {});
 
 // RaderWinograd_11_H on the multipliers of the rotated root exp(+2*pi*i*r/11)
 // itself: the kernel spectrum B_r[k] = sum over q of

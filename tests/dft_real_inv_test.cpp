@@ -233,7 +233,9 @@ std::vector<Length> built_lengths() {
 bool ccs_order_differs(int n) { return n == 7 || n == 25 || n == 49; }
 // The Pack kernels that form a partial sum otherwise than their CCS and Perm
 // siblings (which agree with each other).
-bool pack_departs(int n, bool f32) { return n == 20 || n == 40 || n == 50 || ((n == 22 || n == 30 || n == 54) && f32); }
+bool pack_departs(int n, bool f32) {
+  return n == 20 || n == 40 || n == 50 || ((n == 22 || n == 30 || n == 46 || n == 54 || n == 58) && f32);
+}
 
 class RealInverseLength : public ::testing::TestWithParam<Length> {};
 

@@ -1,0 +1,490 @@
+// The real inverse DFT kernels of the lengths N = p*c with a Rader prime p
+// and a coprime cofactor c (GoodThomas_H over the two factors, the prime's
+// RaderWinograd_p_H module with its root rotated by the cofactor): the
+// printed multipliers against the rotated kernel spectrum; every output bit
+// for bit against the steps written out here from the documentation (the
+// first stage by Good's map, the modules' operations with the signed
+// multipliers of the rotated spectrum, the rounding points of the
+// single-precision steps) where the module is written out; the bit-exact
+// relations that the factor 2 stage gives between the outputs (the rows of
+// 38 that round five sums differently agreeing only to rounding); the
+// formats agreeing bit for bit, but for the Pack variants of 46 and 58 in
+// single precision; the accuracy against the inverse transform in extended
+// precision; the zero signs, the values of lone bins and the exact values of
+// the bin N/3; in place.
+// (The flag relations, the ignored CCS slots and the contract checks are
+// those of the table-driven suites.)
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <complex>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "bits.h"
+#include "exports.h"
+#include "packed.h"
+#include "qfxsyn.h"
+#include "real_spectrum.h"
+#include "reference.h"
+#include "scale.h"
+
+namespace {
+
+using qfxtest::Packed;
+using qfxtest::Spectrum;
+using qfxtest::inverse_kernel_name;
+using qfxtest::inverse_scale;
+using qfxtest::random_spectrum;
+using qfxtest::real_bin;
+using qfxtest::run_inverse;
+using qfxtest::same_bits;
+
+const Packed kFormats[] = {Packed::CCS, Packed::Pack, Packed::Perm};
+
+// The lengths of this file's kernels; those with the factor 2 and with the
+// factor 3; those whose modules are written out step by step here.
+const int kLengths[] = {26, 34, 38, 46, 51, 57, 58, 62};
+const int kEvenLengths[] = {26, 34, 38, 46, 58, 62};
+const int kThirdLengths[] = {51, 57};
+const int kStepLengths[] = {26};
+
+// ---------------------------------------------------------------- kernel spectrum
+//
+// B_r[k] = sum over q = 0 .. p-2 of exp(-2*pi*i*r*g^(-q)/p) *
+// exp(-2*pi*i*k*q/(p-1)), in extended precision with the angles reduced as
+// integers.
+
+long power_mod(long b, long e, long m) {
+  long r = 1;
+  for (b %= m; e > 0; e >>= 1, b = b * b % m)
+    if (e & 1) r = r * b % m;
+  return r;
+}
+
+std::complex<long double> kernel_spectrum(int p, int g, int r, int k) {
+  const long n = p - 1, pn = static_cast<long>(p) * n, ginv = power_mod(g, n - 1, p);
+  std::complex<long double> sum = 0;
+  for (long q = 0; q < n; ++q) {
+    const long a = ((r * power_mod(ginv, q, p) % p) * n + k * q * p) % pn;
+    sum += qfxtest::root(a, pn, -1);
+  }
+  return sum;
+}
+
+// A multiplier of the rotated module: the printed magnitude, and its sign
+// relative to the same component of B_1 (+1: the standalone's operation,
+// -1: the other one).
+struct Multiplier {
+  double value;
+  int rel;
+};
+
+// The component of B_r (imag: the imaginary part) that the multiplier of
+// bin k stands for, its printed magnitude checked against
+// 2|component|/(p-1) (bin (p-1)/2: |component|/(p-1)) to within one unit in
+// the last place.
+Multiplier multiplier(int p, int g, int r, int k, bool imag, double printed) {
+  const std::complex<long double> b = kernel_spectrum(p, g, r, k), b1 = kernel_spectrum(p, g, 1, k);
+  const long double part = imag ? b.imag() : b.real(), part1 = imag ? b1.imag() : b1.real();
+  const long double exact = std::fabs(part) * (2 * k == p - 1 ? 1 : 2) / (p - 1);
+  EXPECT_LE(std::fabs(static_cast<long double>(printed) - exact),
+            std::nextafter(printed, 2.0) - static_cast<long double>(printed))
+      << "p = " << p << ", r = " << r << ": " << (imag ? "Im" : "Re") << " B[" << k << "] printed " << printed;
+  return {printed, (part < 0) == (part1 < 0) ? +1 : -1};
+}
+
+// ---------------------------------------------------------------- step arithmetic
+//
+// A step with products is evaluated in double from values widened exactly
+// and rounded to the element precision once; a plain sum or difference
+// stays in the element precision.
+
+template <class T>
+double D(T v) {
+  return static_cast<double>(v);
+}
+template <class T>
+T R(double v) {
+  return static_cast<T>(v);
+}
+
+// ---------------------------------------------------------------- 13-point module
+//
+// RaderWinograd_13_H from a0 and the doubled R[1..6], I[1..6] to y[0..12],
+// with the multipliers of B_r: re(k), im(k) for k = 1 .. 5, sqrt(13)/12, and
+// c = sqrt(3)/2 times im(4), re(4), im(2), re(2), each with the sign of its
+// component relative to B_1.
+struct Module13 {
+  Multiplier re[6], im[6], m6, cim4, cre4, cim2, cre2;
+};
+
+const double kHalf = 0.5, kC = 0.8660254037844386, kTwelfth = 0.08333333333333333;
+
+// The signed value of a multiplier.
+double sv(const Multiplier& m) { return m.rel * m.value; }
+
+template <class T>
+std::vector<T> module13(const Module13& m, T a0, const T* R6, const T* I6) {
+  // R6[k], I6[k] for k = 1 .. 6.
+  const T R1 = R6[1], R2 = R6[2], R3 = R6[3], R4 = R6[4], R5 = R6[5], Rr6 = R6[6];
+  const T I1 = I6[1], I2 = I6[2], I3 = I6[3], I4 = I6[4], I5 = I6[5], Ii6 = I6[6];
+  // Cosine part.
+  const T u = R4 + R3, S1 = u + R1, A1 = R<T>(D(R1) - kHalf * D(u)), D1 = R<T>(kC * D(T(R4 - R3)));
+  const T v = Rr6 + R2, S2 = v + R5, A2 = R<T>(D(R5) - kHalf * D(v)), D2 = R<T>(kC * D(T(Rr6 - R2)));
+  const T Ap = A1 + A2, Am = A1 - A2, Dp = D1 + D2, Dm = D2 - D1;
+  const T S = S1 + S2;
+  const T y0 = S + a0;
+  const T T0 = R<T>(D(a0) - kTwelfth * D(S));
+  const T T6 = R<T>(sv(m.m6) * D(T(S1 - S2)));
+  const T F = R<T>(sv(m.re[4]) * D(Ap) - sv(m.im[4]) * D(Dp));
+  const T G = R<T>(sv(m.cim4) * D(Ap) + sv(m.cre4) * D(Dp));
+  const T H = R<T>(sv(m.re[2]) * D(Am) - sv(m.im[2]) * D(Dm));
+  const T K = R<T>(sv(m.cim2) * D(Am) + sv(m.cre2) * D(Dm));
+  const T C0 = T0 + F, C1 = R<T>(D(T0) - kHalf * D(F)), C2 = C1 - G, C3 = C1 + G;
+  const T E0 = H + T6, E1 = R<T>(D(T6) - kHalf * D(H)), E2 = E1 - K, E3 = E1 + K;
+  // Sine part.
+  const T p = R<T>(kC * D(I2) - kHalf * D(I3)), q = R<T>(kHalf * D(I2) + kC * D(I3));
+  const T p2 = R<T>(kHalf * D(I4) - kC * D(Ii6)), q2 = R<T>(kC * D(I4) + kHalf * D(Ii6));
+  const T pp = p + p2, qq = q + q2;
+  const T P = pp + I1, L1 = R<T>(D(I1) - kHalf * D(pp));
+  const T Q = qq - I5, L5 = R<T>(D(I5) + kHalf * D(qq));
+  const T M = R<T>(kC * D(T(q - q2))), N = R<T>(kC * D(T(p - p2)));
+  const T V1 = L1 - M, V2 = L1 + M, V3 = N - L5, V4 = L5 + N;
+  const T X1 = R<T>(sv(m.im[1]) * D(P) + sv(m.re[1]) * D(Q)), Y1 = R<T>(sv(m.re[1]) * D(P) - sv(m.im[1]) * D(Q));
+  const T X3 = R<T>(sv(m.re[3]) * D(V2) - sv(m.im[3]) * D(V4)), Y3 = R<T>(sv(m.im[3]) * D(V2) + sv(m.re[3]) * D(V4));
+  const T X5 = R<T>(sv(m.im[5]) * D(V3) - sv(m.re[5]) * D(V1)), Y5 = R<T>(sv(m.im[5]) * D(V1) + sv(m.re[5]) * D(V3));
+  const T g1 = Y5 - X1, g2 = Y1 + X5, h1 = X3 - g2, h2 = R<T>(kC * D(T(Y1 - X5)));
+  const T h3 = R<T>(D(X3) + kHalf * D(g2)), h4 = R<T>(D(Y3) + kHalf * D(g1));
+  const T h5 = h4 + h2, h6 = h2 - h4, h7 = R<T>(kC * D(T(X1 + Y5)));
+  const T h8 = h3 - h7, h9 = h3 + h7, h10 = g1 - Y3;
+  std::vector<T> y(13);
+  y[0] = y0;
+  const T ce0 = C0 + E0, cd0 = C0 - E0, ce3 = C3 + E2, cd3 = C3 - E2, ce2 = C2 + E3, cd2 = C2 - E3;
+  y[1] = h10 + ce0;
+  y[12] = ce0 - h10;
+  y[8] = h1 + cd0;
+  y[5] = cd0 - h1;
+  y[10] = h5 + ce3;
+  y[3] = ce3 - h5;
+  y[11] = h9 + cd3;
+  y[2] = cd3 - h9;
+  y[9] = h6 + ce2;
+  y[4] = ce2 - h6;
+  y[7] = h8 + cd2;
+  y[6] = cd2 - h8;
+  return y;
+}
+
+// ---------------------------------------------------------------- length 26
+
+// The multipliers of the table of length 26 (B_2).
+const Module13& module26() {
+  static const Module13 m = [] {
+    Module13 t{};
+    const double re[6] = {0, 0.28694259545128514, 0.5242266395265821, 0.1741386011521359, 0.42763404682657274,
+                          0.5316276774946329};
+    const double im[6] = {0, 0.5279915321544382, 0.29376443202296976, 0.5751407294740031, 0.42218506973345193,
+                          0.28014839573478495};
+    for (int k = 1; k <= 5; ++k) {
+      t.re[k] = multiplier(13, 2, 2, k, false, re[k]);
+      t.im[k] = multiplier(13, 2, 2, k, true, im[k]);
+    }
+    t.m6 = multiplier(13, 2, 2, 6, false, 0.3004626062886657);
+    t.cim4 = {0.3656229954876741, t.im[4].rel};
+    t.cre4 = {0.3703419480749562, t.re[4].rel};
+    t.cim2 = {0.25440746086019866, t.im[2].rel};
+    t.cre2 = {0.4539935871705676, t.re[2].rel};
+    return t;
+  }();
+  return m;
+}
+
+// Butterflies_2 on the column pairs (2j, 13 - 2j) of the doubled bins, then
+// the two 13-point modules; x[(13t + 2u) mod 26] = s * z_t[u].
+template <class E>
+std::vector<E> steps26(const Spectrum& X, E s) {
+  std::vector<E> re(14), im(14);
+  for (int k = 0; k <= 13; ++k) {
+    re[k] = static_cast<E>(X.re[k]);
+    im[k] = static_cast<E>(X.im[k]);
+    if (k != 0 && k != 13) {
+      re[k] = re[k] * E(2);
+      im[k] = im[k] * E(2);
+    }
+  }
+  E a0[2] = {re[0] + re[13], re[0] - re[13]};
+  E R6[2][7], I6[2][7];
+  for (int j = 1; j <= 6; ++j) {
+    const int a = 2 * j, b = 13 - 2 * j;
+    R6[0][j] = re[a] + re[b];
+    I6[0][j] = im[a] - im[b];
+    R6[1][j] = re[a] - re[b];
+    I6[1][j] = im[a] + im[b];
+  }
+  std::vector<E> x(26);
+  for (int t = 0; t < 2; ++t) {
+    const std::vector<E> z = module13<E>(module26(), a0[t], R6[t], I6[t]);
+    for (int u = 0; u < 13; ++u) x[(13 * t + 2 * u) % 26] = z[u] * s;
+  }
+  return x;
+}
+
+template <class E>
+std::vector<E> steps(int n, const Spectrum& X, E s) {
+  if (n == 26) return steps26<E>(X, s);
+  ADD_FAILURE() << "no written steps for length " << n;
+  return {};
+}
+
+// ---------------------------------------------------------------- tests
+
+class RealInverseRaderFactor : public ::testing::TestWithParam<int> {};
+class RealInverseRaderFactorSteps : public ::testing::TestWithParam<int> {};
+class RealInverseRaderFactorEven : public ::testing::TestWithParam<int> {};
+class RealInverseRaderFactorThird : public ::testing::TestWithParam<int> {};
+
+template <class E>
+void expect_steps(int n, const Spectrum& X, const std::string& what) {
+  qfxtest::expect_inverse_outputs<E>(n, X, what, [&](Packed, E s) { return steps<E>(n, X, s); });
+}
+
+// Random spectra of several magnitudes, and spectra whose sums cancel inside
+// the steps (where a step rounded at another point, or a sign carried into
+// the wrong operation, shows in the last bits), bit for bit against the
+// written steps in every format and with every flag.
+TEST_P(RealInverseRaderFactorSteps, EveryOutputIsItsWrittenStepsBitForBit) {
+  const int n = GetParam();
+  qfxtest::for_random_spectra(n, 2600 + n, [n](const Spectrum& X, const std::string& what) {
+    expect_steps<float>(n, X, what);
+    expect_steps<double>(n, X, what);
+  });
+  qfxtest::for_cancelling_spectra(n, 260 + n, [n](const Spectrum& X, const std::string& what) {
+    expect_steps<float>(n, X, what);
+    expect_steps<double>(n, X, what);
+  });
+}
+
+// The Pack kernels that form a sum in another precision than their CCS and
+// Perm siblings (which agree with each other): the 32f kernel of 46 rounds
+// the middle-bin sum of its odd column, that of 58 the two parts of A[7] of
+// its odd column, which the others sum in double inside their products.
+bool pack_departs(int n, bool f32) { return (n == 46 || n == 58) && f32; }
+
+// The formats are one computation: CCS, Pack and Perm agree bit for bit,
+// but for the Pack kernels that depart, which stay within a few units of
+// the largest output, agree in the outputs that the departing sum does not
+// reach (x[0] and x[N/2]), and do differ on some spectra.
+TEST_P(RealInverseRaderFactor, FormatsAgreeBitForBitButTheNamedVariant) {
+  const int n = GetParam();
+  std::mt19937 rng(31 + n);
+  int departures = 0;
+  auto check = [&](auto zero, const Spectrum& X) {
+    using E = decltype(zero);
+    const bool departs = pack_departs(n, sizeof(E) == 4);
+    for (int32_t flag : qfxtest::kFlags) {
+      const std::vector<E> ccs = run_inverse<E>(Packed::CCS, n, X, flag);
+      const std::vector<E> pack = run_inverse<E>(Packed::Pack, n, X, flag);
+      const std::vector<E> perm = run_inverse<E>(Packed::Perm, n, X, flag);
+      E largest = 0;
+      for (E v : ccs) largest = std::max(largest, std::fabs(v));
+      for (int i = 0; i < n; ++i) {
+        const std::string at = inverse_kernel_name(Packed::CCS, n, sizeof(E) == 4) + " flag " +
+                               std::to_string(flag) + " x[" + std::to_string(i) + "]";
+        EXPECT_TRUE(same_bits(ccs[i], perm[i])) << "CCS and Perm, " << at;
+        if (departs && i != 0 && i != n / 2) {
+          departures += !same_bits(ccs[i], pack[i]);
+          EXPECT_NEAR(ccs[i], pack[i], 4 * std::numeric_limits<E>::epsilon() * largest) << "Pack, " << at;
+        } else {
+          EXPECT_TRUE(same_bits(ccs[i], pack[i])) << "CCS and Pack, " << at;
+        }
+      }
+    }
+  };
+  for (int trial = 0; trial < 40; ++trial) {
+    const Spectrum X =
+        trial % 2 ? random_spectrum(n, rng, std::ldexp(1.0, trial % 7 - 3)) : qfxtest::cancelling_spectrum(n, rng);
+    check(0.0f, X);
+    check(0.0, X);
+  }
+  if (pack_departs(n, true)) {
+    EXPECT_GT(departures, 0) << "the 32f Pack kernel of " << n << " is the CCS one";
+  }
+}
+
+// A spectrum of even bins only is that of a signal of period N/2, one of
+// odd bins only that of a signal with x[n + N/2] = -x[n]. The 2-point stage
+// gives both bit for bit: with the odd bins zero its sums and differences
+// are the same values, with the even bins zero the negatives of each other,
+// and the rows' modules, linear and sign-symmetric, keep that. The 32f
+// kernels of 38 are the exception: their odd row sums five values in double
+// that the even row rounds, so the halves agree only to rounding there, and
+// differ in the last bits on some spectra.
+bool rows_differ(int n, bool f32) { return n == 38 && f32; }
+
+template <class E>
+void expect_half_relations(int n) {
+  const int half = n / 2;
+  const bool differ = rows_differ(n, sizeof(E) == 4);
+  std::mt19937 rng(71 + n);
+  int differences = 0;
+  for (int trial = 0; trial < 10; ++trial) {
+    const Spectrum X = random_spectrum(n, rng);
+    Spectrum even(n), odd(n);
+    for (int k = 0; k <= half; ++k) {
+      Spectrum& to = k % 2 == 0 ? even : odd;
+      to.re[k] = X.re[k];
+      to.im[k] = X.im[k];
+    }
+    for (Packed f : kFormats)
+      for (int32_t flag : qfxtest::kFlags) {
+        const std::string name = inverse_kernel_name(f, n, sizeof(E) == 4) + " flag " + std::to_string(flag);
+        const std::vector<E> e = run_inverse<E>(f, n, even, flag), o = run_inverse<E>(f, n, odd, flag);
+        E largest = 0;
+        for (int i = 0; i < n; ++i) largest = std::max({largest, std::fabs(e[i]), std::fabs(o[i])});
+        for (int i = 0; i < half; ++i) {
+          if (differ) {
+            differences += !same_bits(e[i], e[i + half]) + !same_bits(o[i], -o[i + half]);
+            const E tol = 8 * std::numeric_limits<E>::epsilon() * largest;
+            EXPECT_NEAR(e[i], e[i + half], tol) << name << ": even bins, x[" << i << "] and x[" << i + half << "]";
+            EXPECT_NEAR(o[i], -o[i + half], tol) << name << ": odd bins, x[" << i << "] and x[" << i + half << "]";
+            continue;
+          }
+          EXPECT_TRUE(same_bits(e[i], e[i + half])) << name << ": even bins, x[" << i << "] and x[" << i + half << "]";
+          EXPECT_TRUE(same_bits(o[i], -o[i + half]) || (o[i] == 0 && o[i + half] == 0))
+              << name << ": odd bins, x[" << i << "] and x[" << i + half << "]";
+        }
+      }
+  }
+  if (differ) {
+    EXPECT_GT(differences, 0) << "the rows of " << n << " round alike";
+  }
+}
+
+TEST_P(RealInverseRaderFactorEven, EvenAndOddBinsGiveTheirHalfPeriodsBitForBit) {
+  expect_half_relations<float>(GetParam());
+  expect_half_relations<double>(GetParam());
+}
+
+TEST_P(RealInverseRaderFactor, AgreesWithTheExtendedPrecisionInverse) {
+  qfxtest::expect_inverse_accurate<float>(GetParam(), 5 + GetParam(), 6e-7L);
+  qfxtest::expect_inverse_accurate<double>(GetParam(), 5 + GetParam(), 1e-15L);
+}
+
+// All zeros: +0.0 everywhere; all negative zeros: -0.0 in x[0], +0.0 in the
+// others. Only X[0]: every output is exactly X[0]*s; only X[N/2] (even N):
+// (-1)^n X[N/2]*s exactly. A unit real or imaginary part of one inner bin:
+// 2*s*cos and -2*s*sin of 2*pi*k*n/N to within rounding.
+template <class E>
+void expect_lone_bins(int n) {
+  for (Packed f : kFormats)
+    for (int32_t flag : qfxtest::kFlags) {
+      const E s = inverse_scale<E>(n, flag);
+      const std::string name = inverse_kernel_name(f, n, sizeof(E) == 4) + " flag " + std::to_string(flag);
+      for (E v : run_inverse<E>(f, n, Spectrum(n), flag))
+        EXPECT_TRUE(same_bits(v, E(0))) << name << ": zeros give " << v;
+      Spectrum M(n);
+      for (int k = 0; k <= n / 2; ++k) {
+        M.re[k] = -0.0;
+        if (!real_bin(n, k)) M.im[k] = -0.0;
+      }
+      const std::vector<E> m = run_inverse<E>(f, n, M, flag);
+      for (int i = 0; i < n; ++i)
+        EXPECT_TRUE(same_bits(m[i], i == 0 ? -E(0) : E(0))) << name << ": negative zeros give x[" << i << "] = " << m[i];
+      Spectrum X(n);
+      X.re[0] = 1.0;
+      for (E v : run_inverse<E>(f, n, X, flag)) EXPECT_TRUE(same_bits(v, s)) << name << ": X[0] = 1 gives " << v;
+      if (n % 2 == 0) {
+        Spectrum Y(n);
+        Y.re[n / 2] = 1.0;
+        const std::vector<E> y = run_inverse<E>(f, n, Y, flag);
+        for (int i = 0; i < n; ++i)
+          EXPECT_TRUE(same_bits(y[i], i % 2 ? -s : s)) << name << ": X[N/2] = 1 gives x[" << i << "] = " << y[i];
+      }
+      const long double tol = sizeof(E) == 4 ? 6e-7L : 1e-15L;
+      for (int k = 1; 2 * k < n; ++k)
+        for (int part = 0; part < 2; ++part) {
+          Spectrum Z(n);
+          (part ? Z.im : Z.re)[k] = 1;
+          const std::vector<E> z = run_inverse<E>(f, n, Z, flag);
+          for (int i = 0; i < n; ++i) {
+            const qfxtest::Cx w = qfxtest::root(static_cast<long>(k) * i, n, +1);
+            const long double want = 2 * static_cast<long double>(s) * (part ? -w.imag() : w.real());
+            EXPECT_NEAR(static_cast<double>(z[i]), static_cast<double>(want), static_cast<double>(tol))
+                << name << (part ? ": Im X[" : ": Re X[") << k << "] = 1, x[" << i << "]";
+          }
+        }
+    }
+}
+
+TEST_P(RealInverseRaderFactor, ZerosAndLoneBinsGiveTheirValues) {
+  expect_lone_bins<float>(GetParam());
+  expect_lone_bins<double>(GetParam());
+}
+
+// For a cofactor 3 the bin N/3 alone reaches only the 3-point module of
+// column 0 (every row's module then sees a lone bin 0): Re X[N/3] = 1 gives
+// exactly 2s at n divisible by 3 and -s elsewhere; Im X[N/3] = 1, whose
+// doubling is folded into sqrt(3), gives +0.0 at n divisible by 3 and
+// -+sqrt(3)*s at n = 1, 2 mod 3, sqrt(3) rounded to the element precision.
+template <class E>
+void expect_third_bin(int n) {
+  const int k = n / 3;
+  const E sqrt3 = static_cast<E>(1.7320508075688772);
+  for (Packed f : kFormats)
+    for (int32_t flag : qfxtest::kFlags) {
+      const E s = inverse_scale<E>(n, flag);
+      const std::string name = inverse_kernel_name(f, n, sizeof(E) == 4) + " flag " + std::to_string(flag);
+      Spectrum A(n), B(n);
+      A.re[k] = 1;
+      B.im[k] = 1;
+      const std::vector<E> a = run_inverse<E>(f, n, A, flag), b = run_inverse<E>(f, n, B, flag);
+      for (int i = 0; i < n; ++i) {
+        EXPECT_TRUE(same_bits(a[i], i % 3 == 0 ? E(2) * s : -s)) << name << ": Re X[" << k << "], x[" << i << "] = " << a[i];
+        const E want = i % 3 == 0 ? E(0) : i % 3 == 1 ? -(sqrt3 * s) : sqrt3 * s;
+        EXPECT_TRUE(same_bits(b[i], want)) << name << ": Im X[" << k << "], x[" << i << "] = " << b[i];
+      }
+    }
+}
+
+TEST_P(RealInverseRaderFactorThird, TheThirdBinGivesItsExactValues) {
+  expect_third_bin<float>(GetParam());
+  expect_third_bin<double>(GetParam());
+}
+
+// In place (dst equal to src) every format gives the separate arrays'
+// result; in CCS the elements past the N outputs keep their input values.
+template <class E>
+void expect_in_place(int n) {
+  std::mt19937 rng(17 + n);
+  const Spectrum X = random_spectrum(n, rng);
+  for (Packed f : kFormats) {
+    const std::string name = inverse_kernel_name(f, n, sizeof(E) == 4);
+    const std::vector<E> in = qfxtest::pack_spectrum<E>(f, n, X, E(0.375));
+    const std::vector<E> separate = qfxtest::run_inverse_packed<E>(f, n, in, 4);
+    std::vector<E> shared = in;
+    void* fn = qfxtest::export_address(name);
+    ASSERT_NE(fn, nullptr) << name;
+    ASSERT_EQ(reinterpret_cast<qfxtest::KernelFn>(fn)(shared.data(), shared.data(), 4), QFX_STATUS_OK) << name;
+    for (int i = 0; i < n; ++i) EXPECT_TRUE(same_bits(shared[i], separate[i])) << name << " in place, x[" << i << "]";
+    for (size_t i = n; i < shared.size(); ++i)
+      EXPECT_TRUE(same_bits(shared[i], in[i])) << name << ": element " << i << " past the outputs changed";
+  }
+}
+
+TEST_P(RealInverseRaderFactor, InPlaceGivesTheSameOutputs) {
+  expect_in_place<float>(GetParam());
+  expect_in_place<double>(GetParam());
+}
+
+std::string length_name(const ::testing::TestParamInfo<int>& i) { return "N" + std::to_string(i.param); }
+
+INSTANTIATE_TEST_SUITE_P(Lengths, RealInverseRaderFactor, ::testing::ValuesIn(kLengths), length_name);
+INSTANTIATE_TEST_SUITE_P(Lengths, RealInverseRaderFactorSteps, ::testing::ValuesIn(kStepLengths), length_name);
+INSTANTIATE_TEST_SUITE_P(Lengths, RealInverseRaderFactorEven, ::testing::ValuesIn(kEvenLengths), length_name);
+INSTANTIATE_TEST_SUITE_P(Lengths, RealInverseRaderFactorThird, ::testing::ValuesIn(kThirdLengths), length_name);
+
+}  // namespace
