@@ -1,8 +1,8 @@
 // The Hartley kernels of the prime lengths: the values every length fixes
-// exactly (zeros of either sign, an impulse at x[0]); the 13-point kernels
-// bit for bit against their formulas written out here (operands, order,
-// rounding points and the printed constants), in both precisions and at every
-// flag.
+// exactly (zeros of either sign, an impulse at x[0]); the 13- and 23-point
+// kernels bit for bit against their formulas written out here (operands,
+// order, rounding points and the printed constants), in both precisions and
+// at every flag.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -20,7 +20,7 @@ namespace {
 
 using qfxtest::ScaleFamily;
 
-const int kLengths[] = {13};
+const int kLengths[] = {13, 23};
 
 std::string name_of(int n, bool f32) { return qfxtest::export_name("Hartley", n, f32 ? "32f" : "64f"); }
 
@@ -164,6 +164,117 @@ std::vector<E> formulas13(const std::vector<E>& x) {
 }
 
 
+// cos(2*pi*m/11) and sin(2*pi*m/11) from the magnitudes of the table of
+// length 23, signed.
+double cos11(long m) {
+  static const double c[6] = {1, 0.8412535328311812, 0.41541501300188644, 0.14231483827328514, 0.6548607339452851,
+                              0.9594929736144974};
+  m %= 11;
+  const long t = m <= 5 ? m : 11 - m;
+  return (t == 3 || t == 4 || t == 5) ? -c[t] : c[t];
+}
+double sin11(long m) {
+  static const double s[6] = {0, 0.5406408174555976, 0.9096319953545183, 0.9898214418809327, 0.7557495743542583,
+                              0.28173255684142967};
+  m %= 11;
+  return m <= 5 ? s[m] : -s[11 - m];
+}
+
+// The real-input DFT of length 11 by its pair sums and differences: V0 and
+// Re V[k], Im V[k] (k = 1..5), each part one step with its terms in pair
+// order, Im V[k] the negated sine sum.
+template <class E>
+void forward11(const E* v, E& V0, E* re, E* im) {
+  E s[6], d[6];
+  for (int t = 1; t <= 5; ++t) s[t] = v[t] + v[11 - t], d[t] = v[t] - v[11 - t];
+  V0 = ((((v[0] + s[1]) + s[2]) + s[3]) + s[4]) + s[5];
+  for (int k = 1; k <= 5; ++k) {
+    double c = D(v[0]), sn = 0;
+    for (int t = 1; t <= 5; ++t) c += cos11(t * k) * D(s[t]);
+    sn = sin11(k) * D(d[1]);
+    for (int t = 2; t <= 5; ++t) sn += sin11(t * k) * D(d[t]);
+    re[k] = st<E>(c), im[k] = st<E>(-sn);
+  }
+}
+
+// The real-output evaluation of length 11 from z and the bins (re, im):
+// y(0) = z + the re; X = z + sum cos*re, Y = sum sin*im (each one step);
+// y(m) = X - Y, y(11-m) = X + Y.
+template <class E>
+void inverse11(E z, const E* re, const E* im, E* y) {
+  y[0] = ((((z + re[1]) + re[2]) + re[3]) + re[4]) + re[5];
+  for (int m = 1; m <= 5; ++m) {
+    double X = D(z), Y = sin11(m) * D(im[1]);
+    for (int k = 1; k <= 5; ++k) X += cos11(m * k) * D(re[k]);
+    for (int k = 2; k <= 5; ++k) Y += sin11(m * k) * D(im[k]);
+    const E Xe = st<E>(X), Ye = st<E>(Y);
+    y[m] = Xe - Ye, y[11 - m] = Xe + Ye;
+  }
+}
+
+// Length 23: the cosine half on a (cyclic, through A), the sine half on the
+// sign-alternated f (negacyclic, through F), products with (2/22)*B[k],
+// signs included, both inverses of length 11, and the output pairs of
+// k = 5^-m mod 23. Unscaled.
+template <class E>
+std::vector<E> formulas23(const std::vector<E>& x) {
+  // (2/22)*B[k] for k = 1..10, signed.
+  static const double B[11][2] = {{0, 0},
+                                  {0.06955203016683642, -0.4304011613922187},
+                                  {0.04453017869194607, 0.43370463199482034},
+                                  {0.27718353274096963, 0.33652924658242556},
+                                  {0.37256465572342584, 0.22644695169903334},
+                                  {0.43594373606982356, 0.005975249750696167},
+                                  {0.16641042622004737, 0.4029766924691319},
+                                  {0.17583093692664623, -0.3989562961623703},
+                                  {-0.005134227435360646, -0.43595445213547385},
+                                  {-0.028555549440596593, 0.43504853203320293},
+                                  {0.4300007996022861, -0.07198581089002037}};
+  const double k0 = 1.0 / 22, kn = 0.21799234196875997;
+  E u[12], d[12];
+  for (int j = 1; j <= 11; ++j) u[j] = x[j] + x[23 - j], d[j] = x[j] - x[23 - j];
+  // Rader order of 5 modulo 23, folded to 1..11 (sigma the sign).
+  E a[11], f[11];
+  long t = 1;
+  for (int q = 0; q < 11; ++q, t = t * 5 % 23) {
+    const int r = t <= 11 ? static_cast<int>(t) : static_cast<int>(23 - t);
+    const E e = t <= 11 ? d[r] : -d[r];
+    a[q] = u[r];
+    f[q] = q % 2 ? -e : e;
+  }
+  E A0, RA[6], IA[6], F0, RF[6], IF[6];
+  forward11<E>(a, A0, RA, IA);
+  forward11<E>(f, F0, RF, IF);
+  const E H0 = x[0] + A0, z = st<E>(D(x[0]) - k0 * D(A0));
+  // P[k] = B[2k]*A[k]; Q[k] = i*B[k]*E[k], E[k] = conj F[(11-k)/2].
+  E RP[6], IP[6], RG[6], IG[6];
+  for (int k = 1; k <= 5; ++k) {
+    const double br = B[2 * k][0], bi = B[2 * k][1];
+    RP[k] = st<E>(br * D(RA[k]) - bi * D(IA[k]));
+    IP[k] = st<E>(br * D(IA[k]) + bi * D(RA[k]));
+  }
+  for (int j = 1; j <= 5; ++j) {
+    // G[j] = conj Q[11 - 2j]; Q[k] from E[k] = conj F[j] with k = 11 - 2j.
+    const int k = 11 - 2 * j;
+    const double br = B[k][0], bi = B[k][1];
+    const E re = RF[j], im = -IF[j];
+    const E RQ = st<E>(-(br * D(im) + bi * D(re))), IQ = st<E>(br * D(re) - bi * D(im));
+    RG[j] = RQ, IG[j] = -IQ;
+  }
+  const E Q11 = st<E>(kn * D(F0));
+  E C[11], Sp[11];
+  inverse11<E>(z, RP, IP, C);
+  inverse11<E>(Q11, RG, IG, Sp);
+  std::vector<E> H(23);
+  H[0] = H0;
+  long k = 1;
+  for (int m = 0; m < 11; ++m, k = k * 14 % 23) {  // 14 = 5^-1 mod 23
+    const int lo = static_cast<int>(m % 2 ? 23 - k : k);
+    H[lo] = C[m] + Sp[m], H[23 - lo] = C[m] - Sp[m];
+  }
+  return H;
+}
+
 template <class E>
 void check_formulas(int n, std::vector<E> (*formulas)(const std::vector<E>&)) {
   std::mt19937 gen(1000 + n);
@@ -193,6 +304,11 @@ void check_formulas(int n, std::vector<E> (*formulas)(const std::vector<E>&)) {
 TEST(HartleyPrime13, OutputsBitForBitAgainstTheFormulas) {
   check_formulas<float>(13, formulas13<float>);
   check_formulas<double>(13, formulas13<double>);
+}
+
+TEST(HartleyPrime23, OutputsBitForBitAgainstTheFormulas) {
+  check_formulas<float>(23, formulas23<float>);
+  check_formulas<double>(23, formulas23<double>);
 }
 
 }  // namespace
