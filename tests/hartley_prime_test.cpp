@@ -2,7 +2,9 @@
 // exactly (zeros of either sign, an impulse at x[0]); the 13- and 23-point
 // kernels bit for bit against their formulas written out here (operands,
 // order, rounding points and the printed constants), in both precisions and
-// at every flag.
+// at every flag; and the kernels that take their cosine and sine sums from
+// the real-input Rader module of the prime against the real forward kernel of
+// the same length, whose combined spectrum they must repeat bit for bit.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -20,7 +22,7 @@ namespace {
 
 using qfxtest::ScaleFamily;
 
-const int kLengths[] = {13, 23};
+const int kLengths[] = {13, 17, 23};
 
 std::string name_of(int n, bool f32) { return qfxtest::export_name("Hartley", n, f32 ? "32f" : "64f"); }
 
@@ -310,5 +312,64 @@ TEST(HartleyPrime23, OutputsBitForBitAgainstTheFormulas) {
   check_formulas<float>(23, formulas23<float>);
   check_formulas<double>(23, formulas23<double>);
 }
+
+// ---------------------------------------------------------------- real forward module
+//
+// At flag 8 the kernels that run the real-input Rader module of their prime
+// give H[k] = C[k] + S[k] and H[p-k] = C[k] - S[k] in the element precision
+// with C[k] = Re X[k] and S[k] = -Im X[k] as the real forward kernel of the
+// same length stores them in CCS, bit for bit, except in the bins whose sine
+// sums the Hartley kernel adds in another order.
+struct FromRealForward {
+  int p;
+  std::vector<int> regrouped;  // bins k (1 .. (p-1)/2) whose sine sums differ in order
+};
+
+template <class E>
+void check_from_real_forward(const FromRealForward& c) {
+  const int p = c.p;
+  const std::string fwd = qfxtest::export_name("DFTFwd_RToCCS", p, sizeof(E) == 4 ? "32f" : "64f");
+  void* fn = qfxtest::export_address(fwd);
+  ASSERT_NE(fn, nullptr) << fwd;
+  typedef QfxStatus(QFXSYN_CALL * Fn)(const E*, E*, int32_t);
+  std::mt19937 gen(4000 + p);
+  for (int trial = 0; trial < 24; ++trial) {
+    const std::vector<double> xd = qfxtest::step_trial_input(p, sizeof(E) == 4, gen, trial % 2);
+    const std::vector<E> x(xd.begin(), xd.end());
+    std::vector<E> X(p + 1, E(7));
+    ASSERT_EQ(reinterpret_cast<Fn>(fn)(x.data(), X.data(), 8), QFX_STATUS_OK);
+    const std::vector<E> H = run<E>(p, x, 8);
+    EXPECT_TRUE(qfxtest::same_value(X[0], H[0])) << name_of(p, sizeof(E) == 4) << " H[0]";
+    for (int k = 1; 2 * k < p; ++k) {
+      const E C = X[2 * k], S = -X[2 * k + 1];
+      bool regrouped = false;
+      for (int r : c.regrouped) regrouped = regrouped || r == k;
+      if (regrouped) {
+        // The same terms in another order: the last bits only.
+        const double tol = (sizeof(E) == 4 ? 1e-6 : 2e-15) * (std::fabs(D(C)) + std::fabs(D(S)) + 1);
+        EXPECT_NEAR(D(H[k]), D(E(C + S)), tol) << name_of(p, sizeof(E) == 4) << " H[" << k << "]";
+        EXPECT_NEAR(D(H[p - k]), D(E(C - S)), tol) << name_of(p, sizeof(E) == 4) << " H[" << p - k << "]";
+        continue;
+      }
+      EXPECT_TRUE(qfxtest::same_value(E(C + S), H[k])) << name_of(p, sizeof(E) == 4) << " trial " << trial << " H[" << k << "]";
+      EXPECT_TRUE(qfxtest::same_value(E(C - S), H[p - k]))
+          << name_of(p, sizeof(E) == 4) << " trial " << trial << " H[" << p - k << "]";
+    }
+  }
+}
+
+class HartleyFromRealForward : public ::testing::TestWithParam<FromRealForward> {};
+
+TEST_P(HartleyFromRealForward, RepeatsTheRealForwardSpectrum) {
+  check_from_real_forward<float>(GetParam());
+  check_from_real_forward<double>(GetParam());
+}
+
+const FromRealForward kFromRealForward[] = {
+    {17, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Lengths, HartleyFromRealForward, ::testing::ValuesIn(kFromRealForward),
+                         [](const ::testing::TestParamInfo<FromRealForward>& i) { return std::to_string(i.param.p); });
 
 }  // namespace
