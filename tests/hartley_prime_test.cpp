@@ -22,7 +22,7 @@ namespace {
 
 using qfxtest::ScaleFamily;
 
-const int kLengths[] = {13, 17, 19, 23};
+const int kLengths[] = {13, 17, 19, 23, 29};
 
 std::string name_of(int n, bool f32) { return qfxtest::export_name("Hartley", n, f32 ? "32f" : "64f"); }
 
@@ -368,6 +368,7 @@ TEST_P(HartleyFromRealForward, RepeatsTheRealForwardSpectrum) {
 const FromRealForward kFromRealForward[] = {
     {17, {}},
     {19, {}},
+    {29, {2, 3, 8, 10, 11, 12, 14}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Lengths, HartleyFromRealForward, ::testing::ValuesIn(kFromRealForward),
