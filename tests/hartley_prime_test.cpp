@@ -1,6 +1,6 @@
 // The Hartley kernels of the prime lengths: the values every length fixes
 // exactly (zeros of either sign, an impulse at x[0]); a constant input to the
-// kernels that convolve with the cas sequence (31); the 13- and 23-point
+// kernels that convolve with the cas sequence (31, 43); the 13- and 23-point
 // kernels bit for bit against their formulas written out here (operands,
 // order, rounding points and the printed constants), in both precisions and
 // at every flag; and the kernels that take their cosine and sine sums from
@@ -23,7 +23,7 @@ namespace {
 
 using qfxtest::ScaleFamily;
 
-const int kLengths[] = {13, 17, 19, 23, 29, 31};
+const int kLengths[] = {13, 17, 19, 23, 29, 31, 43};
 
 std::string name_of(int n, bool f32) { return qfxtest::export_name("Hartley", n, f32 ? "32f" : "64f"); }
 
@@ -97,10 +97,12 @@ void check_constant(int n, double bound) {
 
 // A constant input: A[k] is zero but for the zero bin, so H[0] = p exactly
 // and every other output is z = 1 - A[0]/(p-1) = 0 plus the rounding the
-// forward transform leaves in A[k]: none at 31.
+// forward transform leaves in A[k]: none at 31, below 1e-15 at 43.
 TEST(HartleyPrimeCas, ConstantInput) {
   check_constant<float>(31, 0);
   check_constant<double>(31, 0);
+  check_constant<float>(43, 1e-15);
+  check_constant<double>(43, 1e-15);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, HartleyPrime, ::testing::ValuesIn(kLengths),
