@@ -12,7 +12,7 @@
 // their one rounding; all other sums are single. Table: r, co, si, k0, kr1,
 // ki1, ..., kr7, ki7, k8 (each the double nearest to its formula), then the
 // scale values.
-#include "schemes/rader_real_prime.h"
+#include "dft_real_fwd/length_17.h"
 
 #include "gen/constants.h"
 
@@ -125,4 +125,8 @@ KernelSpec length17(Format fmt, Prec p) {
 const RealRecipeRegistrar kRecipes(Family::RealForward, 17, kFile, length17);
 
 }  // namespace
+
+std::vector<RaderRealConstant> rader_winograd_17_r_constants() { return constants(); }
+RaderRealForm rader_winograd_17_r_form() { return form(); }
+
 }  // namespace qfxgen

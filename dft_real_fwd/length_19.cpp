@@ -22,7 +22,7 @@
 // values (1/sqrt(19) one unit below the nearest double). Eleven spectrum
 // values are printed one unit from the double nearest to their formula:
 // R1, I1, I3, R3, R4, I4, I6, I7, R8, I8 below it, I9 above it.
-#include "schemes/rader_real_prime.h"
+#include "dft_real_fwd/length_19.h"
 
 #include "gen/constants.h"
 
@@ -172,4 +172,8 @@ KernelSpec length19(Format fmt, Prec p) {
 const RealRecipeRegistrar kRecipes(Family::RealForward, 19, kFile, length19);
 
 }  // namespace
+
+std::vector<RaderRealConstant> rader_winograd_19_r_constants() { return constants(); }
+RaderRealForm rader_winograd_19_r_form() { return form(); }
+
 }  // namespace qfxgen

@@ -25,7 +25,7 @@
 // double nearest to their formula: |Im beta_1|, |Re beta_2|, |Re beta_4|,
 // |Re beta_7|, |Re beta_8|, |Re beta_10|, |Im beta_12|, |Im beta_13| below
 // it, |Im beta_6| and |Re beta_12| above it.
-#include "schemes/rader_real_prime.h"
+#include "dft_real_fwd/length_29.h"
 
 #include <cctype>
 
@@ -237,4 +237,8 @@ KernelSpec length29(Format fmt, Prec p) {
 const RealRecipeRegistrar kRecipes(Family::RealForward, 29, kFile, length29);
 
 }  // namespace
+
+std::vector<RaderRealConstant> rader_winograd_29_r_constants() { return constants(); }
+RaderRealForm rader_winograd_29_r_form() { return form(); }
+
 }  // namespace qfxgen

@@ -1,12 +1,11 @@
 #include "rader_real_prime.h"
 
-#include <cctype>
 #include <cmath>
 #include <functional>
 #include <map>
 #include <stdexcept>
 
-#include "gen/sums.h"
+#include "schemes/held_formulas.h"
 #include "schemes/rader_winograd.h"
 
 namespace qfxgen {
@@ -63,45 +62,6 @@ void add_rader_real_constants(RealKernel& K, const std::vector<RaderRealConstant
     K.constant(e.name, printed_f64(K.kernel().name + " " + e.name, e.formula, e.printed, e.ulps));
 }
 
-namespace {
-
-std::string trim(std::string t) {
-  while (!t.empty() && t.front() == ' ') t.erase(t.begin());
-  while (!t.empty() && t.back() == ' ') t.pop_back();
-  return t;
-}
-
-bool is_name(const std::string& t) {
-  if (t.empty()) return false;
-  for (char c : t)
-    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_')) return false;
-  return true;
-}
-
-// A formula "c*(u + v)" or "c*(u - v)": a constant times the sum or
-// difference of two values. In single precision the sum is formed in double
-// from the two widened values inside the step of the product and not
-// rounded before it; the product is rounded once. Returns -1 for any other
-// formula.
-int product_of_sum(RealKernel& K, const std::string& formula, const Bindings& b) {
-  const size_t star = formula.find('*');
-  if (star == std::string::npos || formula.back() != ')' || formula.compare(star, 2, "*(") != 0) return -1;
-  const std::string c = trim(formula.substr(0, star));
-  const std::string inner = formula.substr(star + 2, formula.size() - star - 3);
-  if (!K.has_constant(c)) return -1;
-  const size_t op = inner.find_first_of("+-");
-  if (op == std::string::npos) return -1;
-  const std::string u = trim(inner.substr(0, op)), v = trim(inner.substr(op + 1));
-  if (!b.count(u) || !b.count(v))
-    throw std::runtime_error(K.kernel().name + ": '" + formula + "' is no product of a sum of two values");
-  Graph& g = K.graph();
-  const int wu = K.widen(b.at(u)).node, wv = K.widen(b.at(v)).node;
-  const int sum = inner[op] == '+' ? g.add(wu, wv) : g.sub(wu, wv);
-  return K.round(Wide{g.mul(sum, g.constant(c))});
-}
-
-}  // namespace
-
 RealSpectrum rader_real_prime_module(RealKernel& K, const RaderRealForm& f, const std::vector<HeldValue>& x,
                                      bool last, std::set<Slot>* flipped) {
   const RaderRealPrime& P = f.prime;
@@ -110,87 +70,10 @@ RealSpectrum rader_real_prime_module(RealKernel& K, const RaderRealForm& f, cons
   for (const HeldValue& v : x)
     if (v.neg || v.open) throw std::runtime_error(what + "takes rounded values held positive");
 
-  Bindings b;
-  std::map<std::string, HeldValue> held;
-  auto bind = [&](const std::string& name, HeldValue v) {
-    b[name] = v.node;
-    held[name] = v;
-  };
-  for (int n = 0; n < P.p; ++n) bind("x" + std::to_string(n), x[n]);
-  for (int q = 0; q < P.L; ++q) bind("a" + std::to_string(q), x[P.order[q]]);
-
-  // A sum of values that may be held negated, by the sign rule of held_sum:
-  // "-(sum)" is the sum held negated, a leading "-" negates the first term.
-  // A sum with parentheses other than a leading group evaluates as written
-  // (its values held positive).
-  auto evaluate = [&](std::string formula, bool open) -> HeldValue {
-    bool outer = false;
-    if (formula.compare(0, 2, "-(") == 0 && formula.back() == ')') {
-      outer = true;
-      formula = trim(formula.substr(2, formula.size() - 3));
-    }
-    bool lead = false;
-    if (!formula.empty() && formula[0] == '-') {
-      lead = true;
-      formula = trim(formula.substr(1));
-    }
-    HeldValue r;
-    const int ps = open ? -1 : product_of_sum(K, formula, b);
-    if (ps >= 0) {
-      if (lead) throw std::runtime_error(what + "'" + formula + "' takes no sign");
-      r.node = ps;
-    } else {
-      const SumExpr e = parse_sum(formula, [&](const std::string& n) { return K.has_constant(n); });
-      std::vector<SumExpr::Term> flat;
-      std::function<void(const SumExpr&)> take = [&](const SumExpr& g) {
-        for (size_t i = 0; i < g.terms.size(); ++i) {
-          if (g.terms[i].group && i == 0 && flat.empty()) take(*g.terms[i].group);
-          else flat.push_back(g.terms[i]);
-        }
-      };
-      take(e);
-      bool grouped = false;
-      for (const SumExpr::Term& t : flat) grouped = grouped || t.group != nullptr;
-      if (grouped) {
-        if (lead) throw std::runtime_error(what + "'" + formula + "' takes no sign");
-        for (const std::string& n : sum_values(e))
-          if (held.count(n) && held[n].neg) throw std::runtime_error(what + "'" + formula + "' of a negated value");
-        if (open && !sum_constants(e).empty()) {
-          r.node = K.open(formula, b).node;
-          r.open = true;
-        } else {
-          r.node = K.value(formula, b);
-        }
-      } else {
-        std::vector<SumTerm> terms;
-        for (size_t i = 0; i < flat.size(); ++i) {
-          const SumExpr::Term& t = flat[i];
-          auto it = held.find(t.name);
-          if (it == held.end()) throw std::runtime_error(what + "'" + formula + "' has no value " + t.name);
-          const int sign = (i == 0 && lead) ? -t.sign : t.sign;
-          terms.push_back(t.constant.empty() ? term(it->second, sign) : term(t.constant, it->second, sign));
-        }
-        r = held_sum(K, terms, open);
-      }
-    }
-    if (outer) r = negated(r);
-    return r;
-  };
-
-  for (const std::string& line : f.values) {
-    const size_t eq = line.find('=');
-    if (eq == std::string::npos) throw std::runtime_error(what + "'" + line + "' names no value");
-    const std::string name = trim(line.substr(0, eq)), formula = trim(line.substr(eq + 1));
-    if (!is_name(name) || K.has_constant(name) || b.count(name))
-      throw std::runtime_error(what + "'" + name + "' is no new value name");
-    HeldValue v = evaluate(formula, false);
-    // A value that is another one (or its negation) under a new name gets no
-    // label of its own.
-    std::string bare = formula;
-    if (bare.compare(0, 2, "-(") == 0 && bare.back() == ')') bare = trim(bare.substr(2, bare.size() - 3));
-    if (!is_name(bare)) K.label(v.node, name);
-    bind(name, v);
-  }
+  HeldFormulas v(K, what);
+  for (int n = 0; n < P.p; ++n) v.bind("x" + std::to_string(n), x[n]);
+  for (int q = 0; q < P.L; ++q) v.bind("a" + std::to_string(q), x[P.order[q]]);
+  for (const std::string& line : f.values) v.define(line);
 
   const int half = (P.p - 1) / 2;
   RealSpectrum z(half + 1);
@@ -200,7 +83,7 @@ RealSpectrum rader_real_prime_module(RealKernel& K, const RaderRealForm& f, cons
     HeldValue& h = o.slot.kind == Slot::Re ? z[o.slot.k].re : z[o.slot.k].im;
     if (!absent(h)) throw std::runtime_error(what + o.slot.text() + " given twice");
     const OutputText t = parse_output(o.text);
-    h = evaluate(t.sum, last);
+    h = v.evaluate(t.sum, last);
     if (t.negated && h.neg) {
       // 0 - s*v of a value held negated: (+0.0) + s*(its node).
       if (!flipped) throw std::runtime_error(what + o.slot.text() + ": 0 - s*v of a negated value");
