@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <memory>
 #include <stdexcept>
 
 #include "schemes/good_thomas_real.h"
@@ -59,6 +60,15 @@ KernelSpec rader_factor_real_kernel(const RaderFactorReal& k, Format fmt, Prec p
     form.n1 = 2, form.n2 = k.p;
     form.first = butterflies_2_r();
     form.second_real = k.rader;
+    if (k.rader_difference) {
+      // GoodThomas_R runs its second stage on the columns in order: the sum
+      // column first, then the difference column.
+      auto columns = std::make_shared<int>(0);
+      form.second_real = [columns, sum = k.rader, difference = k.rader_difference](
+                             RealKernel& K, const std::vector<HeldValue>& x, int root, bool last) {
+        return (*columns)++ == 0 ? sum(K, x, root, last) : difference(K, x, root, last);
+      };
+    }
   }
   form.groups = k.groups;
   run_real_forward(K, good_thomas_real_module(form), imag_slots(k.negated));

@@ -47,6 +47,9 @@ struct RaderFactorReal {
   // The Rader module with its rotated root; with the prime first also the
   // q-point modules of the real column and of the complex columns.
   RealModule rader;
+  // With the factor 2 first: the module on the difference column where it
+  // differs from the one on the sum column; optional.
+  RealModule rader_difference;
   RealModule column_real;
   ComplexModule column_complex;
   // Names of the module instances in the printed code, optional.

@@ -78,25 +78,67 @@ bool is_name(const std::string& t) {
   return true;
 }
 
-// A formula "c*(u + v)" or "c*(u - v)": a constant times the sum or
-// difference of two values. In single precision the sum is formed in double
-// from the two widened values inside the step of the product and not
-// rounded before it; the product is rounded once. Returns -1 for any other
-// formula.
-int product_of_sum(RealKernel& K, const std::string& formula, const Bindings& b) {
+// A formula "c*(u + v)", "c*(u - v)" or "c*(u + v - w ...)": a constant
+// times the sum of values taken left to right, each by the sign rule of
+// held_sum (a value held negated enters with the other operation). In single
+// precision the sum is formed in double from the widened values inside the
+// step of the product and not rounded before it; the product is rounded
+// once; *neg tells whether the sum, and so the product, is held negated.
+// Returns -1 for any other formula.
+int product_of_sum(RealKernel& K, const std::string& formula, const Bindings& b,
+                   const std::map<std::string, HeldValue>& held, bool* neg) {
   const size_t star = formula.find('*');
   if (star == std::string::npos || formula.back() != ')' || formula.compare(star, 2, "*(") != 0) return -1;
   const std::string c = trim(formula.substr(0, star));
   const std::string inner = formula.substr(star + 2, formula.size() - star - 3);
   if (!K.has_constant(c)) return -1;
-  const size_t op = inner.find_first_of("+-");
-  if (op == std::string::npos) return -1;
-  const std::string u = trim(inner.substr(0, op)), v = trim(inner.substr(op + 1));
-  if (!b.count(u) || !b.count(v))
-    throw std::runtime_error(K.kernel().name + ": '" + formula + "' is no product of a sum of two values");
+  if (inner.find_first_of("+-") == std::string::npos) return -1;
+  // The terms with their written signs.
+  std::vector<std::pair<int, std::string>> terms;
+  int sign = +1;
+  std::string name;
+  auto flush = [&]() {
+    const std::string n = trim(name);
+    if (n.empty()) throw std::runtime_error(K.kernel().name + ": '" + formula + "' is no product of a sum");
+    terms.push_back({sign, n});
+    name.clear();
+  };
+  for (size_t i = 0; i < inner.size(); ++i) {
+    const char ch = inner[i];
+    if ((ch == '+' || ch == '-') && !(trim(name).empty() && terms.empty())) {
+      flush();
+      sign = ch == '+' ? +1 : -1;
+    } else if (ch == '-') {
+      sign = -1;
+    } else {
+      name += ch;
+    }
+  }
+  flush();
+  if (terms.size() < 2) return -1;
   Graph& g = K.graph();
-  const int wu = K.widen(b.at(u)).node, wv = K.widen(b.at(v)).node;
-  const int sum = inner[op] == '+' ? g.add(wu, wv) : g.sub(wu, wv);
+  int sum = -1, held_sign = 0;
+  for (const auto& t : terms) {
+    auto it = held.find(t.second);
+    if (!b.count(t.second) || it == held.end())
+      throw std::runtime_error(K.kernel().name + ": '" + formula + "' is no product of a sum of values");
+    const int effective = it->second.neg ? -t.first : t.first;
+    const int w = K.widen(b.at(t.second)).node;
+    if (sum < 0) {
+      sum = w;
+      held_sign = effective;
+    } else if (effective == held_sign) {
+      sum = g.add(sum, w);
+    } else if (held_sign > 0) {
+      sum = g.sub(sum, w);
+    } else {
+      // A negative sum so far and a positive term: the difference is taken
+      // the positive way round.
+      sum = g.sub(w, sum);
+      held_sign = +1;
+    }
+  }
+  *neg = held_sign < 0;
   return K.round(Wide{g.mul(sum, g.constant(c))});
 }
 
@@ -135,10 +177,12 @@ RealSpectrum rader_real_prime_module(RealKernel& K, const RaderRealForm& f, cons
       formula = trim(formula.substr(1));
     }
     HeldValue r;
-    const int ps = open ? -1 : product_of_sum(K, formula, b);
+    bool ps_neg = false;
+    const int ps = open ? -1 : product_of_sum(K, formula, b, held, &ps_neg);
     if (ps >= 0) {
       if (lead) throw std::runtime_error(what + "'" + formula + "' takes no sign");
       r.node = ps;
+      r.neg = ps_neg;
     } else {
       const SumExpr e = parse_sum(formula, [&](const std::string& n) { return K.has_constant(n); });
       std::vector<SumExpr::Term> flat;

@@ -367,6 +367,7 @@ const Length kLengths[] = {
     {26, expect26<float>, expect26<double>},
     {34, nullptr, nullptr},
     {39, expect39<float>, expect39<double>},
+    {46, nullptr, nullptr},
     {51, nullptr, nullptr},
     {52, expect52<float>, expect52<double>},
 };
@@ -424,11 +425,15 @@ TEST(RealForwardRaderFactor, ZerosImpulsesAndConstants) {
           EXPECT_TRUE(same_bits(s, X[2 * k])) << what << " impulse Re X[" << k << "]";
           EXPECT_TRUE(same_bits(0.0, X[2 * k + 1])) << what << " impulse Im X[" << k << "]";
         }
-        // All ones: N*s in Re X[0] and +0.0 elsewhere.
+        // All ones: N*s in Re X[0] and +0.0 elsewhere, except where the
+        // module on the sum column leaves residues (ConstantResidues).
         X = run(Fmt::CCS, n, f32, std::vector<double>(n, 1.0), flag);
         const double dc = f32 ? static_cast<double>(static_cast<float>(n) * static_cast<float>(s)) : n * s;
         EXPECT_TRUE(same_bits(dc, X[0])) << what << " ones Re X[0] = " << X[0];
-        for (size_t i = 1; i < X.size(); ++i) EXPECT_TRUE(same_bits(0.0, X[i])) << what << " ones element " << i;
+        for (size_t i = 1; i < X.size(); ++i) {
+          if (n == 46 && i % 4 == 0) continue;  // Re X[2m], m = 1..11
+          EXPECT_TRUE(same_bits(0.0, X[i])) << what << " ones element " << i;
+        }
       }
     }
   }
@@ -441,7 +446,7 @@ TEST(RealForwardRaderFactor, QuarterTurnsAndAlternatingInput) {
   struct Impulse {
     int n, at, quarter;  // x[at] = 1: X[k] = s*(-i)^(quarter*k)
   };
-  const Impulse impulses[] = {{26, 13, 2}, {34, 17, 2}, {52, 13, 1}, {52, 39, 3}};
+  const Impulse impulses[] = {{26, 13, 2}, {34, 17, 2}, {46, 23, 2}, {52, 13, 1}, {52, 39, 3}};
   for (const Impulse& c : impulses) {
     for (bool f32 : {true, false}) {
       for (int32_t flag : kFlags) {
@@ -500,7 +505,7 @@ TEST(RealForwardRaderFactor, ConstantInputs) {
     double f64;
     float f32;
   };
-  for (const Dc& d : {Dc{39, 6.244997998398398, 6.2449975f},
+  for (const Dc& d : {Dc{39, 6.244997998398398, 6.2449975f}, Dc{46, 6.782329983125268, 6.78233f},
                       Dc{52, 7.211102550927979, 7.2111025f}}) {
     EXPECT_TRUE(same_bits(d.f64, run(Fmt::CCS, d.n, false, std::vector<double>(d.n, 1.0), 4)[0])) << d.n;
     EXPECT_TRUE(same_bits(static_cast<double>(d.f32), run(Fmt::CCS, d.n, true, std::vector<double>(d.n, 1.0), 4)[0]))
@@ -560,6 +565,49 @@ TEST(RealForwardRaderFactor, NanReachesTheValuesOfItsElement) {
           }
         }
       }
+    }
+  }
+}
+
+// Length 46: the 23-point module leaves rounding residues for a constant
+// column. All ones: 46 in Re X[0], residues in the real parts of the even
+// bins 2 to 22 (the sum column), +0.0 elsewhere; the alternating input:
+// 46 in Re X[23], residues in the real parts of the odd bins 1 to 21 (the
+// difference column), +0.0 elsewhere. An impulse x[1] gives s and -s
+// exactly in Re X[0] and Re X[23].
+TEST(RealForwardRaderFactor, ConstantResidues) {
+  const int n = 46;
+  for (bool f32 : {true, false}) {
+    const std::string what = f32 ? "46 32f" : "46 64f";
+    std::vector<double> alt(n);
+    for (int i = 0; i < n; ++i) alt[i] = i % 2 ? -1.0 : 1.0;
+    struct Input {
+      std::vector<double> x;
+      int parity;  // the bins holding residues: k % 2 == parity
+    };
+    for (const Input& in : {Input{std::vector<double>(n, 1.0), 0}, Input{alt, 1}}) {
+      const std::vector<double> X = run(Fmt::CCS, n, f32, in.x, 2);
+      const int full = in.parity == 0 ? 0 : n / 2;
+      for (int k = 0; k <= n / 2; ++k) {
+        const double re = X[2 * k];
+        if (k == full) {
+          EXPECT_TRUE(same_bits(46.0, re)) << what << " parity " << in.parity << " Re X[" << k << "]";
+        } else if (k % 2 == in.parity) {
+          EXPECT_TRUE(std::fabs(re) >= 8e-18 && std::fabs(re) <= 7.4e-16)
+              << what << " parity " << in.parity << " residue Re X[" << k << "] = " << re;
+        } else {
+          EXPECT_TRUE(same_bits(0.0, re)) << what << " parity " << in.parity << " Re X[" << k << "]";
+        }
+        EXPECT_TRUE(same_bits(0.0, X[2 * k + 1])) << what << " parity " << in.parity << " Im X[" << k << "]";
+      }
+    }
+    for (int32_t flag : kFlags) {
+      const double s = f32 ? scale<float>(n, flag) : scale<double>(n, flag);
+      std::vector<double> x(n, 0.0);
+      x[1] = 1.0;
+      const std::vector<double> X = run(Fmt::CCS, n, f32, x, flag);
+      EXPECT_TRUE(same_bits(s, X[0])) << what << " flag " << flag << " x[1] Re X[0]";
+      EXPECT_TRUE(same_bits(-s, X[n])) << what << " flag " << flag << " x[1] Re X[23]";
     }
   }
 }
