@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "schemes/rader_real_prime.h"
+#include "schemes/rader_winograd_17_real.h"
 
 namespace qfxgen {
 
 // The transform constants of the real forward kernel of length 17, in its
-// table order, and the module's form (its values and its outputs).
+// table order; the module's form is rader_winograd_17_r_form()
+// (schemes/rader_winograd_17_real.h).
 std::vector<RaderRealConstant> rader_winograd_17_r_constants();
-RaderRealForm rader_winograd_17_r_form();
 
 }  // namespace qfxgen
 

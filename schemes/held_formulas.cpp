@@ -24,40 +24,67 @@ bool is_name(const std::string& t) {
   return true;
 }
 
-// A formula "c*(u + v)" or "c*(u - v)": a constant times the sum or
-// difference of two values. In single precision the sum is formed in double
-// from the two widened values inside the step of the product and not
-// rounded before it; the product is rounded once. The two values are taken
-// with their held signs by the rule of held_sum (a sum of two negated values
-// is held negated; a difference of a negated and a positive value is taken
-// the positive way round). Returns a value without a node for any other
-// formula.
+// A formula "c*(u + v)", "c*(u - v)" or "c*(u + v - w ...)": a constant
+// times the sum of values taken left to right, each with its held sign by
+// the rule of held_sum (a value held negated enters with the other
+// operation). In single precision the sum is formed in double from the
+// widened values inside the step of the product and not rounded before it;
+// the product is rounded once, and held negated where the sum is. Returns a
+// value without a node for any other formula.
 HeldValue product_of_sum(RealKernel& K, const std::string& formula, const std::map<std::string, HeldValue>& b) {
   const size_t star = formula.find('*');
   if (star == std::string::npos || formula.back() != ')' || formula.compare(star, 2, "*(") != 0) return {};
   const std::string c = trim(formula.substr(0, star));
   const std::string inner = formula.substr(star + 2, formula.size() - star - 3);
   if (!K.has_constant(c)) return {};
-  const size_t op = inner.find_first_of("+-");
-  if (op == std::string::npos) return {};
-  const std::string u = trim(inner.substr(0, op)), v = trim(inner.substr(op + 1));
-  if (!b.count(u) || !b.count(v))
-    throw std::runtime_error(K.kernel().name + ": '" + formula + "' is no product of a sum of two values");
-  HeldValue hu = b.at(u), hv = b.at(v);
-  if (inner[op] == '-') hv = negated(hv);
-  // Effective signs: equal, a sum of the nodes held with that sign; else the
-  // negative node subtracted from the positive one.
-  Graph& g = K.graph();
-  HeldValue r;
-  int sum;
-  if (hu.neg == hv.neg) {
-    sum = g.add(K.widen(hu.node).node, K.widen(hv.node).node);
-    r.neg = hu.neg;
-  } else {
-    const HeldValue& pos = hu.neg ? hv : hu;
-    const HeldValue& neg = hu.neg ? hu : hv;
-    sum = g.sub(K.widen(pos.node).node, K.widen(neg.node).node);
+  if (inner.find_first_of("+-") == std::string::npos) return {};
+  // The terms with their written signs.
+  std::vector<std::pair<int, std::string>> terms;
+  int sign = +1;
+  std::string name;
+  auto flush = [&]() {
+    const std::string n = trim(name);
+    if (n.empty()) throw std::runtime_error(K.kernel().name + ": '" + formula + "' is no product of a sum");
+    terms.push_back({sign, n});
+    name.clear();
+  };
+  for (size_t i = 0; i < inner.size(); ++i) {
+    const char ch = inner[i];
+    if ((ch == '+' || ch == '-') && !(trim(name).empty() && terms.empty())) {
+      flush();
+      sign = ch == '+' ? +1 : -1;
+    } else if (ch == '-') {
+      sign = -1;
+    } else {
+      name += ch;
+    }
   }
+  flush();
+  if (terms.size() < 2) return {};
+  // Effective signs, left to right: a term of the sign held so far is added;
+  // one of the other sign is subtracted from a positive sum, or a negative
+  // sum is subtracted from it (the difference taken the positive way round).
+  Graph& g = K.graph();
+  int sum = -1, held_sign = 0;
+  for (const auto& t : terms) {
+    auto it = b.find(t.second);
+    if (it == b.end()) throw std::runtime_error(K.kernel().name + ": '" + formula + "' is no product of a sum of values");
+    const int effective = it->second.neg ? -t.first : t.first;
+    const int w = K.widen(it->second.node).node;
+    if (sum < 0) {
+      sum = w;
+      held_sign = effective;
+    } else if (effective == held_sign) {
+      sum = g.add(sum, w);
+    } else if (held_sign > 0) {
+      sum = g.sub(sum, w);
+    } else {
+      sum = g.sub(w, sum);
+      held_sign = +1;
+    }
+  }
+  HeldValue r;
+  r.neg = held_sign < 0;
   r.node = K.round(Wide{g.mul(sum, g.constant(c))});
   return r;
 }

@@ -1,0 +1,615 @@
+// The real forward DFT kernels of the lengths with one Rader prime factor
+// (GoodThomas_R over the prime's RaderWinograd_p_R module with a rotated
+// root and a small second factor): every stored value bit for bit against
+// the kernels' written steps evaluated here independently (the module's
+// operands and associations with the rotated multipliers, the second
+// stage, the values formed in double in single precision, the sign forms
+// s*v and 0 - s*v), in both precisions, every flag and format; and the
+// values the transform fixes (zeros of either sign, impulses, constants,
+// the inputs a NaN reaches). Accuracy against the reference, the contract
+// and the interpreter bit test run over every export in their own suites.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "bits.h"
+#include "exports.h"
+#include "held_values.h"
+#include "packed.h"
+#include "qfxsyn.h"
+#include "real_steps.h"
+#include "scale.h"
+
+namespace {
+
+using qfxtest::same_bits;
+using Fmt = qfxtest::Packed;
+const Fmt kFormats[] = {Fmt::CCS, Fmt::Pack, Fmt::Perm};
+const int32_t kFlags[] = {1, 2, 4, 8};
+
+typedef QfxStatus(QFXSYN_CALL* Fn32)(const Qfx32f*, Qfx32f*, int32_t);
+typedef QfxStatus(QFXSYN_CALL* Fn64)(const Qfx64f*, Qfx64f*, int32_t);
+
+// Runs a kernel on values exact in its precision; returns the half spectrum
+// in CCS order (its two zeros included as the kernel wrote them, NaN where
+// the format holds no element).
+std::vector<double> run(Fmt f, int n, bool f32, const std::vector<double>& x, int32_t flag) {
+  const std::string name = qfxtest::export_name(qfxtest::forward_family(f), n, f32 ? "32f" : "64f");
+  void* fn = qfxtest::export_address(name);
+  std::vector<double> ccs(2 * (n / 2) + 2, std::numeric_limits<double>::quiet_NaN());
+  EXPECT_NE(fn, nullptr) << name;
+  if (!fn) return ccs;
+  const int size = qfxtest::packed_scalars(f, n);
+  std::vector<double> raw;
+  if (f32) {
+    std::vector<float> in(x.begin(), x.end()), out(size, 7.0f);
+    EXPECT_EQ(reinterpret_cast<Fn32>(fn)(in.data(), out.data(), flag), QFX_STATUS_OK) << name;
+    raw.assign(out.begin(), out.end());
+  } else {
+    std::vector<double> out(size, 7.0);
+    EXPECT_EQ(reinterpret_cast<Fn64>(fn)(x.data(), out.data(), flag), QFX_STATUS_OK) << name;
+    raw = out;
+  }
+  for (int k = 0; k <= n / 2; ++k) {
+    const qfxtest::Slots s = qfxtest::packed_slots(f, n, k);
+    if (s.re >= 0) ccs[2 * k] = raw[s.re];
+    if (s.im >= 0) ccs[2 * k + 1] = raw[s.im];
+  }
+  return ccs;
+}
+
+template <class E>
+E scale(int n, int32_t flag) {
+  return qfxtest::stored_scale<E>(qfxtest::ScaleFamily::Forward, flag, n);
+}
+
+// A value formed in double from the element values widened (a product
+// step), rounded once to the element precision.
+template <class E>
+E step(double v) {
+  return static_cast<E>(v);
+}
+template <class E>
+double D(E v) {
+  return static_cast<double>(v);
+}
+
+// A complex module output as the stage after it receives it.
+template <class E>
+struct Cx {
+  E re, im;
+};
+
+// ---------------------------------------------------------------- RaderWinograd_13_R, root w13^2
+
+namespace t26 {
+const double c0 = 0.5, c1 = 0.8660254037844386, c2 = 0.08333333333333333, c3 = 0.28694259545128514,
+             c4 = 0.5279915321544382, c5 = 0.5242266395265821, c6 = 0.29376443202296976, c7 = 0.5751407294740031,
+             c8 = 0.1741386011521359, c9 = 0.42763404682657274, c10 = 0.42218506973345193,
+             c11 = 0.5316276774946329, c12 = 0.28014839573478495, c13 = 0.3004626062886657,
+             c14 = 0.4330127018922193, c15 = 0.7499999999999999;
+}  // namespace t26
+
+// The 13-point module with the root w13^2 on a[0..12]: A[0] in y0, A[m] in
+// (re[m], im[m]) for m = 1..5, Re A[6] in re[6] and n = -Im A[6] in im[6].
+template <class E>
+struct Module13 {
+  E y0;
+  E re[7], im[7];
+};
+template <class E>
+Module13<E> rader13_root2(const E* a) {
+  using namespace t26;
+  const int lead[4] = {1, 8, 12, 5}, first[4] = {3, 11, 10, 2}, second[4] = {9, 7, 4, 6};
+  E S[4], Dv[4], Ev[4];
+  for (int t = 0; t < 4; ++t) {
+    const E u0 = a[lead[t]], u1 = a[first[t]], u2 = a[second[t]];
+    const E sg = u1 + u2;
+    S[t] = u0 + sg;
+    Dv[t] = step<E>(D(u0) - c0 * D(sg));
+    Ev[t] = step<E>(c1 * D(E(u1 - u2)));
+  }
+  const E S02 = S[0] + S[2], S13 = S[1] + S[3];
+  const E A0 = S02 + S13, A6 = S02 - S13, P = S[0] - S[2], Q = S[1] - S[3];
+  const E D02 = Dv[0] + Dv[2], D13 = Dv[1] + Dv[3], F1 = D02 + D13, F2 = D02 - D13;
+  const E E02 = Ev[0] + Ev[2], E13 = Ev[1] + Ev[3], G1 = E02 + E13, G2 = E13 - E02;
+  const E D0m2 = Dv[0] - Dv[2], E3m1 = Ev[3] - Ev[1], H1 = D0m2 + E3m1, H2 = D0m2 - E3m1;
+  const E E2m0 = Ev[2] - Ev[0], D1m3 = Dv[1] - Dv[3], K1 = E2m0 - D1m3, K2 = E2m0 + D1m3;
+  Module13<E> r;
+  r.y0 = a[0] + A0;
+  const E Z = step<E>(D(a[0]) - c2 * D(A0)), R6 = step<E>(c13 * D(A6));
+  const E p1 = step<E>(c3 * D(H1) + c4 * D(K1)), q1 = step<E>(c3 * D(K1) - c4 * D(H1));
+  const E p2 = step<E>(c5 * D(F2) - c6 * D(G2)), q2 = step<E>(c6 * D(F2) + c5 * D(G2));
+  const E p3 = step<E>(c7 * D(Q) - c8 * D(P)), q3 = step<E>(c7 * D(P) + c8 * D(Q));
+  const E p4 = step<E>(c9 * D(F1) - c10 * D(G1)), q4 = step<E>(c10 * D(F1) + c9 * D(G1));
+  const E p5 = step<E>(c12 * D(H2) - c11 * D(K2)), q5 = step<E>(c11 * D(H2) + c12 * D(K2));
+  const E Zp = Z + R6, Zm = Z - R6, M1 = p2 + p4, M2 = p4 - p2;
+  const E W = step<E>(D(Zm) - c0 * D(M1)), T1 = step<E>(c1 * D(E(q2 - q4)));
+  const E V = step<E>(D(Zp) - c0 * D(M2)), T2 = step<E>(c1 * D(E(q2 + q4)));
+  r.re[1] = Zm + M1, r.re[2] = V - T2, r.re[3] = W + T1, r.re[4] = W - T1, r.re[5] = Zp + M2, r.re[6] = V + T2;
+  const E N1 = q1 + p5, N2 = q1 - p5, N3 = p1 + q5, T3 = step<E>(c1 * D(E(q5 - p1)));
+  const E L = step<E>(c1 * D(N2) - c0 * D(N3)), O = step<E>(D(q3) + c0 * D(N1));
+  const E R = step<E>(D(p3) + c0 * D(L)), U = step<E>(c14 * D(N2) + c15 * D(N3));
+  r.im[1] = N1 - q3, r.im[2] = L - p3, r.im[3] = T3 - O, r.im[4] = O + T3, r.im[5] = U - R, r.im[6] = R + U;
+  return r;
+}
+
+// Length 26: the expected CCS half spectrum (28 values, +0.0 at 1 and 27).
+template <class E>
+std::vector<E> expect26(const std::vector<E>& x, E s) {
+  E a0[13], a1[13];
+  for (int j = 0; j < 13; ++j) a0[j] = x[2 * j], a1[j] = x[(2 * j + 13) % 26];
+  const Module13<E> A = rader13_root2(a0), B = rader13_root2(a1);
+  std::vector<E> X(28, E(0));
+  auto pos = [&](int k, E re, E im) { X[2 * k] = re * s, X[2 * k + 1] = im * s; };
+  auto neg = [&](int k, E re, E im) { X[2 * k] = re * s, X[2 * k + 1] = E(0) - im * s; };
+  X[0] = (A.y0 + B.y0) * s;
+  X[26] = (A.y0 - B.y0) * s;
+  for (int m = 1; m <= 5; ++m) {
+    pos(2 * m, A.re[m] + B.re[m], A.im[m] + B.im[m]);
+    neg(13 - 2 * m, A.re[m] - B.re[m], A.im[m] - B.im[m]);
+  }
+  neg(12, A.re[6] + B.re[6], A.im[6] + B.im[6]);
+  neg(1, A.re[6] - B.re[6], B.im[6] - A.im[6]);
+  return X;
+}
+
+// ---------------------------------------------------------------- RaderWinograd_13_R, rotated roots
+
+using qfxtest::held_sum;
+using qfxtest::ht;
+template <class E>
+using H = qfxtest::Held<E>;
+
+// The multipliers of a 13-point module with a rotated root as a table
+// prints them: magnitudes, and the sign of each part of the spectrum B_r
+// (B_r[0] = -1 always).
+struct Rotated13 {
+  double kr[6], ki[6], k6;
+  int sr[7], si[7];
+  bool reversed[7];  // Im A[m] delivered reversed
+};
+
+// The plain module's operations (folds over the cosets of {1, 3, 9}, the
+// 4-point stage, the products, the inverse 3-point and 4-point steps) with
+// each plain spectrum part replaced by the signed rotated one, the signs
+// carried by the sums. Outputs A[0] (re only) and A[1..6] as held values.
+template <class E>
+std::vector<Cx<H<E>>> rader13_rotated(const E* a, const Rotated13& B) {
+  const double half = 0.5, c3 = 0.8660254037844386, k0 = 0.08333333333333333, h = 0.4330127018922193,
+               t = 0.7499999999999999;
+  auto v = [](E x) { return H<E>{x, false}; };
+  auto plus = [](H<E> x, H<E> y) { return held_sum<E>({ht(x), ht(y)}); };
+  auto minus = [](H<E> x, H<E> y) { return held_sum<E>({ht(x), ht(y, -1)}); };
+  // c1*x*e1 + c2*y*e2 with the signed parts (magnitude, sign).
+  auto pair = [](double c1, int s1, H<E> x, double c2, int s2, H<E> y) {
+    return held_sum<E>({ht(c1, x, s1), ht(c2, y, s2)});
+  };
+  const int reps[4] = {1, 8, 12, 5};
+  H<E> S[4], R[4], I[4];
+  for (int j = 0; j < 4; ++j) {
+    const int c = reps[j];
+    const H<E> p = plus(v(a[3 * c % 13]), v(a[9 * c % 13])), m = minus(v(a[3 * c % 13]), v(a[9 * c % 13]));
+    S[j] = plus(v(a[c]), p);
+    R[j] = held_sum<E>({ht(v(a[c])), ht(half, p, -1)});
+    I[j] = held_sum<E>({ht(c3, m)});
+  }
+  const H<E> S02 = plus(S[0], S[2]), S13 = plus(S[1], S[3]), R02 = plus(R[0], R[2]), R13 = plus(R[1], R[3]);
+  const H<E> I02 = plus(I[0], I[2]), I13 = plus(I[1], I[3]), R0m2 = minus(R[0], R[2]), I3m1 = minus(I[3], I[1]);
+  const H<E> I2m0 = minus(I[2], I[0]), R1m3 = minus(R[1], R[3]);
+  const H<E> T0 = plus(S02, S13), T6 = minus(S02, S13), P = minus(S[0], S[2]), Q = minus(S[1], S[3]);
+  const H<E> U0 = plus(R02, R13), V0 = plus(I02, I13), U2 = minus(R02, R13), V2 = minus(I13, I02);
+  const H<E> E1 = plus(R0m2, I3m1), F1 = minus(I2m0, R1m3), E7 = minus(R0m2, I3m1), F7 = plus(I2m0, R1m3);
+  const H<E> x0 = v(a[0]);
+  const H<E> Z0 = held_sum<E>({ht(x0), ht(k0, T0, -1)}), Z6 = held_sum<E>({ht(B.k6, T6, B.sr[6])});
+  const double* kr = B.kr;
+  const double* ki = B.ki;
+  const H<E> g1r = pair(kr[1], B.sr[1], E1, ki[1], -B.si[1], F1), g1i = pair(kr[1], B.sr[1], F1, ki[1], B.si[1], E1);
+  const H<E> g10r = pair(kr[2], B.sr[2], U2, ki[2], B.si[2], V2), g10i = pair(ki[2], B.si[2], U2, kr[2], -B.sr[2], V2);
+  const H<E> g9r = pair(kr[3], B.sr[3], P, ki[3], -B.si[3], Q), g9i = pair(kr[3], B.sr[3], Q, ki[3], B.si[3], P);
+  const H<E> g4r = pair(kr[4], B.sr[4], U0, ki[4], B.si[4], V0), g4i = pair(ki[4], B.si[4], U0, kr[4], -B.sr[4], V0);
+  const H<E> g7r = pair(ki[5], B.si[5], F7, kr[5], B.sr[5], E7), g7i = pair(ki[5], B.si[5], E7, kr[5], -B.sr[5], F7);
+  const H<E> Zp = plus(Z0, Z6), Zm = minus(Z0, Z6), G = plus(g10r, g4r), Hh = minus(g4r, g10r);
+  const H<E> L1 = held_sum<E>({ht(Zp), ht(half, G, -1)}), M1 = held_sum<E>({ht(c3, minus(g4i, g10i))});
+  const H<E> L2 = held_sum<E>({ht(Zm), ht(half, Hh, -1)}), M2 = held_sum<E>({ht(c3, plus(g10i, g4i))});
+  const H<E> J = plus(g1i, g7i), W = plus(g1r, g7r), Dd = minus(g1i, g7i);
+  const H<E> O = held_sum<E>({ht(g9i), ht(half, J, -1)}), Oc = held_sum<E>({ht(c3, minus(g7r, g1r))});
+  const H<E> Kv = held_sum<E>({ht(c3, Dd), ht(half, W, -1)}), Kq = held_sum<E>({ht(h, Dd), ht(t, W)});
+  const H<E> Kr = held_sum<E>({ht(half, Kv), ht(g9r)});
+  // An output x*sx + y*sy; a difference taken the way round that gives the
+  // part its own sign, or the reversed one where the table says so.
+  auto out = [](H<E> x, int sx, H<E> y, int sy, bool rev) {
+    const int ex = sx * (x.neg ? -1 : 1), ey = sy * (y.neg ? -1 : 1);
+    if (ex == ey || !rev) return held_sum<E>({ht(x, sx), ht(y, sy)});
+    return qfxtest::flip(held_sum<E>({ht(x, -sx), ht(y, -sy)}));
+  };
+  const bool* r = B.reversed;
+  return {
+      {out(T0, 1, x0, 1, false), {}},
+      {out(Zp, 1, G, 1, false), out(g9i, 1, J, 1, r[1])},
+      {out(L2, 1, M2, 1, false), out(Kv, 1, g9r, -1, r[2])},
+      {out(L1, 1, M1, 1, false), out(O, 1, Oc, 1, r[3])},
+      {out(L1, 1, M1, -1, false), out(O, -1, Oc, 1, r[4])},
+      {out(Zm, 1, Hh, 1, false), out(Kq, 1, Kr, -1, r[5])},
+      {out(L2, 1, M2, -1, false), out(Kr, -1, Kq, -1, r[6])},
+  };
+}
+
+// The rotated multipliers of lengths 39 (w13^3) and 52 (w13^4), with the
+// signs their tables give.
+const Rotated13 kRoot3 = {{0, 0.5279915321544382, 0.5242266395265821, 0.5751407294740031, 0.42763404682657274,
+                           0.28014839573478495},
+                          {0, 0.28694259545128514, 0.29376443202296976, 0.1741386011521359, 0.42218506973345193,
+                           0.5316276774946329},
+                          0.3004626062886657,
+                          {0, -1, -1, +1, +1, +1, +1},
+                          {0, -1, +1, -1, -1, -1, 0},
+                          {false, false, false, false, true, false, true}};
+const Rotated13 kRoot4 = {{0, 0.015496188988565052, 0.007705858903092427, 0.5751407294740031, 0.5794400189009605,
+                           0.3203288761978803},
+                          {0, 0.6007253775544543, 0.6008758031820525, 0.1741386011521359, 0.15924941320823022,
+                           0.5084294662830963},
+                          0.3004626062886657,
+                          {0, -1, +1, -1, -1, -1, +1},
+                          {0, -1, -1, +1, -1, -1, 0},
+                          {false, false, false, false, true, false, false}};
+
+// A stored part: s*v, or 0 - s*v for a value held negative.
+template <class E>
+E stored(H<E> v, E s) {
+  return v.neg ? E(0) - v.m * s : v.m * s;
+}
+
+// Length 39: three modules, then DirectSymmetric_3_R on column 0 and the
+// complex DirectSymmetric_3 (root w3) on columns 1..6.
+template <class E>
+std::vector<E> expect39(const std::vector<E>& x, E s) {
+  std::vector<Cx<H<E>>> A[3];
+  for (int t = 0; t < 3; ++t) {
+    E a[13];
+    for (int j = 0; j < 13; ++j) a[j] = x[(3 * j + 13 * t) % 39];
+    A[t] = rader13_rotated(a, kRoot3);
+  }
+  const double half = 0.5, c3 = 0.8660254037844386;
+  std::vector<E> X(40, E(0));
+  // Column 0: Re X[13] = a - half*(b + e) and Im X[13] = -(c3*(b - e)), both
+  // steps scaled in double.
+  {
+    const H<E> a = A[0][0].re, b = A[1][0].re, e = A[2][0].re;
+    const H<E> S = held_sum<E>({ht(b), ht(e)});
+    X[0] = stored(held_sum<E>({ht(a), ht(S)}), s);
+    const E Sd = b.m - e.m;
+    const qfxtest::StepRule<E> rule{s};
+    X[26] = rule.wide(D(a.m) - half * D(S.m));
+    X[27] = rule.wide_neg(c3 * D(Sd));
+  }
+  for (int m = 1; m <= 6; ++m) {
+    H<E> Y0[2], M[2], T[2];
+    for (int part = 0; part < 2; ++part) {
+      auto g = [&](int t) { return part ? A[t][m].im : A[t][m].re; };
+      const H<E> S = held_sum<E>({ht(g(1)), ht(g(2))}), Dd = held_sum<E>({ht(g(1)), ht(g(2), -1)});
+      Y0[part] = held_sum<E>({ht(g(0)), ht(S)});
+      M[part] = held_sum<E>({ht(g(0)), ht(half, S, -1)});
+      T[part] = held_sum<E>({ht(c3, Dd)});
+    }
+    const Cx<H<E>> Y[3] = {{Y0[0], Y0[1]},
+                           {held_sum<E>({ht(M[0]), ht(T[1])}), held_sum<E>({ht(M[1]), ht(T[0], -1)})},
+                           {held_sum<E>({ht(M[0]), ht(T[1], -1)}), held_sum<E>({ht(M[1]), ht(T[0])})}};
+    for (int hh = 0; hh < 3; ++hh) {
+      const int k = (3 * m + 13 * hh) % 39;
+      const int at = k <= 19 ? k : 39 - k;
+      X[2 * at] = stored(Y[hh].re, s);
+      X[2 * at + 1] = stored(k <= 19 ? Y[hh].im : qfxtest::flip(Y[hh].im), s);
+    }
+  }
+  return X;
+}
+
+// Length 52: four modules, then Butterflies_4_R on column 0 and the
+// complex Butterflies_4 (root -i) on columns 1..6, whose sums take the
+// carried signs of column 4 by the same rule.
+template <class E>
+std::vector<E> expect52(const std::vector<E>& x, E s) {
+  std::vector<Cx<H<E>>> A[4];
+  for (int t = 0; t < 4; ++t) {
+    E a[13];
+    for (int j = 0; j < 13; ++j) a[j] = x[(4 * j + 13 * t) % 52];
+    A[t] = rader13_rotated(a, kRoot4);
+  }
+  auto plus = [](H<E> x, H<E> y) { return held_sum<E>({ht(x), ht(y)}); };
+  auto minus = [](H<E> x, H<E> y) { return held_sum<E>({ht(x), ht(y, -1)}); };
+  std::vector<E> X(54, E(0));
+  {
+    const H<E> u0 = A[0][0].re, u1 = A[1][0].re, u2 = A[2][0].re, u3 = A[3][0].re;
+    const H<E> a = plus(u0, u2), c = plus(u1, u3);
+    X[0] = stored(plus(a, c), s);
+    X[52] = stored(minus(a, c), s);
+    X[26] = stored(minus(u0, u2), s);
+    X[27] = stored(qfxtest::flip(minus(u1, u3)), s);
+  }
+  for (int m = 1; m <= 6; ++m) {
+    H<E> sum02[2], dif02[2], sum13[2], dif13[2];
+    for (int part = 0; part < 2; ++part) {
+      auto g = [&](int t) { return part ? A[t][m].im : A[t][m].re; };
+      sum02[part] = plus(g(0), g(2)), dif02[part] = minus(g(0), g(2));
+      sum13[part] = plus(g(1), g(3)), dif13[part] = minus(g(1), g(3));
+    }
+    const Cx<H<E>> Y[4] = {{plus(sum02[0], sum13[0]), plus(sum02[1], sum13[1])},
+                           {plus(dif02[0], dif13[1]), minus(dif02[1], dif13[0])},
+                           {minus(sum02[0], sum13[0]), minus(sum02[1], sum13[1])},
+                           {minus(dif02[0], dif13[1]), plus(dif02[1], dif13[0])}};
+    for (int hh = 0; hh < 4; ++hh) {
+      const int k = (4 * m + 13 * hh) % 52;
+      const int at = k <= 26 ? k : 52 - k;
+      X[2 * at] = stored(Y[hh].re, s);
+      X[2 * at + 1] = stored(k <= 26 ? Y[hh].im : qfxtest::flip(Y[hh].im), s);
+    }
+  }
+  return X;
+}
+
+// ---------------------------------------------------------------- the written steps, bit for bit
+
+// The lengths built, with the written steps evaluated here where they are
+// (the others are checked by the values below, the reference and the
+// interpreter).
+struct Length {
+  int n;
+  std::vector<float> (*f32)(const std::vector<float>&, float);
+  std::vector<double> (*f64)(const std::vector<double>&, double);
+};
+const Length kLengths[] = {
+    {26, expect26<float>, expect26<double>},
+    {34, nullptr, nullptr},
+    {39, expect39<float>, expect39<double>},
+    {46, nullptr, nullptr},
+    {51, nullptr, nullptr},
+    {52, expect52<float>, expect52<double>},
+};
+
+TEST(RealForwardRaderFactor, EveryValueAsWrittenBitForBit) {
+  std::mt19937 gen(2611);
+  for (const Length& L : kLengths) {
+    if (!L.f32) continue;
+    for (int trial = 0; trial < 24; ++trial) {
+      for (bool f32 : {true, false}) {
+        const std::vector<double> x = qfxtest::step_trial_input(L.n, f32, gen, trial);
+        for (int32_t flag : kFlags) {
+          std::vector<double> want;
+          if (f32) {
+            const std::vector<float> w = L.f32(std::vector<float>(x.begin(), x.end()), scale<float>(L.n, flag));
+            want.assign(w.begin(), w.end());
+          } else {
+            want = L.f64(x, scale<double>(L.n, flag));
+          }
+          for (Fmt f : kFormats) {
+            const std::vector<double> got = run(f, L.n, f32, x, flag);
+            for (size_t i = 0; i < want.size(); ++i) {
+              if (std::isnan(got[i])) continue;  // not held by this format
+              ASSERT_TRUE(same_bits(want[i], got[i]))
+                  << qfxtest::forward_family(f) << " " << L.n << (f32 ? " 32f" : " 64f") << " flag " << flag
+                  << " trial " << trial << " element " << i << ": want " << want[i] << ", got " << got[i];
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
+// ---------------------------------------------------------------- values the transform fixes
+
+TEST(RealForwardRaderFactor, ZerosImpulsesAndConstants) {
+  for (const Length& L : kLengths) {
+    const int n = L.n, h = n / 2;
+    for (bool f32 : {true, false}) {
+      for (int32_t flag : kFlags) {
+        const double s = f32 ? scale<float>(n, flag) : scale<double>(n, flag);
+        const std::string what = std::to_string(n) + (f32 ? " 32f" : " 64f") + " flag " + std::to_string(flag);
+        // +0.0 everywhere gives +0.0 everywhere; -0.0 gives -0.0 in Re X[0] only.
+        for (double z : {0.0, -0.0}) {
+          const std::vector<double> X = run(Fmt::CCS, n, f32, std::vector<double>(n, z), flag);
+          for (size_t i = 0; i < X.size(); ++i)
+            EXPECT_TRUE(same_bits(i == 0 ? z : 0.0, X[i])) << what << " zeros " << z << " element " << i;
+        }
+        // An impulse at x[0]: every real part s, every imaginary part +0.0.
+        std::vector<double> x(n, 0.0);
+        x[0] = 1.0;
+        std::vector<double> X = run(Fmt::CCS, n, f32, x, flag);
+        for (int k = 0; k <= h; ++k) {
+          EXPECT_TRUE(same_bits(s, X[2 * k])) << what << " impulse Re X[" << k << "]";
+          EXPECT_TRUE(same_bits(0.0, X[2 * k + 1])) << what << " impulse Im X[" << k << "]";
+        }
+        // All ones: N*s in Re X[0] and +0.0 elsewhere, except where the
+        // module on the sum column leaves residues (ConstantResidues).
+        X = run(Fmt::CCS, n, f32, std::vector<double>(n, 1.0), flag);
+        const double dc = f32 ? static_cast<double>(static_cast<float>(n) * static_cast<float>(s)) : n * s;
+        EXPECT_TRUE(same_bits(dc, X[0])) << what << " ones Re X[0] = " << X[0];
+        for (size_t i = 1; i < X.size(); ++i) {
+          if (n == 46 && i % 4 == 0) continue;  // Re X[2m], m = 1..11
+          EXPECT_TRUE(same_bits(0.0, X[i])) << what << " ones element " << i;
+        }
+      }
+    }
+  }
+}
+
+// An impulse at x[N/4] or x[N/2] (the element 0 of a module whose other
+// elements are zero) gives s times a power of -i exactly, every zero +0.0;
+// (-1)^n gives N*s in Re X[N/2] alone.
+TEST(RealForwardRaderFactor, QuarterTurnsAndAlternatingInput) {
+  struct Impulse {
+    int n, at, quarter;  // x[at] = 1: X[k] = s*(-i)^(quarter*k)
+  };
+  const Impulse impulses[] = {{26, 13, 2}, {34, 17, 2}, {46, 23, 2}, {52, 13, 1}, {52, 39, 3}};
+  for (const Impulse& c : impulses) {
+    for (bool f32 : {true, false}) {
+      for (int32_t flag : kFlags) {
+        const double s = f32 ? scale<float>(c.n, flag) : scale<double>(c.n, flag);
+        std::vector<double> x(c.n, 0.0);
+        x[c.at] = 1.0;
+        const std::vector<double> X = run(Fmt::CCS, c.n, f32, x, flag);
+        for (int k = 0; k <= c.n / 2; ++k) {
+          const int q = c.quarter * k % 4;
+          const double re = q == 0 ? s : q == 2 ? -s : 0.0, im = q == 1 ? -s : q == 3 ? s : 0.0;
+          EXPECT_TRUE(same_bits(re, X[2 * k])) << c.n << " x[" << c.at << "] flag " << flag << " Re X[" << k << "]";
+          EXPECT_TRUE(same_bits(im, X[2 * k + 1])) << c.n << " x[" << c.at << "] flag " << flag << " Im X[" << k << "]";
+        }
+      }
+    }
+  }
+  for (int n : {26, 34, 52}) {
+    for (bool f32 : {true, false}) {
+      for (int32_t flag : kFlags) {
+        std::vector<double> x(n);
+        for (int i = 0; i < n; ++i) x[i] = i % 2 ? -1.0 : 1.0;
+        const std::vector<double> X = run(Fmt::CCS, n, f32, x, flag);
+        const double want = f32 ? static_cast<double>(static_cast<float>(n) * scale<float>(n, flag))
+                                : n * scale<double>(n, flag);
+        for (size_t i = 0; i < X.size(); ++i)
+          EXPECT_TRUE(same_bits(i == static_cast<size_t>(n) ? want : 0.0, X[i]))
+              << n << (f32 ? " 32f" : " 64f") << " flag " << flag << " alternating element " << i;
+      }
+    }
+  }
+}
+
+// Constant inputs: N*c*s in Re X[0]; exactly +0.0 elsewhere for the
+// constants that leave no residue, and where one is left (the module's
+// a[0] - (the sum of the others)/(p - 1)) the same residue in the real
+// parts of the bins that sum the modules' outputs of one column.
+TEST(RealForwardRaderFactor, ConstantInputs) {
+  struct Clean {
+    int n;
+    std::vector<double> c;
+  };
+  const Clean clean[] = {{39, {1, -1, 2.5, 3, 7}}, {52, {1, 2, 3, -1}}};
+  for (const Clean& t : clean) {
+    for (double c : t.c) {
+      for (bool f32 : {true, false}) {
+        const std::vector<double> X = run(Fmt::CCS, t.n, f32, std::vector<double>(t.n, c), 2);
+        EXPECT_TRUE(same_bits(t.n * c, X[0])) << t.n << " constant " << c;
+        for (size_t i = 1; i < X.size(); ++i)
+          EXPECT_TRUE(same_bits(0.0, X[i])) << t.n << (f32 ? " 32f" : " 64f") << " constant " << c << " element " << i;
+      }
+    }
+  }
+  // Flag 4: N times the stored 1/sqrt(N), in the element precision.
+  struct Dc {
+    int n;
+    double f64;
+    float f32;
+  };
+  for (const Dc& d : {Dc{39, 6.244997998398398, 6.2449975f}, Dc{46, 6.782329983125268, 6.78233f},
+                      Dc{52, 7.211102550927979, 7.2111025f}}) {
+    EXPECT_TRUE(same_bits(d.f64, run(Fmt::CCS, d.n, false, std::vector<double>(d.n, 1.0), 4)[0])) << d.n;
+    EXPECT_TRUE(same_bits(static_cast<double>(d.f32), run(Fmt::CCS, d.n, true, std::vector<double>(d.n, 1.0), 4)[0]))
+        << d.n;
+  }
+  // 0.3 in 64f at flag 2: one residue in Re X[q*m] (q the small factor),
+  // every other element +0.0, in every format.
+  struct Residue {
+    int n, q;
+    double value;
+  };
+  for (const Residue& r : {Residue{52, 4, 2.220446049250313e-16}}) {
+    for (Fmt f : kFormats) {
+      const std::vector<double> X = run(f, r.n, false, std::vector<double>(r.n, 0.3), 2);
+      for (int k = 1; k <= r.n / 2; ++k) {
+        const double re = k % r.q == 0 && 2 * k != r.n ? r.value : 0.0;
+        if (!std::isnan(X[2 * k])) {
+          EXPECT_TRUE(same_bits(re, X[2 * k])) << r.n << " constant 0.3 Re X[" << k << "]";
+        }
+        if (!std::isnan(X[2 * k + 1])) {
+          EXPECT_TRUE(same_bits(0.0, X[2 * k + 1])) << r.n << " constant 0.3 Im X[" << k << "]";
+        }
+      }
+    }
+  }
+}
+
+// A NaN reaches exactly the values whose coefficient of its element is not
+// zero: one in x[0] or x[N/2] every real part and no imaginary part; one in
+// any other element every stored part whose coefficient is non-zero.
+TEST(RealForwardRaderFactor, NanReachesTheValuesOfItsElement) {
+  for (const Length& L : kLengths) {
+    const int n = L.n, h = n / 2;
+    for (bool f32 : {true, false}) {
+      for (int e = 0; e < n; ++e) {
+        std::vector<double> x(n, 0.25);
+        x[e] = std::numeric_limits<double>::quiet_NaN();
+        for (Fmt f : kFormats) {
+          const std::vector<double> X = run(f, n, f32, x, 2);
+          for (int k = 0; k <= h; ++k) {
+            const long m = static_cast<long>(k) * e % n;
+            // cos(2*pi*m/n) vanishes only at m = n/4, 3n/4; sin only at 0, n/2.
+            const bool cos_zero = 4 * m == n || 4 * m == 3 * n, sin_zero = m == 0 || 2 * m == n;
+            const qfxtest::Slots s = qfxtest::packed_slots(f, n, k);
+            if (s.re >= 0) {
+              EXPECT_EQ(!cos_zero, std::isnan(X[2 * k])) << n << " element " << e << " Re X[" << k << "]";
+            }
+            if (s.im >= 0) {
+              EXPECT_EQ(!sin_zero, std::isnan(X[2 * k + 1])) << n << " element " << e << " Im X[" << k << "]";
+            }
+          }
+          if (f == Fmt::CCS) {
+            EXPECT_TRUE(same_bits(0.0, X[1])) << n << " CCS Im X[0] with a NaN input";
+            if (n % 2 == 0) {
+              EXPECT_TRUE(same_bits(0.0, X[n + 1])) << n << " CCS Im X[N/2] with a NaN input";
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
+// Length 46: the 23-point module leaves rounding residues for a constant
+// column. All ones: 46 in Re X[0], residues in the real parts of the even
+// bins 2 to 22 (the sum column), +0.0 elsewhere; the alternating input:
+// 46 in Re X[23], residues in the real parts of the odd bins 1 to 21 (the
+// difference column), +0.0 elsewhere. An impulse x[1] gives s and -s
+// exactly in Re X[0] and Re X[23].
+TEST(RealForwardRaderFactor, ConstantResidues) {
+  const int n = 46;
+  for (bool f32 : {true, false}) {
+    const std::string what = f32 ? "46 32f" : "46 64f";
+    std::vector<double> alt(n);
+    for (int i = 0; i < n; ++i) alt[i] = i % 2 ? -1.0 : 1.0;
+    struct Input {
+      std::vector<double> x;
+      int parity;  // the bins holding residues: k % 2 == parity
+    };
+    for (const Input& in : {Input{std::vector<double>(n, 1.0), 0}, Input{alt, 1}}) {
+      const std::vector<double> X = run(Fmt::CCS, n, f32, in.x, 2);
+      const int full = in.parity == 0 ? 0 : n / 2;
+      for (int k = 0; k <= n / 2; ++k) {
+        const double re = X[2 * k];
+        if (k == full) {
+          EXPECT_TRUE(same_bits(46.0, re)) << what << " parity " << in.parity << " Re X[" << k << "]";
+        } else if (k % 2 == in.parity) {
+          EXPECT_TRUE(std::fabs(re) >= 8e-18 && std::fabs(re) <= 7.4e-16)
+              << what << " parity " << in.parity << " residue Re X[" << k << "] = " << re;
+        } else {
+          EXPECT_TRUE(same_bits(0.0, re)) << what << " parity " << in.parity << " Re X[" << k << "]";
+        }
+        EXPECT_TRUE(same_bits(0.0, X[2 * k + 1])) << what << " parity " << in.parity << " Im X[" << k << "]";
+      }
+    }
+    for (int32_t flag : kFlags) {
+      const double s = f32 ? scale<float>(n, flag) : scale<double>(n, flag);
+      std::vector<double> x(n, 0.0);
+      x[1] = 1.0;
+      const std::vector<double> X = run(Fmt::CCS, n, f32, x, flag);
+      EXPECT_TRUE(same_bits(s, X[0])) << what << " flag " << flag << " x[1] Re X[0]";
+      EXPECT_TRUE(same_bits(-s, X[n])) << what << " flag " << flag << " x[1] Re X[23]";
+    }
+  }
+}
+
+}  // namespace
