@@ -167,7 +167,8 @@ KernelSpec length53_64(Direction dir) {
                                                              sin2pi_f64(t, 52), kTwiddlePrinted[i][1])));
   }
   // The scale values end the table: 1/sqrt(53), 1/53 and 1 once more
-  // (inverse: 1/sqrt(53), 1, 1/53); flags 2 and 8 both take the first entry.
+  // (inverse: 1/sqrt(53), 1, 1/53); flag 8 takes the first 1, the other flag
+  // of scale 1 (2 forward, 1 inverse) the last.
   const TableEntry rsqrt = real_pair("rsqrt", printed_f64("1/sqrt(53)", rsqrt_scale_f64(53), "0.13736056394868904"));
   const TableEntry recip = real_pair("recip", printed_f64("1/53", recip_f64(53), "0.018867924528301886"));
   const TableEntry one = real_pair("one again", 1.0);
@@ -178,9 +179,12 @@ KernelSpec length53_64(Direction dir) {
   d.transform = rcf_transform(53, dir, [c](Rcf& R, RcfOutputs& out, const std::vector<SV>& x) {
     rader_winograd_53(R, out, x, c);
   });
+  KernelSpec k = complex_kernel(d, kFile);
+  k.second_one_flag = dir == Direction::Forward ? 2 : 1;
+  k.second_one = "one again";
   // 541 two-lane multiplications (488 by transform constants, 53 by the
   // scale) and 908 two-lane additions and subtractions.
-  return expect_counts(complex_kernel(d, kFile), 2 * 908, 2 * 541);
+  return expect_counts(k, 2 * 908, 2 * 541);
 }
 
 const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_53_64fc", kFile, [] { return length53_64(Direction::Forward); });
