@@ -86,6 +86,15 @@ double rader_spectrum_root_f64(int p, long r, int k, bool imag, long num, long d
   return d + 0.0;
 }
 
+float rader_spectrum_root_f32(int p, long r, int k, bool imag, long num, long den, long sqrt_factor) {
+  mpfr_t v;
+  mpfr_init2(v, kBits);
+  spectrum(v, p, k, imag, num, den, r, sqrt_factor);
+  float f = vanishes(v) ? 0.0f : mpfr_get_flt(v, MPFR_RNDN);
+  mpfr_clear(v);
+  return f + 0.0f;
+}
+
 float rader_spectrum_f32(int p, int k, bool imag, long num, long den) {
   mpfr_t v;
   mpfr_init2(v, kBits);

@@ -31,6 +31,7 @@ float rader_spectrum_f32(int p, int k, bool imag, long num, long den);
 // The same for the kernel sequence of the root w^r, exp(-2*pi*i*r*g^(-q)/p),
 // times sqrt(sqrt_factor).
 double rader_spectrum_root_f64(int p, long r, int k, bool imag, long num, long den, long sqrt_factor = 1);
+float rader_spectrum_root_f32(int p, long r, int k, bool imag, long num, long den, long sqrt_factor = 1);
 
 // ---------------------------------------------------------------- RaderWinograd_5
 

@@ -351,8 +351,9 @@ std::array<SV, 11> eleven_point_h(Rcf& R, SV d, const std::array<SV, 6>& ck, con
 
 }  // namespace
 
-void rader_winograd_23(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const Winograd23Consts& c) {
+Winograd23Parts rader_winograd_23_parts(Rcf& R, const std::vector<SV>& x, const Winograd23Consts& c) {
   if (x.size() != 23) throw std::runtime_error("RaderWinograd_23 needs 23 inputs");
+  Winograd23Parts res;
   std::vector<SV> u(11), v(11);
   std::array<int, 11> n;
   for (int j = 0; j < 11; ++j) {
@@ -376,7 +377,7 @@ void rader_winograd_23(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const 
   std::array<SV, 6> Ru, Iu, Rv, Iv;
   eleven(u, U0, Ru, Iu);
   eleven(v, V0, Rv, Iv);
-  out.real(0, R.add(x[0], U0));
+  res.y0 = R.add(x[0], U0);
   // Products with the spectrum, the factor 2 of each bin pair inside the
   // multipliers.
   std::array<SV, 6> P, Q, Pd, Qd;
@@ -391,7 +392,17 @@ void rader_winograd_23(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const 
   std::array<SV, 6> nPd;
   for (int k = 1; k <= 5; ++k) nPd[k] = R.neg(Pd[k]);
   const std::array<SV, 11> zu = eleven_point_h(R, du, P, Q, c), zv = eleven_point_h(R, dv, Qd, nPd, c);
-  for (int m = 0; m < 11; ++m) out.pair(n[m], Pair{zu[(2 * m) % 11], zv[(2 * m) % 11]});
+  for (int m = 0; m < 11; ++m) {
+    res.k[m] = n[m];
+    res.pairs[m] = Pair{zu[(2 * m) % 11], zv[(2 * m) % 11]};
+  }
+  return res;
+}
+
+void rader_winograd_23(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const Winograd23Consts& c) {
+  const Winograd23Parts p = rader_winograd_23_parts(R, x, c);
+  out.real(0, p.y0);
+  for (int m = 0; m < 11; ++m) out.pair(p.k[m], p.pairs[m]);
 }
 
 }  // namespace qfxgen

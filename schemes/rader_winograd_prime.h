@@ -114,6 +114,15 @@ struct Winograd23Consts {
   std::string kappa1, lambda1, kappa2, lambda2, mu1, nu1, mu2, nu2;
 };
 void rader_winograd_23(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const Winograd23Consts& c);
+// The same module handing on its outputs as parts, for a kernel that joins
+// them later: Y[0] whole and, for the output pairs k[m], 23 - k[m], the
+// parts with Y[k] = P + i*Q, Y[23 - k] = P - i*Q.
+struct Winograd23Parts {
+  SV y0;
+  std::array<int, 11> k{};
+  std::array<Pair, 11> pairs;
+};
+Winograd23Parts rader_winograd_23_parts(Rcf& R, const std::vector<SV>& x, const Winograd23Consts& c);
 
 }  // namespace qfxgen
 

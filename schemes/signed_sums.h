@@ -1,0 +1,67 @@
+// Values that may stand for their negatives, over the values of a layout
+// (four-lane vectors, two-lane pairs): the tables hold magnitudes, each
+// product carries the sign of its constant, and every sum chooses addition
+// or subtraction by the signs of its operands. Negation is exact, so a value
+// carried negated has the bits of the signed arithmetic.
+#ifndef QFX_SCHEMES_SIGNED_SUMS_H
+#define QFX_SCHEMES_SIGNED_SUMS_H
+
+#include <string>
+
+#include "schemes/complex_layout.h"
+#include "schemes/four_lane.h"
+
+namespace qfxgen {
+
+// A value and whether it stands for its negative.
+template <class V>
+struct Sg {
+  V v;
+  bool neg = false;
+};
+
+// Magnitudes are added when the signs agree, else subtracted, the first
+// operand keeping its sign.
+template <class Base>
+class SignedSums {
+ public:
+  using V = typename Base::V;
+  explicit SignedSums(Base& b) : b_(b) {}
+  Sg<V> add(Sg<V> a, Sg<V> c) { return {a.neg == c.neg ? b_.add(a.v, c.v) : b_.sub(a.v, c.v), a.neg}; }
+  Sg<V> sub(Sg<V> a, Sg<V> c) { return add(a, neg(c)); }
+  static Sg<V> neg(Sg<V> a) { return {a.v, !a.neg}; }
+  // a times the stored magnitude `entry` of a constant of sign `sign`.
+  Sg<V> mul(Sg<V> a, const std::string& entry, int sign = +1) { return {b_.mul(a.v, entry), a.neg != (sign < 0)}; }
+  // a times the constant `entry` as stored, with its sign (not a magnitude).
+  Sg<V> mul_value(Sg<V> a, const std::string& entry) { return {b_.mul(a.v, entry), a.neg}; }
+  // a + sign*i*c, the product by i folded into the additions (sign = +1, -1).
+  Sg<V> add_i(Sg<V> a, Sg<V> c, int sign) {
+    return {b_.add_i(a.v, c.v, sign * (a.neg ? -1 : 1) * (c.neg ? -1 : 1)), a.neg};
+  }
+  Base& base() { return b_; }
+
+ private:
+  Base& b_;
+};
+
+struct FourLaneBase {
+  using V = V4;
+  FourLane& F;
+  V4 add(V4 a, V4 b) { return F.add(a, b); }
+  V4 sub(V4 a, V4 b) { return F.sub(a, b); }
+  V4 mul(V4 a, const std::string& e) { return F.mul(a, e); }
+  V4 add_i(V4 a, V4 b, int sign) { return F.add_i(a, b, sign); }
+};
+
+struct PairBase {
+  using V = CVal;
+  ComplexLayout& L;
+  CVal add(CVal a, CVal b) { return L.add(a, b); }
+  CVal sub(CVal a, CVal b) { return L.sub(a, b); }
+  CVal mul(CVal a, const std::string& e) { return L.mul_const(a, e); }
+  CVal add_i(CVal a, CVal b, int sign) { return L.add_i(a, b, sign); }
+};
+
+}  // namespace qfxgen
+
+#endif
