@@ -19,13 +19,28 @@
 // sqrt(13)/12, 3/4 (as sin(pi/3)^2), sqrt(3)/4, sign mask, 1/sqrt(52),
 // 1/52; the inverse table holds the pair of bin 1 and the pair 3/4,
 // sqrt(3)/4 in the other order.
+//
+// 32fc, both directions, with a twin for misaligned arrays: GoodThomas_4x13
+// (FourLaneSplit), thirteen Butterflies_4 (root w4, inverse w4^-1) on the
+// columns x[(13*n4 + 4*n13) mod 52] first, in the lane groups n13 = 0..3,
+// 4..7, 8..11 and 12 (lanes 1..3 of the last +0.0); 4x4 transposes; then
+// four single-precision RaderWinograd_13 modules with the root w13^4
+// (inverse w13^-4), module k4 in lane k4; output k13 of lane k4 is
+// X[(13*k4 + 4*k13) mod 52], interleaved, scaled and stored as 8-byte
+// elements. Table: 1/2, sin(pi/3), 1/12, the magnitude pairs of B_4 for the
+// bins 1..5 (the real part first, except bin 5 forward), sqrt(13)/12,
+// s*|Re B4[4]|, s*|Im B4[4]|, s*|Re B4[2]|, s*|Im B4[2]| (each 2*|.|/12);
+// 1/sqrt(52), 1/52, 1.
 #include "dft_complex/length_52.h"
 
 #include <cmath>
+#include <utility>
 
 #include "gen/constants.h"
 #include "schemes/complex_kernel.h"
+#include "schemes/good_thomas_composite.h"
 #include "schemes/rader_winograd.h"
+#include "schemes/rader_winograd_13_rotated.h"
 
 namespace qfxgen {
 
@@ -77,6 +92,34 @@ Winograd13Roots winograd13_root4_f64() {
                           {"|Im B4[1]|", "|Im B4[2]|", "|Im B4[3]|", "|Im B4[4]|", "|Im B4[5]|"});
 }
 
+std::vector<TableEntry> winograd13_root4_f32_constants(Direction dir) {
+  const struct {
+    W13 c;
+    const char* printed;
+  } rows[18] = {{W13::Half, "0.5"},           {W13::S, "0.866025388"},        {W13::Inv12, "0.0833333358"},
+                {W13::B1re, "0.0154961888"},  {W13::B1im, "0.600725353"},     {W13::B2re, "0.00770585891"},
+                {W13::B2im, "0.600875795"},   {W13::B3re, "0.575140715"},     {W13::B3im, "0.174138606"},
+                {W13::B4re, "0.579439998"},   {W13::B4im, "0.15924941"},      {W13::B5im, "0.508429468"},
+                {W13::B5re, "0.320328861"},   {W13::Root13, "0.300462604"},   {W13::SB4re, "0.501809776"},
+                {W13::SB4im, "0.137914032"},  {W13::SB2re, "0.00667346967"},  {W13::SB2im, "0.520373702"}};
+  std::vector<TableEntry> t;
+  for (const auto& r : rows) t.push_back(w13_entry(Prec::F32, r.c, 4, r.printed));
+  // The inverse table holds the pair of bin 5 with its real part first.
+  if (dir == Direction::Inverse) std::swap(t[11], t[12]);
+  return t;
+}
+
+GoodThomasForm good_thomas_4x13_f32() {
+  GoodThomasForm f;
+  f.f1 = 4;
+  f.f2 = 13;
+  f.first = butterflies_4_module();
+  f.second = rader_winograd_13_module();
+  f.columns = {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10, 11}, {12}};
+  f.rows = {{0, 1, 2, 3}};
+  return f;
+}
+
 namespace {
 
 KernelSpec length52_64(Direction dir) {
@@ -103,6 +146,26 @@ KernelSpec length52_64(Direction dir) {
   return expect_counts(complex_kernel(d, kFile52), 2 * 464, 2 * 216);
 }
 
+KernelSpec length52_32(Direction dir) {
+  ComplexKernelDecl d;
+  d.length = 52;
+  d.dir = dir;
+  d.prec = Prec::F32;
+  d.scheme = "GoodThomas_4x13 (Butterflies_4, RaderWinograd_13 with the root w13^4)";
+  d.paths = Paths::UnalignedTwin;
+  d.constants = winograd13_root4_f32_constants(dir);
+  d.printed_rsqrt = "0.138675049";
+  d.printed_recip = "0.0192307699";
+  set_good_thomas(d, good_thomas_4x13_f32());
+  // 240 four-lane additions and subtractions (64 in the butterflies, 176 in
+  // the modules) and 98 four-lane multiplications (72 in the modules, 26 by
+  // the scale); without the idle lanes of the last butterfly group, 912
+  // additions and subtractions and 392 multiplications.
+  return expect_counts(complex_kernel(d, kFile52), 4 * 240, 4 * 98);
+}
+
+const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_52_32fc", kFile52, [] { return length52_32(Direction::Forward); });
+const RecipeRegistrar kInv32("qfxsDFTInv_CToC_52_32fc", kFile52, [] { return length52_32(Direction::Inverse); });
 const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_52_64fc", kFile52, [] { return length52_64(Direction::Forward); });
 const RecipeRegistrar kInv64("qfxsDFTInv_CToC_52_64fc", kFile52, [] { return length52_64(Direction::Inverse); });
 

@@ -32,6 +32,7 @@ struct Kernel {
 const Kernel kKernels[] = {
     {51, false, 1e-15, 1e-15, 1e-15},
     {52, false, 6e-16, 6e-16, 1e-15},
+    {52, true, 2e-7, 2e-7, 3e-7},
     {53, false, 2e-14, 1e-15, 1e-15},
     {57, false, 1e-15, 1e-15, 1e-15},
 };
@@ -110,6 +111,35 @@ void check_impulses(const Kernel& kr) {
 TEST_P(RaderFactorKernel, ImpulsesGiveTheRootsOfUnity) {
   if (GetParam().f32) check_impulses<float>(GetParam());
   else check_impulses<double>(GetParam());
+}
+
+// Length 52: an impulse at n = 13 or 26 meets only the 4-point stage's
+// products by +-1 and +-i and the 13-point modules' input 0, which reaches
+// every output through additions of zeros: X[k] = (-+i)^k, (-1)^k exactly at
+// flag 8.
+template <class T>
+void check_quarter_impulses(const Kernel& kr) {
+  const int n = kr.n;
+  for (bool inverse : {false, true})
+    for (int m : {n / 4, n / 2, 3 * n / 4}) {
+      std::vector<T> x(2 * n, T(0));
+      x[2 * m] = 1;
+      const std::vector<T> y = run_complex<T>(inverse, n, x, 8);
+      for (int k = 0; k < n; ++k) {
+        // w^(m*k) with w = -+i for m = n/4: the power (m/(n/4))*k mod 4.
+        const int q = static_cast<int>((static_cast<long>(m / (n / 4)) * k) % 4);
+        const int e = inverse ? q : (4 - q) % 4;  // power of +i
+        const T re[4] = {1, 0, -1, 0}, im[4] = {0, 1, 0, -1};
+        EXPECT_EQ(y[2 * k], re[e]) << name(inverse, kr) << " impulse at " << m << " Re X[" << k << "]";
+        EXPECT_EQ(y[2 * k + 1], im[e]) << name(inverse, kr) << " impulse at " << m << " Im X[" << k << "]";
+      }
+    }
+}
+
+TEST_P(RaderFactorKernel, QuarterImpulsesGivePowersOfIExactly) {
+  if (GetParam().n % 4 != 0) GTEST_SKIP() << "length not a multiple of 4";
+  if (GetParam().f32) check_quarter_impulses<float>(GetParam());
+  else check_quarter_impulses<double>(GetParam());
 }
 
 // Random inputs against the definition in extended precision.
