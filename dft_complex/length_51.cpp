@@ -17,12 +17,29 @@
 // cos(pi/8), sin(pi/8), 1/16, the pairs 2|Re B_3[k]|/16, 2|Im B_3[k]|/16
 // (k = 1..7; the inverse holds the pair of k = 5 the other way round),
 // sqrt(17)/16, 1/2, s3, the sign mask, (-s3, +s3), 1/sqrt(51), 1/51.
+//
+// 32fc, both directions, with a twin for misaligned arrays: GoodThomas_17x3
+// (FourLaneSplit). Each column j1 loads (y_0[j1], y_1[j1], y_2[j1], 0) as
+// 8-byte elements; the single-precision RaderWinograd_17
+// (schemes/rader_winograd_17_rotated.h: the odd differences rotated by
+// cos(pi/8) and sin(pi/8) directly) with the root w17^3 (inverse: w17^-3)
+// runs once on lanes 0..2; transposes regroup the outputs k1 = 0..3, 4..7,
+// 8..11, 12..15 and 16 of each module; DirectSymmetric_3 with the root w3^2
+// (inverse w3^-2) on four k1 at a time: t1 = Y1 + Y2, t2 = Y1 - Y2,
+// Z0 = Y0 + t1, m = Y0 - (1/2)*t1, p = s3*t2, Z1, Z2 = m -+ i*p (forward
+// m +- i*p); interleaved, scaled, stored as 8-byte elements. Table: eta =
+// cos(pi/4), -eta, g1 = cos(pi/8), -g3 = -sin(pi/8), g3, -g1, 1/16, the
+// magnitudes 2|Re B_3[k]|/16, 2|Im B_3[k]|/16 (k = 1..7; the imaginary part
+// first at k = 2, 3, 4, 7 forward and k = 2, 4, 5 inverse), sqrt(17)/16,
+// 1/2, s3; 1/sqrt(51), 1/51, 1.
 #include <cmath>
 
 #include "gen/constants.h"
 #include "schemes/complex_kernel.h"
+#include "schemes/good_thomas_composite.h"
 #include "schemes/good_thomas_rader_x3.h"
 #include "schemes/rader_winograd.h"
+#include "schemes/rader_winograd_17_rotated.h"
 #include "schemes/rader_winograd_prime.h"
 
 namespace qfxgen {
@@ -91,6 +108,53 @@ KernelSpec length51_64(Direction dir) {
   return expect_counts(complex_kernel(d, kFile), 2 * 504, 2 * 253);
 }
 
+KernelSpec length51_32(Direction dir) {
+  ComplexKernelDecl d;
+  d.length = 51;
+  d.dir = dir;
+  d.prec = Prec::F32;
+  d.paths = Paths::UnalignedTwin;
+  d.scheme = "GoodThomas_17x3 (RaderWinograd_17 with the root w17^3, DirectSymmetric_3)";
+  const bool fwd = dir == Direction::Forward;
+  const int r = fwd ? 3 : 14;
+  d.constants = {w17_entry_f32("eta", r, "0.70710677"), w17_entry_f32("-eta", r, "-0.70710677"),
+                 w17_entry_f32("g1", r, "0.9238795"),   w17_entry_f32("-g3", r, "-0.38268343"),
+                 w17_entry_f32("g3", r, "0.38268343"),  w17_entry_f32("-g1", r, "-0.9238795"),
+                 w17_entry_f32("inv16", r, "0.0625")};
+  // 2|Re B_3[k]|/16 and 2|Im B_3[k]|/16 as printed; the magnitudes of the
+  // inverse root are the same.
+  const char* const spectrum[7][2] = {{"0.43140316", "0.2819864"},   {"0.02397251", "0.51483035"},
+                                      {"0.44074896", "0.26714295"},  {"0.4062318", "0.3171762"},
+                                      {"0.50842744", "0.084418885"}, {"0.33572817", "0.39103913"},
+                                      {"0.4440524", "0.2616151"}};
+  for (int k = 1; k <= 7; ++k) {
+    const TableEntry rho = w17_entry_f32("rho" + std::to_string(k), r, spectrum[k - 1][0]);
+    const TableEntry sigma = w17_entry_f32("sigma" + std::to_string(k), r, spectrum[k - 1][1]);
+    const bool sigma_first = fwd ? (k == 2 || k == 3 || k == 4 || k == 7) : (k == 2 || k == 4 || k == 5);
+    d.constants.push_back(sigma_first ? sigma : rho);
+    d.constants.push_back(sigma_first ? rho : sigma);
+  }
+  d.constants.push_back(w17_entry_f32("sqrt17/16", r, "0.2576941"));
+  d.constants.push_back(module_magnitude(Prec::F32, "half", false, 1, 6, "0.5"));
+  d.constants.push_back(module_magnitude(Prec::F32, "s", true, 1, 6, "0.8660254"));
+  d.printed_rsqrt = "0.14002801";
+  d.printed_recip = "0.019607844";
+  GoodThomasForm f;
+  f.f1 = 17;
+  f.f2 = 3;
+  f.first = rader_winograd_17_module32();
+  f.second = direct_symmetric_module(direct_form_3(SineForm::Real), SymmetricConsts{{"half"}, {"s"}, {}});
+  f.columns = {{0, 1, 2}};
+  f.rows = {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10, 11}, {12, 13, 14, 15}, {16}};
+  set_good_thomas(d, f);
+  // 324 four-lane additions and subtractions (264 in the modules, 60 in the
+  // 3-point stage) and 155 four-lane multiplications (108 in the modules, 20
+  // in the 3-point stage, 27 by the scale).
+  return expect_counts(complex_kernel(d, kFile), 4 * 324, 4 * 155);
+}
+
+const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_51_32fc", kFile, [] { return length51_32(Direction::Forward); });
+const RecipeRegistrar kInv32("qfxsDFTInv_CToC_51_32fc", kFile, [] { return length51_32(Direction::Inverse); });
 const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_51_64fc", kFile, [] { return length51_64(Direction::Forward); });
 const RecipeRegistrar kInv64("qfxsDFTInv_CToC_51_64fc", kFile, [] { return length51_64(Direction::Inverse); });
 

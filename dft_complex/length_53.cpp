@@ -24,12 +24,37 @@
 // mask, the twelve twiddle pairs (-cos, +cos), (-sin, +sin) of 2*pi*t/52,
 // t = 1, 4, 2, 8, 3, 6, then 1/sqrt(53), 1/53, 1 (inverse: 1/sqrt(53), 1,
 // 1/53).
+//
+// 32fc, both directions, with a twin for misaligned arrays: RaderComplex_53
+// (g = 2, a[q] = x[2^q mod 53]). The first inner DFT is the single-precision
+// kernel of length 52 (GoodThomas_4x13) on a, unscaled: Butterflies_4 over
+// i4 on the lane groups i13 = 0..3, 4..7, 8..11 and 12, transposes, four
+// RaderWinograd_13 (root w13^4) in the lanes i4; vector pair j = 0..12
+// holds the bins (13*l + 4*j) mod 52 in its lanes l. X0 = A0*1 + x0*1;
+// Y = A*C with C = B/52 (inverse: (-1)^k*C[k]), pair 0 as
+// Re A*Re C + Im A*(-Im C); Y0 += x0*1; the second inner DFT GoodThomas_13x4
+// on the products where they stand: four RaderWinograd_13_PairsFirst
+// (schemes/rader_winograd_13_pairs_first.h, root w13^4) over j in each lane
+// l, transposes to the lane groups m13 = 0..3, 4..7, 8..11 and 12,
+// Butterflies_4 over l; output m = (13*m4 + 4*m13) mod 52 goes to
+// X[2^m mod 53]. Table: the forward table of the single-precision kernel of
+// length 52 (18 entries), (1, 0, 0, 0), pair 0: Re C, -Im C, Im C; pairs
+// 1..12: Re C, Im C; then 1/sqrt(53), 1/53, 1.
+#include <array>
 #include <cmath>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "dft_complex/length_52.h"
 #include "gen/constants.h"
 #include "schemes/complex_kernel.h"
+#include "schemes/good_thomas_composite.h"
+#include "schemes/rader_complex.h"
+#include "schemes/rader_prime_long.h"
 #include "schemes/rader_winograd.h"
+#include "schemes/rader_winograd_13_pairs_first.h"
+#include "schemes/rader_winograd_13_rotated.h"
 #include "schemes/rader_winograd_53.h"
 #include "schemes/rader_winograd_prime.h"
 
@@ -187,6 +212,57 @@ KernelSpec length53_64(Direction dir) {
   return expect_counts(k, 2 * 908, 2 * 541);
 }
 
+KernelSpec length53_32(Direction dir) {
+  ComplexKernelDecl d;
+  d.length = 53;
+  d.dir = dir;
+  d.prec = Prec::F32;
+  d.scheme = "RaderComplex_53 (GoodThomas_4x13, GoodThomas_13x4 with RaderWinograd_13_PairsFirst)";
+  d.paths = Paths::UnalignedTwin;
+  // Both inner DFTs are forward DFTs of length 52: the forward kernel's
+  // constants in its table order, in either direction.
+  d.constants = winograd13_root4_f32_constants(Direction::Forward);
+  d.constants.push_back(rader_complex_unit());
+  const GoodThomasForm f = good_thomas_4x13_f32();
+  GoodThomasForm r = reversed_good_thomas(f, {{0, 1, 2, 3}}, {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10, 11}, {12}});
+  r.first = pairs_first_13_module(PairsFirst13Consts{
+      w13_name(W13::Half), w13_name(W13::S), w13_name(W13::Inv12), w13_name(W13::Root13),
+      {w13_name(W13::B1re), w13_name(W13::B2re), w13_name(W13::B3re), w13_name(W13::B4re), w13_name(W13::B5re)},
+      {w13_name(W13::B1im), w13_name(W13::B2im), w13_name(W13::B3im), w13_name(W13::B4im), w13_name(W13::B5im)}});
+  const RaderLongForms inner{
+      [f](FourLane& F, const LaneSource& in) { return good_thomas_f32(F, in, f, Direction::Forward); },
+      [r](FourLane& F, const LaneSource& in) { return good_thomas_f32(F, in, r, Direction::Forward); }};
+  const std::vector<std::array<int, 4>> bins = rader_long_bins(53, inner, d.constants);
+  // The spectrum pairs by j, the vector whose lane 0 holds the bin 4*j.
+  std::vector<int> order;
+  for (int j = 0; j < 13; ++j)
+    for (int v = 0; v < static_cast<int>(bins.size()); ++v)
+      if (bins[v][0] == (4 * j) % 52) order.push_back(v);
+  if (order.size() != 13) throw std::runtime_error("length 53: unexpected bins of the first inner DFT");
+  const std::vector<TableEntry> spectrum = rader_long_spectrum(53, dir, bins, order);
+  // The printed pairs 0 (bins 0, 13, 26, 39) and 1 (bins 4, 17, 30, 43);
+  // the inverse spectrum negates the odd bins, lanes 1 and 3.
+  const bool fwd = dir == Direction::Forward;
+  const std::vector<std::vector<std::string>> printed = {
+      {"-0.0192307699", fwd ? "-0.138648897" : "0.138648897", "0.140002117", fwd ? "0.138648897" : "-0.138648897"},
+      {"0", fwd ? "-0.0194184631" : "0.0194184631", "0", fwd ? "-0.0194184631" : "0.0194184631"},
+      {"0", fwd ? "0.0194184631" : "-0.0194184631", "0", fwd ? "0.0194184631" : "-0.0194184631"},
+      {"0.0248208847", fwd ? "0.0312435329" : "-0.0312435329", "0.0893795937", fwd ? "-0.139634609" : "0.139634609"},
+      {"0.137784302", fwd ? "-0.136471361" : "0.136471361", "-0.107758433", fwd ? "0.0101373391" : "-0.0101373391"}};
+  for (int i = 0; i < static_cast<int>(spectrum.size()); ++i)
+    d.constants.push_back(i < 5 ? printed_lanes(spectrum[i], printed[i]) : spectrum[i]);
+  d.printed_rsqrt = "0.137360558";
+  d.printed_recip = "0.0188679248";
+  d.four_lane = [inner](FourLane& F) { return rader_complex_long_f32(F, 53, inner); };
+  // 233 four-lane products (72 in the first inner DFT, 76 in the second, 52
+  // spectrum products, 4 by the lane mask, 29 by s) and 510 additions and
+  // subtractions (240 in each inner DFT, 26 in the spectrum products, 4 for
+  // x[0]).
+  return expect_counts(complex_kernel(d, kFile), 4 * 510, 4 * 233);
+}
+
+const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_53_32fc", kFile, [] { return length53_32(Direction::Forward); });
+const RecipeRegistrar kInv32("qfxsDFTInv_CToC_53_32fc", kFile, [] { return length53_32(Direction::Inverse); });
 const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_53_64fc", kFile, [] { return length53_64(Direction::Forward); });
 const RecipeRegistrar kInv64("qfxsDFTInv_CToC_53_64fc", kFile, [] { return length53_64(Direction::Inverse); });
 

@@ -19,12 +19,28 @@
 // s3*cos40, s3*cos80, s3*sin80, s3 times the pair of K = 3, s3*sin20,
 // s3*cos20, the sign mask, (-s3, +s3), 1/sqrt(57), 1/57; the inverse table
 // exchanges the pairs of K = 1, 5, 7 and the s3 pair of K = 3.
+//
+// 32fc, both directions, with a twin for misaligned arrays: GoodThomas_19x3
+// (FourLaneSplit). Each column j loads (y_0[j], y_1[j], y_2[j], 0),
+// y_m[j] = x[(3j + 19m) mod 57], as 8-byte elements; the single-precision
+// RaderWinograd_19 (schemes/rader_winograd_19_rotated.h) with the root w19^3
+// (inverse: w19^-3) runs once on lanes 0..2; transposes regroup the outputs
+// k1 = 0..3, 4..7, 8..11, 12..15 and 16..18 of each module; DirectSymmetric_3
+// with the root w3^-1 (inverse w3) on four k1 at a time; interleaved, scaled,
+// stored as 8-byte elements. Table: 1/2, s = sin(pi/3), cos80, -sin80,
+// sin80, cos160, -sin160, sin160, 1/18, the magnitudes 2|Re B_3[k]|/18,
+// 2|Im B_3[k]|/18 (k = 1..8; the imaginary part first at k = 4, 5, 8
+// forward and k = 4, 8 inverse), sqrt(19)/18, -3/4, sqrt(3)/4, cos40, sin40,
+// -cos80, cos20, -s*sin20, s*cos20, -s*sin40, s*cos40, -s*sin80, s*cos80,
+// -s*cos80 (angles in degrees); 1/sqrt(57), 1/57, 1.
 #include <cmath>
 
 #include "gen/constants.h"
 #include "schemes/complex_kernel.h"
+#include "schemes/good_thomas_composite.h"
 #include "schemes/good_thomas_rader_x3.h"
 #include "schemes/rader_winograd.h"
+#include "schemes/rader_winograd_19_rotated.h"
 #include "schemes/rader_winograd_prime.h"
 
 namespace qfxgen {
@@ -136,6 +152,58 @@ KernelSpec length57_64(Direction dir) {
   return expect_counts(complex_kernel(d, kFile), 2 * 660, 2 * 419);
 }
 
+KernelSpec length57_32(Direction dir) {
+  ComplexKernelDecl d;
+  d.length = 57;
+  d.dir = dir;
+  d.prec = Prec::F32;
+  d.paths = Paths::UnalignedTwin;
+  d.scheme = "GoodThomas_19x3 (RaderWinograd_19 with the root w19^3, DirectSymmetric_3)";
+  const bool fwd = dir == Direction::Forward;
+  const int r = fwd ? 3 : 16;
+  const char* const head[9][2] = {{"half", "0.5"},           {"s", "0.866025388"},        {"cos80", "0.173648179"},
+                                  {"-sin80", "-0.98480773"},  {"sin80", "0.98480773"},     {"cos160", "-0.939692616"},
+                                  {"-sin160", "-0.342020154"}, {"sin160", "0.342020154"}, {"inv18", "0.055555556"}};
+  for (const auto& e : head) d.constants.push_back(w19_entry_f32(e[0], r, e[1]));
+  // 2|Re B_3[k]|/18 and 2|Im B_3[k]|/18 as printed (the same magnitudes for
+  // the inverse root).
+  const char* const spectrum[8][2] = {{"0.484192133", "0.0112194736"},  {"0.183254793", "0.44831416"},
+                                      {"0.281995624", "0.39375928"},    {"0.0768648759", "0.478183746"},
+                                      {"0.000316118618", "0.484322011"}, {"0.47339201", "0.102312848"},
+                                      {"0.44548595", "0.190026775"},    {"0.235501647", "0.423210204"}};
+  for (int k = 1; k <= 8; ++k) {
+    const TableEntry c = w19_entry_f32("c" + std::to_string(k), r, spectrum[k - 1][0]);
+    const TableEntry dd = w19_entry_f32("d" + std::to_string(k), r, spectrum[k - 1][1]);
+    const bool d_first = k == 4 || k == 8 || (fwd && k == 5);
+    d.constants.push_back(d_first ? dd : c);
+    d.constants.push_back(d_first ? c : dd);
+  }
+  const char* const tail[14][2] = {{"sqrt19/18", "0.24216105"},    {"-3/4", "-0.75"},
+                                   {"sqrt3/4", "0.433012694"},     {"cos40", "0.766044438"},
+                                   {"sin40", "0.642787635"},       {"-cos80", "-0.173648179"},
+                                   {"cos20", "0.939692616"},       {"-s*sin20", "-0.29619813"},
+                                   {"s*cos20", "0.813797653"},     {"-s*sin40", "-0.556670427"},
+                                   {"s*cos40", "0.663413942"},     {"-s*sin80", "-0.852868557"},
+                                   {"s*cos80", "0.150383726"},     {"-s*cos80", "-0.150383726"}};
+  for (const auto& e : tail) d.constants.push_back(w19_entry_f32(e[0], r, e[1]));
+  d.printed_rsqrt = "0.132453233";
+  d.printed_recip = "0.0175438598";
+  GoodThomasForm f;
+  f.f1 = 19;
+  f.f2 = 3;
+  f.first = rader_winograd_19_module32();
+  f.second = direct_symmetric_module(direct_form_3(SineForm::Real), SymmetricConsts{{"half"}, {"s"}, {}});
+  f.columns = {{0, 1, 2}};
+  f.rows = {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10, 11}, {12, 13, 14, 15}, {16, 17, 18}};
+  set_good_thomas(d, f);
+  // 432 four-lane additions and subtractions (372 in the modules, 60 in the
+  // 3-point stage) and 282 four-lane multiplications (232 in the modules, 20
+  // in the 3-point stage, 30 by the scale).
+  return expect_counts(complex_kernel(d, kFile), 4 * 432, 4 * 282);
+}
+
+const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_57_32fc", kFile, [] { return length57_32(Direction::Forward); });
+const RecipeRegistrar kInv32("qfxsDFTInv_CToC_57_32fc", kFile, [] { return length57_32(Direction::Inverse); });
 const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_57_64fc", kFile, [] { return length57_64(Direction::Forward); });
 const RecipeRegistrar kInv64("qfxsDFTInv_CToC_57_64fc", kFile, [] { return length57_64(Direction::Inverse); });
 

@@ -31,10 +31,13 @@ struct Kernel {
 
 const Kernel kKernels[] = {
     {51, false, 1e-15, 1e-15, 1e-15},
+    {51, true, 3e-7, 3e-7, 4e-7},
     {52, false, 6e-16, 6e-16, 1e-15},
     {52, true, 2e-7, 2e-7, 3e-7},
     {53, false, 2e-14, 1e-15, 1e-15},
+    {53, true, 3e-7, 3e-7, 4e-7},
     {57, false, 1e-15, 1e-15, 1e-15},
+    {57, true, 3e-7, 3e-7, 4e-7},
 };
 
 std::string label(const ::testing::TestParamInfo<Kernel>& info) {
