@@ -404,14 +404,21 @@ void print_path(const KernelSpec& k, const Schedule& steps, MemMode mode, const 
     const std::string f = "T." + field[static_cast<size_t>(idx[which])];
     return entry_lanes(sk) == 1 ? "&" + f : f;
   };
-  // The flags in the order the library compares them: 8, 4, 1, 2.
-  const int flag1 = qfx::scale_index(k.scale_family, 1);
-  const int flag2 = qfx::scale_index(k.scale_family, 2);
+  // The flags in the order the library compares them: 8, 4, 1, 2. A flag
+  // may take a second copy of the scale 1 (KernelSpec::second_one).
+  auto flag_ref = [&](int flag) {
+    if (k.second_one_flag == 0 || flag != k.second_one_flag) return ref(qfx::scale_index(k.scale_family, flag));
+    const int e = g.entry(k.second_one);
+    if (g.table[e].kind != sk || g.table[e].value[0] != 1.0)
+      throw std::runtime_error(k.name + ": the second scale 1 is not a scale entry of value 1");
+    const std::string f = "T." + field[static_cast<size_t>(e)];
+    return entry_lanes(sk) == 1 ? "&" + f : f;
+  };
   os << "  const " << sctype << "* s;\n";
-  os << "  if (flag == 8) s = " << ref(qfx::scale_index(k.scale_family, 8)) << ";\n";
-  os << "  else if (flag == 4) s = " << ref(qfx::scale_index(k.scale_family, 4)) << ";\n";
-  os << "  else if (flag == 1) s = " << ref(flag1) << ";\n";
-  os << "  else if (flag == 2) s = " << ref(flag2) << ";\n";
+  os << "  if (flag == 8) s = " << flag_ref(8) << ";\n";
+  os << "  else if (flag == 4) s = " << flag_ref(4) << ";\n";
+  os << "  else if (flag == 1) s = " << flag_ref(1) << ";\n";
+  os << "  else if (flag == 2) s = " << flag_ref(2) << ";\n";
   os << "  else return qfx::StatusBadFlag;\n";
   os << "  const " << ctype << "* src = reinterpret_cast<const " << ctype << "*>(src_);\n";
   os << "  " << ctype << "* dst = reinterpret_cast<" << ctype << "*>(dst_);\n";

@@ -13,6 +13,7 @@ std::string KernelSpec::twin_name() const {
 int KernelSpec::scale_entry_for_flag(int flag) const {
   const int which = qfx::scale_index(scale_family, flag);
   if (which < 0) throw std::runtime_error(name + ": no scale value for the flag " + std::to_string(flag));
+  if (second_one_flag != 0 && flag == second_one_flag) return graph.entry(second_one);
   return graph.entry(scale_entries[which]);
 }
 

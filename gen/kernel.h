@@ -37,6 +37,10 @@ struct KernelSpec {
   // Table entries holding 1/sqrt(N), 1/N and 1, in this order (the order of
   // qfx::ScaleIndex).
   std::array<std::string, 3> scale_entries{{"rsqrt", "recip", "one"}};
+  // A table that holds the scale 1 twice: the flag that takes the second
+  // copy, and that entry's name (flag 0: none).
+  int second_one_flag = 0;
+  std::string second_one;
   Graph graph;
 
   std::string twin_name() const;  // DFTFwd_CToCUnaligned_12_32fc

@@ -269,7 +269,13 @@ void RcfOutputs::set(int k, SV v) {
   x_[k] = v;
 }
 
-void RcfOutputs::real(int k, SV v) { set(k, v); }
+void RcfOutputs::real(int k, SV v) {
+  if (sink_) {
+    sink_->at(k) = Pair{v, SV{}};
+    return;
+  }
+  set(k, v);
+}
 
 void RcfOutputs::direct(int k, SV v) { set(mirrored_ ? (n_ - k) % n_ : k, v); }
 
@@ -280,6 +286,10 @@ SV RcfOutputs::join(SV a, SV b, int sign) {
 }
 
 void RcfOutputs::pair(int k, const Pair& e) {
+  if (sink_) {
+    sink_->at(k % n_) = e;
+    return;
+  }
   SV plus = join(e.a, e.b, +1), minus = join(e.a, e.b, -1);
   if (mirrored_) std::swap(plus, minus);
   set(k % n_, plus);

@@ -161,6 +161,10 @@ class RcfOutputs {
   void direct(int k, SV v);             // as real(), mirrored to n - k when the kernel is
   void pair(int k, const Pair& e);      // X[k] and X[n-k]
   std::vector<CVal> values() const;     // every output set exactly once
+  // Keeps every pair and every real value in `sink` (index k; a real value
+  // as a pair without b) instead of joining them, so that a module's parts
+  // can feed a further stage in RealCoefficientForm.
+  void capture(std::vector<Pair>* sink) { sink_ = sink; }
 
  private:
   void set(int k, SV v);
@@ -169,6 +173,7 @@ class RcfOutputs {
   int n_;
   bool mirrored_;
   std::vector<SV> x_;
+  std::vector<Pair>* sink_ = nullptr;
 };
 
 // Open modules: Y[0] = t and, for k = 1..M, Y[k] = A_k - i*B_k,

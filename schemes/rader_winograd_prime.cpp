@@ -109,9 +109,15 @@ void rader_winograd_17(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const 
     P[7] = R.sub(v3, h3);
   }
 
-  // Imaginary-coefficient parts Q(m) = i*G(m) from the odd bins.
+  // Imaginary-coefficient parts Q(m) = i*G(m) from the odd bins (G(m)
+  // itself where the module hands on parts).
   std::array<SV, 8> Q;
   {
+    auto times_i = [&c](Rcf& R, SV v) { return c.parts ? v : qfxgen::times_i(R, v); };
+    auto times_ic = [&c](Rcf& R, SV v, const std::string& signed_pair) {
+      if (!c.parts) return qfxgen::times_ic(R, v, signed_pair);
+      return R.mul(v, signed_pair == c.c8_signed ? c.c8 : c.s8);
+    };
     const SV ap = R.add(F[1], F[7]), bp = R.sub(E[1], E[7]), cp = R.add(F[3], F[5]), dp = R.sub(E[3], E[5]);
     Q[0] = times_i(R, R.add(ap, cp));
     Q[4] = times_i(R, R.sub(dp, bp));
@@ -127,6 +133,10 @@ void rader_winograd_17(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const 
   }
 
   for (int m = 0; m < 8; ++m) {
+    if (c.parts) {
+      out.pair(static_cast<int>(power_mod(3, m, 17)), Pair{P[m], Q[m]});
+      continue;
+    }
     out.real(static_cast<int>(power_mod(3, m, 17)), R.add(P[m], Q[m]));
     out.real(static_cast<int>(power_mod(3, m + 8, 17)), R.sub(P[m], Q[m]));
   }

@@ -54,6 +54,11 @@ struct Winograd17Consts {
   std::string r, c8, s8, inv16, c8_signed, s8_signed;  // cos(pi/4), cos(pi/8), sin(pi/8), 1/16, (-c8, c8), (-s8, s8)
   Multiplier c_8;                                        // C[8] = +-sqrt(17)/16
   std::array<Multiplier, 7> re, im;                      // 2|Re C[k]|, 2|Im C[k]|, k = 1..7
+  // Hand on the parts P(m), G(m) of every output pair (out.pair(3^m, {P, G}))
+  // instead of joining them: Q(m) = i*G(m) is then never formed, the
+  // products of the odd bins' network taking c8 and s8 in place of their
+  // signed pairs. For a module inside a longer transform.
+  bool parts = false;
 };
 void rader_winograd_17(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const Winograd17Consts& c);
 
