@@ -10,6 +10,7 @@
 // order of the export table. Every given recipe gets its file, one that builds
 // no kernel an empty one, so that the build knows the list of kernel sources
 // before the generator runs. A kernel whose recipe is not given is an error.
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
@@ -257,9 +258,17 @@ int main(int argc, char** argv) {
       IoShape shape = io_shape(r);
       if (k.graph.inputs != shape.in || k.graph.outputs != shape.out)
         throw std::runtime_error(r.name + ": the graph reads or writes the wrong number of scalars");
-      pack_kernel(k);
       kernels[i] = std::move(k);
     });
+    // Packing takes most of the time and grows faster than the graph: the
+    // largest graphs go first, so that no long one is left to run alone at
+    // the end.
+    std::vector<size_t> by_size(kernels.size());
+    for (size_t i = 0; i < by_size.size(); ++i) by_size[i] = i;
+    std::stable_sort(by_size.begin(), by_size.end(), [&](size_t a, size_t b) {
+      return kernels[a].graph.nodes.size() > kernels[b].graph.nodes.size();
+    });
+    parallel_for(by_size.size(), [&](size_t i) { pack_kernel(kernels[by_size[i]]); });
     for (const auto& e : reg.all())
       if (!by_name.count(e.first) || by_name[e.first]->kind != qfxtable::ArgKind::Kernel)
         throw std::runtime_error("recipe for " + e.first + ", which is not a kernel of the export table");
