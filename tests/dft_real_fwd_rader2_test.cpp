@@ -24,6 +24,7 @@
 
 #include "bits.h"
 #include "exports.h"
+#include "held_steps.h"
 #include "packed.h"
 #include "qfxsyn.h"
 #include "real_forward_kernels.h"
@@ -50,93 +51,18 @@ long power_mod(long b, long e, long m) {
 template <class E>
 using Rule = qfxtest::StepRule<E>;
 
-// A value as the kernels carry it: its magnitude `m` and whether it stands
-// for the negative of m. A written sum is evaluated from left to right; at
-// each addition or subtraction the magnitudes are added when the effective
-// signs agree (the result keeping that sign), else the negative one is
-// subtracted from the positive one (the result positive). Only the sign of
-// a zero depends on the carrying.
+// The held-sign arithmetic of the written steps (held_steps.h).
+using qfxtest::Hv;
+using qfxtest::Ht;
+using qfxtest::Wv;
+using qfxtest::flip;
+using qfxtest::t;
+using qfxtest::tw;
+using qfxtest::hsum;
+using qfxtest::wsum;
+using qfxtest::conj;
 template <class E>
-struct Hv {
-  E m;
-  bool neg;
-};
-template <class E>
-Hv<E> flip(Hv<E> v) {
-  return {v.m, !v.neg};
-}
-// A sum of two single values kept in double (its magnitude and sign).
-struct Wv {
-  double m;
-  bool neg;
-};
-// One term of a sum: sign * v, or sign * c * v with c a table magnitude
-// (c = 0: no product); `w` set: the operand is the double sum *w.
-template <class E>
-struct Ht {
-  Hv<E> v;
-  int sign;
-  double c;
-  const Wv* w;
-};
-template <class E>
-Ht<E> t(Hv<E> v, int sign = 1) {
-  return {v, sign, 0.0, nullptr};
-}
-template <class E>
-Ht<E> t(double c, Hv<E> v, int sign = 1) {
-  return {v, sign, c, nullptr};
-}
-template <class E>
-Ht<E> tw(double c, const Wv& w, int sign = 1) {
-  return {{E(0), false}, sign, c, &w};
-}
-// A sum without products in the element precision; with products one step
-// in double from the widened magnitudes, rounded once.
-template <class E>
-Hv<E> hsum(const std::vector<Ht<E>>& terms) {
-  bool products = false;
-  for (const Ht<E>& x : terms) products = products || x.c != 0.0;
-  auto run = [&](auto acc0) {
-    using T = decltype(acc0);
-    T acc = 0;
-    int sign = 0;
-    for (size_t i = 0; i < terms.size(); ++i) {
-      const Ht<E>& x = terms[i];
-      const double wm = x.w ? x.w->m : static_cast<double>(x.v.m);
-      const T v = x.c != 0.0 ? static_cast<T>(x.c * wm) : static_cast<T>(x.v.m);
-      const int e = x.sign * ((x.w ? x.w->neg : x.v.neg) ? -1 : 1);
-      if (i == 0) acc = v, sign = e;
-      else if (e == sign) acc = acc + v;
-      else if (sign > 0) acc = acc - v;
-      else acc = v - acc, sign = +1;
-    }
-    return std::pair<T, int>(acc, sign);
-  };
-  if (!products) {
-    const auto [acc, sign] = run(E(0));
-    return {acc, sign < 0};
-  }
-  const auto [acc, sign] = run(0.0);
-  return {static_cast<E>(acc), sign < 0};
-}
-// a + sign_b*b formed in double from two single values by the same rule.
-template <class E>
-Wv wsum(Hv<E> a, Hv<E> b, int sign_b = 1) {
-  const double am = a.m, bm = b.m;
-  const int ea = a.neg ? -1 : 1, eb = sign_b * (b.neg ? -1 : 1);
-  if (ea == eb) return {am + bm, ea < 0};
-  return ea > 0 ? Wv{am - bm, false} : Wv{bm - am, false};
-}
-
-template <class E>
-struct C {
-  Hv<E> re, im;
-};
-template <class E>
-C<E> conj(C<E> z) {
-  return {z.re, flip(z.im)};
-}
+using C = qfxtest::Hc<E>;
 
 // Alternatives to the written forms, for the tests that tell them apart.
 // RoundedImU0: Im U(0) of classes 1 and 2 rounded to single before the sine

@@ -19,6 +19,7 @@
 #include "exports.h"
 #include "packed.h"
 #include "qfxsyn.h"
+#include "real_forward_kernels.h"
 
 namespace qfxtest {
 
@@ -120,37 +121,11 @@ E scaled(const HeldRule<E>& r, Hv<E> v) {
   return v.neg ? r.neg(v.m) : r.one(v.m);
 }
 
-// Runs a real forward kernel of length n on values exact in its precision:
-// what it wrote (`raw`) and the same in CCS order, 2*(n/2 + 1) elements
-// (the elements the format does not hold NaN).
-struct RealForwardResult {
-  std::vector<double> raw, ccs;
-};
+// A real forward kernel run on values exact in its precision: what it wrote
+// and the same in CCS order (the elements the format does not hold NaN).
+using RealForwardResult = real_forward::Result;
 inline RealForwardResult run_real_forward(Packed f, int n, bool f32, const std::vector<double>& x, int32_t flag) {
-  typedef QfxStatus(QFXSYN_CALL * Fn32)(const Qfx32f*, Qfx32f*, int32_t);
-  typedef QfxStatus(QFXSYN_CALL * Fn64)(const Qfx64f*, Qfx64f*, int32_t);
-  const std::string name = export_name(forward_family(f), n, f32 ? "32f" : "64f");
-  void* fn = export_address(name);
-  RealForwardResult r;
-  r.ccs.assign(2 * (n / 2 + 1), std::numeric_limits<double>::quiet_NaN());
-  EXPECT_NE(fn, nullptr) << name;
-  if (!fn) return r;
-  const int size = packed_scalars(f, n);
-  if (f32) {
-    std::vector<float> in(x.begin(), x.end()), out(size, 7.0f);
-    EXPECT_EQ(reinterpret_cast<Fn32>(fn)(in.data(), out.data(), flag), QFX_STATUS_OK) << name;
-    r.raw.assign(out.begin(), out.end());
-  } else {
-    std::vector<double> out(size, 7.0);
-    EXPECT_EQ(reinterpret_cast<Fn64>(fn)(x.data(), out.data(), flag), QFX_STATUS_OK) << name;
-    r.raw = out;
-  }
-  for (int k = 0; k <= n / 2; ++k) {
-    const Slots s = packed_slots(f, n, k);
-    if (s.re >= 0) r.ccs[2 * k] = r.raw[s.re];
-    if (s.im >= 0) r.ccs[2 * k + 1] = r.raw[s.im];
-  }
-  return r;
+  return real_forward::run(f, n, f32, x, flag);
 }
 
 }  // namespace qfxtest
