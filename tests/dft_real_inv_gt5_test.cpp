@@ -834,11 +834,11 @@ void expect_round_trip(int n, Packed f, bool& ran) {
   for (int trial = 0; trial < 10; ++trial) {
     std::vector<E> x(n);
     for (E& v : x) v = static_cast<E>(u(rng));
-    std::vector<E> spec(qfxtest::packed_scalars(f, n), E(0));
-    ASSERT_EQ(reinterpret_cast<qfxtest::KernelFn>(qfxtest::export_address(fwd))(x.data(), spec.data(), 2),
+    std::vector<E> spectrum(qfxtest::packed_scalars(f, n), E(0));
+    ASSERT_EQ(reinterpret_cast<qfxtest::KernelFn>(qfxtest::export_address(fwd))(x.data(), spectrum.data(), 2),
               QFX_STATUS_OK)
         << fwd;
-    const std::vector<E> y = run_inverse_packed<E>(f, n, spec, 2);
+    const std::vector<E> y = run_inverse_packed<E>(f, n, spectrum, 2);
     const double tol = sizeof(E) == 4 ? 4e-6 : 1e-14;
     for (int i = 0; i < n; ++i)
       EXPECT_NEAR(static_cast<double>(y[i]), static_cast<double>(x[i]), tol) << fwd << " and back, x[" << i << "]";
