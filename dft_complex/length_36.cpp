@@ -205,6 +205,22 @@ GoodThomasForm good_thomas_4x9_f32() {
   return f;
 }
 
+GoodThomasForm good_thomas_4x9_f64_parts() {
+  GtModule nine;
+  nine.kind = GtModule::Kind::Custom;
+  nine.p = 9;
+  nine.name = "CooleyTukey_3x3";
+  nine.parts64 = [](ComplexLayout& L, const std::vector<CVal>& y, int power, bool) {
+    return cooley_tukey_3x3_parts64(L, y, power, false);
+  };
+  GoodThomasForm f;
+  f.f1 = 4;
+  f.f2 = 9;
+  f.first = butterflies_4_module();
+  f.second = nine;
+  return f;
+}
+
 std::vector<TableEntry> good_thomas_4x9_f32_constants(Direction dir) {
   const int r = root_power(4, dir, 9);
   std::vector<TableEntry> t = {lanes4("half", 0.5f), lanes4("h", sin2pi_f32(1, 3))};
