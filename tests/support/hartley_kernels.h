@@ -97,7 +97,9 @@ void expect_real_forward_sums(int n, int trials) {
     ASSERT_EQ(reinterpret_cast<Fn>(fn)(x.data(), X.data(), 8), QFX_STATUS_OK) << fwd;
     const std::vector<E> H = run<E>(n, x, 8);
     EXPECT_TRUE(same_value(X[0], H[0])) << name << " trial " << trial << " H[0]";
-    if (n % 2 == 0) EXPECT_TRUE(same_value(X[n], H[n / 2])) << name << " trial " << trial << " H[" << n / 2 << "]";
+    if (n % 2 == 0) {
+      EXPECT_TRUE(same_value(X[n], H[n / 2])) << name << " trial " << trial << " H[" << n / 2 << "]";
+    }
     for (int k = 1; 2 * k < n; ++k) {
       const E C = X[2 * k], S = -X[2 * k + 1];
       EXPECT_TRUE(same_value(E(C + S), H[k])) << name << " trial " << trial << " H[" << k << "]";
