@@ -17,7 +17,7 @@
 // kik = 2*|Im B[k]|/12; bin 3 imaginary part first), k6 = sqrt(13)/12,
 // h = c3/2, t = c3*c3 (0.7499999999999999); then the scale values. kr1,
 // ki1, ki5 and k6 lie one unit below the doubles nearest to their rules.
-#include "schemes/rader_factor_real.h"
+#include "dft_real_fwd/length_26.h"
 #include "schemes/rader_winograd_13_real_rotated.h"
 
 namespace qfxgen {
@@ -51,7 +51,9 @@ std::vector<RaderRealConstant> constants() {
   };
 }
 
-KernelSpec length26(Format fmt, Prec p) {
+}  // namespace
+
+RaderFactorReal good_thomas_13x2_r() {
   RaderFactorReal k;
   k.p = 13, k.q = 2;
   k.constants = constants();
@@ -65,7 +67,13 @@ KernelSpec length26(Format fmt, Prec p) {
   // 82 products, 182 additions and subtractions; in 32f 58 steps, no output
   // scaled in double.
   k.products = 82, k.sums = 182, k.steps = 58, k.double_scaled = 0;
-  return rader_factor_real_kernel(k, fmt, p, kFile, "GoodThomas_13x2_R");
+  return k;
+}
+
+namespace {
+
+KernelSpec length26(Format fmt, Prec p) {
+  return rader_factor_real_kernel(good_thomas_13x2_r(), fmt, p, kFile, "GoodThomas_13x2_R");
 }
 
 const RealRecipeRegistrar kRecipes(Family::RealForward, 26, kFile, length26);

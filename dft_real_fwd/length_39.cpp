@@ -21,7 +21,7 @@
 // kik = 2*|Im B[k]|/12), k6 = sqrt(13)/12, h = c3/2, t = c3*c3
 // (0.7499999999999999); then the scale values. ki1, kr1, kr5 and k6 lie
 // one unit below the doubles nearest to their rules.
-#include "schemes/rader_factor_real.h"
+#include "dft_real_fwd/length_39.h"
 #include "schemes/rader_winograd_13_real_rotated.h"
 #include "schemes/written_module.h"
 
@@ -63,7 +63,9 @@ WrittenModule direct_3_r() {
           {"Y0", "M, -T"}};
 }
 
-KernelSpec length39(Format fmt, Prec p) {
+}  // namespace
+
+RaderFactorReal good_thomas_13x3_r() {
   RaderFactorReal k;
   k.p = 13, k.q = 3;
   k.constants = constants();
@@ -77,7 +79,13 @@ KernelSpec length39(Format fmt, Prec p) {
   // 149 products, 310 additions and subtractions; in 32f 111 steps rounded
   // once and 2 outputs scaled in double.
   k.products = 149, k.sums = 310, k.steps = 113, k.double_scaled = 2;
-  return rader_factor_real_kernel(k, fmt, p, kFile, "GoodThomas_13x3_R");
+  return k;
+}
+
+namespace {
+
+KernelSpec length39(Format fmt, Prec p) {
+  return rader_factor_real_kernel(good_thomas_13x3_r(), fmt, p, kFile, "GoodThomas_13x3_R");
 }
 
 const RealRecipeRegistrar kRecipes(Family::RealForward, 39, kFile, length39);

@@ -24,7 +24,7 @@
 // (0.7499999999999999); then the scale values. ki1, kr1, ki2, ki4, ki5 and
 // k6 lie one unit below the doubles nearest to their rules, kr2 one unit
 // above.
-#include "schemes/rader_factor_real.h"
+#include "dft_real_fwd/length_52.h"
 #include "schemes/rader_winograd_13_real_rotated.h"
 #include "schemes/written_module.h"
 
@@ -77,7 +77,9 @@ WrittenModule butterflies_4(bool carried) {
           {"Z0r, -v", "Z1r, Z1i", "Z2r, Z2i", "Z3r, Z3i"}};
 }
 
-KernelSpec length52(Format fmt, Prec p) {
+}  // namespace
+
+RaderFactorReal good_thomas_13x4_r() {
   RaderFactorReal k;
   k.p = 13, k.q = 4;
   k.constants = constants();
@@ -91,7 +93,13 @@ KernelSpec length52(Format fmt, Prec p) {
   // 164 products, 414 additions and subtractions; in 32f 116 steps, no
   // output scaled in double.
   k.products = 164, k.sums = 414, k.steps = 116, k.double_scaled = 0;
-  return rader_factor_real_kernel(k, fmt, p, kFile, "GoodThomas_13x4_R");
+  return k;
+}
+
+namespace {
+
+KernelSpec length52(Format fmt, Prec p) {
+  return rader_factor_real_kernel(good_thomas_13x4_r(), fmt, p, kFile, "GoodThomas_13x4_R");
 }
 
 const RealRecipeRegistrar kRecipes(Family::RealForward, 52, kFile, length52);

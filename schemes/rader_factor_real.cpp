@@ -34,22 +34,8 @@ double rader_rotated_multiplier(int p, int r, int k, bool imag) {
   return v;
 }
 
-KernelSpec rader_factor_real_kernel(const RaderFactorReal& k, Format fmt, Prec prec, const std::string& recipe,
-                                    const std::string& scheme) {
-  const int N = k.p * k.q;
-  auto t = kTableSize.find(N);
-  if (t == kTableSize.end()) throw std::runtime_error(scheme + ": no Rader-factor length " + std::to_string(N));
-  if (static_cast<int>(k.constants.size()) != t->second)
-    throw std::runtime_error(scheme + ": " + std::to_string(t->second) + " transform constants expected");
-  if (!k.prime_first && k.q != 2) throw std::runtime_error(scheme + ": only the factor 2 goes first");
-
-  RealKernel K(Family::RealForward, fmt, N, prec, recipe, scheme);
-  add_rader_real_constants(K, k.constants);
-  if (prec == Prec::F64)
-    K.scale_entries(EntryKind::F64x1, k.rsqrt64, k.recip64);
-  else
-    K.scale_entries(EntryKind::F32x1, k.rsqrt32, k.recip32);
-
+RealModule rader_factor_real_module(const RaderFactorReal& k) {
+  if (!k.prime_first && k.q != 2) throw std::runtime_error("Rader-factor arrangement: only the factor 2 goes first");
   GoodThomasR form;
   if (k.prime_first) {
     form.n1 = k.p, form.n2 = k.q;
@@ -71,7 +57,26 @@ KernelSpec rader_factor_real_kernel(const RaderFactorReal& k, Format fmt, Prec p
     }
   }
   form.groups = k.groups;
-  run_real_forward(K, good_thomas_real_module(form), imag_slots(k.negated));
+  return good_thomas_real_module(form);
+}
+
+KernelSpec rader_factor_real_kernel(const RaderFactorReal& k, Format fmt, Prec prec, const std::string& recipe,
+                                    const std::string& scheme) {
+  const int N = k.p * k.q;
+  auto t = kTableSize.find(N);
+  if (t == kTableSize.end()) throw std::runtime_error(scheme + ": no Rader-factor length " + std::to_string(N));
+  if (static_cast<int>(k.constants.size()) != t->second)
+    throw std::runtime_error(scheme + ": " + std::to_string(t->second) + " transform constants expected");
+  if (!k.prime_first && k.q != 2) throw std::runtime_error(scheme + ": only the factor 2 goes first");
+
+  RealKernel K(Family::RealForward, fmt, N, prec, recipe, scheme);
+  add_rader_real_constants(K, k.constants);
+  if (prec == Prec::F64)
+    K.scale_entries(EntryKind::F64x1, k.rsqrt64, k.recip64);
+  else
+    K.scale_entries(EntryKind::F32x1, k.rsqrt32, k.recip32);
+
+  run_real_forward(K, rader_factor_real_module(k), imag_slots(k.negated));
   const int negations = static_cast<int>(k.negated.size());
   return expect_counts(expect_steps(K.finish(), k.products, k.steps, k.double_scaled), k.sums + negations,
                        k.products + N);

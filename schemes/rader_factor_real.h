@@ -62,6 +62,11 @@ struct RaderFactorReal {
   int products = 0, sums = 0, steps = 0, double_scaled = 0;
 };
 
+// The arrangement of a length as a module on its N real inputs with the
+// root w_N: the half spectrum X[0 .. N/2] before the scale step. The
+// Hartley kernels of these lengths form their cosine and sine sums by it.
+RealModule rader_factor_real_module(const RaderFactorReal& k);
+
 // The kernel of length p*q of one format and precision.
 KernelSpec rader_factor_real_kernel(const RaderFactorReal& k, Format fmt, Prec prec, const std::string& recipe,
                                     const std::string& scheme);

@@ -1,0 +1,62 @@
+// The Hartley kernels of the lengths 13*M (HartleyFromDFT over the
+// arrangement GoodThomas_13xM_R of the real forward kernel of the same
+// length): the cosine and sine sums bit for bit those of the real forward
+// kernel before its scale step, combined in the element precision (also
+// where the single-precision real forward kernel of length 39 scales two
+// values still in double); the values the transform fixes (zeros of either
+// sign, an impulse at x[0], a constant input). Accuracy against the
+// definition, the scale step, flags 1 and 2, the contract and the
+// interpreter bit test run over every export in their own suites.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "bits.h"
+#include "hartley_kernels.h"
+#include "scale.h"
+
+namespace {
+
+namespace hartley = qfxtest::hartley;
+
+const int kLengths[] = {26, 39, 52};
+
+class HartleyRaderFactor : public ::testing::TestWithParam<int> {};
+
+TEST_P(HartleyRaderFactor, ZerosOfEitherSign) {
+  hartley::expect_zeros<float>(GetParam());
+  hartley::expect_zeros<double>(GetParam());
+}
+
+TEST_P(HartleyRaderFactor, ImpulseAtZeroGivesTheScaleExactly) {
+  hartley::expect_impulse<float>(GetParam());
+  hartley::expect_impulse<double>(GetParam());
+}
+
+// All inputs 1 at flag 8: every module's sums cancel exactly (the zero bin
+// 1 - (1/12)*12 rounds to 0 in both precisions), so H[0] = N and every other
+// output is +0.0.
+template <class E>
+void expect_constant(int n) {
+  const std::vector<E> y = hartley::run<E>(n, std::vector<E>(n, E(1)), 8);
+  EXPECT_TRUE(qfxtest::same_bits(y[0], E(n))) << hartley::name_of(n, sizeof(E) == 4) << " H[0] " << y[0];
+  for (int k = 1; k < n; ++k)
+    EXPECT_TRUE(qfxtest::positive_zero(y[k])) << hartley::name_of(n, sizeof(E) == 4) << " H[" << k << "] " << y[k];
+}
+
+TEST_P(HartleyRaderFactor, ConstantInputLeavesOnlyTheZeroBin) {
+  expect_constant<float>(GetParam());
+  expect_constant<double>(GetParam());
+}
+
+TEST_P(HartleyRaderFactor, RepeatsTheRealForwardSums) {
+  hartley::expect_real_forward_sums<float>(GetParam(), 40);
+  hartley::expect_real_forward_sums<double>(GetParam(), 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, HartleyRaderFactor, ::testing::ValuesIn(kLengths),
+                         [](const ::testing::TestParamInfo<int>& i) { return std::to_string(i.param); });
+
+}  // namespace
