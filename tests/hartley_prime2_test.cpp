@@ -1,9 +1,10 @@
-// The Hartley kernels of the prime length 41: the values every length fixes
-// exactly (zeros of either sign, an impulse at x[0]), partly overlapping
-// arrays, and the kernels that take their cosine and sine sums from the
-// real-input Rader module of the prime against the real forward kernel of
-// the same length, whose combined spectrum they repeat bit for bit outside
-// the sine sums they add in another order.
+// The Hartley kernels of the prime lengths 41, 53 and 61: the values every
+// length fixes exactly (zeros of either sign, an impulse at x[0], a constant
+// input where the arithmetic cancels exactly), partly overlapping arrays,
+// and the kernels that take their cosine and sine sums from the real-input
+// Rader module of the prime against the real forward kernel of the same
+// length, whose combined spectrum they repeat bit for bit outside the sine
+// sums they add in another order.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,7 +23,7 @@ namespace {
 
 namespace hk = qfxtest::hartley;
 
-const int kLengths[] = {41};
+const int kLengths[] = {41, 53, 61};
 
 class HartleyPrime2 : public ::testing::TestWithParam<int> {};
 
@@ -64,6 +65,25 @@ void check_overlap(int n) {
 TEST_P(HartleyPrime2, PartlyOverlappingArrays) {
   check_overlap<float>(GetParam());
   check_overlap<double>(GetParam());
+}
+
+// x[j] = 1: the transforms of the constant Rader sequence cancel exactly but
+// in the zero bin A[0] = p - 1, and z = 1 - A[0]/(p-1) rounds to 0, so every
+// output but H[0] is +0.0.
+TEST(HartleyPrime2Ones, ConstantInputCancelsExactly) {
+  for (int n : {53, 61}) {
+    hk::check_ones<float>(n);
+    hk::check_ones<double>(n);
+  }
+}
+
+// Flag 4 scales by 1/sqrt(p): an impulse x[0] = 1 gives the stored value in
+// every output, 1/sqrt(53) = 0.13736056394868904 in double precision.
+TEST(HartleyPrime2Scale, Flag4Of53IsTheReciprocalSquareRoot) {
+  std::vector<double> x(53, 0.0);
+  x[0] = 1;
+  const std::vector<double> y = hk::run<double>(53, x, 4);
+  for (int k = 0; k < 53; ++k) EXPECT_EQ(y[k], 0.13736056394868904) << "H[" << k << "]";
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, HartleyPrime2, ::testing::ValuesIn(kLengths),
@@ -141,6 +161,7 @@ TEST_P(HartleyPrime2FromRealForward, RepeatsTheRealForwardSpectrum) {
 
 const FromRealForward kFromRealForward[] = {
     {41, {2, 7, 8, 12, 14, 15}},
+    {61, {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Lengths, HartleyPrime2FromRealForward, ::testing::ValuesIn(kFromRealForward),
