@@ -12,6 +12,7 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "dft_real_fwd/length_41.h"
 #include "schemes/rader_real_prime.h"
 #include "schemes/rader_winograd_41_real.h"
 
@@ -102,4 +103,11 @@ KernelSpec length41(Format fmt, Prec p) {
 const RealRecipeRegistrar kRecipes(Family::RealForward, 41, kFile, length41);
 
 }  // namespace
+
+std::vector<RaderRealConstant> rader_winograd_41_r_constants() {
+  std::vector<RaderRealConstant> r;
+  for (const Printed& c : kConstants) r.push_back({c.name, rader_winograd_41_r_constant(c.name), c.value, c.ulps});
+  return r;
+}
+
 }  // namespace qfxgen

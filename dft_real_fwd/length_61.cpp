@@ -18,6 +18,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "dft_real_fwd/length_61.h"
 #include "schemes/rader_real_prime.h"
 #include "schemes/rader_winograd_61_real.h"
 
@@ -148,4 +149,17 @@ KernelSpec length61(Format fmt, Prec p) {
 const RealRecipeRegistrar kRecipes(Family::RealForward, 61, kFile, length61);
 
 }  // namespace
+
+std::vector<RaderRealConstant> rader_winograd_61_r_constants() {
+  std::vector<RaderRealConstant> r;
+  std::map<std::string, double> stored;
+  for (const Printed& c : kConstants) {
+    auto f = kFolded.find(c.name);
+    const double formula =
+        f != kFolded.end() ? stored.at(f->second.first) * stored.at(f->second.second) : rader_winograd_61_r_constant(c.name);
+    stored[c.name] = printed_f64(std::string("length 61 ") + c.name, formula, c.value, c.ulps);
+    r.push_back({c.name, formula, c.value, c.ulps});
+  }
+  return r;
+}
 }  // namespace qfxgen

@@ -69,6 +69,7 @@ CosSineSums rader_cos_sin(RealKernel& K, const RaderCosSinForm& f, const std::ve
     v.bind("e" + str(q), t <= n ? d : negated(d));
   }
   // 3. and 4. The forward form.
+  if (f.forward_modules) f.forward_modules(K, v);
   for (const std::string& line : f.forward) v.define(line);
 
   // 5. The zero bin and x[0].
@@ -128,6 +129,7 @@ CosSineSums rader_cos_sin(RealKernel& K, const RaderCosSinForm& f, const std::ve
   }
 
   // 7. The inverse form.
+  if (f.inverse_modules) f.inverse_modules(K, v);
   for (const std::string& line : f.inverse) v.define(line);
 
   // 8. The pairing: the value delivered at exponent M is S[g^-M mod p].

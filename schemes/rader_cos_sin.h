@@ -35,12 +35,14 @@
 #ifndef QFX_SCHEMES_RADER_COS_SIN_H
 #define QFX_SCHEMES_RADER_COS_SIN_H
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "gen/frame.h"
 #include "schemes/hartley_from_dft.h"
+#include "schemes/held_formulas.h"
 #include "schemes/rader_real_prime.h"
 #include "schemes/real_values.h"
 
@@ -70,6 +72,10 @@ struct RaderCosSinForm {
   std::set<int> premultiplied;       // cosine bins k whose Im P is formed as sIP<k>
   std::vector<std::string> inverse;  // "name = formula", step 7
   std::vector<RaderCosSinOutput> outputs;
+  // Module stages of a form built from modules as values: run before the
+  // forward lines and before the inverse lines, they bind the values those
+  // lines name (empty: none).
+  std::function<void(RealKernel&, HeldFormulas&)> forward_modules, inverse_modules;
 };
 
 // Steps 1 to 7 and the pairing of step 8 on p real values y[0 .. p-1]: the

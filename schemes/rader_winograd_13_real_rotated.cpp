@@ -1,5 +1,6 @@
 #include "rader_winograd_13_real_rotated.h"
 
+#include <algorithm>
 #include <set>
 #include <stdexcept>
 
@@ -34,6 +35,10 @@ double rader_winograd_13_rotated_constant(int r, const std::string& name) {
 }
 
 RealModule rader_winograd_13_rotated(int root, const std::set<int>& reversed) {
+  return rader_winograd_13_rotated(root, reversed, {});
+}
+
+RealModule rader_winograd_13_rotated(int root, const std::set<int>& reversed, const RaderWinograd13RealOptions& options) {
   const int r = reduce13(root);
   if (r == 0) throw std::runtime_error("RaderWinograd_13_R: a root power divisible by 13");
   // The signs of the rotated spectrum, part by part (B_r[0] = -1 for every r).
@@ -44,14 +49,25 @@ RealModule rader_winograd_13_rotated(int root, const std::set<int>& reversed) {
   }
   for (int m : reversed)
     if (m < 1 || m > 6) throw std::runtime_error("RaderWinograd_13_R has no imaginary output " + std::to_string(m));
-  return [r, sre, sim, reversed](RealKernel& K, const std::vector<HeldValue>& x, int run_root, bool) {
+  for (const auto& [name, entry] : options.entries) {
+    const std::vector<std::string>& names = rader_winograd_13_rotated_names();
+    if (std::find(names.begin(), names.end(), name) == names.end())
+      throw std::runtime_error("RaderWinograd_13_R has no constant " + name);
+  }
+  return [r, sre, sim, reversed, options](RealKernel& K, const std::vector<HeldValue>& x, int run_root, bool) {
+    // The table entry of a module constant.
+    auto E = [&](const std::string& name) {
+      const auto e = options.entries.find(name);
+      return e == options.entries.end() ? name : e->second;
+    };
     if (x.size() != 13) throw std::runtime_error("RaderWinograd_13_R takes 13 values");
     if (reduce13(run_root) != r)
       throw std::runtime_error("RaderWinograd_13_R: made for the root power " + std::to_string(r));
     for (const HeldValue& v : x)
-      if (v.neg || v.open) throw std::runtime_error("RaderWinograd_13_R takes rounded values held positive");
+      if ((v.neg && !options.held_signs) || v.open)
+        throw std::runtime_error("RaderWinograd_13_R takes rounded values held positive");
     for (const std::string& c : rader_winograd_13_rotated_names())
-      if (!K.has_constant(c)) throw std::runtime_error("RaderWinograd_13_R: the kernel lacks the constant " + c);
+      if (!K.has_constant(E(c))) throw std::runtime_error("RaderWinograd_13_R: the kernel lacks the constant " + E(c));
 
     auto plus = [&](HeldValue a, HeldValue b) { return held_sum(K, {term(a), term(b)}); };
     auto minus = [&](HeldValue a, HeldValue b) { return held_sum(K, {term(a), term(b, -1)}); };
@@ -60,8 +76,8 @@ RealModule rader_winograd_13_rotated(int root, const std::set<int>& reversed) {
       return v;
     };
     // Signed spectrum parts: Re B_r[k] and Im B_r[k] as (table entry, sign).
-    auto Re = [&](int k) { return std::make_pair("kr" + std::to_string(k), sre[k]); };
-    auto Im = [&](int k) { return std::make_pair("ki" + std::to_string(k), sim[k]); };
+    auto Re = [&](int k) { return std::make_pair(E("kr" + std::to_string(k)), sre[k]); };
+    auto Im = [&](int k) { return std::make_pair(E("ki" + std::to_string(k)), sim[k]); };
     // c1*u + c2*v, each c a signed spectrum part times an extra sign.
     auto pair = [&](std::pair<std::string, int> c1, int e1, HeldValue u, std::pair<std::string, int> c2, int e2,
                     HeldValue v) {
@@ -77,8 +93,8 @@ RealModule rader_winograd_13_rotated(int root, const std::set<int>& reversed) {
       const HeldValue u = x[c], v = x[3 * c % 13], w = x[9 * c % 13];
       const HeldValue p = name(plus(v, w), "p" + n), m = name(minus(v, w), "m" + n);
       S[j] = name(plus(u, p), "S" + n);
-      R[j] = name(held_sum(K, {term(u), term("half", p, -1)}), "R" + n);
-      I[j] = name(held_sum(K, {term("c3", m)}), "I" + n);
+      R[j] = name(held_sum(K, {term(u), term(E("half"), p, -1)}), "R" + n);
+      I[j] = name(held_sum(K, {term(E("c3"), m)}), "I" + n);
     }
 
     // 4-point stage: shared partial sums, then the bins.
@@ -97,8 +113,8 @@ RealModule rader_winograd_13_rotated(int root, const std::set<int>& reversed) {
     // Product stage: the plain module's products with each plain spectrum
     // part replaced by the signed rotated one.
     const HeldValue x0 = x[0];
-    const HeldValue Z0 = name(held_sum(K, {term(x0), term("k0", T0, -1)}), "Z0");
-    const HeldValue Z6 = name(held_sum(K, {term("k6", T6, sre[6])}), "Z6");
+    const HeldValue Z0 = name(held_sum(K, {term(x0), term(E("k0"), T0, -1)}), "Z0");
+    const HeldValue Z6 = name(held_sum(K, {term(E("k6"), T6, sre[6])}), "Z6");
     const HeldValue g1r = name(pair(Re(1), +1, E1, Im(1), -1, F1), "g1r");
     const HeldValue g1i = name(pair(Re(1), +1, F1, Im(1), +1, E1), "g1i");
     const HeldValue g10r = name(pair(Re(2), +1, U2, Im(2), +1, V2), "g10r");
@@ -114,17 +130,17 @@ RealModule rader_winograd_13_rotated(int root, const std::set<int>& reversed) {
     // single value.
     const HeldValue Zp = name(plus(Z0, Z6), "Zp"), Zm = name(minus(Z0, Z6), "Zm");
     const HeldValue G = name(plus(g10r, g4r), "G"), H = name(minus(g4r, g10r), "H");
-    const HeldValue L1 = name(held_sum(K, {term(Zp), term("half", G, -1)}), "L1");
-    const HeldValue M1 = name(held_sum(K, {term("c3", minus(g4i, g10i))}), "M1");
-    const HeldValue L2 = name(held_sum(K, {term(Zm), term("half", H, -1)}), "L2");
-    const HeldValue M2 = name(held_sum(K, {term("c3", plus(g10i, g4i))}), "M2");
+    const HeldValue L1 = name(held_sum(K, {term(Zp), term(E("half"), G, -1)}), "L1");
+    const HeldValue M1 = name(held_sum(K, {term(E("c3"), minus(g4i, g10i))}), "M1");
+    const HeldValue L2 = name(held_sum(K, {term(Zm), term(E("half"), H, -1)}), "L2");
+    const HeldValue M2 = name(held_sum(K, {term(E("c3"), plus(g10i, g4i))}), "M2");
     const HeldValue J = name(plus(g1i, g7i), "J"), W = name(plus(g1r, g7r), "W");
     const HeldValue Dd = name(minus(g1i, g7i), "D");
-    const HeldValue O = name(held_sum(K, {term(g9i), term("half", J, -1)}), "O");
-    const HeldValue Oc = name(held_sum(K, {term("c3", minus(g7r, g1r))}), "Oc");
-    const HeldValue Kv = name(held_sum(K, {term("c3", Dd), term("half", W, -1)}), "K");
-    const HeldValue Kq = name(held_sum(K, {term("h", Dd), term("t", W)}), "Kq");
-    const HeldValue Kr = name(held_sum(K, {term("half", Kv), term(g9r)}), "Kr");
+    const HeldValue O = name(held_sum(K, {term(g9i), term(E("half"), J, -1)}), "O");
+    const HeldValue Oc = name(held_sum(K, {term(E("c3"), minus(g7r, g1r))}), "Oc");
+    const HeldValue Kv = name(held_sum(K, {term(E("c3"), Dd), term(E("half"), W, -1)}), "K");
+    const HeldValue Kq = name(held_sum(K, {term(E("h"), Dd), term(E("t"), W)}), "Kq");
+    const HeldValue Kr = name(held_sum(K, {term(E("half"), Kv), term(g9r)}), "Kr");
 
     // An output a*sa + b*sb: a sum of two values of one sign has that sign;
     // a difference is taken the way round that delivers the part with its
@@ -133,6 +149,7 @@ RealModule rader_winograd_13_rotated(int root, const std::set<int>& reversed) {
       const int ea = sa * (a.neg ? -1 : 1), eb = sb * (b.neg ? -1 : 1);
       if (ea == eb) {
         const HeldValue v = held_sum(K, {term(a, sa), term(b, sb)});
+        if (options.held_signs) return v;
         if (v.neg != rev)
           throw std::runtime_error("RaderWinograd_13_R: " + what + " comes out " + (v.neg ? "reversed" : "unreversed"));
         return v;

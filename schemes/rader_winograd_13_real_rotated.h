@@ -19,6 +19,7 @@
 #ifndef QFX_SCHEMES_RADER_WINOGRAD_13_REAL_ROTATED_H
 #define QFX_SCHEMES_RADER_WINOGRAD_13_REAL_ROTATED_H
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -40,6 +41,19 @@ double rader_winograd_13_rotated_constant(int r, const std::string& name);
 // The module as a RealModule; it runs with the root power it is made for.
 // `reversed`: the m (1..6) whose Im A[m] it delivers reversed.
 RealModule rader_winograd_13_rotated(int r, const std::set<int>& reversed);
+
+// Options of a module that shares its kernel's table with other modules.
+struct RaderWinograd13RealOptions {
+  // The table entry of each of the module's names above (a name not listed
+  // is its own entry).
+  std::map<std::string, std::string> entries;
+  // Inputs may be held negated (a sign taken into the first sum that uses
+  // the value); an output that is a sum of two values of one sign is then
+  // handed on with the sign it comes out with, and `reversed` names only
+  // the differences delivered reversed.
+  bool held_signs = false;
+};
+RealModule rader_winograd_13_rotated(int r, const std::set<int>& reversed, const RaderWinograd13RealOptions& options);
 
 }  // namespace qfxgen
 

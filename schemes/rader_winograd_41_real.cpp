@@ -14,6 +14,23 @@ constexpr int kP = 41;
 std::string kr(int k) { return "Kr" + std::to_string(k); }
 std::string ki(int k) { return "Ki" + std::to_string(k); }
 
+// The terms of a sum in the order `order` (term numbers from 1); no entry:
+// as written.
+std::vector<SumTerm> in_order(const std::vector<SumTerm>& t, const std::map<int, std::vector<int>>& orders, int m0) {
+  const auto o = orders.find(m0);
+  if (o == orders.end()) return t;
+  std::vector<SumTerm> r;
+  std::vector<bool> used(t.size(), false);
+  for (int j : o->second) {
+    if (j < 1 || j > static_cast<int>(t.size()) || used[j - 1])
+      throw std::runtime_error("RaderWinograd_41_R: not an order of the terms of Cb");
+    used[j - 1] = true;
+    r.push_back(t[j - 1]);
+  }
+  if (r.size() != t.size()) throw std::runtime_error("RaderWinograd_41_R: not an order of the terms of Cb");
+  return r;
+}
+
 }  // namespace
 
 const std::vector<std::string>& rader_winograd_41_r_constant_names() {
@@ -52,8 +69,15 @@ double rader_winograd_41_r_constant(const std::string& name) {
 }
 
 RealSpectrum rader_winograd_41_r(RealKernel& K, const std::vector<HeldValue>& x, int root, bool) {
-  if (x.size() != kP) throw std::runtime_error("RaderWinograd_41_R takes 41 values");
   if (((root % kP) + kP) % kP != 1) throw std::runtime_error("RaderWinograd_41_R: only the plain root is built");
+  return rader_winograd_41_r_reordered(K, x, {});
+}
+
+RealSpectrum rader_winograd_41_r_reordered(RealKernel& K, const std::vector<HeldValue>& x,
+                                           const std::map<int, std::vector<int>>& cb_order) {
+  for (const auto& [m0, order] : cb_order)
+    if (m0 > 0 || m0 < -3) throw std::runtime_error("RaderWinograd_41_R: no class " + std::to_string(m0));
+  if (x.size() != kP) throw std::runtime_error("RaderWinograd_41_R takes 41 values");
   for (const HeldValue& v : x)
     if (v.neg || v.open) throw std::runtime_error("RaderWinograd_41_R takes rounded values held positive");
   for (const std::string& c : rader_winograd_41_r_constant_names())
@@ -231,8 +255,8 @@ RealSpectrum rader_winograd_41_r(RealKernel& K, const std::vector<HeldValue>& x,
   auto Ca_ = [&](HeldValue P1, HeldValue P3, HeldValue P5) {
     return sum({term("c1", P1), term("c2", P3, -1), term(P5)});
   };
-  auto Cb_ = [&](HeldValue P1, HeldValue P3, HeldValue P5) {
-    return sum({term(P5), term("c2", P1, -1), term("c1", P3)});
+  auto Cb_ = [&](HeldValue P1, HeldValue P3, HeldValue P5, int m0) {
+    return sum(in_order({term(P5), term("c2", P1, -1), term("c1", P3)}, cb_order, m0));
   };
   auto Sa_ = [&](HeldValue Q1, HeldValue Q3) { return sum({term("s2", Q1), term("s1", Q3)}); };
   auto Sb_ = [&](HeldValue Q1, HeldValue Q3) { return sum({term("s2", Q3), term("s1", Q1, -1)}); };
@@ -242,7 +266,7 @@ RealSpectrum rader_winograd_41_r(RealKernel& K, const std::vector<HeldValue>& x,
     const HeldValue P1 = sum({term(SI1_19), term(SI9_11)}), Q1 = sum({term(DR19_1), term(DR9_11)});
     const HeldValue P3 = sum({term(SI3_17), term(SI7_13)}), Q3 = sum({term(DR17_3), term(DR7_13)});
     const HeldValue P5 = SI15_5;
-    const HeldValue Ca = Ca_(P1, P3, P5), Cb = Cb_(P1, P3, P5), Sa = Sa_(Q1, Q3), Sb = Sb_(Q1, Q3);
+    const HeldValue Ca = Ca_(P1, P3, P5), Cb = Cb_(P1, P3, P5, 0), Sa = Sa_(Q1, Q3), Sb = Sb_(Q1, Q3);
     X[1].im = Y0(P1, P3, P5);
     X[18].im = sum({term(Cb), term(Sa)});
     X[16].im = sum({term(Cb), term(Sa, -1)});
@@ -255,7 +279,7 @@ RealSpectrum rader_winograd_41_r(RealKernel& K, const std::vector<HeldValue>& x,
     const HeldValue P1 = sum({term("s1", g1), term("c1", h1)}), Q1 = sum({term("s1", h1), term("c1", g1, -1)});
     const HeldValue P3 = sum({term("s2", g3), term("c2", h3)}), Q3 = sum({term("s2", h3), term("c2", g3, -1)});
     const HeldValue P5 = DR15_5;
-    const HeldValue Ca = Ca_(P1, P3, P5), Cb = Cb_(P1, P3, P5), Sa = Sa_(Q1, Q3), Sb = Sb_(Q1, Q3);
+    const HeldValue Ca = Ca_(P1, P3, P5), Cb = Cb_(P1, P3, P5, -2), Sa = Sa_(Q1, Q3), Sb = Sb_(Q1, Q3);
     X[2].im = sum({term(Cb), term(Sa, -1)});
     X[20].im = sum({term(Ca), term(Sb)});
     X[5].im = negated(Y0(P1, P3, P5));
@@ -272,7 +296,7 @@ RealSpectrum rader_winograd_41_r(RealKernel& K, const std::vector<HeldValue>& x,
     const HeldValue P5 = negated(sum({term(eps), term(zeta)}));
     // -Ca = (c1*(-P1) + c2*P3) + (-P5); Cb = (c1*P3 - c2*P1) + P5.
     const HeldValue Ca = negated(sum({term("c1", negated(P1)), term("c2", P3), term(negated(P5))}));
-    const HeldValue Cb = sum({term("c1", P3), term("c2", P1, -1), term(P5)});
+    const HeldValue Cb = sum(in_order({term("c1", P3), term("c2", P1, -1), term(P5)}, cb_order, -1));
     const HeldValue Sa = Sa_(Q1, Q3), Sb = Sb_(Q1, Q3);
     X[6].im = sum({term(P3), term(P1), term(P5)});
     X[14].im = sum({term(Cb), term(Sa, -1)});
@@ -288,7 +312,7 @@ RealSpectrum rader_winograd_41_r(RealKernel& K, const std::vector<HeldValue>& x,
     const HeldValue P3 = sum({term("S9", g3), term("C9", h3, -1)});
     const HeldValue Q3 = negated(sum({term("C9", g3), term("S9", h3)}));
     const HeldValue P5 = sum({term(eps), term(zeta, -1)});
-    const HeldValue Ca = Ca_(P1, P3, P5), Cb = Cb_(P1, P3, P5);
+    const HeldValue Ca = Ca_(P1, P3, P5), Cb = Cb_(P1, P3, P5, -3);
     // -Sa = s1*(-Q3) - s2*Q1; -Sb = s1*Q1 + s2*(-Q3).
     const HeldValue Sa = negated(sum({term("s1", negated(Q3)), term("s2", Q1, -1)}));
     const HeldValue Sb = negated(sum({term("s1", Q1), term("s2", negated(Q3))}));

@@ -23,6 +23,7 @@
 #ifndef QFX_SCHEMES_RADER_WINOGRAD_41_REAL_H
 #define QFX_SCHEMES_RADER_WINOGRAD_41_REAL_H
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,13 @@ double rader_winograd_41_r_constant(const std::string& name);
 // 19. `last` is accepted for the RealModule signature; no output of the
 // module ends in a product.
 RealSpectrum rader_winograd_41_r(RealKernel& K, const std::vector<HeldValue>& x, int root, bool last);
+
+// The same module with the three terms of Cb of some classes of step 5 added
+// in another order: `cb_order` maps a class m0 (0, -1, -2 or -3) to the
+// term numbers, in the order the module above adds them (from 1), in the
+// order to add them; each term keeps its sign and Cb stays one step.
+RealSpectrum rader_winograd_41_r_reordered(RealKernel& K, const std::vector<HeldValue>& x,
+                                           const std::map<int, std::vector<int>>& cb_order);
 
 }  // namespace qfxgen
 

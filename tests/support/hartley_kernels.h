@@ -1,8 +1,9 @@
 // The fixed-length Hartley kernels as their tests call them: one kernel run
 // on values exact in its precision, the stored scale of a flag, and the
 // checks of the values every Hartley length fixes exactly (zeros of either
-// sign, an impulse at x[0]) and of a kernel that forms its cosine and sine
-// sums with the operations of the real forward kernel of its length.
+// sign, an impulse at x[0], a constant input) and of a kernel that forms its
+// cosine and sine sums with the operations of the real forward kernel of its
+// length.
 #ifndef QFX_TEST_HARTLEY_KERNELS_H
 #define QFX_TEST_HARTLEY_KERNELS_H
 
@@ -74,6 +75,19 @@ void expect_impulse(int n) {
       for (int k = 0; k < n; ++k)
         EXPECT_TRUE(same_bits(y[k], want)) << name << " x[0] = " << v << ": H[" << k << "] flag " << flag;
     }
+}
+
+// x[j] = 1 for every j: H[0] is n times the stored scale, rounded once, and
+// every other output is +0.0, at every flag.
+template <class E>
+void expect_ones(int n) {
+  const std::string name = name_of(n, sizeof(E) == 4);
+  for (int32_t flag : kFlags) {
+    const std::vector<E> y = run<E>(n, std::vector<E>(n, E(1)), flag);
+    EXPECT_TRUE(same_bits(y[0], E(n) * scale<E>(n, flag))) << name << " H[0] flag " << flag;
+    for (int k = 1; k < n; ++k)
+      EXPECT_TRUE(positive_zero(y[k])) << name << " H[" << k << "] = " << y[k] << " flag " << flag;
+  }
 }
 
 // A kernel whose cosine and sine sums are those of the real forward kernel
