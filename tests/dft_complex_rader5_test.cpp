@@ -43,7 +43,7 @@ struct Kernel {
   std::vector<int> mirror_rounded;
 };
 
-const Kernel kKernels[] = {{43, 1.5e-15, false, false, {}}};
+const Kernel kKernels[] = {{43, 1.5e-15, false, false, {}}, {61, 2e-15, true, true, {10, 14, 28, 30}}};
 
 std::string kernel_label(const ::testing::TestParamInfo<Kernel>& info) { return std::to_string(info.param.p); }
 
