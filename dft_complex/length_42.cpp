@@ -125,6 +125,20 @@ GoodThomasForm good_thomas_7x2x3_f32() {
 
 std::vector<TableEntry> good_thomas_7x2x3_f32_constants(Direction dir) { return constants42(Prec::F32, dir); }
 
+GoodThomasForm good_thomas_2x7x3_f64() {
+  GoodThomasForm inner;
+  inner.f1 = 2;
+  inner.f2 = 7;
+  inner.first = butterflies_2_module();
+  inner.second = seven_point();
+  GoodThomasForm f;
+  f.f1 = 14;
+  f.f2 = 3;
+  f.first = good_thomas_module(inner);
+  f.second = with_whole_form(three_point(), direct_form_3(SineForm::SignedPair), {{"half"}, {}, {"ih"}});
+  return f;
+}
+
 namespace {
 
 KernelSpec length42(Direction dir, Prec p) {
@@ -142,15 +156,7 @@ KernelSpec length42(Direction dir, Prec p) {
     d.printed_recip = "0.023809524";
   } else {
     d.scheme = "GoodThomas_2x7x3 (Butterflies_2, DirectSymmetric_7, DirectSymmetric_3)";
-    GoodThomasForm inner;
-    inner.f1 = 2;
-    inner.f2 = 7;
-    inner.first = butterflies_2_module();
-    inner.second = seven_point();
-    f.f1 = 14;
-    f.f2 = 3;
-    f.first = good_thomas_module(inner);
-    f.second = with_whole_form(three_point(), direct_form_3(SineForm::SignedPair), {{"half"}, {}, {"ih"}});
+    f = good_thomas_2x7x3_f64();
     d.printed_rsqrt = "0.1543033499620919";
     d.printed_recip = "0.023809523809523808";
   }

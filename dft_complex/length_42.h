@@ -27,6 +27,14 @@ GoodThomasForm good_thomas_7x2x3_f32();
 // inverse table).
 std::vector<TableEntry> good_thomas_7x2x3_f32_constants(Direction dir);
 
+// The double-precision form GoodThomas_2x7x3 (RealCoefficientForm): the form
+// 14 x 3 whose first module is GoodThomas_2x7 (the butterflies, then the
+// 7-point modules), the 3-point modules on whole values with i*h*E from the
+// exchanged E and the signed pair "ih". The double-precision Rader kernel of
+// 43 runs its values (good_thomas_parts64) up to the output pairs. Its
+// modules name the entries c1, c2, c3, s1, s2, s3, half, h and ih.
+GoodThomasForm good_thomas_2x7x3_f64();
+
 }  // namespace qfxgen
 
 #endif
