@@ -26,7 +26,6 @@
 // degrees; 1/60; the 29 pairs 2|Re B[k]|/60, 2|Im B[k]|/60 in their stored
 // order; sqrt(61)/60; then the scale values. Nine pair values lie one unit
 // from the nearest double (kUlps).
-#include <cmath>
 #include <map>
 #include <set>
 #include <string>

@@ -1,6 +1,5 @@
 #include "rader_winograd_53_hermitian.h"
 
-#include <array>
 #include <stdexcept>
 #include <string>
 #include <vector>
