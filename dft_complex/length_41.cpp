@@ -25,6 +25,35 @@
 // lane constant (1, 0, 0, 0), Re C, -Im C, Im C of the bins 0..3, then Re C
 // and Im C of each further bin group (inverse: (-1)^k*C[k]); 1/sqrt(41),
 // 1/41, 1.
+//
+// 64fc: RaderWinograd_41 (RealCoefficientForm, schemes/rader_winograd_41.h),
+// g = 6, a[q] = x[6^q mod 41].
+// 1. GoodThomas_5x8 on a: eight RaderWinograd_5 modules (root w5^3) over the
+//    cosets of {1, 10, 18, 16, 37}, first elements x1, x27, x32, x3, x40,
+//    x14, x9, x38; five CooleyTukey_2x4 modules (root w8^5) over the cosets;
+//    the cosine-part and sine-part outputs joined pairwise: C_0, C_20 and
+//    C_k, S_k, A[k] = C_k - i*S_k.
+// 2. X[0] = x[0] + C_0; T_0 = x[0] - C_0/40; T_20 = (sqrt(41)/40)*C_20;
+//    U_k = rho*C_k + iota*S_k, V_k = iota*C_k - rho*S_k (k = 1..19).
+// 3. Even bins: 4-point modules over j1 (class 0: T_0 +- T_20 with U_10,
+//    V_10), DirectSymmetric_5 (root w5^4) over j2: P_m.
+// 4. Odd bins: RaderWinograd_5 on Ut and Vt of the groups 1 + 8t and
+//    19 + 8t, sums and differences of the two groups' parts, G and H by
+//    (m mod 5, parity), exchanged once, times the signed pairs of 9*m
+//    degrees and joined: Q_m = i*(cos*G - sin*H); m = 0, 10 by the sign mask,
+//    m = 5, 15 one product by sqrt(2)/2.
+// 5. X[6^m], X[41 - 6^m] = s*(P_m +- Q_m).
+// The inverse kernel is the same graph with the outputs n and 41 - n
+// exchanged.
+// Table: (1, 1), 1/4, sin(2pi/5), sin(pi/5), sqrt(5)/4, sqrt(2)/2, 1/40, the
+// pairs |rho[k]|, |iota[k]| for k = 1..19 (|iota| first: forward k = 1, 3, 5,
+// 7, 9, 13, 18, 19; inverse k = 11, 18), sqrt(41)/40, cos(2pi/5), cos(pi/5),
+// the sign mask, the signed pairs of sin 36, cos 36, sin 72, cos 72, cos 9,
+// sin 9 and of 27 degrees (forward sin before cos, inverse cos before sin),
+// 1/sqrt(41), 1/41, 1 (inverse 1/sqrt(41), 1, 1/41).
+#include <cmath>
+#include <map>
+#include <string>
 #include <tuple>
 
 #include "dft_complex/length_40.h"
@@ -33,6 +62,8 @@
 #include "schemes/rader_complex.h"
 #include "schemes/rader_prime_nested.h"
 #include "schemes/rader_winograd.h"
+#include "schemes/rader_winograd_41.h"
+#include "schemes/rader_winograd_prime.h"
 
 namespace qfxgen {
 namespace {
@@ -98,8 +129,104 @@ KernelSpec length41_32(Direction dir) {
   return expect_counts(k, 4 * 328, 4 * 213);
 }
 
+// |rho[k]| and |iota[k]| as the forward kernel's documentation prints them,
+// with the units in the last place each lies from the nearest double: the
+// printed |rho[10]| is one unit above it.
+struct PrintedPair {
+  int k;
+  const char* rho;
+  int rho_ulps;
+  const char* iota;
+  int iota_ulps;
+};
+const PrintedPair kMultipliers[] = {{1, "0.2620989421184033", 0, "0.1838590344269595", 0},
+                                    {2, "0.29985325557547343", 0, "0.11219636857220389", 0},
+                                    {10, "0.10597392847320844", 1, "0.30210846807720454", 0}};
+
+KernelSpec length41_64(Direction dir) {
+  ComplexKernelDecl d;
+  d.length = 41;
+  d.dir = dir;
+  d.prec = Prec::F64;
+  d.scheme = "RaderWinograd_41 (GoodThomas_5x8, Good-Thomas 4 x 5 on the even bins, 5-point modules on the odd bins)";
+  d.paths = Paths::UnalignedTwin;
+  const bool fwd = dir == Direction::Forward;
+  const double s72 = printed_f64("sin(2pi/5)", sin2pi_f64(1, 5), "0.95105651629515353");
+  const double s36 = printed_f64("sin(pi/5)", sin2pi_f64(1, 10), "0.58778525229247314");
+  const double c72 = printed_f64("cos(2pi/5)", cos2pi_f64(1, 5), "0.30901699437494745");
+  const double c36 = printed_f64("cos(pi/5)", cos2pi_f64(1, 10), "0.80901699437494745");
+  d.constants = {real_pair("quarter", 0.25),
+                 real_pair("s72", s72),
+                 real_pair("s36", s36),
+                 real_pair("ch", printed_f64("sqrt(5)/4", std::sqrt(5.0) / 4, "0.55901699437494745")),
+                 real_pair("r2", printed_f64("sqrt(2)/2", cos2pi_f64(1, 8), "0.70710678118654757")),
+                 real_pair("inv40", printed_f64("1/40", recip_f64(40), "0.025"))};
+  Winograd41Consts c{"quarter", "s72", "s36", "ch", "r2", "inv40", "root41", "c72", "c36", {}, {}};
+  for (int k = 1; k <= 19; ++k) {
+    const std::string rho = "|rho[" + std::to_string(k) + "]|", iota = "|iota[" + std::to_string(k) + "]|";
+    double vr = std::fabs(rader_spectrum_f64(41, k, false, 2, 40));
+    double vi = std::fabs(rader_spectrum_f64(41, k, true, 2, 40));
+    for (const PrintedPair& pp : kMultipliers)
+      if (pp.k == k) {
+        vr = printed_f64(rho + " of 41", vr, pp.rho, pp.rho_ulps);
+        vi = printed_f64(iota + " of 41", vi, pp.iota, pp.iota_ulps);
+      }
+    const bool iota_first = fwd ? (k == 1 || k == 3 || k == 5 || k == 7 || k == 9 || k == 13 || k == 18 || k == 19)
+                                : (k == 11 || k == 18);
+    const TableEntry er = real_pair(rho, vr), ei = real_pair(iota, vi);
+    d.constants.push_back(iota_first ? ei : er);
+    d.constants.push_back(iota_first ? er : ei);
+    // The forward signs in both directions: the inverse mirrors the outputs.
+    c.rho[k - 1] = TrigRef{rho, rader_spectrum_sign(41, k, false, Direction::Forward)};
+    c.iota[k - 1] = TrigRef{iota, rader_spectrum_sign(41, k, true, Direction::Forward)};
+  }
+  if (rader_spectrum_f64(41, 20, true, 1, 40) != 0.0 || rader_spectrum_f64(41, 20, false, 1, 40) <= 0)
+    throw std::runtime_error("41: B[20] is not +sqrt(41)");
+  d.constants.push_back(real_pair(
+      "root41", printed_f64("sqrt(41)/40", rader_spectrum_f64(41, 20, false, 1, 40), "0.16007810593582122")));
+  d.constants.push_back(real_pair("c72", c72));
+  d.constants.push_back(real_pair("c36", c36));
+  d.constants.push_back(sign_mask());
+  d.constants.push_back(signed_pair("(-s36, s36)", s36));
+  d.constants.push_back(signed_pair("(-c36, c36)", c36));
+  d.constants.push_back(signed_pair("(-s72, s72)", s72));
+  d.constants.push_back(signed_pair("(-c72, c72)", c72));
+  d.constants.push_back(
+      signed_pair("(-c9, c9)", printed_f64("cos(pi/20)", cos2pi_f64(1, 40), "0.98768834059513777")));
+  d.constants.push_back(
+      signed_pair("(-s9, s9)", printed_f64("sin(pi/20)", sin2pi_f64(1, 40), "0.15643446504023087")));
+  const TableEntry c27 =
+      signed_pair("(-c27, c27)", printed_f64("cos(3pi/20)", cos2pi_f64(3, 40), "0.8910065241883679"));
+  const TableEntry s27 =
+      signed_pair("(-s27, s27)", printed_f64("sin(3pi/20)", sin2pi_f64(3, 40), "0.4539904997395468"));
+  d.constants.push_back(fwd ? s27 : c27);
+  d.constants.push_back(fwd ? c27 : s27);
+  // The scale values end the table: 1/sqrt(41), 1/41 and 1 once more
+  // (inverse: 1/sqrt(41), 1, 1/41); flag 8 takes the first 1, the other flag
+  // of scale 1 (2 forward, 1 inverse) the last.
+  const TableEntry rsqrt = real_pair("rsqrt", printed_f64("1/sqrt(41)", rsqrt_scale_f64(41), "0.15617376188860607"));
+  const TableEntry recip = real_pair("recip", printed_f64("1/41", recip_f64(41), "0.024390243902439025"));
+  const TableEntry one = real_pair("one again", 1.0);
+  d.constants.push_back(rsqrt);
+  d.constants.push_back(fwd ? recip : one);
+  d.constants.push_back(fwd ? one : recip);
+  d.transform = rcf_transform(41, dir, [c](Rcf& R, RcfOutputs& out, const std::vector<SV>& x) {
+    rader_winograd_41(R, out, x, c);
+  });
+  KernelSpec k = complex_kernel(d, kFile);
+  k.second_one_flag = fwd ? 2 : 1;
+  k.second_one = "one again";
+  // 267 two-lane multiplications (58 in the input transform, 78 products,
+  // 32 in the even-bin and 58 in the odd-bin stage, 41 by s) and 488
+  // additions and subtractions (220, 1 for X[0], 39, 86, 102, 40 in the
+  // output pairs).
+  return expect_counts(k, 2 * 488, 2 * 267);
+}
+
 const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_41_32fc", kFile, [] { return length41_32(Direction::Forward); });
 const RecipeRegistrar kInv32("qfxsDFTInv_CToC_41_32fc", kFile, [] { return length41_32(Direction::Inverse); });
+const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_41_64fc", kFile, [] { return length41_64(Direction::Forward); });
+const RecipeRegistrar kInv64("qfxsDFTInv_CToC_41_64fc", kFile, [] { return length41_64(Direction::Inverse); });
 
 }  // namespace
 }  // namespace qfxgen
