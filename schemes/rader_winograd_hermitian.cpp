@@ -1,8 +1,10 @@
 #include "rader_winograd_hermitian.h"
+#include "schemes/rader_winograd_13_h_entries.h"
 
 #include <mpfr.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
 #include <stdexcept>
@@ -102,10 +104,14 @@ int raised_sign(int p, const std::string& name, int r) {
   return (plain < 0) == (raised < 0) ? +1 : -1;
 }
 
-HeldNames rader_names(RealKernel& K, const HermitianSpectrum& Y, int p) {
+HeldNames rader_names(RealKernel& K, const HermitianSpectrum& Y, int p,
+                      const std::map<std::string, std::string>& entries = {}) {
   if (Y.length != p) throw std::runtime_error("RaderWinograd_" + std::to_string(p) + "_H: wrong spectrum length");
-  for (const std::string& c : rader_winograd_h_constant_names(p))
-    if (!K.has_constant(c)) throw std::runtime_error(K.kernel().name + " lacks the constant " + c);
+  for (const std::string& c : rader_winograd_h_constant_names(p)) {
+    const auto e = entries.find(c);
+    const std::string& entry = e == entries.end() ? c : e->second;
+    if (!K.has_constant(entry)) throw std::runtime_error(K.kernel().name + " lacks the constant " + entry);
+  }
   HeldNames v{{"r0", Y.bins[0].re}};
   for (int k = 1; k <= Y.inner(); ++k) {
     if (!Y.im_doubled[k]) throw std::runtime_error("RaderWinograd_H takes doubled bins");
@@ -379,26 +385,56 @@ int raised_term_sign(int p, const std::string& name, int r) {
 // multiplier terms change sign takes its terms with their new signs (the
 // sign rule of held_sum exchanges its addition or subtraction, or swaps its
 // operands, and may hold the value negated for the steps that take it).
+// The formula with each constant name that `entries` lists replaced by its
+// table entry.
+std::string with_entries(const std::string& formula, const std::map<std::string, std::string>& entries) {
+  if (entries.empty()) return formula;
+  std::string out, word;
+  auto flush = [&] {
+    const auto e = entries.find(word);
+    out += e == entries.end() ? word : e->second;
+    word.clear();
+  };
+  for (char ch : formula) {
+    if (std::isalnum(static_cast<unsigned char>(ch)) || ch == '_') {
+      word += ch;
+      continue;
+    }
+    flush();
+    out += ch;
+  }
+  flush();
+  return out;
+}
+
 void run_raised(RealKernel& K, HeldNames& v, const std::vector<Assignment>& program, int p, int r,
-                const FormOverrides& overrides) {
+                const FormOverrides& overrides, const std::map<std::string, std::string>& entries = {}) {
+  // The module's name of a table entry, for the sign of its component.
+  std::map<std::string, std::string> module_name;
+  for (const auto& [name, entry] : entries) module_name[entry] = name;
+  auto own_name = [&](const std::string& entry) {
+    const auto m = module_name.find(entry);
+    return m == module_name.end() ? entry : m->second;
+  };
   for (const Assignment& a : program) {
     auto own = overrides.find(a.name);
     if (own != overrides.end()) {
       define(K, v, a.name, own->second);
       continue;
     }
-    const SumExpr e = parse_sum(a.formula, [&K](const std::string& c) { return K.has_constant(c); });
+    const std::string formula = with_entries(a.formula, entries);
+    const SumExpr e = parse_sum(formula, [&K](const std::string& c) { return K.has_constant(c); });
     bool flipped = false;
     for (const SumExpr::Term& t : e.terms)
-      if (!t.constant.empty() && raised_term_sign(p, t.constant, r) < 0) flipped = true;
+      if (!t.constant.empty() && raised_term_sign(p, own_name(t.constant), r) < 0) flipped = true;
     if (!flipped) {
-      define(K, v, a.name, a.formula);
+      define(K, v, a.name, formula);
       continue;
     }
     std::vector<SumTerm> terms;
     for (const SumExpr::Term& t : e.terms) {
       if (t.group) throw std::runtime_error("RaderWinograd_H: a raised multiplier in a grouped sum");
-      const int sign = t.constant.empty() ? t.sign : t.sign * raised_term_sign(p, t.constant, r);
+      const int sign = t.constant.empty() ? t.sign : t.sign * raised_term_sign(p, own_name(t.constant), r);
       terms.push_back(t.constant.empty() ? term(v.at(t.name), sign) : term(t.constant, v.at(t.name), sign));
     }
     const HeldValue h = held_sum(K, terms);
@@ -417,11 +453,21 @@ std::vector<HeldValue> rader_winograd_13_h(RealKernel& K, const HermitianSpectru
 
 std::vector<HeldValue> rader_winograd_13_h_raised(RealKernel& K, const HermitianSpectrum& Y, int r,
                                                   const FormOverrides& overrides) {
-  HeldNames v = rader_names(K, Y, 13);
+  return rader_winograd_13_h_raised_entries(K, Y, r, {}, overrides);
+}
+
+std::vector<HeldValue> rader_winograd_13_h_raised_entries(RealKernel& K, const HermitianSpectrum& Y, int r,
+                                                          const std::map<std::string, std::string>& entries,
+                                                          const FormOverrides& overrides) {
+  const std::vector<std::string>& names = rader_winograd_h_constant_names(13);
+  for (const auto& e : entries)
+    if (std::find(names.begin(), names.end(), e.first) == names.end())
+      throw std::runtime_error("RaderWinograd_13_H has no constant " + e.first);
+  HeldNames v = rader_names(K, Y, 13, entries);
   for (const auto& o : overrides)
     if (std::none_of(program_13().begin(), program_13().end(), [&](const Assignment& a) { return o.first == a.name; }))
       throw std::runtime_error("RaderWinograd_13_H forms no value " + o.first);
-  run_raised(K, v, program_13(), 13, r, overrides);
+  run_raised(K, v, program_13(), 13, r, overrides, entries);
   return outputs(v, 13);
 }
 

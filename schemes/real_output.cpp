@@ -161,7 +161,20 @@ HeldValue step_with_sums(RealKernel& K, const std::string& formula, const std::v
 
 }  // namespace
 
+// Whether the formula is "-(sum)" as a whole.
+bool negated_group(const std::string& f) {
+  if (f.size() < 4 || f[0] != '-' || f[1] != '(' || f.back() != ')') return false;
+  int depth = 0;
+  for (size_t i = 1; i < f.size(); ++i) {
+    depth += f[i] == '(' ? 1 : f[i] == ')' ? -1 : 0;
+    if (depth == 0) return i + 1 == f.size();
+  }
+  return false;
+}
+
 HeldValue held_formula(RealKernel& K, const std::string& formula, const HeldNames& names, const InStepSums& in_step) {
+  // "-(sum)": the sum held negated, its difference taken the other way round.
+  if (negated_group(formula)) return negated(held_formula(K, formula.substr(2, formula.size() - 3), names, in_step));
   const SumExpr e = parse_sum(formula, [&K](const std::string& n) { return K.has_constant(n); });
   std::vector<SumTerm> terms;
   std::vector<std::string> leaf_names;
