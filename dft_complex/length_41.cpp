@@ -55,10 +55,12 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "dft_complex/length_40.h"
 #include "gen/constants.h"
 #include "schemes/complex_kernel.h"
+#include "schemes/printed_spectrum.h"
 #include "schemes/rader_complex.h"
 #include "schemes/rader_prime_nested.h"
 #include "schemes/rader_winograd.h"
@@ -132,16 +134,9 @@ KernelSpec length41_32(Direction dir) {
 // |rho[k]| and |iota[k]| as the forward kernel's documentation prints them,
 // with the units in the last place each lies from the nearest double: the
 // printed |rho[10]| is one unit above it.
-struct PrintedPair {
-  int k;
-  const char* rho;
-  int rho_ulps;
-  const char* iota;
-  int iota_ulps;
-};
-const PrintedPair kMultipliers[] = {{1, "0.2620989421184033", 0, "0.1838590344269595", 0},
-                                    {2, "0.29985325557547343", 0, "0.11219636857220389", 0},
-                                    {10, "0.10597392847320844", 1, "0.30210846807720454", 0}};
+const std::vector<PrintedSpectrum> kMultipliers = {{1, "0.2620989421184033", 0, "0.1838590344269595", 0},
+                                                   {2, "0.29985325557547343", 0, "0.11219636857220389", 0},
+                                                   {10, "0.10597392847320844", 1, "0.30210846807720454", 0}};
 
 KernelSpec length41_64(Direction dir) {
   ComplexKernelDecl d;
@@ -164,13 +159,7 @@ KernelSpec length41_64(Direction dir) {
   Winograd41Consts c{"quarter", "s72", "s36", "ch", "r2", "inv40", "root41", "c72", "c36", {}, {}};
   for (int k = 1; k <= 19; ++k) {
     const std::string rho = "|rho[" + std::to_string(k) + "]|", iota = "|iota[" + std::to_string(k) + "]|";
-    double vr = std::fabs(rader_spectrum_f64(41, k, false, 2, 40));
-    double vi = std::fabs(rader_spectrum_f64(41, k, true, 2, 40));
-    for (const PrintedPair& pp : kMultipliers)
-      if (pp.k == k) {
-        vr = printed_f64(rho + " of 41", vr, pp.rho, pp.rho_ulps);
-        vi = printed_f64(iota + " of 41", vi, pp.iota, pp.iota_ulps);
-      }
+    const auto [vr, vi] = printed_spectrum_f64(41, k, 2, 40, kMultipliers, rho, iota);
     const bool iota_first = fwd ? (k == 1 || k == 3 || k == 5 || k == 7 || k == 9 || k == 13 || k == 18 || k == 19)
                                 : (k == 11 || k == 18);
     const TableEntry er = real_pair(rho, vr), ei = real_pair(iota, vi);

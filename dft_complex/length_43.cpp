@@ -73,6 +73,7 @@
 #include "gen/constants.h"
 #include "schemes/complex_kernel.h"
 #include "schemes/good_thomas_composite.h"
+#include "schemes/printed_spectrum.h"
 #include "schemes/rader_complex.h"
 #include "schemes/rader_prime_nested.h"
 #include "schemes/rader_winograd.h"
@@ -140,17 +141,10 @@ KernelSpec length43_32(Direction dir) {
 // |rho[k]| and |sigma[k]| as the table prints them (k = 1, 2, 7, 20), with
 // the units in the last place each lies from the nearest double: the printed
 // |rho| of the bins 1, 2 and 7 are one unit below it.
-struct PrintedPair {
-  int k;
-  const char* rho;
-  int rho_ulps;
-  const char* sigma;
-  int sigma_ulps;
-};
-const PrintedPair kMultipliers[] = {{1, "0.30123774821825133", -1, "0.08222826754004824", 0},
-                                    {2, "0.021530594632067617", -1, "0.3115158140914036", 0},
-                                    {7, "0.3110987818512671", -1, "0.026892691663313772", 0},
-                                    {20, "0.008407870561774193", 0, "0.31214576185951465", 0}};
+const std::vector<PrintedSpectrum> kMultipliers = {{1, "0.30123774821825133", -1, "0.08222826754004824", 0},
+                                                   {2, "0.021530594632067617", -1, "0.3115158140914036", 0},
+                                                   {7, "0.3110987818512671", -1, "0.026892691663313772", 0},
+                                                   {20, "0.008407870561774193", 0, "0.31214576185951465", 0}};
 
 // The bins whose Re B[k] and Im B[k] are negative, forward and inverse.
 void check_multiplier_signs(Direction dir) {
@@ -197,13 +191,7 @@ KernelSpec length43_64(Direction dir) {
   c.inv42 = "inv42";
   for (int k = 1; k <= 20; ++k) {
     const std::string rho = "|rho[" + std::to_string(k) + "]|", sigma = "|sigma[" + std::to_string(k) + "]|";
-    double vr = std::fabs(rader_spectrum_f64(43, k, false, 2, 42));
-    double vs = std::fabs(rader_spectrum_f64(43, k, true, 2, 42));
-    for (const PrintedPair& pp : kMultipliers)
-      if (pp.k == k) {
-        vr = printed_f64(rho + " of 43", vr, pp.rho, pp.rho_ulps);
-        vs = printed_f64(sigma + " of 43", vs, pp.sigma, pp.sigma_ulps);
-      }
+    const auto [vr, vs] = printed_spectrum_f64(43, k, 2, 42, kMultipliers, rho, sigma);
     const bool sigma_first = fwd ? (k == 1 || k == 7 || k == 13 || k == 15) : (k == 5 || k == 7 || k == 11 || k == 17);
     const TableEntry er = real_pair(rho, vr), es = real_pair(sigma, vs);
     d.constants.push_back(sigma_first ? es : er);

@@ -6,30 +6,14 @@
 
 #include "schemes/cooley_tukey.h"
 #include "schemes/direct_symmetric.h"
+#include "schemes/rcf_winograd_5.h"
 
 namespace qfxgen {
 
 namespace {
 
-// RaderWinograd_5 on five real-coefficient values: the sum F, the cosine
-// parts P1 = t + u, P2 = t - u and the sine parts S1, S2 (root w5).
-struct Winograd5 {
-  SV F, P1, P2, S1, S2;
-};
-
 Winograd5 winograd_5(Rcf& R, const std::array<SV, 5>& y, const Winograd25Consts& c) {
-  const SV s1 = R.add(y[1], y[4]), s2 = R.add(y[2], y[3]);
-  const SV d1 = R.sub(y[1], y[4]), d2 = R.sub(y[2], y[3]);
-  const SV T = R.add(s1, s2);  // formed once
-  Winograd5 w;
-  w.F = R.add(y[0], T);
-  const SV t = R.sub(y[0], R.mul(T, c.quarter));
-  const SV u = R.mul(R.sub(s1, s2), c.root5);
-  w.P1 = R.add(t, u);
-  w.P2 = R.sub(t, u);
-  w.S1 = R.add(R.mul(d1, c.s1), R.mul(d2, c.s2));
-  w.S2 = R.sub(R.mul(d1, c.s2), R.mul(d2, c.s1));
-  return w;
+  return rcf_winograd_5(R, y, {c.quarter, c.root5, c.s1, c.s2});
 }
 
 // DirectSymmetric_5 on one part sequence: SUM, the cosine parts C1, C2 and

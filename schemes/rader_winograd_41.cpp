@@ -6,6 +6,7 @@
 #include "gen/constants.h"
 #include "schemes/direct_symmetric_pairs.h"
 #include "schemes/rader_winograd.h"
+#include "schemes/rcf_winograd_5.h"
 
 namespace qfxgen {
 
@@ -13,29 +14,6 @@ namespace {
 
 constexpr int kP = 41, kN = 40;
 
-// The parts of a RaderWinograd_5 module with the plain root: Y0 = z0,
-// Y1, Y4 = ca -+ i*sa, Y2, Y3 = cb -+ i*sb.
-struct Five {
-  SV z0, ca, cb, sa, sb;
-};
-
-// p1 = u1 + u4, d1 = u1 - u4, p2 = u2 + u3, d2 = u2 - u3, s = p1 + p2;
-// z0 = u0 + s, t = u0 - s/4, d = (p1 - p2)*sqrt(5)/4, ca = t + d, cb = t - d,
-// sa = s72*d1 + s36*d2, sb = s36*d1 - s72*d2.
-Five five(Rcf& R, const std::array<SV, 5>& u, const Winograd41Consts& c) {
-  const SV p1 = R.add(u[1], u[4]), d1 = R.sub(u[1], u[4]);
-  const SV p2 = R.add(u[2], u[3]), d2 = R.sub(u[2], u[3]);
-  const SV s = R.add(p1, p2);
-  Five f;
-  f.z0 = R.add(u[0], s);
-  const SV t = R.sub(u[0], R.mul(s, c.quarter));
-  const SV d = R.mul(R.sub(p1, p2), c.ch);
-  f.ca = R.add(t, d);
-  f.cb = R.sub(t, d);
-  f.sa = R.add(R.mul(d1, c.s72), R.mul(d2, c.s36));
-  f.sb = R.sub(R.mul(d1, c.s36), R.mul(d2, c.s72));
-  return f;
-}
 
 // CooleyTukey_2x4 with the root w8^5 over eight real-coefficient values:
 // output k2 = 0..4 is output 5*k2 mod 8 of the plain module.
@@ -67,26 +45,27 @@ SV joined(Rcf& R, SV a, SV b, bool plus) {
 }  // namespace
 
 void rader_winograd_41(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const Winograd41Consts& c) {
+  const Winograd5Names c5{c.quarter, c.ch, c.s72, c.s36};
   if (static_cast<int>(x.size()) != kP) throw std::runtime_error("RaderWinograd_41: 41 inputs");
   auto a = [&](int q) { return x[power_mod(6, ((q % kN) + kN) % kN, kP)]; };
 
   // 1. Input transform. kinds: 0 the bin-0 sums, 1 and 2 the cosine and
-  // sine parts of k1 = 1, 4 (t - d, sb), 3 and 4 those of k1 = 2, 3 (t + d, sa).
+  // sine parts of k1 = 1, 4 (P2, S2), 3 and 4 those of k1 = 2, 3 (P1, S1).
   std::array<std::array<SV, 8>, 5> part;
   for (int i2 = 0; i2 < 8; ++i2) {
     std::array<SV, 5> u;
     for (int i1 = 0; i1 < 5; ++i1) u[i1] = a(8 * i1 + 5 * i2);
-    const Five f = five(R, u, c);
-    part[0][i2] = f.z0;
-    part[1][i2] = f.cb;
-    part[2][i2] = f.sb;
-    part[3][i2] = f.ca;
-    part[4][i2] = f.sa;
+    const Winograd5 f = rcf_winograd_5(R, u, c5);
+    part[0][i2] = f.F;
+    part[1][i2] = f.P2;
+    part[2][i2] = f.S2;
+    part[3][i2] = f.P1;
+    part[4][i2] = f.S1;
   }
   std::array<std::array<Pair, 5>, 5> D;
   for (int kind = 0; kind < 5; ++kind) D[kind] = eight(R, part[kind], c.r2);
-  // The module bins: k1 = 1: cb + i*sb, k1 = 4: cb - i*sb, k1 = 2: ca - i*sa,
-  // k1 = 3: ca + i*sa; so A[8 + 5*k2] = Dc + i*Ds, A[32 + 5*k2] = Dc - i*Ds,
+  // The module bins: k1 = 1: P2 + i*S2, k1 = 4: P2 - i*S2, k1 = 2: P1 - i*S1,
+  // k1 = 3: P1 + i*S1; so A[8 + 5*k2] = Dc + i*Ds, A[32 + 5*k2] = Dc - i*Ds,
   // A[16 + 5*k2] = Dc' - i*Ds', A[24 + 5*k2] = Dc' + i*Ds'.
   std::vector<SV> C(21), S(21);
   std::vector<bool> have(21, false);
@@ -145,7 +124,7 @@ void rader_winograd_41(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const 
 
   // 4. Odd bins. Ut + i*Vt = 2Y[k] of the group bins: (U, V) below 20,
   // (-U, V) of the mirror bin above.
-  std::array<std::array<Five, 2>, 2> M;  // [group][U, V]
+  std::array<std::array<Winograd5, 2>, 2> M;  // [group][U, V]
   for (int g = 0; g < 2; ++g) {
     std::array<SV, 5> ut, vt;
     for (int t = 0; t < 5; ++t) {
@@ -153,36 +132,36 @@ void rader_winograd_41(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const 
       ut[t] = k < 20 ? U[k] : R.neg(U[kN - k]);
       vt[t] = k < 20 ? V[k] : V[kN - k];
     }
-    M[g][0] = five(R, ut, c);
-    M[g][1] = five(R, vt, c);
+    M[g][0] = rcf_winograd_5(R, ut, c5);
+    M[g][1] = rcf_winograd_5(R, vt, c5);
   }
   // Sums (A + B) and differences (A - B) of each part.
   struct Parts {
-    Five u, v;
+    Winograd5 u, v;
   };
   Parts sum, dif;
-  auto sd = [&](SV Five::*f) {
+  auto sd = [&](SV Winograd5::*f) {
     for (int ch = 0; ch < 2; ++ch) {
-      Five& s = ch ? sum.v : sum.u;
-      Five& d = ch ? dif.v : dif.u;
+      Winograd5& s = ch ? sum.v : sum.u;
+      Winograd5& d = ch ? dif.v : dif.u;
       s.*f = R.add(M[0][ch].*f, M[1][ch].*f);
       d.*f = R.sub(M[0][ch].*f, M[1][ch].*f);
     }
   };
-  for (SV Five::*f : {&Five::z0, &Five::ca, &Five::cb, &Five::sa, &Five::sb}) sd(f);
-  // 2M[r] = H[r] + i*G[r]: H[0] = z0_U, G[0] = z0_V; r = 1, 4: H = ca_U +- sa_V,
-  // G = ca_V -+ sa_U; r = 2, 3: H = cb_U +- sb_V, G = cb_V -+ sb_U. Even m take
+  for (SV Winograd5::*f : {&Winograd5::F, &Winograd5::P1, &Winograd5::P2, &Winograd5::S1, &Winograd5::S2}) sd(f);
+  // 2M[r] = H[r] + i*G[r]: H[0] = F_U, G[0] = F_V; r = 1, 4: H = P1_U +- S1_V,
+  // G = P1_V -+ S1_U; r = 2, 3: H = P2_U +- S2_V, G = P2_V -+ S2_U. Even m take
   // G_A + G_B and H_A - H_B, odd m G_A - G_B and H_A + H_B.
   auto gh = [&](int r, int parity, bool want_g) {
     const Parts& pg = parity ? dif : sum;  // G' parts
     const Parts& ph = parity ? sum : dif;  // H' parts
-    if (r == 0) return want_g ? pg.v.z0 : ph.u.z0;
+    if (r == 0) return want_g ? pg.v.F : ph.u.F;
     const bool a = r == 1 || r == 4, plus = r == 1 || r == 2;
     if (want_g) {
-      const SV cv = a ? pg.v.ca : pg.v.cb, su = a ? pg.u.sa : pg.u.sb;
+      const SV cv = a ? pg.v.P1 : pg.v.P2, su = a ? pg.u.S1 : pg.u.S2;
       return plus ? R.sub(cv, su) : R.add(cv, su);
     }
-    const SV cu = a ? ph.u.ca : ph.u.cb, sv = a ? ph.v.sa : ph.v.sb;
+    const SV cu = a ? ph.u.P1 : ph.u.P2, sv = a ? ph.v.S1 : ph.v.S2;
     return plus ? R.add(cu, sv) : R.sub(cu, sv);
   };
   std::vector<SV> Q(20);

@@ -1,0 +1,20 @@
+#include "schemes/rcf_winograd_5.h"
+
+namespace qfxgen {
+
+Winograd5 rcf_winograd_5(Rcf& R, const std::array<SV, 5>& y, const Winograd5Names& c) {
+  const SV s1 = R.add(y[1], y[4]), s2 = R.add(y[2], y[3]);
+  const SV d1 = R.sub(y[1], y[4]), d2 = R.sub(y[2], y[3]);
+  const SV T = R.add(s1, s2);  // formed once
+  Winograd5 w;
+  w.F = R.add(y[0], T);
+  const SV t = R.sub(y[0], R.mul(T, c.quarter));
+  const SV u = R.mul(R.sub(s1, s2), c.root5);
+  w.P1 = R.add(t, u);
+  w.P2 = R.sub(t, u);
+  w.S1 = R.add(R.mul(d1, c.sin1), R.mul(d2, c.sin2));
+  w.S2 = R.sub(R.mul(d1, c.sin2), R.mul(d2, c.sin1));
+  return w;
+}
+
+}  // namespace qfxgen
