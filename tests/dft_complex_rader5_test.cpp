@@ -1,4 +1,4 @@
-// Double-precision complex DFT kernels of the Rader primes 43 and 61
+// Double-precision complex DFT kernels of the Rader primes 41, 43 and 61
 // (RealCoefficientForm): the exact values and zero signs they give, their
 // accuracy against the exact transform, the round trips, the inverse
 // against the forward with the index negated, and for 43 the bin 0 of the
@@ -43,7 +43,9 @@ struct Kernel {
   std::vector<int> mirror_rounded;
 };
 
-const Kernel kKernels[] = {{43, 1.5e-15, false, false, {}}, {61, 2e-15, true, true, {10, 14, 28, 30}}};
+const Kernel kKernels[] = {{41, 1.5e-15, false, false, {}},
+                           {43, 1.5e-15, false, false, {}},
+                           {61, 2e-15, true, true, {10, 14, 28, 30}}};
 
 std::string kernel_label(const ::testing::TestParamInfo<Kernel>& info) { return std::to_string(info.param.p); }
 
