@@ -106,12 +106,11 @@ RaderRealForm form() {
   regroup_value(f, "OIS1", {3, 2, 1});     // B', A', C'
   // With the root w29^2 the module delivers Im Z[14] reversed too: the
   // difference of its last step taken the other way round.
-  int changed = 0;
-  for (std::string& v : f.values)
-    if (v == "OIy2 = OIR2 - OIS2") v = "OIy2 = OIS2 - OIR2", ++changed;
+  replace_value(f, "OIy2 = OIS2 - OIR2");
+  bool found = false;
   for (RaderRealOutput& o : f.outputs)
-    if (o.slot.kind == Slot::Im && o.slot.k == 14) o.text = "0 - s*(OIy2)", ++changed;
-  if (changed != 2) throw std::runtime_error("length 58: the 29-point form has no step OIy2 for Im Z[14]");
+    if (o.slot.kind == Slot::Im && o.slot.k == 14 && o.text == "(OIy2)*s") o.text = "0 - s*(OIy2)", found = true;
+  if (!found) throw std::runtime_error("length 58: the 29-point form has no output Im Z[14] = OIy2");
   return f;
 }
 
