@@ -134,7 +134,9 @@ RaderFactorReal good_thomas_2x29_r() {
 namespace {
 
 KernelSpec length58(Format fmt, Prec p) {
-  return rader_factor_real_kernel(good_thomas_2x29_r(), fmt, p, kFile, "GoodThomas_2x29_R");
+  // In 32f 153 additions and subtractions of each module in double.
+  return expect_double_additions(rader_factor_real_kernel(good_thomas_2x29_r(), fmt, p, kFile, "GoodThomas_2x29_R"),
+                                 306);
 }
 
 const RealRecipeRegistrar kRecipes(Family::RealForward, 58, kFile, length58);

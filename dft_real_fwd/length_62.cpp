@@ -26,6 +26,7 @@
 // |Im B2[7]|, |Im B2[9]|, |Im B2[12]| and |Re B2[13]|, one unit above:
 // |Im B2[14]|.
 #include "gen/constants.h"
+#include "schemes/hartley_rader_real.h"
 #include "schemes/rader_factor_real.h"
 #include "schemes/rader_winograd_31_real.h"
 
@@ -96,9 +97,10 @@ KernelSpec length62(Format fmt, Prec p) {
   // written 0 - s*v too.
   k.negated = {1, 3, 5, 6, 7, 9, 10, 11, 12, 13, 15, 17, 19, 21, 22, 23, 24, 25, 26, 27, 29, 30};
   // 384 products, 694 additions and subtractions; in 32f 232 steps, no
-  // output scaled in double.
+  // output scaled in double, 260 additions and subtractions in double (125
+  // in module 0, 135 in module 1).
   k.products = 384, k.sums = 694, k.steps = 232, k.double_scaled = 0;
-  return rader_factor_real_kernel(k, fmt, p, kFile, "GoodThomas_31x2_R");
+  return expect_double_additions(rader_factor_real_kernel(k, fmt, p, kFile, "GoodThomas_31x2_R"), 260);
 }
 
 const RealRecipeRegistrar kRecipes(Family::RealForward, 62, kFile, length62);
