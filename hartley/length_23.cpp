@@ -21,6 +21,7 @@
 // Table: |cos(2*pi*t/11)| and then sin(2*pi*t/11) for t = 1, 5, 3, 4, 2,
 // 1/22, the pairs of the bins 1 to 10 (Im first for k = 1, 3, 7),
 // sqrt(23)/22, then the scale values.
+#include "hartley/length_23.h"
 #include "schemes/hartley_rader_real.h"
 #include "schemes/rader_cos_sin.h"
 
@@ -103,7 +104,9 @@ void inverse11(RealKernel& K, std::vector<std::string>& out, const std::string& 
   }
 }
 
-RaderCosSinForm form(RealKernel& K) {
+}  // namespace
+
+RaderCosSinForm rader_cos_sin_23_form(RealKernel& K) {
   RaderCosSinForm f;
   f.p = 23;
   f.g = 5;
@@ -136,10 +139,12 @@ RaderCosSinForm form(RealKernel& K) {
   return f;
 }
 
+namespace {
+
 KernelSpec length23(Format, Prec p) {
   RealKernel K(Family::Hartley, Format::CCS, 23, p, kFile, "RaderCosSin_23 + HartleyFromDFT");
   add_constants(K);
-  run_rader_cos_sin(K, form(K));
+  run_rader_cos_sin(K, rader_cos_sin_23_form(K));
   // 242 products and 306 additions; in 32f 242 products and 201 additions
   // in double, 62 steps rounded once.
   return expect_double_additions(expect_counts(expect_steps(K.finish(), 242, 62, 0), 306, 242 + 23), 201);

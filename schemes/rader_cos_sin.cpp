@@ -1,5 +1,6 @@
 #include "rader_cos_sin.h"
 
+#include <cmath>
 #include <stdexcept>
 
 #include "schemes/held_formulas.h"
@@ -12,9 +13,10 @@ namespace {
 
 std::string str(int v) { return std::to_string(v); }
 
-// The sign of Re B[b] or Im B[b] of the kernel spectrum of p.
-int spectrum_sign(int p, int b, bool imag) {
-  const double v = rader_spectrum_f64(p, b, imag, 1, 1);
+// The sign of Re B[b] or Im B[b] of the kernel spectrum of p for the root
+// w_p^r.
+int spectrum_sign(int p, int r, int b, bool imag) {
+  const double v = rader_spectrum_root_f64(p, r, b, imag, 1, 1);
   if (v == 0) throw std::runtime_error("RaderCosSin: a zero part of the kernel spectrum");
   return v < 0 ? -1 : +1;
 }
@@ -26,15 +28,18 @@ HeldValue part(HeldFormulas& v, const std::string& name) {
 
 }  // namespace
 
-double rader_cos_sin_constant(int p, const std::string& name) {
-  const int n = (p - 1) / 2;
-  if (name == "k0") return rader_real_spectrum(p, 0, false);
+double rader_cos_sin_constant(int p, const std::string& name, int r) {
+  const int n = (p - 1) / 2, L = p - 1;
+  auto magnitude = [&](int b, bool imag, long num) {
+    return r == 1 ? rader_real_spectrum(p, b, imag) : std::fabs(rader_spectrum_root_f64(p, r, b, imag, num, L));
+  };
+  if (name == "k0") return magnitude(0, false, 1);
   // B[n] is real for even n and imaginary for odd n.
-  if (name == "kn") return rader_real_spectrum(p, n, n % 2 != 0);
+  if (name == "kn") return magnitude(n, n % 2 != 0, 1);
   if (name.size() > 2 && (name.compare(0, 2, "kr") == 0 || name.compare(0, 2, "ki") == 0)) {
     const int b = std::stoi(name.substr(2));
     if (b < 1 || b >= n) throw std::runtime_error("RaderCosSin: no pair of bin " + str(b));
-    return rader_real_spectrum(p, b, name[1] == 'i');
+    return magnitude(b, name[1] == 'i', 2);
   }
   throw std::runtime_error("RaderCosSin: no spectrum constant " + name);
 }
@@ -83,7 +88,7 @@ CosSineSums rader_cos_sin(RealKernel& K, const RaderCosSinForm& f, const std::ve
     const int k = bin.k;
     if (2 * k == n) {
       if (!bin.im.empty()) throw std::runtime_error(what + "A[n/2] is real");
-      if (spectrum_sign(p, n, false) < 0) throw std::runtime_error(what + "B[n] is not +sqrt(p)");
+      if (spectrum_sign(p, f.r, n, false) < 0) throw std::runtime_error(what + "B[n] is not +sqrt(p)");
       const HeldValue P = held_sum(K, {term("kn", part(v, bin.re))});
       K.label(P.node, "P" + str(k));
       v.bind("P" + str(k), P);
@@ -91,7 +96,7 @@ CosSineSums rader_cos_sin(RealKernel& K, const RaderCosSinForm& f, const std::ve
     }
     if (k < 1 || 2 * k > n || bin.im.empty()) throw std::runtime_error(what + "no cosine bin " + str(k));
     const int b = 2 * k;
-    const int sr = spectrum_sign(p, b, false), si = spectrum_sign(p, b, true);
+    const int sr = spectrum_sign(p, f.r, b, false), si = spectrum_sign(p, f.r, b, true);
     const HeldValue re = part(v, bin.re), im = part(v, bin.im);
     const std::string m = magnitudes(b);
     // Re(B*A) = ReB*ReA - ImB*ImA, Im(B*A) = ReB*ImA + ImB*ReA.
@@ -109,14 +114,14 @@ CosSineSums rader_cos_sin(RealKernel& K, const RaderCosSinForm& f, const std::ve
     if (k == n) {
       if (!bin.im.empty()) throw std::runtime_error(what + "E[n] is real");
       // i*B[n] = +sqrt(p) for odd n.
-      if (spectrum_sign(p, n, true) > 0) throw std::runtime_error(what + "i*B[n] is not +sqrt(p)");
+      if (spectrum_sign(p, f.r, n, true) > 0) throw std::runtime_error(what + "i*B[n] is not +sqrt(p)");
       const HeldValue Q = held_sum(K, {term("kn", part(v, bin.re))});
       K.label(Q.node, "Q" + str(k));
       v.bind("Q" + str(k), Q);
       continue;
     }
     if (k < 1 || k >= L || k % 2 == 0 || bin.im.empty()) throw std::runtime_error(what + "no sine bin " + str(k));
-    const int sr = spectrum_sign(p, k, false), si = spectrum_sign(p, k, true);
+    const int sr = spectrum_sign(p, f.r, k, false), si = spectrum_sign(p, f.r, k, true);
     const HeldValue re = part(v, bin.re), im = part(v, bin.im);
     const std::string m = magnitudes(k);
     // i*B*E: Re = -(ReB*ImE + ImB*ReE), Im = ReB*ReE - ImB*ImE.

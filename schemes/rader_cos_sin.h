@@ -66,6 +66,9 @@ struct RaderCosSinOutput {
 
 struct RaderCosSinForm {
   int p = 0, g = 0;
+  // The root power of the module: the kernel spectrum is that of the
+  // sequence built on w_p^r; the table holds its magnitudes.
+  int r = 1;
   std::vector<std::string> forward;  // "name = formula", steps 3 and 4
   std::string a0;                    // the value A[0]
   std::vector<RaderCosSinBin> cosine, sine;
@@ -87,7 +90,7 @@ void run_rader_cos_sin(RealKernel& K, const RaderCosSinForm& f);
 
 // The spectrum constants of p by their formulas (rader_real_spectrum): "k0",
 // "kn", and "kr<b>", "ki<b>" for b = 1 .. n-1.
-double rader_cos_sin_constant(int p, const std::string& name);
+double rader_cos_sin_constant(int p, const std::string& name, int r = 1);
 
 // Adds a length's table in the order given: a constant with a printed text
 // is checked against its formula (add_rader_real_constants), one without is

@@ -36,25 +36,27 @@ double rader_rotated_multiplier(int p, int r, int k, bool imag) {
 
 RealModule rader_factor_real_module(const RaderFactorReal& k) {
   if (!k.prime_first && k.q != 2) throw std::runtime_error("Rader-factor arrangement: only the factor 2 goes first");
+  // GoodThomas_R runs the modules of a stage in order (the input classes
+  // t = 0, 1, ..., or the sum column before the difference column): the
+  // second run takes rader_second where there is one.
+  RealModule rader = k.rader;
+  if (k.rader_second) {
+    auto runs = std::make_shared<int>(0);
+    rader = [runs, first = k.rader, second = k.rader_second](RealKernel& K, const std::vector<HeldValue>& x,
+                                                              int root, bool last) {
+      return (*runs)++ == 1 ? second(K, x, root, last) : first(K, x, root, last);
+    };
+  }
   GoodThomasR form;
   if (k.prime_first) {
     form.n1 = k.p, form.n2 = k.q;
-    form.first = k.rader;
+    form.first = rader;
     form.second_real = k.column_real;
     form.second_complex = k.column_complex;
   } else {
     form.n1 = 2, form.n2 = k.p;
     form.first = butterflies_2_r();
-    form.second_real = k.rader;
-    if (k.rader_difference) {
-      // GoodThomas_R runs its second stage on the columns in order: the sum
-      // column first, then the difference column.
-      auto columns = std::make_shared<int>(0);
-      form.second_real = [columns, sum = k.rader, difference = k.rader_difference](
-                             RealKernel& K, const std::vector<HeldValue>& x, int root, bool last) {
-        return (*columns)++ == 0 ? sum(K, x, root, last) : difference(K, x, root, last);
-      };
-    }
+    form.second_real = rader;
   }
   form.groups = k.groups;
   return good_thomas_real_module(form);

@@ -47,9 +47,10 @@ struct RaderFactorReal {
   // The Rader module with its rotated root; with the prime first also the
   // q-point modules of the real column and of the complex columns.
   RealModule rader;
-  // With the factor 2 first: the module on the difference column where it
-  // differs from the one on the sum column; optional.
-  RealModule rader_difference;
+  // The module of the second run where it differs from the first, optional:
+  // with the factor 2 first the one on the difference column, with the
+  // prime first the one on the input class t = 1.
+  RealModule rader_second;
   RealModule column_real;
   ComplexModule column_complex;
   // Names of the module instances in the printed code, optional.

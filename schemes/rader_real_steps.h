@@ -20,6 +20,8 @@ struct WideHeld {
   bool neg = false;
 };
 WideHeld wide_pair_sum(RealKernel& K, HeldValue a, HeldValue b, int sign_b = +1);
+// The same for any number of rounded values (no products), from the left.
+WideHeld wide_sum(RealKernel& K, const std::vector<SumTerm>& terms);
 
 // One term of a step whose operand is an element value or a WideHeld.
 struct WideTerm {

@@ -3,8 +3,10 @@
 #include <array>
 #include <map>
 #include <stdexcept>
+#include <tuple>
 
 #include "gen/constants.h"
+#include "schemes/rader_winograd.h"
 #include "schemes/rader_real_prime.h"
 #include "schemes/rader_real_steps.h"
 
@@ -66,9 +68,19 @@ double rader_winograd_31_r_constant(const std::string& name) {
   return v;
 }
 
-RealSpectrum rader_winograd_31_r(RealKernel& K, const std::vector<HeldValue>& x, int root, bool) {
+namespace {
+
+// The sign of Re B_r[k] or Im B_r[k], B_r the spectrum of w31^(r*21^q).
+int spectrum_sign(int r, int k, bool imag) {
+  const double v = rader_spectrum_root_f64(kP, r, k, imag, 1, 1);
+  if (v == 0) throw std::runtime_error("RaderWinograd_31_R: a zero part of the spectrum");
+  return v < 0 ? -1 : +1;
+}
+
+RealSpectrum module31(RealKernel& K, const std::vector<HeldValue>& x, int root, int r, bool wide_dc) {
   if (x.size() != kP) throw std::runtime_error("RaderWinograd_31_R takes 31 values");
-  if (((root % kP) + kP) % kP != 1) throw std::runtime_error("RaderWinograd_31_R: only the plain root is built");
+  if (((root % kP) + kP) % kP != r)
+    throw std::runtime_error("RaderWinograd_31_R: made for the root power " + std::to_string(r));
   for (const HeldValue& v : x)
     if (v.neg || v.open) throw std::runtime_error("RaderWinograd_31_R takes rounded values held positive");
   for (const std::string& c : rader_winograd_31_r_constant_names())
@@ -110,10 +122,20 @@ RealSpectrum rader_winograd_31_r(RealKernel& K, const std::vector<HeldValue>& x,
 
   // 3. Five-point stage, root exp(-2*pi*i/5).
   std::map<int, HeldComplex> A;
+  // With wide_dc the zero-frequency outputs of the lines other than Sp stay
+  // sums in double: W[k] (re) and WI[k] (the imaginary part, held negated).
+  std::map<int, WideHeld> W, WI;
+  auto dc = [&](HeldValue y0, HeldValue e1, HeldValue e2, bool line_wide, WideHeld& w) {
+    if (line_wide) {
+      w = wide_sum(K, {term(y0), term(e1), term(e2)});
+      return HeldValue{};
+    }
+    return sum({term(y0), term(e1), term(e2)});
+  };
   auto real5 = [&](const HeldValue* y, int k0, int k1, int k2) {
     const HeldValue e1 = sum({term(y[1]), term(y[4])}), o1 = sum({term(y[1]), term(y[4], -1)});
     const HeldValue e2 = sum({term(y[2]), term(y[3])}), o2 = sum({term(y[3]), term(y[2], -1)});
-    A[k0] = {sum({term(y[0]), term(e1), term(e2)}), {}};
+    A[k0] = {dc(y[0], e1, e2, wide_dc && k0 != 0, W[k0]), {}};
     A[k1] = {sum({term("c1", e1), term(y[0]), term("c2", e2, -1)}), sum({term("s2", o2), term("s1", o1, -1)})};
     A[k2] = {sum({term(y[0]), term("c2", e1, -1), term("c1", e2)}),
              negated(sum({term("s2", o1), term("s1", o2)}))};
@@ -123,7 +145,8 @@ RealSpectrum rader_winograd_31_r(RealKernel& K, const std::vector<HeldValue>& x,
     const HeldValue eR2 = sum({term(Rj[2]), term(Rj[3])}), oR2 = sum({term(Rj[3]), term(Rj[2], -1)});
     const HeldValue eD1 = sum({term(Dj[1]), term(Dj[4])}), oD1 = sum({term(Dj[4]), term(Dj[1], -1)});
     const HeldValue eD2 = sum({term(Dj[2]), term(Dj[3])}), oD2 = sum({term(Dj[2]), term(Dj[3], -1)});
-    A[k[0]] = {sum({term(Rj[0]), term(eR1), term(eR2)}), negated(sum({term(Dj[0]), term(eD1), term(eD2)}))};
+    A[k[0]] = {dc(Rj[0], eR1, eR2, wide_dc, W[k[0]]), negated(dc(Dj[0], eD1, eD2, wide_dc, WI[k[0]]))};
+    WI[k[0]].neg = !WI[k[0]].neg;
     const HeldValue al1 = sum({term("c1", eR1), term(Rj[0]), term("c2", eR2, -1)});
     const HeldValue al2 = sum({term(Rj[0]), term("c2", eR1, -1), term("c1", eR2)});
     const HeldValue be1 = sum({term("c2", eD2), term(Dj[0], -1), term("c1", eD1, -1)});
@@ -142,7 +165,7 @@ RealSpectrum rader_winograd_31_r(RealKernel& K, const std::vector<HeldValue>& x,
   complex5(Rp, Dp, {10, 16, 22, 28, 4});
   complex5(Rm, Dm, {25, 1, 7, 13, 19});
   for (auto& [k, z] : A) {
-    name(z.re, "ReA" + std::to_string(k));
+    if (!absent(z.re)) name(z.re, "ReA" + std::to_string(k));
     if (!absent(z.im)) name(z.im, "ImA" + std::to_string(k));
   }
 
@@ -151,7 +174,7 @@ RealSpectrum rader_winograd_31_r(RealKernel& K, const std::vector<HeldValue>& x,
   std::map<int, HeldComplex> G;
   for (int k : {6, 12, 16, 22, 28, 4, 21, 27, 1, 7, 13, 19}) {
     const HeldComplex& z = A.at(k);
-    const int sr = rader_real_spectrum_sign(kP, k, false), si = rader_real_spectrum_sign(kP, k, true);
+    const int sr = spectrum_sign(r, k, false), si = spectrum_sign(r, k, true);
     if (k % 2 == 0)
       G[k] = {sum({term(kr(k), z.re, sr), term(ki(k), z.im, -si)}),
               sum({term(ki(k), z.re, si), term(kr(k), z.im, sr)})};
@@ -159,24 +182,33 @@ RealSpectrum rader_winograd_31_r(RealKernel& K, const std::vector<HeldValue>& x,
       G[k] = {sum({term(ki(k), z.re, si), term(kr(k), z.im, sr)}),
               sum({term(ki(k), z.im, si), term(kr(k), z.re, -sr)})};
   }
+  // A step of products of A[k] (or of its sums in double).
+  auto step = [&](int k, const std::vector<std::tuple<std::string, bool, int>>& t) {
+    if (!wide_dc) {
+      std::vector<SumTerm> terms;
+      for (const auto& [c, im, sign] : t) terms.push_back(term(c, im ? A.at(k).im : A.at(k).re, sign));
+      return sum(terms);
+    }
+    std::vector<WideTerm> terms;
+    for (const auto& [c, im, sign] : t) terms.push_back(wterm(c, im ? WI.at(k) : W.at(k), sign));
+    return wide_step(K, terms);
+  };
   {
-    const HeldComplex& z = A.at(10);
-    const int sr = rader_real_spectrum_sign(kP, 10, false), si = rader_real_spectrum_sign(kP, 10, true);
-    G[10] = {sum({term("Kr10", z.re, sr), term("Ki10", z.im, -si)}),
-             sum({term("qKi10", z.re, si), term("qKr10", z.im, sr)})};  // t10 = q*Im G[10]
+    const int sr = spectrum_sign(r, 10, false), si = spectrum_sign(r, 10, true);
+    G[10] = {step(10, {{"Kr10", false, sr}, {"Ki10", true, -si}}),
+             step(10, {{"qKi10", false, si}, {"qKr10", true, sr}})};  // t10 = q*Im G[10]
   }
   {
-    const HeldComplex& z = A.at(25);
-    const int sr = rader_real_spectrum_sign(kP, 25, false), si = rader_real_spectrum_sign(kP, 25, true);
-    G[25] = {sum({term("Ki5", z.re, si), term("Kr5", z.im, sr)}),
-             sum({term("qKi5", z.im, si), term("qKr5", z.re, -sr)})};  // t25 = q*Im G[25]
+    const int sr = spectrum_sign(r, 25, false), si = spectrum_sign(r, 25, true);
+    G[25] = {step(25, {{"Ki5", false, si}, {"Kr5", true, sr}}),
+             step(25, {{"qKi5", true, si}, {"qKr5", false, -sr}})};  // t25 = q*Im G[25]
   }
   for (auto& [k, z] : G) {
     name(z.re, "ReG" + std::to_string(k));
     name(z.im, (k == 10 || k == 25 ? "t" : "ImG") + std::to_string(k));
   }
   const HeldValue H0 = name(sum({term(x[0]), term("K0", A.at(0).re, -1)}), "H0");
-  const HeldValue H15 = name(sum({term("K15", A.at(15).re, -1)}), "H15");
+  const HeldValue H15 = name(step(15, {{"K15", false, spectrum_sign(r, 15, true)}}), "H15");
 
   // 5. Inverse three-point stage, per group and class: U[class][m3], the
   // imaginary part of U(0) of classes 1 and 2 a sum kept in double.
@@ -245,6 +277,18 @@ RealSpectrum rader_winograd_31_r(RealKernel& K, const std::vector<HeldValue>& x,
     }
   }
   return X;
+}
+
+}  // namespace
+
+RealSpectrum rader_winograd_31_r(RealKernel& K, const std::vector<HeldValue>& x, int root, bool) {
+  return module31(K, x, root, 1, false);
+}
+
+RealModule rader_winograd_31_r_rotated(int r, bool wide_dc) {
+  return [r, wide_dc](RealKernel& K, const std::vector<HeldValue>& x, int root, bool) {
+    return module31(K, x, root, r, wide_dc);
+  };
 }
 
 }  // namespace qfxgen

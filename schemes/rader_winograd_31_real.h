@@ -44,9 +44,19 @@ const std::vector<std::string>& rader_winograd_31_r_constant_names();
 // ones the double product of q and the stored magnitude.
 double rader_winograd_31_r_constant(const std::string& name);
 
-// The module on x[0..30] (plain root only). Bins 0 to 15; Im X[3], Im X[6],
+// The module on x[0..30] with the plain root. Bins 0 to 15; Im X[3], Im X[6],
 // Im X[11], Im X[12], Im X[13] and Im X[15] are held negative.
 RealSpectrum rader_winograd_31_r(RealKernel& K, const std::vector<HeldValue>& x, int root, bool last);
+
+// The module with the root w31^r inside a composite kernel: the operations
+// of the plain module with the magnitudes of the spectrum B_r of
+// w31^(r*21^q) in the table, the signs of its parts in the choice of sum or
+// difference where a product enters, and the held signs carried on by the
+// sums. `wide_dc`: in single precision the zero-frequency outputs of the
+// 5-point lines other than that of the whole-coset sums (Re A[5], Im A[5],
+// Re A[10], Im A[10] and A[15]) are formed in double from the line's y0,
+// y1 + y4 and y2 + y3, and enter their products unrounded.
+RealModule rader_winograd_31_r_rotated(int r, bool wide_dc);
 
 }  // namespace qfxgen
 

@@ -51,7 +51,8 @@ using Rule = qfxtest::StepRule<E>;
 // precision.
 // 19: the sums P2i + F84 and P1r + R57 rounded to single before their
 // product by q.
-enum class Alt { None, ScaledSingle, SumRounded };
+// 58: the modules in the association of the kernel of length 29.
+enum class Alt { None, ScaledSingle, SumRounded, Plain29 };
 
 // ---------------------------------------------------------------- length 17
 
@@ -323,11 +324,66 @@ struct Constants29 {
   // Signs of Re B[k] and Im B[k].
   int rs[14] = {0, 1, 1, 1, 1, 1, 1, -1, -1, 1, 1, -1, 1, -1};
   int is[14] = {0, -1, 1, 1, 1, -1, 1, 1, 1, -1, -1, -1, 1, 1};
+  int s14 = 1;  // the sign of B[14] = +-sqrt(29)
 };
 
+// The spectrum of the module with the root w29^2 inside the kernel of
+// length 58: the magnitudes and signs of B2, as the kernel's table and its
+// sign column give them.
+Constants29 rotated29() {
+  Constants29 c;
+  const double br[14] = {0,
+                         0.2104429024827267,
+                         0.3298297662985413,
+                         0.384463442096457,
+                         0.3609030660383976,
+                         0.13150502224471183,
+                         0.38084126020120657,
+                         0.3777140697119294,
+                         0.2786653006997481,
+                         0.3603875070846735,
+                         0.2987602224736464,
+                         0.019970959548377194,
+                         0.08413784916151361,
+                         0.18008605375739928};
+  const double bi[14] = {0,
+                         0.3219828698364479,
+                         0.19791793485411824,
+                         0.012126226322052493,
+                         0.1330720128259635,
+                         0.36147698792300353,
+                         0.054028864524680344,
+                         0.07274108340629194,
+                         0.26515058713755163,
+                         0.13446199615788765,
+                         0.24228395147216553,
+                         0.3841358411398062,
+                         0.3753398540149231,
+                         0.3398943908268515};
+  const int rs[14] = {0, 1, 1, 1, 1, -1, 1, 1, 1, -1, -1, 1, 1, 1};
+  const int is[14] = {0, -1, 1, 1, -1, -1, -1, 1, 1, 1, -1, 1, -1, -1};
+  for (int k = 0; k < 14; ++k) c.br[k] = br[k], c.bi[k] = bi[k], c.rs[k] = rs[k], c.is[k] = is[k];
+  c.s14 = -1;  // B2[14] = -sqrt(29)
+  return c;
+}
+
+// The module's outputs as it delivers them: X0 = x[0] + A[0] and, for
+// m = 1 .. 14, Re Z[m] and the imaginary part, reversed at the bins
+// `reversed` lists.
 template <class E>
-std::vector<E> steps29(const std::vector<E>& x, const Rule<E>& rl, Alt = Alt::None) {
-  const Constants29 c;
+struct Module29 {
+  E X0;
+  H<E> re[15], im[15];
+};
+
+// RaderWinograd_29_R on x[0..28]. `regrouped`: the module inside the
+// kernel of length 58, with its eleven sums in their own order (the coset
+// sums ((e + h1) + h2) + h3, the cosine rows of bin 1 of the cosets from e
+// on, the cosine rows of Im Z[3], Z[11] and of Im Z[10], Z[12] of the step
+// OI from the rotation by pi/7 on, its sine row of Im Z[10], Z[12] in the
+// order pi/7, 3pi/7, 2pi/7) and Im Z[14] delivered reversed.
+template <class E>
+Module29<E> module29(const E* x, const Constants29& c, bool regrouped, bool im14_reversed) {
   using V = H<E>;
   auto P = [](E v) { return V{v, false}; };
   E a[28];
@@ -340,9 +396,10 @@ std::vector<E> steps29(const std::vector<E>& x, const Rule<E>& rl, Alt = Alt::No
     V sg[4], dl[4];
     for (int r = 1; r <= 3; ++r) sg[r] = P(u[r] + u[7 - r]), dl[r] = P(u[r] - u[7 - r]);
     const V u0 = P(u[0]);
-    Ur[row][0] = P(((sg[3].v + sg[1].v) + sg[2].v) + u[0]);
+    Ur[row][0] = regrouped ? P(((u[0] + sg[3].v) + sg[1].v) + sg[2].v) : P(((sg[3].v + sg[1].v) + sg[2].v) + u[0]);
     Ur[row][1] = hsum<E>({tm(u0), tm(sg[3], -1, c.c3), tm(sg[1], 1, c.c1), tm(sg[2], -1, c.c2)});
-    Ur[row][2] = hsum<E>({tm(sg[3], 1, c.c1), tm(sg[1], -1, c.c2), tm(sg[2], -1, c.c3), tm(u0)});
+    Ur[row][2] = regrouped ? hsum<E>({tm(u0), tm(sg[3], 1, c.c1), tm(sg[1], -1, c.c2), tm(sg[2], -1, c.c3)})
+                           : hsum<E>({tm(sg[3], 1, c.c1), tm(sg[1], -1, c.c2), tm(sg[2], -1, c.c3), tm(u0)});
     Ur[row][3] = hsum<E>({tm(u0), tm(sg[3], -1, c.c2), tm(sg[1], -1, c.c3), tm(sg[2], 1, c.c1)});
     Ui[row][1] = flip(hsum<E>({tm(dl[3], 1, c.s3), tm(dl[1], 1, c.s1), tm(dl[2], 1, c.s2)}));
     Ui[row][2] = flip(hsum<E>({tm(dl[3], -1, c.s1), tm(dl[1], 1, c.s2), tm(dl[2], -1, c.s3)}));
@@ -373,7 +430,7 @@ std::vector<E> steps29(const std::vector<E>& x, const Rule<E>& rl, Alt = Alt::No
   }
   // Stage 3.
   const E X0 = x[0] + Ar[0].v;
-  const V t0 = hsum<E>({tm(P(x[0])), tm(Ar[0], -1, c.k0)}), P14 = hsum<E>({tm(Ar[14], 1, c.k14)});
+  const V t0 = hsum<E>({tm(P(x[0])), tm(Ar[0], -1, c.k0)}), P14 = hsum<E>({tm(Ar[14], c.s14, c.k14)});
   const V tp = add(t0, P14), tmn = sub(t0, P14);
   V RP[14], IP[14];
   for (int k = 1; k <= 13; ++k) {
@@ -406,7 +463,9 @@ std::vector<E> steps29(const std::vector<E>& x, const Rule<E>& rl, Alt = Alt::No
   OI.r[2] = hsum<E>({tm(N2r, -1, c.c2), tm(N2i, 1, c.s2)}), OI.i[2] = hsum<E>({tm(N2i, -1, c.c2), tm(N2r, -1, c.s2)});
   OI.r[3] = hsum<E>({tm(N3r, -1, c.c3), tm(N3i, 1, c.s3)}), OI.i[3] = hsum<E>({tm(N3i, -1, c.c3), tm(N3r, -1, c.s3)});
   // The real-output steps of length 7.
-  auto seven = [&](const Z& z, bool order213, bool s3_231) {
+  // `oi58`: the cosine rows 1 and 3 from z3 on, the sine row 1 in the
+  // order z3, z2, z1, and y2 = S2 - R2 (the step OI of the regrouped form).
+  auto seven = [&](const Z& z, bool order213, bool s3_231, bool oi58, bool y2_reversed) {
     std::vector<V> y(7);
     const int o[3] = {order213 ? 2 : 1, order213 ? 1 : 2, 3};
     const double cs[4][4] = {{}, {0, c.c1, -c.c2, -c.c3}, {0, -c.c2, -c.c3, c.c1}, {0, -c.c3, c.c1, -c.c2}};
@@ -415,22 +474,17 @@ std::vector<E> steps29(const std::vector<E>& x, const Rule<E>& rl, Alt = Alt::No
     for (int t = 1; t <= 3; ++t) {
       std::vector<Tm<E>> R = {tm(z.z0)}, S;
       for (int j : o) R.push_back(tm(z.r[j], cs[t][j] < 0 ? -1 : 1, std::fabs(cs[t][j])));
-      const int so[3] = {s3_231 && t == 3 ? 2 : 1, s3_231 && t == 3 ? 3 : 2, s3_231 && t == 3 ? 1 : 3};
+      if (oi58 && t != 2) R = {R[3], R[0], R[1], R[2]};
+      int so[3] = {s3_231 && t == 3 ? 2 : 1, s3_231 && t == 3 ? 3 : 2, s3_231 && t == 3 ? 1 : 3};
+      if (oi58 && t == 1) so[0] = 3, so[2] = 1;
       for (int j : so) S.push_back(tm(z.i[j], sn[t][j] < 0 ? -1 : 1, std::fabs(sn[t][j])));
       const V Rt = hsum<E>(R), St = hsum<E>(S);
-      y[t] = sub(Rt, St), y[7 - t] = add(Rt, St);
+      y[t] = y2_reversed && t == 2 ? sub(St, Rt) : sub(Rt, St), y[7 - t] = add(Rt, St);
     }
     return y;
   };
-  const std::vector<V> er = seven(ER, false, false), orr = seven(OR, false, false), ei = seven(EI, true, true),
-                       oi = seven(OI, true, false);
-  // The outputs: s*v, or 0 - s*v of the group value v (with v held
-  // negated, (+0.0) + s times its magnitude).
-  auto one = [&](V v) {
-    EXPECT_FALSE(v.neg) << "an output s*v of a value held negated";
-    return rl.one(v.v);
-  };
-  auto neg = [&](V v) { return v.neg ? E(0) + v.v * rl.s : rl.neg(v.v); };
+  const std::vector<V> er = seven(ER, false, false, false, false), orr = seven(OR, false, false, false, false),
+                       ei = seven(EI, true, true, false, false), oi = seven(OI, true, false, regrouped, im14_reversed);
   struct Row {
     const std::vector<V>* re;
     int tr;
@@ -443,12 +497,61 @@ std::vector<E> steps29(const std::vector<E>& x, const Rule<E>& rl, Alt = Alt::No
                         {&er, 1, &ei, 1, true},          {&er, 2, &ei, 2, false},  {&orr, 4, &oi, 5, true},
                         {&er, 4, &ei, 4, true},          {&orr, 5, &oi, 6, true},  {&orr, 3, &oi, 4, false},
                         {&orr, 0, &oi, 1, true},         {&er, 3, &ei, 3, true},   {&orr, 1, &oi, 2, false}};
-  std::vector<E> out(30, E(0));
-  out[0] = rl.one(X0);
+  Module29<E> z;
+  z.X0 = X0;
   for (int k = 1; k <= 14; ++k) {
     const Row& w = rows[k];
-    out[2 * k] = one((*w.re)[w.tr]);
-    out[2 * k + 1] = w.negated ? neg((*w.im)[w.ti]) : one((*w.im)[w.ti]);
+    z.re[k] = (*w.re)[w.tr], z.im[k] = (*w.im)[w.ti];
+  }
+  return z;
+}
+
+// The outputs: s*v, or 0 - s*v of the value v (with v held negated,
+// (+0.0) + s times its magnitude).
+template <class E>
+E one(const Rule<E>& rl, H<E> v) {
+  EXPECT_FALSE(v.neg) << "an output s*v of a value held negated";
+  return rl.one(v.v);
+}
+template <class E>
+E neg(const Rule<E>& rl, H<E> v) {
+  return v.neg ? E(0) + v.v * rl.s : rl.neg(v.v);
+}
+
+template <class E>
+std::vector<E> steps29(const std::vector<E>& x, const Rule<E>& rl, Alt = Alt::None) {
+  const Module29<E> z = module29(x.data(), Constants29{}, false, false);
+  std::vector<E> out(30, E(0));
+  out[0] = rl.one(z.X0);
+  for (int k = 1; k <= 14; ++k) {
+    const bool reversed = k == 4 || k == 5 || k == 6 || k == 8 || k == 9 || k == 10 || k == 12 || k == 13;
+    out[2 * k] = one(rl, z.re[k]);
+    out[2 * k + 1] = reversed ? neg(rl, z.im[k]) : one(rl, z.im[k]);
+  }
+  return out;
+}
+
+// Length 58, GoodThomas_2x29_R: u[j] = x[2j] + x[(2j + 29) mod 58] and v[j]
+// = x[2j] - x[(2j + 29) mod 58], the regrouped module with the root w29^2
+// on each (Im Z[m] reversed for m = 4, 5, 6, 8, 9, 10, 12, 13, 14);
+// X[2m] = U[m], X[29] = V[0], X[29 - 2m] = conj V[m].
+template <class E>
+std::vector<E> steps58(const std::vector<E>& x, const Rule<E>& rl, Alt alt = Alt::None) {
+  E u[29], v[29];
+  for (int j = 0; j < 29; ++j) u[j] = x[2 * j] + x[(2 * j + 29) % 58], v[j] = x[2 * j] - x[(2 * j + 29) % 58];
+  const Constants29 c = rotated29();
+  const bool regrouped = alt != Alt::Plain29;
+  const Module29<E> U = module29(u, c, regrouped, true), V = module29(v, c, regrouped, true);
+  auto reversed = [](int m) { return m >= 4 && m != 7 && m != 11; };
+  std::vector<E> out(60, E(0));
+  out[0] = rl.one(U.X0);
+  out[58] = rl.one(V.X0);
+  for (int m = 1; m <= 14; ++m) {
+    out[4 * m] = one(rl, U.re[m]);
+    out[4 * m + 1] = reversed(m) ? neg(rl, U.im[m]) : one(rl, U.im[m]);
+    const int k = 29 - 2 * m;  // Im X[k] = -Im V[m]
+    out[2 * k] = one(rl, V.re[m]);
+    out[2 * k + 1] = reversed(m) ? one(rl, V.im[m]) : neg(rl, V.im[m]);
   }
   return out;
 }
@@ -592,6 +695,7 @@ std::vector<E> steps(int n, const std::vector<E>& x, const Rule<E>& r, Alt alt =
     case 19: return steps19(x, r, alt);
     case 23: return steps23(x, r, alt);
     case 29: return steps29(x, r, alt);
+    case 58: return steps58(x, r, alt);
   }
   ADD_FAILURE() << "no steps of length " << n;
   return std::vector<E>(ccs_size(n));
@@ -851,6 +955,99 @@ TEST(RaderRealForwardValues, Length29ConstantInput) {
       const double bound = c == 1.0 ? 1e-15 : (f32 ? 2e-7 : 2e-15) * std::fabs(c);
       for (int e = 2; e < 30; ++e) EXPECT_LT(std::fabs(y[e]), bound) << c << ", element " << e;
     }
+}
+
+// ---------------------------------------------------------------- length 58
+
+// GoodThomas_2x29_R: both modules are the 29-point module with the root
+// w29^2, the rotated spectrum and its eleven regrouped sums.
+TEST(RaderFactor58, EveryOutputIsItsWrittenStepBitForBit) {
+  for (bool f32 : {true, false})
+    expect_written_steps(58, f32, [&](const std::vector<double>& x, int32_t flag) { return written(58, f32, x, flag); });
+}
+
+TEST(RaderFactor58, ZerosAndImpulses) {
+  // +0.0: +0.0 everywhere; -0.0: -0.0 in Re X[0] only. x[0] = 1: s in every
+  // real part; x[0] = x[29] = 1: 2*s in the even bins, +0.0 in the odd ones
+  // (the difference column is zero); every imaginary part +0.0.
+  const int n = 58;
+  for (bool f32 : {true, false})
+    for (int32_t flag : qfxtest::kFlags) {
+      const double s = f32 ? scale<float>(n, flag) : scale<double>(n, flag);
+      for (Fmt f : kFormats) {
+        for (double z : {0.0, -0.0}) {
+          const std::vector<double> y = run(f, n, f32, std::vector<double>(n, z), flag).ccs;
+          for (int c = 0; c < ccs_size(n); ++c)
+            EXPECT_TRUE(same_bits(y[c], c == 0 ? z : 0.0)) << qfxtest::packed_name(f) << " zeros " << z << " element " << c;
+        }
+        for (int pair : {0, 1}) {
+          std::vector<double> x(n, 0.0);
+          x[0] = 1.0;
+          if (pair) x[29] = 1.0;
+          const std::vector<double> y = run(f, n, f32, x, flag).ccs;
+          for (int k = 0; k <= 29; ++k) {
+            const double re = pair ? (k % 2 ? 0.0 : 2 * s) : s;
+            EXPECT_TRUE(same_bits(y[2 * k], re)) << qfxtest::packed_name(f) << " pair " << pair << " Re X[" << k << "]";
+            EXPECT_TRUE(same_bits(y[2 * k + 1], 0.0)) << qfxtest::packed_name(f) << " pair " << pair << " Im X[" << k << "]";
+          }
+        }
+      }
+      // x[1] = 1: X[k] = s*w58^k within rounding, Re X[29] = -s exactly.
+      std::vector<double> x(n, 0.0);
+      x[1] = 1.0;
+      const std::vector<double> y = ccs(n, f32, x, flag);
+      for (int k = 0; k <= 29; ++k) {
+        const qfxtest::Cx w = qfxtest::root(k, n, -1) * static_cast<long double>(s);
+        EXPECT_NEAR(y[2 * k], static_cast<double>(w.real()), f32 ? 2e-7 : 2e-15) << "x[1] Re X[" << k << "]";
+        EXPECT_NEAR(y[2 * k + 1], static_cast<double>(w.imag()), f32 ? 2e-7 : 2e-15) << "x[1] Im X[" << k << "]";
+      }
+      EXPECT_TRUE(same_bits(y[58], -s)) << "x[1] Re X[29], flag " << flag;
+    }
+}
+
+TEST(RaderFactor58, ConstantAndAlternatingInputsLeaveResiduesInOneColumn) {
+  // Ones at flag 2: Re X[0] = 58, +0.0 in every imaginary part and in the
+  // odd bins, residues below 1.1e-15 (not all zero) in Re X[2], ..., Re X[28];
+  // (-1)^n the same with the columns exchanged, 58 in Re X[29].
+  const int n = 58;
+  for (bool f32 : {true, false})
+    for (int alt : {0, 1}) {
+      std::vector<double> x(n, 1.0);
+      if (alt)
+        for (int i = 1; i < n; i += 2) x[i] = -1.0;
+      const std::vector<double> y = ccs(n, f32, x, 2);
+      int residues = 0;
+      for (int k = 0; k <= 29; ++k) {
+        EXPECT_TRUE(same_bits(y[2 * k + 1], 0.0)) << "alt " << alt << " Im X[" << k << "]";
+        if (k == (alt ? 29 : 0)) {
+          EXPECT_TRUE(same_bits(y[2 * k], 58.0)) << "alt " << alt << " Re X[" << k << "]";
+        } else if (k % 2 == alt) {
+          EXPECT_LT(std::fabs(y[2 * k]), 1.1e-15) << "alt " << alt << " Re X[" << k << "]";
+          residues += y[2 * k] != 0;
+        } else {
+          EXPECT_TRUE(same_bits(y[2 * k], 0.0)) << "alt " << alt << " Re X[" << k << "]";
+        }
+      }
+      EXPECT_GT(residues, 0) << "alt " << alt << (f32 ? " 32f" : " 64f");
+    }
+  // Flag 4 in 32f: the single product of 58 and the stored single 1/sqrt(58).
+  const std::vector<double> y = ccs(n, true, std::vector<double>(n, 1.0), 4);
+  EXPECT_TRUE(same_bits(y[0], static_cast<double>(58.0f * 0.13130644f)));
+  EXPECT_TRUE(same_bits(ccs(n, false, std::vector<double>(n, 1.0), 4)[0], 58.0 * 0.13130643285972254));
+}
+
+TEST(RaderFactor58, TheRegroupedSumsAreObservable) {
+  // The modules in the association of the kernel of length 29, on the
+  // rotated spectrum, give other last bits in some outputs of most inputs.
+  for (bool f32 : {true, false}) {
+    std::mt19937 gen(5829 + f32);
+    int differ = 0;
+    for (int trial = 0; trial < 20; ++trial) {
+      const std::vector<double> x = input(58, f32, gen, 0);
+      differ += !qfxtest::bits_equal(ccs(58, f32, x, 2), written(58, f32, x, 2, Alt::Plain29));
+    }
+    EXPECT_GT(differ, 10) << (f32 ? "32f" : "64f");
+  }
 }
 
 TEST(RaderRealForwardValues, Length23ConstantInput) {

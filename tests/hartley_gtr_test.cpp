@@ -1,7 +1,8 @@
 // The Hartley kernels whose prime factor runs through a Rader module of its
 // own (lengths 33, 44, 55 with the eleven-point Rader Hartley module, 34
 // and 51 with the seventeen-point real-input Rader module and the last
-// Hartley step): accuracy against the definition at every flag; the values
+// Hartley step, 46 with the 23-point Rader cosine and sine module for the
+// root w^2 and a two-point second stage): accuracy against the definition at every flag; the values
 // the scheme fixes exactly (zeros of either sign, an impulse at x[0], a
 // constant input, an input confined to the first stage's class 0); an
 // impulse at every element, which checks the input and output maps;
@@ -37,6 +38,7 @@ const Case kCases[] = {
     {55, 5, 2e-7, 2e-14},
     {34, 17, 3e-7, 3e-14},
     {51, 3, 3e-7, 3e-14},
+    {46, 23, 3e-7, 3e-14},
 };
 
 std::string name_of(int n, bool f32) { return qfxtest::export_name("Hartley", n, f32 ? "32f" : "64f"); }
