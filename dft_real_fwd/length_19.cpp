@@ -24,7 +24,11 @@
 // R1, I1, I3, R3, R4, I4, I6, I7, R8, I8 below it, I9 above it.
 #include "dft_real_fwd/length_19.h"
 
+#include <map>
+#include <stdexcept>
+
 #include "gen/constants.h"
+#include "schemes/rader_factor_real.h"
 
 namespace qfxgen {
 namespace {
@@ -175,5 +179,59 @@ const RealRecipeRegistrar kRecipes(Family::RealForward, 19, kFile, length19);
 
 std::vector<RaderRealConstant> rader_winograd_19_r_constants() { return constants(); }
 RaderRealForm rader_winograd_19_r_form() { return form(); }
+
+std::vector<RaderSpectrumEntry> rader_winograd_19_r_spectrum() {
+  std::vector<RaderSpectrumEntry> e{{"R0", 0, false}};
+  for (int k = 1; k <= 8; ++k) {
+    e.push_back({"R" + std::to_string(k), k, false});
+    e.push_back({"I" + std::to_string(k), k, true});
+  }
+  e.push_back({"I9", 9, true});
+  for (int k : {3, 6}) {
+    e.push_back({"qR" + std::to_string(k), k, false});
+    e.push_back({"qI" + std::to_string(k), k, true});
+  }
+  return e;
+}
+
+}  // namespace qfxgen
+
+namespace qfxgen {
+
+std::vector<RaderRealConstant> rader_winograd_19_r_rotated_constants(int r,
+                                                                     const std::vector<RaderWinograd19Printed>& table) {
+  const std::map<std::string, double> fixed = {
+      {"h", 0.5},
+      {"q", sin2pi_f64(1, 3)},
+      {"s10", sin2pi_f64(1, 36)},
+      {"c10", cos2pi_f64(1, 36)},
+      {"s20", sin2pi_f64(1, 18)},
+      {"c20", cos2pi_f64(1, 18)},
+      {"c40", cos2pi_f64(1, 9)},
+      {"s40", sin2pi_f64(1, 9)},
+  };
+  auto stored = [&](const std::string& name) {
+    for (const RaderWinograd19Printed& e : table)
+      if (e.name == name) return parse_printed(e.printed);
+    throw std::runtime_error("RaderWinograd_19_R: the table lacks " + name);
+  };
+  std::vector<RaderRealConstant> c;
+  for (const RaderWinograd19Printed& e : table) {
+    double v;
+    if (fixed.count(e.name)) {
+      v = fixed.at(e.name);
+    } else if (e.name.size() > 1 && e.name[0] == 'q') {
+      v = stored("q") * stored(e.name.substr(1));
+    } else if (e.name == "R0" || e.name == "I9") {
+      v = rader_rotated_multiplier(19, r, e.name == "R0" ? 0 : 9, false);
+    } else if (e.name.size() == 2 && (e.name[0] == 'R' || e.name[0] == 'I') && e.name[1] >= '1' && e.name[1] <= '8') {
+      v = rader_rotated_multiplier(19, r, e.name[1] - '0', e.name[0] == 'I');
+    } else {
+      throw std::runtime_error("RaderWinograd_19_R has no constant " + e.name);
+    }
+    c.push_back({e.name, v, e.printed, e.ulps});
+  }
+  return c;
+}
 
 }  // namespace qfxgen
