@@ -21,16 +21,18 @@ RaderRealForm rader_winograd_19_r_form();
 std::vector<RaderSpectrumEntry> rader_winograd_19_r_spectrum();
 
 // A table entry of the module as a kernel prints it: the form's name, the
-// printed value, and how many units in the last place it lies from its rule.
+// printed value (empty for a root-independent entry: the value the kernels
+// with a rotated root print for it), and how many units in the last place
+// it lies from its rule.
 struct RaderWinograd19Printed {
-  std::string name, printed;
+  std::string name, printed = "";
   int ulps = 0;
 };
 // The entries in the kernel's table order with the values of their rules for
-// the root w19^r: 1/2, sin(pi/3), the cosines and sines, the parts of the
-// rotated spectrum B_r over 18 (each the exact value rounded once), and every
-// q-product (qc40, qR3, ...) the double product of the stored q and the
-// stored value it multiplies.
+// the root w19^r: 1/2, sin(pi/3) = q, the cosines and sines and their
+// products with q, 1/18, the parts of the rotated spectrum B_r over 18 (each
+// the exact value rounded once), and the products of q with spectrum
+// entries (qR3, qI3, qR6, qI6) the double products of the stored values.
 std::vector<RaderRealConstant> rader_winograd_19_r_rotated_constants(int r,
                                                                      const std::vector<RaderWinograd19Printed>& table);
 
