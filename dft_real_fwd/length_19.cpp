@@ -24,7 +24,11 @@
 // R1, I1, I3, R3, R4, I4, I6, I7, R8, I8 below it, I9 above it.
 #include "dft_real_fwd/length_19.h"
 
+#include <map>
+#include <stdexcept>
+
 #include "gen/constants.h"
+#include "schemes/rader_factor_real.h"
 
 namespace qfxgen {
 namespace {
@@ -175,5 +179,78 @@ const RealRecipeRegistrar kRecipes(Family::RealForward, 19, kFile, length19);
 
 std::vector<RaderRealConstant> rader_winograd_19_r_constants() { return constants(); }
 RaderRealForm rader_winograd_19_r_form() { return form(); }
+
+std::vector<RaderSpectrumEntry> rader_winograd_19_r_spectrum() {
+  std::vector<RaderSpectrumEntry> e{{"R0", 0, false}};
+  for (int k = 1; k <= 8; ++k) {
+    e.push_back({"R" + std::to_string(k), k, false});
+    e.push_back({"I" + std::to_string(k), k, true});
+  }
+  e.push_back({"I9", 9, true});
+  for (int k : {3, 6}) {
+    e.push_back({"qR" + std::to_string(k), k, false});
+    e.push_back({"qI" + std::to_string(k), k, true});
+  }
+  return e;
+}
+
+}  // namespace qfxgen
+
+namespace qfxgen {
+
+std::vector<RaderRealConstant> rader_winograd_19_r_rotated_constants(int r,
+                                                                     const std::vector<RaderWinograd19Printed>& table) {
+  // The root-independent entries: each rule's value and the value as the
+  // kernels with a rotated root print it (the products by q the double
+  // products of the printed factors).
+  struct Fixed {
+    double rule;
+    const char* printed;
+  };
+  const double q = sin2pi_f64(1, 3);
+  const std::map<std::string, Fixed> fixed = {
+      {"h", {0.5, "0.5"}},
+      {"q", {q, "0.8660254037844386"}},
+      {"s10", {sin2pi_f64(1, 36), "0.17364817766693036"}},
+      {"c10", {cos2pi_f64(1, 36), "0.984807753012208"}},
+      {"s20", {sin2pi_f64(1, 18), "0.3420201433256687"}},
+      {"c20", {cos2pi_f64(1, 18), "0.9396926207859084"}},
+      {"c40", {cos2pi_f64(1, 9), "0.766044443118978"}},
+      {"s40", {sin2pi_f64(1, 9), "0.6427876096865394"}},
+      {"qs10", {q * sin2pi_f64(1, 36), "0.1503837331804353"}},
+      {"qc10", {q * cos2pi_f64(1, 36), "0.8528685319524432"}},
+      {"qs20", {q * sin2pi_f64(1, 18), "0.2961981327260238"}},
+      {"qc20", {q * cos2pi_f64(1, 18), "0.8137976813493737"}},
+      {"qc40", {q * cos2pi_f64(1, 9), "0.6634139481689384"}},
+      {"qs40", {q * sin2pi_f64(1, 9), "0.5566703992264194"}},
+      {"R0", {rader_rotated_multiplier(19, r, 0, false), "0.05555555555555555"}},
+  };
+  auto stored = [&](const std::string& name) {
+    for (const RaderWinograd19Printed& e : table)
+      if (e.name == name) return parse_printed(e.printed);
+    throw std::runtime_error("RaderWinograd_19_R: the table lacks " + name);
+  };
+  std::vector<RaderRealConstant> c;
+  for (const RaderWinograd19Printed& e : table) {
+    if (fixed.count(e.name)) {
+      const Fixed& f = fixed.at(e.name);
+      c.push_back({e.name, f.rule, e.printed.empty() ? f.printed : e.printed, e.ulps});
+      continue;
+    }
+    double v;
+    if (e.name.size() == 3 && e.name[0] == 'q') {
+      // q times a spectrum entry: the double product of the stored values.
+      v = parse_printed(fixed.at("q").printed) * stored(e.name.substr(1));
+    } else if (e.name == "I9") {
+      v = rader_rotated_multiplier(19, r, 9, false);
+    } else if (e.name.size() == 2 && (e.name[0] == 'R' || e.name[0] == 'I') && e.name[1] >= '1' && e.name[1] <= '8') {
+      v = rader_rotated_multiplier(19, r, e.name[1] - '0', e.name[0] == 'I');
+    } else {
+      throw std::runtime_error("RaderWinograd_19_R has no constant " + e.name);
+    }
+    c.push_back({e.name, v, e.printed, e.ulps});
+  }
+  return c;
+}
 
 }  // namespace qfxgen

@@ -54,15 +54,6 @@ std::vector<RaderRealConstant> constants() {
   };
 }
 
-// DirectSymmetric_3_R with the root w3 on the real column.
-WrittenModule direct_3_r() {
-  return {3,
-          1,
-          {"a", "b", "e"},
-          {"S = b + e", "Y0 = a + S", "M = a - half*S", "Dd = b - e", "T = c3*Dd"},
-          {"Y0", "M, -T"}};
-}
-
 }  // namespace
 
 RaderFactorReal good_thomas_13x3_r() {
@@ -72,7 +63,7 @@ RaderFactorReal good_thomas_13x3_r() {
   k.rsqrt64 = "0.16012815380508713", k.recip64 = "0.02564102564102564";
   k.rsqrt32 = "0.16012815", k.recip32 = "0.025641026";
   k.rader = rader_winograd_13_rotated(3, {4, 6});
-  k.column_real = written_real(direct_3_r());
+  k.column_real = written_real(direct_symmetric3_r_written("half", "c3"));
   k.column_complex = direct_symmetric3_complex("half", "c3");
   k.groups = {"A", "B", "C"};
   k.negated = {1, 4, 7, 8, 10, 11, 12, 13, 14, 17, 18};

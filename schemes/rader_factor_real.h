@@ -24,6 +24,7 @@
 
 #include "gen/frame.h"
 #include "schemes/rader_real_prime.h"
+#include "schemes/real_output.h"
 #include "schemes/real_modules.h"
 #include "schemes/real_values.h"
 
@@ -61,6 +62,11 @@ struct RaderFactorReal {
   // subtractions (the negations of the outputs not included); in single
   // precision the steps rounded once and the outputs scaled in double.
   int products = 0, sums = 0, steps = 0, double_scaled = 0;
+  // Where the documentation states them: the additions and the
+  // subtractions (the negations of the outputs included) of the 32f kernel
+  // apart, in single and in double precision; the 64f kernel has the same
+  // ones, all in double. Checked where all four are stated.
+  AddSubCounts split = {};
 };
 
 // The arrangement of a length as a module on its N real inputs with the

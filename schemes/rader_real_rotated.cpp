@@ -48,10 +48,22 @@ std::vector<std::pair<int, std::string>> flat_terms(const std::string& f) {
   return terms;
 }
 
+// The terms as a formula, each sign multiplied by `factor`.
+std::string signed_text(const std::vector<std::pair<int, std::string>>& terms, int factor) {
+  std::string text;
+  for (size_t i = 0; i < terms.size(); ++i) {
+    const int sign = factor * terms[i].first;
+    if (i == 0) text = (sign < 0 ? "-" : "") + terms[i].second;
+    else text += (sign < 0 ? " - " : " + ") + terms[i].second;
+  }
+  return text;
+}
+
 }  // namespace
 
 RaderRealForm rotated_rader_real_form(const RaderRealForm& plain, int r,
-                                      const std::vector<RaderSpectrumEntry>& entries, const std::set<int>& reversed) {
+                                      const std::vector<RaderSpectrumEntry>& entries, const std::set<int>& reversed,
+                                      const std::set<std::string>& taken_reversed) {
   const int p = plain.prime.p;
   std::map<std::string, int> flip;  // entry -> sign of the rotated part over the plain one
   for (const RaderSpectrumEntry& e : entries) flip[e.name] = part_sign(p, 1, e) * part_sign(p, r, e);
@@ -82,6 +94,18 @@ RaderRealForm rotated_rader_real_form(const RaderRealForm& plain, int r,
     }
     line = name + " = " + text;
   }
+  // The values taken the other way round: every term's sign changed, the
+  // sum held negated.
+  std::set<std::string> pending = taken_reversed;
+  for (std::string& line : f.values) {
+    const size_t eq = line.find('=');
+    const std::string name = trim(line.substr(0, eq));
+    if (!pending.erase(name)) continue;
+    const std::vector<std::pair<int, std::string>> terms = flat_terms(trim(line.substr(eq + 1)));
+    if (terms.size() < 2) throw std::runtime_error("Rader form: " + name + " is no flat sum to take reversed");
+    line = name + " = -(" + signed_text(terms, -1) + ")";
+  }
+  if (!pending.empty()) throw std::runtime_error("Rader form: no value " + *pending.begin() + " to take reversed");
 
   // The held signs of the values (the rule of held_sum: a sum is held
   // negative when every term's effective sign is negative), then the way
@@ -101,6 +125,11 @@ RaderRealForm rotated_rader_real_form(const RaderRealForm& plain, int r,
       if (effective(t) > 0) return false;
     return true;
   };
+  auto mixed = [&](const std::vector<std::pair<int, std::string>>& terms) {
+    for (const auto& t : terms)
+      if (effective(t) != effective(terms.front())) return true;
+    return false;
+  };
   for (const std::string& line : f.values) {
     const size_t eq = line.find('=');
     const std::string name = trim(line.substr(0, eq));
@@ -110,7 +139,13 @@ RaderRealForm rotated_rader_real_form(const RaderRealForm& plain, int r,
       outer = true;
       formula = trim(formula.substr(2, formula.size() - 3));
     }
+    // A constant times a sum, c*(u +- v): held with the sign of the sum.
+    const size_t group = formula.find("*(");
+    if (group != std::string::npos && formula.back() == ')' && formula.find('(', group + 2) == std::string::npos)
+      formula = formula.substr(group + 2, formula.size() - group - 3);
     const std::vector<std::pair<int, std::string>> terms = flat_terms(formula);
+    if (taken_reversed.count(name) && !mixed(terms))
+      throw std::runtime_error("Rader form: " + name + " is no difference to take the other way round");
     neg[name] = (!terms.empty() && sum_negative(terms)) != outer;  // a grouped sum is held positive
   }
   for (RaderRealOutput& o : f.outputs) {
@@ -118,32 +153,23 @@ RaderRealForm rotated_rader_real_form(const RaderRealForm& plain, int r,
     std::vector<std::pair<int, std::string>> terms = flat_terms(t.sum);
     if (terms.empty()) throw std::runtime_error("Rader form: output '" + o.text + "' is no flat sum");
     const bool want = o.slot.kind == Slot::Im && reversed.count(o.slot.k) > 0;
-    const bool forced = sum_negative(terms) || [&] {
-      for (const auto& x : terms)
-        if (effective(x) < 0) return false;
-      return true;
-    }();
+    const bool forced = !mixed(terms);
     if ((sum_negative(terms) != t.negated) == want) continue;
     if (forced)
       throw std::runtime_error("Rader form: " + o.slot.text() + " cannot be delivered " +
                                (want ? "reversed" : "with its sign"));
     // The difference the other way round: every term's sign changed and the
     // output form exchanged.
-    std::string text;
-    for (size_t i = 0; i < terms.size(); ++i) {
-      const int sign = -terms[i].first;
-      if (i == 0) text = (sign < 0 ? "-" : "") + terms[i].second;
-      else text += (sign < 0 ? " - " : " + ") + terms[i].second;
-    }
+    const std::string text = signed_text(terms, -1);
     o.text = t.negated ? "(" + text + ")*s" : "0 - s*(" + text + ")";
   }
   return f;
 }
 
 RealModule rader_real_rotated(const RaderRealForm& plain, int r, const std::vector<RaderSpectrumEntry>& entries,
-                              const std::set<int>& reversed) {
+                              const std::set<int>& reversed, const std::set<std::string>& taken_reversed) {
   const int p = plain.prime.p;
-  const RaderRealForm f = rotated_rader_real_form(plain, r, entries, reversed);
+  const RaderRealForm f = rotated_rader_real_form(plain, r, entries, reversed, taken_reversed);
   return [f, p, r](RealKernel& K, const std::vector<HeldValue>& x, int run_root, bool last) {
     if (((run_root % p) + p) % p != r)
       throw std::runtime_error("RaderWinograd_" + std::to_string(p) + "_R: made for the root power " +

@@ -38,15 +38,21 @@ struct RaderSpectrumEntry {
 // The plain form with the product terms of the spectrum entries signed for
 // the root w_p^r, and its outputs oriented so that the imaginary parts of
 // the bins in `reversed` come out reversed and every other part with its
-// own sign. Throws on a formula with a spectrum entry, or an output, that
-// is not a flat sum of terms, and on an output whose sign is forced the
-// other way.
+// own sign. `taken_reversed` names values after the products whose
+// difference is taken the other way round and held negated (written
+// "-(terms negated)"): where the rule of held_sum alone would force an
+// output's sign the other way, the module's own choice of orientation on
+// the way from the products to the outputs. Throws on a formula with a
+// spectrum entry, an output or a value taken reversed that is not a flat
+// sum of terms, on a value taken reversed that is no difference, and on an
+// output whose sign is forced the other way.
 RaderRealForm rotated_rader_real_form(const RaderRealForm& plain, int r,
-                                      const std::vector<RaderSpectrumEntry>& entries, const std::set<int>& reversed);
+                                      const std::vector<RaderSpectrumEntry>& entries, const std::set<int>& reversed,
+                                      const std::set<std::string>& taken_reversed = {});
 
 // The rotated form as a RealModule (it runs with the root power r only).
 RealModule rader_real_rotated(const RaderRealForm& plain, int r, const std::vector<RaderSpectrumEntry>& entries,
-                              const std::set<int>& reversed);
+                              const std::set<int>& reversed, const std::set<std::string>& taken_reversed = {});
 
 }  // namespace qfxgen
 

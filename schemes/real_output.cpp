@@ -259,7 +259,10 @@ InverseCounts inverse_counts(const KernelSpec& k) {
       case Op::Mul: {
         const Node& a = g.nodes[n.a];
         const Node& b = g.nodes[n.b];
-        if (a.op == Op::Scale || b.op == Op::Scale) {
+        auto scale = [&](const Node& v) { return v.op == Op::Scale || (v.op == Op::Widen && g.nodes[v.a].op == Op::Scale); };
+        if (scale(a) || scale(b)) {
+          // A product with the scale value, in double where an output is
+          // scaled in double.
           c.scale_products += n.lanes;
         } else if (a.op == Op::Const || b.op == Op::Const) {
           const int e = a.op == Op::Const ? a.entry : b.entry;

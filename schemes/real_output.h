@@ -154,7 +154,8 @@ int expect_formed(RealKernel& K, const std::string& what, const std::string& for
 
 // ---------------------------------------------------------------- counts
 
-// Operation counts of a real inverse kernel as its documentation gives them:
+// Operation counts of a real kernel (the real inverse kernels, and the real
+// forward kernels that state their split) as its documentation gives them:
 // additions and subtractions (both precisions), products by transform
 // constants, doublings, scale products, table entries, and in 32f the
 // widenings and roundings of the DoubleProductRule steps. -1: not stated.

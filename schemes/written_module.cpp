@@ -131,4 +131,12 @@ ComplexModule written_complex(const WrittenModule& m, const std::map<int, Writte
   };
 }
 
+WrittenModule direct_symmetric3_r_written(const std::string& half, const std::string& c3) {
+  return {3,
+          1,
+          {"a", "b", "e"},
+          {"S = b + e", "Y0 = a + S", "M = a - " + half + "*S", "Dd = b - e", "T = " + c3 + "*Dd"},
+          {"Y0", "M, -T"}};
+}
+
 }  // namespace qfxgen

@@ -45,6 +45,11 @@ RealModule written_real(const WrittenModule& m);
 // the columns of the running scheme whose module is written otherwise.
 ComplexModule written_complex(const WrittenModule& m, const std::map<int, WrittenModule>& by_column = {});
 
+// DirectSymmetric_3_R with the root w3 written out on (a, b, e): S = b + e,
+// Y0 = a + S, M = a - half*S, Dd = b - e, T = c3*Dd; Y[1] = M - i*T.
+// `half` and `c3` name the table entries of 1/2 and sin(pi/3).
+WrittenModule direct_symmetric3_r_written(const std::string& half, const std::string& c3);
+
 }  // namespace qfxgen
 
 #endif

@@ -265,30 +265,26 @@ E stored(H<E> v, E s) {
   return v.neg ? E(0) - v.m * s : v.m * s;
 }
 
-// Length 39: three modules, then DirectSymmetric_3_R on column 0 and the
-// complex DirectSymmetric_3 (root w3) on columns 1..6.
+// The 3-point stage of a length 3*p over three module outputs A[0..2] (bins
+// 0 .. (p-1)/2): DirectSymmetric_3_R on column 0 (Re X[p] = a - half*(b + e)
+// and Im X[p] = -(c3*(b - e)), both steps scaled in double) and the complex
+// DirectSymmetric_3 (root w3) on the other columns, whose sums take the
+// carried signs by the same rule. The CCS half spectrum.
 template <class E>
-std::vector<E> expect39(const std::vector<E>& x, E s) {
-  std::vector<Cx<H<E>>> A[3];
-  for (int t = 0; t < 3; ++t) {
-    E a[13];
-    for (int j = 0; j < 13; ++j) a[j] = x[(3 * j + 13 * t) % 39];
-    A[t] = rader13_rotated(a, kRoot3);
-  }
+std::vector<E> three_point_stage(const std::vector<Cx<H<E>>>* A, int p, E s) {
+  const int n = 3 * p;
   const double half = 0.5, c3 = 0.8660254037844386;
-  std::vector<E> X(40, E(0));
-  // Column 0: Re X[13] = a - half*(b + e) and Im X[13] = -(c3*(b - e)), both
-  // steps scaled in double.
+  std::vector<E> X(2 * (n / 2) + 2, E(0));
   {
     const H<E> a = A[0][0].re, b = A[1][0].re, e = A[2][0].re;
     const H<E> S = held_sum<E>({ht(b), ht(e)});
     X[0] = stored(held_sum<E>({ht(a), ht(S)}), s);
     const E Sd = b.m - e.m;
     const qfxtest::StepRule<E> rule{s};
-    X[26] = rule.wide(D(a.m) - half * D(S.m));
-    X[27] = rule.wide_neg(c3 * D(Sd));
+    X[2 * p] = rule.wide(D(a.m) - half * D(S.m));
+    X[2 * p + 1] = rule.wide_neg(c3 * D(Sd));
   }
-  for (int m = 1; m <= 6; ++m) {
+  for (int m = 1; m <= (p - 1) / 2; ++m) {
     H<E> Y0[2], M[2], T[2];
     for (int part = 0; part < 2; ++part) {
       auto g = [&](int t) { return part ? A[t][m].im : A[t][m].re; };
@@ -301,13 +297,25 @@ std::vector<E> expect39(const std::vector<E>& x, E s) {
                            {held_sum<E>({ht(M[0]), ht(T[1])}), held_sum<E>({ht(M[1]), ht(T[0], -1)})},
                            {held_sum<E>({ht(M[0]), ht(T[1], -1)}), held_sum<E>({ht(M[1]), ht(T[0])})}};
     for (int hh = 0; hh < 3; ++hh) {
-      const int k = (3 * m + 13 * hh) % 39;
-      const int at = k <= 19 ? k : 39 - k;
+      const int k = (3 * m + p * hh) % n;
+      const int at = 2 * k <= n ? k : n - k;
       X[2 * at] = stored(Y[hh].re, s);
-      X[2 * at + 1] = stored(k <= 19 ? Y[hh].im : qfxtest::flip(Y[hh].im), s);
+      X[2 * at + 1] = stored(2 * k <= n ? Y[hh].im : qfxtest::flip(Y[hh].im), s);
     }
   }
   return X;
+}
+
+// Length 39: three 13-point modules, then the 3-point stage.
+template <class E>
+std::vector<E> expect39(const std::vector<E>& x, E s) {
+  std::vector<Cx<H<E>>> A[3];
+  for (int t = 0; t < 3; ++t) {
+    E a[13];
+    for (int j = 0; j < 13; ++j) a[j] = x[(3 * j + 13 * t) % 39];
+    A[t] = rader13_rotated(a, kRoot3);
+  }
+  return three_point_stage<E>(A, 13, s);
 }
 
 // Length 52: four modules, then Butterflies_4_R on column 0 and the
@@ -353,6 +361,202 @@ std::vector<E> expect52(const std::vector<E>& x, E s) {
   return X;
 }
 
+// ---------------------------------------------------------------- RaderWinograd_19_R, rotated roots
+
+// The multipliers of a 19-point module with a rotated root as a table prints
+// them (magnitudes), the signs of the parts of the spectrum B_r, and whether
+// the module takes P1r the other way round.
+struct Rotated19 {
+  double R[9], I[9];  // 2*|Re B_r[k]|/18, 2*|Im B_r[k]|/18, k = 1..8
+  double I9, qR3, qI3, qR6, qI6;
+  int sr[9], si[10];  // signs of Re B_r[k] (k = 1..8) and Im B_r[k] (k = 1..9)
+  bool p1r_reversed;
+};
+
+// The operations of the plain module (the folds over the cosets of
+// {1, 7, 11}, the squares and the non-squares, the products, the unfold) on
+// a[0..18], each plain spectrum part replaced by the signed rotated one, the
+// signs carried by the sums; Z2 and Zi4 (and P1r where the table says so)
+// taken the other way round. Outputs A[0] (re only) and A[1..9]; the
+// imaginary parts of bins 3, 5 and 8 reversed.
+template <class E>
+std::vector<Cx<H<E>>> rader19_rotated(const E* a, const Rotated19& B) {
+  const double h = 0.5, q = 0.8660254037844386, s10 = 0.17364817766693036, c10 = 0.984807753012208,
+               s20 = 0.3420201433256687, c20 = 0.9396926207859084, c40 = 0.766044443118978,
+               s40 = 0.6427876096865394, qc40 = 0.6634139481689384, qs40 = 0.5566703992264194,
+               qs10 = 0.1503837331804353, qc10 = 0.8528685319524432, qc20 = 0.8137976813493737,
+               qs20 = 0.2961981327260238, R0 = 0.05555555555555555;
+  // The signs of the plain spectrum B_1, which the plain formulas carry.
+  static const int plain_re[9] = {0, -1, 1, 1, 1, -1, -1, 1, 1}, plain_im[10] = {0, -1, 1, 1, 1, 1, 1, -1, -1, -1};
+  auto fr = [&](int k) { return B.sr[k] * plain_re[k]; };
+  auto fi = [&](int k) { return B.si[k] * plain_im[k]; };
+  auto v = [](E x) { return H<E>{x, false}; };
+  auto plus = [](H<E> x, H<E> y) { return held_sum<E>({ht(x), ht(y)}); };
+  auto minus = [](H<E> x, H<E> y) { return held_sum<E>({ht(x), ht(y, -1)}); };
+  auto two = [](double c, H<E> x, int sx, double d, H<E> y, int sy) {
+    return held_sum<E>({ht(c, x, sx), ht(d, y, sy)});
+  };
+  auto lone = [](double c, H<E> x) { return held_sum<E>({ht(c, x)}); };
+  // y + sign*c*u, one step.
+  auto with = [](H<E> y, double c, H<E> u, int sign) { return held_sum<E>({ht(y), ht(c, u, sign)}); };
+
+  // Stage F1: the cosets (n; 7n, 11n).
+  H<E> cs[19], r[19], t[19];
+  for (int n : {1, 4, 16, 18, 15, 3}) {
+    const H<E> x = v(a[n]), y = v(a[7 * n % 19]), z = v(a[11 * n % 19]);
+    const H<E> u = plus(y, z);
+    cs[n] = plus(x, u);
+    r[n] = with(x, h, u, -1);
+    t[n] = lone(q, minus(y, z));
+  }
+  // Stage F2 on each half.
+  struct Half {
+    H<E> S, R, T, U0r, U0i, U1r, U1i, U2r, U2i;
+  };
+  auto half = [&](int b0, int b1, int b2) {
+    Half o;
+    const H<E> e = plus(cs[b1], cs[b2]);
+    o.S = plus(cs[b0], e);
+    o.R = with(cs[b0], h, e, -1);
+    o.T = lone(q, minus(cs[b1], cs[b2]));
+    const H<E> m1r = two(s10, r[b1], 1, c10, t[b1], 1), m1i = two(s10, t[b1], 1, c10, r[b1], -1);
+    const H<E> m2r = two(s20, t[b2], 1, c20, r[b2], -1), m2n = two(s20, r[b2], 1, c20, t[b2], 1);
+    const H<E> sr = plus(m1r, m2r), si = minus(m1i, m2n), di = plus(m1i, m2n), dr = minus(m1r, m2r);
+    o.U0r = plus(r[b0], sr), o.U0i = plus(si, t[b0]);
+    const H<E> hr = with(r[b0], h, sr, -1), hi = with(t[b0], h, si, -1);
+    const H<E> qdi = lone(q, di), qdr = lone(q, dr);
+    o.U1r = plus(hr, qdi), o.U1i = minus(hi, qdr), o.U2r = minus(hr, qdi), o.U2i = plus(hi, qdr);
+    return o;
+  };
+  const Half Q = half(1, 4, 16), N = half(18, 15, 3);
+  // Stage F3.
+  const H<E> A0 = plus(Q.S, N.S), A9 = minus(Q.S, N.S);
+  const H<E> A1r = minus(Q.U2r, N.U2r), A1i = minus(Q.U2i, N.U2i), A2r = plus(Q.U0r, N.U0r), A2i = plus(Q.U0i, N.U0i);
+  const H<E> A3r = minus(Q.R, N.R), A3i = minus(Q.T, N.T), A4r = plus(Q.U1r, N.U1r), A4i = plus(Q.U1i, N.U1i);
+  const H<E> A5r = minus(Q.U1r, N.U1r), A5i = minus(N.U1i, Q.U1i), A6r = plus(Q.R, N.R), A6i = plus(Q.T, N.T);
+  const H<E> A7r = minus(Q.U0r, N.U0r), A7i = minus(Q.U0i, N.U0i), A8r = plus(Q.U2r, N.U2r), A8i = plus(Q.U2i, N.U2i);
+  const H<E> x0 = v(a[0]);
+  const H<E> X0 = plus(A0, x0);
+  // Products with the signed rotated multipliers.
+  const double* Rk = B.R;
+  const double* Ik = B.I;
+  const H<E> y0 = with(x0, R0, A0, -1);
+  const H<E> P1r = B.p1r_reversed ? held_sum_reversed<E>({ht(Rk[1], A1r, fr(1)), ht(Ik[1], A1i, fi(1))})
+                                  : two(Rk[1], A1r, fr(1), Ik[1], A1i, fi(1));
+  const H<E> P1i = two(Rk[1], A1i, fr(1), Ik[1], A1r, -fi(1));
+  const H<E> P2r = two(Rk[2], A2r, fr(2), Ik[2], A2i, -fi(2)), P2i = two(Ik[2], A2r, fi(2), Rk[2], A2i, fr(2));
+  const H<E> P3i = two(Ik[3], A3r, fi(3), Rk[3], A3i, -fr(3)), P3r = two(B.qR3, A3r, fr(3), B.qI3, A3i, fi(3));
+  const H<E> P4r = two(Rk[4], A4r, fr(4), Ik[4], A4i, fi(4)), P4i = two(Ik[4], A4r, fi(4), Rk[4], A4i, -fr(4));
+  const H<E> P5r = two(Ik[5], A5i, fi(5), Rk[5], A5r, -fr(5)), P5i = two(Ik[5], A5r, fi(5), Rk[5], A5i, fr(5));
+  const H<E> P6r = two(Rk[6], A6r, fr(6), Ik[6], A6i, fi(6)), P6i = two(B.qI6, A6r, fi(6), B.qR6, A6i, -fr(6));
+  const H<E> P7r = two(Rk[7], A7r, fr(7), Ik[7], A7i, -fi(7)), P7i = two(Ik[7], A7r, fi(7), Rk[7], A7i, fr(7));
+  const H<E> P8r = two(Rk[8], A8r, fr(8), Ik[8], A8i, fi(8)), P8i = two(Rk[8], A8i, fr(8), Ik[8], A8r, -fi(8));
+  const H<E> P9 = held_sum<E>({ht(B.I9, A9, fi(9))});
+  // Unfold, real parts.
+  const H<E> G0 = minus(y0, P6r), Gh = with(y0, h, P6r, 1), G1 = minus(Gh, P6i), G2 = plus(Gh, P6i);
+  const H<E> E48 = plus(P4r, P8r), D84 = lone(q, minus(P8r, P4r)), Ev = plus(P2r, E48), Eh = with(P2r, h, E48, -1);
+  const H<E> F84 = minus(P8i, P4i), S48 = lone(q, plus(P4i, P8i)), Fh = with(P2i, h, F84, -1);
+  const H<E> K1 = plus(Eh, S48), K2 = minus(Eh, S48), K3 = plus(Fh, D84), K4 = minus(Fh, D84);
+  const H<E> W1 = two(c40, K1, 1, s40, K4, 1), W2 = two(qc40, K4, 1, qs40, K1, -1);
+  const H<E> W3 = two(s10, K2, 1, c10, K3, 1), W4 = two(qs10, K3, 1, qc10, K2, -1);
+  const H<E> Zr1 = with(G0, h, Ev, -1), ZZr1 = qfxtest::held_product_of_sum(q, P2i, 1, F84, 1);
+  const H<E> Zr2 = with(G2, h, W1, -1), Zr4 = with(G1, h, W3, -1);
+  // Unfold, imaginary parts.
+  const H<E> J57 = plus(P5i, P7i), O57 = minus(P5i, P7i), O = plus(P1i, O57), Oh = with(P1i, h, O57, -1);
+  const H<E> R57 = minus(P5r, P7r), S57 = lone(q, plus(P5r, P7r)), Rh = with(P1r, h, R57, -1);
+  const H<E> L1 = minus(Oh, S57), L2 = plus(Oh, S57), J = lone(q, J57), L3 = minus(Rh, J), L4 = plus(Rh, J);
+  const H<E> M1 = two(c20, L1, 1, s20, L4, 1), M2 = two(c40, L2, 1, s40, L3, 1);
+  const H<E> M3 = two(qc20, L4, 1, qs20, L1, -1), M4 = two(qc40, L3, 1, qs40, L2, -1);
+  const H<E> Z3 = held_sum<E>({ht(h, P3i), ht(P9)}), Z0 = minus(P3i, P9), Z1 = minus(P3r, Z3);
+  const H<E> Z2 = held_sum_reversed<E>({ht(Z3), ht(P3r)});
+  const H<E> Zi1 = with(Z0, h, O, -1), ZZi1 = qfxtest::held_product_of_sum(q, P1r, 1, R57, 1);
+  const H<E> Zi2 = held_sum<E>({ht(h, M1), ht(Z1)}), Zi4 = held_sum_reversed<E>({ht(h, M2), ht(Z2)});
+  // An output x*sx + y*sy (the terms of the part's true value, in the order
+  // the plain module writes them); a difference taken the way round that
+  // gives the part its own sign, or the reversed one for bins 3, 5 and 8.
+  auto out = [](H<E> x, int sx, H<E> y, int sy, bool rev) {
+    const int ex = sx * (x.neg ? -1 : 1), ey = sy * (y.neg ? -1 : 1);
+    if (ex == ey || !rev) return held_sum<E>({ht(x, sx), ht(y, sy)});
+    return qfxtest::flip(held_sum<E>({ht(x, -sx), ht(y, -sy)}));
+  };
+  return {
+      {X0, {}},
+      {plus(G0, Ev), plus(O, Z0)},
+      {plus(G2, W1), minus(M1, Z1)},
+      {out(Zr2, 1, W2, 1, false), out(Zi2, -1, M3, -1, true)},
+      {plus(G1, W3), minus(M2, Z2)},
+      {out(Zr2, 1, W2, -1, false), out(M3, -1, Zi2, 1, true)},
+      {out(Zr4, 1, W4, 1, false), out(Zi4, -1, M4, -1, false)},
+      {out(Zr1, 1, ZZr1, -1, false), out(Zi1, 1, ZZi1, 1, false)},
+      {out(Zr1, 1, ZZr1, 1, false), out(Zi1, -1, ZZi1, 1, true)},
+      {out(Zr4, 1, W4, -1, false), out(M4, 1, Zi4, -1, false)},
+  };
+}
+
+// The rotated multipliers of lengths 38 (w19^2) and 57 (w19^3), with the
+// signs their tables give.
+const Rotated19 kRoot19_2 = {{0, 0.25181241707905544, 0.4798788450919296, 0.2819956146073024, 0.37568683358927524,
+                              0.41959321637022173, 0.4733919962377182, 0.3873109834397322, 0.4842616099669739},
+                             {0, 0.4137129534343489, 0.06545376435166843, 0.3937592850674351, 0.3056588037374879,
+                              0.24188723407956064, 0.10231284930367265, 0.2907887606863707, 0.00765469442644897},
+                             0.24216105241892633,
+                             0.24421536600572996,
+                             0.34100554384439735,
+                             0.40996949469009136,
+                             0.08860552663054953,
+                             {0, -1, +1, +1, +1, +1, +1, -1, -1},
+                             {0, -1, +1, -1, -1, +1, -1, -1, -1, +1},
+                             false};
+const Rotated19 kRoot19_3 = {{0, 0.48419213608836237, 0.18325479984409965, 0.2819956146073024, 0.0768648721323888,
+                              0.0003161186210583505, 0.4733919962377182, 0.4454859456092568, 0.23550164515197497},
+                             {0, 0.011219473461650014, 0.44831415276418257, 0.3937592850674351, 0.4781837436243932,
+                              0.4843220016720129, 0.10231284930367265, 0.19002677048035674, 0.4232102035221754},
+                             0.24216105241892633,
+                             0.24421536600572996,
+                             0.34100554384439735,
+                             0.40996949469009136,
+                             0.08860552663054953,
+                             {0, +1, -1, +1, +1, -1, +1, +1, +1},
+                             {0, -1, -1, -1, +1, -1, -1, -1, +1, +1},
+                             true};
+
+// Length 38: two modules, then Butterflies_2_R on column 0 and the complex
+// Butterflies_2 on columns 1..9; X[2m] = Y_m[0], X[19 - 2m] = conj(Y_m[1]).
+template <class E>
+std::vector<E> expect38(const std::vector<E>& x, E s) {
+  std::vector<Cx<H<E>>> A[2];
+  for (int t = 0; t < 2; ++t) {
+    E a[19];
+    for (int j = 0; j < 19; ++j) a[j] = x[(2 * j + 19 * t) % 38];
+    A[t] = rader19_rotated(a, kRoot19_2);
+  }
+  auto plus = [](H<E> x, H<E> y) { return held_sum<E>({ht(x), ht(y)}); };
+  auto minus = [](H<E> x, H<E> y) { return held_sum<E>({ht(x), ht(y, -1)}); };
+  std::vector<E> X(40, E(0));
+  X[0] = stored(plus(A[0][0].re, A[1][0].re), s);
+  X[38] = stored(minus(A[0][0].re, A[1][0].re), s);
+  for (int m = 1; m <= 9; ++m) {
+    const int k = 19 - 2 * m;
+    X[4 * m] = stored(plus(A[0][m].re, A[1][m].re), s);
+    X[4 * m + 1] = stored(plus(A[0][m].im, A[1][m].im), s);
+    X[2 * k] = stored(minus(A[0][m].re, A[1][m].re), s);
+    X[2 * k + 1] = stored(qfxtest::flip(minus(A[0][m].im, A[1][m].im)), s);
+  }
+  return X;
+}
+
+// Length 57: three modules, then the 3-point stage.
+template <class E>
+std::vector<E> expect57(const std::vector<E>& x, E s) {
+  std::vector<Cx<H<E>>> A[3];
+  for (int t = 0; t < 3; ++t) {
+    E a[19];
+    for (int j = 0; j < 19; ++j) a[j] = x[(3 * j + 19 * t) % 57];
+    A[t] = rader19_rotated(a, kRoot19_3);
+  }
+  return three_point_stage<E>(A, 19, s);
+}
+
 // ---------------------------------------------------------------- the written steps, bit for bit
 
 // The lengths built, with the written steps evaluated here where they are
@@ -366,10 +570,12 @@ struct Length {
 const Length kLengths[] = {
     {26, expect26<float>, expect26<double>},
     {34, nullptr, nullptr},
+    {38, expect38<float>, expect38<double>},
     {39, expect39<float>, expect39<double>},
     {46, nullptr, nullptr},
     {51, nullptr, nullptr},
     {52, expect52<float>, expect52<double>},
+    {57, expect57<float>, expect57<double>},
 };
 
 TEST(RealForwardRaderFactor, EveryValueAsWrittenBitForBit) {
@@ -446,7 +652,7 @@ TEST(RealForwardRaderFactor, QuarterTurnsAndAlternatingInput) {
   struct Impulse {
     int n, at, quarter;  // x[at] = 1: X[k] = s*(-i)^(quarter*k)
   };
-  const Impulse impulses[] = {{26, 13, 2}, {34, 17, 2}, {46, 23, 2}, {52, 13, 1}, {52, 39, 3}};
+  const Impulse impulses[] = {{26, 13, 2}, {34, 17, 2}, {38, 19, 2}, {46, 23, 2}, {52, 13, 1}, {52, 39, 3}};
   for (const Impulse& c : impulses) {
     for (bool f32 : {true, false}) {
       for (int32_t flag : kFlags) {
@@ -463,7 +669,7 @@ TEST(RealForwardRaderFactor, QuarterTurnsAndAlternatingInput) {
       }
     }
   }
-  for (int n : {26, 34, 52}) {
+  for (int n : {26, 34, 38, 52}) {
     for (bool f32 : {true, false}) {
       for (int32_t flag : kFlags) {
         std::vector<double> x(n);
@@ -488,7 +694,8 @@ TEST(RealForwardRaderFactor, ConstantInputs) {
     int n;
     std::vector<double> c;
   };
-  const Clean clean[] = {{39, {1, -1, 2.5, 3, 7}}, {52, {1, 2, 3, -1}}};
+  const Clean clean[] = {
+      {38, {1, -1, 2.5, 3, 7}}, {39, {1, -1, 2.5, 3, 7}}, {52, {1, 2, 3, -1}}, {57, {1, -1, 2, 3}}};
   for (const Clean& t : clean) {
     for (double c : t.c) {
       for (bool f32 : {true, false}) {
@@ -505,8 +712,8 @@ TEST(RealForwardRaderFactor, ConstantInputs) {
     double f64;
     float f32;
   };
-  for (const Dc& d : {Dc{39, 6.244997998398398, 6.2449975f}, Dc{46, 6.782329983125268, 6.78233f},
-                      Dc{52, 7.211102550927979, 7.2111025f}}) {
+  for (const Dc& d : {Dc{38, 6.164414002968977, 6.164414f}, Dc{39, 6.244997998398398, 6.2449975f},
+                      Dc{46, 6.782329983125268, 6.78233f}, Dc{52, 7.211102550927979, 7.2111025f}}) {
     EXPECT_TRUE(same_bits(d.f64, run(Fmt::CCS, d.n, false, std::vector<double>(d.n, 1.0), 4)[0])) << d.n;
     EXPECT_TRUE(same_bits(static_cast<double>(d.f32), run(Fmt::CCS, d.n, true, std::vector<double>(d.n, 1.0), 4)[0]))
         << d.n;
@@ -517,7 +724,7 @@ TEST(RealForwardRaderFactor, ConstantInputs) {
     int n, q;
     double value;
   };
-  for (const Residue& r : {Residue{52, 4, 2.220446049250313e-16}}) {
+  for (const Residue& r : {Residue{52, 4, 2.220446049250313e-16}, Residue{57, 3, 1.6653345369377348e-16}}) {
     for (Fmt f : kFormats) {
       const std::vector<double> X = run(f, r.n, false, std::vector<double>(r.n, 0.3), 2);
       for (int k = 1; k <= r.n / 2; ++k) {

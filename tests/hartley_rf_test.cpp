@@ -1,10 +1,10 @@
-// The Hartley kernels of the lengths 13*M and 58 (HartleyFromDFT over the
-// arrangement GoodThomas_13xM_R or GoodThomas_2x29_R of the real forward
+// The Hartley kernels of the lengths 13*M, 19*M and 58 (HartleyFromDFT over
+// the arrangement GoodThomas_pxM_R or GoodThomas_2x29_R of the real forward
 // kernel of the same length): the cosine and sine sums bit for bit those of the real forward
 // kernel before its scale step, combined in the element precision (also
-// where the single-precision real forward kernel of length 39 scales two
-// values still in double); the values the transform fixes (zeros of either
-// sign, an impulse at x[0], a constant input). Accuracy against the
+// where the single-precision real forward kernels of lengths 39 and 57 scale
+// two values still in double); the values the transform fixes (zeros of
+// either sign, an impulse at x[0] and at x[N/2], a constant input). Accuracy against the
 // definition, the scale step, flags 1 and 2, the contract and the
 // interpreter bit test run over every export in their own suites.
 #include <gtest/gtest.h>
@@ -22,7 +22,7 @@ namespace {
 
 namespace hartley = qfxtest::hartley;
 
-const int kLengths[] = {26, 39, 52, 58};
+const int kLengths[] = {26, 38, 39, 52, 57, 58};
 
 class HartleyRaderFactor : public ::testing::TestWithParam<int> {};
 
@@ -37,8 +37,8 @@ TEST_P(HartleyRaderFactor, ImpulseAtZeroGivesTheScaleExactly) {
 }
 
 // All inputs 1 at flag 8: every module's sums cancel exactly (the zero bin
-// 1 - (1/12)*12 rounds to 0 in both precisions), so H[0] = N and every other
-// output is +0.0.
+// 1 - (1/(p-1))*(p-1) rounds to 0 in both precisions), so H[0] = N and every
+// other output is +0.0.
 template <class E>
 void expect_constant(int n) {
   const std::vector<E> y = hartley::run<E>(n, std::vector<E>(n, E(1)), 8);
@@ -77,6 +77,28 @@ TEST(HartleyRaderFactorValues, Length58ConstantInput) {
 TEST_P(HartleyRaderFactor, RepeatsTheRealForwardSums) {
   hartley::expect_real_forward_sums<float>(GetParam(), 40);
   hartley::expect_real_forward_sums<double>(GetParam(), 40);
+}
+
+// An impulse at x[N/2] of an even length: the element 0 of the second
+// module alone, so that H[k] = (-1)^k * s exactly.
+template <class E>
+void expect_alternating_impulse(int n) {
+  for (int32_t flag : {1, 2, 4, 8}) {
+    std::vector<E> x(n, E(0));
+    x[n / 2] = E(1);
+    const std::vector<E> y = hartley::run<E>(n, x, flag);
+    const E s = hartley::scale<E>(n, flag);
+    for (int k = 0; k < n; ++k)
+      EXPECT_TRUE(qfxtest::same_bits(y[k], k % 2 ? -s : s))
+          << hartley::name_of(n, sizeof(E) == 4) << " flag " << flag << " H[" << k << "] " << y[k];
+  }
+}
+
+TEST(HartleyRaderFactorEven, ImpulseAtTheMiddleAlternates) {
+  for (int n : {26, 38, 52}) {
+    expect_alternating_impulse<float>(n);
+    expect_alternating_impulse<double>(n);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, HartleyRaderFactor, ::testing::ValuesIn(kLengths),

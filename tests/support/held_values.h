@@ -43,7 +43,7 @@ HeldTerm<E> ht(double c, Held<E> v, int sign = 1) {
 }
 
 template <class E>
-Held<E> held_sum(std::initializer_list<HeldTerm<E>> terms) {
+Held<E> held_sum(const std::vector<HeldTerm<E>>& terms) {
   bool products = false;
   for (const HeldTerm<E>& t : terms) products = products || t.c != 0.0;
   auto run = [&](auto zero) {
@@ -67,6 +67,29 @@ Held<E> held_sum(std::initializer_list<HeldTerm<E>> terms) {
   }
   const auto r = run(0.0);
   return {static_cast<E>(r.first), r.second < 0};
+}
+template <class E>
+Held<E> held_sum(std::initializer_list<HeldTerm<E>> terms) {
+  return held_sum<E>(std::vector<HeldTerm<E>>(terms));
+}
+
+// The same value with its difference taken the other way round: every
+// term's sign changed, the result held with the other sign.
+template <class E>
+Held<E> held_sum_reversed(std::initializer_list<HeldTerm<E>> terms) {
+  std::vector<HeldTerm<E>> other(terms);
+  for (HeldTerm<E>& t : other) t.sign = -t.sign;
+  return flip(held_sum<E>(other));
+}
+
+// c*(su*u + sv*v): the sum of the two values formed by the same rule in
+// double from the widened magnitudes, not rounded before its product by the
+// table magnitude c; the product rounded once.
+template <class E>
+Held<E> held_product_of_sum(double c, Held<E> u, int su, Held<E> v, int sv) {
+  const Held<double> s = held_sum<double>({ht(Held<double>{static_cast<double>(u.m), u.neg}, su),
+                                           ht(Held<double>{static_cast<double>(v.m), v.neg}, sv)});
+  return {static_cast<E>(c * s.m), s.neg};
 }
 
 }  // namespace qfxtest
