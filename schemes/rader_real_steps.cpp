@@ -28,12 +28,18 @@ void accumulate(Graph& g, int& acc, int& as, int v, int e) {
 }  // namespace
 
 WideHeld wide_pair_sum(RealKernel& K, HeldValue a, HeldValue b, int sign_b) {
-  if (absent(a) || absent(b) || a.open || b.open)
-    throw std::runtime_error(K.kernel().name + ": a double sum takes two rounded values");
+  return wide_sum(K, {term(a), term(b, sign_b)});
+}
+
+WideHeld wide_sum(RealKernel& K, const std::vector<SumTerm>& terms) {
+  if (terms.size() < 2) throw std::runtime_error(K.kernel().name + ": a double sum takes two or more values");
   Graph& g = K.graph();
   int acc = -1, as = 0;
-  accumulate(g, acc, as, K.widen(a.node).node, effective(+1, a.neg));
-  accumulate(g, acc, as, K.widen(b.node).node, effective(sign_b, b.neg));
+  for (const SumTerm& t : terms) {
+    if (absent(t.v) || t.v.open || !t.constant.empty())
+      throw std::runtime_error(K.kernel().name + ": a double sum takes rounded values");
+    accumulate(g, acc, as, K.widen(t.v.node).node, effective(t.sign, t.v.neg));
+  }
   return {acc, as < 0};
 }
 

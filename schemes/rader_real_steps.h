@@ -20,6 +20,10 @@ struct WideHeld {
   bool neg = false;
 };
 WideHeld wide_pair_sum(RealKernel& K, HeldValue a, HeldValue b, int sign_b = +1);
+// The same for a sum of several element values (plain terms, no products),
+// taken from the left: a chain sum that enters the products of its steps
+// unrounded.
+WideHeld wide_sum(RealKernel& K, const std::vector<SumTerm>& terms);
 
 // One term of a step whose operand is an element value or a WideHeld.
 struct WideTerm {
