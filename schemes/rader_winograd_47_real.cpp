@@ -3,6 +3,7 @@
 #include <cctype>
 #include <stdexcept>
 
+#include "schemes/rader_real_steps.h"
 #include "schemes/real_output.h"
 
 namespace qfxgen {
@@ -64,18 +65,7 @@ RealSpectrum rader_winograd_47_r(RealKernel& K, const RaderWinograd47Parts& part
   const RealSpectrum U1 = parts.forward_non_squares(K, u1, 2, false);
 
   // 3. The 2-point stage: the DFT of length 46 of the Rader sequence.
-  std::vector<HeldComplex> A(kQ + 1);
-  A[0].re = name(held_sum(K, {term(U0[0].re), term(U1[0].re)}), "ReA0");
-  A[kQ].re = name(held_sum(K, {term(U0[0].re), term(U1[0].re, -1)}), "ReA23");
-  for (int k = 1; k <= 11; ++k) {
-    A[2 * k] = {held_sum(K, {term(U0[k].re), term(U1[k].re)}), held_sum(K, {term(U0[k].im), term(U1[k].im)})};
-    A[kQ - 2 * k] = {held_sum(K, {term(U0[k].re), term(U1[k].re, -1)}),
-                     held_sum(K, {term(U1[k].im), term(U0[k].im, -1)})};
-  }
-  for (int k = 1; k < kQ; ++k) {
-    name(A[k].re, "ReA" + std::to_string(k));
-    name(A[k].im, "ImA" + std::to_string(k));
-  }
+  const std::vector<HeldComplex> A = rader_coset_butterflies(K, U0, U1, kQ);
 
   // 4. X[0]; 5. the products with the kernel spectrum.
   RealSpectrum X(kQ + 1);

@@ -67,6 +67,24 @@ class Program {
 };
 
 std::string S(int i) { return std::to_string(i); }
+
+// One line of a 7-point piece's sums with the names of the piece's values
+// (d, r1..r3, i1..i3 and the sums ta, k1..k3, l1..l3) suffixed by the
+// piece's name P: "k1 = d + c1*r1" becomes "k1P = dP + c1*r1P".
+std::string with_piece_suffix(std::string s, const std::string& P) {
+  for (const char* v : {"d", "r1", "r2", "r3", "i1", "i2", "i3", "ta", "k1", "k2", "k3", "l1", "l2", "l3"}) {
+    const std::string w = v;
+    for (size_t pos = s.find(w); pos != std::string::npos; pos = s.find(w, pos + 1)) {
+      const size_t end = pos + w.size();
+      if ((pos == 0 || !std::isalnum(static_cast<unsigned char>(s[pos - 1]))) &&
+          (end >= s.size() || !std::isalnum(static_cast<unsigned char>(s[end])))) {
+        s.insert(end, P);
+        pos = end + P.size() - 1;
+      }
+    }
+  }
+  return s;
+}
 int sign_of(const char* signs, int k) { return signs[k - 1] == '+' ? +1 : -1; }
 std::string signed_term(int sign, const std::string& t, bool first) {
   return first ? (sign < 0 ? "-" : "") + t : (sign < 0 ? " - " : " + ") + t;
@@ -174,20 +192,7 @@ RealSpectrum forward29(RealKernel& K, HeldFormulas& F, const std::string& prefix
         "r3O2 = s3*g3 + c3*h3", "i3O2 = c3*g3 - s3*h3"})
     d(line);
   auto piece = [&](const std::string& P, const std::vector<std::string>& sums) {
-    for (std::string s : sums) {
-      for (const char* v : {"d", "r1", "r2", "r3", "i1", "i2", "i3", "ta", "k1", "k2", "k3", "l1", "l2", "l3"}) {
-        const std::string w = v;
-        for (size_t pos = s.find(w); pos != std::string::npos; pos = s.find(w, pos + 1)) {
-          const size_t end = pos + w.size();
-          if ((pos == 0 || !std::isalnum(static_cast<unsigned char>(s[pos - 1]))) &&
-              (end >= s.size() || !std::isalnum(static_cast<unsigned char>(s[end])))) {
-            s.insert(end, P);
-            pos = end + P.size() - 1;
-          }
-        }
-      }
-      d(s);
-    }
+    for (const std::string& s : sums) d(with_piece_suffix(s, P));
   };
   const std::vector<std::string> kEven = {"ta = d + r1 + r2 + r3",
                                           "k1 = d + c1*r1 - c2*r2 - c3*r3",
@@ -311,20 +316,7 @@ std::vector<HeldValue> backward29(RealKernel& K, HeldFormulas& F, const std::str
         "r3N2 = G9 - H5", "i1N2 = H11 - G3", "i2N2 = G1 + G13", "i3N2 = G5 - H9"})
     d(line);
   auto piece = [&](const std::string& P, const std::vector<std::string>& sums) {
-    for (std::string s : sums) {
-      for (const char* v : {"d", "r1", "r2", "r3", "i1", "i2", "i3", "ta", "k1", "k2", "k3", "l1", "l2", "l3"}) {
-        const std::string w = v;
-        for (size_t pos = s.find(w); pos != std::string::npos; pos = s.find(w, pos + 1)) {
-          const size_t end = pos + w.size();
-          if ((pos == 0 || !std::isalnum(static_cast<unsigned char>(s[pos - 1]))) &&
-              (end >= s.size() || !std::isalnum(static_cast<unsigned char>(s[end])))) {
-            s.insert(end, P);
-            pos = end + P.size() - 1;
-          }
-        }
-      }
-      d(s);
-    }
+    for (const std::string& s : sums) d(with_piece_suffix(s, P));
   };
   piece("C1", {"ta = d + r1 + r2 + r3",
                imag ? "k1 = d + c1*r2 - c3*r1 - c2*r3" : "k1 = d - c3*r1 + c1*r2 - c2*r3",
@@ -395,18 +387,7 @@ RealSpectrum rader_winograd_59_r(RealKernel& K, const std::vector<HeldValue>& x,
   const RealSpectrum U1 = forward29(K, F, "f1_", u1);
 
   // 3. The 2-point stage.
-  std::vector<HeldComplex> A(kQ + 1);
-  A[0].re = name(held_sum(K, {term(U0[0].re), term(U1[0].re)}), "ReA0");
-  A[kQ].re = name(held_sum(K, {term(U0[0].re), term(U1[0].re, -1)}), "ReA29");
-  for (int k = 1; k <= 14; ++k) {
-    A[2 * k] = {held_sum(K, {term(U0[k].re), term(U1[k].re)}), held_sum(K, {term(U0[k].im), term(U1[k].im)})};
-    A[kQ - 2 * k] = {held_sum(K, {term(U0[k].re), term(U1[k].re, -1)}),
-                     held_sum(K, {term(U1[k].im), term(U0[k].im, -1)})};
-  }
-  for (int k = 1; k < kQ; ++k) {
-    name(A[k].re, "ReA" + S(k));
-    name(A[k].im, "ImA" + S(k));
-  }
+  const std::vector<HeldComplex> A = rader_coset_butterflies(K, U0, U1, kQ);
 
   // 4. X[0]; 5. the products with the kernel spectrum over 58.
   RealSpectrum X(kQ + 1);

@@ -705,24 +705,18 @@ std::vector<Z<E>> spectrum(int n, const std::vector<E>& x) {
   return n == 47 ? spectrum47(x) : spectrum59(x);
 }
 
-// The CCS array the real forward kernels store: every part s*v, the
-// imaginary parts of the non-square bins 0 - s*v of the backward
-// transform's value.
+// The CCS array the real forward kernels store: each part s*m when held
+// positive, 0 - s*m when held negative (the imaginary parts of the
+// non-square bins).
 template <class E>
 std::vector<E> steps(int n, const std::vector<E>& x, const StepRule<E>& rule) {
   const std::vector<Z<E>> X = spectrum(n, x);
   std::vector<E> out(n + 1, E(0));
-  auto plain = [&](V<E> v) { return v.neg ? E(0) - v.m * rule.s : v.m * rule.s; };
-  out[0] = plain(X[0].re);
+  auto put = [&](V<E> v) { return v.neg ? rule.neg(v.m) : rule.one(v.m); };
+  out[0] = put(X[0].re);
   for (int k = 1; k <= n / 2; ++k) {
-    out[2 * k] = plain(X[k].re);
-    // 0 - s*v with v the held value's negation: (+0.0) + s*m.
-    out[2 * k + 1] = X[k].im.neg ? E(0) - X[k].im.m * rule.s : E(0) + X[k].im.m * rule.s;
-    if (X[k].im.neg == false) {
-      bool square = false;
-      for (int i = 1; i < n; ++i) square = square || i * i % n == k;
-      if (square) out[2 * k + 1] = X[k].im.m * rule.s;
-    }
+    out[2 * k] = put(X[k].re);
+    out[2 * k + 1] = put(X[k].im);
   }
   return out;
 }
