@@ -106,7 +106,7 @@ std::vector<RaderRealConstant> rader_winograd_47_r_constants() {
   return c;
 }
 
-RealModule rader_winograd_47_r_module() {
+RealModule rader_winograd_47_r_module(bool sine_sums) {
   const std::set<int> reversed = {5, 7, 10, 11};
   const RaderRealForm rotated =
       rotated_rader_real_form(rader_winograd_23_r_form(), 2, rader_winograd_23_r_spectrum(), reversed);
@@ -115,6 +115,7 @@ RealModule rader_winograd_47_r_module() {
   parts.forward_non_squares =
       rader_real_rotated(renamed_constants(rader_winograd_23_r_wide_operands(rotated), kShared), 2, {}, reversed);
   parts.backward = rader_winograd_23_h_program(1, true);
+  parts.sine_sums = sine_sums;
   return [parts](RealKernel& K, const std::vector<HeldValue>& x, int root, bool) {
     if (root != 1) throw std::runtime_error("RaderWinograd_47_R: only the plain root is built");
     return rader_winograd_47_r(K, parts, x);

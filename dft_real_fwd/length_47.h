@@ -16,7 +16,8 @@ namespace qfxgen {
 std::vector<RaderRealConstant> rader_winograd_47_r_constants();
 // RaderWinograd_47_R on the 47 inputs (plain root only); the kernel holds
 // the constants above under their names.
-RealModule rader_winograd_47_r_module();
+// `sine_sums`: the sine branch with the opposite sign (RaderWinograd47Parts).
+RealModule rader_winograd_47_r_module(bool sine_sums = false);
 
 }  // namespace qfxgen
 

@@ -7,9 +7,10 @@
 // in its order and, in 32f, with its rounding points (358 steps; the sums of
 // the pair differences of the non-squares' transform, of the three-value
 // sums of its inner 11-point transforms and of the doubled imaginary parts
-// of both backward transforms formed in double inside their products); the
-// signs of the sine sums the module holds negated go into the last step,
-// and no output is negated after the scale.
+// of both backward transforms formed in double inside their products),
+// except that the sine branch runs with the opposite sign and ends in S[q]
+// (its differences the other way round); no output is negated after the
+// scale.
 // Table: the values of the real forward kernel, the pairs of the spectrum of
 // length 46 ordered Im first in bins 1, 2, 5, 9 and 13; then the scale
 // values.
@@ -40,8 +41,8 @@ KernelSpec length47(Format, Prec p) {
   add_rader_real_constants(K, in_table_order(c, order));
   K.scale_entries(p == Prec::F32 ? EntryKind::F32x1 : EntryKind::F64x1, p == Prec::F32 ? "0.14586499" : "0.14586499149789456",
                   p == Prec::F32 ? "0.021276595" : "0.02127659574468085");
-  const RealSpectrum X = rader_winograd_47_r_module()(K, real_inputs(K), 1, false);
-  hartley_last_step(K, cos_sine_of(X, 1), "IIIISIIIISSISISIIISSISS");
+  const RealSpectrum X = rader_winograd_47_r_module(true)(K, real_inputs(K), 1, false);
+  hartley_last_step(K, cos_sine_of(X, 1), "SSSSISSSSIISISISSSIISII");
   // 1058 products, 1260 + 46 additions; in 32f 358 steps and 820 additions
   // in double.
   return expect_double_additions(expect_counts(expect_steps(K.finish(), 1058, 358, 0), 1306, 1058 + 47), 820);

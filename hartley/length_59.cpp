@@ -6,9 +6,10 @@
 // module's values, products and sums are those of the real forward kernel,
 // in its order and, in 32f, with its rounding points (386 roundings; in each
 // transform of the output stage the zero-frequency sums of three input-side
-// pieces formed in double inside their products); the sine branch carries
-// the signs the real forward kernel gives it, which go into the last step,
-// and no output is negated after the scale.
+// pieces formed in double inside their products), except that the sine
+// branch runs with the opposite sign and ends in S[q]: the 14 products of
+// its bins form their differences the other way round and the sums after
+// them carry the sign through. No output is negated after the scale.
 // Table: the values of the real forward kernel, the pairs of the spectrum of
 // length 58 ordered Im first in bins 3, 7, 12, 19 and 20; then the scale
 // values.
@@ -35,8 +36,8 @@ KernelSpec length59(Format, Prec p) {
   add_rader_real_constants(K, in_table_order(rader_winograd_59_r_constants(), order));
   K.scale_entries(p == Prec::F32 ? EntryKind::F32x1 : EntryKind::F64x1, p == Prec::F32 ? "0.13018891" : "0.13018891098082389",
                   p == Prec::F32 ? "0.016949153" : "0.01694915254237288");
-  const RealSpectrum X = rader_winograd_59_r(K, real_inputs(K), 1, false);
-  hartley_last_step(K, cos_sine_of(X, 1), "ISIIISISISSISSIIISIIIISSIIIII");
+  const RealSpectrum X = rader_winograd_59_r_sine_sums(K, real_inputs(K));
+  hartley_last_step(K, cos_sine_of(X, 1), "SISSSISISIISIISSSISSSSIISSSSS");
   // 954 products, 1340 + 58 additions; in 32f 386 roundings and 687
   // additions in double.
   return expect_double_additions(expect_counts(expect_steps(K.finish(), 954, 386, 0), 1398, 954 + 59), 687);

@@ -71,13 +71,16 @@ RealSpectrum rader_winograd_47_r(RealKernel& K, const RaderWinograd47Parts& part
   RealSpectrum X(kQ + 1);
   X[0].re = held_sum(K, {term(A[0].re), term(x[0])});
   const HeldValue z0 = name(held_sum(K, {term(x[0]), term("K0", A[0].re, -1)}), "z0");
-  const HeldValue zI = negated(name(held_sum(K, {term("K23", A[kQ].re)}), "E"));
+  const HeldValue E = name(held_sum(K, {term("K23", A[kQ].re)}), "E"), zI = parts.sine_sums ? E : negated(E);
   std::vector<HeldComplex> Q(kQ);
   for (int k = 1; k < kQ; ++k) {
     const std::string cr = rader_winograd_47_r_pair(k, false), ci = rader_winograd_47_r_pair(k, true);
     const int sr = sign_of(kRaderWinograd47ReSigns, k), si = sign_of(kRaderWinograd47ImSigns, k);
-    Q[k].re = name(held_sum(K, {term(cr, A[k].re, sr), term(ci, A[k].im, -si)}), "ReQ" + std::to_string(k));
-    Q[k].im = name(held_sum(K, {term(ci, A[k].re, si), term(cr, A[k].im, sr)}), "ImQ" + std::to_string(k));
+    // The odd bins feed the sine branch; for the sine sums each product
+    // there, and every sum after it, takes the opposite sign.
+    const int o = parts.sine_sums && k % 2 == 1 ? -1 : 1;
+    Q[k].re = name(held_sum(K, {term(cr, A[k].re, o * sr), term(ci, A[k].im, -o * si)}), "ReQ" + std::to_string(k));
+    Q[k].im = name(held_sum(K, {term(ci, A[k].re, o * si), term(cr, A[k].im, o * sr)}), "ImQ" + std::to_string(k));
   }
 
   // 6. The backward transforms of the even and of the odd bins.
@@ -95,8 +98,9 @@ RealSpectrum rader_winograd_47_r(RealKernel& K, const RaderWinograd47Parts& part
 
   // 7. The outputs at the powers of 28.
   for (int m = 0, n = 1; m < kQ; ++m, n = n * 28 % kP) {
-    if (n <= kQ) X[n] = {yR[m], yI[m]};
-    else X[kP - n] = {yR[m], negated(yI[m])};
+    const HeldValue im = parts.sine_sums ? negated(yI[m]) : yI[m];
+    if (n <= kQ) X[n] = {yR[m], im};
+    else X[kP - n] = {yR[m], negated(im)};
   }
   return X;
 }

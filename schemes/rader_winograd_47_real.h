@@ -45,11 +45,15 @@ std::string rader_winograd_47_r_pair(int k, bool imag);
 struct RaderWinograd47Parts {
   RealModule forward_squares, forward_non_squares;
   RaderHermitianPrime backward;
+  // The sine branch with the opposite sign, so that its nodes hold the sine
+  // sums S[q] of the squares q (the Hartley kernel).
+  bool sine_sums = false;
 };
 
 // The module on x[0 .. 46] (plain root only). Im X[k] is held negative for
 // the bins that are not squares modulo 47, k = 5, 10, 11, 13, 15, 19, 20,
-// 22, 23 (their 0 - s*v); the Hartley kernel takes the same values.
+// 22, 23 (their 0 - s*v); with `sine_sums`, held negative for the squares
+// instead.
 RealSpectrum rader_winograd_47_r(RealKernel& K, const RaderWinograd47Parts& parts, const std::vector<HeldValue>& x);
 
 // A RaderRealForm's constant names replaced as `names` maps them (whole

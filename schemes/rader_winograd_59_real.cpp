@@ -360,11 +360,9 @@ std::vector<HeldValue> backward29(RealKernel& K, HeldFormulas& F, const std::str
   return y;
 }
 
-}  // namespace
-
-RealSpectrum rader_winograd_59_r(RealKernel& K, const std::vector<HeldValue>& x, int root, bool) {
+// The module; `sine_sums`: the sine branch carries S[q] rather than -S[q].
+RealSpectrum module59(RealKernel& K, const std::vector<HeldValue>& x, bool sine_sums) {
   if (x.size() != kP) throw std::runtime_error("RaderWinograd_59_R takes 59 values");
-  if (root != 1) throw std::runtime_error("RaderWinograd_59_R: only the plain root is built");
   for (int n = 0; n < 116; ++n)
     if (!K.has_constant(rader_winograd_59_r_entry(n)))
       throw std::runtime_error("RaderWinograd_59_R: the kernel lacks the constant " + rader_winograd_59_r_entry(n));
@@ -393,14 +391,22 @@ RealSpectrum rader_winograd_59_r(RealKernel& K, const std::vector<HeldValue>& x,
   RealSpectrum X(kQ + 1);
   X[0].re = held_sum(K, {term(A[0].re), term(x[0])});
   const HeldValue z0 = name(held_sum(K, {term(x[0]), term("T34", A[0].re, -1)}), "z0");
-  const HeldValue zI = negated(name(held_sum(K, {term("T91", A[kQ].re)}), "E"));
+  const HeldValue E = name(held_sum(K, {term("T91", A[kQ].re)}), "E"), zI = sine_sums ? E : negated(E);
   std::vector<HeldComplex> Q(kQ);
   for (int k = 1; k < kQ; ++k) {
     const std::string cr = rader_winograd_59_r_entry(rader_winograd_59_r_pair_entry(k, false)),
                       ci = rader_winograd_59_r_entry(rader_winograd_59_r_pair_entry(k, true));
     const int sr = sign_of(kRaderWinograd59ReSigns, k), si = sign_of(kRaderWinograd59ImSigns, k);
-    Q[k].re = name(held_sum(K, {term(cr, A[k].re, sr), term(ci, A[k].im, -si)}), "ReQ" + S(k));
-    Q[k].im = name(held_sum(K, {term(ci, A[k].re, si), term(cr, A[k].im, sr)}), "ImQ" + S(k));
+    // The odd bins feed the sine branch. For the sine sums the branch runs
+    // with the opposite sign: the part of the product formed as a difference
+    // of its two products is the opposite difference, and the sums after it
+    // carry the sign through to S[q].
+    const int o = sine_sums && k % 2 == 1 ? -1 : 1;
+    auto part = [&](const std::string& c1, HeldValue a, int s1, const std::string& c2, HeldValue b, int s2) {
+      return held_sum(K, {term(c1, a, o * s1), term(c2, b, o * s2)});
+    };
+    Q[k].re = name(part(cr, A[k].re, sr, ci, A[k].im, -si), "ReQ" + S(k));
+    Q[k].im = name(part(ci, A[k].re, si, cr, A[k].im, sr), "ImQ" + S(k));
   }
 
   // 6. The backward transforms of the even and of the odd bins.
@@ -416,10 +422,22 @@ RealSpectrum rader_winograd_59_r(RealKernel& K, const std::vector<HeldValue>& x,
 
   // 7. The outputs at the powers of 29.
   for (int m = 0, n = 1; m < kQ; ++m, n = n * kQ % kP) {
-    if (n <= kQ) X[n] = {yR[m], yI[m]};
-    else X[kP - n] = {yR[m], negated(yI[m])};
+    const HeldValue im = sine_sums ? negated(yI[m]) : yI[m];
+    if (n <= kQ) X[n] = {yR[m], im};
+    else X[kP - n] = {yR[m], negated(im)};
   }
   return X;
+}
+
+}  // namespace
+
+RealSpectrum rader_winograd_59_r(RealKernel& K, const std::vector<HeldValue>& x, int root, bool) {
+  if (root != 1) throw std::runtime_error("RaderWinograd_59_R: only the plain root is built");
+  return module59(K, x, false);
+}
+
+RealSpectrum rader_winograd_59_r_sine_sums(RealKernel& K, const std::vector<HeldValue>& x) {
+  return module59(K, x, true);
 }
 
 }  // namespace qfxgen

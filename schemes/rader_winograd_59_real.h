@@ -66,6 +66,10 @@ int rader_winograd_29_r2_pair_entry(int k, bool imag);
 // the bins that are not squares modulo 59, k = 2, 6, 8, 10, 11, 13, 14, 18,
 // 23, 24 (their 0 - s*v).
 RealSpectrum rader_winograd_59_r(RealKernel& K, const std::vector<HeldValue>& x, int root, bool last);
+// The module as the Hartley kernel runs it: the sine branch with the
+// opposite sign, so that its nodes hold the sine sums S[q] of the squares q
+// (Im X[k] held negative for the squares k, positive for the others).
+RealSpectrum rader_winograd_59_r_sine_sums(RealKernel& K, const std::vector<HeldValue>& x);
 
 }  // namespace qfxgen
 
