@@ -25,13 +25,11 @@
 #include "schemes/rader_factor_real.h"
 #include "schemes/rader_winograd.h"
 #include "schemes/rader_winograd_23_real.h"
+#include "dft_real_fwd/length_46.h"
 
 namespace qfxgen {
-namespace {
 
-const char* kFile = "dft_real_fwd/length_46.cpp";
-
-std::vector<RaderRealConstant> constants() {
+std::vector<RaderRealConstant> rader_winograd_23_r2_constants() {
   auto B = [](int k, bool imag) { return rader_rotated_multiplier(23, 2, k, imag); };
   // The inner spectrum of 11 (generator 2, inverse direction), 2*|part|/10.
   auto C = [](int k, bool imag) { return std::fabs(rader_spectrum_root_f64(11, -1, k, imag, 2, 10)); };
@@ -85,10 +83,14 @@ std::vector<RaderRealConstant> constants() {
   };
 }
 
+namespace {
+
+const char* kFile = "dft_real_fwd/length_46.cpp";
+
 KernelSpec length46(Format fmt, Prec p) {
   RaderFactorReal k;
   k.p = 23, k.q = 2, k.prime_first = false;
-  k.constants = constants();
+  k.constants = rader_winograd_23_r2_constants();
   k.rsqrt64 = "0.14744195615489714", k.recip64 = "0.021739130434782608";
   k.rsqrt32 = "0.14744195", k.recip32 = "0.02173913";
   // Im Z[5], Z[7], Z[10] and Z[11] delivered reversed, as with the root w23.

@@ -70,4 +70,23 @@ HeldValue wide_step(RealKernel& K, const std::vector<WideTerm>& terms) {
   return HeldValue{K.round(Wide{acc}), as < 0};
 }
 
+std::vector<HeldComplex> rader_coset_butterflies(RealKernel& K, const RealSpectrum& U0, const RealSpectrum& U1, int q) {
+  auto name = [&](HeldValue v, const std::string& n) {
+    K.label(v.node, n);
+    return v;
+  };
+  std::vector<HeldComplex> A(q + 1);
+  A[0].re = name(held_sum(K, {term(U0[0].re), term(U1[0].re)}), "ReA0");
+  A[q].re = name(held_sum(K, {term(U0[0].re), term(U1[0].re, -1)}), "ReA" + std::to_string(q));
+  for (int k = 1; 2 * k < q; ++k) {
+    A[2 * k] = {held_sum(K, {term(U0[k].re), term(U1[k].re)}), held_sum(K, {term(U0[k].im), term(U1[k].im)})};
+    A[q - 2 * k] = {held_sum(K, {term(U0[k].re), term(U1[k].re, -1)}), held_sum(K, {term(U1[k].im), term(U0[k].im, -1)})};
+  }
+  for (int k = 1; k < q; ++k) {
+    name(A[k].re, "ReA" + std::to_string(k));
+    name(A[k].im, "ImA" + std::to_string(k));
+  }
+  return A;
+}
+
 }  // namespace qfxgen

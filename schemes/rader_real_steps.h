@@ -36,6 +36,13 @@ inline WideTerm wterm(const std::string& c, WideHeld w, int sign = +1) { return 
 // sign rule of held_sum and rounded once.
 HeldValue wide_step(RealKernel& K, const std::vector<WideTerm>& terms);
 
+// The 2-point stage of a real-input Rader module of the prime 2q+1 (q odd)
+// that transforms the squares' coset and the non-squares' coset separately:
+// from their spectra U0 and U1 of length q, the DFT A[0 .. q] of length 2q
+// of the Rader sequence, A[2k] = U0[k] + U1[k] and A[q-2k] = conj(U0[k] -
+// U1[k]) for k = 1 .. (q-1)/2; the values are labelled ReA<k> and ImA<k>.
+std::vector<HeldComplex> rader_coset_butterflies(RealKernel& K, const RealSpectrum& U0, const RealSpectrum& U1, int q);
+
 }  // namespace qfxgen
 
 #endif
