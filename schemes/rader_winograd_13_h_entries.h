@@ -6,6 +6,7 @@
 #define QFX_SCHEMES_RADER_WINOGRAD_13_H_ENTRIES_H
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,8 @@ namespace qfxgen {
 // negated).
 std::vector<HeldValue> rader_winograd_13_h_raised_entries(RealKernel& K, const HermitianSpectrum& Y, int r,
                                                           const std::map<std::string, std::string>& entries,
-                                                          const FormOverrides& overrides = {});
+                                                          const FormOverrides& overrides = {},
+                                                          const std::set<std::string>& in_steps = {});
 
 }  // namespace qfxgen
 

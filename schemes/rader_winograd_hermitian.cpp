@@ -408,7 +408,8 @@ std::string with_entries(const std::string& formula, const std::map<std::string,
 }
 
 void run_raised(RealKernel& K, HeldNames& v, const std::vector<Assignment>& program, int p, int r,
-                const FormOverrides& overrides, const std::map<std::string, std::string>& entries = {}) {
+                const FormOverrides& overrides, const std::map<std::string, std::string>& entries,
+                const std::set<std::string>& in_steps) {
   // The module's name of a table entry, for the sign of its component.
   std::map<std::string, std::string> module_name;
   for (const auto& [name, entry] : entries) module_name[entry] = name;
@@ -416,28 +417,63 @@ void run_raised(RealKernel& K, HeldNames& v, const std::vector<Assignment>& prog
     const auto m = module_name.find(entry);
     return m == module_name.end() ? entry : m->second;
   };
+  InStepSums summed;
   for (const Assignment& a : program) {
     auto own = overrides.find(a.name);
     if (own != overrides.end()) {
-      define(K, v, a.name, own->second);
+      define(K, v, a.name, own->second, summed);
       continue;
     }
     const std::string formula = with_entries(a.formula, entries);
     const SumExpr e = parse_sum(formula, [&K](const std::string& c) { return K.has_constant(c); });
+    if (in_steps.count(a.name)) {
+      // Not formed: the steps that take it form the sum of its terms.
+      std::vector<SumTerm>& terms = summed[a.name];
+      for (const SumExpr::Term& t : e.terms) {
+        if (t.group || !t.constant.empty()) throw std::runtime_error(std::string("RaderWinograd_H: ") + a.name + " is no plain sum");
+        terms.push_back(term(v.at(t.name), t.sign));
+      }
+      v[a.name] = terms.front().v;  // the name only binds
+      continue;
+    }
     bool flipped = false;
     for (const SumExpr::Term& t : e.terms)
       if (!t.constant.empty() && raised_term_sign(p, own_name(t.constant), r) < 0) flipped = true;
     if (!flipped) {
-      define(K, v, a.name, formula);
+      define(K, v, a.name, formula, summed);
       continue;
     }
     std::vector<SumTerm> terms;
+    bool inside = false;
     for (const SumExpr::Term& t : e.terms) {
       if (t.group) throw std::runtime_error("RaderWinograd_H: a raised multiplier in a grouped sum");
       const int sign = t.constant.empty() ? t.sign : t.sign * raised_term_sign(p, own_name(t.constant), r);
       terms.push_back(t.constant.empty() ? term(v.at(t.name), sign) : term(t.constant, v.at(t.name), sign));
+      if (summed.count(t.name)) inside = true;
     }
-    const HeldValue h = held_sum(K, terms);
+    HeldValue h;
+    if (!inside) {
+      h = held_sum(K, terms);
+    } else {
+      // The step written with its new signs, a term of positive sign first
+      // (every sign negative: the step of the magnitudes, held negated).
+      bool all_negative = true;
+      for (const SumExpr::Term& t : e.terms) {
+        const int sign = t.constant.empty() ? t.sign : t.sign * raised_term_sign(p, own_name(t.constant), r);
+        if (sign > 0) all_negative = false;
+      }
+      std::string step;
+      for (int pass = 0; pass < 2; ++pass)
+        for (size_t j = 0; j < e.terms.size(); ++j) {
+          const SumExpr::Term& t = e.terms[j];
+          const int sign = terms[j].sign;
+          if ((pass == 0) != (all_negative || sign > 0)) continue;
+          if (!step.empty()) step += !all_negative && sign < 0 ? " - " : " + ";
+          step += t.constant.empty() ? t.name : t.constant + "*" + t.name;
+        }
+      h = held_formula(K, step, v, summed);
+      if (all_negative) h = negated(h);
+    }
     K.label(h.node, a.name);
     v[a.name] = h;
   }
@@ -452,13 +488,15 @@ std::vector<HeldValue> rader_winograd_13_h(RealKernel& K, const HermitianSpectru
 }
 
 std::vector<HeldValue> rader_winograd_13_h_raised(RealKernel& K, const HermitianSpectrum& Y, int r,
-                                                  const FormOverrides& overrides) {
-  return rader_winograd_13_h_raised_entries(K, Y, r, {}, overrides);
+                                                  const FormOverrides& overrides,
+                                                  const std::set<std::string>& in_steps) {
+  return rader_winograd_13_h_raised_entries(K, Y, r, {}, overrides, in_steps);
 }
 
 std::vector<HeldValue> rader_winograd_13_h_raised_entries(RealKernel& K, const HermitianSpectrum& Y, int r,
                                                           const std::map<std::string, std::string>& entries,
-                                                          const FormOverrides& overrides) {
+                                                          const FormOverrides& overrides,
+                                                          const std::set<std::string>& in_steps) {
   const std::vector<std::string>& names = rader_winograd_h_constant_names(13);
   for (const auto& e : entries)
     if (std::find(names.begin(), names.end(), e.first) == names.end())
@@ -467,7 +505,10 @@ std::vector<HeldValue> rader_winograd_13_h_raised_entries(RealKernel& K, const H
   for (const auto& o : overrides)
     if (std::none_of(program_13().begin(), program_13().end(), [&](const Assignment& a) { return o.first == a.name; }))
       throw std::runtime_error("RaderWinograd_13_H forms no value " + o.first);
-  run_raised(K, v, program_13(), 13, r, overrides, entries);
+  for (const std::string& name : in_steps)
+    if (std::none_of(program_13().begin(), program_13().end(), [&](const Assignment& a) { return name == a.name; }))
+      throw std::runtime_error("RaderWinograd_13_H forms no value " + name);
+  run_raised(K, v, program_13(), 13, r, overrides, entries, in_steps);
   return outputs(v, 13);
 }
 

@@ -24,6 +24,7 @@
 #ifndef QFX_SCHEMES_RADER_WINOGRAD_HERMITIAN_H
 #define QFX_SCHEMES_RADER_WINOGRAD_HERMITIAN_H
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -66,9 +67,12 @@ std::vector<HeldValue> rader_winograd_13_h(RealKernel& K, const HermitianSpectru
 // (the h-products times the stored raised multiplier), each product term's
 // sign that of its component of B_r, outputs in natural order.
 // `overrides` replace the formulas of values by name; they are taken as
-// written, their terms' signs those of B_r already.
+// written, their terms' signs those of B_r already. `in_steps`: plain sums
+// of the program that are not formed; each step with products that takes
+// one forms the sum of its terms inside (in double in a 32f kernel).
 std::vector<HeldValue> rader_winograd_13_h_raised(RealKernel& K, const HermitianSpectrum& Y, int r,
-                                                  const FormOverrides& overrides = {});
+                                                  const FormOverrides& overrides = {},
+                                                  const std::set<std::string>& in_steps = {});
 
 // RaderWinograd_11_H on the multipliers of the rotated root exp(+2*pi*i*r/11)
 // itself: the kernel spectrum B_r[k] = sum over q of

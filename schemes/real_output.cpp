@@ -188,6 +188,40 @@ HeldValue held_formula(RealKernel& K, const std::string& formula, const HeldName
   return held_sum(K, terms);
 }
 
+HeldValue signed_step(RealKernel& K, const std::vector<StepFactor>& f) {
+  bool inside = false, all_negative = true;
+  for (const StepFactor& x : f) {
+    if (!x.x.terms.empty()) inside = true;
+    if (x.sign > 0) all_negative = false;
+  }
+  if (!inside) {
+    std::vector<SumTerm> terms;
+    for (const StepFactor& x : f) terms.push_back(term(x.constant, x.x.v, x.sign));
+    return held_sum(K, terms);
+  }
+  std::vector<size_t> order;
+  for (size_t j = 0; j < f.size(); ++j)
+    if (all_negative || f[j].sign > 0) order.push_back(j);
+  for (size_t j = 0; j < f.size(); ++j)
+    if (!all_negative && f[j].sign < 0) order.push_back(j);
+  HeldNames names;
+  InStepSums in_step;
+  std::string formula;
+  for (size_t n = 0; n < order.size(); ++n) {
+    const StepFactor& x = f[order[n]];
+    const std::string u = "u" + std::to_string(n);
+    formula += (n ? (!all_negative && x.sign < 0 ? " - " : " + ") : "") + x.constant + "*" + u;
+    if (x.x.terms.empty()) {
+      names[u] = x.x.v;
+      continue;
+    }
+    names[u] = x.x.terms.front().v;  // the name only binds; the step takes the sum
+    in_step[u] = x.x.terms;
+  }
+  const HeldValue h = held_formula(K, formula, names, in_step);
+  return all_negative ? negated(h) : h;
+}
+
 HeldValue define(RealKernel& K, HeldNames& names, const std::string& name, const std::string& formula,
                  const InStepSums& in_step) {
   HeldValue v = held_formula(K, formula, names, in_step);

@@ -98,6 +98,22 @@ using InStepSums = std::map<std::string, std::vector<SumTerm>>;
 HeldValue held_formula(RealKernel& K, const std::string& formula, const HeldNames& names,
                        const InStepSums& in_step = {});
 
+// A step of signed products whose operands may be plain sums formed inside
+// the step: sum over j of sign_j * constant_j * x_j, one DoubleProductRule
+// step (the sums in double in a 32f kernel, from their widened terms), the
+// terms of positive sign taken first; with every sign negative the step of
+// the magnitudes, held negated.
+struct StepOperand {
+  HeldValue v;
+  std::vector<SumTerm> terms;  // non-empty: the operand is the sum of these
+};
+struct StepFactor {
+  std::string constant;
+  StepOperand x;
+  int sign = +1;
+};
+HeldValue signed_step(RealKernel& K, const std::vector<StepFactor>& factors);
+
 // Defines a named value by its formula and labels it.
 HeldValue define(RealKernel& K, HeldNames& names, const std::string& name, const std::string& formula,
                  const InStepSums& in_step = {});

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <complex>
 #include <limits>
@@ -47,10 +48,10 @@ const Packed kFormats[] = {Packed::CCS, Packed::Pack, Packed::Perm};
 
 // The lengths of this file's kernels; those with the factor 2 and with the
 // factor 3; those whose modules are written out step by step here.
-const int kLengths[] = {26, 34, 38, 46, 51, 57, 58, 62};
-const int kEvenLengths[] = {26, 34, 38, 46, 58, 62};
-const int kThirdLengths[] = {51, 57};
-const int kStepLengths[] = {26};
+const int kLengths[] = {26, 34, 38, 39, 46, 51, 52, 57, 58, 62};
+const int kEvenLengths[] = {26, 34, 38, 46, 52, 58, 62};
+const int kThirdLengths[] = {39, 51, 57};
+const int kStepLengths[] = {26, 39, 52};
 
 // ---------------------------------------------------------------- kernel spectrum
 //
@@ -127,8 +128,10 @@ const double kHalf = 0.5, kC = 0.8660254037844386, kTwelfth = 0.0833333333333333
 // The signed value of a multiplier.
 double sv(const Multiplier& m) { return m.rel * m.value; }
 
+// `wide_pq`: the two sums that the first multiplier pair takes, P and Q,
+// formed in double from their widened operands and not rounded.
 template <class T>
-std::vector<T> module13(const Module13& m, T a0, const T* R6, const T* I6) {
+std::vector<T> module13(const Module13& m, T a0, const T* R6, const T* I6, bool wide_pq = false) {
   // R6[k], I6[k] for k = 1 .. 6.
   const T R1 = R6[1], R2 = R6[2], R3 = R6[3], R4 = R6[4], R5 = R6[5], Rr6 = R6[6];
   const T I1 = I6[1], I2 = I6[2], I3 = I6[3], I4 = I6[4], I5 = I6[5], Ii6 = I6[6];
@@ -154,7 +157,8 @@ std::vector<T> module13(const Module13& m, T a0, const T* R6, const T* I6) {
   const T Q = qq - I5, L5 = R<T>(D(I5) + kHalf * D(qq));
   const T M = R<T>(kC * D(T(q - q2))), N = R<T>(kC * D(T(p - p2)));
   const T V1 = L1 - M, V2 = L1 + M, V3 = N - L5, V4 = L5 + N;
-  const T X1 = R<T>(sv(m.im[1]) * D(P) + sv(m.re[1]) * D(Q)), Y1 = R<T>(sv(m.re[1]) * D(P) - sv(m.im[1]) * D(Q));
+  const double Pd = wide_pq ? D(pp) + D(I1) : D(P), Qd = wide_pq ? D(qq) - D(I5) : D(Q);
+  const T X1 = R<T>(sv(m.im[1]) * Pd + sv(m.re[1]) * Qd), Y1 = R<T>(sv(m.re[1]) * Pd - sv(m.im[1]) * Qd);
   const T X3 = R<T>(sv(m.re[3]) * D(V2) - sv(m.im[3]) * D(V4)), Y3 = R<T>(sv(m.im[3]) * D(V2) + sv(m.re[3]) * D(V4));
   const T X5 = R<T>(sv(m.im[5]) * D(V3) - sv(m.re[5]) * D(V1)), Y5 = R<T>(sv(m.im[5]) * D(V1) + sv(m.re[5]) * D(V3));
   const T g1 = Y5 - X1, g2 = Y1 + X5, h1 = X3 - g2, h2 = R<T>(kC * D(T(Y1 - X5)));
@@ -233,9 +237,272 @@ std::vector<E> steps26(const Spectrum& X, E s) {
   return x;
 }
 
+// ---------------------------------------------------------------- lengths 39 and 52
+
+// The multipliers of a table of 39 (B_3) or 52 (B_4) in the roles of the
+// 13-point modules: re(k), im(k) for k = 1 .. 5, sqrt(13)/12, and
+// sqrt(3)/2 times im(4), re(4), im(2), re(2).
+struct Printed13 {
+  double re[6], im[6], m6, cim4, cre4, cim2, cre2;
+};
+
+Module13 rotated_module(int r, const Printed13& v) {
+  Module13 t{};
+  for (int k = 1; k <= 5; ++k) {
+    t.re[k] = multiplier(13, 2, r, k, false, v.re[k]);
+    t.im[k] = multiplier(13, 2, r, k, true, v.im[k]);
+  }
+  t.m6 = multiplier(13, 2, r, 6, false, v.m6);
+  EXPECT_EQ(v.cim4, kC * v.im[4]);
+  EXPECT_EQ(v.cre4, kC * v.re[4]);
+  EXPECT_EQ(v.cim2, kC * v.im[2]);
+  EXPECT_EQ(v.cre2, kC * v.re[2]);
+  t.cim4 = {v.cim4, t.im[4].rel};
+  t.cre4 = {v.cre4, t.re[4].rel};
+  t.cim2 = {v.cim2, t.im[2].rel};
+  t.cre2 = {v.cre2, t.re[2].rel};
+  return t;
+}
+
+const Module13& module39() {
+  static const Module13 m = rotated_module(
+      3, {{0, 0.5279915321544382, 0.5242266395265821, 0.5751407294740031, 0.42763404682657274, 0.28014839573478495},
+          {0, 0.28694259545128514, 0.29376443202296976, 0.1741386011521359, 0.42218506973345193, 0.5316276774946329},
+          0.3004626062886657, 0.3656229954876741, 0.3703419480749562, 0.25440746086019866, 0.4539935871705676});
+  return m;
+}
+
+const Module13& module52() {
+  static const Module13 m = rotated_module(
+      4, {{0, 0.015496188988565052, 0.007705858903092427, 0.5751407294740031, 0.5794400189009605, 0.3203288761978803},
+          {0, 0.6007253775544543, 0.6008758031820525, 0.1741386011521359, 0.15924941320823022, 0.5084294662830963},
+          0.3004626062886657, 0.13791403737609248, 0.5018097763375671, 0.5203737100750359, 0.00667346956805653});
+  return m;
+}
+
+// K_r[m] = (1/12) sum over t of exp(+2*pi*i*r*7^t/13) * exp(-2*pi*i*t*m/12),
+// the scaled kernel spectrum of RaderWinograd_13_PairFold.
+std::complex<long double> pair_fold_kernel(int r, int m) {
+  std::complex<long double> sum = 0;
+  for (long t = 0; t < 12; ++t) {
+    const long a = ((12 * (r * power_mod(7, t, 13) % 13) - 13 * t * m) % 156 + 156) % 156;
+    sum += qfxtest::root(a, 156, +1);
+  }
+  return sum / 12.0L;
+}
+
+template <class T>
+using Lanes = std::array<T, 2>;
+
+// The module's outputs W[0 .. 12] and, per lane, the sum A[0] that W[0] adds
+// to Z[0].
+template <class T>
+struct PairFoldOut {
+  std::vector<Lanes<T>> W;
+  Lanes<T> sE;
+};
+
+// RaderWinograd_13_PairFold with the root w13^r on Z[0 .. 12], step by step
+// on both lanes: the pair butterflies, the fold over {1, 5, 8, 12}, the
+// triple steps, the bin pairs, the products with the signed multipliers
+// 2 Re K_r[m*], 2 Im K_r[m*] of the bin m* = P + iQ of each pair (the
+// magnitudes of the table; sqrt(3)/2 folded into V of the pairs (4, 8) and
+// (2, 10)), the inverse triple steps and the recombination of the pairs.
+// The outer sums of the triples on F and on the differences stay in double.
+template <class T>
+PairFoldOut<T> pair_fold(const Module13& c, int r, const std::vector<Lanes<T>>& Z) {
+  auto sg = [](long double v) { return v < 0 ? -1.0 : 1.0; };
+  std::vector<Lanes<T>> a(12);
+  for (int q = 0, k = 1; q < 12; ++q, k = 2 * k % 13) a[q] = Z[k];
+  Lanes<T> S[6], Dq[6], E[3], F[3];
+  for (int l = 0; l < 2; ++l) {
+    for (int q = 0; q < 6; ++q) {
+      S[q][l] = a[q][l] + a[q + 6][l];
+      Dq[q][l] = a[q][l] - a[q + 6][l];
+    }
+    for (int q = 0; q < 3; ++q) {
+      E[q][l] = S[q][l] + S[q + 3][l];
+      F[q][l] = S[q][l] - S[q + 3][l];
+    }
+  }
+  struct Tri {
+    Lanes<T> sum, half, sd;
+    double wide[2];
+  };
+  auto tri = [](const Lanes<T>& u, const Lanes<T>& v, const Lanes<T>& w) {
+    Tri t;
+    for (int l = 0; l < 2; ++l) {
+      const T vw = v[l] + w[l], dw = v[l] - w[l];
+      t.sum[l] = u[l] + vw;
+      t.wide[l] = D(u[l]) + D(vw);
+      t.half[l] = R<T>(D(u[l]) - kHalf * D(vw));
+      t.sd[l] = R<T>(kC * D(dw));
+    }
+    return t;
+  };
+  auto neg = [](const Lanes<T>& z) { return Lanes<T>{-z[0], -z[1]}; };
+  const Tri tE = tri(E[0], E[1], E[2]), tF = tri(F[0], neg(F[1]), F[2]);
+  const Tri t1 = tri(Dq[0], Dq[4], neg(Dq[2])), t2 = tri(Dq[3], neg(Dq[1]), neg(Dq[5]));
+  // Pairs (4, 8), (2, 10), (3, 9), (1, 11), (5, 7): m, m*, P, Q.
+  const int ms[5] = {4, 2, 3, 1, 5}, mstar[5] = {8, 2, 3, 11, 7};
+  double P[5][2], Q[5][2];
+  for (int l = 0; l < 2; ++l) {
+    P[0][l] = D(tE.half[l]);
+    Q[0][l] = D(tE.sd[l]);
+    P[1][l] = D(tF.half[l]);
+    Q[1][l] = D(tF.sd[l]);
+    P[2][l] = t1.wide[l];
+    Q[2][l] = t2.wide[l];
+    P[3][l] = D(T(t1.half[l] - t2.sd[l]));
+    Q[3][l] = D(T(t2.half[l] + t1.sd[l]));
+    P[4][l] = D(T(t1.half[l] + t2.sd[l]));
+    Q[4][l] = D(T(t2.half[l] - t1.sd[l]));
+  }
+  Lanes<T> U[5], V[5];
+  for (int j = 0; j < 5; ++j) {
+    const std::complex<long double> k = pair_fold_kernel(r, mstar[j]);
+    const int m = ms[j];
+    const double al = sg(k.real()) * c.re[m].value, be = sg(k.imag()) * c.im[m].value;
+    double hal = al, hbe = be;
+    if (m == 4) {
+      hal = sg(k.real()) * c.cre4.value;
+      hbe = sg(k.imag()) * c.cim4.value;
+    } else if (m == 2) {
+      hal = sg(k.real()) * c.cre2.value;
+      hbe = sg(k.imag()) * c.cim2.value;
+    }
+    for (int l = 0; l < 2; ++l) {
+      U[j][l] = R<T>(al * P[j][l] - be * Q[j][l]);
+      V[j][l] = R<T>(hbe * P[j][l] + hal * Q[j][l]);
+    }
+  }
+  const double m6 = sg(pair_fold_kernel(r, 6).real()) * c.m6.value;
+  PairFoldOut<T> out;
+  out.W.resize(13);
+  out.sE = tE.sum;
+  Lanes<T> ce[6], O[6];
+  for (int l = 0; l < 2; ++l) {
+    const T G0 = R<T>(D(Z[0][l]) - kTwelfth * D(tE.sum[l])), G6 = R<T>(m6 * tF.wide[l]);
+    // Even bins: the triples on (G0, U, V) of (4, 8) and (G6, U, V) of
+    // (2, 10), joined by sum and difference.
+    const T o0 = G0 + U[0][l], hh = R<T>(D(G0) - kHalf * D(U[0][l])), o1 = hh + V[0][l], o2 = hh - V[0][l];
+    const T q0 = G6 + U[1][l], hq = R<T>(D(G6) - kHalf * D(U[1][l])), qp = hq + V[1][l], qm = hq - V[1][l];
+    ce[0][l] = o0 + q0;
+    ce[3][l] = o0 - q0;
+    ce[1][l] = o1 - qp;
+    ce[4][l] = o1 + qp;
+    ce[2][l] = o2 + qm;
+    ce[5][l] = o2 - qm;
+    // Odd bins: the pairs (1, 11) and (5, 7) joined, then the triples on
+    // x = V and x = U of (3, 9).
+    const T su = U[3][l] + U[4][l], du = U[4][l] - U[3][l], sv2 = V[3][l] + V[4][l], dv = V[3][l] - V[4][l];
+    const T ha = R<T>(D(V[2][l]) - kHalf * D(sv2)), ka = R<T>(kC * D(du));
+    const T hb = R<T>(D(U[2][l]) - kHalf * D(su)), kb = R<T>(kC * D(dv));
+    O[0][l] = V[2][l] + sv2;
+    O[4][l] = ha + ka;
+    O[2][l] = -(ha - ka);
+    O[3][l] = -(U[2][l] + su);
+    O[1][l] = hb + kb;
+    O[5][l] = hb - kb;
+    out.W[0][l] = Z[0][l] + tE.sum[l];
+  }
+  // W[7^p] = ce[p] + i*O[p], W[13 - 7^p] = ce[p] - i*O[p].
+  for (int p = 0, n = 1; p < 6; ++p, n = 7 * n % 13) {
+    out.W[n] = {ce[p][0] - O[p][1], ce[p][1] + O[p][0]};
+    out.W[13 - n] = {ce[p][0] + O[p][1], ce[p][1] - O[p][0]};
+  }
+  return out;
+}
+
+// The doubled inner bins of a spectrum in the element precision.
 template <class E>
-std::vector<E> steps(int n, const Spectrum& X, E s) {
+void doubled_bins(const Spectrum& X, int n, std::vector<E>& re, std::vector<E>& im) {
+  re.assign(n / 2 + 1, E(0));
+  im.assign(n / 2 + 1, E(0));
+  for (int k = 0; 2 * k <= n; ++k) {
+    re[k] = static_cast<E>(X.re[k]);
+    im[k] = static_cast<E>(X.im[k]);
+    if (k != 0 && 2 * k != n) {
+      re[k] = re[k] * E(2);
+      im[k] = im[k] * E(2);
+    }
+  }
+}
+
+// The column of the bins (stride*i + first) mod n, i = 0 .. 12, a bin above
+// n/2 conjugated.
+template <class E>
+std::vector<Lanes<E>> bin_column(const std::vector<E>& re, const std::vector<E>& im, int n, int first, int stride) {
+  std::vector<Lanes<E>> z(13);
+  for (int i = 0; i < 13; ++i) {
+    const int k = (stride * i + first) % n;
+    z[i] = 2 * k <= n ? Lanes<E>{re[k], im[k]} : Lanes<E>{re[n - k], -im[n - k]};
+  }
+  return z;
+}
+
+// Column 0 through the 13-point real-output module, column 1 through the
+// pair module, the 3-point steps x[3j1] = a + b, x[3j1 + 13], x[3j1 + 26] =
+// (a - 0.5*b) -+ (sqrt(3)/2)*c. The 32f CCS kernel sums the imaginary part
+// of W[0] in double inside its product by sqrt(3)/2.
+template <class E>
+std::vector<E> steps39(const Spectrum& X, E s, Packed f) {
+  std::vector<E> re, im;
+  doubled_bins(X, 39, re, im);
+  E R6[7], I6[7];
+  for (int i = 1; i <= 6; ++i) {
+    R6[i] = re[3 * i];
+    I6[i] = im[3 * i];
+  }
+  const std::vector<E> y0 = module13<E>(module39(), re[0], R6, I6);
+  const std::vector<Lanes<E>> Z = bin_column(re, im, 39, 13, 3);
+  const PairFoldOut<E> w = pair_fold<E>(module39(), 3, Z);
+  const bool wide_dc = f == Packed::CCS && sizeof(E) == 4;
+  std::vector<E> x(39);
+  for (int j = 0; j < 13; ++j) {
+    const E a = y0[j], b = w.W[j][0], c = w.W[j][1];
+    const double cd = j == 0 && wide_dc ? D(Z[0][1]) + D(w.sE[1]) : D(c);
+    const E h = R<E>(D(a) - kHalf * D(b)), u = R<E>(kC * cd);
+    x[3 * j % 39] = (a + b) * s;
+    x[(3 * j + 13) % 39] = (h - u) * s;
+    x[(3 * j + 26) % 39] = (h + u) * s;
+  }
+  return x;
+}
+
+// Columns 0 and 2 through the 13-point real-output module (column 2 with
+// the conjugated bins; in the 32f CCS and Perm kernels its P and Q summed in
+// double), column 1 through the pair module, then Butterflies_4_H.
+template <class E>
+std::vector<E> steps52(const Spectrum& X, E s, Packed f) {
+  std::vector<E> re, im;
+  doubled_bins(X, 52, re, im);
+  E R0[7], I0[7], R2[7], I2[7];
+  for (int i = 1; i <= 6; ++i) {
+    R0[i] = re[4 * i];
+    I0[i] = im[4 * i];
+    R2[i] = re[26 - 4 * i];
+    I2[i] = -im[26 - 4 * i];
+  }
+  const std::vector<E> w0 = module13<E>(module52(), re[0], R0, I0);
+  const std::vector<E> w2 = module13<E>(module52(), re[26], R2, I2, sizeof(E) == 4 && f != Packed::Pack);
+  const PairFoldOut<E> w1 = pair_fold<E>(module52(), 4, bin_column(re, im, 52, 13, 4));
+  std::vector<E> x(52);
+  for (int t = 0; t < 13; ++t) {
+    const E e0 = w0[t] + w2[t], e1 = w0[t] - w2[t];
+    x[4 * t % 52] = (e0 + w1.W[t][0]) * s;
+    x[(4 * t + 26) % 52] = (e0 - w1.W[t][0]) * s;
+    x[(4 * t + 13) % 52] = (e1 - w1.W[t][1]) * s;
+    x[(4 * t + 39) % 52] = (e1 + w1.W[t][1]) * s;
+  }
+  return x;
+}
+
+template <class E>
+std::vector<E> steps(int n, const Spectrum& X, E s, Packed f) {
   if (n == 26) return steps26<E>(X, s);
+  if (n == 39) return steps39<E>(X, s, f);
+  if (n == 52) return steps52<E>(X, s, f);
   ADD_FAILURE() << "no written steps for length " << n;
   return {};
 }
@@ -249,7 +516,7 @@ class RealInverseRaderFactorThird : public ::testing::TestWithParam<int> {};
 
 template <class E>
 void expect_steps(int n, const Spectrum& X, const std::string& what) {
-  qfxtest::expect_inverse_outputs<E>(n, X, what, [&](Packed, E s) { return steps<E>(n, X, s); });
+  qfxtest::expect_inverse_outputs<E>(n, X, what, [&](Packed f, E s) { return steps<E>(n, X, s, f); });
 }
 
 // Random spectra of several magnitudes, and spectra whose sums cancel inside
@@ -268,38 +535,59 @@ TEST_P(RealInverseRaderFactorSteps, EveryOutputIsItsWrittenStepsBitForBit) {
   });
 }
 
-// The Pack kernels that form a sum in another precision than their CCS and
-// Perm siblings (which agree with each other): the 32f kernel of 46 rounds
-// the middle-bin sum of its odd column, that of 58 the two parts of A[7] of
-// its odd column, which the others sum in double inside their products.
-bool pack_departs(int n, bool f32) { return (n == 46 || n == 58) && f32; }
+// The 32f kernel of one format that forms a sum in another precision than
+// its two siblings (which agree with each other): the Pack kernel of 46
+// rounds the middle-bin sum of its odd column, that of 58 the two parts of
+// A[7] of its odd column, that of 52 the two sums P and Q of its column 2,
+// which the others sum in double inside their products; the CCS kernel of
+// 39 sums the imaginary part of W[0] of its pair column in double inside
+// the product of the 3-point step of row 0, which the others round.
+bool departs(int n, bool f32, Packed f) {
+  if (!f32) return false;
+  if (n == 39) return f == Packed::CCS;
+  return (n == 46 || n == 52 || n == 58) && f == Packed::Pack;
+}
+
+// The outputs that the departing sum reaches.
+bool reached(int n, int i) {
+  if (n == 39) return i == 13 || i == 26;
+  if (n == 52) return i % 13 != 0;
+  return i != 0 && i != n / 2;
+}
 
 // The formats are one computation: CCS, Pack and Perm agree bit for bit,
-// but for the Pack kernels that depart, which stay within a few units of
-// the largest output, agree in the outputs that the departing sum does not
-// reach (x[0] and x[N/2]), and do differ on some spectra.
+// but for the kernels that depart, which stay within a few units of the
+// largest output, agree in the outputs that the departing sum does not
+// reach, and do differ on some spectra.
 TEST_P(RealInverseRaderFactor, FormatsAgreeBitForBitButTheNamedVariant) {
   const int n = GetParam();
   std::mt19937 rng(31 + n);
   int departures = 0;
+  bool any = false;
   auto check = [&](auto zero, const Spectrum& X) {
     using E = decltype(zero);
-    const bool departs = pack_departs(n, sizeof(E) == 4);
+    const bool f32 = sizeof(E) == 4;
     for (int32_t flag : qfxtest::kFlags) {
-      const std::vector<E> ccs = run_inverse<E>(Packed::CCS, n, X, flag);
-      const std::vector<E> pack = run_inverse<E>(Packed::Pack, n, X, flag);
-      const std::vector<E> perm = run_inverse<E>(Packed::Perm, n, X, flag);
+      std::vector<std::vector<E>> out;
+      for (Packed f : kFormats) out.push_back(run_inverse<E>(f, n, X, flag));
+      // The sibling that every other format is compared with.
+      const size_t base = departs(n, f32, Packed::CCS) ? 1 : 0;
       E largest = 0;
-      for (E v : ccs) largest = std::max(largest, std::fabs(v));
-      for (int i = 0; i < n; ++i) {
-        const std::string at = inverse_kernel_name(Packed::CCS, n, sizeof(E) == 4) + " flag " +
-                               std::to_string(flag) + " x[" + std::to_string(i) + "]";
-        EXPECT_TRUE(same_bits(ccs[i], perm[i])) << "CCS and Perm, " << at;
-        if (departs && i != 0 && i != n / 2) {
-          departures += !same_bits(ccs[i], pack[i]);
-          EXPECT_NEAR(ccs[i], pack[i], 4 * std::numeric_limits<E>::epsilon() * largest) << "Pack, " << at;
-        } else {
-          EXPECT_TRUE(same_bits(ccs[i], pack[i])) << "CCS and Pack, " << at;
+      for (E v : out[base]) largest = std::max(largest, std::fabs(v));
+      for (size_t g = 0; g < 3; ++g) {
+        if (g == base) continue;
+        const bool away = departs(n, f32, kFormats[g]);
+        any = any || away;
+        for (int i = 0; i < n; ++i) {
+          const std::string at = inverse_kernel_name(kFormats[g], n, f32) + " against " +
+                                 inverse_kernel_name(kFormats[base], n, f32) + " flag " + std::to_string(flag) +
+                                 " x[" + std::to_string(i) + "]";
+          if (away && reached(n, i)) {
+            departures += !same_bits(out[g][i], out[base][i]);
+            EXPECT_NEAR(out[g][i], out[base][i], 4 * std::numeric_limits<E>::epsilon() * largest) << at;
+          } else {
+            EXPECT_TRUE(same_bits(out[g][i], out[base][i])) << at;
+          }
         }
       }
     }
@@ -310,16 +598,18 @@ TEST_P(RealInverseRaderFactor, FormatsAgreeBitForBitButTheNamedVariant) {
     check(0.0f, X);
     check(0.0, X);
   }
-  if (pack_departs(n, true)) {
-    EXPECT_GT(departures, 0) << "the 32f Pack kernel of " << n << " is the CCS one";
+  if (any) {
+    EXPECT_GT(departures, 0) << "the departing 32f kernel of " << n << " is its siblings' computation";
   }
 }
 
 // A spectrum of even bins only is that of a signal of period N/2, one of
 // odd bins only that of a signal with x[n + N/2] = -x[n]. The 2-point stage
-// gives both bit for bit: with the odd bins zero its sums and differences
-// are the same values, with the even bins zero the negatives of each other,
-// and the rows' modules, linear and sign-symmetric, keep that. The 32f
+// (in 52 the 4-point stage, whose outputs u and u + 2 are the sum and the
+// difference of an even-bin value and the odd column) gives both bit for
+// bit: with the odd bins zero its sums and differences are the same values,
+// with the even bins zero the negatives of each other, and the rows'
+// modules, linear and sign-symmetric, keep that. The 32f
 // kernels of 38 are the exception: their odd row sums five values in double
 // that the even row rounds, so the halves agree only to rounding there, and
 // differ in the last bits on some spectra.
@@ -425,11 +715,13 @@ TEST_P(RealInverseRaderFactor, ZerosAndLoneBinsGiveTheirValues) {
   expect_lone_bins<double>(GetParam());
 }
 
-// For a cofactor 3 the bin N/3 alone reaches only the 3-point module of
-// column 0 (every row's module then sees a lone bin 0): Re X[N/3] = 1 gives
+// For a cofactor 3 the bin N/3 alone reaches only one 3-point value (the
+// bin of column 0 in 51 and 57; in 39 the bin 0 of the pair column, so that
+// every row's 3-point module sees W[j1] = 2*X[13]): Re X[N/3] = 1 gives
 // exactly 2s at n divisible by 3 and -s elsewhere; Im X[N/3] = 1, whose
-// doubling is folded into sqrt(3), gives +0.0 at n divisible by 3 and
-// -+sqrt(3)*s at n = 1, 2 mod 3, sqrt(3) rounded to the element precision.
+// doubling is folded into sqrt(3) (in 39 the exact doubling times
+// sqrt(3)/2), gives +0.0 at n divisible by 3 and -+sqrt(3)*s at n = 1, 2
+// mod 3, sqrt(3) rounded to the element precision.
 template <class E>
 void expect_third_bin(int n) {
   const int k = n / 3;
@@ -453,6 +745,34 @@ void expect_third_bin(int n) {
 TEST_P(RealInverseRaderFactorThird, TheThirdBinGivesItsExactValues) {
   expect_third_bin<float>(GetParam());
   expect_third_bin<double>(GetParam());
+}
+
+// In 52 the bin 13 alone is the bin 0 of the pair column: every row's
+// 4-point module sees W_1[t] = 2*X[13] and W_0[t] = W_2[t] = 0, so
+// X[13] = 1 gives exactly 2s, +0.0, -2s, +0.0 at n = 0, 1, 2, 3 mod 4 and
+// X[13] = i gives +0.0, -2s, +0.0, 2s.
+template <class E>
+void expect_quarter_bin(int n) {
+  const int k = n / 4;
+  for (Packed f : kFormats)
+    for (int32_t flag : qfxtest::kFlags) {
+      const E s = inverse_scale<E>(n, flag), two = E(2) * s;
+      const std::string name = inverse_kernel_name(f, n, sizeof(E) == 4) + " flag " + std::to_string(flag);
+      Spectrum A(n), B(n);
+      A.re[k] = 1;
+      B.im[k] = 1;
+      const std::vector<E> a = run_inverse<E>(f, n, A, flag), b = run_inverse<E>(f, n, B, flag);
+      const E want_a[4] = {two, E(0), -two, E(0)}, want_b[4] = {E(0), -two, E(0), two};
+      for (int i = 0; i < n; ++i) {
+        EXPECT_TRUE(same_bits(a[i], want_a[i % 4])) << name << ": Re X[" << k << "], x[" << i << "] = " << a[i];
+        EXPECT_TRUE(same_bits(b[i], want_b[i % 4])) << name << ": Im X[" << k << "], x[" << i << "] = " << b[i];
+      }
+    }
+}
+
+TEST(RealInverseRaderFactorQuarter, TheQuarterBinOf52GivesItsExactValues) {
+  expect_quarter_bin<float>(52);
+  expect_quarter_bin<double>(52);
 }
 
 // In place (dst equal to src) every format gives the separate arrays'

@@ -54,9 +54,11 @@ void expect_parity_symmetries(int p, unsigned seed) {
 }
 
 // +0 everywhere: +0; -0 everywhere, or X[0] and the real parts -0: x[0] =
-// -0, the rest +0; only X[0] -0, or only the imaginary parts -0: +0.
+// -0, the rest +0; only X[0] -0, or only the imaginary parts -0: +0, but
+// for the output `x0_alone` (-1: none) that the sign forms of a kernel's
+// steps leave -0 when X[0] alone is -0.
 template <class T>
-void expect_zero_output_signs(int p) {
+void expect_zero_output_signs(int p, int x0_alone = -1) {
   struct Case {
     const char* what;
     double x0, re, im;
@@ -79,7 +81,11 @@ void expect_zero_output_signs(int p) {
         const std::vector<T> y = run_inverse<T>(f, p, X, flag);
         const std::string name = inverse_run_name(f, p, sizeof(T) == 4, flag) + " " + c.what;
         EXPECT_TRUE(same_bits(y[0], c.x0_negative ? T(-0.0) : T(0.0))) << name << ": x[0]";
-        for (int n = 1; n < p; ++n) EXPECT_TRUE(positive_zero(y[n])) << name << ": x[" << n << "]";
+        const bool lone = std::signbit(c.x0) && !c.x0_negative;
+        for (int n = 1; n < p; ++n) {
+          const bool negative = lone && n == x0_alone;
+          EXPECT_TRUE(same_bits(y[n], negative ? T(-0.0) : T(0.0))) << name << ": x[" << n << "]";
+        }
       }
   }
 }
