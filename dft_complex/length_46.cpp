@@ -224,15 +224,15 @@ KernelSpec length46_64(Direction dir) {
   c.s1 = "s1";
   c.s2 = "s2";
   c.inv10 = "1/10";
-  c.sqrt11 = "sqrt(11)/10";
-  c.kappa1 = "kappa1";
-  c.lambda1 = "lambda1";
-  c.kappa2 = "kappa2";
-  c.lambda2 = "lambda2";
-  c.mu1 = "mu1";
-  c.nu1 = "nu1";
-  c.mu2 = "mu2";
-  c.nu2 = "nu2";
+  c.sqrt11 = {"sqrt(11)/10", +1};
+  c.kappa1 = {"kappa1", +1};
+  c.lambda1 = {"lambda1", +1};
+  c.kappa2 = {"kappa2", +1};
+  c.lambda2 = {"lambda2", +1};
+  c.mu1 = {"mu1", +1};
+  c.nu1 = {"nu1", +1};
+  c.mu2 = {"mu2", +1};
+  c.nu2 = {"nu2", +1};
   d.printed_rsqrt = "0.14744195615489714";
   d.printed_recip = "0.021739130434782608";
   // The spectrum of each direction carries its own signs: both directions

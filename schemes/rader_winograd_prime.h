@@ -110,9 +110,30 @@ struct Winograd23Consts {
   Multiplier b11;                                    // Im C[11] = -+sqrt(23)/22
   std::array<Multiplier, 5> alpha, beta, gamma, delta;
   std::string c1, c2, s1, s2;                        // cos(2pi/5), -cos(4pi/5), sin(2pi/5), sin(4pi/5)
-  std::string inv10, sqrt11;                         // 1/10, sqrt(11)/10
-  std::string kappa1, lambda1, kappa2, lambda2, mu1, nu1, mu2, nu2;
+  std::string inv10;                                 // 1/10
+  // sqrt(11)/10 and the 11-point multipliers with the signs of the spectrum E
+  // of the 11-point root: kappa1 + i*lambda1 = 2E[2]/10, kappa2 + i*lambda2 =
+  // 2E[4]/10, mu1 + i*nu1 = 2E[3]/10, nu2 - i*mu2 = 2E[1]/10, sqrt11 =
+  // -Im E[5]/10 (all positive for the plain root w11).
+  Multiplier sqrt11;
+  Multiplier kappa1, lambda1, kappa2, lambda2, mu1, nu1, mu2, nu2;
+  // The 11-point root is w11^rotation11: output n of the module with the plain
+  // root is its output n/rotation11 mod 11.
+  int rotation11 = 1;
 };
+// The 11-point multipliers of the root w11^r, in the order nu2, mu2 (bin 1),
+// kappa1, lambda1 (bin 2), mu1, nu1 (bin 3), kappa2, lambda2 (bin 4),
+// sqrt(11)/10: each entry named by its role and `suffix`, its magnitude
+// 2*|E[k]| (|Im E[5]| for sqrt(11)/10) of the double spectrum value times the
+// double 1/10, and its sign.
+struct Spectrum11Value {
+  std::string name;
+  double magnitude;
+  int sign;
+};
+std::vector<Spectrum11Value> spectrum11_values(int r, const std::string& suffix);
+// The 11-point multipliers of c and its rotation11 for the root w11^r.
+void set_spectrum11(Winograd23Consts& c, int r, const std::string& suffix);
 void rader_winograd_23(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const Winograd23Consts& c);
 // The same module handing on its outputs as parts, for a kernel that joins
 // them later: Y[0] whole and, for the output pairs k[m], 23 - k[m], the
@@ -123,6 +144,12 @@ struct Winograd23Parts {
   std::array<Pair, 11> pairs;
 };
 Winograd23Parts rader_winograd_23_parts(Rcf& R, const std::vector<SV>& x, const Winograd23Consts& c);
+// The module entered after its fold: x0 and the pair values u[j], v[j] of the
+// pairs 2^j, 23 - 2^j (j = 0..10) as the fold would form them. A v that
+// carries a factor i (i times the difference) gives Y[k] = P + Q,
+// Y[23 - k] = P - Q with no product by i.
+Winograd23Parts rader_winograd_23_folded(Rcf& R, SV x0, const std::vector<SV>& u, const std::vector<SV>& v,
+                                         const Winograd23Consts& c);
 
 }  // namespace qfxgen
 

@@ -1,8 +1,10 @@
-// Double-precision complex DFT kernels of the Rader primes 43 and 61
+// Double-precision complex DFT kernels of the Rader primes 43, 47, 59 and 61
 // (RealCoefficientForm): the exact values and zero signs they give, their
 // accuracy against the exact transform, the round trips, the inverse
-// against the forward with the index negated, and for 43 the bin 0 of the
-// forward stage, which is the forward kernel of length 42.
+// against the forward with the index negated, for 43 the bin 0 of the
+// forward stage, which is the forward kernel of length 42, and for 47 and
+// 59 the odd bins of their convolution, which cancel exactly when the rows
+// of the squares and of the non-squares are equal.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -43,7 +45,10 @@ struct Kernel {
   std::vector<int> mirror_rounded;
 };
 
-const Kernel kKernels[] = {{43, 1.5e-15, false, false, {}}, {61, 2e-15, true, true, {10, 14, 28, 30}}};
+const Kernel kKernels[] = {{43, 1.5e-15, false, false, {}},
+                           {47, 2e-15, false, true, {}},
+                           {59, 2e-15, false, true, {}},
+                           {61, 2e-15, true, true, {10, 14, 28, 30}}};
 
 std::string kernel_label(const ::testing::TestParamInfo<Kernel>& info) { return std::to_string(info.param.p); }
 
@@ -232,6 +237,29 @@ TEST(RaderWinograd43, BinZeroIsTheKernelOfFortyTwoPlusX0) {
       EXPECT_TRUE(same_bits(y[1], x[1] + A[1])) << name(inverse, 43) << " seed " << seed;
     }
   }
+}
+
+// ------------------------------------------------------------ lengths 47, 59
+
+// A real constant input puts equal values into the row of the squares and
+// into the row of the non-squares: their transforms are the same nodes, so
+// the odd bins of the convolution (the differences of the two rows) and with
+// them every sine part are exactly zero. Every imaginary output part is
+// +0.0, at every flag and in both directions.
+TEST(RaderWinogradSquareRows, EqualRowsCancelTheSineParts) {
+  for (int p : {47, 59})
+    for (double v : {1.0, -0.375}) {
+      std::vector<double> x(2 * p, 0.0);
+      for (int j = 0; j < p; ++j) x[2 * j] = v;
+      for (bool inverse : {false, true})
+        for (int32_t flag : qfxtest::kFlags) {
+          const std::vector<double> y = run_complex<double>(inverse, p, x, flag);
+          const double s = qfxtest::stored_scale<double>(scale_family(inverse), flag, p);
+          EXPECT_TRUE(same_bits(y[0], p * v * s)) << name(inverse, p) << " flag " << flag << " Re X[0]";
+          for (int k = 0; k < p; ++k)
+            EXPECT_TRUE(same_bits(y[2 * k + 1], +0.0)) << name(inverse, p) << " flag " << flag << " Im X[" << k << "]";
+        }
+    }
 }
 
 }  // namespace
