@@ -40,12 +40,6 @@ namespace {
 
 const char* kFile = "dft_complex/length_47.cpp";
 
-// 2|Re B_r[k]|/(p - 1) or 2|Im B_r[k]|/(p - 1): the double spectrum value,
-// doubled, times the double 1/(p - 1).
-double rader_multiplier(int p, long r, int k, bool imag) {
-  return 2 * std::fabs(rader_spectrum_root_f64(p, r, k, imag, 1, 1)) * recip_f64(p - 1);
-}
-
 // The magnitudes of the 23-point spectrum of the root w23^r as a table group
 // (bins 1..10, the imaginary part first in the bins `im_first`), with the
 // values printed for bin 1 checked; the entry names in re[k], im[k].
@@ -55,7 +49,7 @@ void spectrum23_group(ComplexKernelDecl& d, int r, const std::set<int>& im_first
   for (int k = 1; k <= 10; ++k) {
     re[k] = "|r_" + std::to_string(k) + "| (" + root + ")";
     im[k] = "|t_" + std::to_string(k) + "| (" + root + ")";
-    double vr = rader_multiplier(23, r, k, false), vi = rader_multiplier(23, r, k, true);
+    double vr = rader_multiplier_f64(23, r, k, false), vi = rader_multiplier_f64(23, r, k, true);
     if (k == 1) {
       vr = printed_f64(re[k], vr, re1);
       vi = printed_f64(im[k], vi, im1);
@@ -93,27 +87,11 @@ KernelSpec length47_64(Direction dir) {
   d.scheme = "RaderWinograd_47 (GoodThomas_23x2 of RaderWinograd_23 pieces, RaderWinograd_11, DirectSymmetric_11, "
              "DirectSymmetric_5)";
   const bool fwd = dir == Direction::Forward;
-  const char* const cos11[5] = {"0.8412535328311812", "0.41541501300188644", "0.14231483827328514",
-                                "0.6548607339452851", "0.9594929736144974"};
-  const char* const sin11[5] = {"0.5406408174555976", "0.9096319953545183", "0.9898214418809327",
-                                "0.7557495743542583", "0.28173255684142967"};
-  for (int m : {2, 1, 5, 3, 4})
-    d.constants.push_back(module_magnitude(Prec::F64, "cos" + std::to_string(m), false, m, 11, cos11[m - 1]));
-  for (int m : {5, 2, 1, 3, 4})
-    d.constants.push_back(module_magnitude(Prec::F64, "sin" + std::to_string(m), true, m, 11, sin11[m - 1]));
+  for (const TableEntry& e : eleven_point_magnitudes()) d.constants.push_back(e);
   const double inv22 = recip_f64(22);
   d.constants.push_back(real_pair("1/22", inv22));
   Winograd47Consts c;
-  for (Winograd23Consts* w : {&c.forward, &c.inverse}) {
-    w->eleven =
-        SymmetricConsts{{"cos1", "cos2", "cos3", "cos4", "cos5"}, {"sin1", "sin2", "sin3", "sin4", "sin5"}, {}};
-    w->inv22 = "1/22";
-    w->c1 = "c1";
-    w->c2 = "c2";
-    w->s1 = "s1";
-    w->s2 = "s2";
-    w->inv10 = "1/10";
-  }
+  c.forward = c.inverse = winograd23_names();
   // The forward pieces: the 23-point spectrum of the root w23^2.
   std::array<std::string, 11> re, im;
   spectrum23_group(d, 2, {4, 5, 9}, "0.17418154463549565", "0.39967916400094217", re, im);
@@ -143,7 +121,7 @@ KernelSpec length47_64(Direction dir) {
                    {22, "0.0076334157217799615", "0.297974179874349"}};
   for (int k = 1; k <= 22; ++k) {
     const std::string rho = "|rho_" + std::to_string(k) + "|", tau = "|tau_" + std::to_string(k) + "|";
-    double vr = rader_multiplier(47, 1, k, false), vt = rader_multiplier(47, 1, k, true);
+    double vr = rader_multiplier_f64(47, 1, k, false), vt = rader_multiplier_f64(47, 1, k, true);
     for (const auto& p : printed47)
       if (p.k == k) {
         vr = printed_f64(rho, vr, p.rho);
@@ -167,23 +145,10 @@ KernelSpec length47_64(Direction dir) {
   set_spectrum11(c.inverse, 2, " (w11^2)");
   c.inverse.sqrt11.entry = "sqrt(11)/10";
   d.constants.push_back(sign_mask());
-  // The scale values end the table: 1/sqrt(47), 1/47 and 1 once more
-  // (inverse: 1/sqrt(47), 1, 1/47); flag 8 takes the first 1, the other flag
-  // of scale 1 (2 forward, 1 inverse) the last.
-  const TableEntry rsqrt = real_pair("rsqrt", printed_f64("1/sqrt(47)", rsqrt_scale_f64(47), "0.14586499149789456"));
-  const TableEntry recip = real_pair("recip", printed_f64("1/47", recip_f64(47), "0.021276595744680851"));
-  const TableEntry one = real_pair("one again", 1.0);
-  d.constants.push_back(rsqrt);
-  d.constants.push_back(fwd ? recip : one);
-  d.constants.push_back(fwd ? one : recip);
-  // The inverse forms the signs of its own multipliers: its outputs are not
-  // mirrored.
   d.transform = rcf_transform(47, Direction::Forward, [c](Rcf& R, RcfOutputs& out, const std::vector<SV>& x) {
     rader_winograd_47(R, out, x, c);
   });
-  KernelSpec k = complex_kernel(d, kFile);
-  k.second_one_flag = fwd ? 2 : 1;
-  k.second_one = "one again";
+  KernelSpec k = complex_kernel_second_one(d, kFile, "0.14586499149789456", "0.021276595744680851");
   if (k.graph.table.size() != 125) throw std::runtime_error("47: the table does not hold 125 vectors");
   // 1105 two-lane multiplications (4 x 242 in the pieces, 90 spectrum
   // products, 47 by s) and 1338 additions and subtractions (4 x 300, 46 in

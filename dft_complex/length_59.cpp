@@ -41,12 +41,6 @@ namespace {
 
 const char* kFile = "dft_complex/length_59.cpp";
 
-// 2|Re B_r[k]|/(p - 1) or 2|Im B_r[k]|/(p - 1): the double spectrum value,
-// doubled, times the double 1/(p - 1).
-double rader_multiplier(int p, long r, int k, bool imag) {
-  return 2 * std::fabs(rader_spectrum_root_f64(p, r, k, imag, 1, 1)) * recip_f64(p - 1);
-}
-
 int sign_of(double v) { return v < 0 ? -1 : +1; }
 
 KernelSpec length59_64(Direction dir) {
@@ -79,7 +73,7 @@ KernelSpec length59_64(Direction dir) {
   for (int k = 1; k <= 13; ++k) {
     c.forward.re[k - 1] = h_name(2, k, false);
     c.forward.im[k - 1] = h_name(2, k, true);
-    double vr = rader_multiplier(29, 2, k, false), vi = rader_multiplier(29, 2, k, true);
+    double vr = rader_multiplier_f64(29, 2, k, false), vi = rader_multiplier_f64(29, 2, k, true);
     if (k == 1) {
       vr = printed_f64(h_name(2, 1, false), vr, "0.21044290248272671");
       vi = printed_f64(h_name(2, 1, true), vi, "0.32198286983644792");
@@ -98,7 +92,7 @@ KernelSpec length59_64(Direction dir) {
   const std::set<int> im_first = fwd ? std::set<int>{5, 11, 12, 13, 20} : std::set<int>{3, 7, 12, 19, 20};
   for (int k = 1; k <= 28; ++k) {
     const std::string re = "2|Re B[" + std::to_string(k) + "]|/58", im = "2|Im B[" + std::to_string(k) + "]|/58";
-    double vr = rader_multiplier(59, 1, k, false), vi = rader_multiplier(59, 1, k, true);
+    double vr = rader_multiplier_f64(59, 1, k, false), vi = rader_multiplier_f64(59, 1, k, true);
     if (k == 1) {
       vr = printed_f64(re, vr, "0.014845190038075226");
       vi = printed_f64(im, vi, "0.2644507481861329");
@@ -116,7 +110,7 @@ KernelSpec length59_64(Direction dir) {
   // the pair of H2, its parts exchanged).
   for (int k = 1; k <= 13; ++k) {
     if (k == 7) continue;
-    double vr = rader_multiplier(29, 1, k, false), vi = rader_multiplier(29, 1, k, true);
+    double vr = rader_multiplier_f64(29, 1, k, false), vi = rader_multiplier_f64(29, 1, k, true);
     if (k == 1) {
       vr = printed_f64(h_name(1, 1, false), vr, "0.2768145884649087");
       vi = printed_f64(h_name(1, 1, true), vi, "0.26708213584302604");
@@ -125,8 +119,8 @@ KernelSpec length59_64(Direction dir) {
     d.constants.push_back(k == 8 ? ei : er);
     d.constants.push_back(k == 8 ? er : ei);
   }
-  if (rader_multiplier(29, 1, 7, false) != rader_multiplier(29, 2, 7, true) ||
-      rader_multiplier(29, 1, 7, true) != rader_multiplier(29, 2, 7, false))
+  if (rader_multiplier_f64(29, 1, 7, false) != rader_multiplier_f64(29, 2, 7, true) ||
+      rader_multiplier_f64(29, 1, 7, true) != rader_multiplier_f64(29, 2, 7, false))
     throw std::runtime_error("59: the pair of H1[7] is not the pair of H2[7] exchanged");
   // M(k) = 2*H(-k)/28 with H the spectrum of exp(2pi*i*2^u/29), the kernel of
   // the root w29^-1: its parts have the magnitudes of H1 at min(k, 28 - k).
@@ -140,21 +134,12 @@ KernelSpec length59_64(Direction dir) {
   }
   c.m14 = TrigRef{"sqrt(29)/28", sign_of(rader_spectrum_root_f64(29, 28, 14, false, 1, 1))};
   d.constants.push_back(sign_mask());
-  // The scale values end the table: 1/sqrt(59), 1/59 and 1 once more
-  // (inverse: 1/sqrt(59), 1, 1/59); flag 8 takes the first 1, the other flag
-  // of scale 1 (2 forward, 1 inverse) the last.
-  const TableEntry rsqrt = real_pair("rsqrt", printed_f64("1/sqrt(59)", rsqrt_scale_f64(59), "0.13018891098082389"));
-  const TableEntry recip = real_pair("recip", printed_f64("1/59", recip_f64(59), "0.016949152542372881"));
-  const TableEntry one = real_pair("one again", 1.0);
-  d.constants.push_back(rsqrt);
-  d.constants.push_back(fwd ? recip : one);
-  d.constants.push_back(fwd ? one : recip);
   d.transform = rcf_transform(59, Direction::Forward, [c](Rcf& R, RcfOutputs& out, const std::vector<SV>& x) {
     rader_winograd_59(R, out, x, c);
   });
-  KernelSpec k = complex_kernel(d, kFile);
-  k.second_one_flag = fwd ? 2 : 1;
-  k.second_one = "one again";
+  // 1/sqrt(59) is 1 over the double square root, one unit above the double
+  // nearest to its value.
+  KernelSpec k = complex_kernel_second_one(d, kFile, "0.13018891098082389", "0.016949152542372881");
   if (k.graph.table.size() != 121) throw std::runtime_error("59: the table does not hold 121 vectors");
   // 1037 two-lane multiplications (2 x 210 in the forward modules, 114 bin
   // products, 2 x 222 in the half-spectrum modules, 59 by s) and 1410

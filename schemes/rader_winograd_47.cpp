@@ -6,19 +6,6 @@
 
 namespace qfxgen {
 
-void set_spectrum23(Winograd23Consts& c, int r, const std::array<std::string, 11>& re,
-                    const std::array<std::string, 11>& im, const std::string& sqrt23) {
-  auto sign = [r](int k, bool imag) { return rader_spectrum_root_f64(23, r, k, imag, 1, 1) < 0 ? -1 : +1; };
-  for (int k = 1; k <= 5; ++k) {
-    const int ks = 2 * k, kd = (11 + 2 * k) % 22, ms = ks <= 10 ? ks : 22 - ks, md = kd <= 10 ? kd : 22 - kd;
-    c.alpha[k - 1] = {re[ms], sign(ks, false)};
-    c.beta[k - 1] = {im[ms], sign(ks, true)};
-    c.gamma[k - 1] = {re[md], sign(kd, false)};
-    c.delta[k - 1] = {im[md], sign(kd, true)};
-  }
-  c.b11 = {sqrt23, sign(11, true)};
-}
-
 void rader_winograd_47(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const Winograd47Consts& c) {
   if (x.size() != 47) throw std::runtime_error("RaderWinograd_47 needs 47 inputs");
   // The forward pieces on the squares and on the non-squares.
@@ -55,10 +42,9 @@ void rader_winograd_47(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const 
   const SV T = R.mul(C[23], c.t23.entry, c.t23.sign);
   std::array<SV, 23> U, V;
   for (int K = 1; K <= 22; ++K) {
-    const TrigRef& rho = c.rho[K - 1];
-    const TrigRef& tau = c.tau[K - 1];
-    U[K] = R.add(R.mul(C[K], rho.entry, rho.sign), R.mul(S[K], tau.entry, tau.sign));
-    V[K] = R.sub(R.mul(S[K], rho.entry, rho.sign), R.mul(C[K], tau.entry, tau.sign));
+    const Pair uv = rader_bin_product(R, C[K], S[K], c.rho[K - 1], c.tau[K - 1]);
+    U[K] = uv.a;
+    V[K] = uv.b;
   }
   // The inverse pieces: o[m] = z + sum over k of (u[k]*cos(2pi*mk/23) +
   // v[k]*sin(2pi*mk/23)), the pair 2^j, 23 - 2^j taking u and v of its

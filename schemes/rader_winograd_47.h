@@ -41,14 +41,6 @@ struct Winograd47Consts {
   TrigRef t23;                        // sqrt(47)/46 with the sign of -Im B[23]
 };
 
-// The 23-point multipliers of the root w23^r in c: alpha, beta of the sum bin
-// 2k and gamma, delta of the difference bin (11 + 2k) mod 22 (k = 1..5) from
-// the stored magnitudes re[j], im[j] of the bins j = 1..10 (2|Re B_r[j]|/22,
-// 2|Im B_r[j]|/22), with the signs of the bins themselves; b11 the entry
-// `sqrt23` with the sign of Im B_r[11].
-void set_spectrum23(Winograd23Consts& c, int r, const std::array<std::string, 11>& re,
-                    const std::array<std::string, 11>& im, const std::string& sqrt23);
-
 void rader_winograd_47(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const Winograd47Consts& c);
 
 }  // namespace qfxgen

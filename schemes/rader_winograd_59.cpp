@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "schemes/rader_winograd.h"
+#include "schemes/rader_winograd_prime.h"
 
 namespace qfxgen {
 
@@ -195,12 +196,13 @@ void rader_winograd_59(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const 
   // The bin products, the factor 2 of the half spectra in the multipliers.
   const SV t0 = R.sub(x[0], R.mul(A0, c.inv58));
   const SV r0 = R.mul(A29, c.b29.entry, c.b29.sign);
+  // U_k = C_k Re B + S_k Im B and V_k = C_k Im B - S_k Re B, the latter formed
+  // negated.
   std::array<SV, 29> U, V;
   for (int k = 1; k <= 28; ++k) {
-    const TrigRef& re = c.re[k - 1];
-    const TrigRef& im = c.im[k - 1];
-    U[k] = R.add(R.mul(C[k], re.entry, re.sign), R.mul(S[k], im.entry, im.sign));
-    V[k] = R.sub(R.mul(C[k], im.entry, im.sign), R.mul(S[k], re.entry, re.sign));
+    const Pair uv = rader_bin_product(R, C[k], S[k], c.re[k - 1], c.im[k - 1]);
+    U[k] = uv.a;
+    V[k] = R.neg(uv.b);
   }
   std::array<SV, 15> ce, de, co, dod;
   for (int j = 1; j <= 14; ++j) {

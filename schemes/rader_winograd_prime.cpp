@@ -27,6 +27,10 @@ SV times(Rcf& R, SV v, const Multiplier& m) { return R.mul(v, m.entry, m.sign); 
 
 }  // namespace
 
+Pair rader_bin_product(Rcf& R, SV C, SV S, const Multiplier& re, const Multiplier& im) {
+  return Pair{R.add(times(R, C, re), times(R, S, im)), R.sub(times(R, S, re), times(R, C, im))};
+}
+
 void rader_winograd_17(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const Winograd17Consts& c) {
   if (x.size() != 17) throw std::runtime_error("RaderWinograd_17 needs 17 inputs");
   std::array<SV, 16> a;
@@ -287,6 +291,53 @@ void rader_winograd_19(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const 
   }
 
   for (int r = 0; r < 9; ++r) out.pair(static_cast<int>(power_mod(10, r, 19)), Pair{P[r], Om[r]});
+}
+
+std::vector<TableEntry> eleven_point_magnitudes() {
+  const char* const cos11[5] = {"0.8412535328311812", "0.41541501300188644", "0.14231483827328514",
+                                "0.6548607339452851", "0.9594929736144974"};
+  const char* const sin11[5] = {"0.5406408174555976", "0.9096319953545183", "0.9898214418809327",
+                                "0.7557495743542583", "0.28173255684142967"};
+  std::vector<TableEntry> t;
+  for (int m : {2, 1, 5, 3, 4})
+    t.push_back(module_magnitude(Prec::F64, "cos" + std::to_string(m), false, m, 11, cos11[m - 1]));
+  for (int m : {5, 2, 1, 3, 4})
+    t.push_back(module_magnitude(Prec::F64, "sin" + std::to_string(m), true, m, 11, sin11[m - 1]));
+  return t;
+}
+
+Winograd23Consts winograd23_names() {
+  Winograd23Consts c;
+  c.eleven = SymmetricConsts{{"cos1", "cos2", "cos3", "cos4", "cos5"}, {"sin1", "sin2", "sin3", "sin4", "sin5"}, {}};
+  c.inv22 = "1/22";
+  c.c1 = "c1";
+  c.c2 = "c2";
+  c.s1 = "s1";
+  c.s2 = "s2";
+  c.inv10 = "1/10";
+  c.sqrt11 = {"sqrt(11)/10", +1};
+  c.kappa1 = {"kappa1", +1};
+  c.lambda1 = {"lambda1", +1};
+  c.kappa2 = {"kappa2", +1};
+  c.lambda2 = {"lambda2", +1};
+  c.mu1 = {"mu1", +1};
+  c.nu1 = {"nu1", +1};
+  c.mu2 = {"mu2", +1};
+  c.nu2 = {"nu2", +1};
+  return c;
+}
+
+void set_spectrum23(Winograd23Consts& c, int r, const std::array<std::string, 11>& re,
+                    const std::array<std::string, 11>& im, const std::string& sqrt23) {
+  auto sign = [r](int k, bool imag) { return rader_spectrum_root_f64(23, r, k, imag, 1, 1) < 0 ? -1 : +1; };
+  for (int k = 1; k <= 5; ++k) {
+    const int ks = 2 * k, kd = (11 + 2 * k) % 22, ms = ks <= 10 ? ks : 22 - ks, md = kd <= 10 ? kd : 22 - kd;
+    c.alpha[k - 1] = {re[ms], sign(ks, false)};
+    c.beta[k - 1] = {im[ms], sign(ks, true)};
+    c.gamma[k - 1] = {re[md], sign(kd, false)};
+    c.delta[k - 1] = {im[md], sign(kd, true)};
+  }
+  c.b11 = {sqrt23, sign(11, true)};
 }
 
 std::vector<Spectrum11Value> spectrum11_values(int r, const std::string& suffix) {

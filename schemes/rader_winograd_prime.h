@@ -42,6 +42,11 @@ using Multiplier = TrigRef;
 // inverse (-1)^k times the forward), +1 for a part that vanishes.
 int rader_spectrum_sign(int p, int k, bool imag, Direction dir);
 
+// The product of a bin A = C - i*S of a Rader transform with the doubled
+// spectrum value re + i*im (stored magnitudes with their signs): the parts
+// U = re*C + im*S and V = re*S - im*C, four products and two sums.
+Pair rader_bin_product(Rcf& R, SV C, SV S, const Multiplier& re, const Multiplier& im);
+
 // ------------------------------------------------------------ RaderWinograd_17
 
 // Fold chain 2, 4, 8 (the radix-2 chain of length 16), each bin pair
@@ -121,6 +126,22 @@ struct Winograd23Consts {
   // root is its output n/rotation11 mod 11.
   int rotation11 = 1;
 };
+// The DirectSymmetric_11 magnitudes as the tables print them: |cos(2pi*m/11)|
+// for m = 2, 1, 5, 3, 4, then sin(2pi*m/11) for m = 5, 2, 1, 3, 4, named
+// "cos<m>" and "sin<m>".
+std::vector<TableEntry> eleven_point_magnitudes();
+// The constant names every module shares: the entries of
+// eleven_point_magnitudes(), "1/22", the 5-point "c1", "c2", "s1", "s2",
+// "1/10", and the 11-point multipliers of the plain root "kappa1" .. "nu2",
+// "sqrt(11)/10" (all of sign +1).
+Winograd23Consts winograd23_names();
+// The 23-point multipliers of the root w23^r in c: alpha, beta of the sum bin
+// 2k and gamma, delta of the difference bin (11 + 2k) mod 22 (k = 1..5) from
+// the stored magnitudes re[j], im[j] of the bins j = 1..10 (2|Re B_r[j]|/22,
+// 2|Im B_r[j]|/22), with the signs of the bins themselves; b11 the entry
+// `sqrt23` with the sign of Im B_r[11].
+void set_spectrum23(Winograd23Consts& c, int r, const std::array<std::string, 11>& re,
+                    const std::array<std::string, 11>& im, const std::string& sqrt23);
 // The 11-point multipliers of the root w11^r, in the order nu2, mu2 (bin 1),
 // kappa1, lambda1 (bin 2), mu1, nu1 (bin 3), kappa2, lambda2 (bin 4),
 // sqrt(11)/10: each entry named by its role and `suffix`, its magnitude

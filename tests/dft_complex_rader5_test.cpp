@@ -262,4 +262,30 @@ TEST(RaderWinogradSquareRows, EqualRowsCancelTheSineParts) {
     }
 }
 
+// x[n] = 1 on the squares modulo p, 0 elsewhere: X[0] = (p - 1)/2 exactly
+// and X[k] = (-1 -+ chi(k)*i*sqrt(p))/2 (chi(k) = 1 for a square k, -1
+// otherwise; -+ forward, inverse), the Gauss sums of p = 3 mod 4. Only the
+// bin (p - 1)/2 of the convolution and its multiplier sqrt(p)/(p - 1) carry
+// the sign of chi.
+TEST(RaderWinogradSquareRows, SquaresGiveTheGaussSums) {
+  for (int p : {47, 59}) {
+    std::vector<double> x(2 * p, 0.0);
+    std::vector<int> chi(p, -1);
+    for (long n = 1; n < p; ++n) chi[n * n % p] = 1;
+    for (int n = 1; n < p; ++n)
+      if (chi[n] > 0) x[2 * n] = 1.0;
+    for (bool inverse : {false, true}) {
+      const std::vector<double> y = run_complex<double>(inverse, p, x, 8);
+      EXPECT_TRUE(same_bits(y[0], (p - 1) / 2.0)) << name(inverse, p);
+      EXPECT_TRUE(same_bits(y[1], +0.0)) << name(inverse, p);
+      const long double root = std::sqrt(static_cast<long double>(p));
+      for (int k = 1; k < p; ++k) {
+        const long double im = (inverse ? 1 : -1) * chi[k] * root / 2;
+        EXPECT_LE(std::fabs(y[2 * k] + 0.5L), 4e-15L) << name(inverse, p) << " Re X[" << k << "]";
+        EXPECT_LE(std::fabs(y[2 * k + 1] - im), 4e-15L) << name(inverse, p) << " Im X[" << k << "]";
+      }
+    }
+  }
+}
+
 }  // namespace
