@@ -86,10 +86,6 @@ double rader_spectrum_root_f64(int p, long r, int k, bool imag, long num, long d
   return d + 0.0;
 }
 
-double rader_multiplier_f64(int p, long r, int k, bool imag) {
-  return 2 * std::fabs(rader_spectrum_root_f64(p, r, k, imag, 1, 1)) * recip_f64(p - 1);
-}
-
 float rader_spectrum_root_f32(int p, long r, int k, bool imag, long num, long den, long sqrt_factor) {
   mpfr_t v;
   mpfr_init2(v, kBits);

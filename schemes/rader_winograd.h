@@ -31,11 +31,6 @@ float rader_spectrum_f32(int p, int k, bool imag, long num, long den);
 // The same for the kernel sequence of the root w^r, exp(-2*pi*i*r*g^(-q)/p),
 // times sqrt(sqrt_factor).
 double rader_spectrum_root_f64(int p, long r, int k, bool imag, long num, long den, long sqrt_factor = 1);
-// The stored multiplier 2|Re B_r[k]|/(p - 1) or 2|Im B_r[k]|/(p - 1) of the
-// nested double-precision Rader kernels: the double part of B_r[k], doubled,
-// times the double 1/(p - 1) (some lie one unit from the double nearest to
-// the exact value).
-double rader_multiplier_f64(int p, long r, int k, bool imag);
 float rader_spectrum_root_f32(int p, long r, int k, bool imag, long num, long den, long sqrt_factor = 1);
 
 // ---------------------------------------------------------------- RaderWinograd_5
