@@ -123,20 +123,10 @@ KernelSpec length23_64(Direction dir) {
   d.scheme = "RaderWinograd_23 (DirectSymmetric_11, RaderWinograd_11_H)";
   d.paths = Paths::UnalignedTwin;
   const bool fwd = dir == Direction::Forward;
-  // The 11-point constants as the table prints them.
-  const char* const cos11[5] = {"0.8412535328311812", "0.41541501300188644", "0.14231483827328514",
-                                "0.6548607339452851", "0.9594929736144974"};
-  const char* const sin11[5] = {"0.5406408174555976", "0.9096319953545183", "0.9898214418809327",
-                                "0.7557495743542583", "0.28173255684142967"};
-  for (int m : {2, 1, 5, 3, 4})
-    d.constants.push_back(module_magnitude(Prec::F64, "cos" + std::to_string(m), false, m, 11, cos11[m - 1]));
-  for (int m : {5, 2, 1, 3, 4})
-    d.constants.push_back(module_magnitude(Prec::F64, "sin" + std::to_string(m), true, m, 11, sin11[m - 1]));
+  for (const TableEntry& e : eleven_point_magnitudes()) d.constants.push_back(e);
   const double inv22 = recip_f64(22);
   d.constants.push_back(real_pair("1/22", inv22));
-  Winograd23Consts c;
-  c.eleven = SymmetricConsts{{"cos1", "cos2", "cos3", "cos4", "cos5"}, {"sin1", "sin2", "sin3", "sin4", "sin5"}, {}};
-  c.inv22 = "1/22";
+  Winograd23Consts c = winograd23_names();
   // 2|Re B[k]|/22 and 2|Im B[k]|/22, k = 1..10, and the channel
   // multipliers of the inverse kernel as its table prints them (alpha, beta
   // of the sum bin 2k; gamma, delta of the difference bin (11 + 2k) mod 22).
@@ -200,20 +190,6 @@ KernelSpec length23_64(Direction dir) {
   d.constants.push_back(
       real_pair("sqrt(11)/10", printed_f64("sqrt(11)*(1/10)", std::sqrt(11.0) * inv10, "0.33166247903554")));
   d.constants.push_back(sign_mask());
-  c.c1 = "c1";
-  c.c2 = "c2";
-  c.s1 = "s1";
-  c.s2 = "s2";
-  c.inv10 = "1/10";
-  c.sqrt11 = "sqrt(11)/10";
-  c.kappa1 = "kappa1";
-  c.lambda1 = "lambda1";
-  c.kappa2 = "kappa2";
-  c.lambda2 = "lambda2";
-  c.mu1 = "mu1";
-  c.nu1 = "nu1";
-  c.mu2 = "mu2";
-  c.nu2 = "nu2";
   d.printed_rsqrt = "0.20851441405707477";
   d.printed_recip = "0.043478260869565216";
   d.transform = rcf_transform(23, Direction::Forward, [c](Rcf& R, RcfOutputs& out, const std::vector<SV>& x) {

@@ -128,18 +128,9 @@ KernelSpec length46_64(Direction dir) {
   d.scheme = "GoodThomas_23x2 (RaderWinograd_23 with the root w23^2, Butterflies_2)";
   const bool fwd = dir == Direction::Forward;
   const int r = fwd ? 2 : 21;
-  const char* const cos11[5] = {"0.8412535328311812", "0.41541501300188644", "0.14231483827328514",
-                                "0.6548607339452851", "0.9594929736144974"};
-  const char* const sin11[5] = {"0.5406408174555976", "0.9096319953545183", "0.9898214418809327",
-                                "0.7557495743542583", "0.28173255684142967"};
-  for (int m : {2, 1, 5, 3, 4})
-    d.constants.push_back(module_magnitude(Prec::F64, "cos" + std::to_string(m), false, m, 11, cos11[m - 1]));
-  for (int m : {5, 2, 1, 3, 4})
-    d.constants.push_back(module_magnitude(Prec::F64, "sin" + std::to_string(m), true, m, 11, sin11[m - 1]));
+  for (const TableEntry& e : eleven_point_magnitudes()) d.constants.push_back(e);
   d.constants.push_back(real_pair("1/22", printed_f64("1/22", recip_f64(22), "0.045454545454545456")));
-  Winograd23Consts c;
-  c.eleven = SymmetricConsts{{"cos1", "cos2", "cos3", "cos4", "cos5"}, {"sin1", "sin2", "sin3", "sin4", "sin5"}, {}};
-  c.inv22 = "1/22";
+  Winograd23Consts c = winograd23_names();
   // |rho'_j| and |mu'_j| as printed; |rho'_2|, |mu'_5|, |rho'_7| and
   // |rho'_10| lie one unit in the last place above the double nearest to
   // their value.
@@ -180,21 +171,13 @@ KernelSpec length46_64(Direction dir) {
     d.constants.push_back(real_pair(im_first ? im[j] : re[j], im_first ? mim : mre));
     d.constants.push_back(real_pair(im_first ? re[j] : im[j], im_first ? mre : mim));
   }
-  auto sign = [r](int k, bool imag) { return rader_spectrum_root_f64(23, r, k, imag, 1, 1) < 0 ? -1 : +1; };
   // The channel multipliers: alpha, beta of the sum bin 2k and gamma, delta
   // of the difference bin (11 + 2k) mod 22, as magnitudes of the bins k and
   // 22 - k with the signs of the bin itself.
-  for (int k = 1; k <= 5; ++k) {
-    const int ks = 2 * k, kd = (11 + 2 * k) % 22, ms = ks <= 10 ? ks : 22 - ks, md = kd <= 10 ? kd : 22 - kd;
-    c.alpha[k - 1] = {re[ms], sign(ks, false)};
-    c.beta[k - 1] = {im[ms], sign(ks, true)};
-    c.gamma[k - 1] = {re[md], sign(kd, false)};
-    c.delta[k - 1] = {im[md], sign(kd, true)};
-  }
+  set_spectrum23(c, r, re, im, "sqrt(23)/22");
   d.constants.push_back(real_pair(
       "sqrt(23)/22", printed_f64("sqrt(23)/22", std::fabs(rader_spectrum_root_f64(23, r, 11, true, 1, 22)),
                                  "0.21799234196875997")));
-  c.b11 = {"sqrt(23)/22", sign(11, true)};
   const char* const five[4] = {"0.30901699437494745", "0.8090169943749475", "0.9510565162951535", "0.5877852522924731"};
   d.constants.push_back(real_pair("c1", printed_f64("cos(2pi/5)", cos2pi_f64(1, 5), five[0])));
   d.constants.push_back(real_pair("c2", printed_f64("cos(pi/5)", -cos2pi_f64(2, 5), five[1])));
@@ -219,20 +202,6 @@ KernelSpec length46_64(Direction dir) {
   d.constants.push_back(
       real_pair("sqrt(11)/10", printed_f64("sqrt(11)/10", std::fabs(rader_spectrum_f64(11, 5, true, 1, 10)), "0.33166247903554", +1)));
   d.constants.push_back(sign_mask());
-  c.c1 = "c1";
-  c.c2 = "c2";
-  c.s1 = "s1";
-  c.s2 = "s2";
-  c.inv10 = "1/10";
-  c.sqrt11 = "sqrt(11)/10";
-  c.kappa1 = "kappa1";
-  c.lambda1 = "lambda1";
-  c.kappa2 = "kappa2";
-  c.lambda2 = "lambda2";
-  c.mu1 = "mu1";
-  c.nu1 = "nu1";
-  c.mu2 = "mu2";
-  c.nu2 = "nu2";
   d.printed_rsqrt = "0.14744195615489714";
   d.printed_recip = "0.021739130434782608";
   // The spectrum of each direction carries its own signs: both directions

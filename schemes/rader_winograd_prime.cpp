@@ -1,7 +1,9 @@
 #include "rader_winograd_prime.h"
 
+#include <cmath>
 #include <stdexcept>
 
+#include "gen/constants.h"
 #include "schemes/good_thomas_composite.h"
 #include "schemes/rader_winograd.h"
 
@@ -24,6 +26,29 @@ SV times_ic(Rcf& R, SV v, const std::string& signed_pair) {
 SV times(Rcf& R, SV v, const Multiplier& m) { return R.mul(v, m.entry, m.sign); }
 
 }  // namespace
+
+double rader_multiplier_f64(int p, long r, int k, bool imag) {
+  return 2 * std::fabs(rader_spectrum_root_f64(p, r, k, imag, 1, 1)) * recip_f64(p - 1);
+}
+
+KernelSpec complex_kernel_second_one(ComplexKernelDecl d, const std::string& recipe_file,
+                                     const std::string& printed_rsqrt, const std::string& printed_recip) {
+  const bool fwd = d.dir == Direction::Forward;
+  const TableEntry rsqrt = real_pair("rsqrt", printed_f64("1/sqrt(N)", rsqrt_scale_f64(d.length), printed_rsqrt));
+  const TableEntry recip = real_pair("recip", printed_f64("1/N", recip_f64(d.length), printed_recip));
+  const TableEntry one = real_pair("one again", 1.0);
+  d.constants.push_back(rsqrt);
+  d.constants.push_back(fwd ? recip : one);
+  d.constants.push_back(fwd ? one : recip);
+  KernelSpec k = complex_kernel(d, recipe_file);
+  k.second_one_flag = fwd ? 2 : 1;
+  k.second_one = one.name;
+  return k;
+}
+
+Pair rader_bin_product(Rcf& R, SV C, SV S, const Multiplier& re, const Multiplier& im) {
+  return Pair{R.add(times(R, C, re), times(R, S, im)), R.sub(times(R, S, re), times(R, C, im))};
+}
 
 void rader_winograd_17(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const Winograd17Consts& c) {
   if (x.size() != 17) throw std::runtime_error("RaderWinograd_17 needs 17 inputs");
@@ -287,6 +312,79 @@ void rader_winograd_19(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const 
   for (int r = 0; r < 9; ++r) out.pair(static_cast<int>(power_mod(10, r, 19)), Pair{P[r], Om[r]});
 }
 
+std::vector<TableEntry> eleven_point_magnitudes() {
+  const char* const cos11[5] = {"0.8412535328311812", "0.41541501300188644", "0.14231483827328514",
+                                "0.6548607339452851", "0.9594929736144974"};
+  const char* const sin11[5] = {"0.5406408174555976", "0.9096319953545183", "0.9898214418809327",
+                                "0.7557495743542583", "0.28173255684142967"};
+  std::vector<TableEntry> t;
+  for (int m : {2, 1, 5, 3, 4})
+    t.push_back(module_magnitude(Prec::F64, "cos" + std::to_string(m), false, m, 11, cos11[m - 1]));
+  for (int m : {5, 2, 1, 3, 4})
+    t.push_back(module_magnitude(Prec::F64, "sin" + std::to_string(m), true, m, 11, sin11[m - 1]));
+  return t;
+}
+
+Winograd23Consts winograd23_names() {
+  Winograd23Consts c;
+  c.eleven = SymmetricConsts{{"cos1", "cos2", "cos3", "cos4", "cos5"}, {"sin1", "sin2", "sin3", "sin4", "sin5"}, {}};
+  c.inv22 = "1/22";
+  c.c1 = "c1";
+  c.c2 = "c2";
+  c.s1 = "s1";
+  c.s2 = "s2";
+  c.inv10 = "1/10";
+  c.sqrt11 = {"sqrt(11)/10", +1};
+  c.kappa1 = {"kappa1", +1};
+  c.lambda1 = {"lambda1", +1};
+  c.kappa2 = {"kappa2", +1};
+  c.lambda2 = {"lambda2", +1};
+  c.mu1 = {"mu1", +1};
+  c.nu1 = {"nu1", +1};
+  c.mu2 = {"mu2", +1};
+  c.nu2 = {"nu2", +1};
+  return c;
+}
+
+void set_spectrum23(Winograd23Consts& c, int r, const std::array<std::string, 11>& re,
+                    const std::array<std::string, 11>& im, const std::string& sqrt23) {
+  auto sign = [r](int k, bool imag) { return rader_spectrum_root_f64(23, r, k, imag, 1, 1) < 0 ? -1 : +1; };
+  for (int k = 1; k <= 5; ++k) {
+    const int ks = 2 * k, kd = (11 + 2 * k) % 22, ms = ks <= 10 ? ks : 22 - ks, md = kd <= 10 ? kd : 22 - kd;
+    c.alpha[k - 1] = {re[ms], sign(ks, false)};
+    c.beta[k - 1] = {im[ms], sign(ks, true)};
+    c.gamma[k - 1] = {re[md], sign(kd, false)};
+    c.delta[k - 1] = {im[md], sign(kd, true)};
+  }
+  c.b11 = {sqrt23, sign(11, true)};
+}
+
+std::vector<Spectrum11Value> spectrum11_values(int r, const std::string& suffix) {
+  struct Row {
+    const char* name;
+    int k;
+    bool imag;
+    int factor;
+  };
+  const Row rows[9] = {{"nu2", 1, false, +1},  {"mu2", 1, true, -1},   {"kappa1", 2, false, +1},
+                       {"lambda1", 2, true, +1}, {"mu1", 3, false, +1}, {"nu1", 3, true, +1},
+                       {"kappa2", 4, false, +1}, {"lambda2", 4, true, +1}, {"sqrt(11)/10", 5, true, -1}};
+  std::vector<Spectrum11Value> out;
+  for (const Row& w : rows) {
+    // The double spectrum value times 2 (once for bin 5) times the double 1/10.
+    const double v = w.factor * (w.k == 5 ? 1 : 2) * rader_spectrum_root_f64(11, r, w.k, w.imag, 1, 1) * recip_f64(10);
+    out.push_back({w.name + suffix, std::fabs(v), v < 0 ? -1 : +1});
+  }
+  return out;
+}
+
+void set_spectrum11(Winograd23Consts& c, int r, const std::string& suffix) {
+  const std::vector<Spectrum11Value> v = spectrum11_values(r, suffix);
+  Multiplier* const roles[9] = {&c.nu2, &c.mu2, &c.kappa1, &c.lambda1, &c.mu1, &c.nu1, &c.kappa2, &c.lambda2, &c.sqrt11};
+  for (int i = 0; i < 9; ++i) *roles[i] = Multiplier{v[i].name, v[i].sign};
+  c.rotation11 = r;
+}
+
 namespace {
 
 // DirectSymmetric_5 on five values: Z0 + (s1 + s2), (Z0 + c1*s1) - c2*s2,
@@ -330,15 +428,15 @@ std::array<SV, 11> eleven_point_h(Rcf& R, SV d, const std::array<SV, 6>& ck, con
   out[0] = R.add(d, Ch.z0);
   // The products with the spectrum of the cyclic and the negacyclic
   // convolution of length 5.
-  const SV e0 = R.sub(d, R.mul(Ch.z0, c.inv10)), g0 = R.mul(Sh.z0, c.sqrt11);
-  const SV rho1 = R.add(R.mul(Ch.c1, c.kappa1), R.mul(Ch.s1, c.lambda1));
-  const SV tau1 = R.sub(R.mul(Ch.s1, c.kappa1), R.mul(Ch.c1, c.lambda1));
-  const SV rho2 = R.add(R.mul(Ch.c2, c.kappa2), R.mul(Ch.s2, c.lambda2));
-  const SV tau2 = R.sub(R.mul(Ch.s2, c.kappa2), R.mul(Ch.c2, c.lambda2));
-  const SV rho1p = R.sub(R.neg(R.mul(Sh.s1, c.mu1)), R.mul(Sh.c1, c.nu1));
-  const SV tau1p = R.sub(R.mul(Sh.c1, c.mu1), R.mul(Sh.s1, c.nu1));
-  const SV rho2p = R.sub(R.mul(Sh.c2, c.mu2), R.mul(Sh.s2, c.nu2));
-  const SV tau2p = R.add(R.mul(Sh.s2, c.mu2), R.mul(Sh.c2, c.nu2));
+  const SV e0 = R.sub(d, R.mul(Ch.z0, c.inv10)), g0 = times(R, Sh.z0, c.sqrt11);
+  const SV rho1 = R.add(times(R, Ch.c1, c.kappa1), times(R, Ch.s1, c.lambda1));
+  const SV tau1 = R.sub(times(R, Ch.s1, c.kappa1), times(R, Ch.c1, c.lambda1));
+  const SV rho2 = R.add(times(R, Ch.c2, c.kappa2), times(R, Ch.s2, c.lambda2));
+  const SV tau2 = R.sub(times(R, Ch.s2, c.kappa2), times(R, Ch.c2, c.lambda2));
+  const SV rho1p = R.sub(R.neg(times(R, Sh.s1, c.mu1)), times(R, Sh.c1, c.nu1));
+  const SV tau1p = R.sub(times(R, Sh.c1, c.mu1), times(R, Sh.s1, c.nu1));
+  const SV rho2p = R.sub(times(R, Sh.c2, c.mu2), times(R, Sh.s2, c.nu2));
+  const SV tau2p = R.add(times(R, Sh.s2, c.mu2), times(R, Sh.c2, c.nu2));
   // Sum and difference of the two convolution spectra, then the two
   // real-output 5-point transforms: even and odd powers 2^b, b = l mod 5.
   const std::array<SV, 5> op = five_point_h(R, R.add(e0, g0), R.add(rho1, rho1p), R.add(rho2, rho2p),
@@ -353,14 +451,21 @@ std::array<SV, 11> eleven_point_h(Rcf& R, SV d, const std::array<SV, 6>& ck, con
 
 Winograd23Parts rader_winograd_23_parts(Rcf& R, const std::vector<SV>& x, const Winograd23Consts& c) {
   if (x.size() != 23) throw std::runtime_error("RaderWinograd_23 needs 23 inputs");
-  Winograd23Parts res;
   std::vector<SV> u(11), v(11);
-  std::array<int, 11> n;
   for (int j = 0; j < 11; ++j) {
-    n[j] = static_cast<int>(power_mod(2, j, 23));
-    u[j] = R.add(x[n[j]], x[23 - n[j]]);
-    v[j] = R.sub(x[n[j]], x[23 - n[j]]);
+    const int n = static_cast<int>(power_mod(2, j, 23));
+    u[j] = R.add(x[n], x[23 - n]);
+    v[j] = R.sub(x[n], x[23 - n]);
   }
+  return rader_winograd_23_folded(R, x[0], u, v, c);
+}
+
+Winograd23Parts rader_winograd_23_folded(Rcf& R, SV x0, const std::vector<SV>& u, const std::vector<SV>& v,
+                                         const Winograd23Consts& c) {
+  if (u.size() != 11 || v.size() != 11) throw std::runtime_error("RaderWinograd_23 needs 11 pair values");
+  Winograd23Parts res;
+  std::array<int, 11> n;
+  for (int j = 0; j < 11; ++j) n[j] = static_cast<int>(power_mod(2, j, 23));
   // DirectSymmetric_11 with the root w11^2 on each channel: output k is
   // cos + sign*i*sin = R_k - i*I_k.
   const SymmetricForm form = direct_form_11_index_pairs();
@@ -377,7 +482,7 @@ Winograd23Parts rader_winograd_23_parts(Rcf& R, const std::vector<SV>& x, const 
   std::array<SV, 6> Ru, Iu, Rv, Iv;
   eleven(u, U0, Ru, Iu);
   eleven(v, V0, Rv, Iv);
-  res.y0 = R.add(x[0], U0);
+  res.y0 = R.add(x0, U0);
   // Products with the spectrum, the factor 2 of each bin pair inside the
   // multipliers.
   std::array<SV, 6> P, Q, Pd, Qd;
@@ -387,14 +492,17 @@ Winograd23Parts rader_winograd_23_parts(Rcf& R, const std::vector<SV>& x, const 
     Pd[k] = R.add(times(R, Rv[k], c.gamma[k - 1]), times(R, Iv[k], c.delta[k - 1]));
     Qd[k] = R.sub(times(R, Rv[k], c.delta[k - 1]), times(R, Iv[k], c.gamma[k - 1]));
   }
-  const SV du = R.sub(x[0], R.mul(U0, c.inv22));
+  const SV du = R.sub(x0, R.mul(U0, c.inv22));
   const SV dv = times(R, V0, c.b11);
   std::array<SV, 6> nPd;
   for (int k = 1; k <= 5; ++k) nPd[k] = R.neg(Pd[k]);
   const std::array<SV, 11> zu = eleven_point_h(R, du, P, Q, c), zv = eleven_point_h(R, dv, Qd, nPd, c);
+  // The inner modules deliver the result for 2m at their output 2m/rotation11.
+  const long inv_rot = power_mod(c.rotation11, 9, 11);
   for (int m = 0; m < 11; ++m) {
+    const long at = (2 * m * inv_rot) % 11;
     res.k[m] = n[m];
-    res.pairs[m] = Pair{zu[(2 * m) % 11], zv[(2 * m) % 11]};
+    res.pairs[m] = Pair{zu[at], zv[at]};
   }
   return res;
 }

@@ -42,6 +42,25 @@ using Multiplier = TrigRef;
 // inverse (-1)^k times the forward), +1 for a part that vanishes.
 int rader_spectrum_sign(int p, int k, bool imag, Direction dir);
 
+// The stored multiplier 2|Re B_r[k]|/(p - 1) or 2|Im B_r[k]|/(p - 1) of the
+// nested double-precision Rader kernels: the double part of B_r[k], doubled,
+// times the double 1/(p - 1) (some lie one unit from the double nearest to
+// the exact value).
+double rader_multiplier_f64(int p, long r, int k, bool imag);
+
+// A double-precision table that ends with its scale values in the order of
+// the flags 4, 1, 2 and stores 1 twice: 1/sqrt(N) and 1/N (checked against
+// the printed values) after d's constants, the second 1 between or after
+// them (inverse: 1/sqrt(N), 1, 1/N); the kernel's flag 8 takes the table's
+// first 1, its other flag of scale 1 (forward 2, inverse 1) the second.
+KernelSpec complex_kernel_second_one(ComplexKernelDecl d, const std::string& recipe_file,
+                                     const std::string& printed_rsqrt, const std::string& printed_recip);
+
+// The product of a bin A = C - i*S of a Rader transform with the doubled
+// spectrum value re + i*im (stored magnitudes with their signs): the parts
+// U = re*C + im*S and V = re*S - im*C, four products and two sums.
+Pair rader_bin_product(Rcf& R, SV C, SV S, const Multiplier& re, const Multiplier& im);
+
 // ------------------------------------------------------------ RaderWinograd_17
 
 // Fold chain 2, 4, 8 (the radix-2 chain of length 16), each bin pair
@@ -110,9 +129,46 @@ struct Winograd23Consts {
   Multiplier b11;                                    // Im C[11] = -+sqrt(23)/22
   std::array<Multiplier, 5> alpha, beta, gamma, delta;
   std::string c1, c2, s1, s2;                        // cos(2pi/5), -cos(4pi/5), sin(2pi/5), sin(4pi/5)
-  std::string inv10, sqrt11;                         // 1/10, sqrt(11)/10
-  std::string kappa1, lambda1, kappa2, lambda2, mu1, nu1, mu2, nu2;
+  std::string inv10;                                 // 1/10
+  // sqrt(11)/10 and the 11-point multipliers with the signs of the spectrum E
+  // of the 11-point root: kappa1 + i*lambda1 = 2E[2]/10, kappa2 + i*lambda2 =
+  // 2E[4]/10, mu1 + i*nu1 = 2E[3]/10, nu2 - i*mu2 = 2E[1]/10, sqrt11 =
+  // -Im E[5]/10 (all positive for the plain root w11).
+  Multiplier sqrt11;
+  Multiplier kappa1, lambda1, kappa2, lambda2, mu1, nu1, mu2, nu2;
+  // The 11-point root is w11^rotation11: output n of the module with the plain
+  // root is its output n/rotation11 mod 11.
+  int rotation11 = 1;
 };
+// The DirectSymmetric_11 magnitudes as the tables print them: |cos(2pi*m/11)|
+// for m = 2, 1, 5, 3, 4, then sin(2pi*m/11) for m = 5, 2, 1, 3, 4, named
+// "cos<m>" and "sin<m>".
+std::vector<TableEntry> eleven_point_magnitudes();
+// The constant names every module shares: the entries of
+// eleven_point_magnitudes(), "1/22", the 5-point "c1", "c2", "s1", "s2",
+// "1/10", and the 11-point multipliers of the plain root "kappa1" .. "nu2",
+// "sqrt(11)/10" (all of sign +1).
+Winograd23Consts winograd23_names();
+// The 23-point multipliers of the root w23^r in c: alpha, beta of the sum bin
+// 2k and gamma, delta of the difference bin (11 + 2k) mod 22 (k = 1..5) from
+// the stored magnitudes re[j], im[j] of the bins j = 1..10 (2|Re B_r[j]|/22,
+// 2|Im B_r[j]|/22), with the signs of the bins themselves; b11 the entry
+// `sqrt23` with the sign of Im B_r[11].
+void set_spectrum23(Winograd23Consts& c, int r, const std::array<std::string, 11>& re,
+                    const std::array<std::string, 11>& im, const std::string& sqrt23);
+// The 11-point multipliers of the root w11^r, in the order nu2, mu2 (bin 1),
+// kappa1, lambda1 (bin 2), mu1, nu1 (bin 3), kappa2, lambda2 (bin 4),
+// sqrt(11)/10: each entry named by its role and `suffix`, its magnitude
+// 2*|E[k]| (|Im E[5]| for sqrt(11)/10) of the double spectrum value times the
+// double 1/10, and its sign.
+struct Spectrum11Value {
+  std::string name;
+  double magnitude;
+  int sign;
+};
+std::vector<Spectrum11Value> spectrum11_values(int r, const std::string& suffix);
+// The 11-point multipliers of c and its rotation11 for the root w11^r.
+void set_spectrum11(Winograd23Consts& c, int r, const std::string& suffix);
 void rader_winograd_23(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const Winograd23Consts& c);
 // The same module handing on its outputs as parts, for a kernel that joins
 // them later: Y[0] whole and, for the output pairs k[m], 23 - k[m], the
@@ -123,6 +179,12 @@ struct Winograd23Parts {
   std::array<Pair, 11> pairs;
 };
 Winograd23Parts rader_winograd_23_parts(Rcf& R, const std::vector<SV>& x, const Winograd23Consts& c);
+// The module entered after its fold: x0 and the pair values u[j], v[j] of the
+// pairs 2^j, 23 - 2^j (j = 0..10) as the fold would form them. A v that
+// carries a factor i (i times the difference) gives Y[k] = P + Q,
+// Y[23 - k] = P - Q with no product by i.
+Winograd23Parts rader_winograd_23_folded(Rcf& R, SV x0, const std::vector<SV>& u, const std::vector<SV>& v,
+                                         const Winograd23Consts& c);
 
 }  // namespace qfxgen
 

@@ -1,8 +1,10 @@
-// Double-precision complex DFT kernels of the Rader primes 41, 43 and 61
+// Double-precision complex DFT kernels of the Rader primes 41, 43, 47, 59 and 61
 // (RealCoefficientForm): the exact values and zero signs they give, their
 // accuracy against the exact transform, the round trips, the inverse
-// against the forward with the index negated, and for 43 the bin 0 of the
-// forward stage, which is the forward kernel of length 42.
+// against the forward with the index negated, for 43 the bin 0 of the
+// forward stage, which is the forward kernel of length 42, and for 47 and
+// 59 the odd bins of their convolution, which cancel exactly when the rows
+// of the squares and of the non-squares are equal.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -45,6 +47,8 @@ struct Kernel {
 
 const Kernel kKernels[] = {{41, 1.5e-15, false, false, {}},
                            {43, 1.5e-15, false, false, {}},
+                           {47, 2e-15, false, true, {}},
+                           {59, 2e-15, false, true, {}},
                            {61, 2e-15, true, true, {10, 14, 28, 30}}};
 
 std::string kernel_label(const ::testing::TestParamInfo<Kernel>& info) { return std::to_string(info.param.p); }
@@ -232,6 +236,55 @@ TEST(RaderWinograd43, BinZeroIsTheKernelOfFortyTwoPlusX0) {
       const std::vector<double> y = run_complex<double>(inverse, 43, x, 8);
       EXPECT_TRUE(same_bits(y[0], x[0] + A[0])) << name(inverse, 43) << " seed " << seed;
       EXPECT_TRUE(same_bits(y[1], x[1] + A[1])) << name(inverse, 43) << " seed " << seed;
+    }
+  }
+}
+
+// ------------------------------------------------------------ lengths 47, 59
+
+// A real constant input puts equal values into the row of the squares and
+// into the row of the non-squares: their transforms are the same nodes, so
+// the odd bins of the convolution (the differences of the two rows) and with
+// them every sine part are exactly zero. Every imaginary output part is
+// +0.0, at every flag and in both directions.
+TEST(RaderWinogradSquareRows, EqualRowsCancelTheSineParts) {
+  for (int p : {47, 59})
+    for (double v : {1.0, -0.375}) {
+      std::vector<double> x(2 * p, 0.0);
+      for (int j = 0; j < p; ++j) x[2 * j] = v;
+      for (bool inverse : {false, true})
+        for (int32_t flag : qfxtest::kFlags) {
+          const std::vector<double> y = run_complex<double>(inverse, p, x, flag);
+          const double s = qfxtest::stored_scale<double>(scale_family(inverse), flag, p);
+          EXPECT_TRUE(same_bits(y[0], p * v * s)) << name(inverse, p) << " flag " << flag << " Re X[0]";
+          for (int k = 0; k < p; ++k)
+            EXPECT_TRUE(same_bits(y[2 * k + 1], +0.0)) << name(inverse, p) << " flag " << flag << " Im X[" << k << "]";
+        }
+    }
+}
+
+// x[n] = 1 on the squares modulo p, 0 elsewhere: X[0] = (p - 1)/2 exactly
+// and X[k] = (-1 -+ chi(k)*i*sqrt(p))/2 (chi(k) = 1 for a square k, -1
+// otherwise; -+ forward, inverse), the Gauss sums of p = 3 mod 4. Only the
+// bin (p - 1)/2 of the convolution and its multiplier sqrt(p)/(p - 1) carry
+// the sign of chi.
+TEST(RaderWinogradSquareRows, SquaresGiveTheGaussSums) {
+  for (int p : {47, 59}) {
+    std::vector<double> x(2 * p, 0.0);
+    std::vector<int> chi(p, -1);
+    for (long n = 1; n < p; ++n) chi[n * n % p] = 1;
+    for (int n = 1; n < p; ++n)
+      if (chi[n] > 0) x[2 * n] = 1.0;
+    for (bool inverse : {false, true}) {
+      const std::vector<double> y = run_complex<double>(inverse, p, x, 8);
+      EXPECT_TRUE(same_bits(y[0], (p - 1) / 2.0)) << name(inverse, p);
+      EXPECT_TRUE(same_bits(y[1], +0.0)) << name(inverse, p);
+      const long double root = std::sqrt(static_cast<long double>(p));
+      for (int k = 1; k < p; ++k) {
+        const long double im = (inverse ? 1 : -1) * chi[k] * root / 2;
+        EXPECT_LE(std::fabs(y[2 * k] + 0.5L), 4e-15L) << name(inverse, p) << " Re X[" << k << "]";
+        EXPECT_LE(std::fabs(y[2 * k + 1] - im), 4e-15L) << name(inverse, p) << " Im X[" << k << "]";
+      }
     }
   }
 }
