@@ -17,57 +17,38 @@
 // Table: 12 chirp pairs, 1/2, sqrt(3)/2, the 41 twiddle rows and splats of
 // the first transform, the 24 filter pairs, the 17 sines of the second
 // transform; 1/sqrt(47), 1/47, 1.
-#include "gen/constants.h"
 #include "schemes/bluestein.h"
 #include "schemes/bluestein_96.h"
-#include "schemes/complex_kernel.h"
 
 namespace qfxgen {
 namespace {
 
 const char* kFile = "dft_complex/length_47.cpp";
 
-// The printed chirp and filter values, checked against the computed ones.
-void check_printed(const BluesteinForm& f, const std::vector<std::pair<int, std::array<const char*, 2>>>& chirp,
-                   const std::vector<std::pair<int, std::array<const char*, 2>>>& filter) {
-  for (const auto& c : chirp) {
-    const auto v = bluestein_chirp(f, c.first);
-    printed_f32("c[" + std::to_string(c.first) + "]", v[0], c.second[0]);
-    printed_f32("c[" + std::to_string(c.first) + "]", v[1], c.second[1]);
-  }
-  for (const auto& h : filter) {
-    const auto v = bluestein_filter(f, h.first);
-    printed_f32("H[" + std::to_string(h.first) + "]", v[0], h.second[0]);
-    printed_f32("H[" + std::to_string(h.first) + "]", v[1], h.second[1]);
-  }
-}
-
 KernelSpec length47_32(Direction dir) {
-  const BluesteinForm f{47, 96, dir};
   const bool fwd = dir == Direction::Forward;
-  const BluesteinTransforms T = fwd ? cooley_tukey_3x4x4x2_bluestein() : cooley_tukey_12x8_bluestein();
-  if (fwd) {
-    check_printed(f, {{0, {{"1", "0"}}}}, {{0, {{"-0.010416667", "0.14282614"}}}, {48, {{"0.010416667", "0"}}}});
-  } else {
-    check_printed(f, {{0, {{"1", "0"}}}, {1, {{"0.99776685", "0.066792637"}}}},
-                  {{0, {{"0.010416667", "0"}}}, {1, {{"0.092094481", "-0.098588899"}}}, {48, {{"-0.010416667", "-0.14282614"}}}});
-    printed_lanes(T.pool.entries().at(2), {"1", "0.965925813", "0.866025388", "0.707106769"});
-    printed_lanes(T.pool.entries().at(3), {"0", "0.258819044", "0.5", "0.707106769"});
-  }
-  ComplexKernelDecl d;
-  d.length = 47;
-  d.dir = dir;
-  d.prec = Prec::F32;
+  BluesteinDecl d;
+  d.form = {47, 96, dir};
+  d.transforms = fwd ? cooley_tukey_3x4x4x2_bluestein() : cooley_tukey_12x8_bluestein();
   d.scheme = fwd ? "Bluestein_47 (CooleyTukey_3x4x4x2)" : "Bluestein_47 (CooleyTukey_12x8)";
   d.paths = Paths::UnalignedTwin;
-  d.constants = bluestein_table(f, T);
-  d.printed_rsqrt = fwd ? "0.145864993" : "0.14586499";
-  d.printed_recip = fwd ? "0.0212765951" : "0.021276595";
-  d.four_lane = [f, T](FourLane& F) { return bluestein(F, f, T); };
+  if (fwd) {
+    d.printed_chirp = {{0, {{"1", "0"}}}};
+    d.printed_filter = {{0, {{"-0.010416667", "0.14282614"}}}, {48, {{"0.010416667", "0"}}}};
+    d.printed_rsqrt = "0.145864993";
+    d.printed_recip = "0.0212765951";
+  } else {
+    d.printed_chirp = {{0, {{"1", "0"}}}, {1, {{"0.99776685", "0.066792637"}}}};
+    d.printed_filter = {{0, {{"0.010416667", "0"}}}, {1, {{"0.092094481", "-0.098588899"}}}, {48, {{"-0.010416667", "-0.14282614"}}}};
+    printed_lanes(d.transforms.pool.entries().at(2), {"1", "0.965925813", "0.866025388", "0.707106769"});
+    printed_lanes(d.transforms.pool.entries().at(3), {"0", "0.258819044", "0.5", "0.707106769"});
+    d.printed_rsqrt = "0.14586499";
+    d.printed_recip = "0.021276595";
+  }
   // The forward kernel carries the sign changes of its first stage (-i*x0,
   // -x0 and -(1/2)*x0 on the columns 16..31) into the additions of the
   // second stage instead of forming twelve negations.
-  return expect_counts(complex_kernel(d, kFile), 4 * (fwd ? 808 - 12 : 808), 4 * 464);
+  return expect_counts(bluestein_kernel(d, kFile), 4 * (fwd ? 808 - 12 : 808), 4 * 464);
 }
 
 const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_47_32fc", kFile, [] { return length47_32(Direction::Forward); });

@@ -15,28 +15,15 @@
 // 9, 5, 13, 2, 10, 6, 14, 3, 11, 7, 15 with the splats +-cos(pi/8),
 // +-sin(pi/8); inverse: +-sqrt(1/2), the rows of c = 1..15, the splats), the
 // 32 filter pairs, the second transform's sine rows; 1/sqrt(59), 1/59, 1.
-#include "gen/constants.h"
+#include <stdexcept>
+
 #include "schemes/bluestein.h"
 #include "schemes/bluestein_128.h"
-#include "schemes/complex_kernel.h"
 
 namespace qfxgen {
 namespace {
 
 const char* kFile = "dft_complex/length_59.cpp";
-
-using Printed = std::vector<std::pair<int, std::array<const char*, 2>>>;
-
-void check_printed(const BluesteinForm& f, const Printed& chirp, const Printed& filter) {
-  for (const auto& c : chirp) {
-    const auto v = bluestein_chirp(f, c.first);
-    for (int i = 0; i < 2; ++i) printed_f32("c[" + std::to_string(c.first) + "]", v[i], c.second[i]);
-  }
-  for (const auto& h : filter) {
-    const auto v = bluestein_filter(f, h.first);
-    for (int i = 0; i < 2; ++i) printed_f32("F[" + std::to_string(h.first) + "]", v[i], h.second[i]);
-  }
-}
 
 const TableEntry& pool_entry(const BluesteinTransforms& T, const std::string& name) {
   for (const TableEntry& e : T.pool.entries())
@@ -45,41 +32,36 @@ const TableEntry& pool_entry(const BluesteinTransforms& T, const std::string& na
 }
 
 KernelSpec length59_32(Direction dir) {
-  const BluesteinForm f{59, 128, dir};
   const bool fwd = dir == Direction::Forward;
-  const BluesteinTransforms T = fwd ? cooley_tukey_4x2x4x4_bluestein() : padded_truncated_128_bluestein();
+  BluesteinDecl d;
+  d.form = {59, 128, dir};
+  d.transforms = fwd ? cooley_tukey_4x2x4x4_bluestein() : padded_truncated_128_bluestein();
+  d.scheme = fwd ? "Bluestein_59 (CooleyTukey_4x2x4x4)" : "Bluestein_59 (PaddedTransform_128, TruncatedTransform_128)";
+  d.paths = Paths::InlineTwo;
+  const BluesteinTransforms& T = d.transforms;
   if (fwd) {
-    check_printed(f, {{0, {{"1", "0"}}}, {1, {{"-0.99858272", "0.053222176"}}}, {2, {{"0.9774034", "-0.21138263"}}}},
-                  {{0, {{"-0.0078125", "-0.1200179"}}}, {64, {{"0.0078125", "0"}}},
-                   {1, {{"0.0073656319", "-0.014689296"}}}, {32, {{"-0.062802821", "0.046743587"}}}});
+    d.printed_chirp = {{0, {{"1", "0"}}}, {1, {{"-0.99858272", "0.053222176"}}}, {2, {{"0.9774034", "-0.21138263"}}}};
+    d.printed_filter = {{0, {{"-0.0078125", "-0.1200179"}}}, {64, {{"0.0078125", "0"}}},
+                        {1, {{"0.0073656319", "-0.014689296"}}}, {32, {{"-0.062802821", "0.046743587"}}}};
     printed_lanes(pool_entry(T, "C1_0"), {"1", "0.99879545", "0.99518472", "0.989176512"});
     printed_lanes(pool_entry(T, "Sp1_0"), {"0", "0.0490676761", "0.0980171412", "0.146730468"});
     printed_lanes(pool_entry(T, "C8_1"), {"0", "-0.382683426", "-0.707106769", "-0.923879504"});
     printed_lanes(pool_entry(T, "Sm8_1"), {"-1", "-0.923879504", "-0.707106769", "-0.382683426"});
   } else {
-    check_printed(f,
-                  {{0, {{"1", "0"}}}, {1, {{"0.99858272", "0.053222176"}}}, {2, {{"0.97740340", "0.21138263"}}},
-                   {3, {{"0.88735205", "0.46109250"}}}},
-                  {{0, {{"0.0078125", "0"}}}, {1, {{"0.076958112", "-0.080892779"}}},
-                   {2, {{"0.012266474", "-0.011565371"}}}, {3, {{"0.074355751", "-0.051511489"}}},
-                   {16, {{"-0.10714191", "0.064145602"}}}, {32, {{"-0.062802821", "-0.046743587"}}},
-                   {64, {{"-0.0078125", "0.12001790"}}}});
+    d.printed_chirp = {{0, {{"1", "0"}}}, {1, {{"0.99858272", "0.053222176"}}}, {2, {{"0.97740340", "0.21138263"}}},
+                       {3, {{"0.88735205", "0.46109250"}}}};
+    d.printed_filter = {{0, {{"0.0078125", "0"}}}, {1, {{"0.076958112", "-0.080892779"}}},
+                        {2, {{"0.012266474", "-0.011565371"}}}, {3, {{"0.074355751", "-0.051511489"}}},
+                        {16, {{"-0.10714191", "0.064145602"}}}, {32, {{"-0.062802821", "-0.046743587"}}},
+                        {64, {{"-0.0078125", "0.12001790"}}}};
     printed_lanes(pool_entry(T, "C1_0"), {"1.0", "0.99879545", "0.99518472", "0.98917651"});
     printed_lanes(pool_entry(T, "Sp1_0"), {"0", "0.049067676", "0.098017141", "0.14673047"});
     printed_lanes(pool_entry(T, "C15_1"), {"-0.98078525", "-0.85772860", "-0.29028466", "0.42755508"});
     printed_lanes(pool_entry(T, "Sm15_1"), {"-0.19509032", "0.51410276", "0.95694035", "0.90398932"});
   }
-  ComplexKernelDecl d;
-  d.length = 59;
-  d.dir = dir;
-  d.prec = Prec::F32;
-  d.scheme = fwd ? "Bluestein_59 (CooleyTukey_4x2x4x4)" : "Bluestein_59 (PaddedTransform_128, TruncatedTransform_128)";
-  d.paths = Paths::InlineTwo;
-  d.constants = bluestein_table(f, T);
   d.printed_rsqrt = "0.13018891";
   d.printed_recip = "0.016949153";
-  d.four_lane = [f, T](FourLane& F) { return bluestein(F, f, T); };
-  return expect_counts(complex_kernel(d, kFile), 4 * 1126, 4 * 645);
+  return expect_counts(bluestein_kernel(d, kFile), 4 * 1126, 4 * 645);
 }
 
 const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_59_32fc", kFile, [] { return length59_32(Direction::Forward); });

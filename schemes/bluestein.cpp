@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "gen/constants.h"
+#include "schemes/complex_kernel.h"
 
 namespace qfxgen {
 
@@ -66,6 +67,15 @@ std::vector<TableEntry> LanePool::block(size_t i) const {
 
 float cos_f32(long r, long q) { return cos2pi_f32(r, q) + 0.0f; }
 float sin_f32(long r, long q) { return sin2pi_f32(r, q) + 0.0f; }
+
+std::array<float, 4> twiddle_row(int m, int c, int block, bool sine, int sign) {
+  std::array<float, 4> v;
+  for (int l = 0; l < 4; ++l) {
+    const long r = static_cast<long>(c) * (4 * block + l);
+    v[l] = sine ? sign * sin_f32(r, m) + 0.0f : cos_f32(r, m);
+  }
+  return v;
+}
 
 // ------------------------------------------------------------ chirp and filter
 
@@ -201,6 +211,30 @@ LaneBins bluestein(FourLane& F, const BluesteinForm& f, const BluesteinTransform
     out.bin.push_back(b);
   }
   return out;
+}
+
+KernelSpec bluestein_kernel(const BluesteinDecl& d, const std::string& recipe_file) {
+  const BluesteinForm& f = d.form;
+  for (const auto& c : d.printed_chirp) {
+    const auto v = bluestein_chirp(f, c.first);
+    for (int i = 0; i < 2; ++i) printed_f32("c[" + std::to_string(c.first) + "]", v[i], c.second[i]);
+  }
+  for (const auto& h : d.printed_filter) {
+    const auto v = bluestein_filter(f, h.first);
+    for (int i = 0; i < 2; ++i) printed_f32("H[" + std::to_string(h.first) + "]", v[i], h.second[i]);
+  }
+  ComplexKernelDecl k;
+  k.length = f.n;
+  k.dir = f.dir;
+  k.prec = Prec::F32;
+  k.scheme = d.scheme;
+  k.paths = d.paths;
+  k.constants = bluestein_table(f, d.transforms);
+  k.printed_rsqrt = d.printed_rsqrt;
+  k.printed_recip = d.printed_recip;
+  const BluesteinTransforms T = d.transforms;
+  k.four_lane = [f, T](FourLane& F) { return bluestein(F, f, T); };
+  return complex_kernel(k, recipe_file);
 }
 
 }  // namespace qfxgen

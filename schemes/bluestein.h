@@ -27,6 +27,7 @@
 
 #include "gen/frame.h"
 #include "gen/ir.h"
+#include "gen/kernel.h"
 #include "schemes/four_lane.h"
 
 namespace qfxgen {
@@ -96,6 +97,9 @@ class LanePool {
 // cos(2*pi*r/q) + 0.0, the float nearest to the exact value (+0.0 for zero).
 float cos_f32(long r, long q);
 float sin_f32(long r, long q);
+// A twiddle row of an M-point transform: lane l holds cos or sign*sin of
+// 2*pi*c*(4*block + l)/M.
+std::array<float, 4> twiddle_row(int m, int c, int block, bool sine, int sign);
 
 // ------------------------------------------------------------ the scheme
 
@@ -130,6 +134,22 @@ std::vector<TableEntry> bluestein_table(const BluesteinForm& f, const BluesteinT
 // The computation from the loads to the post-chirp; the kernel frame scales
 // and stores the returned pairs (lane N is not stored).
 LaneBins bluestein(FourLane& F, const BluesteinForm& f, const BluesteinTransforms& T);
+
+// Values a kernel's documentation prints: (index, {real part, imaginary part}).
+using PrintedComplex = std::vector<std::pair<int, std::array<const char*, 2>>>;
+
+// The single-precision kernel of the form: its table, the printed chirp and
+// filter values checked against the computed ones, the scale values after
+// the table.
+struct BluesteinDecl {
+  BluesteinForm form;
+  BluesteinTransforms transforms;
+  std::string scheme;
+  Paths paths = Paths::UnalignedTwin;
+  PrintedComplex printed_chirp, printed_filter;
+  std::string printed_rsqrt, printed_recip;
+};
+KernelSpec bluestein_kernel(const BluesteinDecl& d, const std::string& recipe_file);
 
 }  // namespace qfxgen
 

@@ -14,15 +14,6 @@ std::string nm(const char* kind, int c, int h) { return std::string(kind) + std:
 
 const int kRev3[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
-// Lane l: cos or sign*sin of 2*pi*c*(4*h + l)/128.
-std::array<float, 4> row128(int c, int h, bool sine, int sign) {
-  std::array<float, 4> v;
-  for (int l = 0; l < 4; ++l) {
-    const long r = static_cast<long>(c) * (4 * h + l);
-    v[l] = sine ? sign * sin_f32(r, 128) + 0.0f : cos_f32(r, 128);
-  }
-  return v;
-}
 
 void add_splats8(LanePool& P, int sign) {
   const std::string s = sign > 0 ? "" : "-";
@@ -166,14 +157,14 @@ BluesteinTransforms padded_truncated_128_bluestein() {
   P.splat("-w", -cos_f32(1, 8));
   for (int half = 0; half < 2; ++half)
     for (int c = 1; c < 16; ++c) {
-      P.add(nm("C", c, half), row128(c, half, false, 1));
-      P.add(nm("Sp", c, half), row128(c, half, true, +1));
+      P.add(nm("C", c, half), twiddle_row(128, c, half, false, 1));
+      P.add(nm("Sp", c, half), twiddle_row(128, c, half, true, +1));
     }
   add_splats8(P, +1);
   add_splats8(P, -1);
   P.next_block();
   for (int half = 0; half < 2; ++half)
-    for (int c = 1; c < 16; ++c) P.add(nm("Sm", c, half), row128(c, half, true, -1));
+    for (int c = 1; c < 16; ++c) P.add(nm("Sm", c, half), twiddle_row(128, c, half, true, -1));
   T.spectrum = spectrum128();
 
   // PaddedTransform_128.
@@ -281,13 +272,13 @@ BluesteinTransforms cooley_tukey_4x2x4x4_bluestein() {
   for (int half = 0; half < 2; ++half)
     for (int c : order) {
       if (half == 0 && c == 2) add_splats8(P, +1);
-      P.add(nm("C", c, half), row128(c, half, false, 1));
-      P.add(nm("Sp", c, half), row128(c, half, true, +1));
+      P.add(nm("C", c, half), twiddle_row(128, c, half, false, 1));
+      P.add(nm("Sp", c, half), twiddle_row(128, c, half, true, +1));
       if (half == 0 && c == 15) add_splats8(P, -1);
     }
   P.next_block();
   for (int half = 0; half < 2; ++half)
-    for (int c : order) P.add(nm("Sm", c, half), row128(c, half, true, -1));
+    for (int c : order) P.add(nm("Sm", c, half), twiddle_row(128, c, half, true, -1));
   if (P.block(0).size() != 65 || P.block(1).size() != 29) throw std::runtime_error("CooleyTukey_4x2x4x4: constant count");
   T.spectrum = spectrum128();
 

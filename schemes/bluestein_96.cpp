@@ -15,16 +15,6 @@ V4 zero4(Graph& g) {
   return V4{z, z};
 }
 
-// Twiddle rows of 96: lane l holds cos or sign*sin of 2*pi*c*(4*b + l)/96.
-std::array<float, 4> row96(int c, int b, bool sine, int sign) {
-  std::array<float, 4> v;
-  for (int l = 0; l < 4; ++l) {
-    const long r = static_cast<long>(c) * (4 * b + l);
-    v[l] = sine ? sign * sin_f32(r, 96) + 0.0f : cos_f32(r, 96);
-  }
-  return v;
-}
-
 const int kColumns[7] = {4, 2, 6, 1, 5, 3, 7};
 
 // ============================================================ CooleyTukey_12x8
@@ -117,8 +107,8 @@ BluesteinTransforms cooley_tukey_12x8_bluestein() {
   P.splat("s3", cos_f32(1, 12));
   for (int B = 0; B < 3; ++B) {
     for (int c : kColumns) {
-      P.add(nm("C", c, B), row96(c, B, false, 1));
-      P.add(nm("Sp", c, B), row96(c, B, true, +1));
+      P.add(nm("C", c, B), twiddle_row(96, c, B, false, 1));
+      P.add(nm("Sp", c, B), twiddle_row(96, c, B, true, +1));
     }
     if (B == 0) {
       P.splat("h", cos_f32(1, 8));
@@ -127,7 +117,7 @@ BluesteinTransforms cooley_tukey_12x8_bluestein() {
   }
   P.next_block();
   for (int B = 0; B < 3; ++B)
-    for (int c : kColumns) P.add(nm("Sm", c, B), row96(c, B, true, -1));
+    for (int c : kColumns) P.add(nm("Sm", c, B), twiddle_row(96, c, B, true, -1));
   if (P.block(0).size() != 43 || P.block(1).size() != 17) throw std::runtime_error("CooleyTukey_12x8: constant count");
   for (int b : {0, 24, 48, 72, 4, 28, 52, 76})
     for (int d : {0, 32, 64}) {
@@ -197,8 +187,8 @@ BluesteinTransforms cooley_tukey_3x4x4x2_bluestein() {
   P.splat("s3", cos_f32(1, 12));
   for (int e = 0; e < 3; ++e) {
     for (int j : kColumns) {
-      P.add(nm("C", j, e), row96(j, e, false, 1));
-      P.add(nm("Sp", j, e), row96(j, e, true, +1));
+      P.add(nm("C", j, e), twiddle_row(96, j, e, false, 1));
+      P.add(nm("Sp", j, e), twiddle_row(96, j, e, true, +1));
     }
     if (e == 0) {
       P.splat("h", cos_f32(1, 8));
@@ -208,8 +198,8 @@ BluesteinTransforms cooley_tukey_3x4x4x2_bluestein() {
   P.next_block();
   for (int e = 0; e < 3; ++e)
     for (int j : kColumns) {
-      P.add(nm("C", j, e) + "'", row96(j, e, false, 1));
-      P.add(nm("Sm", j, e), row96(j, e, true, -1));
+      P.add(nm("C", j, e) + "'", twiddle_row(96, j, e, false, 1));
+      P.add(nm("Sm", j, e), twiddle_row(96, j, e, true, -1));
     }
   if (P.block(0).size() != 43 || P.block(1).size() != 17) throw std::runtime_error("CooleyTukey_3x4x4x2: constant count");
   const int top[24] = {0, 64, 32, 72, 40, 8, 48, 16, 80, 24, 88, 56, 92, 60, 28, 68, 36, 4, 44, 12, 76, 20, 84, 52};
