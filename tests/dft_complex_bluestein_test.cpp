@@ -13,6 +13,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "support/bits.h"
@@ -491,19 +492,32 @@ struct Case {
   Kernel k;
   std::function<std::vector<C>(const std::vector<C>&)> first, second;
   std::vector<int> re_negative_zeros, im_negative_zeros;
+  // Chirp and filter values as printed: (index, real part, imaginary part).
+  std::vector<std::tuple<int, float, float>> printed_chirp, printed_filter;
 };
 
 std::vector<Case> cases() {
   return {
       {"qfxsDFTFwd_CToC_47_32fc", {47, 96, false}, first_3x4x4x2, second_3x4x4x2,
-       {1, 3, 8, 12, 16, 17, 30, 31, 35, 39, 44, 46}, {6, 9, 13, 18, 19, 20, 27, 28, 29, 34, 38, 41}},
+       {1, 3, 8, 12, 16, 17, 30, 31, 35, 39, 44, 46}, {6, 9, 13, 18, 19, 20, 27, 28, 29, 34, 38, 41},
+       {{0, 1.0f, 0.0f}},
+       {{0, -0.010416667f, 0.14282614f}, {48, 0.010416667f, 0.0f}}},
       {"qfxsDFTInv_CToC_47_32fc", {47, 96, true}, first_12x8, second_12x8, {5, 6, 11, 15, 18, 20, 28, 34, 38},
-       {7, 8, 12, 16, 21, 23, 25, 30, 33, 37, 43, 44, 45, 46}},
+       {7, 8, 12, 16, 21, 23, 25, 30, 33, 37, 43, 44, 45, 46},
+       {{0, 1.0f, 0.0f}, {1, 0.99776685f, 0.066792637f}},
+       {{0, 0.010416667f, 0.0f}, {1, 0.092094481f, -0.098588899f}, {48, -0.010416667f, -0.14282614f}}},
       {"qfxsDFTFwd_CToC_59_32fc", {59, 128, false}, [](const std::vector<C>& a) { return transform_4x2x4x4(a, true); },
        [](const std::vector<C>& a) { return transform_4x2x4x4(a, false); },
-       {1, 3, 5, 8, 11, 14, 18, 19, 26, 27, 28, 29, 30, 31, 32, 33, 40, 41, 45, 48, 51, 54, 56, 58}, {6, 15, 20, 39, 44, 53}},
+       {1, 3, 5, 8, 11, 14, 18, 19, 26, 27, 28, 29, 30, 31, 32, 33, 40, 41, 45, 48, 51, 54, 56, 58}, {6, 15, 20, 39, 44, 53},
+       {{0, 1.0f, 0.0f}, {1, -0.99858272f, 0.053222176f}, {2, 0.9774034f, -0.21138263f}},
+       {{0, -0.0078125f, -0.1200179f}, {64, 0.0078125f, 0.0f}, {1, 0.0073656319f, -0.014689296f},
+        {32, -0.062802821f, 0.046743587f}}},
       {"qfxsDFTInv_CToC_59_32fc", {59, 128, true}, padded_128, truncated_128, {6, 7, 13, 17, 20, 23, 25, 35, 44, 49},
-       {8, 9, 14, 18, 21, 26, 28, 30, 32, 37, 40, 43, 47, 48, 54, 55, 56, 57, 58}},
+       {8, 9, 14, 18, 21, 26, 28, 30, 32, 37, 40, 43, 47, 48, 54, 55, 56, 57, 58},
+       {{0, 1.0f, 0.0f}, {1, 0.99858272f, 0.053222176f}, {2, 0.97740340f, 0.21138263f}, {3, 0.88735205f, 0.46109250f}},
+       {{0, 0.0078125f, 0.0f}, {1, 0.076958112f, -0.080892779f}, {2, 0.012266474f, -0.011565371f},
+        {3, 0.074355751f, -0.051511489f}, {16, -0.10714191f, 0.064145602f}, {32, -0.062802821f, -0.046743587f},
+        {64, -0.0078125f, 0.12001790f}}},
   };
 }
 
@@ -584,10 +598,20 @@ TEST_P(Bluestein, ZeroInputGivesTheChirpSignsOfZero) {
         }
 }
 
-TEST_P(Bluestein, ChirpAndFilterAreEven) {
-  // The identity behind the scheme and the symmetries the tables rest on.
+TEST_P(Bluestein, ChirpAndFilterOfTheWrittenStepsAreThePrintedOnes) {
+  // The chirp and the filter spectrum the written steps use, from their
+  // definitions, against the values printed for each kernel, and the
+  // symmetries the kernels' tables rest on.
   const Case& c = GetParam();
   const Kernel& K = c.k;
+  for (const auto& [k, re, im] : c.printed_chirp) {
+    EXPECT_TRUE(qfxtest::same_bits(chirp(K, k).re, re)) << "c[" << k << "]";
+    EXPECT_TRUE(qfxtest::same_bits(chirp(K, k).im, im)) << "c[" << k << "]";
+  }
+  for (const auto& [j, re, im] : c.printed_filter) {
+    EXPECT_TRUE(qfxtest::same_bits(filter(K, j).re, re)) << "H[" << j << "]";
+    EXPECT_TRUE(qfxtest::same_bits(filter(K, j).im, im)) << "H[" << j << "]";
+  }
   for (int n = 1; n < K.n; ++n) {
     const C a = chirp(K, n), b = chirp(K, K.n - n);
     if (K.inverse) EXPECT_TRUE(qfxtest::same_bits(a.re, -b.re) && qfxtest::same_bits(a.im, -b.im)) << n;
@@ -598,9 +622,13 @@ TEST_P(Bluestein, ChirpAndFilterAreEven) {
     EXPECT_TRUE(qfxtest::same_bits(a.re, b.re) && qfxtest::same_bits(a.im, b.im)) << j;
     EXPECT_NE(a.re, 0.0f) << j;
   }
-  const C exact_one = filter(K, K.inverse ? 0 : K.m / 2);
-  EXPECT_EQ(exact_one.re, 1.0f / K.m);
-  EXPECT_TRUE(qfxtest::positive_zero(exact_one.im));
+}
+
+TEST_P(Bluestein, ScaleIsTheLastStep) {
+  // Flags 1 and 8 (or 2 and 8) agree, and the other flags' outputs are the
+  // flag-8 output times the stored scale, rounded once, in both directions.
+  if (GetParam().k.inverse) GTEST_SKIP() << "the forward case checks both directions";
+  qfxtest::expect_scale_is_the_last_step<float>(GetParam().k.n, 59 + GetParam().k.n);
 }
 
 TEST_P(Bluestein, ImpulseGivesTheScaleWithinRounding) {
