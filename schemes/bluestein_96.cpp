@@ -17,6 +17,31 @@ V4 zero4(Graph& g) {
 
 const int kColumns[7] = {4, 2, 6, 1, 5, 3, 7};
 
+// The constants of both pairs of 96-point transforms in the order of first
+// use: 1/2 and sqrt(3)/2; for each block b of four consecutive second-stage
+// indices the twiddle rows (cosine, sine) of the columns 4, 2, 6, 1, 5, 3, 7,
+// +-sqrt(1/2) after those of the block 0; after the filter table the negated
+// sines of the second transform (its cosines are those of the first). Rows
+// equal to a stored one are not stored again: 43 and 17 entries remain.
+void pool_96(LanePool& P) {
+  P.splat("half", 0.5f);
+  P.splat("s3", cos_f32(1, 12));
+  for (int b = 0; b < 3; ++b) {
+    for (int c : kColumns) {
+      P.add(nm("C", c, b), twiddle_row(96, c, b, false, 1));
+      P.add(nm("Sp", c, b), twiddle_row(96, c, b, true, +1));
+    }
+    if (b == 0) {
+      P.splat("h", cos_f32(1, 8));
+      P.splat("-h", -cos_f32(1, 8));
+    }
+  }
+  P.next_block();
+  for (int b = 0; b < 3; ++b)
+    for (int c : kColumns) P.add(nm("Sm", c, b), twiddle_row(96, c, b, true, -1));
+  if (P.block(0).size() != 43 || P.block(1).size() != 17) throw std::runtime_error("96-point transforms: constant count");
+}
+
 // ============================================================ CooleyTukey_12x8
 
 // The length-8 form of CooleyTukey_4x2 on Z0..Z7 of one block of r; `first`:
@@ -102,23 +127,7 @@ HC t3(Graph& g, const LanePool& P, const HC& x, int k3) {
 
 BluesteinTransforms cooley_tukey_12x8_bluestein() {
   BluesteinTransforms T;
-  LanePool& P = T.pool;
-  P.splat("half", 0.5f);
-  P.splat("s3", cos_f32(1, 12));
-  for (int B = 0; B < 3; ++B) {
-    for (int c : kColumns) {
-      P.add(nm("C", c, B), twiddle_row(96, c, B, false, 1));
-      P.add(nm("Sp", c, B), twiddle_row(96, c, B, true, +1));
-    }
-    if (B == 0) {
-      P.splat("h", cos_f32(1, 8));
-      P.splat("-h", -cos_f32(1, 8));
-    }
-  }
-  P.next_block();
-  for (int B = 0; B < 3; ++B)
-    for (int c : kColumns) P.add(nm("Sm", c, B), twiddle_row(96, c, B, true, -1));
-  if (P.block(0).size() != 43 || P.block(1).size() != 17) throw std::runtime_error("CooleyTukey_12x8: constant count");
+  pool_96(T.pool);
   for (int b : {0, 24, 48, 72, 4, 28, 52, 76})
     for (int d : {0, 32, 64}) {
       const int k = (b + d) % 96;
@@ -182,26 +191,7 @@ BluesteinTransforms cooley_tukey_12x8_bluestein() {
 
 BluesteinTransforms cooley_tukey_3x4x4x2_bluestein() {
   BluesteinTransforms T;
-  LanePool& P = T.pool;
-  P.splat("half", 0.5f);
-  P.splat("s3", cos_f32(1, 12));
-  for (int e = 0; e < 3; ++e) {
-    for (int j : kColumns) {
-      P.add(nm("C", j, e), twiddle_row(96, j, e, false, 1));
-      P.add(nm("Sp", j, e), twiddle_row(96, j, e, true, +1));
-    }
-    if (e == 0) {
-      P.splat("h", cos_f32(1, 8));
-      P.splat("-h", -cos_f32(1, 8));
-    }
-  }
-  P.next_block();
-  for (int e = 0; e < 3; ++e)
-    for (int j : kColumns) {
-      P.add(nm("C", j, e) + "'", twiddle_row(96, j, e, false, 1));
-      P.add(nm("Sm", j, e), twiddle_row(96, j, e, true, -1));
-    }
-  if (P.block(0).size() != 43 || P.block(1).size() != 17) throw std::runtime_error("CooleyTukey_3x4x4x2: constant count");
+  pool_96(T.pool);
   const int top[24] = {0, 64, 32, 72, 40, 8, 48, 16, 80, 24, 88, 56, 92, 60, 28, 68, 36, 4, 44, 12, 76, 20, 84, 52};
   for (int k0 : top) T.spectrum.push_back({{k0, (k0 + 95) % 96, (k0 + 94) % 96, (k0 + 93) % 96}});
 
@@ -313,7 +303,7 @@ BluesteinTransforms cooley_tukey_3x4x4x2_bluestein() {
         const auto t = F.transpose({z2[G][4 * e], z2[G][4 * e + 1], z2[G][4 * e + 2], z2[G][4 * e + 3]});
         for (int j = 0; j < 4; ++j) v[4 * G + j] = t[j];
       }
-      for (int q = 1; q < 8; ++q) v[q] = F.twiddle(v[q], P.at(nm("C", q, e) + "'"), P.at(nm("Sm", q, e)));
+      for (int q = 1; q < 8; ++q) v[q] = F.twiddle(v[q], P.at(nm("C", q, e)), P.at(nm("Sm", q, e)));
       std::array<std::array<HC, 4>, 2> z3;
       for (int q3 = 0; q3 < 2; ++q3) {
         const auto o = butterflies_4(H, std::array<HC, 4>{HeldOps::of(v[q3]), HeldOps::of(v[q3 + 2]),

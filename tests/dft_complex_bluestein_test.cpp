@@ -614,8 +614,8 @@ TEST_P(Bluestein, ChirpAndFilterOfTheWrittenStepsAreThePrintedOnes) {
   }
   for (int n = 1; n < K.n; ++n) {
     const C a = chirp(K, n), b = chirp(K, K.n - n);
-    if (K.inverse) EXPECT_TRUE(qfxtest::same_bits(a.re, -b.re) && qfxtest::same_bits(a.im, -b.im)) << n;
-    else EXPECT_TRUE(qfxtest::same_bits(a.re, b.re) && qfxtest::same_bits(a.im, b.im)) << n;
+    const float sg = K.inverse ? -1.0f : 1.0f;
+    EXPECT_TRUE(qfxtest::same_bits(a.re, sg * b.re) && qfxtest::same_bits(a.im, sg * b.im)) << n;
   }
   for (int j = 1; j < K.m; ++j) {
     const C a = filter(K, j), b = filter(K, K.m - j);
@@ -635,7 +635,8 @@ TEST_P(Bluestein, ImpulseGivesTheScaleWithinRounding) {
   const Case& c = GetParam();
   std::vector<float> x(2 * c.k.n, 0.0f);
   x[0] = 1;
-  for (int32_t flag : {2, 8}) {
+  for (int32_t flag : qfxtest::kFlags) {
+    if (qfxtest::stored_scale<float>(qfxtest::scale_family(c.k.inverse), flag, c.k.n) != 1.0f) continue;
     const std::vector<float> got = run(c, x, flag, 0, false);
     for (int k = 0; k < c.k.n; ++k) {
       EXPECT_NEAR(got[2 * k], 1.0f, 2.1e-7f) << c.name << " flag " << flag << " X[" << k << "]";

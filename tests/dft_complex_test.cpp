@@ -93,9 +93,12 @@ TEST_P(ComplexKernel, MatchesTheDefinitionForEveryFlag) {
 TEST_P(ComplexKernel, UnitImpulseGivesThePowersOfTheRoot) {
   const Row& r = GetParam();
   // The single-precision Rader kernel of 53 runs two inner DFTs of length 52
-  // (four rounded stages each) around the spectrum products: its impulse
+  // (four rounded stages each) around the spectrum products, and the
+  // single-precision kernels of 47 and 59 (Bluestein) two transforms of
+  // length 96 or 128 between their two chirp products: their impulse
   // responses lie up to 4e-7 from the roots.
-  const long double tol = is_f32(r) && r.number == 53 ? 4e-7L : accuracy_bound(r);
+  const bool long_chain = is_f32(r) && (r.number == 53 || r.number == 47 || r.number == 59);
+  const long double tol = long_chain ? 4e-7L : accuracy_bound(r);
   for (int n = 0; n < r.number; ++n) {
     std::vector<Cx> x(r.number, Cx(0, 0));
     x[n] = 1;
