@@ -301,16 +301,7 @@ TEST(RaderWinograd37, KernelOfThirtySixThenTheWrittenStepsBitForBit) {
   const Consts37 c;
   // The merged constant sin(pi/3)*2|Re C[12]| as its documentation prints it.
   EXPECT_EQ(c.h * std::fabs(c.rc[12]), 0.10759967928361922);
-  for (unsigned seed = 0; seed < 6; ++seed) {
-    const std::vector<double> x = qfxtest::interleaved_input<double>(37, 3701 + seed);
-    for (int32_t flag : qfxtest::kFlags) {
-      const std::vector<double> want = rader37_steps(x, flag);
-      const std::vector<double> got = run_complex<double>(false, 37, x, flag);
-      for (int i = 0; i < 74; ++i)
-        ASSERT_TRUE(same_bits(got[i], want[i]))
-            << "flag " << flag << " seed " << seed << " scalar " << i << ": " << got[i] << " vs " << want[i];
-    }
-  }
+  qfxtest::expect_forward_steps_bitwise(37, 3701, rader37_steps);
 }
 
 }  // namespace

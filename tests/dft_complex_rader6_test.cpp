@@ -233,17 +233,6 @@ std::vector<double> rader41_steps(const std::vector<double>& x, int32_t flag) {
   return out;
 }
 
-TEST(RaderWinograd41, WrittenStepsBitForBit) {
-  for (unsigned seed = 0; seed < 6; ++seed) {
-    const std::vector<double> x = qfxtest::interleaved_input<double>(41, 4101 + seed);
-    for (int32_t flag : qfxtest::kFlags) {
-      const std::vector<double> want = rader41_steps(x, flag);
-      const std::vector<double> got = run_complex<double>(false, 41, x, flag);
-      for (int i = 0; i < 82; ++i)
-        ASSERT_TRUE(same_bits(got[i], want[i]))
-            << "flag " << flag << " seed " << seed << " scalar " << i << ": " << got[i] << " vs " << want[i];
-    }
-  }
-}
+TEST(RaderWinograd41, WrittenStepsBitForBit) { qfxtest::expect_forward_steps_bitwise(41, 4101, rader41_steps); }
 
 }  // namespace

@@ -85,6 +85,23 @@ void expect_scale_is_the_last_step(int n, unsigned seed) {
   }
 }
 
+// Every output of the forward double-precision kernel of length n, on the
+// six inputs drawn from seed0 .. seed0 + 5 and at every flag, bit for bit
+// against steps(x, flag), the kernel's written steps evaluated by the test.
+template <class Steps>
+void expect_forward_steps_bitwise(int n, unsigned seed0, Steps steps) {
+  for (unsigned seed = seed0; seed < seed0 + 6; ++seed) {
+    const std::vector<double> x = interleaved_input<double>(n, seed);
+    for (int32_t flag : kFlags) {
+      const std::vector<double> want = steps(x, flag);
+      const std::vector<double> got = run_complex<double>(false, n, x, flag);
+      for (int i = 0; i < 2 * n; ++i)
+        ASSERT_TRUE(same_bits(got[i], want[i]))
+            << "flag " << flag << " seed " << seed << " scalar " << i << ": " << got[i] << " vs " << want[i];
+    }
+  }
+}
+
 // A complex value of the element precision; every operation rounds once.
 template <class T>
 struct StepCx {
