@@ -162,6 +162,7 @@ std::vector<E> expect26(const std::vector<E>& x, E s) {
 // ---------------------------------------------------------------- RaderWinograd_13_R, rotated roots
 
 using qfxtest::held_sum;
+using qfxtest::held_sum_reversed;
 using qfxtest::ht;
 template <class E>
 using H = qfxtest::Held<E>;
