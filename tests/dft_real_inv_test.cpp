@@ -228,13 +228,13 @@ std::vector<Length> built_lengths() {
   return v;
 }
 
-// The lengths whose CCS kernels add their terms in another order than their
-// Pack and Perm kernels.
-bool ccs_order_differs(int n) { return n == 7 || n == 25 || n == 49; }
+// The lengths whose CCS kernels add their terms in another order (or, in single
+// precision, form some sums in double) than their Pack and Perm kernels.
+bool ccs_order_differs(int n, bool f32) { return n == 7 || n == 25 || n == 49 || ((n == 37 || n == 39) && f32); }
 // The Pack kernels that form a partial sum otherwise than their CCS and Perm
 // siblings (which agree with each other).
 bool pack_departs(int n, bool f32) {
-  return n == 20 || n == 40 || n == 50 || ((n == 22 || n == 30 || n == 46 || n == 54 || n == 58) && f32);
+  return n == 20 || n == 40 || n == 50 || ((n == 22 || n == 30 || n == 46 || n == 52 || n == 54 || n == 58) && f32);
 }
 
 class RealInverseLength : public ::testing::TestWithParam<Length> {};
@@ -253,7 +253,7 @@ TEST_P(RealInverseLength, TheThreeFormatsGiveTheSameBits) {
           continue;
         }
         EXPECT_TRUE(same_bits(y[1][i], y[2][i])) << "Pack and Perm at x[" << i << "], flag " << flag;
-        if (!ccs_order_differs(n))
+        if (!ccs_order_differs(n, f32))
           EXPECT_TRUE(same_bits(y[0][i], y[1][i])) << "CCS and Pack at x[" << i << "], flag " << flag;
       }
     }
