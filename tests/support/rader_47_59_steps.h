@@ -304,6 +304,20 @@ std::vector<V<E>> backward23(V<E> z, const std::vector<Z<E>>& sd) {
   return y;
 }
 
+// The 2-point stage over the spectra of the two cosets (length q): the DFT
+// A[0 .. q] of length 2q of the Rader sequence.
+template <class E>
+std::vector<Z<E>> coset_butterflies(const std::vector<Z<E>>& U0, const std::vector<Z<E>>& U1, int q) {
+  std::vector<Z<E>> A(q + 1);
+  A[0].re = add(U0[0].re, U1[0].re);
+  A[q].re = sub(U0[0].re, U1[0].re);
+  for (int k = 1; 2 * k < q; ++k) {
+    A[2 * k] = {add(U0[k].re, U1[k].re), add(U0[k].im, U1[k].im)};
+    A[q - 2 * k] = {sub(U0[k].re, U1[k].re), sub(U1[k].im, U0[k].im)};
+  }
+  return A;
+}
+
 // RaderWinograd_47_R: X[0 .. 23], unscaled, the imaginary parts of the
 // non-square bins held as the negation of the backward transform's value.
 template <class E>
@@ -311,13 +325,7 @@ std::vector<Z<E>> spectrum47(const std::vector<E>& x, bool sine_sums = false) {
   std::vector<V<E>> u0(23), u1(23);
   for (int j = 0, n = 1; j < 23; ++j, n = n * 25 % 47) u0[j] = {x[n], false}, u1[j] = {x[47 - n], false};
   const std::vector<Z<E>> U0 = forward23<E>(u0, false), U1 = forward23<E>(u1, true);
-  std::vector<Z<E>> A(24);
-  A[0].re = add(U0[0].re, U1[0].re);
-  A[23].re = sub(U0[0].re, U1[0].re);
-  for (int k = 1; k <= 11; ++k) {
-    A[2 * k] = {add(U0[k].re, U1[k].re), add(U0[k].im, U1[k].im)};
-    A[23 - 2 * k] = {sub(U0[k].re, U1[k].re), sub(U1[k].im, U0[k].im)};
-  }
+  const std::vector<Z<E>> A = coset_butterflies<E>(U0, U1, 23);
   const V<E> x0{x[0], false};
   std::vector<Z<E>> X(24);
   X[0].re = add(A[0].re, x0);
@@ -680,13 +688,7 @@ std::vector<Z<E>> spectrum59(const std::vector<E>& x, bool sine_sums = false) {
   std::vector<V<E>> u0(29), u1(29);
   for (int j = 0, n = 1; j < 29; ++j, n = n * 4 % 59) u0[j] = {x[n], false}, u1[j] = {x[59 - n], false};
   const std::vector<Z<E>> U0 = forward29<E>(u0), U1 = forward29<E>(u1);
-  std::vector<Z<E>> A(30);
-  A[0].re = add(U0[0].re, U1[0].re);
-  A[29].re = sub(U0[0].re, U1[0].re);
-  for (int k = 1; k <= 14; ++k) {
-    A[2 * k] = {add(U0[k].re, U1[k].re), add(U0[k].im, U1[k].im)};
-    A[29 - 2 * k] = {sub(U0[k].re, U1[k].re), sub(U1[k].im, U0[k].im)};
-  }
+  const std::vector<Z<E>> A = coset_butterflies<E>(U0, U1, 29);
   const V<E> x0{x[0], false};
   std::vector<Z<E>> X(30);
   X[0].re = add(A[0].re, x0);
