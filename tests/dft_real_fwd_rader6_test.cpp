@@ -200,36 +200,13 @@ TEST_P(RaderRealForward5, NonFiniteInputs) {
 
 TEST_P(RaderRealForward5, ImpulseAtX1GivesTheRootsOfUnity) {
   const auto [n, f32] = GetParam();
-  std::vector<double> x(n, 0.0);
-  x[1] = 1.0;
-  const std::vector<double> y = ccs(n, f32, x, 2);
-  for (int k = 0; k <= n / 2; ++k) {
-    const qfxtest::Cx w = qfxtest::root(k, n, -1);
-    const double tol = f32 ? 3e-7 : 2e-15;
-    EXPECT_NEAR(y[2 * k], static_cast<double>(w.real()), tol) << "Re X[" << k << "]";
-    EXPECT_NEAR(y[2 * k + 1], static_cast<double>(w.imag()), tol) << "Im X[" << k << "]";
-  }
+  expect_impulse_at_x1(n, f32, f32 ? 3e-7 : 2e-15);
 }
 
+// No output is scaled in double.
 TEST_P(RaderRealForward5, FlagsOneAndFourAreFlagTwoTimesTheStoredScale) {
-  // No output is scaled in double: the output at flag 1 or 4 is the flag-2
-  // output times s rounded once to the element precision, and flags 2 and 8
-  // agree.
   const auto [n, f32] = GetParam();
-  std::mt19937 gen(n + 100 * f32);
-  for (int trial = 0; trial < 40; ++trial) {
-    const std::vector<double> x = qfxtest::step_trial_input(n, f32, gen, trial);
-    const std::vector<double> two = ccs(n, f32, x, 2);
-    EXPECT_TRUE(qfxtest::bits_equal(two, ccs(n, f32, x, 8)));
-    for (int32_t flag : {1, 4}) {
-      const std::vector<double> y = ccs(n, f32, x, flag);
-      for (int c = 0; c < ccs_size(n); ++c) {
-        if (c == 1) continue;
-        EXPECT_TRUE(same_bits(y[c], times_s(n, f32, two[c], flag)))
-            << "element " << c << ", flag " << flag << ", trial " << trial;
-      }
-    }
-  }
+  expect_flags_scale_once(n, f32, 40);
 }
 
 TEST_P(RaderRealForward5, InputsWithinOneOfZeroMatchTheDefinition) {

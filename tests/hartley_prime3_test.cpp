@@ -2,8 +2,11 @@
 // cosine and sine sums from the real-input Rader modules of the real forward
 // kernels of the same lengths: the values every length fixes exactly (zeros
 // of either sign, an impulse at x[0]), the scale relations between the
-// flags, an impulse at x[1] against the cas function, and the combined
-// spectrum of the real forward kernel repeated bit for bit.
+// flags, an impulse at x[1] against the cas function, the combined
+// spectrum of the real forward kernel repeated in value, and every output bit
+// for bit against the written steps evaluated independently
+// (tests/support/rader_47_59_steps.h), whose sine branch runs with the
+// opposite sign of the real forward kernel's.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,6 +15,7 @@
 #include <vector>
 
 #include "bits.h"
+#include "rader_47_59_steps.h"
 #include "hartley_kernels.h"
 #include "real_steps.h"
 #include "reference.h"
@@ -32,8 +36,34 @@ TEST_P(HartleyPrime3, ImpulseAtZeroGivesTheScaleExactly) {
   hk::expect_impulse<double>(GetParam());
 }
 
-// The sums are those of the real forward kernel, in the same order: at
-// flag 8 H[k] = Re X[k] - Im X[k] and H[N-k] = Re X[k] + Im X[k].
+// Every output against the held-sign evaluation of the kernel's steps, on
+// random values, zeros of both signs and mixes of them, at every flag.
+template <class E>
+void check_written_steps(int n) {
+  std::mt19937 gen(300 + n + 7 * sizeof(E));
+  for (int trial = 0; trial < 150; ++trial) {
+    const std::vector<double> xd = qfxtest::step_trial_input(n, sizeof(E) == 4, gen, trial);
+    const std::vector<E> x(xd.begin(), xd.end());
+    for (int32_t flag : qfxtest::kFlags) {
+      const qfxtest::StepRule<E> rule{hk::scale<E>(n, flag)};
+      const std::vector<E> want = qfxtest::rader47_59::hartley_steps<E>(n, x, rule);
+      const std::vector<E> got = hk::run<E>(n, x, flag);
+      for (int k = 0; k < n; ++k)
+        ASSERT_TRUE(qfxtest::same_bits(got[k], want[k])) << hk::name_of(n, sizeof(E) == 4) << " H[" << k << "], flag "
+                                                        << flag << ", trial " << trial << ": " << got[k] << " against "
+                                                        << want[k];
+    }
+  }
+}
+
+TEST_P(HartleyPrime3, EveryOutputIsItsWrittenStepBitForBit) {
+  check_written_steps<float>(GetParam());
+  check_written_steps<double>(GetParam());
+}
+
+// The sums are those of the real forward kernel, in the same order, the
+// sine branch's up to sign: at flag 8 H[k] = Re X[k] - Im X[k] and
+// H[N-k] = Re X[k] + Im X[k] in value.
 TEST_P(HartleyPrime3, RepeatsTheRealForwardSpectrum) {
   hk::expect_real_forward_sums<float>(GetParam(), 200);
   hk::expect_real_forward_sums<double>(GetParam(), 200);

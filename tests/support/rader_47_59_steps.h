@@ -304,34 +304,47 @@ std::vector<V<E>> backward23(V<E> z, const std::vector<Z<E>>& sd) {
   return y;
 }
 
+// The 2-point stage over the spectra of the two cosets (length q): the DFT
+// A[0 .. q] of length 2q of the Rader sequence.
+template <class E>
+std::vector<Z<E>> coset_butterflies(const std::vector<Z<E>>& U0, const std::vector<Z<E>>& U1, int q) {
+  std::vector<Z<E>> A(q + 1);
+  A[0].re = add(U0[0].re, U1[0].re);
+  A[q].re = sub(U0[0].re, U1[0].re);
+  for (int k = 1; 2 * k < q; ++k) {
+    A[2 * k] = {add(U0[k].re, U1[k].re), add(U0[k].im, U1[k].im)};
+    A[q - 2 * k] = {sub(U0[k].re, U1[k].re), sub(U1[k].im, U0[k].im)};
+  }
+  return A;
+}
+
 // RaderWinograd_47_R: X[0 .. 23], unscaled, the imaginary parts of the
 // non-square bins held as the negation of the backward transform's value.
 template <class E>
-std::vector<Z<E>> spectrum47(const std::vector<E>& x) {
+std::vector<Z<E>> spectrum47(const std::vector<E>& x, bool sine_sums = false) {
   std::vector<V<E>> u0(23), u1(23);
   for (int j = 0, n = 1; j < 23; ++j, n = n * 25 % 47) u0[j] = {x[n], false}, u1[j] = {x[47 - n], false};
   const std::vector<Z<E>> U0 = forward23<E>(u0, false), U1 = forward23<E>(u1, true);
-  std::vector<Z<E>> A(24);
-  A[0].re = add(U0[0].re, U1[0].re);
-  A[23].re = sub(U0[0].re, U1[0].re);
-  for (int k = 1; k <= 11; ++k) {
-    A[2 * k] = {add(U0[k].re, U1[k].re), add(U0[k].im, U1[k].im)};
-    A[23 - 2 * k] = {sub(U0[k].re, U1[k].re), sub(U1[k].im, U0[k].im)};
-  }
+  const std::vector<Z<E>> A = coset_butterflies<E>(U0, U1, 23);
   const V<E> x0{x[0], false};
   std::vector<Z<E>> X(24);
   X[0].re = add(A[0].re, x0);
-  const V<E> z0 = hsum<E>({t(x0), t(k46, A[0].re, -1)}), zI = flip(hsum<E>({t(kR47, A[23].re)}));
+  const V<E> z0 = hsum<E>({t(x0), t(k46, A[0].re, -1)}), E_ = hsum<E>({t(kR47, A[23].re)});
+  const V<E> zI = sine_sums ? E_ : flip(E_);
   std::vector<Z<E>> Q(23);
   for (int k = 1; k <= 22; ++k) {
-    const int sr = spectrum_sign(47, 5, 1, -1, k, false), si = spectrum_sign(47, 5, 1, -1, k, true);
+    const int o = sine_sums && k % 2 ? -1 : 1;
+    const int sr = o * spectrum_sign(47, 5, 1, -1, k, false), si = o * spectrum_sign(47, 5, 1, -1, k, true);
     Q[k] = {hsum<E>({t(kBr47[k], A[k].re, sr), t(kBi47[k], A[k].im, -si)}),
             hsum<E>({t(kBi47[k], A[k].re, si), t(kBr47[k], A[k].im, sr)})};
   }
   std::vector<Z<E>> even(12), odd(12);
   for (int j = 1; j <= 11; ++j) even[j] = Q[2 * j], odd[j] = {Q[23 - 2 * j].im, Q[23 - 2 * j].re};
   const std::vector<V<E>> yR = backward23<E>(z0, even), yI = backward23<E>(zI, odd);
-  for (int m = 0, n = 1; m < 23; ++m, n = n * 28 % 47) X[n <= 23 ? n : 47 - n] = {yR[m], n <= 23 ? yI[m] : flip(yI[m])};
+  for (int m = 0, n = 1; m < 23; ++m, n = n * 28 % 47) {
+    const V<E> im = sine_sums ? flip(yI[m]) : yI[m];
+    X[n <= 23 ? n : 47 - n] = {yR[m], n <= 23 ? im : flip(im)};
+  }
   return X;
 }
 
@@ -671,38 +684,39 @@ std::vector<V<E>> backward29(V<E> z, const std::vector<Z<E>>& sd, bool imag) {
 // RaderWinograd_59_R: X[0 .. 29], unscaled, the imaginary parts of the
 // non-square bins held as the negation of the backward transform's value.
 template <class E>
-std::vector<Z<E>> spectrum59(const std::vector<E>& x) {
+std::vector<Z<E>> spectrum59(const std::vector<E>& x, bool sine_sums = false) {
   std::vector<V<E>> u0(29), u1(29);
   for (int j = 0, n = 1; j < 29; ++j, n = n * 4 % 59) u0[j] = {x[n], false}, u1[j] = {x[59 - n], false};
   const std::vector<Z<E>> U0 = forward29<E>(u0), U1 = forward29<E>(u1);
-  std::vector<Z<E>> A(30);
-  A[0].re = add(U0[0].re, U1[0].re);
-  A[29].re = sub(U0[0].re, U1[0].re);
-  for (int k = 1; k <= 14; ++k) {
-    A[2 * k] = {add(U0[k].re, U1[k].re), add(U0[k].im, U1[k].im)};
-    A[29 - 2 * k] = {sub(U0[k].re, U1[k].re), sub(U1[k].im, U0[k].im)};
-  }
+  const std::vector<Z<E>> A = coset_butterflies<E>(U0, U1, 29);
   const V<E> x0{x[0], false};
   std::vector<Z<E>> X(30);
   X[0].re = add(A[0].re, x0);
-  const V<E> z0 = hsum<E>({t(x0), t(kT59[34], A[0].re, -1)}), zI = flip(hsum<E>({t(kT59[91], A[29].re)}));
+  const V<E> z0 = hsum<E>({t(x0), t(kT59[34], A[0].re, -1)}), E_ = hsum<E>({t(kT59[91], A[29].re)});
+  const V<E> zI = sine_sums ? E_ : flip(E_);
   std::vector<Z<E>> Q(29);
   for (int k = 1; k <= 28; ++k) {
     const bool swapped = k == 5 || k == 11 || k == 12 || k == 13 || k == 20;
     const double cr = kT59[33 + 2 * k + (swapped ? 1 : 0)], ci = kT59[33 + 2 * k + (swapped ? 0 : 1)];
-    const int sr = spectrum_sign(59, 2, 1, -1, k, false), si = spectrum_sign(59, 2, 1, -1, k, true);
+    const int o = sine_sums && k % 2 ? -1 : 1;
+    const int sr = o * spectrum_sign(59, 2, 1, -1, k, false), si = o * spectrum_sign(59, 2, 1, -1, k, true);
     Q[k] = {hsum<E>({t(cr, A[k].re, sr), t(ci, A[k].im, -si)}), hsum<E>({t(ci, A[k].re, si), t(cr, A[k].im, sr)})};
   }
   std::vector<Z<E>> even(15), odd(15);
   for (int j = 1; j <= 14; ++j) even[j] = Q[2 * j], odd[j] = {Q[29 - 2 * j].im, Q[29 - 2 * j].re};
   const std::vector<V<E>> yR = backward29<E>(z0, even, false), yI = backward29<E>(zI, odd, true);
-  for (int m = 0, n = 1; m < 29; ++m, n = n * 29 % 59) X[n <= 29 ? n : 59 - n] = {yR[m], n <= 29 ? yI[m] : flip(yI[m])};
+  for (int m = 0, n = 1; m < 29; ++m, n = n * 29 % 59) {
+    const V<E> im = sine_sums ? flip(yI[m]) : yI[m];
+    X[n <= 29 ? n : 59 - n] = {yR[m], n <= 29 ? im : flip(im)};
+  }
   return X;
 }
 
+// `sine_sums`: the module as the Hartley kernels run it, the sine branch
+// with the opposite sign (its bins' products and every sum after them).
 template <class E>
-std::vector<Z<E>> spectrum(int n, const std::vector<E>& x) {
-  return n == 47 ? spectrum47(x) : spectrum59(x);
+std::vector<Z<E>> spectrum(int n, const std::vector<E>& x, bool sine_sums = false) {
+  return n == 47 ? spectrum47(x, sine_sums) : spectrum59(x, sine_sums);
 }
 
 // The CCS array the real forward kernels store: each part s*m when held
@@ -717,6 +731,23 @@ std::vector<E> steps(int n, const std::vector<E>& x, const StepRule<E>& rule) {
   for (int k = 1; k <= n / 2; ++k) {
     out[2 * k] = put(X[k].re);
     out[2 * k + 1] = put(X[k].im);
+  }
+  return out;
+}
+
+// The Hartley kernels' outputs: H[0] = C[0], H[k] = C[k] + S[k] and
+// H[N-k] = C[k] - S[k] by the held rule (S = -Im X), each a plain value
+// times s; NaN where the rule would leave a value held negative.
+template <class E>
+std::vector<E> hartley_steps(int n, const std::vector<E>& x, const StepRule<E>& rule) {
+  const std::vector<Z<E>> X = spectrum(n, x, true);
+  std::vector<E> out(n);
+  auto put = [&](V<E> v) { return v.neg ? std::numeric_limits<E>::quiet_NaN() : rule.one(v.m); };
+  out[0] = put(X[0].re);
+  for (int k = 1; 2 * k < n; ++k) {
+    const V<E> c = X[k].re, s = flip(X[k].im);
+    out[k] = put(add(c, s));
+    out[n - k] = put(sub(c, s));
   }
   return out;
 }

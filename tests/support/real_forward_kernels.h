@@ -165,6 +165,40 @@ inline void expect_formats_agree(int n, bool f32) {
   }
 }
 
+// x[1] = 1 alone at flag 2: every bin the root w^k, within tol.
+inline void expect_impulse_at_x1(int n, bool f32, double tol) {
+  std::vector<double> x(n, 0.0);
+  x[1] = 1.0;
+  const std::vector<double> y = ccs(n, f32, x, 2);
+  for (int k = 0; k <= n / 2; ++k) {
+    const Cx w = root(k, n, -1);
+    EXPECT_NEAR(y[2 * k], static_cast<double>(w.real()), tol) << "Re X[" << k << "]";
+    EXPECT_NEAR(y[2 * k + 1], static_cast<double>(w.imag()), tol) << "Im X[" << k << "]";
+  }
+}
+
+// A kernel that scales no output in double: the output at flag 1 or 4 is
+// the flag-2 output times the stored scale rounded once to the element
+// precision (0 - s*v and s*(0 - v) agree bit for bit), and flags 2 and 8
+// agree; over `trials` inputs of step_trial_input.
+inline void expect_flags_scale_once(int n, bool f32, int trials) {
+  std::mt19937 gen(n + 100 * f32);
+  for (int trial = 0; trial < trials; ++trial) {
+    const std::vector<double> x = step_trial_input(n, f32, gen, trial);
+    const std::vector<double> two = ccs(n, f32, x, 2);
+    EXPECT_TRUE(bits_equal(two, ccs(n, f32, x, 8)));
+    for (int32_t flag : {1, 4}) {
+      const std::vector<double> y = ccs(n, f32, x, flag);
+      for (int c = 0; c < ccs_size(n); ++c) {
+        if (c == 1) continue;
+        const double want = f32 ? static_cast<double>(static_cast<float>(two[c]) * scale<float>(n, flag))
+                                : two[c] * scale<double>(n, flag);
+        EXPECT_TRUE(same_bits(y[c], want)) << "element " << c << ", flag " << flag << ", trial " << trial;
+      }
+    }
+  }
+}
+
 }  // namespace real_forward
 }  // namespace qfxtest
 
