@@ -830,6 +830,7 @@ TEST(RaderFactor62, ZerosImpulsesAndAlternatingInput) {
         for (Fmt f : kFormats) {
           const std::vector<double> y = run(f, n, f32, x, flag).ccs;
           for (int c = 0; c < 64; ++c) {
+            if (f != Fmt::CCS && (c == 1 || c == 63)) continue;  // Im X[0], Im X[31]: CCS only
             double want = 0.0;
             if (in == 1 && c == 0) want = -0.0;
             if ((in == 2 || in == 3) && c % 2 == 0) want = in == 3 && (c / 2) % 2 ? -s : s;

@@ -34,11 +34,14 @@ using qfxtest::same_bits;
 using qfxtest::positive_zero;
 using namespace qfxtest::real_forward;
 
-// A kernel's output in CCS order with Im X[0], which only CCS stores, read
-// as the +0.0 it is in every format.
+// A kernel's output in CCS order with Im X[0] and, for even n, Im X[n/2],
+// which only CCS stores, read as the +0.0 they are in every format.
 Result run(Fmt f, int n, bool f32, const std::vector<double>& x, int32_t flag) {
   Result r = qfxtest::real_forward::run(f, n, f32, x, flag);
-  if (f != Fmt::CCS) r.ccs[1] = 0.0;
+  if (f != Fmt::CCS) {
+    r.ccs[1] = 0.0;
+    if (n % 2 == 0) r.ccs[n + 1] = 0.0;
+  }
   return r;
 }
 
