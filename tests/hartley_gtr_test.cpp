@@ -38,7 +38,7 @@ const Case kCases[] = {
     {55, 5, 2e-7, 2e-14},
     {34, 17, 3e-7, 3e-14},
     {51, 3, 3e-7, 3e-14},
-    {46, 23, 3e-7, 3e-14},
+    {46, 23, 2e-7, 1e-14},
 };
 
 std::string name_of(int n, bool f32) { return qfxtest::export_name("Hartley", n, f32 ? "32f" : "64f"); }
