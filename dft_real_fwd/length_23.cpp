@@ -27,6 +27,8 @@
 // the scale values. Seven values are printed one unit from the double
 // nearest to their formula: |Im beta_5|, |Re beta_6|, |Im beta_9|, rho4 and
 // sqrt(11)/10 above it, |Im beta_7| and rho2 below it.
+#include "dft_real_fwd/length_23.h"
+
 #include <cmath>
 
 #include "schemes/rader_real_prime.h"
@@ -107,4 +109,7 @@ KernelSpec length23(Format fmt, Prec p) {
 const RealRecipeRegistrar kRecipes(Family::RealForward, 23, kFile, length23);
 
 }  // namespace
+
+std::vector<RaderRealConstant> rader_winograd_23_r_constants() { return constants(); }
+
 }  // namespace qfxgen

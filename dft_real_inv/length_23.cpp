@@ -87,14 +87,14 @@ void forward_with(RealKernel& K, HeldNames& v, bool middle_in_step) {
 
 void forward(RealKernel& K, HeldNames& v) { forward_with(K, v, false); }
 
-void inverse(RealKernel& K, HeldNames& v) {
+void inverse_with(RealKernel& K, HeldNames& v, bool odd_base_last) {
   std::vector<HeldComplex> even, odd;
   for (int j = 1; j <= 5; ++j) {
     even.push_back({v.at("al" + num(2 * j)), v.at("be" + num(2 * j))});
     odd.push_back({v.at("al" + num(11 - 2 * j)), negated(v.at("be" + num(11 - 2 * j)))});
   }
   const std::vector<HeldValue> e = direct_symmetric_rows_h(K, v.at("Z0"), even, "Ie");
-  const std::vector<HeldValue> o = direct_symmetric_rows_h(K, v.at("Yh"), odd, "Io");
+  const std::vector<HeldValue> o = direct_symmetric_rows_h(K, v.at("Yh"), odd, "Io", odd_base_last);
   for (int m = 0; m < 11; ++m) {
     const int sign = m % 2 ? -1 : +1;
     v["y" + num(m)] = held_sum(K, {term(e[m]), term(o[m], sign)});
@@ -102,10 +102,13 @@ void inverse(RealKernel& K, HeldNames& v) {
   }
 }
 
+void inverse(RealKernel& K, HeldNames& v) { inverse_with(K, v, false); }
+
 }  // namespace
 
-RaderHermitianPrime rader_winograd_23_h_program(int r, bool middle_in_step) {
+RaderHermitianPrime rader_winograd_23_h_program(int r, bool middle_in_step, bool odd_base_last) {
   RaderHermitianPrime m{23, r, forward, inverse};
+  if (odd_base_last) m.inverse = [](RealKernel& k, HeldNames& v) { inverse_with(k, v, true); };
   if (!middle_in_step) return m;
   m.forward = [](RealKernel& k, HeldNames& v) { forward_with(k, v, true); };
   m.parts_in_steps = {{"A11i", "Fo_t0 + Fo_s1 + Fo_s2 + Fo_s3 + Fo_s4 + Fo_s5"}};

@@ -14,8 +14,9 @@ namespace qfxgen {
 // `middle_in_step`: the middle-bin sum M (the zero-frequency output of the
 // negacyclic half, its lone term and five pair sums in that order) is
 // formed inside its product by sqrt(23)/22 (in double in 32f) instead of
-// as a rounded sum.
-RaderHermitianPrime rader_winograd_23_h_program(int r, bool middle_in_step = false);
+// as a rounded sum. `odd_base_last`: the real-output 11-point module of the
+// negacyclic half adds its base Y[11] last to each of its sums.
+RaderHermitianPrime rader_winograd_23_h_program(int r, bool middle_in_step = false, bool odd_base_last = false);
 // The same as a real-output module of a composite.
 HermitianModule rader_winograd_23_h_module(bool middle_in_step = false);
 

@@ -92,11 +92,11 @@ void forward_with(RealKernel& K, HeldNames& v, bool a7_in_step, bool a14_in_step
 
 void forward(RealKernel& K, HeldNames& v) { forward_with(K, v, false, false); }
 
-void inverse(RealKernel& K, HeldNames& v) {
+void inverse_with(RealKernel& K, HeldNames& v, bool f2_base_last) {
   auto bin = [&v](int k) -> HeldComplex { return {take(v, "al" + num(k)), take(v, "be" + num(k))}; };
   const std::vector<HeldValue> F0 = direct_symmetric_rows_h(K, take(v, "Z0"), {bin(4), bin(8), bin(12)}, "F0");
   const std::vector<HeldValue> F2 =
-      direct_symmetric_rows_h(K, take(v, "Yh"), {conj(bin(10)), conj(bin(6)), conj(bin(2))}, "F2");
+      direct_symmetric_rows_h(K, take(v, "Yh"), {conj(bin(10)), conj(bin(6)), conj(bin(2))}, "F2", f2_base_last);
   const std::vector<HeldComplex> G = direct_symmetric_rows_inverse(
       K, {bin(7), bin(11), conj(bin(13)), conj(bin(9)), conj(bin(5)), conj(bin(1)), bin(3)}, "G");
   std::vector<HeldValue> Pplus(7), Pminus(7);
@@ -114,12 +114,15 @@ void inverse(RealKernel& K, HeldNames& v) {
   }
 }
 
+void inverse(RealKernel& K, HeldNames& v) { inverse_with(K, v, false); }
+
 }  // namespace
 
 RaderHermitianPrime rader_winograd_29_h(int r) { return {29, r, forward, inverse}; }
 
-RaderHermitianPrime rader_winograd_29_h_summed(int r, bool a7_in_step) {
+RaderHermitianPrime rader_winograd_29_h_summed(int r, bool a7_in_step, bool f2_base_last) {
   RaderHermitianPrime m{29, r, forward, inverse};
+  if (f2_base_last) m.inverse = [](RealKernel& k, HeldNames& v) { inverse_with(k, v, true); };
   m.forward = [a7_in_step](RealKernel& k, HeldNames& v) { forward_with(k, v, a7_in_step, true); };
   // A[14] = D[0]; A[7] = -i*conj xi'[0] = -(O'[0]) - i*E'[0].
   m.parts_in_steps = {{"A14r", "Dt0 + Dt1 + Dt2 + Dt3"}};

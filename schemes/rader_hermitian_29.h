@@ -49,7 +49,8 @@ RaderHermitianPrime rader_winograd_29_h(int r = 1);
 // `a7_in_step`, Re A[7] and Im A[7] (the sums of the complex channel) formed
 // inside their products with the kernel spectrum (in double in 32f), each
 // from its lone term and three pair sums, instead of as rounded sums.
-RaderHermitianPrime rader_winograd_29_h_summed(int r, bool a7_in_step);
+// `f2_base_last`: F2 adds its base Y[14] last to each of its sums.
+RaderHermitianPrime rader_winograd_29_h_summed(int r, bool a7_in_step, bool f2_base_last = false);
 
 // The 7-point constants in the order of the length-29 table: the
 // magnitudes of cos(2 pi u/7) for u = 2, 3, 1 (c2, c3, c1), then of

@@ -227,14 +227,18 @@ std::vector<HeldValue> rader_hermitian_prime(RealKernel& K, const HermitianSpect
     return all_negative ? negated(h) : h;
   };
 
+  auto cname = [&module](const std::string& name) {
+    auto it = module.constant_names.find(name);
+    return it == module.constant_names.end() ? name : it->second;
+  };
   // Products with the kernel spectrum.
-  put(K, v, "Z0", held_sum(K, {term(at(v, "X0")), term("M0", at(v, "A0r"), -1)}));
+  put(K, v, "Z0", held_sum(K, {term(at(v, "X0")), term(cname("M0"), at(v, "A0r"), -1)}));
   const int sh = rader_hermitian_sign(p, h, last_is_imag(p), r);
   const std::string Ah = "A" + std::to_string(h);
   put(K, v, "Yh",
-      last_is_imag(p) ? product_step({{"Mh", Ah + "i"}}, {-sh}) : product_step({{"Mh", Ah + "r"}}, {sh}));
+      last_is_imag(p) ? product_step({{cname("Mh"), Ah + "i"}}, {-sh}) : product_step({{cname("Mh"), Ah + "r"}}, {sh}));
   for (int k = 1; k < h; ++k) {
-    const std::string i = std::to_string(k), re = rader_pair_name(false, k), im = rader_pair_name(true, k);
+    const std::string i = std::to_string(k), re = cname(rader_pair_name(false, k)), im = cname(rader_pair_name(true, k));
     const std::string ar = "A" + i + "r", ai = "A" + i + "i";
     const int sr = rader_hermitian_sign(p, k, false, r), si = rader_hermitian_sign(p, k, true, r);
     put(K, v, "al" + i, product_step({{re, ar}, {im, ai}}, {sr, -si}));
@@ -291,19 +295,22 @@ DirectRows direct_symmetric_rows_r(RealKernel& K, const std::vector<HeldValue>& 
 }
 
 std::vector<HeldValue> direct_symmetric_rows_h(RealKernel& K, HeldValue w0, const std::vector<HeldComplex>& bins,
-                                               const std::string& name) {
+                                               const std::string& name, bool base_last) {
   const int M = static_cast<int>(bins.size()), L = 2 * M + 1;
   std::vector<HeldValue> w(L);
-  w[0] = w0;
-  for (const HeldComplex& b : bins) w[0] = held_sum(K, {term(w[0]), term(b.re)});
+  w[0] = base_last ? bins[0].re : w0;
+  for (size_t j = base_last ? 1 : 0; j < bins.size(); ++j) w[0] = held_sum(K, {term(w[0]), term(bins[j].re)});
+  if (base_last) w[0] = held_sum(K, {term(w[0]), term(w0)});
   K.label(w[0].node, name + "0");
   for (int m = 1; m <= M; ++m) {
-    std::vector<SumTerm> c{term(w0)}, s;
+    std::vector<SumTerm> c, s;
+    if (!base_last) c.push_back(term(w0));
     for (int j = 1; j <= M; ++j) {
       const TableTrig tc = table_cos(K, static_cast<long>(j) * m, L), ts = table_sin(K, static_cast<long>(j) * m, L);
       c.push_back(term(tc.entry, bins[j - 1].re, tc.sign));
       s.push_back(term(ts.entry, bins[j - 1].im, ts.sign));
     }
+    if (base_last) c.push_back(term(w0));
     const HeldValue cm = held_sum(K, c), sm = held_sum(K, s);
     K.label(cm.node, idx(name, "c", m));
     K.label(sm.node, idx(name, "n", m));

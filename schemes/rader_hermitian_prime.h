@@ -94,6 +94,11 @@ struct RaderHermitianPrime {
   // of names, "-(...)" for its negative. The forward program forms no value
   // of these names.
   std::map<std::string, std::string> parts_in_steps = {};
+  // The table names of the kernel-spectrum constants where a host's table
+  // holds them under other names (M0, re<k>, im<k>, Mh -> its names): a
+  // module nested in a larger Rader kernel, whose own constants take the
+  // plain names, or that shares an entry with another module.
+  std::map<std::string, std::string> constant_names = {};
 };
 std::vector<HeldValue> rader_hermitian_prime(RealKernel& K, const HermitianSpectrum& Y,
                                              const RaderHermitianPrime& module);
@@ -117,9 +122,10 @@ DirectRows direct_symmetric_rows_r(RealKernel& K, const std::vector<HeldValue>& 
 // (j = 1 .. M): w(0) = w0 + al_1 + .. + al_M; the cosine rows
 // c_m = w0 + sum over j of al_j*cos(2*pi*j*m/L), the sine rows
 // s_m = sum over j of be_j*sin(2*pi*j*m/L); w(m) = c_m - s_m and
-// w(L-m) = c_m + s_m.
+// w(L-m) = c_m + s_m. With `base_last` w0 is added last to every sum that
+// holds it: w(0) = (al_1 + .. + al_M) + w0, c_m = (the products) + w0.
 std::vector<HeldValue> direct_symmetric_rows_h(RealKernel& K, HeldValue w0, const std::vector<HeldComplex>& bins,
-                                               const std::string& name);
+                                               const std::string& name, bool base_last = false);
 // The complex DirectSymmetric_L in the inverse direction on z[0 .. L-1]:
 // the pair sums and differences of z[f], z[L-f] (each part), Z(0) = z[0]
 // plus the pair sums, and for v = 1 .. M the cosine row

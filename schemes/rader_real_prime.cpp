@@ -63,12 +63,12 @@ void add_rader_real_constants(RealKernel& K, const std::vector<RaderRealConstant
 }
 
 RealSpectrum rader_real_prime_module(RealKernel& K, const RaderRealForm& f, const std::vector<HeldValue>& x,
-                                     bool last, std::set<Slot>* flipped) {
+                                     bool last, std::set<Slot>* flipped, bool signed_inputs) {
   const RaderRealPrime& P = f.prime;
   const std::string what = K.kernel().name + " (RaderWinograd_" + std::to_string(P.p) + "_R): ";
   if (static_cast<int>(x.size()) != P.p) throw std::runtime_error(what + "takes p values");
   for (const HeldValue& v : x)
-    if (v.neg || v.open) throw std::runtime_error(what + "takes rounded values held positive");
+    if ((v.neg && !signed_inputs) || v.open) throw std::runtime_error(what + "takes rounded values held positive");
 
   HeldFormulas v(K, what);
   for (int n = 0; n < P.p; ++n) v.bind("x" + std::to_string(n), x[n]);

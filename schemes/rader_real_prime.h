@@ -85,8 +85,10 @@ struct RaderRealForm {
 // open for the scale in double. Every output must be given once. An output
 // "0 - s*(v)" whose v is held negated is returned positive and its slot
 // added to `flipped` (written (+0.0) + s*(the node), RealKernel::out_flipped).
+// `signed_inputs`: the inputs may be held negated (a host that hands the
+// module a sequence with signs of its own); the sums take the held signs.
 RealSpectrum rader_real_prime_module(RealKernel& K, const RaderRealForm& f, const std::vector<HeldValue>& x,
-                                     bool last, std::set<Slot>* flipped = nullptr);
+                                     bool last, std::set<Slot>* flipped = nullptr, bool signed_inputs = false);
 
 // A whole kernel: reads the inputs, runs the module as the last stage and
 // writes its bins; `negated`: the outputs documented as 0 - s*v.

@@ -14,12 +14,11 @@
 #include <vector>
 
 #include "bits.h"
+#include "real_inverse_checks.h"
 #include "real_spectrum.h"
 #include "scale.h"
 
 namespace qfxtest {
-
-inline const Packed kInverseFormats[] = {Packed::CCS, Packed::Pack, Packed::Perm};
 
 inline std::string inverse_run_name(Packed f, int p, bool f32, int32_t flag) {
   return inverse_kernel_name(f, p, f32) + " flag " + std::to_string(flag);
