@@ -71,8 +71,9 @@ using C = qfxtest::Hc<E>;
 // t10 and t25 as q times the rounded Im G[10] and Im G[25]. For 43,
 // RoundedImU0 rounds Im W_0(m) of the inverse 3-point stage; PlainCC and
 // PlainSS: CC_2, CC_3 of class 0 and SS_2 of class 2 of the difference half
-// in the association of the other classes.
-enum class Alt { None, RoundedImU0, PlainE2, UnfoldedT, PlainCC, PlainSS };
+// in the association of the other classes. RoundedDc: for 62, module 1
+// rounds its zero-frequency sums of the 5-point lines as module 0 does.
+enum class Alt { None, RoundedImU0, PlainE2, UnfoldedT, PlainCC, PlainSS, RoundedDc };
 
 // Length 31: the table as the kernels store it.
 namespace t31 {
@@ -125,9 +126,85 @@ int sign_im(int k) {
 }
 }  // namespace t31
 
+// The multipliers of a 31-point module and the signs of the spectrum's
+// parts at the bins its products take.
+struct Table31 {
+  const double* Kr;
+  const double* Ki;
+  double qKi10, qKr10, qKr5, qKi5;
+  int (*sign_re)(int);
+  int (*sign_im)(int);
+};
+const Table31 kPlain31 = {t31::Kr, t31::Ki, t31::qKi10, t31::qKr10, t31::qKr5, t31::qKi5, t31::sign_re, t31::sign_im};
+
+// The module with the root w31^2 inside the kernel of length 62: the
+// magnitudes of B2 and the signs of their parts as its table gives them for
+// the bins 1 to 15; for k > 15, B2[30 - k] = (-1)^k conj(B2[k]).
+namespace t62 {
+const double Kr[15] = {0,
+                       0.15196895108646355,
+                       0.29980901846811486,
+                       0.3706718127322113,
+                       0.3665614991633792,
+                       0.26685240283098827,
+                       0.2970284107916672,
+                       0.24280988331200667,
+                       0.35531525594489755,
+                       0.37108682864596165,
+                       0.3417205692768941,
+                       0.06530829340975558,
+                       0.35709323166839874,
+                       0.16747824020401147,
+                       0.2485676599132395};
+const double Ki[15] = {0,
+                       0.3386491040641593,
+                       0.21884316352804659,
+                       0.019498333867134416,
+                       0.05839901633481273,
+                       0.2580069240952765,
+                       0.2226025627892778,
+                       0.2807510255436077,
+                       0.1073724670043011,
+                       0.008505491359144194,
+                       0.1449304326594425,
+                       0.36539376648991023,
+                       0.10130252550848416,
+                       0.3312534027537607,
+                       0.2756662769056707};
+const int re_sign[15] = {0, -1, -1, -1, 1, 1, 1, -1, 1, 1, 1, 1, -1, -1, 1};
+const int im_sign[15] = {0, -1, 1, -1, 1, -1, 1, -1, -1, -1, 1, 1, 1, 1, 1};
+int sign_re(int k) { return k <= 15 ? re_sign[k] : (k % 2 ? -1 : 1) * re_sign[30 - k]; }
+int sign_im(int k) { return k <= 15 ? im_sign[k] : (k % 2 ? 1 : -1) * im_sign[30 - k]; }
+}  // namespace t62
+const Table31 kRotated31 = {t62::Kr,           t62::Ki,           0.12551343646454707, 0.2959386939894704,
+                            0.23110095991255428, 0.2234405506187928, t62::sign_re,       t62::sign_im};
+
+// A double sum w (+-) one more value, by the held-sign rule.
 template <class E>
-std::vector<E> steps31(const std::vector<E>& x, const Rule<E>& r, Alt alt = Alt::None) {
-  using namespace t31;
+Wv wadd(Wv w, Hv<E> c) {
+  const int ew = w.neg ? -1 : 1, ec = c.neg ? -1 : 1;
+  const double cm = c.m;
+  if (ew == ec) return {w.m + cm, ew < 0};
+  return ew > 0 ? Wv{w.m - cm, false} : Wv{cm - w.m, false};
+}
+
+// The module's outputs as it delivers them, X[0] .. X[15] (im[0] unused).
+template <class E>
+struct Module31 {
+  Hv<E> re[16], im[16];
+};
+
+// RaderWinograd_31_R on x[0..30] with the table `tb`. `wide`: Re A[5],
+// Im A[5], Re A[10], Im A[10] and A[15] formed in double from the line's
+// y0, y1 + y4 and y2 + y3 and taken by their products unrounded.
+template <class E>
+Module31<E> module31(const E* x, const Table31& tb, bool wide, Alt alt = Alt::None) {
+  using t31::h, t31::q, t31::c1, t31::c2, t31::s1, t31::s2, t31::K0, t31::K15;
+  const double* Kr = tb.Kr;
+  const double* Ki = tb.Ki;
+  const double qKi10 = tb.qKi10, qKr10 = tb.qKr10, qKr5 = tb.qKr5, qKi5 = tb.qKi5;
+  auto sign_re = tb.sign_re;
+  auto sign_im = tb.sign_im;
   using V = Hv<E>;
   using Z = C<E>;
   auto X = [&](int i) { return V{x[i], false}; };
@@ -152,10 +229,12 @@ std::vector<E> steps31(const std::vector<E>& x, const Rule<E>& r, Alt alt = Alt:
   }
   // 3. Five-point stage.
   Z A[30];
+  Wv W[30], WI[30];  // the wide zero-frequency outputs (WI: Im, held negated)
   auto real5 = [&](const V* y, int k0, int k1, int k2) {
     const V e1 = sum2(y[1], y[4], +1), o1 = sum2(y[1], y[4], -1), e2 = sum2(y[2], y[3], +1),
             o2 = sum2(y[3], y[2], -1);
     A[k0].re = hsum<E>({t(y[0]), t(e1), t(e2)});
+    W[k0] = wadd(wsum(y[0], e1), e2);
     A[k1] = {hsum<E>({t(c1, e1), t(y[0]), t(c2, e2, -1)}), hsum<E>({t(s2, o2), t(s1, o1, -1)})};
     A[k2] = {hsum<E>({t(y[0]), t(c2, e1, -1), t(c1, e2)}), flip(hsum<E>({t(s2, o1), t(s1, o2)}))};
   };
@@ -165,6 +244,9 @@ std::vector<E> steps31(const std::vector<E>& x, const Rule<E>& r, Alt alt = Alt:
     const V eD1 = sum2(Dj[1], Dj[4], +1), oD1 = sum2(Dj[4], Dj[1], -1), eD2 = sum2(Dj[2], Dj[3], +1),
             oD2 = sum2(Dj[2], Dj[3], -1);
     A[k[0]] = {hsum<E>({t(Rj[0]), t(eR1), t(eR2)}), flip(hsum<E>({t(Dj[0]), t(eD1), t(eD2)}))};
+    W[k[0]] = wadd(wsum(Rj[0], eR1), eR2);
+    WI[k[0]] = wadd(wsum(Dj[0], eD1), eD2);
+    WI[k[0]].neg = !WI[k[0]].neg;
     const V a1 = hsum<E>({t(c1, eR1), t(Rj[0]), t(c2, eR2, -1)}), a2 = hsum<E>({t(Rj[0]), t(c2, eR1, -1), t(c1, eR2)});
     const V b1 = hsum<E>({t(c2, eD2), t(Dj[0], -1), t(c1, eD1, -1)}),
             b2 = hsum<E>({t(c2, eD1), t(Dj[0], -1), t(c1, eD2, -1)});
@@ -194,7 +276,12 @@ std::vector<E> steps31(const std::vector<E>& x, const Rule<E>& r, Alt alt = Alt:
   }
   G[10].re = hsum<E>({t(Kr[10], A[10].re, sign_re(10)), t(Ki[10], A[10].im, -sign_im(10))});
   G[25].re = hsum<E>({t(Ki[5], A[25].re, sign_im(25)), t(Kr[5], A[25].im, sign_re(25))});
-  if (alt == Alt::UnfoldedT) {
+  if (wide) {
+    G[10].re = hsum<E>({tw<E>(Kr[10], W[10], sign_re(10)), tw<E>(Ki[10], WI[10], -sign_im(10))});
+    G[25].re = hsum<E>({tw<E>(Ki[5], W[25], sign_im(25)), tw<E>(Kr[5], WI[25], sign_re(25))});
+    G[10].im = hsum<E>({tw<E>(qKi10, W[10], sign_im(10)), tw<E>(qKr10, WI[10], sign_re(10))});
+    G[25].im = hsum<E>({tw<E>(qKi5, WI[25], sign_im(25)), tw<E>(qKr5, W[25], -sign_re(25))});
+  } else if (alt == Alt::UnfoldedT) {
     const V i10 = hsum<E>({t(Ki[10], A[10].re, sign_im(10)), t(Kr[10], A[10].im, sign_re(10))});
     const V i25 = hsum<E>({t(Ki[5], A[25].im, sign_im(25)), t(Kr[5], A[25].re, -sign_re(25))});
     G[10].im = hsum<E>({t(q, i10)});
@@ -204,7 +291,7 @@ std::vector<E> steps31(const std::vector<E>& x, const Rule<E>& r, Alt alt = Alt:
     G[25].im = hsum<E>({t(qKi5, A[25].im, sign_im(25)), t(qKr5, A[25].re, -sign_re(25))});
   }
   const V H0 = hsum<E>({t(X(0)), t(K0, A[0].re, -1)});
-  const V H15 = hsum<E>({t(K15, A[15].re, -1)});
+  const V H15 = wide ? hsum<E>({tw<E>(K15, W[15], -1)}) : hsum<E>({t(K15, A[15].re, -1)});
   // 5. Inverse three-point stage.
   struct Group {
     V E0[3];
@@ -238,12 +325,13 @@ std::vector<E> steps31(const std::vector<E>& x, const Rule<E>& r, Alt alt = Alt:
   class0(H15, G[25], od.E0);
   class12(G[21], G[1], conj(G[19]), od.U1, od.I1);
   class12(G[27], G[7], conj(G[13]), od.U2, od.I2);
-  // 6. Inverse five-point stage; 7. X[0] and the stores.
-  std::vector<E> out(32, E(0));
-  std::vector<int> negated;
+  // 6. Inverse five-point stage; 7. X[0].
+  Module31<E> out;
   auto store = [&](int e, V v) {
-    if (v.neg) negated.push_back(e);
-    out[e] = v.neg ? r.neg(v.m) : r.one(v.m);
+    if (e % 2)
+      out.im[e / 2] = v;
+    else
+      out.re[e / 2] = v;
   };
   store(0, sum2(A[0].re, X(0), +1));
   for (int grp = 0; grp < 2; ++grp) {
@@ -274,9 +362,59 @@ std::vector<E> steps31(const std::vector<E>& x, const Rule<E>& r, Alt alt = Alt:
       }
     }
   }
+  return out;
+}
+
+template <class E>
+std::vector<E> steps31(const std::vector<E>& x, const Rule<E>& r, Alt alt = Alt::None) {
+  const Module31<E> z = module31(x.data(), kPlain31, false, alt);
+  std::vector<E> out(32, E(0));
+  std::vector<int> negated;
+  auto store = [&](int e, Hv<E> v) {
+    if (v.neg) negated.push_back(e);
+    out[e] = v.neg ? r.neg(v.m) : r.one(v.m);
+  };
+  store(0, z.re[0]);
+  for (int k = 1; k <= 15; ++k) store(2 * k, z.re[k]), store(2 * k + 1, z.im[k]);
   std::sort(negated.begin(), negated.end());
   if (alt == Alt::None) {
     EXPECT_EQ(negated, (std::vector<int>{7, 13, 23, 25, 27, 31})) << "the outputs written 0 - s*v";
+  }
+  return out;
+}
+
+// Length 62, GoodThomas_31x2_R: module t = 0, 1 on x[(2j + 31t) mod 62]
+// with the root w31^2 (module 1 with the wide zero-frequency sums), then
+// X[2m] = A_0[m] + A_1[m], X[31] = A_0[0] - A_1[0] and X[31 - 2m] =
+// conj(A_0[m] - A_1[m]), every value stored s*v or, held negated, 0 - s*v.
+// Alt::RoundedDc: module 1 rounds its zero-frequency sums as module 0.
+template <class E>
+std::vector<E> steps62(const std::vector<E>& x, const Rule<E>& r, Alt alt = Alt::None) {
+  E y0[31], y1[31];
+  for (int j = 0; j < 31; ++j) y0[j] = x[2 * j], y1[j] = x[(2 * j + 31) % 62];
+  const Module31<E> a = module31(y0, kRotated31, false), b = module31(y1, kRotated31, alt != Alt::RoundedDc);
+  auto sum2 = [](Hv<E> u, Hv<E> v, int sign) { return qfxtest::hsum<E>({t(u), t(v, sign)}); };
+  std::vector<E> out(64, E(0));
+  std::vector<int> negated;
+  auto store = [&](int e, Hv<E> v) {
+    if (v.neg) negated.push_back(e);
+    out[e] = v.neg ? r.neg(v.m) : r.one(v.m);
+  };
+  store(0, sum2(a.re[0], b.re[0], +1));
+  store(62, sum2(a.re[0], b.re[0], -1));
+  for (int m = 1; m <= 15; ++m) {
+    store(4 * m, sum2(a.re[m], b.re[m], +1));
+    store(4 * m + 1, sum2(a.im[m], b.im[m], +1));
+    const int k = 31 - 2 * m;
+    store(2 * k, sum2(a.re[m], b.re[m], -1));
+    store(2 * k + 1, flip(sum2(a.im[m], b.im[m], -1)));
+  }
+  std::sort(negated.begin(), negated.end());
+  if (alt == Alt::None) {
+    std::vector<int> want;
+    for (int k : {1, 3, 5, 6, 7, 9, 10, 11, 12, 13, 15, 17, 19, 21, 22, 23, 24, 25, 26, 27, 29, 30})
+      want.push_back(2 * k + 1);
+    EXPECT_EQ(negated, want) << "the outputs written 0 - s*v";
   }
   return out;
 }
@@ -492,6 +630,7 @@ std::vector<E> steps(int n, const std::vector<E>& x, const Rule<E>& r, Alt alt =
   switch (n) {
     case 31: return steps31(x, r, alt);
     case 43: return steps43(x, r, alt);
+    case 62: return steps62(x, r, alt);
   }
   ADD_FAILURE() << "no steps of length " << n;
   return {};
@@ -663,8 +802,63 @@ TEST(RaderRealForwardForms, KernelsTakeTheWrittenFormWhereAnotherGivesOtherBits)
       // The associations of the difference half's classes 0 and 2.
       {"43 64f CC_2, CC_3 of class 0", 43, false, Alt::PlainCC},
       {"43 64f SS_2 of class 2", 43, false, Alt::PlainSS},
+      // Module 1 of 62 forms its five zero-frequency sums in double.
+      {"62 32f module 1 sums in double", 62, true, Alt::RoundedDc},
   };
   for (const FormCase& c : cases) EXPECT_GT(told_apart(c.n, c.f32, c.alt), 0) << c.what;
+}
+
+// ---------------------------------------------------------------- length 62
+
+// GoodThomas_31x2_R with the 31-point module rotated to w31^2 on the even
+// and on the odd samples, then the 2-point stage.
+TEST(RaderFactor62, EveryOutputIsItsWrittenStepBitForBit) {
+  for (bool f32 : {true, false})
+    expect_written_steps(62, f32, [&](const std::vector<double>& x, int32_t flag) { return written(62, f32, x, flag); });
+}
+
+TEST(RaderFactor62, ZerosImpulsesAndAlternatingInput) {
+  // +0.0: +0.0 everywhere; -0.0: -0.0 in Re X[0] only; x[0] = 1: s in every
+  // real part; x[31] = 1: (-1)^k*s; (-1)^n: 62*s in Re X[31] alone; every
+  // other element +0.0, at every flag and in every format.
+  const int n = 62;
+  for (bool f32 : {true, false})
+    for (int32_t flag : qfxtest::kFlags) {
+      const double s = f32 ? scale<float>(n, flag) : scale<double>(n, flag);
+      const double all = f32 ? static_cast<double>(62.0f * static_cast<float>(s)) : 62.0 * s;
+      for (int in = 0; in < 5; ++in) {
+        std::vector<double> x(n, in == 1 ? -0.0 : 0.0);
+        if (in == 2) x[0] = 1.0;
+        if (in == 3) x[31] = 1.0;
+        if (in == 4)
+          for (int i = 0; i < n; ++i) x[i] = i % 2 ? -1.0 : 1.0;
+        for (Fmt f : kFormats) {
+          const std::vector<double> y = run(f, n, f32, x, flag).ccs;
+          for (int c = 0; c < 64; ++c) {
+            if (f != Fmt::CCS && (c == 1 || c == 63)) continue;  // Im X[0], Im X[31]: CCS only
+            double want = 0.0;
+            if (in == 1 && c == 0) want = -0.0;
+            if ((in == 2 || in == 3) && c % 2 == 0) want = in == 3 && (c / 2) % 2 ? -s : s;
+            if (in == 4 && c == 62) want = all;
+            EXPECT_TRUE(same_bits(y[c], want)) << qfxtest::packed_name(f) << " input " << in << " flag " << flag
+                                               << " element " << c << ": " << y[c];
+          }
+        }
+      }
+    }
+}
+
+TEST(RaderFactor62, ConstantInputs) {
+  // Flag 2: Re X[0] = 62*c, exactly +0.0 elsewhere for these constants.
+  for (bool f32 : {true, false})
+    for (double c : {1.0, -1.0, 3.0, 0.5, 100.0}) {
+      const std::vector<double> y = ccs(62, f32, std::vector<double>(62, c), 2);
+      EXPECT_TRUE(same_bits(y[0], 62 * c)) << c;
+      for (int e = 1; e < 64; ++e) EXPECT_TRUE(same_bits(y[e], 0.0)) << c << (f32 ? " 32f" : " 64f") << " element " << e;
+    }
+  // Flag 4: 62 times the stored 1/sqrt(62), in the element precision.
+  EXPECT_TRUE(same_bits(ccs(62, true, std::vector<double>(62, 1.0), 4)[0], static_cast<double>(7.8740077f)));
+  EXPECT_TRUE(same_bits(ccs(62, false, std::vector<double>(62, 1.0), 4)[0], 7.874007874011811));
 }
 
 }  // namespace
