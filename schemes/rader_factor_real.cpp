@@ -80,13 +80,13 @@ KernelSpec rader_factor_real_kernel(const RaderFactorReal& k, Format fmt, Prec p
 
   run_real_forward(K, rader_factor_real_module(k), imag_slots(k.negated));
   const int negations = static_cast<int>(k.negated.size());
-  KernelSpec spec =
+  KernelSpec built =
       expect_counts(expect_steps(K.finish(), k.products, k.steps, k.double_scaled), k.sums + negations, k.products + N);
   const AddSubCounts& s = k.split;
-  if (s.single_add < 0 || s.single_sub < 0 || s.double_add < 0 || s.double_sub < 0) return spec;
+  if (s.single_add < 0 || s.single_sub < 0 || s.double_add < 0 || s.double_sub < 0) return built;
   InverseCounts want;
   want.split = prec == Prec::F32 ? s : AddSubCounts{0, 0, s.single_add + s.double_add, s.single_sub + s.double_sub};
-  return expect_inverse_counts(spec, want);
+  return expect_inverse_counts(built, want);
 }
 
 }  // namespace qfxgen
