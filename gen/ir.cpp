@@ -6,8 +6,8 @@ namespace qfxgen {
 
 int Graph::add_node(const Node& n) {
   // The same operation on the same operands is formed once.
-  NodeKey key{static_cast<int>(n.op), static_cast<int>(n.prec), n.lanes, n.a, n.b, n.entry,
-              n.lane[0], n.lane[1], n.lane[2], n.lane[3]};
+  const NodeKey key{{static_cast<int>(n.op), static_cast<int>(n.prec), n.lanes, n.a, n.b, n.entry, n.lane[0],
+                     n.lane[1], n.lane[2], n.lane[3]}};
   auto it = index_.find(key);
   if (it != index_.end()) return it->second;
   nodes.push_back(n);
@@ -17,17 +17,35 @@ int Graph::add_node(const Node& n) {
 }
 
 int Graph::entry(const std::string& name) const {
+  auto it = entry_index_.find(name);
+  if (it != entry_index_.end() && static_cast<size_t>(it->second) < table.size() && table[it->second].name == name)
+    return it->second;
+  // An entry placed in the table directly rather than through add_entry.
   for (size_t i = 0; i < table.size(); ++i)
     if (table[i].name == name) return static_cast<int>(i);
   throw std::runtime_error("constant table has no entry '" + name + "'");
 }
 
-int Graph::add_entry(const TableEntry& e) {
+bool Graph::has_entry(const std::string& name) const {
+  auto it = entry_index_.find(name);
+  if (it != entry_index_.end() && static_cast<size_t>(it->second) < table.size() && table[it->second].name == name)
+    return true;
   for (const TableEntry& t : table)
-    if (t.name == e.name) throw std::runtime_error("constant table entry '" + e.name + "' declared twice");
+    if (t.name == name) return true;
+  return false;
+}
+
+int Graph::add_entry(const TableEntry& e) {
+  if (entry_index_.size() != table.size()) {
+    entry_index_.clear();
+    for (size_t i = 0; i < table.size(); ++i) entry_index_.emplace(table[i].name, static_cast<int>(i));
+  }
+  if (entry_index_.count(e.name))
+    throw std::runtime_error("constant table entry '" + e.name + "' declared twice");
   if (static_cast<int>(e.value.size()) != entry_lanes(e.kind))
     throw std::runtime_error("constant table entry '" + e.name + "' has the wrong number of lanes");
   table.push_back(e);
+  entry_index_.emplace(e.name, static_cast<int>(table.size()) - 1);
   return static_cast<int>(table.size()) - 1;
 }
 

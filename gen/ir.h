@@ -10,8 +10,8 @@
 #include <array>
 #include <cstdint>
 #include <map>
-#include <tuple>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace qfxgen {
@@ -84,6 +84,12 @@ class Graph {
 
   int add_node(const Node& n);
   int entry(const std::string& name) const;  // index of a named table entry; throws when absent
+  bool has_entry(const std::string& name) const;
+  // The table of `other` in place of this graph's (a graph formed from it).
+  void copy_table(const Graph& other) {
+    table = other.table;
+    entry_index_ = other.entry_index_;
+  }
   int add_entry(const TableEntry& e);
 
   // Node builders. Operands must agree in precision and lane count.
@@ -122,8 +128,21 @@ class Graph {
 
  private:
   int binary(Op op, int a, int b);
-  using NodeKey = std::tuple<int, int, int, int, int, int, int, int, int, int>;
-  std::map<NodeKey, int> index_;
+  // The nodes by what they compute, so that add_node finds an equal node in
+  // constant time, and the table entries by name.
+  struct NodeKey {
+    std::array<int, 10> v;
+    bool operator==(const NodeKey& o) const { return v == o.v; }
+  };
+  struct NodeKeyHash {
+    size_t operator()(const NodeKey& k) const {
+      uint64_t h = 1469598103934665603ull;
+      for (int x : k.v) h = (h ^ static_cast<uint32_t>(x)) * 1099511628211ull;
+      return static_cast<size_t>(h ^ (h >> 29));
+    }
+  };
+  std::unordered_map<NodeKey, int, NodeKeyHash> index_;
+  std::unordered_map<std::string, int> entry_index_;
 };
 
 }  // namespace qfxgen

@@ -61,6 +61,7 @@ struct Context {
   std::vector<std::vector<uint64_t>> ancestors;  // bit set of every node a node depends on
   std::map<int, int> load_at;                    // input offset -> live load node
   std::vector<int> kind;                         // operation and precision of a live packable node, else -1
+  std::vector<std::vector<int>> of_kind;         // the nodes of each kind, in increasing order
 
   explicit Context(const Graph& graph)
       : g(graph), live(graph.live()), users(graph.nodes.size()), kind(graph.nodes.size(), -1) {
@@ -78,6 +79,11 @@ struct Context {
         for (size_t w = 0; w < words; ++w) ancestors[i][w] |= ancestors[op][w];
       }
       if (x.op == Op::Load) load_at[x.lane[0]] = static_cast<int>(i);
+    }
+    for (size_t i = 0; i < n; ++i) {
+      if (kind[i] < 0) continue;
+      if (static_cast<size_t>(kind[i]) >= of_kind.size()) of_kind.resize(kind[i] + 1);
+      of_kind[kind[i]].push_back(static_cast<int>(i));
     }
   }
   bool depends(int x, int y) const { return (ancestors[x][y / 64] >> (y % 64)) & 1; }
@@ -238,10 +244,11 @@ bool cross(const Context& c, Packing& p, int min_score) {
   for (int u = 0; u < n; ++u) {
     if (p.paired(u) || c.kind[u] < 0 || g.nodes[u].op == Op::Load) continue;
     const Node& nu = g.nodes[u];
-    const int ku = c.kind[u];
+    const std::vector<int>& same = c.of_kind[c.kind[u]];
     int best = -1, best_score = 0, best_dist = 0;
-    for (int v = u + 1; v < n; ++v) {
-      if (c.kind[v] != ku || p.paired(v) || !c.independent(u, v)) continue;
+    for (auto it = std::upper_bound(same.begin(), same.end(), u); it != same.end(); ++it) {
+      const int v = *it;
+      if (p.paired(v) || !c.independent(u, v)) continue;
       const Node& nv = g.nodes[v];
       const Fit fa = fit(c, p, nu.a, nv.a);
       if (fa == FitNone || fa == FitLoads) continue;
@@ -277,14 +284,16 @@ double const_value(const Graph& g, const Node& n) { return g.table[n.entry].valu
 
 class Lowering {
  public:
-  Lowering(const Context& c, Packing p) : c_(c), g_(c.g), p_(std::move(p)) {}
+  // `names`: carry the values' labels and the module notes (the kernel's
+  // graph); a trial lowering that only counts instructions goes without.
+  Lowering(const Context& c, Packing p, bool names = true) : c_(c), g_(c.g), p_(std::move(p)), names_(names) {}
 
   Graph run() {
     std::vector<int> order = unit_order();
     out_.io = g_.io;
     out_.inputs = g_.inputs;
     out_.outputs = g_.outputs;
-    for (const TableEntry& e : g_.table) out_.add_entry(e);
+    out_.copy_table(g_);
     const size_t n = g_.nodes.size();
     scalar_.assign(n, -1);
     vector_.assign(p_.pairs.size(), -1);
@@ -294,6 +303,7 @@ class Lowering {
       else lower_scalar(unit - static_cast<int>(p_.pairs.size()));
     }
     lower_stores();
+    if (!names_) return out_;
     for (const auto& nt : g_.notes) {
       int first = -1;
       for (size_t i = static_cast<size_t>(nt.first); i < n && first < 0; ++i) first = new_of_[i];
@@ -314,9 +324,13 @@ class Lowering {
       const int np = static_cast<int>(p_.pairs.size());
       auto unit_of = [&](int id) { return p_.paired(id) ? p_.pair_of[id] : np + id; };
       const int units = np + static_cast<int>(n);
-      std::vector<std::vector<int>> next(units);
       std::vector<int> indeg(units, 0), key(units, -1);
       std::vector<char> used(units, 0);
+      // The dependences between units as (from, to) edges, each once. The
+      // order of a unit's successors does not matter: units leave `ready` by
+      // their distinct keys.
+      std::vector<std::pair<int, int>> edges;
+      edges.reserve(2 * n);
       for (size_t i = 0; i < n; ++i) {
         if (!c_.live[i] || is_leaf(g_.nodes[i])) continue;
         const int u = unit_of(static_cast<int>(i));
@@ -326,23 +340,39 @@ class Lowering {
           if (op < 0 || is_leaf(g_.nodes[op])) continue;
           const int w = unit_of(op);
           if (w == u) throw std::logic_error("pack: a pair depends on itself");
-          if (std::find(next[w].begin(), next[w].end(), u) == next[w].end()) {
-            next[w].push_back(u);
-            ++indeg[u];
-          }
+          edges.emplace_back(w, u);
         }
       }
+      // Grouped by source (a counting sort), each source's targets once.
+      std::vector<int> first(units + 1, 0), next(edges.size()), fill, stamp(units, -1);
+      for (const auto& e : edges) ++first[e.first + 1];
+      for (int u = 0; u < units; ++u) first[u + 1] += first[u];
+      fill.assign(first.begin(), first.end() - 1);
+      for (const auto& e : edges) next[fill[e.first]++] = e.second;
+      int kept = 0;
+      for (int w = 0; w < units; ++w) {
+        const int begin = first[w], end = first[w + 1];
+        first[w] = kept;
+        for (int i = begin; i < end; ++i)
+          if (stamp[next[i]] != w) {
+            stamp[next[i]] = w;
+            ++indeg[next[i]];
+            next[kept++] = next[i];
+          }
+      }
+      first[units] = kept;
       using Item = std::pair<int, int>;  // (key, unit), smallest key first
       std::priority_queue<Item, std::vector<Item>, std::greater<Item>> ready;
       for (int u = 0; u < units; ++u)
         if (used[u] && indeg[u] == 0) ready.push({key[u], u});
       std::vector<int> order;
+      order.reserve(units);
       while (!ready.empty()) {
         const int u = ready.top().second;
         ready.pop();
         order.push_back(u);
-        for (int w : next[u])
-          if (--indeg[w] == 0) ready.push({key[w], w});
+        for (int i = first[u]; i < first[u + 1]; ++i)
+          if (--indeg[next[i]] == 0) ready.push({key[next[i]], next[i]});
       }
       int stuck = -1;
       for (int u = 0; u < np; ++u)
@@ -356,6 +386,7 @@ class Lowering {
 
   void note_new(int old_id, int new_id) {
     if (new_of_[old_id] < 0) new_of_[old_id] = new_id;
+    if (!names_) return;
     auto it = g_.labels.find(old_id);
     if (it != g_.labels.end() && !out_.labels.count(new_id)) out_.labels[new_id] = it->second;
   }
@@ -421,11 +452,7 @@ class Lowering {
     return out_.gather(scalar(x), scalar(y));
   }
 
-  bool has_entry(const std::string& name) const {
-    for (const TableEntry& e : out_.table)
-      if (e.name == name) return true;
-    return false;
-  }
+  bool has_entry(const std::string& name) const { return out_.has_entry(name); }
 
   void lower_scalar(int id) {
     Node n = g_.nodes[id];
@@ -468,6 +495,7 @@ class Lowering {
     vector_[pi] = r;
     note_new(x, r);
     note_new(y, r);
+    if (!names_) return;
     auto lx = g_.labels.find(x), ly = g_.labels.find(y);
     if (lx != g_.labels.end() && ly != g_.labels.end()) out_.labels[r] = lx->second + "_" + ly->second;
   }
@@ -495,6 +523,7 @@ class Lowering {
   const Context& c_;
   const Graph& g_;
   Packing p_;
+  bool names_;
   Graph out_;
   std::vector<int> scalar_, vector_, new_of_;
   std::map<std::pair<int, int>, int> vec_cache_;
@@ -626,7 +655,7 @@ PackResult pack_impl(Graph& g, const std::vector<std::string>& scale_names) {
     }
     grow(c, p);
     for (int round = 0; round < 8 && cross(c, p, cross_min); ++round) grow(c, p);
-    Lowering first(c, p);
+    Lowering first(c, p, false);
     Graph lowered = first.run();
     grown.emplace_back(instruction_count(lowered), first.packing());
   }
@@ -664,7 +693,7 @@ PackResult pack_impl(Graph& g, const std::vector<std::string>& scale_names) {
         p.deep = false;
         grow(c, p);
         for (int round = 0; round < 8 && cross(c, p, cross_min); ++round) grow(c, p);
-        Lowering first(c, p);
+        Lowering first(c, p, false);
         Graph lowered = first.run();
         grown.emplace_back(instruction_count(lowered), first.packing());
       }
@@ -676,25 +705,24 @@ PackResult pack_impl(Graph& g, const std::vector<std::string>& scale_names) {
   if (grown.size() > fixed_seeds + 2) grown.erase(grown.begin() + fixed_seeds + 2, grown.end());
   if (fixed_seeds > 2) grown.erase(grown.begin() + 2, grown.begin() + fixed_seeds);
   int best_cost = res.scalar_cost;
-  Graph best;
+  Packing best_packing(g.nodes.size());
   bool found = false;
   for (const auto& gp : grown) {
-    Lowering first(c, gp.second);
-    Graph lowered = first.run();
+    // Trials only count instructions; the winner is lowered again with its
+    // names (the same graph: its packing has no pair left to split).
+    Lowering first(c, gp.second, false);
+    int cost = instruction_count(first.run());
     Packing kept = first.packing();
-    int cost = instruction_count(lowered);
     // Split pairs that do not pay, one at a time.
     for (int sweep = 0; sweep < 2; ++sweep) {
       bool improved = false;
       for (size_t i = kept.pairs.size(); i-- > 0;) {
         std::vector<char> drop(kept.pairs.size(), 0);
         drop[i] = 1;
-        Lowering trial(c, kept.without(drop));
-        Graph t = trial.run();
-        const int tc = instruction_count(t);
+        Lowering trial(c, kept.without(drop), false);
+        const int tc = instruction_count(trial.run());
         if (tc < cost) {
           cost = tc;
-          lowered = std::move(t);
           kept = trial.packing();
           improved = true;
           if (i > kept.pairs.size()) i = kept.pairs.size();
@@ -704,11 +732,15 @@ PackResult pack_impl(Graph& g, const std::vector<std::string>& scale_names) {
     }
     if (cost < best_cost) {
       best_cost = cost;
-      best = std::move(lowered);
+      best_packing = kept;
       found = true;
     }
   }
   if (!found) return res;
+  Lowering named(c, best_packing);
+  Graph best = named.run();
+  if (instruction_count(best) != best_cost || named.packing().pairs.size() != best_packing.pairs.size())
+    throw std::logic_error("pack: the named lowering differs from its trial");
   check_same_bits(g, best, scale_names);
   g = std::move(best);
   res.packed = true;
