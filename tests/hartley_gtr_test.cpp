@@ -2,7 +2,9 @@
 // own (lengths 33, 44, 55 with the eleven-point Rader Hartley module, 34
 // and 51 with the seventeen-point real-input Rader module and the last
 // Hartley step, 46 with the 23-point Rader cosine and sine module for the
-// root w^2 and a two-point second stage): accuracy against the definition at every flag; the values
+// root w^2 and a two-point second stage, 62 with the 31-point Rader Hartley
+// module for the root w^2 and a two-point second stage): accuracy against
+// the definition at every flag; the values
 // the scheme fixes exactly (zeros of either sign, an impulse at x[0], a
 // constant input, an input confined to the first stage's class 0); an
 // impulse at every element, which checks the input and output maps;
@@ -39,6 +41,7 @@ const Case kCases[] = {
     {34, 17, 3e-7, 3e-14},
     {51, 3, 3e-7, 3e-14},
     {46, 23, 2e-7, 1e-14},
+    {62, 31, 2e-7, 2e-14},
 };
 
 std::string name_of(int n, bool f32) { return qfxtest::export_name("Hartley", n, f32 ? "32f" : "64f"); }

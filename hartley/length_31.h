@@ -1,0 +1,28 @@
+// The 31-point Rader Hartley module of the Hartley kernel of length 31 as a
+// value: the Hartley kernel of length 62 runs it with the root w31^2 on each
+// of its two classes, on the pairs it forms itself.
+#ifndef QFX_HARTLEY_LENGTH_31_H
+#define QFX_HARTLEY_LENGTH_31_H
+
+#include "schemes/rader_hartley.h"
+
+namespace qfxgen {
+
+// RaderHartley_31 with the plain root: the forward transform of length 30
+// on the 30 values a[q] = x[3^q] and the inverse transform, in the
+// precision's form. The kernel's table must hold C1_3, S1_3, C1, C2, S1, S2
+// and the spectrum entries of its root.
+RaderHartleyForm rader_hartley_31_form(Prec p);
+
+// The forward form of one row of the module on pair inputs (U for row 0, V
+// for row 1; RaderHartleyForm::half): GoodThomas_3x5_R with the root w15^2,
+// the operations of the transforms of length 15 inside the plain form, on
+// values of either held sign. `wide_dc`: the zero-frequency outputs of the
+// 5-point steps other than that of the U row's whole sum (A[10], A[5] and
+// A[15] of the module) are left as sums formed in double of their three
+// rounded partial sums, for the products that take them.
+RaderHalfForward rader_hartley_31_rows(bool wide_dc);
+
+}  // namespace qfxgen
+
+#endif
