@@ -41,6 +41,14 @@ QFX_INLINE void SumGroup(const T* src, ptrdiff_t F, ptrdiff_t G, ptrdiff_t s, T*
   }
 }
 
+// Copies C consecutive elements (whole vectors) from src to the aligned dst.
+template <class T, int C>
+QFX_INLINE void CopyRow(const T* src, T* dst) {
+  using S = Simd<T>;
+#pragma GCC unroll 8
+  for (int i = 0; i < C; i += Simd<T>::lanes) S::store(dst + i, S::loadu(src + i));
+}
+
 // Sum of size 2^variant (variants 1 to 6).
 template <class T>
 void SumGroupBySize(i32 variant, const T* src, ptrdiff_t F, ptrdiff_t G, ptrdiff_t s, T* dst, ptrdiff_t o,
@@ -287,6 +295,13 @@ void SplitCombineRun(const Block& bk, const SplitCombine* c, T* dst, ptrdiff_t o
 // fills the level's work buffer (sub-sum j as a sum delivered with row width
 // r*B at column B*j), by codelets or by the level below; then the combine,
 // with streaming stores into dst when `stream` is set (batches of 4v only).
+// Size from which a buffer written by a combine is written with streaming
+// stores.
+#ifndef QFX_DCT4_STREAM_BYTES
+#define QFX_DCT4_STREAM_BYTES (size_t{2} << 20)
+#endif
+constexpr size_t kStreamBytes = QFX_DCT4_STREAM_BYTES;
+
 template <class T>
 void SplitRun(const Block& bk, const SubSplit* ss, T* dst, ptrdiff_t og, ptrdiff_t dcol, const T* src, ptrdiff_t F,
               ptrdiff_t span, i32 B, bool stream) {
@@ -296,14 +311,56 @@ void SplitRun(const Block& bk, const SubSplit* ss, T* dst, ptrdiff_t og, ptrdiff
   const SplitLoop* l = bk.at<SplitLoop>(ListAt(bk, ss->loopSlot, 0));
   const ptrdiff_t s = l->inputStride, G = F + span, wg = static_cast<ptrdiff_t>(l->radix) * B;
   if (l->variant >= 1 && l->variant <= 6) {
-    for (i32 j = 0; j < l->radix; ++j)
-      for (i32 gi = 0; gi < B / v; ++gi)
-        SumGroupBySize<T>(l->variant, src, F + v * gi + s * j, G - v * gi - s * j, l->subInputStride, work,
-                          static_cast<ptrdiff_t>(B) * j + v * gi, wg);
+    const ptrdiff_t rs = l->subInputStride;
+    const i32 n = 1 << l->variant, m = n / 2;
+    if (rs * static_cast<ptrdiff_t>(sizeof(T)) < 4096 || B != 4 * v) {
+      for (i32 j = 0; j < l->radix; ++j)
+        for (i32 gi = 0; gi < B / v; ++gi)
+          SumGroupBySize<T>(l->variant, src, F + v * gi + s * j, G - v * gi - s * j, rs, work,
+                            static_cast<ptrdiff_t>(B) * j + v * gi, wg);
+    } else {
+      // The source values of one sub-sum lie rs elements apart: 4 KiB or
+      // more, so that they share the sets of the first-level cache and, for
+      // the long lengths, each lies on its own page beyond the reach of the
+      // hardware prefetcher. The B columns of each value (one cache line)
+      // are copied once into a local buffer, forward values row k at B*k,
+      // mirrored values (in ascending source order) row k at B*(m + k - 1),
+      // from which the v/B column groups read as from the source; the
+      // values of sub-sum j + 1 are prefetched meanwhile.
+      constexpr i32 BB = 4 * v;
+      alignas(64) T buf[64 * BB];
+      const ptrdiff_t Gb = static_cast<ptrdiff_t>(BB) * (n + m) - 1;
+      for (i32 j = 0; j < l->radix; ++j) {
+        const T* fwd = src + F + s * j;
+        const T* bwd = src + G - s * j - rs * n - (BB - 1);  // + rs*k: mirrored row k, lowest element
+        if (j + 1 < l->radix) {
+          for (i32 k = 0; k < m; ++k) {
+            _mm_prefetch(reinterpret_cast<const char*>(fwd + s + rs * k), _MM_HINT_T0);
+            _mm_prefetch(reinterpret_cast<const char*>(fwd + s + rs * k + BB - 1), _MM_HINT_T0);
+            _mm_prefetch(reinterpret_cast<const char*>(bwd - s + rs * (k + 1)), _MM_HINT_T0);
+            _mm_prefetch(reinterpret_cast<const char*>(bwd - s + rs * (k + 1) + BB - 1), _MM_HINT_T0);
+          }
+        }
+        for (i32 k = 0; k < m; ++k) {
+          CopyRow<T, BB>(fwd + rs * k, buf + BB * k);
+          CopyRow<T, BB>(bwd + rs * (k + 1), buf + BB * (m + k));
+        }
+        for (i32 gi = 0; gi < BB / v; ++gi)
+          SumGroupBySize<T>(l->variant, buf, v * gi, Gb - v * gi, BB, work, static_cast<ptrdiff_t>(B) * j + v * gi,
+                            wg);
+      }
+    }
   } else if (l->variant == 7) {
     const SubSplit* nested = bk.at<SubSplit>(ListAt(bk, l->splitSlot, 0));
+    // This level's part of its work buffer (n*B elements) written by the
+    // nested combines: once it outgrows the caches it is written with
+    // streaming stores, as the top level writes the plan's work buffer.
+    const bool streamNested =
+        B == 4 * v && static_cast<size_t>(ss->subLength) * static_cast<size_t>(B) * sizeof(T) >= kStreamBytes;
     for (i32 j = 0; j < l->radix; ++j)
-      SplitRun<T>(bk, nested, work, wg, static_cast<ptrdiff_t>(B) * j, src, F + s * j, span - 2 * s * j, B, false);
+      SplitRun<T>(bk, nested, work, wg, static_cast<ptrdiff_t>(B) * j, src, F + s * j, span - 2 * s * j, B,
+                  streamNested);
+    if (streamNested) _mm_sfence();
   }
   SplitCombineRun<T>(bk, bk.at<SplitCombine>(ListAt(bk, ss->combineSlot, 0)), dst, og, dcol, work, B, stream);
 }
