@@ -3,6 +3,7 @@
 // combine into the destination), with the split stage for columns of more
 // than 64 samples.
 #include <stddef.h>
+#include <stdint.h>
 
 #include "dct4_api.h"
 #include "dct4_kernels.h"
@@ -301,6 +302,17 @@ void SplitCombineRun(const Block& bk, const SplitCombine* c, T* dst, ptrdiff_t o
 #define QFX_DCT4_STREAM_BYTES (size_t{2} << 20)
 #endif
 constexpr size_t kStreamBytes = QFX_DCT4_STREAM_BYTES;
+#ifndef QFX_DCT4_S2STREAM
+#define QFX_DCT4_S2STREAM (size_t{4} << 20)
+#endif
+constexpr size_t kStage2StreamBytes = QFX_DCT4_S2STREAM;
+#ifndef QFX_DCT4_PFBYTES
+#define QFX_DCT4_PFBYTES (size_t{2} << 20)
+#endif
+constexpr size_t kPrefetchBytes = QFX_DCT4_PFBYTES;
+#ifndef QFX_DCT4_PF
+#define QFX_DCT4_PF 1
+#endif
 
 template <class T>
 void SplitRun(const Block& bk, const SubSplit* ss, T* dst, ptrdiff_t og, ptrdiff_t dcol, const T* src, ptrdiff_t F,
@@ -330,10 +342,11 @@ void SplitRun(const Block& bk, const SubSplit* ss, T* dst, ptrdiff_t og, ptrdiff
       constexpr i32 BB = 4 * v;
       alignas(64) T buf[64 * BB];
       const ptrdiff_t Gb = static_cast<ptrdiff_t>(BB) * (n + m) - 1;
+      const bool prefetch = QFX_DCT4_PF && static_cast<size_t>(rs) * n * sizeof(T) > kPrefetchBytes;
       for (i32 j = 0; j < l->radix; ++j) {
         const T* fwd = src + F + s * j;
         const T* bwd = src + G - s * j - rs * n - (BB - 1);  // + rs*k: mirrored row k, lowest element
-        if (j + 1 < l->radix) {
+        if (prefetch && j + 1 < l->radix) {
           for (i32 k = 0; k < m; ++k) {
             _mm_prefetch(reinterpret_cast<const char*>(fwd + s + rs * k), _MM_HINT_T0);
             _mm_prefetch(reinterpret_cast<const char*>(fwd + s + rs * k + BB - 1), _MM_HINT_T0);
@@ -521,7 +534,7 @@ QFX_INLINE void LoadColumns<double>(const double* row0, ptrdiff_t stride, __m128
 // gathered per output run first, so that each of the 2F runs of y, which lie
 // L/F elements apart, receives NP*v consecutive elements by consecutive
 // stores.
-template <class T, int F, int NP>
+template <class T, int F, int NP, bool Stream = false>
 void Stage2RunF(const CombineKernel* k, const T* table, T* y, const T* W) {
   using S = Simd<T>;
   constexpr int v = Simd<T>::lanes;
@@ -581,10 +594,18 @@ void Stage2RunF(const CombineKernel* k, const T* table, T* y, const T* W) {
       for (int j = 0; j < F; ++j) {
         T* f = y + twoM * j + q;
         T* b = y + last - twoM * j - q - (run - 1);
+        if constexpr (Stream) {
 #pragma GCC unroll 4
-        for (int i = 0; i < run; i += v) {
-          S::storeu(f + i, S::load(fwd[j] + i));
-          S::storeu(b + i, S::load(bwd[j] + i));
+          for (int i = 0; i < run; i += v) {
+            S::stream(f + i, S::load(fwd[j] + i));
+            S::stream(b + i, S::load(bwd[j] + i));
+          }
+        } else {
+#pragma GCC unroll 4
+          for (int i = 0; i < run; i += v) {
+            S::storeu(f + i, S::load(fwd[j] + i));
+            S::storeu(b + i, S::load(bwd[j] + i));
+          }
         }
       }
     }
@@ -600,9 +621,17 @@ void Stage2Run(const Block& bk, const CombineKernel* k, T* y, const T* W) {
     case 6:
       // Four passes at a time once the output runs lie 4 KiB or more apart
       // (they then share first-level cache sets).
-      if (k->passes % 4 == 0 && static_cast<size_t>(k->subLength) * sizeof(T) >= 4096)
-        Stage2RunF<T, 32, 4>(k, table, y, W);
-      else
+      if (k->passes % 4 == 0 && static_cast<size_t>(k->subLength) * sizeof(T) >= 4096) {
+        // A destination beyond the caches is written with streaming stores
+        // (16-byte aligned vectors, whole runs of 64 bytes).
+        if (reinterpret_cast<uintptr_t>(y) % 16 == 0 &&
+            static_cast<size_t>(k->subLength) * 32 * sizeof(T) >= kStage2StreamBytes) {
+          Stage2RunF<T, 32, 4, true>(k, table, y, W);
+          _mm_sfence();
+        } else {
+          Stage2RunF<T, 32, 4>(k, table, y, W);
+        }
+      } else
         Stage2RunF<T, 32, 1>(k, table, y, W);
       break;
     default: break;
