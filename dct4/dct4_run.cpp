@@ -296,23 +296,14 @@ void SplitCombineRun(const Block& bk, const SplitCombine* c, T* dst, ptrdiff_t o
 // fills the level's work buffer (sub-sum j as a sum delivered with row width
 // r*B at column B*j), by codelets or by the level below; then the combine,
 // with streaming stores into dst when `stream` is set (batches of 4v only).
-// Size from which a buffer written by a combine is written with streaming
-// stores.
-#ifndef QFX_DCT4_STREAM_BYTES
-#define QFX_DCT4_STREAM_BYTES (size_t{2} << 20)
-#endif
-constexpr size_t kStreamBytes = QFX_DCT4_STREAM_BYTES;
-#ifndef QFX_DCT4_S2STREAM
-#define QFX_DCT4_S2STREAM (size_t{4} << 20)
-#endif
-constexpr size_t kStage2StreamBytes = QFX_DCT4_S2STREAM;
-#ifndef QFX_DCT4_PFBYTES
-#define QFX_DCT4_PFBYTES (size_t{2} << 20)
-#endif
-constexpr size_t kPrefetchBytes = QFX_DCT4_PFBYTES;
-#ifndef QFX_DCT4_PF
-#define QFX_DCT4_PF 1
-#endif
+// Sizes in bytes from which the stages write with streaming stores (whole
+// lines, no read for ownership): a split level's part of its enclosing work
+// buffer, and the destination of stage 2. The split loop prefetches its
+// source values once the source (2L elements apart at most) outgrows the
+// second-level cache.
+constexpr size_t kStreamBytes = size_t{2} << 20;
+constexpr size_t kStage2StreamBytes = size_t{256} << 10;
+constexpr size_t kPrefetchBytes = size_t{2} << 20;
 
 template <class T>
 void SplitRun(const Block& bk, const SubSplit* ss, T* dst, ptrdiff_t og, ptrdiff_t dcol, const T* src, ptrdiff_t F,
@@ -342,7 +333,7 @@ void SplitRun(const Block& bk, const SubSplit* ss, T* dst, ptrdiff_t og, ptrdiff
       constexpr i32 BB = 4 * v;
       alignas(64) T buf[64 * BB];
       const ptrdiff_t Gb = static_cast<ptrdiff_t>(BB) * (n + m) - 1;
-      const bool prefetch = QFX_DCT4_PF && static_cast<size_t>(rs) * n * sizeof(T) > kPrefetchBytes;
+      const bool prefetch = static_cast<size_t>(rs) * n * sizeof(T) > kPrefetchBytes;
       for (i32 j = 0; j < l->radix; ++j) {
         const T* fwd = src + F + s * j;
         const T* bwd = src + G - s * j - rs * n - (BB - 1);  // + rs*k: mirrored row k, lowest element
@@ -622,7 +613,7 @@ void Stage2Run(const Block& bk, const CombineKernel* k, T* y, const T* W) {
       // Four passes at a time once the output runs lie 4 KiB or more apart
       // (they then share first-level cache sets).
       if (k->passes % 4 == 0 && static_cast<size_t>(k->subLength) * sizeof(T) >= 4096) {
-        // A destination beyond the caches is written with streaming stores
+        // A destination of 256 KiB or more is written with streaming stores
         // (16-byte aligned vectors, whole runs of 64 bytes).
         if (reinterpret_cast<uintptr_t>(y) % 16 == 0 &&
             static_cast<size_t>(k->subLength) * 32 * sizeof(T) >= kStage2StreamBytes) {
