@@ -289,6 +289,15 @@ void SplitCombineRun(const Block& bk, const SplitCombine* c, T* dst, ptrdiff_t o
   }
 }
 
+// Sizes in bytes from which the stages write with streaming stores (whole
+// lines, no read for ownership): a split level's part of its enclosing work
+// buffer, and the destination of stage 2. The split loop prefetches its
+// source values once the span they are read from (2L elements) outgrows the
+// second-level cache.
+constexpr size_t kStreamBytes = size_t{2} << 20;
+constexpr size_t kStage2StreamBytes = size_t{256} << 10;
+constexpr size_t kPrefetchBytes = size_t{2} << 20;
+
 // One split level for the batch of B columns whose lane-0 forward value a[0]
 // is src[F] and whose mirror origin is src[F + span] (column i of the batch:
 // F + i and span - 2i). Its sums land in dst, rows of og elements, columns
@@ -296,15 +305,6 @@ void SplitCombineRun(const Block& bk, const SplitCombine* c, T* dst, ptrdiff_t o
 // fills the level's work buffer (sub-sum j as a sum delivered with row width
 // r*B at column B*j), by codelets or by the level below; then the combine,
 // with streaming stores into dst when `stream` is set (batches of 4v only).
-// Sizes in bytes from which the stages write with streaming stores (whole
-// lines, no read for ownership): a split level's part of its enclosing work
-// buffer, and the destination of stage 2. The split loop prefetches its
-// source values once the source (2L elements apart at most) outgrows the
-// second-level cache.
-constexpr size_t kStreamBytes = size_t{2} << 20;
-constexpr size_t kStage2StreamBytes = size_t{256} << 10;
-constexpr size_t kPrefetchBytes = size_t{2} << 20;
-
 template <class T>
 void SplitRun(const Block& bk, const SubSplit* ss, T* dst, ptrdiff_t og, ptrdiff_t dcol, const T* src, ptrdiff_t F,
               ptrdiff_t span, i32 B, bool stream) {
@@ -328,7 +328,7 @@ void SplitRun(const Block& bk, const SubSplit* ss, T* dst, ptrdiff_t og, ptrdiff
       // hardware prefetcher. The B columns of each value (one cache line)
       // are copied once into a local buffer, forward values row k at B*k,
       // mirrored values (in ascending source order) row k at B*(m + k - 1),
-      // from which the v/B column groups read as from the source; the
+      // from which the B/v column groups read as from the source; the
       // values of sub-sum j + 1 are prefetched meanwhile.
       constexpr i32 BB = 4 * v;
       alignas(64) T buf[64 * BB];
