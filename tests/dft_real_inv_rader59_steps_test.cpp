@@ -277,7 +277,10 @@ T<E> ts(double c, V<E> v, int sign = 1) {
 // open for these modules; they follow the kernel's choice, the association
 // of the real forward kernel of length 29 (its DC sums from the pair sums
 // on with the base last, its second cosine sums with the base last, the
-// odd rows' terms in the order 2, 1, 3), the same in both instances.
+// odd rows' terms in the order 2, 1, 3), the same in both instances; the
+// base of a 7-point row enters its DC sum and its second cosine sum last,
+// as that kernel's module writes them, ((s3 + s1) + s2) + u0 and
+// ((c1 s3 - c2 s1) - c3 s2) + u0.
 template <class E>
 std::vector<Z<E>> forward29(const std::vector<V<E>>& x) {
   const Constants& C = constants();
