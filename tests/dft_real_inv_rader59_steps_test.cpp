@@ -661,9 +661,12 @@ std::vector<E> steps(const Spectrum& X, E s) {
 }
 
 // Spectra of random values, of zeros of either sign, and of a mix of zeros,
-// ones and random values, each exact in the precision.
-Spectrum trial_spectrum(std::mt19937& gen, int trial, bool f32) {
-  const std::vector<double> a = qfxtest::step_trial_input(2 * 30, f32, gen, trial);
+// ones and random values, each exact in the precision; the last two trials
+// all +0.0 and all -0.0 (x[0] then -0.0, every other output +0.0).
+Spectrum trial_spectrum(std::mt19937& gen, int trial, int trials, bool f32) {
+  std::vector<double> a = qfxtest::step_trial_input(2 * 30, f32, gen, trial);
+  if (trial >= trials - 2)
+    for (double& v : a) v = trial == trials - 1 ? -0.0 : 0.0;
   Spectrum X(kN);
   for (int k = 0; k <= 29; ++k) X.re[k] = a[2 * k], X.im[k] = k ? a[2 * k + 1] : 0.0;
   return X;
@@ -673,7 +676,7 @@ template <class E>
 void expect_steps(int trials) {
   std::mt19937 gen(5901 + sizeof(E));
   for (int trial = 0; trial < trials; ++trial) {
-    const Spectrum X = trial_spectrum(gen, trial, sizeof(E) == 4);
+    const Spectrum X = trial_spectrum(gen, trial, trials, sizeof(E) == 4);
     qfxtest::expect_inverse_outputs<E>(kN, X, "trial " + std::to_string(trial),
                                        [&](Packed, E s) { return steps<E>(X, s); });
     if (::testing::Test::HasFailure()) return;
