@@ -3,6 +3,7 @@
 // combine into the destination), with the split stage for columns of more
 // than 64 samples.
 #include <stddef.h>
+#include <stdint.h>
 
 #include "dct4_api.h"
 #include "dct4_kernels.h"
@@ -39,6 +40,14 @@ QFX_INLINE void SumGroup(const T* src, ptrdiff_t F, ptrdiff_t G, ptrdiff_t s, T*
     S::store(dst + o + g * (2 * q), P[q]);
     S::store(dst + o + g * (2 * q + 1), Q[q]);
   }
+}
+
+// Copies C consecutive elements (whole vectors) from src to the aligned dst.
+template <class T, int C>
+QFX_INLINE void CopyRow(const T* src, T* dst) {
+  using S = Simd<T>;
+#pragma GCC unroll 8
+  for (int i = 0; i < C; i += Simd<T>::lanes) S::store(dst + i, S::loadu(src + i));
 }
 
 // Sum of size 2^variant (variants 1 to 6).
@@ -280,6 +289,15 @@ void SplitCombineRun(const Block& bk, const SplitCombine* c, T* dst, ptrdiff_t o
   }
 }
 
+// Sizes in bytes from which the stages write with streaming stores (whole
+// lines, no read for ownership): a split level's part of its enclosing work
+// buffer, and the destination of stage 2. The split loop prefetches its
+// source values once the span they are read from (2L elements) outgrows the
+// second-level cache.
+constexpr size_t kStreamBytes = size_t{2} << 20;
+constexpr size_t kStage2StreamBytes = size_t{256} << 10;
+constexpr size_t kPrefetchBytes = size_t{2} << 20;
+
 // One split level for the batch of B columns whose lane-0 forward value a[0]
 // is src[F] and whose mirror origin is src[F + span] (column i of the batch:
 // F + i and span - 2i). Its sums land in dst, rows of og elements, columns
@@ -296,14 +314,57 @@ void SplitRun(const Block& bk, const SubSplit* ss, T* dst, ptrdiff_t og, ptrdiff
   const SplitLoop* l = bk.at<SplitLoop>(ListAt(bk, ss->loopSlot, 0));
   const ptrdiff_t s = l->inputStride, G = F + span, wg = static_cast<ptrdiff_t>(l->radix) * B;
   if (l->variant >= 1 && l->variant <= 6) {
-    for (i32 j = 0; j < l->radix; ++j)
-      for (i32 gi = 0; gi < B / v; ++gi)
-        SumGroupBySize<T>(l->variant, src, F + v * gi + s * j, G - v * gi - s * j, l->subInputStride, work,
-                          static_cast<ptrdiff_t>(B) * j + v * gi, wg);
+    const ptrdiff_t rs = l->subInputStride;
+    const i32 n = 1 << l->variant, m = n / 2;
+    if (rs * static_cast<ptrdiff_t>(sizeof(T)) < 4096 || B != 4 * v) {
+      for (i32 j = 0; j < l->radix; ++j)
+        for (i32 gi = 0; gi < B / v; ++gi)
+          SumGroupBySize<T>(l->variant, src, F + v * gi + s * j, G - v * gi - s * j, rs, work,
+                            static_cast<ptrdiff_t>(B) * j + v * gi, wg);
+    } else {
+      // The source values of one sub-sum lie rs elements apart: 4 KiB or
+      // more, so that they share the sets of the first-level cache and, for
+      // the long lengths, each lies on its own page beyond the reach of the
+      // hardware prefetcher. The B columns of each value (one cache line)
+      // are copied once into a local buffer, forward values row k at B*k,
+      // mirrored values (in ascending source order) row k at B*(m + k - 1),
+      // from which the B/v column groups read as from the source; the
+      // values of sub-sum j + 1 are prefetched meanwhile.
+      constexpr i32 BB = 4 * v;
+      alignas(64) T buf[64 * BB];
+      const ptrdiff_t Gb = static_cast<ptrdiff_t>(BB) * (n + m) - 1;
+      const bool prefetch = static_cast<size_t>(rs) * n * sizeof(T) > kPrefetchBytes;
+      for (i32 j = 0; j < l->radix; ++j) {
+        const T* fwd = src + F + s * j;
+        const T* bwd = src + G - s * j - rs * n - (BB - 1);  // + rs*k: mirrored row k, lowest element
+        if (prefetch && j + 1 < l->radix) {
+          for (i32 k = 0; k < m; ++k) {
+            _mm_prefetch(reinterpret_cast<const char*>(fwd + s + rs * k), _MM_HINT_T0);
+            _mm_prefetch(reinterpret_cast<const char*>(fwd + s + rs * k + BB - 1), _MM_HINT_T0);
+            _mm_prefetch(reinterpret_cast<const char*>(bwd - s + rs * (k + 1)), _MM_HINT_T0);
+            _mm_prefetch(reinterpret_cast<const char*>(bwd - s + rs * (k + 1) + BB - 1), _MM_HINT_T0);
+          }
+        }
+        for (i32 k = 0; k < m; ++k) {
+          CopyRow<T, BB>(fwd + rs * k, buf + BB * k);
+          CopyRow<T, BB>(bwd + rs * (k + 1), buf + BB * (m + k));
+        }
+        for (i32 gi = 0; gi < BB / v; ++gi)
+          SumGroupBySize<T>(l->variant, buf, v * gi, Gb - v * gi, BB, work, static_cast<ptrdiff_t>(B) * j + v * gi,
+                            wg);
+      }
+    }
   } else if (l->variant == 7) {
     const SubSplit* nested = bk.at<SubSplit>(ListAt(bk, l->splitSlot, 0));
+    // This level's part of its work buffer (n*B elements) written by the
+    // nested combines: once it outgrows the caches it is written with
+    // streaming stores, as the top level writes the plan's work buffer.
+    const bool streamNested =
+        B == 4 * v && static_cast<size_t>(ss->subLength) * static_cast<size_t>(B) * sizeof(T) >= kStreamBytes;
     for (i32 j = 0; j < l->radix; ++j)
-      SplitRun<T>(bk, nested, work, wg, static_cast<ptrdiff_t>(B) * j, src, F + s * j, span - 2 * s * j, B, false);
+      SplitRun<T>(bk, nested, work, wg, static_cast<ptrdiff_t>(B) * j, src, F + s * j, span - 2 * s * j, B,
+                  streamNested);
+    if (streamNested) _mm_sfence();
   }
   SplitCombineRun<T>(bk, bk.at<SplitCombine>(ListAt(bk, ss->combineSlot, 0)), dst, og, dcol, work, B, stream);
 }
@@ -464,7 +525,7 @@ QFX_INLINE void LoadColumns<double>(const double* row0, ptrdiff_t stride, __m128
 // gathered per output run first, so that each of the 2F runs of y, which lie
 // L/F elements apart, receives NP*v consecutive elements by consecutive
 // stores.
-template <class T, int F, int NP>
+template <class T, int F, int NP, bool Stream = false>
 void Stage2RunF(const CombineKernel* k, const T* table, T* y, const T* W) {
   using S = Simd<T>;
   constexpr int v = Simd<T>::lanes;
@@ -524,10 +585,18 @@ void Stage2RunF(const CombineKernel* k, const T* table, T* y, const T* W) {
       for (int j = 0; j < F; ++j) {
         T* f = y + twoM * j + q;
         T* b = y + last - twoM * j - q - (run - 1);
+        if constexpr (Stream) {
 #pragma GCC unroll 4
-        for (int i = 0; i < run; i += v) {
-          S::storeu(f + i, S::load(fwd[j] + i));
-          S::storeu(b + i, S::load(bwd[j] + i));
+          for (int i = 0; i < run; i += v) {
+            S::stream(f + i, S::load(fwd[j] + i));
+            S::stream(b + i, S::load(bwd[j] + i));
+          }
+        } else {
+#pragma GCC unroll 4
+          for (int i = 0; i < run; i += v) {
+            S::storeu(f + i, S::load(fwd[j] + i));
+            S::storeu(b + i, S::load(bwd[j] + i));
+          }
         }
       }
     }
@@ -543,9 +612,17 @@ void Stage2Run(const Block& bk, const CombineKernel* k, T* y, const T* W) {
     case 6:
       // Four passes at a time once the output runs lie 4 KiB or more apart
       // (they then share first-level cache sets).
-      if (k->passes % 4 == 0 && static_cast<size_t>(k->subLength) * sizeof(T) >= 4096)
-        Stage2RunF<T, 32, 4>(k, table, y, W);
-      else
+      if (k->passes % 4 == 0 && static_cast<size_t>(k->subLength) * sizeof(T) >= 4096) {
+        // A destination of 256 KiB or more is written with streaming stores
+        // (16-byte aligned vectors, whole runs of 64 bytes).
+        if (reinterpret_cast<uintptr_t>(y) % 16 == 0 &&
+            static_cast<size_t>(k->subLength) * 32 * sizeof(T) >= kStage2StreamBytes) {
+          Stage2RunF<T, 32, 4, true>(k, table, y, W);
+          _mm_sfence();
+        } else {
+          Stage2RunF<T, 32, 4>(k, table, y, W);
+        }
+      } else
         Stage2RunF<T, 32, 1>(k, table, y, W);
       break;
     default: break;

@@ -5,7 +5,9 @@
 // kernels complete in double inside their products kept in double. The
 // constants are the printed table values; the signs of the spectra come from
 // the spectra computed here in long double. Used by the tests of the real
-// forward and the Hartley kernels of lengths 47 and 59.
+// forward and the Hartley kernels of lengths 47 and 59; its forward
+// transform of length 23, with the multipliers of the plain root, by the
+// test of the real inverse kernels of length 47.
 #ifndef QFX_TEST_RADER_47_59_STEPS_H
 #define QFX_TEST_RADER_47_59_STEPS_H
 
@@ -173,13 +175,26 @@ std::vector<V<E>> inverse11(V<E> D, const V<E>* a, const V<E>* b, bool sine, boo
   return y;
 }
 
-// The forward transform of length 23 with the root w23^2 on u[0 .. 22]:
-// U[0 .. 11]. `wide`: the three sums of the non-squares' transform in
-// double (the sum of m and the two sums I0).
+// The multipliers of a forward 23-point transform: 2|Re B23[k]|/22 and
+// 2|Im B23[k]|/22 (k = 1 .. 10) and the signs of the parts of B23.
+struct Spectrum23 {
+  const double* br;
+  const double* bi;
+  int rs[11], is[11];
+};
+// The root w23^2 (the real forward kernel of length 47).
+inline const Spectrum23& root2_spectrum23() {
+  static const Spectrum23 s{kBr2, kBi2, {0, -1, 1, 1, -1, -1, -1, 1, 1, -1, 1}, {0, -1, 1, -1, -1, -1, -1, 1, 1, 1, 1}};
+  return s;
+}
+
+// The forward transform of length 23 (by default with the root w23^2) on
+// u[0 .. 22]: U[0 .. 11]. `wide`: the three sums of the non-squares'
+// transform in double (the sum of m and the two sums I0).
 template <class E>
-std::vector<Z<E>> forward23(const std::vector<V<E>>& u, bool wide) {
-  // The signs of Re B23'[k] and Im B23'[k].
-  const int rs[11] = {0, -1, 1, 1, -1, -1, -1, 1, 1, -1, 1}, is[11] = {0, -1, 1, -1, -1, -1, -1, 1, 1, 1, 1};
+std::vector<Z<E>> forward23(const std::vector<V<E>>& u, bool wide, const Spectrum23& B = root2_spectrum23()) {
+  const double *br = B.br, *bi = B.bi;
+  const int *rs = B.rs, *is = B.is;
   V<E> p[12], d[12];
   for (int n = 1; n <= 11; ++n) p[n] = add(u[n], u[23 - n]), d[n] = sub(u[n], u[23 - n]);
   const V<E> sA_[6] = {{}, add(p[5], p[9]), add(p[2], p[11]), add(p[10], p[7]), add(p[4], p[6]), add(p[3], p[8])};
@@ -203,10 +218,10 @@ std::vector<Z<E>> forward23(const std::vector<V<E>>& u, bool wide) {
   V<E> Zr[6], Zi[6], Wr[6], Wi[6];
   for (int j = 1; j <= 5; ++j) {
     const int k = 2 * j, l = 11 - 2 * j;
-    Zr[j] = hsum<E>({t(kBr2[k], Sr[j], rs[k]), t(kBi2[k], Si[j], -is[k])});
-    Zi[j] = hsum<E>({t(kBi2[k], Sr[j], is[k]), t(kBr2[k], Si[j], rs[k])});
-    Wr[j] = hsum<E>({t(kBi2[l], Er[j], is[l]), t(kBr2[l], Ei[j], -rs[l])});
-    Wi[j] = hsum<E>({t(kBr2[l], Er[j], rs[l]), t(kBi2[l], Ei[j], is[l])});
+    Zr[j] = hsum<E>({t(br[k], Sr[j], rs[k]), t(bi[k], Si[j], -is[k])});
+    Zi[j] = hsum<E>({t(bi[k], Sr[j], is[k]), t(br[k], Si[j], rs[k])});
+    Wr[j] = hsum<E>({t(bi[l], Er[j], is[l]), t(br[l], Ei[j], -rs[l])});
+    Wi[j] = hsum<E>({t(br[l], Er[j], rs[l]), t(bi[l], Ei[j], is[l])});
   }
   const V<E> Dc = hsum<E>({t(u[0]), t(k22, Sr[0], -1)});
   const V<E> Ds = flip(times_sum<E>(kR23, {t(d[1]), t(eA[2]), t(eA[1]), t(eA[5]), t(eA[3]), t(eA[4])}, wide));

@@ -1,0 +1,358 @@
+// The real inverse DFT kernels of length 47 (RaderWinograd_47_H) against
+// their written steps, every output bit for bit in every format, at every
+// flag and in both precisions: the doubling of the inner bins, the cosine
+// and sine sequences over the squares 42^q mod 47, the two real-input
+// 23-point modules (those of the real forward kernel of length 23, the
+// second with its three sums formed in double inside their products in
+// single precision), the products of the 47 level, the two real-output
+// 23-point modules with the root squared (direct 11-point rows, the sum of
+// the negacyclic half formed inside its product by sqrt(23)/22 and its
+// base added last), and the output pairs x[r_m], x[47 - r_m] = yc -+ ys;
+// the values held as magnitudes with their signs in the choice of addition
+// or subtraction. The 47-level multipliers are the printed ones; the
+// others come from their formulas in quadruple precision or the printed
+// tables of the 23-point and 11-point modules.
+#include <gtest/gtest.h>
+#include <quadmath.h>
+
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "bits.h"
+#include "held_steps.h"
+#include "rader_47_59_steps.h"
+#include "real_spectrum.h"
+
+namespace {
+
+using qfxtest::flip;
+using qfxtest::hsum;
+using qfxtest::Packed;
+using qfxtest::Spectrum;
+using qfxtest::t;
+using qfxtest::tw;
+using qfxtest::Wv;
+using qfxtest::rader47_59::add;
+using qfxtest::rader47_59::chain;
+using qfxtest::rader47_59::cos11;
+using qfxtest::rader47_59::sin11;
+using qfxtest::rader47_59::sub;
+using qfxtest::rader47_59::ts;
+
+template <class E>
+using V = qfxtest::Hv<E>;
+template <class E>
+using Z = qfxtest::rader47_59::Z<E>;
+
+const int kN = 47;
+
+// ---------------------------------------------------------------- constants
+
+using Quad = __float128;
+
+long pmod(long b, long e, long m) {
+  long r = 1 % m;
+  for (b %= m; e > 0; e >>= 1, b = b * b % m)
+    if (e & 1) r = r * b % m;
+  return r;
+}
+
+// B[k] = sum over q of exp(dir*2*pi*i*r*g^(-q)/p) * exp(-2*pi*i*q*k/(p-1)).
+void spectrum(int p, int g, int dir, int r, int k, Quad& re, Quad& im) {
+  static const Quad pi = 4 * atanq(static_cast<Quad>(1));
+  const long n = p - 1, pn = static_cast<long>(p) * n, ginv = pmod(g, p - 2, p);
+  re = 0, im = 0;
+  for (long q = 0; q < n; ++q) {
+    const long a = ((dir * (r * pmod(ginv, q, p) % p) * n - k * q * p) % pn + pn) % pn;
+    const Quad angle = 2 * pi * static_cast<Quad>(a) / static_cast<Quad>(pn);
+    re += cosq(angle), im += sinq(angle);
+  }
+}
+
+int sign_of(Quad v) {
+  EXPECT_GT(fabsq(v), static_cast<Quad>(1e-20)) << "a vanishing part of a spectrum";
+  return v < 0 ? -1 : +1;
+}
+
+// A printed magnitude, within one unit of its formula's value.
+double printed(double value, Quad formula) {
+  const double d = static_cast<double>(fabsq(formula));
+  EXPECT_LE(std::fabs(value - d), std::nextafter(d, 2.0) - d) << value;
+  return value;
+}
+
+struct Constants {
+  // The 47 level: 1/46, 2|Re B[k]|/46, 2|Im B[k]|/46 (k = 1 .. 22) and
+  // sqrt(47)/46 with the signs of B (b[q] = exp(+2*pi*i*5^(-q)/47)).
+  double m0, re[23], im[23], mh;
+  int sr[23], si[23], sh;
+  // The forward 23-point modules (root w23): magnitudes and signs.
+  qfxtest::rader47_59::Spectrum23 fwd;
+  // The real-output 23-point modules (root exp(+2*pi*i*2/23)).
+  double er[11], ei[11];
+  int esr[11], esi[11], esh;
+};
+
+const Constants& constants() {
+  static const Constants c = [] {
+    Constants k{};
+    // The printed |Re K|, |Im K| of the bins k = 1 .. 22: Re K is the part
+    // 2|Re B[k]|/46 of an even bin and 2|Im B[k]|/46 of an odd one.
+    const double level[23][2] = {{0, 0},
+                                 {0.07666693363263026, 0.28804350746847646},
+                                 {0.008832023771285981, 0.29794106172777834},
+                                 {0.2842707357056497, 0.08964948259048151},
+                                 {0.05154770209002699, 0.29358084971028037},
+                                 {0.2629127604291154, 0.1404413091327298},
+                                 {0.15748304001523897, 0.2530730586509181},
+                                 {0.2253348149666044, 0.19511817463101316},
+                                 {0.0646717110823977, 0.2909715633752674},
+                                 {0.24456745001673655, 0.1703926151559494},
+                                 {0.298054979041257, 0.003179681758961217},
+                                 {0.001021139083650161, 0.2980701900263497},
+                                 {0.22698775350731962, 0.19319275520855517},
+                                 {0.11563732379437512, 0.27472693761815065},
+                                 {0.17896581968978056, 0.23836550985857277},
+                                 {0.14112956895447787, 0.2625439499857037},
+                                 {0.06103657603519695, 0.29175574937483584},
+                                 {0.009675329189254478, 0.29791486856558863},
+                                 {0.2977690620997712, 0.01343378441076761},
+                                 {0.2130217041310005, 0.20849132949956667},
+                                 {0.19315799475712483, 0.22701733407116498},
+                                 {0.2917498199755859, 0.061064911787258154},
+                                 {0.0076334157217799615, 0.297974179874349}};
+    Quad re, im;
+    spectrum(47, 5, +1, 1, 0, re, im);
+    k.m0 = printed(0.021739130434782608, re / 46);
+    for (int j = 1; j <= 22; ++j) {
+      spectrum(47, 5, +1, 1, j, re, im);
+      k.sr[j] = sign_of(re), k.si[j] = sign_of(im);
+      const bool odd = j % 2;
+      k.re[j] = printed(level[j][odd ? 1 : 0], re * 2 / 46);
+      k.im[j] = printed(level[j][odd ? 0 : 1], im * 2 / 46);
+    }
+    spectrum(47, 5, +1, 1, 23, re, im);
+    k.sh = sign_of(im);
+    k.mh = printed(0.14903596957393572, im / 46);
+    // Forward modules: the printed pairs of the 23-point modules (four of
+    // them one unit from the nearest double).
+    k.fwd.br = qfxtest::rader47_59::kBr23;
+    k.fwd.bi = qfxtest::rader47_59::kBi23;
+    for (int j = 1; j <= 10; ++j) {
+      spectrum(23, 5, -1, 1, j, re, im);
+      k.fwd.rs[j] = sign_of(re), k.fwd.is[j] = sign_of(im);
+      printed(k.fwd.br[j], re * 2 / 22);
+      printed(k.fwd.bi[j], im * 2 / 22);
+    }
+    // Inverse modules, root squared: formulas (bin 1 printed).
+    for (int j = 1; j <= 10; ++j) {
+      spectrum(23, 5, +1, 2, j, re, im);
+      k.esr[j] = sign_of(re), k.esi[j] = sign_of(im);
+      k.er[j] = static_cast<double>(fabsq(re * 2 / 22));
+      k.ei[j] = static_cast<double>(fabsq(im * 2 / 22));
+    }
+    EXPECT_EQ(k.er[1], 0.17418154463549565);
+    EXPECT_EQ(k.ei[1], 0.39967916400094217);
+    spectrum(23, 5, +1, 2, 11, re, im);
+    k.esh = sign_of(im);
+    EXPECT_EQ(qfxtest::rader47_59::kR23, static_cast<double>(fabsq(im / 22)));
+    EXPECT_EQ(qfxtest::rader47_59::k22, static_cast<double>(static_cast<Quad>(1) / 22));
+    return k;
+  }();
+  return c;
+}
+
+// ---------------------------------------------------------------- the real-output 23-point module
+
+// The direct 11-point rows of real input v[0 .. 10]: the pair sums and
+// differences, the sum v[0] + s_1 + .. + s_5, the cosine rows v[0] +
+// sum of cos(2*pi*u*j/11)*s_u and the sine rows sum of
+// sin(2*pi*u*j/11)*d_u (j = 1 .. 5).
+template <class E>
+struct Rows {
+  V<E> sum, cos[6], sin[6], ps[6];
+};
+template <class E>
+Rows<E> rows_r(const V<E>* v, bool form_sum) {
+  Rows<E> o;
+  V<E> dv[6];
+  for (int u = 1; u <= 5; ++u) o.ps[u] = add(v[u], v[11 - u]), dv[u] = sub(v[u], v[11 - u]);
+  o.sum = v[0];
+  if (form_sum)
+    for (int u = 1; u <= 5; ++u) o.sum = add(o.sum, o.ps[u]);
+  for (int j = 1; j <= 5; ++j) {
+    std::vector<qfxtest::Ht<E>> c = {t(v[0])}, s;
+    for (int u = 1; u <= 5; ++u) {
+      c.push_back(ts(cos11(static_cast<long>(u) * j), o.ps[u]));
+      s.push_back(ts(sin11(static_cast<long>(u) * j), dv[u]));
+    }
+    o.cos[j] = hsum<E>(c), o.sin[j] = hsum<E>(s);
+  }
+  return o;
+}
+
+// The direct real-output rows from w0 and the bins (a_j, b_j), j = 1 .. 5:
+// w(0), c_m = w0 + sum of cos(2*pi*j*m/11)*a_j, s_m = sum of
+// sin(2*pi*j*m/11)*b_j, w(m) = c_m - s_m, w(11 - m) = c_m + s_m. `base_last`:
+// w0 added after the other terms of every sum that holds it.
+template <class E>
+std::vector<V<E>> rows_h(V<E> w0, const V<E>* a, const V<E>* b, bool base_last) {
+  std::vector<V<E>> w(11);
+  w[0] = base_last ? a[1] : add(w0, a[1]);
+  for (int j = 2; j <= 5; ++j) w[0] = add(w[0], a[j]);
+  if (base_last) w[0] = add(w[0], w0);
+  for (int m = 1; m <= 5; ++m) {
+    std::vector<qfxtest::Ht<E>> c, s;
+    if (!base_last) c.push_back(t(w0));
+    for (int j = 1; j <= 5; ++j) {
+      c.push_back(ts(cos11(static_cast<long>(j) * m), a[j]));
+      s.push_back(ts(sin11(static_cast<long>(j) * m), b[j]));
+    }
+    if (base_last) c.push_back(t(w0));
+    const V<E> cm = hsum<E>(c), sm = hsum<E>(s);
+    w[m] = sub(cm, sm), w[11 - m] = add(cm, sm);
+  }
+  return w;
+}
+
+// RaderWinograd_23_H with the root exp(+2*pi*i*2/23) from the real W0 and
+// the bins (Re W[j], Im W[j]), j = 1 .. 11, not doubled again: y[0 .. 22]
+// in natural order. Rader's map with g = 5: the even bins by the rows of the
+// real parts, the odd bins by those of the alternated imaginary parts
+// (their sum formed inside its product by sqrt(23)/22), the products with
+// the spectrum of the raised root, the real-output rows of the even
+// products and of the odd ones (base last), joined as e(m) +- (-1)^m o(m).
+template <class E>
+std::vector<V<E>> inverse23(V<E> W0, const V<E>* wr, const V<E>* wi) {
+  const Constants& C = constants();
+  const double k22 = qfxtest::rader47_59::k22, kR23 = qfxtest::rader47_59::kR23;
+  V<E> r[11], tq[11];
+  for (int q = 0; q < 11; ++q) {
+    const int kq = static_cast<int>(pmod(5, q, 23)), j = kq <= 11 ? kq : 23 - kq;
+    r[q] = wr[j];
+    const V<E> s = kq <= 11 ? wi[j] : flip(wi[j]);
+    tq[q] = q % 2 ? flip(s) : s;
+  }
+  const Rows<E> Ev = rows_r(r, true), Od = rows_r(tq, false);
+  V<E> Ar[12], Ai[12];
+  for (int j = 1; j <= 5; ++j) {
+    Ar[2 * j] = Ev.cos[j], Ai[2 * j] = flip(Ev.sin[j]);
+    Ai[11 - 2 * j] = Od.cos[j], Ar[11 - 2 * j] = flip(Od.sin[j]);
+  }
+  const V<E> Z0 = hsum<E>({t(W0), t(k22, Ev.sum, -1)});
+  const Wv M = chain<E>({t(tq[0]), t(Od.ps[1]), t(Od.ps[2]), t(Od.ps[3]), t(Od.ps[4]), t(Od.ps[5])});
+  const V<E> Yh = hsum<E>({tw<E>(kR23, M, -C.esh)});
+  V<E> al[11], be[11];
+  for (int k = 1; k <= 10; ++k) {
+    al[k] = hsum<E>({t(C.er[k], Ar[k], C.esr[k]), t(C.ei[k], Ai[k], -C.esi[k])});
+    be[k] = hsum<E>({t(C.ei[k], Ar[k], C.esi[k]), t(C.er[k], Ai[k], C.esr[k])});
+  }
+  V<E> ea[6], eb[6], oa[6], ob[6];
+  for (int j = 1; j <= 5; ++j) {
+    ea[j] = al[2 * j], eb[j] = be[2 * j];
+    oa[j] = al[11 - 2 * j], ob[j] = flip(be[11 - 2 * j]);
+  }
+  const std::vector<V<E>> e = rows_h(Z0, ea, eb, false), o = rows_h(Yh, oa, ob, true);
+  std::vector<V<E>> y(23);
+  y[0] = add(W0, Ev.sum);
+  for (int m = 0; m < 11; ++m) {
+    const int sg = m % 2 ? -1 : +1;
+    y[pmod(14, m, 23)] = hsum<E>({t(e[m]), t(o[m], sg)});
+    y[pmod(14, m + 11, 23)] = hsum<E>({t(e[m]), t(o[m], -sg)});
+  }
+  return y;
+}
+
+// ---------------------------------------------------------------- length 47
+
+// The unscaled outputs x[0 .. 46], each a value held positive.
+template <class E>
+std::vector<V<E>> outputs(const Spectrum& X) {
+  const Constants& C = constants();
+  const V<E> X0{static_cast<E>(X.re[0]), false};
+  V<E> R[24], I[24];
+  for (int k = 1; k <= 23; ++k) {
+    R[k] = {static_cast<E>(X.re[k]) * E(2), false};
+    I[k] = {static_cast<E>(X.im[k]) * E(2), false};
+  }
+  // u[q] = 2 Re X[r_q], v[q] = 2 Im X[r_q] (r_q = 42^q mod 47, a bin above
+  // 23 as the conjugate of its mirror).
+  std::vector<V<E>> u(23), v(23);
+  for (int q = 0; q < 23; ++q) {
+    const int rq = static_cast<int>(pmod(42, q, kN)), j = rq <= 23 ? rq : kN - rq;
+    u[q] = R[j];
+    v[q] = rq <= 23 ? I[j] : flip(I[j]);
+  }
+  const std::vector<Z<E>> U = qfxtest::rader47_59::forward23<E>(u, false, C.fwd);
+  const std::vector<Z<E>> Vs = qfxtest::rader47_59::forward23<E>(v, true, C.fwd);
+  // The bins of length 46: A[2j] = U[j], A[23 - 2j] = i conj V[j], A[23] = i V[0].
+  V<E> Ar[24], Ai[24];
+  for (int j = 1; j <= 11; ++j) {
+    Ar[2 * j] = U[j].re, Ai[2 * j] = U[j].im;
+    Ar[23 - 2 * j] = Vs[j].im, Ai[23 - 2 * j] = Vs[j].re;
+  }
+  const V<E> Z0 = hsum<E>({t(X0), t(C.m0, U[0].re, -1)});
+  const V<E> Yh = hsum<E>({t(C.mh, Vs[0].re, -C.sh)});
+  V<E> al[23], be[23];
+  for (int k = 1; k <= 22; ++k) {
+    al[k] = hsum<E>({t(C.re[k], Ar[k], C.sr[k]), t(C.im[k], Ai[k], -C.si[k])});
+    be[k] = hsum<E>({t(C.im[k], Ar[k], C.si[k]), t(C.re[k], Ai[k], C.sr[k])});
+  }
+  // yc from (Yc0, Zc) = (Z0, 2Y[2j]); -ys from (-Ys0, -Zs) = (Yh, conj 2Y[23 - 2j]).
+  V<E> cr[12], ci[12], sr[12], si[12];
+  for (int j = 1; j <= 11; ++j) {
+    cr[j] = al[2 * j], ci[j] = be[2 * j];
+    sr[j] = al[23 - 2 * j], si[j] = flip(be[23 - 2 * j]);
+  }
+  const std::vector<V<E>> a = inverse23<E>(Z0, cr, ci), b = inverse23<E>(Yh, sr, si);
+  std::vector<V<E>> x(kN);
+  x[0] = add(X0, U[0].re);
+  // Module output n is the value at m = -2n mod 23 of the module of the
+  // plain labels: x[r_m] = yc[m] - ys[m], x[47 - r_m] = yc[m] + ys[m].
+  for (int n = 0; n < 23; ++n) {
+    const int m = (23 - 2 * n % 23) % 23, rm = static_cast<int>(pmod(42, m, kN));
+    x[rm] = add(a[n], b[n]);
+    x[kN - rm] = sub(a[n], b[n]);
+  }
+  return x;
+}
+
+template <class E>
+std::vector<E> steps(const Spectrum& X, E s) {
+  const std::vector<V<E>> x = outputs<E>(X);
+  std::vector<E> out(kN);
+  for (int n = 0; n < kN; ++n) {
+    EXPECT_FALSE(x[n].neg) << "x[" << n << "] held negated";
+    out[n] = x[n].m * s;
+  }
+  return out;
+}
+
+// Spectra of random values, of zeros of either sign, and of a mix of zeros,
+// ones and random values, each exact in the precision.
+Spectrum trial_spectrum(std::mt19937& gen, int trial, bool f32) {
+  const std::vector<double> a = qfxtest::step_trial_input(2 * 24, f32, gen, trial);
+  Spectrum X(kN);
+  for (int k = 0; k <= 23; ++k) X.re[k] = a[2 * k], X.im[k] = k ? a[2 * k + 1] : 0.0;
+  return X;
+}
+
+template <class E>
+void expect_steps(int trials) {
+  std::mt19937 gen(4701 + sizeof(E));
+  for (int trial = 0; trial < trials; ++trial) {
+    const Spectrum X = trial_spectrum(gen, trial, sizeof(E) == 4);
+    qfxtest::expect_inverse_outputs<E>(kN, X, "trial " + std::to_string(trial),
+                                       [&](Packed, E s) { return steps<E>(X, s); });
+    if (::testing::Test::HasFailure()) return;
+  }
+}
+
+TEST(RaderRealInverse47Steps, EveryOutputIsItsWrittenStepBitForBitIn64f) { expect_steps<double>(80); }
+
+TEST(RaderRealInverse47Steps, EveryOutputIsItsWrittenStepBitForBitIn32f) { expect_steps<float>(80); }
+
+}  // namespace
