@@ -150,6 +150,17 @@ class Rcf {
   Graph& g_;
 };
 
+// The pairs E = a + i*b as a value algebra (add, sub, add_i), so that the
+// modules written once over a layout's values (schemes/butterflies.h) run on
+// pairs of real-coefficient values.
+struct RcfPairs {
+  Rcf& R;
+  Pair add(const Pair& x, const Pair& y) { return R.padd(x, y); }
+  Pair sub(const Pair& x, const Pair& y) { return R.psub(x, y); }
+  // x + sign*i*y, sign = +1 or -1.
+  Pair add_i(const Pair& x, const Pair& y, int sign) { return R.padd(x, sign > 0 ? R.pmul_i(y) : R.pmul_negi(y)); }
+};
+
 // The outputs of a double-precision kernel: complex nodes, set directly or
 // from a pair. For the forward join X[k] = a + i*b, X[n-k] = a - i*b; an
 // inverse kernel built from the forward chain's pairs swaps the two (its
