@@ -77,10 +77,11 @@ FlModule fl_radix7(Direction dir, const std::array<std::string, 3>& cos, const s
 // pc8 = +cos(pi/4) and mc8 = -cos(pi/4) repeated in all lanes, then 2-point
 // modules. Output m + 4*k2.
 FlModule fl_ct_4x2(Direction dir, const std::string& pc8, const std::string& mc8);
-// CooleyTukey_3x3 as a module over inputs m = j' + 3*j: radix-3 over j, the
-// factors w9^(j'*k1) as complex products with rows repeated in all lanes
-// (w9rows[e] for w9^e, e = 1, 2, 4), radix-3 over j'. Output k1 + 3*k1'.
-FlModule fl_ct_3x3(Direction dir, const std::string& half, const std::string& s3,
+// CooleyTukey_3x3 with the root w9^power (power coprime to 3) as a module over
+// inputs m = j' + 3*j: radix-3 with the root w3^power over j, the factors
+// w9^(power*j'*k1) as complex products with rows repeated in all lanes
+// (w9rows[0], [1], [2] for j'*k1 = 1, 2, 4), radix-3 over j'. Output k1 + 3*k1'.
+FlModule fl_ct_3x3(int power, const std::string& half, const std::string& s3,
                    const std::array<std::pair<std::string, std::string>, 3>& w9rows);
 
 // Four-lane twiddle rows: lane l holds cos / +-sin of 2*pi*c*(k0 + l)/n for
