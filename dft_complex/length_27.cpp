@@ -46,7 +46,7 @@ KernelSpec length27_32(Direction dir) {
   ch.n = 27;
   ch.p = 9;
   ch.q = 3;
-  ch.first = fl_ct_3x3(dir, "half", "s3", {{{"c3", "sn3"}, {"c6", "sn6"}, {"c12", "sn12"}}});
+  ch.first = fl_ct_3x3(dir == Direction::Forward ? 1 : 8, "half", "s3", {{{"c3", "sn3"}, {"c6", "sn6"}, {"c12", "sn12"}}});
   ch.second = fl_radix3(dir, "half", "s3");
   ch.spare_lanes_read_on = true;
   ch.rows = [](int c, int b) {

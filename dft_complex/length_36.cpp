@@ -36,60 +36,38 @@
 // both directions.
 #include "dft_complex/length_36.h"
 
+#include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gen/constants.h"
 #include "schemes/complex_kernel.h"
 #include "schemes/complex_layout.h"
+#include "schemes/cooley_tukey_modules.h"
 #include "schemes/good_thomas_composite.h"
+#include "schemes/signed_sums.h"
 
 namespace qfxgen {
 namespace {
 
 std::string tw(int e, const char* part) { return "w" + std::to_string(e) + part; }
 
-// CooleyTukey_3x3 with the root w9^r in four lanes, every output whole.
-std::vector<OutPart<V4>> cooley_tukey_3x3_parts32(FourLane& F, const std::vector<V4>& y, int r) {
-  if (r % 3 == 0) throw std::runtime_error("CooleyTukey_3x3: root power not coprime to 9");
-  const int s1 = r % 3 == 1 ? -1 : +1;  // sign of i*V in output 1 of a 3-point module
-  auto three = [&](V4 a0, V4 a1, V4 a2, V4 out[3]) {
-    const V4 A = F.add(a1, a2), B = F.sub(a1, a2);
-    out[0] = F.add(a0, A);
-    const V4 H = F.sub(a0, F.mul(A, "half")), V = F.mul(B, "h");
-    out[1] = F.add_i(H, V, s1);
-    out[2] = F.add_i(H, V, -s1);
-  };
-  V4 Z[3][3];
-  for (int c = 0; c < 3; ++c) three(y[c], y[c + 3], y[c + 6], Z[c]);
-  for (int c = 1; c < 3; ++c)
-    for (int m = 1; m < 3; ++m) {
-      const int e = r * c * m % 9;
-      Z[c][m] = F.twiddle(Z[c][m], tw(e, "r"), tw(e, "i"));
-    }
-  std::vector<OutPart<V4>> out(9);
-  for (int m = 0; m < 3; ++m) {
-    V4 o[3];
-    three(Z[0][m], Z[1][m], Z[2][m], o);
-    for (int k2 = 0; k2 < 3; ++k2) out[m + 3 * k2].cos = o[k2];
-  }
-  return out;
-}
-
-// A value held with a sign: the value is s*n.
-struct Held {
-  CVal n;
-  int s = +1;
-};
+// A value held with a sign (schemes/signed_sums.h): the value is v, or -v
+// where neg.
+using Held = Sg<CVal>;
 
 // CooleyTukey_3x3 with the root w9^r on a real-coefficient row (or on whole
 // values), the chains 0 and 1 only; outputs as parts P + sign*i*q.
 std::vector<OutPart<CVal>> cooley_tukey_3x3_parts64(ComplexLayout& L, const std::vector<CVal>& y, int r, bool whole) {
   if (r % 3 == 0) throw std::runtime_error("CooleyTukey_3x3: root power not coprime to 9");
-  auto add = [&](Held a, Held b) { return Held{a.s == b.s ? L.add(a.n, b.n) : L.sub(a.n, b.n), a.s}; };
-  auto neg = [](Held a) { return Held{a.n, -a.s}; };
-  auto sub = [&](Held a, Held b) { return add(a, neg(b)); };
-  auto mul = [&](Held a, const std::string& c, int sign) { return Held{L.mul_const(a.n, c), a.s * sign}; };
+  PairBase base{L};
+  SignedSums<PairBase> o(base);
+  auto add = [&](Held a, Held b) { return o.add(a, b); };
+  auto neg = [](Held a) { return SignedSums<PairBase>::neg(a); };
+  auto sub = [&](Held a, Held b) { return o.sub(a, b); };
+  auto mul = [&](Held a, const std::string& c, int sign) { return o.mul(a, c, sign); };
+  auto sgn = [](Held a) { return a.neg ? -1 : +1; };
   const int s1 = r % 3 == 1 ? -1 : +1;  // output 1 of a 3-point module: H + s1*i*V
   // The 3-point module on real-coefficient values: sum, H and V.
   struct Three {
@@ -104,22 +82,22 @@ std::vector<OutPart<CVal>> cooley_tukey_3x3_parts64(ComplexLayout& L, const std:
   for (int c = 0; c < 3; ++c) Z[c] = three(Held{y[c]}, Held{y[c + 3]}, Held{y[c + 6]});
   std::vector<OutPart<CVal>> out(9);
   auto put = [&](int k, Held P, Held q, int sign) {
-    if (P.s < 0) throw std::runtime_error("CooleyTukey_3x3: a real-coefficient part held negated");
-    out[k] = OutPart<CVal>{P.n, q.n, true, sign * q.s, false};
-    out[9 - k] = OutPart<CVal>{P.n, q.n, true, -sign * q.s, false};
+    if (P.neg) throw std::runtime_error("CooleyTukey_3x3: a real-coefficient part held negated");
+    out[k] = OutPart<CVal>{P.v, q.v, true, sign * sgn(q), false};
+    out[9 - k] = OutPart<CVal>{P.v, q.v, true, -sign * sgn(q), false};
   };
   // Chain 0: no twiddles.
   {
     const Three t = three(Z[0].sum, Z[1].sum, Z[2].sum);
-    if (t.sum.s < 0) throw std::runtime_error("CooleyTukey_3x3: output 0 held negated");
-    out[0].cos = t.sum.n;
+    if (t.sum.neg) throw std::runtime_error("CooleyTukey_3x3: output 0 held negated");
+    out[0].cos = t.sum.v;
     if (whole) {
       // i*h*TB from the exchanged TB and (-h, +h).
       const Held TB = t.B;
-      const CVal iU = mul_i_by(L, TB.n, std::string("ih"));
-      if (t.H.s < 0) throw std::runtime_error("CooleyTukey_3x3: TH held negated");
-      out[3] = OutPart<CVal>{t.H.n, iU, true, s1 * TB.s, true};
-      out[6] = OutPart<CVal>{t.H.n, iU, true, -s1 * TB.s, true};
+      const CVal iU = mul_i_by(L, TB.v, std::string("ih"));
+      if (t.H.neg) throw std::runtime_error("CooleyTukey_3x3: TH held negated");
+      out[3] = OutPart<CVal>{t.H.v, iU, true, s1 * sgn(TB), true};
+      out[6] = OutPart<CVal>{t.H.v, iU, true, -s1 * sgn(TB), true};
     } else {
       put(3, t.H, V(t), s1);
     }
@@ -190,16 +168,16 @@ KernelSpec length36_64(Direction dir) {
 }  // namespace
 
 GoodThomasForm good_thomas_4x9_f32() {
-  GtModule nine;
-  nine.kind = GtModule::Kind::Custom;
-  nine.p = 9;
-  nine.name = "CooleyTukey_3x3";
-  nine.parts32 = [](FourLane& F, const std::vector<V4>& y, int power) { return cooley_tukey_3x3_parts32(F, y, power); };
   GoodThomasForm f;
   f.f1 = 4;
   f.f2 = 9;
   f.first = butterflies_4_module();
-  f.second = nine;
+  // The twiddles of w9^(r*e), e = c*m = 1, 2, 4, by their exponents.
+  f.second = cooley_tukey_3x3_lanes("half", "h", [](int r) {
+    std::array<std::pair<std::string, std::string>, 3> rows;
+    for (int i = 0; i < 3; ++i) rows[i] = {tw(r * (1 << i) % 9, "r"), tw(r * (1 << i) % 9, "i")};
+    return rows;
+  });
   f.columns = {{0, 1, 2, 3}, {4, 5, 6, 7}, {8}};
   f.rows = {{0, 1, 2, 3}};
   return f;

@@ -90,20 +90,10 @@ std::vector<TableEntry> w9_rows(int e, Direction dir, const char* re, const char
 // CooleyTukey_3x3 with the root w9^r (r = 7 or 2) in four lanes, every
 // output whole; the twiddle rows hold W, W^2, W^4 of that root.
 GtModule nine_32() {
-  GtModule m;
-  m.kind = GtModule::Kind::Custom;
-  m.p = 9;
-  m.name = "CooleyTukey_3x3";
-  m.parts32 = [](FourLane& F, const std::vector<V4>& y, int power) {
+  return cooley_tukey_3x3_lanes("half", "h", [](int power) {
     if (power != 7 && power != 2) throw std::runtime_error("CooleyTukey_3x3 here runs with the root w9^7 or w9^2");
-    // The 3-point root W^3 is w3 for w9^7 and w3^2 for w9^2.
-    const Direction d3 = power == 7 ? Direction::Forward : Direction::Inverse;
-    const FlModule ct = fl_ct_3x3(d3, "half", "h", {{{"W1r", "W1i"}, {"W2r", "W2i"}, {"W4r", "W4i"}}});
-    std::vector<OutPart<V4>> out;
-    for (const V4& v : ct(F, y)) out.push_back(OutPart<V4>{v, V4{}, false, 0, false});
-    return out;
-  };
-  return m;
+    return std::array<std::pair<std::string, std::string>, 3>{{{"W1r", "W1i"}, {"W2r", "W2i"}, {"W4r", "W4i"}}};
+  });
 }
 
 KernelSpec length63_32(Direction dir) {

@@ -171,11 +171,16 @@ FlModule fl_ct_4x2(Direction dir, const std::string& pc8, const std::string& mc8
   };
 }
 
-FlModule fl_ct_3x3(Direction dir, const std::string& half, const std::string& s3,
+FlModule fl_ct_3x3(int power, const std::string& half, const std::string& s3,
                    const std::array<std::pair<std::string, std::string>, 3>& w9rows) {
-  FlModule r3 = fl_radix3(dir, half, s3);
+  const int p3 = ((power % 3) + 3) % 3;  // the 3-point root w3^p3
+  if (p3 == 0) throw std::runtime_error("CooleyTukey_3x3: root power not coprime to 9");
+  const SymmetricConsts c{{half}, {s3}, {}};
+  auto r3 = [c, p3](FourLane& F, const std::array<V4, 3>& y) {
+    return direct_symmetric_3(F, y, c, SineForm::Real, p3, Direction::Forward);
+  };
   return [r3, w9rows](FourLane& F, const std::vector<V4>& y) {
-    std::array<std::vector<V4>, 3> Y;
+    std::array<std::array<V4, 3>, 3> Y;
     for (int jp = 0; jp < 3; ++jp) Y[jp] = r3(F, {y[jp], y[jp + 3], y[jp + 6]});
     for (int jp = 1; jp < 3; ++jp)
       for (int k1 = 1; k1 < 3; ++k1) {
@@ -185,7 +190,7 @@ FlModule fl_ct_3x3(Direction dir, const std::string& half, const std::string& s3
       }
     std::vector<V4> out(9);
     for (int k1 = 0; k1 < 3; ++k1) {
-      std::vector<V4> z = r3(F, {Y[0][k1], Y[1][k1], Y[2][k1]});
+      const std::array<V4, 3> z = r3(F, {Y[0][k1], Y[1][k1], Y[2][k1]});
       for (int kp = 0; kp < 3; ++kp) out[k1 + 3 * kp] = z[kp];
     }
     return out;

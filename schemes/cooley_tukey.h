@@ -77,10 +77,11 @@ FlModule fl_radix7(Direction dir, const std::array<std::string, 3>& cos, const s
 // pc8 = +cos(pi/4) and mc8 = -cos(pi/4) repeated in all lanes, then 2-point
 // modules. Output m + 4*k2.
 FlModule fl_ct_4x2(Direction dir, const std::string& pc8, const std::string& mc8);
-// CooleyTukey_3x3 as a module over inputs m = j' + 3*j: radix-3 over j, the
-// factors w9^(j'*k1) as complex products with rows repeated in all lanes
-// (w9rows[e] for w9^e, e = 1, 2, 4), radix-3 over j'. Output k1 + 3*k1'.
-FlModule fl_ct_3x3(Direction dir, const std::string& half, const std::string& s3,
+// CooleyTukey_3x3 with the root w9^power (power coprime to 3) as a module over
+// inputs m = j' + 3*j: radix-3 with the root w3^power over j, the factors
+// w9^(power*j'*k1) as complex products with rows repeated in all lanes
+// (w9rows[0], [1], [2] for j'*k1 = 1, 2, 4), radix-3 over j'. Output k1 + 3*k1'.
+FlModule fl_ct_3x3(int power, const std::string& half, const std::string& s3,
                    const std::array<std::pair<std::string, std::string>, 3>& w9rows);
 
 // Four-lane twiddle rows: lane l holds cos / +-sin of 2*pi*c*(k0 + l)/n for
@@ -148,6 +149,17 @@ class Rcf {
   TrigRef find(double signed_value, const std::string& what) const;
   PairComplex& L_;
   Graph& g_;
+};
+
+// The pairs E = a + i*b as a value algebra (add, sub, add_i), so that the
+// modules written once over a layout's values (schemes/butterflies.h) run on
+// pairs of real-coefficient values.
+struct RcfPairs {
+  Rcf& R;
+  Pair add(const Pair& x, const Pair& y) { return R.padd(x, y); }
+  Pair sub(const Pair& x, const Pair& y) { return R.psub(x, y); }
+  // x + sign*i*y, sign = +1 or -1.
+  Pair add_i(const Pair& x, const Pair& y, int sign) { return R.padd(x, sign > 0 ? R.pmul_i(y) : R.pmul_negi(y)); }
 };
 
 // The outputs of a double-precision kernel: complex nodes, set directly or

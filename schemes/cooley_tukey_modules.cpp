@@ -121,6 +121,19 @@ GtModule cooley_tukey_3x3_module(const std::string& half, const std::string& s3,
   return m;
 }
 
+GtModule cooley_tukey_3x3_lanes(const std::string& half, const std::string& s3, const Ct3x3Rows& rows) {
+  GtModule m;
+  m.kind = GtModule::Kind::Custom;
+  m.p = 9;
+  m.name = "CooleyTukey_3x3";
+  m.parts32 = [half, s3, rows](FourLane& F, const std::vector<V4>& y, int power) {
+    std::vector<OutPart<V4>> out;
+    for (const V4& v : fl_ct_3x3(power, half, s3, rows(power))(F, y)) out.push_back(OutPart<V4>{v, V4{}, false, 0, false});
+    return out;
+  };
+  return m;
+}
+
 GtModule cooley_tukey_2x4_module(const std::string& c8) {
   GtModule m;
   m.kind = GtModule::Kind::Custom;

@@ -16,7 +16,10 @@
 #ifndef QFX_SCHEMES_COOLEY_TUKEY_MODULES_H
 #define QFX_SCHEMES_COOLEY_TUKEY_MODULES_H
 
+#include <array>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "schemes/cooley_tukey.h"
 #include "schemes/good_thomas_composite.h"
@@ -41,6 +44,12 @@ GtModule cooley_tukey_3x3_module(const std::string& half, const std::string& s3)
 // exchanged difference t = Z0[1] - Z0[2] times the signed pair `is3`
 // (-sin(pi/3), +sin(pi/3)): the product by s3 and the product by i in one.
 GtModule cooley_tukey_3x3_module(const std::string& half, const std::string& s3, const std::string& is3);
+
+// CooleyTukey_3x3 in four lanes (fl_ct_3x3), every output whole, as a
+// GoodThomas module: with the root w9^power it runs on the twiddle rows
+// rows(power) (the rows of w9^(power*e), e = 1, 2, 4).
+using Ct3x3Rows = std::function<std::array<std::pair<std::string, std::string>, 3>(int power)>;
+GtModule cooley_tukey_3x3_lanes(const std::string& half, const std::string& s3, const Ct3x3Rows& rows);
 
 // CooleyTukey_2x4 with the root w8^r (r odd): Butterflies_2 on (y_c,
 // y_(c+4)), the differences d1 and d3 times c8 = cos(pi/4) (the only

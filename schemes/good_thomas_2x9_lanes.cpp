@@ -4,39 +4,18 @@
 #include <vector>
 
 #include "schemes/direct_symmetric.h"
+#include "schemes/signed_sums.h"
 
 namespace qfxgen {
 
 namespace {
 
-// A four-lane value and whether it stands for its negative.
-struct SignedV4 {
-  V4 v;
-  bool neg = false;
-};
-
-// The algebra of DirectSymmetric forms on signed four-lane values: a sum of
-// values of like sign adds them, of unlike sign subtracts them, the first
-// operand keeping its sign; products keep the sign; an output a + sign*i*b
-// folds the sign of b into the additions (a must be held as itself).
-class SignedLanes {
- public:
-  explicit SignedLanes(FourLane& F) : F_(F) {}
-  SignedV4 add(SignedV4 a, SignedV4 b) {
-    return a.neg == b.neg ? SignedV4{F_.add(a.v, b.v), a.neg} : SignedV4{F_.sub(a.v, b.v), a.neg};
-  }
-  SignedV4 sub(SignedV4 a, SignedV4 b) {
-    return a.neg == b.neg ? SignedV4{F_.sub(a.v, b.v), a.neg} : SignedV4{F_.add(a.v, b.v), a.neg};
-  }
-  SignedV4 mul(SignedV4 a, const std::string& entry) { return SignedV4{F_.mul(a.v, entry), a.neg}; }
-  SignedV4 add_i(SignedV4 a, SignedV4 b, int sign) {
-    if (a.neg) throw std::runtime_error("GoodThomas_2x9: a cosine part held negated");
-    return SignedV4{F_.add_i(a.v, b.v, b.neg ? -sign : sign), false};
-  }
-
- private:
-  FourLane& F_;
-};
+// A four-lane value and whether it stands for its negative; the DirectSymmetric
+// forms run on such values with SignedSums: a sum of values of like sign adds
+// them, of unlike sign subtracts them, the first operand keeping its sign;
+// products keep the sign; an output a + sign*i*b folds the signs into the
+// additions.
+using SignedV4 = Sg<V4>;
 
 }  // namespace
 
@@ -48,7 +27,8 @@ FlModule fl_good_thomas_2x9(Direction dir, const std::string& half, const std::s
   const int power3 = root_power(2, dir, 3);
   return [three, consts, power3, nu_rows](FourLane& F, const std::vector<V4>& V) {
     if (V.size() != 18) throw std::runtime_error("GoodThomas_2x9: 18 inputs");
-    SignedLanes S(F);
+    FourLaneBase base{F};
+    SignedSums<FourLaneBase> S(base);
     auto module3 = [&](const std::vector<SignedV4>& y) {
       const SymmetricParts<SignedV4> P = symmetric_parts(S, y, three, consts);
       return symmetric_join(S, P, power3);

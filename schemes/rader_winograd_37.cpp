@@ -3,44 +3,47 @@
 #include <stdexcept>
 
 #include "schemes/rader_winograd.h"
+#include "schemes/signed_sums.h"
 
 namespace qfxgen {
 namespace {
 
-// A value held with a sign: the value is s*v. Additions and subtractions
-// take the signs by choosing between add and sub; a product by a stored
-// magnitude multiplies the sign by the sign of the constant.
-struct Held {
-  CVal v;
-  int s = +1;
-};
+// A value held with a sign (schemes/signed_sums.h): the value is v, or -v
+// where neg. Additions and subtractions take the signs by choosing between
+// add and sub; a product by a stored magnitude carries the sign of the
+// constant.
+using Held = Sg<CVal>;
 
 class HeldOps {
  public:
-  HeldOps(ComplexLayout& L, std::string mask) : L_(L), mask_(std::move(mask)) {
+  HeldOps(ComplexLayout& L, std::string mask) : L_(L), base_{L}, sums_(base_), mask_(std::move(mask)) {
     if (!dynamic_cast<PairComplex*>(&L)) throw std::runtime_error("RaderWinograd_37 needs the two-lane double layout");
   }
-  Held add(Held a, Held b) { return Held{a.s == b.s ? L_.add(a.v, b.v) : L_.sub(a.v, b.v), a.s}; }
-  Held sub(Held a, Held b) { return add(a, neg(b)); }
-  static Held neg(Held a) { return Held{a.v, -a.s}; }
-  Held mul(Held a, const std::string& c, int sign = +1) { return Held{L_.mul_const(a.v, c), a.s * sign}; }
+  Held add(Held a, Held b) { return sums_.add(a, b); }
+  Held sub(Held a, Held b) { return sums_.sub(a, b); }
+  static Held neg(Held a) { return SignedSums<PairBase>::neg(a); }
+  Held mul(Held a, const std::string& c, int sign = +1) { return sums_.mul(a, c, sign); }
   // The halves of a exchanged (not yet a product by i).
   Held swapped(Held a) {
-    return Held{CVal{-1, -1, L_.graph().shuffle(a.v.pair, -1, {{1, 0, -1, -1}})}, a.s};
+    return Held{CVal{-1, -1, L_.graph().shuffle(a.v.pair, -1, {{1, 0, -1, -1}})}, a.neg};
   }
   // i*a from the exchanged a and the sign mask.
-  Held masked(Held swapped_a) { return Held{CVal{-1, -1, L_.graph().xor_mask(swapped_a.v.pair, mask_)}, swapped_a.s}; }
+  Held masked(Held swapped_a) {
+    return Held{CVal{-1, -1, L_.graph().xor_mask(swapped_a.v.pair, mask_)}, swapped_a.neg};
+  }
   // a + sign*b as one addition or subtraction whose result is held
   // positive.
   CVal positive(Held a, Held b, int sign) {
-    const int sb = sign * b.s;
-    if (a.s > 0) return sb > 0 ? L_.add(a.v, b.v) : L_.sub(a.v, b.v);
+    const int sb = b.neg ? -sign : sign;
+    if (!a.neg) return sb > 0 ? L_.add(a.v, b.v) : L_.sub(a.v, b.v);
     if (sb > 0) return L_.sub(b.v, a.v);
     throw std::runtime_error("RaderWinograd_37: an output would be held negated");
   }
 
  private:
   ComplexLayout& L_;
+  PairBase base_;
+  SignedSums<PairBase> sums_;
   std::string mask_;
 };
 
@@ -176,7 +179,7 @@ std::vector<CVal> rader_winograd_37(ComplexLayout& L, const std::vector<CVal>& x
   for (int k = 1; k < 18; ++k) {
     if (!A[k].has_sin || A[k].sin_is_i) throw std::runtime_error("RaderWinograd_37: bin without a real sine part");
     Ca[k] = Held{A[k].cos};
-    Sa[k] = Held{A[k].sin, -A[k].sign};
+    Sa[k] = Held{A[k].sin, A[k].sign > 0};  // held as -sign*sin
   }
   // Products.
   std::array<Held, 18> P, Q;  // Q[6], Q[12]: times sin(pi/3)

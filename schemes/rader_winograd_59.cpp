@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "schemes/butterflies.h"
 #include "schemes/rader_winograd.h"
 #include "schemes/rader_winograd_prime.h"
 
@@ -142,10 +143,8 @@ std::array<SV, 29> half_spectrum_29(Rcf& R, SV a0, const std::array<SV, 15>& c, 
     Pair y[4];
     for (int kk = 0; kk < 28; ++kk)
       if (kk % 7 == lambda) y[kk % 4] = bin(kk);
-    const Pair s02 = R.padd(y[0], y[2]), d02 = R.psub(y[0], y[2]);
-    const Pair s13 = R.padd(y[1], y[3]), d13 = R.psub(y[1], y[3]);
-    const Pair t[4] = {R.padd(s02, s13), R.padd(d02, R.pmul_negi(d13)), R.psub(s02, s13),
-                       R.padd(d02, R.pmul_i(d13))};
+    RcfPairs pairs{R};
+    const std::array<Pair, 4> t = butterflies_4(pairs, std::array<Pair, 4>{y[0], y[1], y[2], y[3]}, 1);
     for (int alpha = 0; alpha < 4; ++alpha) {
       re[alpha][lambda] = t[alpha].a;
       im[alpha][lambda] = t[alpha].b;

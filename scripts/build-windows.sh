@@ -107,17 +107,6 @@ fi
 
 [ "$run_tests" = 1 ] || exit 0
 
-# Inside the emulated machine the suites below fail on their own reference
-# arithmetic (long double on the emulated x87), not on the library: the DLL's
-# results are the native build's bit for bit there (result_hashes_test), and
-# the native build runs these suites in full. They are left out of the
-# emulated run only; with wine on the machine itself every suite runs.
-if [ -n "$vm" ] && [ ${#ctest_args[@]} -eq 0 ]; then
-  emulated_skip='^(dft_real_fwd_gt6_test|dft_real_fwd_rader_test|dft_complex_gt6_test|dft_complex_gt7_test|dft_complex_rader4_test|dft_complex_rader6_test|dft_complex_rader_test|dft_real_fwd_gt2_test|dft_real_fwd_gt3_test|dft_real_fwd_gt4_test|dft_real_fwd_gt5_test|dft_real_fwd_gt_test|dft_real_fwd_sr_test|dft_real_inv_gt3_test|dft_real_inv_gt4_test|dft_real_inv_gt5_test|dft_real_inv_gt_ct_test|dft_real_inv_rader2_test|dft_real_inv_rader37_test|dft_real_inv_rader3_test|dft_real_inv_rf_test|hartley_prime_test|hartley_sr_ct_test)$'
-  echo "emulated processor: the suites whose references use x87 long double are left out (native build runs them)"
-  ctest_args=(-E "$emulated_skip")
-fi
-
 # ---- the tests under wine: a script that makes the prefix once, then runs ctest
 [ -f "$build/CMakeCache.txt" ] || { echo "no Windows build in $build" >&2; exit 1; }
 runner="$build/run-wine-tests.sh"

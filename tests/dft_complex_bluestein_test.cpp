@@ -16,6 +16,7 @@
 #include <tuple>
 #include <vector>
 
+#include "reference.h"
 #include "support/bits.h"
 #include "support/complex_kernels.h"
 #include "support/exports.h"
@@ -34,12 +35,12 @@ const long double kPi = 3.141592653589793238462643383279502884L;
 float cos_turn(long r, long q) {
   r = ((r % q) + q) % q;
   if ((4 * r) % q == 0) return static_cast<float>(std::array<int, 4>{{1, 0, -1, 0}}[4 * r / q]) + 0.0f;
-  return static_cast<float>(cosl(2 * kPi * r / q));
+  return static_cast<float>(qfxtest::cos_ext(2 * kPi * r / q));
 }
 float sin_turn(long r, long q) {
   r = ((r % q) + q) % q;
   if ((4 * r) % q == 0) return static_cast<float>(std::array<int, 4>{{0, 1, 0, -1}}[4 * r / q]) + 0.0f;
-  return static_cast<float>(sinl(2 * kPi * r / q));
+  return static_cast<float>(qfxtest::sin_ext(2 * kPi * r / q));
 }
 
 // The product by a constant u: Re u*Re v - Im u*Im v, Re v*Im u + Im v*Re u.
@@ -72,9 +73,9 @@ C filter(const Kernel& K, int j) {
     long double a;
     if (!K.inverse) a = 2 * kPi * ((static_cast<long>(K.n + 1) / 2 * m * m) % K.n) / K.n;
     else a = -kPi * ((static_cast<long>(m) * m) % (2 * K.n)) / K.n;
-    const long double w = 2 * cosl(2 * kPi * ((static_cast<long>(m) * j) % K.m) / K.m);
-    re += cosl(a) * w;
-    im += sinl(a) * w;
+    const long double w = 2 * qfxtest::cos_ext(2 * kPi * ((static_cast<long>(m) * j) % K.m) / K.m);
+    re += qfxtest::cos_ext(a) * w;
+    im += qfxtest::sin_ext(a) * w;
   }
   re /= K.m;
   im /= K.m;

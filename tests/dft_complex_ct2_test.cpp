@@ -18,6 +18,7 @@
 #include "exports.h"
 #include "inputs.h"
 #include "qfxsyn.h"
+#include "reference.h"
 #include "scale.h"
 
 namespace {
@@ -139,8 +140,8 @@ void pure_tones(int n) {
       std::vector<T> x(2 * n);
       for (int j = 0; j < n; ++j) {
         const long double a = 2 * pi * ((static_cast<long>(j) * k0) % n) / n;
-        x[2 * j] = static_cast<T>(cosl(a));
-        x[2 * j + 1] = static_cast<T>(inverse ? -sinl(a) : sinl(a));
+        x[2 * j] = static_cast<T>(qfxtest::cos_ext(a));
+        x[2 * j + 1] = static_cast<T>(inverse ? -qfxtest::sin_ext(a) : qfxtest::sin_ext(a));
       }
       const std::vector<T> y = transform<T>(inverse, n, x, inverse ? 1 : 2);
       for (int k = 0; k < n; ++k) {

@@ -16,6 +16,7 @@
 #include "exports.h"
 #include "inputs.h"
 #include "qfxsyn.h"
+#include "reference.h"
 #include "scale.h"
 
 namespace {
@@ -146,8 +147,8 @@ void check_tones(int n, double tol) {
     std::vector<T> x(2 * n);
     for (int j = 0; j < n; ++j) {
       const long double a = 2 * pi * ((static_cast<long>(j) * k0) % n) / n;
-      x[2 * j] = static_cast<T>(cosl(a));
-      x[2 * j + 1] = static_cast<T>(sinl(a));
+      x[2 * j] = static_cast<T>(qfxtest::cos_ext(a));
+      x[2 * j + 1] = static_cast<T>(qfxtest::sin_ext(a));
     }
     const std::vector<T> y = run_complex<T>(false, n, x, 8);
     for (int k = 0; k < n; ++k) {

@@ -15,6 +15,7 @@
 #include "exports.h"
 #include "inputs.h"
 #include "qfxsyn.h"
+#include "reference.h"
 #include "scale.h"
 
 namespace {
@@ -219,8 +220,8 @@ struct Sums5 {
 };
 template <class T>
 Sums5<T> sums5(const Cx<T> a[5]) {
-  const T c1 = rounded<T>(cosl(2 * kPi / 5)), c2 = rounded<T>(-cosl(4 * kPi / 5));
-  const T s1 = rounded<T>(sinl(2 * kPi / 5)), s2 = rounded<T>(sinl(4 * kPi / 5));
+  const T c1 = rounded<T>(qfxtest::cos_ext(2 * kPi / 5)), c2 = rounded<T>(-qfxtest::cos_ext(4 * kPi / 5));
+  const T s1 = rounded<T>(qfxtest::sin_ext(2 * kPi / 5)), s2 = rounded<T>(qfxtest::sin_ext(4 * kPi / 5));
   const Cx<T> p1 = a[1] + a[4], p2 = a[2] + a[3], d1 = a[1] - a[4], d2 = a[3] - a[2];
   return {a[0] + (p1 + p2), a[0] + c1 * p1 - c2 * p2, a[0] - c2 * p1 + c1 * p2, s1 * d1 - s2 * d2,
           s2 * d1 + s1 * d2};
@@ -233,7 +234,7 @@ int n30(int n2, int n5, int n3) { return (15 * n2 + 6 * n5 + 10 * n3) % 30; }
 // 3j mod 5); X[(3j + 10*k_3) mod 30].
 std::vector<Cx<float>> forward30_steps32(const std::vector<Cx<float>>& x) {
   typedef Cx<float> C;
-  const float h = rounded<float>(sinl(kPi / 3)), half = 0.5f;
+  const float h = rounded<float>(qfxtest::sin_ext(kPi / 3)), half = 0.5f;
   C A[2][3][5], B[2][3][5];
   for (int n2 = 0; n2 < 2; ++n2)
     for (int n3 = 0; n3 < 3; ++n3) {
@@ -268,7 +269,7 @@ std::vector<Cx<float>> forward30_steps32(const std::vector<Cx<float>>& x) {
 // pairs of real-coefficient parts.
 std::vector<Cx<double>> forward30_steps64(const std::vector<Cx<double>>& x) {
   typedef Cx<double> C;
-  const double h = rounded<double>(sinl(kPi / 3)), half = 0.5;
+  const double h = rounded<double>(qfxtest::sin_ext(kPi / 3)), half = 0.5;
   Sums5<double> S5[2][3];  // [k_2][n_3]
   for (int n3 = 0; n3 < 3; ++n3) {
     C g[5], d[5];
@@ -354,10 +355,10 @@ template <class T>
 std::vector<Cx<T>> forward35_steps(const std::vector<Cx<T>>& x) {
   typedef Cx<T> C;
   const bool f32 = sizeof(T) == 4;
-  const T cb5 = rounded<T>(cosl(kPi / 5)), ca5 = rounded<T>(cosl(2 * kPi / 5));
-  const T sb5 = rounded<T>(sinl(kPi / 5)), sa5 = rounded<T>(sinl(2 * kPi / 5));
-  const T c7[3] = {rounded<T>(cosl(2 * kPi / 7)), rounded<T>(-cosl(4 * kPi / 7)), rounded<T>(-cosl(6 * kPi / 7))};
-  const T s7[3] = {rounded<T>(sinl(2 * kPi / 7)), rounded<T>(sinl(4 * kPi / 7)), rounded<T>(sinl(6 * kPi / 7))};
+  const T cb5 = rounded<T>(qfxtest::cos_ext(kPi / 5)), ca5 = rounded<T>(qfxtest::cos_ext(2 * kPi / 5));
+  const T sb5 = rounded<T>(qfxtest::sin_ext(kPi / 5)), sa5 = rounded<T>(qfxtest::sin_ext(2 * kPi / 5));
+  const T c7[3] = {rounded<T>(qfxtest::cos_ext(2 * kPi / 7)), rounded<T>(-qfxtest::cos_ext(4 * kPi / 7)), rounded<T>(-qfxtest::cos_ext(6 * kPi / 7))};
+  const T s7[3] = {rounded<T>(qfxtest::sin_ext(2 * kPi / 7)), rounded<T>(qfxtest::sin_ext(4 * kPi / 7)), rounded<T>(qfxtest::sin_ext(6 * kPi / 7))};
   C U0[7], C1[7], C2[7], S1[7], S2[7];
   for (int j2 = 0; j2 < 7; ++j2) {
     C a[5];
@@ -543,9 +544,9 @@ TEST(WrittenSteps, InverseOf35InDoublePrecision) {
 // CooleyTukey_3x3 with the root w9^4 on every row, every step as written.
 std::vector<Cx<float>> forward36_steps32(const std::vector<Cx<float>>& x) {
   typedef Cx<float> C;
-  const float half = 0.5f, h = rounded<float>(sinl(kPi / 3));
+  const float half = 0.5f, h = rounded<float>(qfxtest::sin_ext(kPi / 3));
   auto twiddle = [](C a, int e) {
-    const float c = rounded<float>(cosl(2 * kPi * e / 9)), d = rounded<float>(-sinl(2 * kPi * e / 9));
+    const float c = rounded<float>(qfxtest::cos_ext(2 * kPi * e / 9)), d = rounded<float>(-qfxtest::sin_ext(2 * kPi * e / 9));
     return C{a.re * c - a.im * d, a.re * d + a.im * c};
   };
   C Y[4][9];
@@ -644,9 +645,9 @@ TEST(Length36, InverseIsTheForwardKernelWithConjugatedRoots) {
 // outputs as P + i*q; rows 1 and 3 joined from D02 and D13.
 std::vector<Cx<double>> forward36_steps64(const std::vector<Cx<double>>& x) {
   typedef Cx<double> C;
-  const double half = 0.5, h = rounded<double>(sinl(kPi / 3));
-  const double ca = rounded<double>(cosl(kPi / 9)), sa = rounded<double>(sinl(kPi / 9));
-  const double cb = rounded<double>(cosl(2 * kPi / 9)), sb = rounded<double>(sinl(2 * kPi / 9));
+  const double half = 0.5, h = rounded<double>(qfxtest::sin_ext(kPi / 3));
+  const double ca = rounded<double>(qfxtest::cos_ext(kPi / 9)), sa = rounded<double>(qfxtest::sin_ext(kPi / 9));
+  const double cb = rounded<double>(qfxtest::cos_ext(2 * kPi / 9)), sb = rounded<double>(qfxtest::sin_ext(2 * kPi / 9));
   C rows[4][9];  // Y[0], Y[2], D02, D13
   for (int n2 = 0; n2 < 9; ++n2) {
     C a[4];

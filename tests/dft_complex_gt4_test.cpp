@@ -242,7 +242,7 @@ void exact_44() {
   for (int k = 1; k < n; ++k) {
     if (k == 11 || k == 22 || k == 33) continue;
     EXPECT_LE(fabsl(y[2 * k] + 22), tol) << label<T>(false, n) << " Re X[" << k << "]";
-    EXPECT_LE(fabsl(y[2 * k + 1] - 22 / tanl(pi * k / n)), tol) << label<T>(false, n) << " Im X[" << k << "]";
+    EXPECT_LE(fabsl(y[2 * k + 1] - 22 / qfxtest::tan_ext(pi * k / n)), tol) << label<T>(false, n) << " Im X[" << k << "]";
   }
   // A constant input: X[0] = 44 with the flags 2 and 8, 1 with the flag 1,
   // imaginary part +0.0; in the inverse direction 44*s.

@@ -291,8 +291,8 @@ Z<float> root32(long e, int n, bool inverse) {
     c = q == 0 ? 1.0f : q == 2 ? -1.0f : 0.0f;
     s = q == 1 ? 1.0f : q == 3 ? -1.0f : 0.0f;
   } else {
-    c = static_cast<float>(cosl(2 * pi * e / n));
-    s = static_cast<float>(sinl(2 * pi * e / n));
+    c = static_cast<float>(qfxtest::cos_ext(2 * pi * e / n));
+    s = static_cast<float>(qfxtest::sin_ext(2 * pi * e / n));
   }
   return {c + 0.0f, (inverse ? s : -s) + 0.0f};
 }
@@ -325,8 +325,8 @@ std::vector<Z<float>> from_interleaved(const std::vector<float>& v) {
 // T + i*S (indices mod 15).
 std::vector<Z<float>> inverse_5x3(const std::vector<Z<float>>& y) {
   const long double pi = 3.141592653589793238462643383279502884L;
-  const float c1 = static_cast<float>(cosl(2 * pi / 5)), c2 = static_cast<float>(cosl(pi / 5));
-  const float s1 = static_cast<float>(sinl(2 * pi / 5)), s2 = static_cast<float>(sinl(pi / 5));
+  const float c1 = static_cast<float>(qfxtest::cos_ext(2 * pi / 5)), c2 = static_cast<float>(qfxtest::cos_ext(pi / 5));
+  const float s1 = static_cast<float>(qfxtest::sin_ext(2 * pi / 5)), s2 = static_cast<float>(qfxtest::sin_ext(pi / 5));
   std::array<std::array<Z<float>, 5>, 3> U;
   for (int q = 0; q < 3; ++q) {
     Z<float> b[5];

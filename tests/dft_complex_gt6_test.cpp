@@ -16,6 +16,7 @@
 #include "exports.h"
 #include "inputs.h"
 #include "qfxsyn.h"
+#include "reference.h"
 #include "scale.h"
 
 namespace {
@@ -44,11 +45,11 @@ T rounded(long double v) {
 // cos and sin of 2*pi*m/n rounded to T, +0.0 where the value is zero.
 template <class T>
 T cos2pi(long m, long n) {
-  return rounded<T>(cosl(2 * kPi * static_cast<long double>(m % n) / n)) + T(0);
+  return rounded<T>(qfxtest::cos_ext(2 * kPi * static_cast<long double>(m % n) / n)) + T(0);
 }
 template <class T>
 T sin2pi(long m, long n) {
-  return rounded<T>(sinl(2 * kPi * static_cast<long double>(m % n) / n)) + T(0);
+  return rounded<T>(qfxtest::sin_ext(2 * kPi * static_cast<long double>(m % n) / n)) + T(0);
 }
 
 struct Kernel {

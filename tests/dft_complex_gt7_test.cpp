@@ -19,6 +19,7 @@
 #include "exports.h"
 #include "inputs.h"
 #include "qfxsyn.h"
+#include "reference.h"
 #include "scale.h"
 
 namespace {
@@ -44,11 +45,11 @@ std::string label(bool inverse, int n) {
 const long double kPi = 3.141592653589793238462643383279502884L;
 template <class T>
 T cos2pi(long m, long n) {
-  return static_cast<T>(cosl(2 * kPi * (m % n) / n));
+  return static_cast<T>(qfxtest::cos_ext(2 * kPi * (m % n) / n));
 }
 template <class T>
 T sin2pi(long m, long n) {
-  return static_cast<T>(sinl(2 * kPi * (m % n) / n));
+  return static_cast<T>(qfxtest::sin_ext(2 * kPi * (m % n) / n));
 }
 
 struct Kernel {

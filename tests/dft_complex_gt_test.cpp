@@ -13,6 +13,7 @@
 #include "exports.h"
 #include "inputs.h"
 #include "qfxsyn.h"
+#include "reference.h"
 #include "scale.h"
 
 namespace {
@@ -197,8 +198,8 @@ void expect_outputs(const std::string& what, const std::vector<T>& got, const st
 // steps in both precisions.
 template <class T>
 std::vector<Cx<T>> inverse14_steps(const std::vector<Cx<T>>& x) {
-  const T ca = rounded<T>(cosl(kPi / 7)), cb = rounded<T>(cosl(2 * kPi / 7)), cc = rounded<T>(cosl(3 * kPi / 7));
-  const T sa = rounded<T>(sinl(kPi / 7)), sb = rounded<T>(sinl(2 * kPi / 7)), sc = rounded<T>(sinl(3 * kPi / 7));
+  const T ca = rounded<T>(qfxtest::cos_ext(kPi / 7)), cb = rounded<T>(qfxtest::cos_ext(2 * kPi / 7)), cc = rounded<T>(qfxtest::cos_ext(3 * kPi / 7));
+  const T sa = rounded<T>(qfxtest::sin_ext(kPi / 7)), sb = rounded<T>(qfxtest::sin_ext(2 * kPi / 7)), sc = rounded<T>(qfxtest::sin_ext(3 * kPi / 7));
   std::vector<Cx<T>> y(7), d(7), X(14);
   for (int n2 = 0; n2 < 7; ++n2) {
     y[n2] = x[2 * n2] + x[(2 * n2 + 7) % 14];
@@ -227,9 +228,9 @@ std::vector<Cx<T>> inverse14_steps(const std::vector<Cx<T>>& x) {
 // the 3-point steps on the sums and on the parts C and S apart.
 template <class T>
 std::vector<Cx<T>> inverse15_steps(const std::vector<Cx<T>>& x) {
-  const T c1 = rounded<T>(cosl(kPi / 5)), c2 = rounded<T>(cosl(2 * kPi / 5));
-  const T s1 = rounded<T>(sinl(kPi / 5)), s2 = rounded<T>(sinl(2 * kPi / 5));
-  const T h = rounded<T>(sinl(kPi / 3)), half = T(0.5);
+  const T c1 = rounded<T>(qfxtest::cos_ext(kPi / 5)), c2 = rounded<T>(qfxtest::cos_ext(2 * kPi / 5));
+  const T s1 = rounded<T>(qfxtest::sin_ext(kPi / 5)), s2 = rounded<T>(qfxtest::sin_ext(2 * kPi / 5));
+  const T h = rounded<T>(qfxtest::sin_ext(kPi / 3)), half = T(0.5);
   Cx<T> Y[3][5], Cp[3][3], Sp[3][3];  // [n2][k1], C and S by j = 1, 2
   for (int n2 = 0; n2 < 3; ++n2) {
     Cx<T> a[5];
@@ -287,8 +288,8 @@ std::vector<Cx<T>> inverse15_steps(const std::vector<Cx<T>>& x) {
 // is formed only at the end.
 std::vector<Cx<double>> forward20_steps(const std::vector<Cx<double>>& x) {
   typedef Cx<double> C;
-  const double c1 = rounded<double>(cosl(2 * kPi / 5)), c2 = rounded<double>(-cosl(4 * kPi / 5));
-  const double s1 = rounded<double>(sinl(2 * kPi / 5)), s2 = rounded<double>(sinl(4 * kPi / 5));
+  const double c1 = rounded<double>(qfxtest::cos_ext(2 * kPi / 5)), c2 = rounded<double>(-qfxtest::cos_ext(4 * kPi / 5));
+  const double s1 = rounded<double>(qfxtest::sin_ext(2 * kPi / 5)), s2 = rounded<double>(qfxtest::sin_ext(4 * kPi / 5));
   C Y0[4], A[3][4], B[3][4];  // [k][column]
   for (int j2 = 0; j2 < 4; ++j2) {
     C a[5];

@@ -15,6 +15,7 @@
 #include "exports.h"
 #include "inputs.h"
 #include "qfxsyn.h"
+#include "reference.h"
 #include "scale.h"
 
 namespace {
@@ -257,8 +258,8 @@ StepCx<float> spectrum32(int p, int k) {
     const long ginv_q = e[(n - q) % n];  // g^-q mod p
     const long a = (ginv_q * n + q * k * p) % pn;
     const long double angle = -2.0L * 3.14159265358979323846264338327950288L * a / pn;
-    re += std::cos(angle);
-    im += std::sin(angle);
+    re += qfxtest::cos_ext(angle);
+    im += qfxtest::sin_ext(angle);
   }
   return {static_cast<float>(re / n), static_cast<float>(im / n)};
 }
@@ -269,8 +270,8 @@ StepCx<float> spectrum32(int p, int k) {
 // A_j + i*B_j for the plain root), outputs in the order of the root w7^r.
 std::vector<StepCx<float>> seven_point(const std::vector<StepCx<float>>& y, int r) {
   const long double pi = 3.14159265358979323846264338327950288L;
-  auto c = [&](int m) { return static_cast<float>(std::fabs(std::cos(2 * pi * m / 7))); };
-  auto s = [&](int m) { return static_cast<float>(std::sin(2 * pi * m / 7)); };
+  auto c = [&](int m) { return static_cast<float>(std::fabs(qfxtest::cos_ext(2 * pi * m / 7))); };
+  auto s = [&](int m) { return static_cast<float>(qfxtest::sin_ext(2 * pi * m / 7)); };
   const float c1 = c(1), c2 = c(2), c3 = c(3), s1 = s(1), s2 = s(2), s3 = s(3);
   StepCx<float> t[4], d[4];
   for (int j = 1; j <= 3; ++j) {
@@ -324,7 +325,7 @@ const long double kPi = 3.14159265358979323846264338327950288L;
 // root (or w3^2 when `conj`): A = a1 + a2, H = a0 - 0.5*A, V = sin(pi/3)*
 // (a1 - a2); outputs a0 + A, H - i*V, H + i*V.
 void three_point(StepCx<float> a0, StepCx<float> a1, StepCx<float> a2, StepCx<float> o[3]) {
-  const float h = static_cast<float>(std::sin(kPi / 3));
+  const float h = static_cast<float>(qfxtest::sin_ext(kPi / 3));
   const StepCx<float> A = a1 + a2, B = a1 - a2, H = a0 - 0.5f * A, V = h * B;
   o[0] = a0 + A;
   o[1] = qfxtest::minus_i(H, V);
@@ -338,8 +339,8 @@ void three_point(StepCx<float> a0, StepCx<float> a1, StepCx<float> a2, StepCx<fl
 // output m = (10*m3 + 3*m10) mod 30.
 std::vector<StepCx<float>> second31(const std::vector<StepCx<float>>& Y) {
   typedef StepCx<float> C;
-  const float c1 = static_cast<float>(std::cos(2 * kPi / 5)), c2 = static_cast<float>(-std::cos(4 * kPi / 5));
-  const float s1 = static_cast<float>(std::sin(2 * kPi / 5)), s2 = static_cast<float>(std::sin(4 * kPi / 5));
+  const float c1 = static_cast<float>(qfxtest::cos_ext(2 * kPi / 5)), c2 = static_cast<float>(-qfxtest::cos_ext(4 * kPi / 5));
+  const float s1 = static_cast<float>(qfxtest::sin_ext(2 * kPi / 5)), s2 = static_cast<float>(qfxtest::sin_ext(4 * kPi / 5));
   C T[3][10];
   for (int i = 0; i < 10; ++i) {
     C o[3];
@@ -379,7 +380,7 @@ std::vector<StepCx<float>> second31(const std::vector<StepCx<float>>& Y) {
 std::vector<StepCx<float>> second37(const std::vector<StepCx<float>>& Y) {
   typedef StepCx<float> C;
   auto twiddle = [](C a, int e) {
-    return qfxtest::twiddle(a, static_cast<float>(std::cos(2 * kPi * e / 9)), static_cast<float>(-std::sin(2 * kPi * e / 9)));
+    return qfxtest::twiddle(a, static_cast<float>(qfxtest::cos_ext(2 * kPi * e / 9)), static_cast<float>(-qfxtest::sin_ext(2 * kPi * e / 9)));
   };
   C U[4][9];
   for (int k1 = 0; k1 < 4; ++k1) {

@@ -14,6 +14,7 @@
 #include "exports.h"
 #include "inputs.h"
 #include "qfxsyn.h"
+#include "reference.h"
 #include "scale.h"
 
 namespace {
@@ -194,12 +195,12 @@ long power_mod(long b, long e, long m) {
 float cos_f(long j, long n) {
   j = ((j % n) + n) % n;
   if (4 * j % n == 0) return j == 0 ? 1.0f : 4 * j == 2 * n ? -1.0f : 0.0f;
-  return static_cast<float>(std::cos(2 * kPi * j / n));
+  return static_cast<float>(qfxtest::cos_ext(2 * kPi * j / n));
 }
 float msin_f(long j, long n) {
   j = ((j % n) + n) % n;
   if (4 * j % n == 0) return 4 * j == n ? -1.0f : 4 * j == 3 * n ? 1.0f : 0.0f;
-  return -static_cast<float>(std::sin(2 * kPi * j / n)) + 0.0f;
+  return -static_cast<float>(qfxtest::sin_ext(2 * kPi * j / n)) + 0.0f;
 }
 
 // The multiplier of bin k: C[k] = B[k]/(p - 1) rounded to float,
@@ -213,8 +214,8 @@ std::vector<Cf> spectrum(int p, int g, bool inverse) {
     long double re = 0, im = 0;
     for (long q = 0; q < n; ++q) {
       const long r = (power_mod(gi, q, p) * n + (q * k % n) * p) % M;
-      re += std::cos(2 * kPi * r / M);
-      im -= std::sin(2 * kPi * r / M);
+      re += qfxtest::cos_ext(2 * kPi * r / M);
+      im -= qfxtest::sin_ext(2 * kPi * r / M);
     }
     re /= n;
     im /= n;

@@ -151,8 +151,8 @@ std::array<double, 2> spectrum37(int k) {
   long double re = 0, im = 0;
   for (long q = 0; q < n; ++q) {
     const long r = (power_mod(19, q, 37) * n + (q * k % n) * 37) % M;
-    re += std::cos(2 * kPi * r / M);
-    im -= std::sin(2 * kPi * r / M);
+    re += qfxtest::cos_ext(2 * kPi * r / M);
+    im -= qfxtest::sin_ext(2 * kPi * r / M);
   }
   return {static_cast<double>(2 * re / n), static_cast<double>(2 * im / n)};
 }
@@ -164,9 +164,9 @@ std::array<double, 2> spectrum37(int k) {
 struct Consts37 {
   double rc[18], ic[18];
   double h = 0.8660254037844386;
-  double c20 = static_cast<double>(std::cos(kPi / 9)), s20 = static_cast<double>(std::sin(kPi / 9));
-  double c40 = static_cast<double>(std::cos(2 * kPi / 9)), s40 = static_cast<double>(std::sin(2 * kPi / 9));
-  double c80 = static_cast<double>(std::cos(4 * kPi / 9)), s80 = static_cast<double>(std::sin(4 * kPi / 9));
+  double c20 = static_cast<double>(qfxtest::cos_ext(kPi / 9)), s20 = static_cast<double>(qfxtest::sin_ext(kPi / 9));
+  double c40 = static_cast<double>(qfxtest::cos_ext(2 * kPi / 9)), s40 = static_cast<double>(qfxtest::sin_ext(2 * kPi / 9));
+  double c80 = static_cast<double>(qfxtest::cos_ext(4 * kPi / 9)), s80 = static_cast<double>(qfxtest::sin_ext(4 * kPi / 9));
   double c18 = 0.1689656258416172;
   Consts37() {
     for (int k = 1; k < 18; ++k) {

@@ -14,6 +14,7 @@
 #include "complex_kernels.h"
 #include "inputs.h"
 #include "qfxsyn.h"
+#include "reference.h"
 #include "scale.h"
 
 namespace {
@@ -40,14 +41,14 @@ std::array<double, 2> spectrum41(int k, long num) {
   long double re = 0, im = 0;
   for (long q = 0; q < n; ++q) {
     const long r = (power_mod(7, q, 41) * n + (q * k % n) * 41) % M;
-    re += std::cos(2 * kPi * r / M);
-    im -= std::sin(2 * kPi * r / M);
+    re += qfxtest::cos_ext(2 * kPi * r / M);
+    im -= qfxtest::sin_ext(2 * kPi * r / M);
   }
   return {static_cast<double>(num * re / n), static_cast<double>(num * im / n)};
 }
 
-double cs(long m, long n) { return static_cast<double>(std::cos(2 * kPi * m / n)); }
-double sn(long m, long n) { return static_cast<double>(std::sin(2 * kPi * m / n)); }
+double cs(long m, long n) { return static_cast<double>(qfxtest::cos_ext(2 * kPi * m / n)); }
+double sn(long m, long n) { return static_cast<double>(qfxtest::sin_ext(2 * kPi * m / n)); }
 
 // The constants: rho_k, iota_k with their signs (rho_10 as printed, one unit
 // above the nearest double), the module constants and the rotations.

@@ -15,6 +15,7 @@
 #include "exports.h"
 #include "inputs.h"
 #include "qfxsyn.h"
+#include "reference.h"
 #include "scale.h"
 
 namespace {
@@ -194,8 +195,8 @@ Cx<T> spectrum(int p, int g, int k, bool inverse) {
   for (long q = 0; q < n; ++q) {
     const long a = (power_mod(ginv, q, p) * n * (inverse ? -1 : 1) + q * k * p) % pn;
     const long double t = -2 * kPi * static_cast<long double>((a + pn) % pn) / pn;
-    re += cosl(t);
-    im += sinl(t);
+    re += qfxtest::cos_ext(t);
+    im += qfxtest::sin_ext(t);
   }
   return {static_cast<T>(re / n), static_cast<T>(im / n)};
 }
@@ -254,7 +255,7 @@ std::array<Cx<float>, 4> butterflies4(Cx<float> t0, Cx<float> t1, Cx<float> t2, 
 // The twiddle w16^e (cos, -sin) as the table holds it.
 Cx<float> w16(int e) {
   const long double t = 2 * kPi * (e % 16) / 16;
-  return {static_cast<float>(cosl(t)), static_cast<float>(-sinl(t))};
+  return {static_cast<float>(qfxtest::cos_ext(t)), static_cast<float>(-qfxtest::sin_ext(t))};
 }
 
 // Second inner DFT of 17, CooleyTukey_4x4 on Y[c + 4j]: Butterflies_4 over
@@ -304,7 +305,7 @@ std::vector<Cx<float>> second_3x6(const std::vector<Cx<float>>& Y) {
     const auto o = three_point(Y[c], Y[c + 6], Y[c + 12], false);
     for (int k1 = 0; k1 < 3; ++k1) {
       const long double t = 2 * kPi * ((c * k1) % 18) / 18;
-      D[c][k1] = k1 == 0 ? o[0] : qfxtest::twiddle(o[k1], static_cast<float>(cosl(t)), static_cast<float>(-sinl(t)));
+      D[c][k1] = k1 == 0 ? o[0] : qfxtest::twiddle(o[k1], static_cast<float>(qfxtest::cos_ext(t)), static_cast<float>(-qfxtest::sin_ext(t)));
     }
   }
   std::vector<Cx<float>> Z(18);

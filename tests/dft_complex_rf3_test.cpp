@@ -16,6 +16,7 @@
 #include "exports.h"
 #include "inputs.h"
 #include "qfxsyn.h"
+#include "reference.h"
 #include "scale.h"
 
 namespace {
@@ -529,7 +530,7 @@ std::vector<float> steps62(const std::vector<float>& x, int32_t flag) {
   std::vector<float> X(124);
   for (int k = 0; k < 31; ++k) {
     const long double ang = 2 * 3.141592653589793238462643383279502884L * k / 62;
-    const Cf t = qfxtest::twiddle(Y1[k], static_cast<float>(std::cos(ang)), -static_cast<float>(std::sin(ang)) + 0.0f);
+    const Cf t = qfxtest::twiddle(Y1[k], static_cast<float>(qfxtest::cos_ext(ang)), -static_cast<float>(qfxtest::sin_ext(ang)) + 0.0f);
     const Cf a = Y0[k] + t, b = Y0[k] - t;
     X[2 * k] = s * a.re;
     X[2 * k + 1] = s * a.im;

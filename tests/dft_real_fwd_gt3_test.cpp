@@ -89,8 +89,8 @@ struct Rule {
 };
 
 const long double kPi = 3.141592653589793238462643383279502884L;
-double cos_pi(int m, int d) { return static_cast<double>(cosl(kPi * m / d)); }
-double sin_pi(int m, int d) { return static_cast<double>(sinl(kPi * m / d)); }
+double cos_pi(int m, int d) { return static_cast<double>(qfxtest::cos_ext(kPi * m / d)); }
+double sin_pi(int m, int d) { return static_cast<double>(qfxtest::sin_ext(kPi * m / d)); }
 const double kH = 0.8660254037844386;  // sin(pi/3)
 
 // ---------------------------------------------------------------- length 18

@@ -1159,8 +1159,8 @@ TEST(RaderRealForwardConstants, Length17SpectrumAndTwiddles) {
   const Constants17 c;
   const long double pi = acosl(-1.0L);
   expect_printed(c.r, sqrtl(0.5L), 0, "r");
-  expect_printed(c.co, cosl(pi / 8), 0, "co");
-  expect_printed(c.si, sinl(pi / 8), 0, "si");
+  expect_printed(c.co, qfxtest::cos_ext(pi / 8), 0, "co");
+  expect_printed(c.si, qfxtest::sin_ext(pi / 8), 0, "si");
   const int re_sign[8] = {0, -1, 1, 1, 1, -1, 1, 1}, im_sign[8] = {0, -1, -1, -1, 1, 1, 1, 1};
   EXPECT_NEAR(static_cast<double>(spectrum(17, 6, 0).real()), -1.0, 1e-15);
   EXPECT_NEAR(static_cast<double>(spectrum(17, 6, 8).real()), std::sqrt(17.0), 1e-14);
@@ -1184,12 +1184,12 @@ TEST(RaderRealForwardConstants, Length19SpectrumTwiddlesAndProducts) {
   const Constants19 c;
   const long double pi = acosl(-1.0L);
   expect_printed(c.q, sqrtl(3.0L) / 2, 0, "q");
-  expect_printed(c.s10, sinl(pi / 18), 0, "s10");
-  expect_printed(c.c10, cosl(pi / 18), 0, "c10");
-  expect_printed(c.s20, sinl(pi / 9), 0, "s20");
-  expect_printed(c.c20, cosl(pi / 9), 0, "c20");
-  expect_printed(c.c40, cosl(2 * pi / 9), 0, "c40");
-  expect_printed(c.s40, sinl(2 * pi / 9), 0, "s40");
+  expect_printed(c.s10, qfxtest::sin_ext(pi / 18), 0, "s10");
+  expect_printed(c.c10, qfxtest::cos_ext(pi / 18), 0, "c10");
+  expect_printed(c.s20, qfxtest::sin_ext(pi / 9), 0, "s20");
+  expect_printed(c.c20, qfxtest::cos_ext(pi / 9), 0, "c20");
+  expect_printed(c.c40, qfxtest::cos_ext(2 * pi / 9), 0, "c40");
+  expect_printed(c.s40, qfxtest::sin_ext(2 * pi / 9), 0, "s40");
   expect_printed(c.R0, 1.0L / 18, 0, "R0");
   const qfxtest::Cx B9 = spectrum(19, 10, 9);
   EXPECT_NEAR(static_cast<double>(B9.real()), 0.0, 1e-14);
@@ -1228,12 +1228,12 @@ TEST(RaderRealForwardConstants, Length29SpectrumAndTwiddles) {
   // them printed one unit from the nearest double; B[14] = +sqrt(29).
   const Constants29 c;
   const long double pi = acosl(-1.0L);
-  expect_printed(c.c3, -cosl(6 * pi / 7), 0, "c3");
-  expect_printed(c.c1, cosl(2 * pi / 7), 0, "c1");
-  expect_printed(c.c2, -cosl(4 * pi / 7), 0, "c2");
-  expect_printed(c.s3, sinl(6 * pi / 7), 0, "s3");
-  expect_printed(c.s1, sinl(2 * pi / 7), 0, "s1");
-  expect_printed(c.s2, sinl(4 * pi / 7), 0, "s2");
+  expect_printed(c.c3, -qfxtest::cos_ext(6 * pi / 7), 0, "c3");
+  expect_printed(c.c1, qfxtest::cos_ext(2 * pi / 7), 0, "c1");
+  expect_printed(c.c2, -qfxtest::cos_ext(4 * pi / 7), 0, "c2");
+  expect_printed(c.s3, qfxtest::sin_ext(6 * pi / 7), 0, "s3");
+  expect_printed(c.s1, qfxtest::sin_ext(2 * pi / 7), 0, "s1");
+  expect_printed(c.s2, qfxtest::sin_ext(4 * pi / 7), 0, "s2");
   expect_printed(c.k0, 1.0L / 28, 0, "k0");
   const qfxtest::Cx B14 = spectrum(29, 15, 14);
   EXPECT_NEAR(static_cast<double>(B14.real()), std::sqrt(29.0), 1e-14);
@@ -1257,8 +1257,8 @@ TEST(RaderRealForwardConstants, Length23SpectrumTwiddlesAndInnerSpectrum) {
   const Constants23 c;
   const long double pi = acosl(-1.0L);
   for (int m = 1; m <= 5; ++m) {
-    expect_printed(c.cs[m], fabsl(cosl(2 * pi * m / 11)), 0, "cos " + std::to_string(m));
-    expect_printed(c.sn[m], sinl(2 * pi * m / 11), 0, "sin " + std::to_string(m));
+    expect_printed(c.cs[m], fabsl(qfxtest::cos_ext(2 * pi * m / 11)), 0, "cos " + std::to_string(m));
+    expect_printed(c.sn[m], qfxtest::sin_ext(2 * pi * m / 11), 0, "sin " + std::to_string(m));
   }
   expect_printed(c.k0, 1.0L / 22, 0, "k0");
   const qfxtest::Cx B11 = spectrum(23, 14, 11);
@@ -1273,10 +1273,10 @@ TEST(RaderRealForwardConstants, Length23SpectrumTwiddlesAndInnerSpectrum) {
     expect_printed(c.br[k], fabsl(B.real()) / 11, re_ulps[k], "Re beta " + std::to_string(k));
     expect_printed(c.bi[k], fabsl(B.imag()) / 11, im_ulps[k], "Im beta " + std::to_string(k));
   }
-  expect_printed(c.cA, cosl(2 * pi / 5), 0, "cA");
-  expect_printed(c.cB, -cosl(4 * pi / 5), 0, "cB");
-  expect_printed(c.sA, sinl(2 * pi / 5), 0, "sA");
-  expect_printed(c.sB, sinl(4 * pi / 5), 0, "sB");
+  expect_printed(c.cA, qfxtest::cos_ext(2 * pi / 5), 0, "cA");
+  expect_printed(c.cB, -qfxtest::cos_ext(4 * pi / 5), 0, "cB");
+  expect_printed(c.sA, qfxtest::sin_ext(2 * pi / 5), 0, "sA");
+  expect_printed(c.sB, qfxtest::sin_ext(4 * pi / 5), 0, "sB");
   expect_printed(c.r0, 0.1L, 0, "1/10");
   // B11[k] = sum over q of exp(+2*pi*i*6^q/11)*exp(-2*pi*i*q*k/10).
   auto inner = [](int k) {

@@ -16,6 +16,7 @@
 #include "bits.h"
 #include "exports.h"
 #include "qfxsyn.h"
+#include "reference.h"
 
 namespace {
 
@@ -144,7 +145,7 @@ double octant_sin(long m, long n) {
   if (m == 0) return 0.0;
   if (8 * m > n) return octant_cos(n / 4 - m, n);
   const long double pi = 3.141592653589793238462643383279502884L;
-  return static_cast<double>(sinl(2.0L * pi * m / n));
+  return static_cast<double>(qfxtest::sin_ext(2.0L * pi * m / n));
 }
 double octant_cos(long m, long n) {
   m = ((m % n) + n) % n;
@@ -153,7 +154,7 @@ double octant_cos(long m, long n) {
   if (4 * m == n) return 0.0;
   if (8 * m > n) return octant_sin(n / 4 - m, n);
   const long double pi = 3.141592653589793238462643383279502884L;
-  return static_cast<double>(cosl(2.0L * pi * m / n));
+  return static_cast<double>(qfxtest::cos_ext(2.0L * pi * m / n));
 }
 
 TEST_P(SplitRadixLength, ImpulsesInTheClassesGiveTheRootsExactly) {

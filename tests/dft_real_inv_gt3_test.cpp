@@ -78,8 +78,8 @@ double sin_p(int p, long j) {
 }
 
 const long double kPi = 3.14159265358979323846264338327950288L;
-double cos_of(long m, long n) { return static_cast<double>(cosl(2.0L * kPi * m / n)); }
-double sin_of(long m, long n) { return static_cast<double>(sinl(2.0L * kPi * m / n)); }
+double cos_of(long m, long n) { return static_cast<double>(qfxtest::cos_ext(2.0L * kPi * m / n)); }
+double sin_of(long m, long n) { return static_cast<double>(qfxtest::sin_ext(2.0L * kPi * m / n)); }
 
 TEST(RealInverseGt3Constants, WrittenOutConstantsAreThePrintedOnes) {
   for (long j = 1; j < 7; ++j) {
@@ -434,7 +434,7 @@ double spectrum_sign(int r, int k, bool imag) {
     long h = 1;
     while (h * g % 11 != 1) ++h;
     const long a = (10 * r * h - 11 * q * k) % 110;
-    sum += imag ? sinl(2 * kPi * a / 110) : cosl(2 * kPi * a / 110);
+    sum += imag ? qfxtest::sin_ext(2 * kPi * a / 110) : qfxtest::cos_ext(2 * kPi * a / 110);
     g = g * 2 % 11;
   }
   return sum > 0 ? 1.0 : -1.0;
@@ -714,8 +714,8 @@ void expect_column_spectra() {
           // x[n] = (X[0] + 2 Re X[N/3] cos(2 pi n/3) - 2 Im X[N/3] sin(2 pi n/3)) s.
           const long double s = static_cast<long double>(inverse_scale<E>(n, flag));
           for (int i = 0; i < 3; ++i) {
-            const long double want = (static_cast<E>(Y.re[0]) + 2.0L * static_cast<E>(Y.re[n / 3]) * cosl(2 * kPi * i / 3) -
-                                      2.0L * static_cast<E>(Y.im[n / 3]) * sinl(2 * kPi * i / 3)) *
+            const long double want = (static_cast<E>(Y.re[0]) + 2.0L * static_cast<E>(Y.re[n / 3]) * qfxtest::cos_ext(2 * kPi * i / 3) -
+                                      2.0L * static_cast<E>(Y.im[n / 3]) * qfxtest::sin_ext(2 * kPi * i / 3)) *
                                      s;
             EXPECT_NEAR(static_cast<double>(y[i]), static_cast<double>(want), sizeof(E) == 4 ? 2e-6 : 4e-15)
                 << inverse_kernel_name(f, n, sizeof(E) == 4) << fl << " x[" << i << "]";

@@ -70,8 +70,8 @@ const double kBetaIm[5] = {0, +0.3780009190896476, -0.6355539395974167, +0.04608
 const double kTenth = 0.1, kTau = 0.33166247903554;
 
 const long double kPi = 3.14159265358979323846264338327950288L;
-double cos_of(long m, long n) { return static_cast<double>(cosl(2.0L * kPi * m / n)); }
-double sin_of(long m, long n) { return static_cast<double>(sinl(2.0L * kPi * m / n)); }
+double cos_of(long m, long n) { return static_cast<double>(qfxtest::cos_ext(2.0L * kPi * m / n)); }
+double sin_of(long m, long n) { return static_cast<double>(qfxtest::sin_ext(2.0L * kPi * m / n)); }
 
 // The 45 twiddles: sin and cos of pi/9 and 2*pi/9, and their products with
 // sqrt(3)/2 as doubles.
@@ -105,7 +105,7 @@ TEST(RealInverseGt4Constants, TheMultipliersOf44AreThePrintedOnes) {
       long h = 1;
       while (h * g % 11 != 1) ++h;
       const long a = (40 * h - 11 * q * k) % 110;
-      sum += imag ? sinl(2 * kPi * a / 110) : cosl(2 * kPi * a / 110);
+      sum += imag ? qfxtest::sin_ext(2 * kPi * a / 110) : qfxtest::cos_ext(2 * kPi * a / 110);
     }
     return sum;
   };
@@ -680,7 +680,7 @@ void expect_48_column_bins() {
       const std::vector<E> x = run_inverse<E>(f, 48, X, flag), y = run_inverse<E>(f, 48, Y, flag);
       for (int n = 0; n < 48; ++n) {
         EXPECT_TRUE(same_bits(x[n], n % 3 == 0 ? E(2) * s : -s)) << name << ": Re X[16] = 1, x[" << n << "] = " << x[n];
-        const long double want = 2.0L * s * cosl(2 * kPi * n / 16);
+        const long double want = 2.0L * s * qfxtest::cos_ext(2 * kPi * n / 16);
         EXPECT_NEAR(static_cast<double>(y[n]), static_cast<double>(want), 8 * std::numeric_limits<E>::epsilon() * s)
             << name << ": Re X[3] = 1, x[" << n << "]";
       }

@@ -57,8 +57,8 @@ const double kC7[3] = {0.6234898018587335, 0.2225209339563144, 0.900968867902419
              kS7[3] = {0.7818314824680298, 0.9749279121818236, 0.4338837391175581};
 
 const long double kPi = 3.14159265358979323846264338327950288L;
-double cos_of(long m, long n) { return static_cast<double>(cosl(2.0L * kPi * m / n)); }
-double sin_of(long m, long n) { return static_cast<double>(sinl(2.0L * kPi * m / n)); }
+double cos_of(long m, long n) { return static_cast<double>(qfxtest::cos_ext(2.0L * kPi * m / n)); }
+double sin_of(long m, long n) { return static_cast<double>(qfxtest::sin_ext(2.0L * kPi * m / n)); }
 
 // cos(2*pi*j/7) and sin(2*pi*j/7), signed, from the printed magnitudes.
 double cos7(long j) {

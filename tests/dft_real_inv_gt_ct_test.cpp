@@ -158,8 +158,8 @@ struct C {
 // Signed cosine and sine of 2*pi*m/n as doubles: the printed values of the
 // tables where given, else the long double value rounded to double (checked
 // against the printed ones).
-double cos_of(long m, long n) { return static_cast<double>(cosl(2.0L * 3.14159265358979323846264338327950288L * m / n)); }
-double sin_of(long m, long n) { return static_cast<double>(sinl(2.0L * 3.14159265358979323846264338327950288L * m / n)); }
+double cos_of(long m, long n) { return static_cast<double>(qfxtest::cos_ext(2.0L * 3.14159265358979323846264338327950288L * m / n)); }
+double sin_of(long m, long n) { return static_cast<double>(qfxtest::sin_ext(2.0L * 3.14159265358979323846264338327950288L * m / n)); }
 
 // z * exp(+2*pi*i*m/n): Re = C*Re - S*Im, Im = S*Re + C*Im, each one step.
 template <class E>

@@ -292,11 +292,11 @@ TEST(RealInverse31, LegendreImaginaryPartsGiveUnitOutputsAtFlag4) {
 // Signed cos(2 pi m/n) and sin(2 pi m/n), angles reduced as integers.
 double cos_of(long m, long n) {
   const long double pi = 3.14159265358979323846264338327950288L;
-  return static_cast<double>(cosl(2.0L * pi * (((m % n) + n) % n) / n));
+  return static_cast<double>(qfxtest::cos_ext(2.0L * pi * (((m % n) + n) % n) / n));
 }
 double sin_of(long m, long n) {
   const long double pi = 3.14159265358979323846264338327950288L;
-  return static_cast<double>(sinl(2.0L * pi * (((m % n) + n) % n) / n));
+  return static_cast<double>(qfxtest::sin_ext(2.0L * pi * (((m % n) + n) % n) / n));
 }
 
 // DirectSymmetric_L_R: the total, the cosine rows Re V[j] and the sine rows
@@ -397,8 +397,8 @@ Pairs43 pairs43() {
     for (int q = 0; q < 42; ++q) {
       const long a = (g * 42 - static_cast<long>(k) * q * 43) % (43 * 42);
       const long double ang = 2.0L * pi * (a < 0 ? a + 43 * 42 : a) / (43 * 42);
-      sr += cosl(ang);
-      si += sinl(ang);
+      sr += qfxtest::cos_ext(ang);
+      si += qfxtest::sin_ext(ang);
       g = g * 29 % 43;
     }
     bre[k] = 2 * sr / 42;
@@ -661,7 +661,7 @@ void expect_lone_bins(int p, double bound) {
           for (int n = 1; n < p; ++n) {
             EXPECT_TRUE(same_bits(y[n], part == 0 ? y[p - n] : T(-y[p - n]))) << name << " x[" << n << "]";
             const long double a = 2.0L * pi * ((static_cast<long>(k) * n) % p) / p;
-            const long double want = part == 0 ? 2.0L * s * cosl(a) : -2.0L * s * sinl(a);
+            const long double want = part == 0 ? 2.0L * s * qfxtest::cos_ext(a) : -2.0L * s * qfxtest::sin_ext(a);
             EXPECT_LE(fabsl(y[n] - want), bound * 2.0L * s) << name << " x[" << n << "]";
           }
         }

@@ -23,6 +23,7 @@
 #include "direct_rows.h"
 #include "rader_inverse_checks.h"
 #include "real_spectrum.h"
+#include "reference.h"
 
 namespace {
 
@@ -70,8 +71,8 @@ const Spectrum37& spectrum37() {
       for (int q = 0; q < 36; ++q) {
         const long a = ((g * 36 - static_cast<long>(k) * q * 37) % (37 * 36) + 37 * 36) % (37 * 36);
         const long double ang = 2.0L * pi * a / (37 * 36);
-        sr += cosl(ang);
-        si += sinl(ang);
+        sr += qfxtest::cos_ext(ang);
+        si += qfxtest::sin_ext(ang);
         g = g * 19 % 37;
       }
       int ur = 0, ui = 0;

@@ -23,6 +23,7 @@
 #include "direct_rows.h"
 #include "rader_inverse_checks.h"
 #include "real_spectrum.h"
+#include "reference.h"
 
 namespace {
 
@@ -221,8 +222,8 @@ SpectrumPairs pairs41() {
     for (int q = 0; q < 40; ++q) {
       const long a = ((g * 40 - static_cast<long>(k) * q * 41) % (41 * 40) + 41 * 40) % (41 * 40);
       const long double ang = 2.0L * pi * a / (41 * 40);
-      sr += cosl(ang);
-      si += sinl(ang);
+      sr += qfxtest::cos_ext(ang);
+      si += qfxtest::sin_ext(ang);
       g = g * 7 % 41;
     }
     int ur = 0, ui = 0;

@@ -47,8 +47,8 @@ bool same_bits(E a, E b) {
 }
 
 const long double kPi = 3.14159265358979323846264338327950288L;
-double cos_of(long m, long n) { return static_cast<double>(cosl(2.0L * kPi * (m % n) / n)); }
-double sin_of(long m, long n) { return static_cast<double>(sinl(2.0L * kPi * (m % n) / n)); }
+double cos_of(long m, long n) { return static_cast<double>(qfxtest::cos_ext(2.0L * kPi * (m % n) / n)); }
+double sin_of(long m, long n) { return static_cast<double>(qfxtest::sin_ext(2.0L * kPi * (m % n) / n)); }
 
 // DoubleProductRule: W widens a value of the element precision to double
 // exactly, R rounds a double step once (nothing to round in 64f).

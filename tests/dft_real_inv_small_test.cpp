@@ -17,6 +17,7 @@
 #include "exports.h"
 #include "packed.h"
 #include "qfxsyn.h"
+#include "reference.h"
 #include "scale.h"
 
 namespace {
@@ -405,7 +406,7 @@ TEST(RealInverseValues, Length11WithBin3AloneIsItsCosineAndSine) {
     const std::vector<double> y = run(f, 11, X, 8);
     for (int n = 0; n < 11; ++n) {
       const long double a = 2.0L * 3.14159265358979323846264338327950288L * 3 * n / 11;
-      const long double want = 2 * (0.375L * cosl(a) + 0.8125L * sinl(a));
+      const long double want = 2 * (0.375L * qfxtest::cos_ext(a) + 0.8125L * qfxtest::sin_ext(a));
       EXPECT_NEAR(static_cast<double>(want), y[n], 2e-15) << qfxtest::packed_name(f) << " x[" << n << "]";
     }
   }

@@ -20,6 +20,7 @@
 #include "exports.h"
 #include "qfxsyn.h"
 #include "real_steps.h"
+#include "reference.h"
 #include "scale.h"
 
 namespace {
@@ -828,9 +829,9 @@ TEST(Hartley46, SpectrumWithinOneUnitOfItsDefinition) {
       long f = 1;  // 5^-t mod 23
       for (int t = 0; t <= 10; ++t, f = f * 14 % 23) {
         const long double a = 2 * pi * 2 * f / 23;
-        const long double v = half == 0 ? std::cos(a) : (t % 2 ? -std::sin(a) : std::sin(a));
-        re += v * std::cos(2 * pi * t * l / 11);
-        im -= v * std::sin(2 * pi * t * l / 11);
+        const long double v = half == 0 ? qfxtest::cos_ext(a) : (t % 2 ? -qfxtest::sin_ext(a) : qfxtest::sin_ext(a));
+        re += v * qfxtest::cos_ext(2 * pi * t * l / 11);
+        im -= v * qfxtest::sin_ext(2 * pi * t * l / 11);
       }
       const double want[2] = {static_cast<double>(2 * re / 11), static_cast<double>(2 * im / 11)};
       for (int c = 0; c < 2; ++c) {

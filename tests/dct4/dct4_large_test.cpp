@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "dct4_test_util.h"
+#include "reference.h"
 
 using namespace dct4test;
 
@@ -33,7 +34,7 @@ TYPED_TEST(Dct4Large, LongestLengthOnAnImpulse) {
   for (int i = 0; i < 20000; ++i) {
     const int64_t k = i < 10 ? i : i < 20 ? length - 1 - (i - 10) : static_cast<int64_t>(g() % length);
     const int64_t j = ((2 * n + 1) * (2 * k + 1)) % period;
-    const long double expect = cosl(3.14159265358979323846264338327950288L * j / (4.0L * length));
+    const long double expect = qfxtest::cos_ext(3.14159265358979323846264338327950288L * j / (4.0L * length));
     ASSERT_LT(fabsl(y[k] - expect), tol) << "k=" << k;
   }
   EXPECT_EQ(A::release(plan), 0);

@@ -16,6 +16,7 @@
 #include "bits.h"
 #include "real_inverse_checks.h"
 #include "real_spectrum.h"
+#include "reference.h"
 #include "scale.h"
 
 namespace qfxtest {
@@ -110,7 +111,7 @@ void expect_lone_bin_outputs(int p, double bound) {
           for (int n = 1; n < p; ++n) {
             EXPECT_TRUE(same_bits(y[n], part == 0 ? y[p - n] : T(-y[p - n]))) << name << " x[" << n << "]";
             const long double a = 2.0L * pi * ((static_cast<long>(k) * n) % p) / p;
-            const long double want = part == 0 ? 2.0L * s * cosl(a) : -2.0L * s * sinl(a);
+            const long double want = part == 0 ? 2.0L * s * qfxtest::cos_ext(a) : -2.0L * s * qfxtest::sin_ext(a);
             EXPECT_LE(fabsl(y[n] - want), bound * 2.0L * s) << name << " x[" << n << "]";
           }
         }

@@ -12,6 +12,17 @@ namespace qfxtest {
 
 using Cx = std::complex<long double>;
 
+// Cosine, sine and tangent in long double from its four basic operations
+// only, accurate to about half a unit in the last place for |a| < 2^33.
+// Every reference takes its trigonometric values from these rather than from
+// the C library, whose long double functions differ from platform to
+// platform and on x86 may be the x87 fcos/fsin/fptan instructions, which an
+// emulated processor computes in double only. With these the references give
+// the same bits wherever long double has a 64-bit significand.
+long double cos_ext(long double a);
+long double sin_ext(long double a);
+long double tan_ext(long double a);
+
 // X[k] = sum_n x[n] * exp(sign * 2*pi*i*n*k/N), sign = -1 forward, +1 inverse.
 std::vector<Cx> dft(const std::vector<Cx>& x, int sign);
 
