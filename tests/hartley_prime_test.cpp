@@ -878,9 +878,9 @@ TEST(Hartley62, SpectrumWithinOneUnitOfItsDefinition) {
     long f = 1;  // 3^-t mod 31
     for (int t = 0; t < 30; ++t, f = f * 21 % 31) {
       const long double a = 2 * pi * 2 * f / 31;
-      const long double v = std::cos(a) + std::sin(a);
-      re += v * std::cos(2 * pi * t * l / 30);
-      im -= v * std::sin(2 * pi * t * l / 30);
+      const long double v = qfxtest::cos_ext(a) + qfxtest::sin_ext(a);
+      re += v * qfxtest::cos_ext(2 * pi * t * l / 30);
+      im -= v * qfxtest::sin_ext(2 * pi * t * l / 30);
     }
     const double want[2] = {static_cast<double>(2 * re / 30), static_cast<double>(2 * im / 30)};
     for (int c = 0; c < 2; ++c) {
