@@ -26,13 +26,6 @@ using Schedule = std::vector<Step>;
 // An order that keeps few values alive: see schedule.cpp.
 Schedule schedule(const Graph& g);
 
-// The register traffic an order costs with `regs` vector registers: the
-// stores and loads of spilled values when each value is computed into a
-// register, a value used furthest ahead leaves when one is needed, and a
-// value that memory still holds (an input element before the first store, a
-// table constant) leaves without a store.
-int spill_estimate(const Graph& g, const Schedule& s, int regs);
-
 // Throws unless `s` is a valid order for `g` (each live node once, after its
 // operands; each store once, after its node; every load before every store).
 void check_schedule(const Graph& g, const Schedule& s);
