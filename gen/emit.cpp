@@ -83,6 +83,166 @@ std::string decimal(double v, Prec p) {
   return p == Prec::F32 ? shortest(static_cast<float>(v)) : shortest(v);
 }
 
+// ------------------------------------------------------------ exact moves
+//
+// A recipe forms products by i and conjugates as lane swaps and sign flips
+// of single vectors, and chains of them come out: a swap, a flip, a swap
+// and a flip again is one flip of both lanes. Each lane of such a value is
+// one lane of the chain's first operand with its sign flipped or not, bit for
+// bit (a move neither rounds nor quiets a NaN), so the chain is printed as at
+// most one shuffle and one sign flip of that operand.
+
+// Lane l of a value is lane perm[l] of `base`, its sign flipped where flip[l].
+struct SignedLanes {
+  int base = -1;
+  std::array<int8_t, 4> perm{{0, 1, 2, 3}};
+  std::array<bool, 4> flip{{false, false, false, false}};
+};
+
+// The sign bits of a table entry used as a mask, or false where the entry
+// holds more than sign bits (then it is not folded).
+bool sign_bits(const TableEntry& e, std::array<bool, 4>& out) {
+  out = {{false, false, false, false}};
+  for (size_t l = 0; l < e.value.size(); ++l) {
+    if (e.value[l] != 0.0) return false;
+    out[l] = sign_bit(e.value[l]);
+  }
+  return true;
+}
+
+// Lane l of shuffle `n` comes from its first operand (lane sel[l]) only.
+bool one_source_shuffle(const Node& n, std::array<int8_t, 4>& sel) {
+  if (n.op != Op::Shuffle || n.lanes == 1) return false;
+  for (int l = 0; l < n.lanes; ++l) {
+    int s = n.lane[l];
+    if (s < 0) return false;
+    if (s >= 4) {
+      if (n.b != n.a) return false;
+      s -= 4;
+    }
+    if (s >= n.lanes) return false;
+    sel[l] = static_cast<int8_t>(s);
+  }
+  return true;
+}
+
+}  // namespace
+
+Graph fold_moves(const Graph& g) {
+  const std::vector<char> live = g.live();
+  const size_t n = g.nodes.size();
+  std::vector<int> users(n, 0);
+  for (size_t i = 0; i < n; ++i) {
+    if (!live[i]) continue;
+    for (int x : {g.nodes[i].a, g.nodes[i].b})
+      if (x >= 0) ++users[x];
+  }
+  for (const Store& st : g.stores) ++users[st.node];
+  // Each move as lanes of a base: the chain below it is followed through
+  // moves that have no other user (where one has, it stays a value of its
+  // own and the chain starts there, so that nothing is printed twice).
+  std::vector<SignedLanes> rep(n);
+  std::vector<char> is_move(n, 0), absorbed(n, 0);
+  for (size_t i = 0; i < n; ++i) {
+    rep[i].base = static_cast<int>(i);
+    if (!live[i]) continue;
+    const Node& x = g.nodes[i];
+    std::array<int8_t, 4> sel{};
+    std::array<bool, 4> mask{};
+    const bool shuffle = one_source_shuffle(x, sel);
+    const bool flip = x.op == Op::Xor && x.lanes > 1 && sign_bits(g.table[x.entry], mask);
+    if (!shuffle && !flip) continue;
+    is_move[i] = 1;
+    SignedLanes below;
+    below.base = x.a;
+    if (is_move[x.a] && users[x.a] == 1) {
+      below = rep[x.a];
+      absorbed[x.a] = 1;  // printed as part of this chain only
+    }
+    SignedLanes r = below;
+    for (int l = 0; l < x.lanes; ++l) {
+      if (shuffle) {
+        r.perm[l] = below.perm[sel[l]];
+        r.flip[l] = below.flip[sel[l]];
+      } else {
+        r.flip[l] = below.flip[l] != mask[l];
+      }
+    }
+    rep[i] = r;
+  }
+  Graph out;
+  out.io = g.io;
+  out.inputs = g.inputs;
+  out.outputs = g.outputs;
+  out.copy_table(g);
+  // A mask entry with the sign bits `flip`: one of the table's, or a new one.
+  auto mask_entry = [&out](const Node& x, const std::array<bool, 4>& flip) {
+    const EntryKind kind = x.prec == Prec::F32 ? EntryKind::F32x4 : EntryKind::F64x2;
+    for (const TableEntry& e : out.table) {
+      std::array<bool, 4> bits{};
+      if (e.kind != kind || !sign_bits(e, bits)) continue;
+      bool same = true;
+      for (int l = 0; l < x.lanes; ++l) same = same && bits[l] == flip[l];
+      if (same) return e.name;
+    }
+    std::string name = "signs of lanes";
+    std::vector<double> value(static_cast<size_t>(x.lanes), 0.0);
+    for (int l = 0; l < x.lanes; ++l) {
+      if (!flip[l]) continue;
+      name += " " + std::to_string(l);
+      value[l] = -0.0;
+    }
+    out.add_entry({name, kind, value});
+    return name;
+  };
+  // Node i in the new graph.
+  std::vector<int> new_of(n, -1);
+  auto form = [&](size_t i) {
+    const Node& x = g.nodes[i];
+    if (!is_move[i]) {
+      Node y = x;
+      if (y.a >= 0) y.a = new_of[y.a];
+      if (y.b >= 0) y.b = new_of[y.b];
+      return out.add_node(y);
+    }
+    const SignedLanes& r = rep[i];
+    int v = new_of[r.base];
+    bool identity = true, any_flip = false;
+    for (int l = 0; l < x.lanes; ++l) {
+      identity = identity && r.perm[l] == l;
+      any_flip = any_flip || r.flip[l];
+    }
+    if (!identity) {
+      std::array<int16_t, 4> sel{{-1, -1, -1, -1}};
+      for (int l = 0; l < x.lanes; ++l) sel[l] = r.perm[l];
+      v = out.shuffle(v, -1, sel);
+    }
+    if (any_flip) v = out.xor_mask(v, mask_entry(x, r.flip));
+    return v;
+  };
+  std::vector<char> fresh(n, 0);  // new_of[i] was formed for node i, not an earlier value
+  for (size_t i = 0; i < n; ++i) {
+    if (!live[i] || absorbed[i]) continue;
+    const size_t formed = out.nodes.size();
+    new_of[i] = form(i);
+    fresh[i] = static_cast<size_t>(new_of[i]) >= formed;
+  }
+  for (const Store& st : g.stores) out.store(new_of[st.node], st.off);
+  for (const auto& l : g.labels)
+    if (l.first < static_cast<int>(n) && new_of[l.first] >= 0 && !out.labels.count(new_of[l.first]))
+      out.labels[new_of[l.first]] = l.second;
+  // A note stands at the first node formed at or after its own.
+  for (const auto& nt : g.notes) {
+    int first = -1;
+    for (size_t i = static_cast<size_t>(nt.first); i < n && first < 0; ++i)
+      if (fresh[i]) first = new_of[i];
+    if (first >= 0) out.notes.emplace_back(first, nt.second);
+  }
+  return out;
+}
+
+namespace {
+
 class BodyPrinter {
  public:
   BodyPrinter(const Graph& g, MemMode mode, std::ostringstream& os)
@@ -450,10 +610,14 @@ inline void qfx_std(double* p, double v) { std::memcpy(p, &v, 8); }
 )";
 }
 
-std::string emit_kernel(const KernelSpec& k) {
+std::string emit_kernel(const KernelSpec& recipe) {
   std::ostringstream os;
+  // The header states the recipe's operations; the body prints the graph
+  // with its chains of exact moves folded.
+  const Graph::Counts c = recipe.graph.counts();
+  KernelSpec k = recipe;
+  k.graph = fold_moves(recipe.graph);
   const Graph& g = k.graph;
-  Graph::Counts c = g.counts();
   const char* ctype = elem_ctype(k.type);
   const Schedule steps = body_order(g);
   const char* path_text = k.paths == Paths::AnyAddress ? "one path, any address"

@@ -17,6 +17,11 @@ enum class MemMode {
   Unaligned,        // an UnalignedTwin: loads and stores that accept any address
 };
 
+// The graph as the emitter prints it: every chain of lane moves and sign
+// flips of one vector folded into at most one shuffle and one sign flip
+// (exact, so each output has the same bits).
+Graph fold_moves(const Graph& g);
+
 // The whole source text of one kernel (and its twin, if it has one).
 std::string emit_kernel(const KernelSpec& k);
 

@@ -14,6 +14,7 @@
 #ifndef QFX_SCHEMES_RADER_COMPLEX_H
 #define QFX_SCHEMES_RADER_COMPLEX_H
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -52,6 +53,58 @@ TableEntry rader_complex_unit();
 // The transform of length p: loads, both inner DFTs and the spectrum
 // products; the bins of the result are the output indices.
 LaneBins rader_complex_f32(FourLane& F, int p, const RaderInnerForms& inner);
+
+// ------------------------------------------- the frame of every RaderComplex
+
+// The spectrum rows of the frame: for each output vector i of the first
+// inner DFT (bins its lanes) the rows of parts "re" (Re C) and "im" (Im C)
+// and, for the vector of bin 0 where `neg` names one, the row -Im C between
+// them, so that Re Y = Re A*Re C + Im A*(-Im C) there.
+struct RaderRows {
+  // Names "<part> C[k,...]" from the bins (else "C<i><part>" from i).
+  bool by_bins = false;
+  // The part name of the row -Im C ("" for none).
+  std::string neg;
+  // An exact zero part negated stays -0.0 (the product then equals the one
+  // by the plain part, subtracted); otherwise +0.0.
+  bool neg_zero = false;
+  std::string name(size_t i, const std::array<int, 4>& bins, const std::string& part) const;
+};
+
+// The bins of the first inner DFT's output vectors, run on a scratch graph
+// with the module constants `known`.
+std::vector<std::array<int, 4>> rader_first_bins(int p, const std::function<LaneBins(FourLane&, const LaneSource&)>& first,
+                                                 const std::vector<TableEntry>& known);
+
+// The spectrum rows of one direction for the vectors `bins`, taken in the
+// order `order` (indices into bins; empty: in their own order). Lanes without
+// a bin and exact zero parts hold +0.0; the inverse direction holds
+// (-1)^k*C[k], the conjugate kernel sequence. Every bin from 0 to p - 2 must
+// stand in one lane.
+std::vector<TableEntry> rader_spectrum_rows(int p, Direction dir, const std::vector<std::array<int, 4>>& bins,
+                                            const std::vector<int>& order, const RaderRows& rows);
+
+// One RaderComplex kernel in FourLaneSplit:
+//   a[q] = x[g^q mod p], loaded as the first inner DFT asks, x[0] after it;
+//   A = the first inner DFT of a;
+//   X[0] = A[0..3]*(1, 0, 0, 0) + x[0]*(1, 0, 0, 0), both products formed;
+//   Y[k] = A[k]*C[k] with the rows above;
+//   Y[0] = x[0]*1 + Y[0] (x0_first; else Y[0] + x[0]*1);
+//   Z = the second inner DFT on the products, which carry the bins of A;
+//   X[g^m mod p] = Z[m].
+struct RaderFrame {
+  std::function<LaneBins(FourLane&, const LaneSource&)> first;
+  std::function<LaneBins(FourLane&, const LaneBins&)> second;
+  RaderRows rows;
+  bool x0_first = true;
+  // Each real and imaginary part formed with its own two products, the
+  // real part first (else the four products first, as FourLane::twiddle).
+  bool products_per_part = false;
+  // The constants of the vector of bin 0 taken in the order re, neg, im
+  // (else re, im, neg).
+  bool neg_constant_second = false;
+};
+LaneBins rader_frame_f32(FourLane& F, int p, const RaderFrame& f);
 
 }  // namespace qfxgen
 

@@ -2,91 +2,38 @@
 
 #include <stdexcept>
 
-#include "schemes/rader_winograd.h"
 
 namespace qfxgen {
 
+namespace {
+
+// Rows named by their bins, the negated zero kept -0.0.
+RaderRows prime_rows() {
+  RaderRows r;
+  r.by_bins = true;
+  r.neg = "negim";
+  r.neg_zero = true;
+  return r;
+}
+
+}  // namespace
+
 std::string rader_prime_spectrum_name(const std::array<int, 4>& bins, const std::string& part) {
-  std::string s = part + " C[";
-  bool first = true;
-  for (int k : bins) {
-    if (k < 0) continue;
-    if (!first) s += ",";
-    s += std::to_string(k);
-    first = false;
-  }
-  return s + "]";
+  return prime_rows().name(0, bins, part);
 }
 
 std::vector<TableEntry> rader_prime_spectrum_f32(int p, Direction dir, const std::vector<std::array<int, 4>>& groups) {
-  const int n = p - 1;
-  std::vector<int> seen(n, 0);
-  std::vector<TableEntry> t;
-  for (const std::array<int, 4>& bins : groups) {
-    TableEntry re{rader_prime_spectrum_name(bins, "re"), EntryKind::F32x4, {0, 0, 0, 0}};
-    TableEntry im{rader_prime_spectrum_name(bins, "im"), EntryKind::F32x4, {0, 0, 0, 0}};
-    TableEntry negim{rader_prime_spectrum_name(bins, "negim"), EntryKind::F32x4, {0, 0, 0, 0}};
-    bool has_zero = false;
-    for (int l = 0; l < 4; ++l) {
-      const int k = bins[l];
-      if (k < 0) continue;
-      if (k >= n || seen[k]++) throw std::runtime_error("Rader spectrum: bin " + std::to_string(k) + " out of place");
-      has_zero = has_zero || k == 0;
-      // The conjugate kernel sequence turns C[k] into (-1)^k*C[k].
-      const float sign = (dir == Direction::Inverse && k % 2 == 1) ? -1.0f : 1.0f;
-      const float r = sign * rader_spectrum_f32(p, k, false, 1, n) + 0.0f;
-      const float i = sign * rader_spectrum_f32(p, k, true, 1, n) + 0.0f;
-      re.value[l] = r;
-      im.value[l] = i;
-      negim.value[l] = -i;
-    }
-    t.push_back(re);
-    if (has_zero) t.push_back(negim);
-    t.push_back(im);
-  }
-  for (int k = 0; k < n; ++k)
-    if (seen[k] != 1) throw std::runtime_error("Rader spectrum: bin " + std::to_string(k) + " missing");
-  return t;
+  return rader_spectrum_rows(p, dir, groups, {}, prime_rows());
 }
 
 LaneBins rader_prime_f32(FourLane& F, int p, const RaderInnerForms& inner) {
-  Graph& g = F.graph();
-  const std::vector<int> e = rader_order(p);
-  // First inner DFT of the inputs in Rader order.
-  const LaneBins a = inner.first(F, loads(F, e));
-  if (a.bin.empty() || a.bin[0][0] != 0) throw std::runtime_error("Rader frame: bin 0 is not in lane 0 of the first vector");
-  // x[0], the last element read: X[0] = A[0..3]*unit + x[0]*unit in lane 0.
-  const V4 x0 = F.load({0, -1, -1, -1});
-  const V4 x0u = F.mul(x0, "unit");
-  const V4 X0 = F.add(F.mul(a.v[0], "unit"), x0u);
-  // The spectrum products, four bins to a vector pair.
-  std::vector<V4> y;
-  for (size_t i = 0; i < a.v.size(); ++i) {
-    const std::array<int, 4>& bins = a.bin[i];
-    const int cre = g.constant(rader_prime_spectrum_name(bins, "re"));
-    const int cim = g.constant(rader_prime_spectrum_name(bins, "im"));
-    const V4 A = a.v[i];
-    if (i == 0) {
-      const int cneg = g.constant(rader_prime_spectrum_name(bins, "negim"));
-      y.push_back(V4{g.add(g.mul(A.re, cre), g.mul(A.im, cneg)), g.add(g.mul(A.re, cim), g.mul(A.im, cre))});
-    } else {
-      y.push_back(V4{g.sub(g.mul(A.re, cre), g.mul(A.im, cim)), g.add(g.mul(A.re, cim), g.mul(A.im, cre))});
-    }
-  }
-  // x[0] into bin 0 (+0.0 into the other lanes).
-  y[0] = F.add(y[0], x0u);
-  // Second inner DFT on the layout of the first; its output m is X[g^m].
-  const LaneBins z = inner.second(F, y);
-  LaneBins out;
-  out.v.push_back(X0);
-  out.bin.push_back({0, -1, -1, -1});
-  for (size_t i = 0; i < z.v.size(); ++i) {
-    out.v.push_back(z.v[i]);
-    std::array<int, 4> b;
-    for (int l = 0; l < 4; ++l) b[l] = z.bin[i][l] < 0 ? -1 : e.at(z.bin[i][l]);
-    out.bin.push_back(b);
-  }
-  return out;
+  RaderFrame f;
+  f.first = inner.first;
+  f.second = [second = inner.second](FourLane& F, const LaneBins& y) { return second(F, y.v); };
+  f.rows = prime_rows();
+  f.x0_first = false;
+  f.products_per_part = true;
+  return rader_frame_f32(F, p, f);
 }
 
 LaneBins four_lane_cooley_tukey_backwards(FourLane& F, const FourLaneChain& ch, const std::vector<V4>& y) {

@@ -14,7 +14,9 @@
 //       delivered A; X[g^m mod p] = Z[m].
 // C[k] = B[k]/(p - 1), B the DFT of length p - 1 of exp(-2*pi*i*g^(-q)/p);
 // the inverse kernels use (-1)^k*C[k] (the conjugate kernel sequence) and
-// are otherwise the forward kernels operation for operation.
+// are otherwise the forward kernels operation for operation. The frame is
+// rader_frame_f32 (schemes/rader_complex.h): rows named by their bins, the
+// negated zero kept -0.0, Y[0] + x[0]*1, each part with its own products.
 //
 // Also here: the second inner DFT of the CooleyTukey forms, the first one's
 // chain run backwards on its output layout (CooleyTukey_4x4 again for 17,

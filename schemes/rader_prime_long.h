@@ -12,7 +12,8 @@
 //   Z = the second inner DFT of Y, a forward DFT of length p - 1 that takes
 //       its inputs in the lanes where the first left them; X[g^m mod p] = Z[m].
 // C = B/(p-1) is the kernel spectrum (the inverse direction uses
-// (-1)^k*C[k]), each part the float nearest to the exact value.
+// (-1)^k*C[k]), each part the float nearest to the exact value. The frame is
+// rader_frame_f32 (schemes/rader_complex.h) with the row "C0neg".
 #ifndef QFX_SCHEMES_RADER_PRIME_LONG_H
 #define QFX_SCHEMES_RADER_PRIME_LONG_H
 

@@ -88,48 +88,18 @@ LaneBins four_lane_cooley_tukey_reversed(FourLane& F, const FourLaneChain& ch, c
 
 namespace {
 
-// Bins of the first inner DFT's result vectors (run on a scratch graph with
-// the module constants `known`).
-std::vector<std::array<int, 4>> first_bins(int p, const RaderNestedForms& inner, const std::vector<TableEntry>& known) {
-  Graph g;
-  g.io = Prec::F32;
-  g.inputs = 2 * p;
-  g.outputs = 2 * p;
-  for (const TableEntry& e : known) g.add_entry(e);
-  FourLane F(g);
-  return inner.first(F, loads(F, std::vector<int>(p - 1, 0))).bin;
+// Rows "C<i>re", "C0nim", "C<i>im".
+RaderRows nested_rows() {
+  RaderRows r;
+  r.neg = "nim";
+  return r;
 }
-
-std::string row(size_t i, const char* part) { return "C" + std::to_string(i) + part; }
 
 }  // namespace
 
 std::vector<TableEntry> rader_nested_spectrum(int p, Direction dir, const RaderNestedForms& inner,
                                               const std::vector<TableEntry>& module_constants) {
-  const int n = p - 1;
-  const std::vector<std::array<int, 4>> bins = first_bins(p, inner, module_constants);
-  if (bins.empty() || bins[0][0] != 0) throw std::runtime_error("RaderComplex: bin 0 is not in lane 0 of the first vector");
-  std::vector<TableEntry> t;
-  for (size_t i = 0; i < bins.size(); ++i) {
-    TableEntry re{row(i, "re"), EntryKind::F32x4, {0, 0, 0, 0}};
-    TableEntry nim{row(i, "nim"), EntryKind::F32x4, {0, 0, 0, 0}};
-    TableEntry im{row(i, "im"), EntryKind::F32x4, {0, 0, 0, 0}};
-    for (int l = 0; l < 4; ++l) {
-      const int k = bins[i][l];
-      if (k < 0) continue;
-      // The conjugate kernel sequence turns C[k] into (-1)^k*C[k]; an exact
-      // zero part stays +0.0 in every row.
-      const float sign = (dir == Direction::Inverse && k % 2 == 1) ? -1.0f : 1.0f;
-      const float r = rader_spectrum_f32(p, k, false, 1, n), m = rader_spectrum_f32(p, k, true, 1, n);
-      re.value[l] = sign * r + 0.0f;
-      im.value[l] = sign * m + 0.0f;
-      nim.value[l] = -(sign * m) + 0.0f;
-    }
-    t.push_back(re);
-    if (i == 0) t.push_back(nim);
-    t.push_back(im);
-  }
-  return t;
+  return rader_spectrum_rows(p, dir, rader_first_bins(p, inner.first, module_constants), {}, nested_rows());
 }
 
 void check_rader_spectrum_values(int p, const std::vector<std::tuple<int, const char*, const char*>>& printed) {
@@ -157,39 +127,12 @@ void check_rader_spectrum_decimals(int p, const std::vector<std::tuple<int, cons
 }
 
 LaneBins rader_nested_f32(FourLane& F, int p, const RaderNestedForms& inner) {
-  Graph& g = F.graph();
-  const std::vector<int> e = rader_order(p);
-  // First inner DFT of the inputs in Rader order; x[0] is read after it.
-  LaneBins a = inner.first(F, loads(F, e));
-  if (a.bin[0][0] != 0) throw std::runtime_error("RaderComplex: bin 0 is not in lane 0");
-  V4 x0 = F.load({0, -1, -1, -1});
-  V4 x0u = F.mul(x0, "unit");
-  V4 X0 = F.add(F.mul(a.v[0], "unit"), x0u);
-  // Spectrum products; the group of bin 0 adds the product with -Im C.
-  LaneBins y = a;
-  for (size_t i = 0; i < a.v.size(); ++i) {
-    if (i == 0) {
-      const int c = g.constant(row(0, "re")), nc = g.constant(row(0, "nim")), s = g.constant(row(0, "im"));
-      const int rc = g.mul(a.v[0].re, c), in = g.mul(a.v[0].im, nc), rs = g.mul(a.v[0].re, s),
-                ic = g.mul(a.v[0].im, c);
-      y.v[0] = V4{g.add(rc, in), g.add(rs, ic)};
-    } else {
-      y.v[i] = F.twiddle(a.v[i], row(i, "re"), row(i, "im"));
-    }
-  }
-  // x[0] into bin 0: it reaches every output of the second inner DFT.
-  y.v[0] = F.add(x0u, y.v[0]);
-  LaneBins z = inner.second(F, y);
-  LaneBins out;
-  out.v.push_back(X0);
-  out.bin.push_back({0, -1, -1, -1});
-  for (size_t i = 0; i < z.v.size(); ++i) {
-    out.v.push_back(z.v[i]);
-    std::array<int, 4> b;
-    for (int l = 0; l < 4; ++l) b[l] = z.bin[i][l] < 0 ? -1 : e[z.bin[i][l]];
-    out.bin.push_back(b);
-  }
-  return out;
+  RaderFrame f;
+  f.first = inner.first;
+  f.second = inner.second;
+  f.rows = nested_rows();
+  f.neg_constant_second = true;
+  return rader_frame_f32(F, p, f);
 }
 
 }  // namespace qfxgen

@@ -11,7 +11,8 @@
 //   DFT (a forward DFT again, the first's modules in another stage order) on
 //   the bin groups as the first leaves them; X[g^m mod p] = Z[m].
 // C = B/(p - 1) is the kernel spectrum, rounded once to float; the inverse
-// kernels hold (-1)^k*C[k] and are otherwise the forward kernels.
+// kernels hold (-1)^k*C[k] and are otherwise the forward kernels. The frame
+// is rader_frame_f32 (schemes/rader_complex.h) with the row "C0nim".
 #ifndef QFX_SCHEMES_RADER_PRIME_NESTED_H
 #define QFX_SCHEMES_RADER_PRIME_NESTED_H
 

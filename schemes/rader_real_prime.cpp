@@ -57,6 +57,24 @@ void expect_spectrum_signs(int p, const std::string& re, const std::string& im) 
     }
 }
 
+void expect_real_module_inputs(const RealKernel& K, int p, const std::vector<HeldValue>& x, int root, int r,
+                               const std::vector<std::string>& constants) {
+  const std::string what = "RaderWinograd_" + std::to_string(p) + "_R";
+  if (static_cast<int>(x.size()) != p) throw std::runtime_error(what + " takes " + std::to_string(p) + " values");
+  if (((root % p) + p) % p != r)
+    throw std::runtime_error(r == 1 ? what + ": only the plain root is built"
+                                    : what + ": made for the root power " + std::to_string(r));
+  for (const HeldValue& v : x)
+    if (v.neg || v.open) throw std::runtime_error(what + " takes rounded values held positive");
+  for (const std::string& c : constants)
+    if (!K.has_constant(c)) throw std::runtime_error(what + ": the kernel lacks the constant " + c);
+}
+
+double expect_positive_constant(int p, const std::string& name, double v) {
+  if (!(v > 0)) throw std::runtime_error("RaderWinograd_" + std::to_string(p) + "_R: " + name + " is not positive");
+  return v;
+}
+
 void add_rader_real_constants(RealKernel& K, const std::vector<RaderRealConstant>& c) {
   for (const RaderRealConstant& e : c)
     K.constant(e.name, printed_f64(K.kernel().name + " " + e.name, e.formula, e.printed, e.ulps));

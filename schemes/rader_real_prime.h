@@ -57,6 +57,16 @@ int rader_real_spectrum_sign(int p, int k, bool imag);
 // bin, against the spectrum; throws on a difference.
 void expect_spectrum_signs(int p, const std::string& re, const std::string& im);
 
+// The entry checks of a hand-written module RaderWinograd_p_R: p values,
+// the root w_p^root one the module is built for (root power r), the values
+// rounded and held positive, and every constant it names in the kernel's
+// table.
+void expect_real_module_inputs(const RealKernel& K, int p, const std::vector<HeldValue>& x, int root, int r,
+                               const std::vector<std::string>& constants);
+// A module constant's value v, checked positive (the module carries the
+// signs).
+double expect_positive_constant(int p, const std::string& name, double v);
+
 // A constant of a length's table: its formula's value, the value as
 // printed, and how many units in the last place the printed value lies
 // from the formula's (printed_f64). Added in the order given.

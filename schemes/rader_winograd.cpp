@@ -125,72 +125,22 @@ std::vector<CVal> rader_winograd_13(ComplexLayout& L, const std::vector<CVal>& x
   auto sub = [&](CVal a, CVal b) { return L.sub(a, b); };
   auto mul = [&](CVal a, const std::string& k) { return L.mul_const(a, k); };
 
-  // Three-point stage on the cosets (c, 3c, 9c) of the leads 1, 12, 8, 5.
-  struct Coset {
-    CVal s, p, q;
-  };
-  auto coset = [&](int lead) {
-    const int a = lead, b = 3 * lead % 13, e = 9 * lead % 13;
-    CVal pair = add(x[b], x[e]);
-    return Coset{add(x[a], pair), sub(x[a], mul(pair, c.half)), mul(sub(x[b], x[e]), c.s)};
-  };
-  const Coset k1 = coset(1), k12 = coset(12), k8 = coset(8), k5 = coset(5);
-
-  // Pair stage (c, 13 - c): 1 with 12, 8 with 5.
-  CVal ss1 = add(k1.s, k12.s), sd1 = sub(k1.s, k12.s), ss8 = add(k8.s, k5.s), sd8 = sub(k8.s, k5.s);
-  CVal pp1 = add(k1.p, k12.p), pd1 = sub(k1.p, k12.p), pp8 = add(k8.p, k5.p), pd8 = sub(k8.p, k5.p);
-  CVal qq1 = add(k1.q, k12.q), qd1 = sub(k12.q, k1.q), qq8 = add(k8.q, k5.q), qd8 = sub(k5.q, k8.q);
-
-  // Last stage and cross terms.
-  CVal a0 = add(ss1, ss8), a6 = sub(ss1, ss8);
-  CVal u4 = add(pp1, pp8), v4 = add(qq1, qq8);
-  CVal u2 = sub(pp1, pp8), v2 = sub(qq8, qq1);
-  CVal u1 = add(pd1, qd8), v1 = sub(qd1, pd8);
-  CVal u5 = sub(pd1, qd8), v5 = add(qd1, pd8);
-  CVal u3 = sd1, v3 = sd8;
-
-  // Products with the spectrum constants.
-  CVal t = sub(x[0], mul(a0, c.inv12));
-  CVal m = mul(a6, c.u);
-  CVal e1 = add(mul(u1, c.c[0]), mul(v1, c.d[0])), f1 = sub(mul(v1, c.c[0]), mul(u1, c.d[0]));
-  CVal e2 = add(mul(u2, c.c[1]), mul(v2, c.d[1])), f2 = sub(mul(u2, c.d[1]), mul(v2, c.c[1]));
-  CVal e3 = add(mul(u3, c.c[2]), mul(v3, c.d[2])), f3 = sub(mul(v3, c.c[2]), mul(u3, c.d[2]));
-  CVal e4 = add(mul(u4, c.c[3]), mul(v4, c.d[3])), f4 = sub(mul(u4, c.d[3]), mul(v4, c.c[3]));
-  CVal e5 = sub(mul(v5, c.d[4]), mul(u5, c.c[4])), f5 = add(mul(u5, c.d[4]), mul(v5, c.c[4]));
-
-  // Real-coefficient parts of the output pairs.
-  CVal rp = add(t, m), rm = sub(t, m), ep = add(e4, e2), em = sub(e4, e2);
-  CVal r1 = add(rp, ep);
-  CVal h = sub(rp, mul(ep, c.half)), th = mul(sub(f4, f2), c.s);
-  CVal r3 = add(h, th), r4 = sub(h, th);
-  CVal r5 = add(rm, em);
-  CVal h2 = sub(rm, mul(em, c.half)), th2 = mul(add(f4, f2), c.s);
-  CVal r2 = add(h2, th2), r6 = sub(h2, th2);
-
-  // Imaginary-coefficient parts (as real-coefficient values K).
-  CVal fp = add(f1, f5), fm = sub(f1, f5), e15 = add(e1, e5);
-  CVal q1 = add(f3, fp);
-  CVal w = sub(f3, mul(fp, c.half)), tw = mul(sub(e5, e1), c.s);
-  CVal q3 = add(w, tw), q4 = sub(w, tw);
-  CVal yv = sub(mul(fm, c.s), mul(e15, c.half));
-  CVal q2 = sub(yv, e3);
-  CVal z1 = add(mul(fm, c.s_half), mul(e15, c.s_sq));
-  CVal z2 = add(mul(yv, c.half), e3);
-  CVal q5 = sub(z1, z2), q6 = add(z2, z1);
+  const Winograd13Network<CVal> n =
+      winograd13_network(x, add, sub, mul, mul, c.half, c.s, c.inv12, c.s_half, c.s_sq, c.u, c.c, c.d);
 
   std::vector<CVal> out(13);
-  out[0] = add(x[0], a0);
+  out[0] = add(x[0], n.a0);
   // X[n] = R + sign*i*K, X[13-n] = R - sign*i*K.
-  auto pair = [&](int n, CVal r, CVal k, int sign) {
-    out[n] = L.add_i(r, k, sign);
-    out[13 - n] = L.add_i(r, k, -sign);
+  auto pair = [&](int k, int sign) {
+    out[k] = L.add_i(n.r[k - 1], n.q[k - 1], sign);
+    out[13 - k] = L.add_i(n.r[k - 1], n.q[k - 1], -sign);
   };
-  pair(1, r1, q1, +1);
-  pair(2, r2, q2, +1);
-  pair(3, r3, q3, +1);
-  pair(5, r5, q5, +1);
-  pair(4, r4, q4, -1);
-  pair(6, r6, q6, -1);
+  pair(1, +1);
+  pair(2, +1);
+  pair(3, +1);
+  pair(5, +1);
+  pair(4, -1);
+  pair(6, -1);
   return out;
 }
 

@@ -70,6 +70,78 @@ struct Winograd13Consts {
 // X[n] = R - i*K, X[13-n] = R + i*K for n = 4, 6.
 std::vector<CVal> rader_winograd_13(ComplexLayout& L, const std::vector<CVal>& x, const Winograd13Consts& c);
 
+// The network of the 13-point module on values of any kind, up to its output
+// parts: a0 (the sum of x[1..12]) and, for n = 1..6, the real-coefficient
+// part r[n-1] and the real-coefficient value q[n-1] of the imaginary part
+// (X[n] = R + i*K for n = 1, 2, 3, 5, R - i*K for n = 4, 6; the sums
+// formed before X[0] = x[0] + a0). `mul` multiplies by the module constants
+// (half, s, inv12, s_half, s_sq), `mulm` by a spectrum multiplier (u, re,
+// im, of type M).
+template <class V>
+struct Winograd13Network {
+  V a0;
+  std::array<V, 6> r, q;
+};
+template <class V, class M, class Add, class Sub, class Mul, class MulM>
+Winograd13Network<V> winograd13_network(const std::vector<V>& x, Add add, Sub sub, Mul mul, MulM mulm,
+                                        const std::string& half, const std::string& s, const std::string& inv12,
+                                        const std::string& s_half, const std::string& s_sq, const M& u,
+                                        const std::array<M, 5>& cr, const std::array<M, 5>& di) {
+  // Three-point stage on the cosets (c, 3c, 9c) of the leads 1, 12, 8, 5.
+  struct Coset {
+    V s, p, q;
+  };
+  auto coset = [&](int lead) {
+    const int a = lead, b = 3 * lead % 13, e = 9 * lead % 13;
+    V pair = add(x[b], x[e]);
+    return Coset{add(x[a], pair), sub(x[a], mul(pair, half)), mul(sub(x[b], x[e]), s)};
+  };
+  const Coset k1 = coset(1), k12 = coset(12), k8 = coset(8), k5 = coset(5);
+
+  // Pair stage (c, 13 - c): 1 with 12, 8 with 5.
+  V ss1 = add(k1.s, k12.s), sd1 = sub(k1.s, k12.s), ss8 = add(k8.s, k5.s), sd8 = sub(k8.s, k5.s);
+  V pp1 = add(k1.p, k12.p), pd1 = sub(k1.p, k12.p), pp8 = add(k8.p, k5.p), pd8 = sub(k8.p, k5.p);
+  V qq1 = add(k1.q, k12.q), qd1 = sub(k12.q, k1.q), qq8 = add(k8.q, k5.q), qd8 = sub(k5.q, k8.q);
+
+  // Last stage and cross terms.
+  V a0 = add(ss1, ss8), a6 = sub(ss1, ss8);
+  V u4 = add(pp1, pp8), v4 = add(qq1, qq8);
+  V u2 = sub(pp1, pp8), v2 = sub(qq8, qq1);
+  V u1 = add(pd1, qd8), v1 = sub(qd1, pd8);
+  V u5 = sub(pd1, qd8), v5 = add(qd1, pd8);
+  V u3 = sd1, v3 = sd8;
+
+  // Products with the spectrum multipliers.
+  V t = sub(x[0], mul(a0, inv12));
+  V m = mulm(a6, u);
+  V e1 = add(mulm(u1, cr[0]), mulm(v1, di[0])), f1 = sub(mulm(v1, cr[0]), mulm(u1, di[0]));
+  V e2 = add(mulm(u2, cr[1]), mulm(v2, di[1])), f2 = sub(mulm(u2, di[1]), mulm(v2, cr[1]));
+  V e3 = add(mulm(u3, cr[2]), mulm(v3, di[2])), f3 = sub(mulm(v3, cr[2]), mulm(u3, di[2]));
+  V e4 = add(mulm(u4, cr[3]), mulm(v4, di[3])), f4 = sub(mulm(u4, di[3]), mulm(v4, cr[3]));
+  V e5 = sub(mulm(v5, di[4]), mulm(u5, cr[4])), f5 = add(mulm(u5, di[4]), mulm(v5, cr[4]));
+
+  // Real-coefficient parts of the output pairs.
+  V rp = add(t, m), rm = sub(t, m), ep = add(e4, e2), em = sub(e4, e2);
+  V r1 = add(rp, ep);
+  V h = sub(rp, mul(ep, half)), th = mul(sub(f4, f2), s);
+  V r3 = add(h, th), r4 = sub(h, th);
+  V r5 = add(rm, em);
+  V h2 = sub(rm, mul(em, half)), th2 = mul(add(f4, f2), s);
+  V r2 = add(h2, th2), r6 = sub(h2, th2);
+
+  // Imaginary-coefficient parts (as real-coefficient values K).
+  V fp = add(f1, f5), fm = sub(f1, f5), e15 = add(e1, e5);
+  V q1 = add(f3, fp);
+  V w = sub(f3, mul(fp, half)), tw = mul(sub(e5, e1), s);
+  V q3 = add(w, tw), q4 = sub(w, tw);
+  V yv = sub(mul(fm, s), mul(e15, half));
+  V q2 = sub(yv, e3);
+  V z1 = add(mul(fm, s_half), mul(e15, s_sq));
+  V z2 = add(mul(yv, half), e3);
+  V q5 = sub(z1, z2), q6 = add(z2, z1);
+  return Winograd13Network<V>{a0, {r1, r2, r3, r4, r5, r6}, {q1, q2, q3, q4, q5, q6}};
+}
+
 }  // namespace qfxgen
 
 #endif

@@ -43,66 +43,14 @@ Open rcf_rader_winograd_13(Rcf& R, const std::vector<SV>& x, const Winograd13Roo
   auto mul = [&](SV a, const std::string& e) { return R.mul(a, e); };
   auto mulm = [&](SV a, const TrigRef& m) { return R.mul(a, m.entry, m.sign); };
 
-  // Three-point stage on the cosets (c, 3c, 9c) of the leads 1, 12, 8, 5.
-  struct Coset {
-    SV s, p, q;
-  };
-  auto coset = [&](int lead) {
-    const int a = lead, b = 3 * lead % 13, e = 9 * lead % 13;
-    SV pair = add(x[b], x[e]);
-    return Coset{add(x[a], pair), sub(x[a], mul(pair, c.half)), mul(sub(x[b], x[e]), c.s)};
-  };
-  const Coset k1 = coset(1), k12 = coset(12), k8 = coset(8), k5 = coset(5);
-
-  // Pair stage (c, 13 - c): 1 with 12, 8 with 5.
-  SV ss1 = add(k1.s, k12.s), sd1 = sub(k1.s, k12.s), ss8 = add(k8.s, k5.s), sd8 = sub(k8.s, k5.s);
-  SV pp1 = add(k1.p, k12.p), pd1 = sub(k1.p, k12.p), pp8 = add(k8.p, k5.p), pd8 = sub(k8.p, k5.p);
-  SV qq1 = add(k1.q, k12.q), qd1 = sub(k12.q, k1.q), qq8 = add(k8.q, k5.q), qd8 = sub(k5.q, k8.q);
-
-  // Last stage and cross terms.
-  SV a0 = add(ss1, ss8), a6 = sub(ss1, ss8);
-  SV u4 = add(pp1, pp8), v4 = add(qq1, qq8);
-  SV u2 = sub(pp1, pp8), v2 = sub(qq8, qq1);
-  SV u1 = add(pd1, qd8), v1 = sub(qd1, pd8);
-  SV u5 = sub(pd1, qd8), v5 = add(qd1, pd8);
-  SV u3 = sd1, v3 = sd8;
-
-  // Products with the spectrum magnitudes.
-  SV t = sub(x[0], mul(a0, c.inv12));
-  SV m = mulm(a6, c.u);
-  const auto& cr = c.re;
-  const auto& di = c.im;
-  SV e1 = add(mulm(u1, cr[0]), mulm(v1, di[0])), f1 = sub(mulm(v1, cr[0]), mulm(u1, di[0]));
-  SV e2 = add(mulm(u2, cr[1]), mulm(v2, di[1])), f2 = sub(mulm(u2, di[1]), mulm(v2, cr[1]));
-  SV e3 = add(mulm(u3, cr[2]), mulm(v3, di[2])), f3 = sub(mulm(v3, cr[2]), mulm(u3, di[2]));
-  SV e4 = add(mulm(u4, cr[3]), mulm(v4, di[3])), f4 = sub(mulm(u4, di[3]), mulm(v4, cr[3]));
-  SV e5 = sub(mulm(v5, di[4]), mulm(u5, cr[4])), f5 = add(mulm(u5, di[4]), mulm(v5, cr[4]));
-
-  // Real-coefficient parts of the output pairs.
-  SV rp = add(t, m), rm = sub(t, m), ep = add(e4, e2), em = sub(e4, e2);
-  SV r1 = add(rp, ep);
-  SV h = sub(rp, mul(ep, c.half)), th = mul(sub(f4, f2), c.s);
-  SV r3 = add(h, th), r4 = sub(h, th);
-  SV r5 = add(rm, em);
-  SV h2 = sub(rm, mul(em, c.half)), th2 = mul(add(f4, f2), c.s);
-  SV r2 = add(h2, th2), r6 = sub(h2, th2);
-
-  // Imaginary-coefficient parts (as real-coefficient values K).
-  SV fp = add(f1, f5), fm = sub(f1, f5), e15 = add(e1, e5);
-  SV q1 = add(f3, fp);
-  SV w = sub(f3, mul(fp, c.half)), tw = mul(sub(e5, e1), c.s);
-  SV q3 = add(w, tw), q4 = sub(w, tw);
-  SV yv = sub(mul(fm, c.s), mul(e15, c.half));
-  SV q2 = sub(yv, e3);
-  SV z1 = add(mul(fm, c.s_half), mul(e15, c.s_sq));
-  SV z2 = add(mul(yv, c.half), e3);
-  SV q5 = sub(z1, z2), q6 = add(z2, z1);
+  const Winograd13Network<SV> n =
+      winograd13_network(x, add, sub, mul, mulm, c.half, c.s, c.inv12, c.s_half, c.s_sq, c.u, c.re, c.im);
 
   // Y[n] = R + i*K for n = 1, 2, 3, 5 and Y[n] = R - i*K for n = 4, 6.
   Open o;
-  o.t = add(x[0], a0);
-  o.A = {r1, r2, r3, r4, r5, r6};
-  o.B = {R.neg(q1), R.neg(q2), R.neg(q3), q4, R.neg(q5), q6};
+  o.t = add(x[0], n.a0);
+  o.A = {n.r[0], n.r[1], n.r[2], n.r[3], n.r[4], n.r[5]};
+  o.B = {R.neg(n.q[0]), R.neg(n.q[1]), R.neg(n.q[2]), n.q[3], R.neg(n.q[4]), n.q[5]};
   return o;
 }
 

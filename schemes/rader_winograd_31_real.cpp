@@ -64,8 +64,7 @@ double rader_winograd_31_r_constant(const std::string& name) {
     if (it == spectral().end()) throw std::runtime_error("RaderWinograd_31_R has no constant " + name);
     v = rader_real_spectrum(kP, it->second.first, it->second.second);
   }
-  if (!(v > 0)) throw std::runtime_error("RaderWinograd_31_R: " + name + " is not positive");
-  return v;
+  return expect_positive_constant(kP, name, v);
 }
 
 namespace {
@@ -78,13 +77,7 @@ int spectrum_sign(int r, int k, bool imag) {
 }
 
 RealSpectrum module31(RealKernel& K, const std::vector<HeldValue>& x, int root, int r, bool wide_dc) {
-  if (x.size() != kP) throw std::runtime_error("RaderWinograd_31_R takes 31 values");
-  if (((root % kP) + kP) % kP != r)
-    throw std::runtime_error("RaderWinograd_31_R: made for the root power " + std::to_string(r));
-  for (const HeldValue& v : x)
-    if (v.neg || v.open) throw std::runtime_error("RaderWinograd_31_R takes rounded values held positive");
-  for (const std::string& c : rader_winograd_31_r_constant_names())
-    if (!K.has_constant(c)) throw std::runtime_error("RaderWinograd_31_R: the kernel lacks the constant " + c);
+  expect_real_module_inputs(K, kP, x, root, r, rader_winograd_31_r_constant_names());
 
   auto name = [&](HeldValue v, const std::string& n) {
     K.label(v.node, n);

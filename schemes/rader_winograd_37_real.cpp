@@ -85,17 +85,11 @@ double rader_winograd_37_r_constant(const std::string& name) {
   };
   // The q-products: the stored q times the stored other factor.
   const double v = name.size() > 1 && name[0] == 'q' ? plain("q") * plain(name.substr(1)) : plain(name);
-  if (!(v > 0)) throw std::runtime_error("RaderWinograd_37_R: " + name + " is not positive");
-  return v;
+  return expect_positive_constant(kP, name, v);
 }
 
 RealSpectrum rader_winograd_37_r(RealKernel& K, const std::vector<HeldValue>& x, int root, bool) {
-  if (x.size() != kP) throw std::runtime_error("RaderWinograd_37_R takes 37 values");
-  if (((root % kP) + kP) % kP != 1) throw std::runtime_error("RaderWinograd_37_R: only the plain root is built");
-  for (const HeldValue& v : x)
-    if (v.neg || v.open) throw std::runtime_error("RaderWinograd_37_R takes rounded values held positive");
-  for (const std::string& c : rader_winograd_37_r_constant_names())
-    if (!K.has_constant(c)) throw std::runtime_error("RaderWinograd_37_R: the kernel lacks the constant " + c);
+  expect_real_module_inputs(K, kP, x, root, 1, rader_winograd_37_r_constant_names());
 
   auto sum = [&](const std::vector<SumTerm>& t) { return held_sum(K, t); };
   // The same sum with a difference taken the negative way round (held

@@ -64,8 +64,7 @@ double rader_winograd_41_r_constant(const std::string& name) {
   else if (name.size() > 2 && name[0] == 'K' && (name[1] == 'r' || name[1] == 'i'))
     v = rader_real_spectrum(kP, std::stoi(name.substr(2)), name[1] == 'i');
   else throw std::runtime_error("RaderWinograd_41_R has no constant " + name);
-  if (!(v > 0)) throw std::runtime_error("RaderWinograd_41_R: " + name + " is not positive");
-  return v;
+  return expect_positive_constant(kP, name, v);
 }
 
 RealSpectrum rader_winograd_41_r(RealKernel& K, const std::vector<HeldValue>& x, int root, bool) {
@@ -77,11 +76,7 @@ RealSpectrum rader_winograd_41_r_reordered(RealKernel& K, const std::vector<Held
                                            const std::map<int, std::vector<int>>& cb_order) {
   for (const auto& [m0, order] : cb_order)
     if (m0 > 0 || m0 < -3) throw std::runtime_error("RaderWinograd_41_R: no class " + std::to_string(m0));
-  if (x.size() != kP) throw std::runtime_error("RaderWinograd_41_R takes 41 values");
-  for (const HeldValue& v : x)
-    if (v.neg || v.open) throw std::runtime_error("RaderWinograd_41_R takes rounded values held positive");
-  for (const std::string& c : rader_winograd_41_r_constant_names())
-    if (!K.has_constant(c)) throw std::runtime_error("RaderWinograd_41_R: the kernel lacks the constant " + c);
+  expect_real_module_inputs(K, kP, x, 1, 1, rader_winograd_41_r_constant_names());
 
   auto sum = [&](const std::vector<SumTerm>& t) { return held_sum(K, t); };
   auto name = [&](HeldValue v, const std::string& n) {

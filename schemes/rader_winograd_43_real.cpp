@@ -67,17 +67,11 @@ double rader_winograd_43_r_constant(const std::string& name) {
   else if (name.size() >= 2 && (name[0] == 'a' || name[0] == 'b'))
     v = rader_real_spectrum(kP, std::stoi(name.substr(1)), name[0] == 'b');
   else throw std::runtime_error("RaderWinograd_43_R has no constant " + name);
-  if (!(v > 0)) throw std::runtime_error("RaderWinograd_43_R: " + name + " is not positive");
-  return v;
+  return expect_positive_constant(kP, name, v);
 }
 
 RealSpectrum rader_winograd_43_r(RealKernel& K, const std::vector<HeldValue>& x, int root, bool) {
-  if (x.size() != kP) throw std::runtime_error("RaderWinograd_43_R takes 43 values");
-  if (((root % kP) + kP) % kP != 1) throw std::runtime_error("RaderWinograd_43_R: only the plain root is built");
-  for (const HeldValue& v : x)
-    if (v.neg || v.open) throw std::runtime_error("RaderWinograd_43_R takes rounded values held positive");
-  for (const std::string& c : rader_winograd_43_r_constant_names())
-    if (!K.has_constant(c)) throw std::runtime_error("RaderWinograd_43_R: the kernel lacks the constant " + c);
+  expect_real_module_inputs(K, kP, x, root, 1, rader_winograd_43_r_constant_names());
 
   auto sum = [&](const std::vector<SumTerm>& t) { return held_sum(K, t); };
   auto name = [&](HeldValue v, const std::string& n) {

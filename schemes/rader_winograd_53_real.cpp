@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "gen/constants.h"
+#include "schemes/rader_real_prime.h"
 #include "schemes/rader_winograd.h"
 #include "schemes/rader_winograd_13_held.h"
 #include "schemes/rader_winograd_13_real_rotated.h"
@@ -152,10 +153,7 @@ std::vector<RaderRealConstant> rader_winograd_53_r_constants() {
 }
 
 RealSpectrum rader_winograd_53_r(RealKernel& K, const std::vector<HeldValue>& x, int root, bool) {
-  if (((root % kP) + kP) % kP != 1) throw std::runtime_error("RaderWinograd_53_R: only the plain root is built");
-  if (x.size() != kP) throw std::runtime_error("RaderWinograd_53_R takes 53 values");
-  for (const HeldValue& v : x)
-    if (v.neg || v.open) throw std::runtime_error("RaderWinograd_53_R takes rounded values held positive");
+  expect_real_module_inputs(K, kP, x, root, 1, {});
   auto sum = [&](const std::vector<SumTerm>& t) { return held_sum(K, t); };
   auto name = [&](HeldValue v, const std::string& n) {
     K.label(v.node, n);

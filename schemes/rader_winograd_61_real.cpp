@@ -89,17 +89,11 @@ double rader_winograd_61_r_constant(const std::string& name) {
   else if (name.size() > 2 && name[0] == 'K' && (name[1] == 'r' || name[1] == 'i'))
     v = rader_real_spectrum(kP, std::stoi(name.substr(2)), name[1] == 'i');
   else throw std::runtime_error("RaderWinograd_61_R has no constant " + name);
-  if (!(v > 0)) throw std::runtime_error("RaderWinograd_61_R: " + name + " is not positive");
-  return v;
+  return expect_positive_constant(kP, name, v);
 }
 
 RealSpectrum rader_winograd_61_r(RealKernel& K, const std::vector<HeldValue>& x, int root, bool) {
-  if (x.size() != kP) throw std::runtime_error("RaderWinograd_61_R takes 61 values");
-  if (((root % kP) + kP) % kP != 1) throw std::runtime_error("RaderWinograd_61_R: only the plain root is built");
-  for (const HeldValue& v : x)
-    if (v.neg || v.open) throw std::runtime_error("RaderWinograd_61_R takes rounded values held positive");
-  for (const std::string& c : rader_winograd_61_r_constant_names())
-    if (!K.has_constant(c)) throw std::runtime_error("RaderWinograd_61_R: the kernel lacks the constant " + c);
+  expect_real_module_inputs(K, kP, x, root, 1, rader_winograd_61_r_constant_names());
 
   auto sum = [&](const std::vector<SumTerm>& t) { return held_sum(K, t); };
   // The same sum with a difference of a positive and a negative term taken

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "gen/constants.h"
+#include "schemes/rader_real_prime.h"
 #include "schemes/rader_winograd.h"
 
 namespace qfxgen {
@@ -38,17 +39,11 @@ double rader_winograd_13_r_constant(const std::string& name) {
     const Spectral& s = it->second;
     v = rader_spectrum_f64(13, s.k, s.imag, s.num, s.den);
   }
-  if (!(v > 0)) throw std::runtime_error("RaderWinograd_13_R: " + name + " is not positive");
-  return v;
+  return expect_positive_constant(13, name, v);
 }
 
 RealSpectrum rader_winograd_13_r(RealKernel& K, const std::vector<HeldValue>& x, int root, bool) {
-  if (x.size() != 13) throw std::runtime_error("RaderWinograd_13_R takes 13 values");
-  if (((root % 13) + 13) % 13 != 1) throw std::runtime_error("RaderWinograd_13_R: only the plain root is built");
-  for (const HeldValue& v : x)
-    if (v.neg || v.open) throw std::runtime_error("RaderWinograd_13_R takes rounded values held positive");
-  for (const std::string& c : rader_winograd_13_r_constant_names())
-    if (!K.has_constant(c)) throw std::runtime_error("RaderWinograd_13_R: the kernel lacks the constant " + c);
+  expect_real_module_inputs(K, 13, x, root, 1, rader_winograd_13_r_constant_names());
 
   Bindings v{{"x0", x[0].node}};
   // A named value: a plain sum, or a step rounded once.
