@@ -22,6 +22,7 @@
 
 #include "bits.h"
 #include "held_steps.h"
+#include "quad_spectrum.h"
 #include "real_forward_kernels.h"
 #include "real_steps.h"
 
@@ -58,14 +59,9 @@ V<E> sub(V<E> a, V<E> b) {
 
 // ---------------------------------------------------------------- constants
 
-using Quad = __float128;
-
-long pmod(long b, long e, long m) {
-  long r = 1 % m;
-  for (b %= m; e > 0; e >>= 1, b = b * b % m)
-    if (e & 1) r = r * b % m;
-  return r;
-}
+using qfxtest::quad::pmod;
+using qfxtest::quad::Quad;
+using qfxtest::quad::sign_of;
 
 // exp(2*pi*i*a/n) for the integer a, reduced before the angle is formed.
 void qroot(long a, long n, Quad& c, Quad& s) {
@@ -95,13 +91,8 @@ void spectrum53(int k, Quad& re, Quad& im) {
   }
 }
 
-int sign_of(Quad v) {
-  EXPECT_GT(fabsq(v), static_cast<Quad>(1e-20)) << "a vanishing part of a spectrum";
-  return v < 0 ? -1 : +1;
-}
-
-// The rounded magnitude; where the documentation prints the entry, the
-// printed value, which must lie within one unit of the formula's.
+// The rounded magnitude; where the entry has a printed value, that value,
+// which must lie within one unit of the formula's.
 double entry(Quad v, double printed = 0) {
   const double d = static_cast<double>(fabsq(v));
   if (printed == 0) return d;

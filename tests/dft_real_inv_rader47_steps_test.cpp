@@ -24,6 +24,7 @@
 #include "bits.h"
 #include "held_steps.h"
 #include "rader_47_59_steps.h"
+#include "quad_spectrum.h"
 #include "real_spectrum.h"
 
 namespace {
@@ -51,38 +52,11 @@ const int kN = 47;
 
 // ---------------------------------------------------------------- constants
 
-using Quad = __float128;
-
-long pmod(long b, long e, long m) {
-  long r = 1 % m;
-  for (b %= m; e > 0; e >>= 1, b = b * b % m)
-    if (e & 1) r = r * b % m;
-  return r;
-}
-
-// B[k] = sum over q of exp(dir*2*pi*i*r*g^(-q)/p) * exp(-2*pi*i*q*k/(p-1)).
-void spectrum(int p, int g, int dir, int r, int k, Quad& re, Quad& im) {
-  static const Quad pi = 4 * atanq(static_cast<Quad>(1));
-  const long n = p - 1, pn = static_cast<long>(p) * n, ginv = pmod(g, p - 2, p);
-  re = 0, im = 0;
-  for (long q = 0; q < n; ++q) {
-    const long a = ((dir * (r * pmod(ginv, q, p) % p) * n - k * q * p) % pn + pn) % pn;
-    const Quad angle = 2 * pi * static_cast<Quad>(a) / static_cast<Quad>(pn);
-    re += cosq(angle), im += sinq(angle);
-  }
-}
-
-int sign_of(Quad v) {
-  EXPECT_GT(fabsq(v), static_cast<Quad>(1e-20)) << "a vanishing part of a spectrum";
-  return v < 0 ? -1 : +1;
-}
-
-// A printed magnitude, within one unit of its formula's value.
-double printed(double value, Quad formula) {
-  const double d = static_cast<double>(fabsq(formula));
-  EXPECT_LE(std::fabs(value - d), std::nextafter(d, 2.0) - d) << value;
-  return value;
-}
+using qfxtest::quad::pmod;
+using qfxtest::quad::printed;
+using qfxtest::quad::rader_spectrum;
+using qfxtest::quad::Quad;
+using qfxtest::quad::sign_of;
 
 struct Constants {
   // The 47 level: 1/46, 2|Re B[k]|/46, 2|Im B[k]|/46 (k = 1 .. 22) and
@@ -125,16 +99,16 @@ const Constants& constants() {
                                  {0.2917498199755859, 0.061064911787258154},
                                  {0.0076334157217799615, 0.297974179874349}};
     Quad re, im;
-    spectrum(47, 5, +1, 1, 0, re, im);
+    rader_spectrum(47, 5, +1, 1, 0, re, im);
     k.m0 = printed(0.021739130434782608, re / 46);
     for (int j = 1; j <= 22; ++j) {
-      spectrum(47, 5, +1, 1, j, re, im);
+      rader_spectrum(47, 5, +1, 1, j, re, im);
       k.sr[j] = sign_of(re), k.si[j] = sign_of(im);
       const bool odd = j % 2;
       k.re[j] = printed(level[j][odd ? 1 : 0], re * 2 / 46);
       k.im[j] = printed(level[j][odd ? 0 : 1], im * 2 / 46);
     }
-    spectrum(47, 5, +1, 1, 23, re, im);
+    rader_spectrum(47, 5, +1, 1, 23, re, im);
     k.sh = sign_of(im);
     k.mh = printed(0.14903596957393572, im / 46);
     // Forward modules: the printed pairs of the 23-point modules (four of
@@ -142,21 +116,21 @@ const Constants& constants() {
     k.fwd.br = qfxtest::rader47_59::kBr23;
     k.fwd.bi = qfxtest::rader47_59::kBi23;
     for (int j = 1; j <= 10; ++j) {
-      spectrum(23, 5, -1, 1, j, re, im);
+      rader_spectrum(23, 5, -1, 1, j, re, im);
       k.fwd.rs[j] = sign_of(re), k.fwd.is[j] = sign_of(im);
       printed(k.fwd.br[j], re * 2 / 22);
       printed(k.fwd.bi[j], im * 2 / 22);
     }
     // Inverse modules, root squared: formulas (bin 1 printed).
     for (int j = 1; j <= 10; ++j) {
-      spectrum(23, 5, +1, 2, j, re, im);
+      rader_spectrum(23, 5, +1, 2, j, re, im);
       k.esr[j] = sign_of(re), k.esi[j] = sign_of(im);
       k.er[j] = static_cast<double>(fabsq(re * 2 / 22));
       k.ei[j] = static_cast<double>(fabsq(im * 2 / 22));
     }
     EXPECT_EQ(k.er[1], 0.17418154463549565);
     EXPECT_EQ(k.ei[1], 0.39967916400094217);
-    spectrum(23, 5, +1, 2, 11, re, im);
+    rader_spectrum(23, 5, +1, 2, 11, re, im);
     k.esh = sign_of(im);
     EXPECT_EQ(qfxtest::rader47_59::kR23, static_cast<double>(fabsq(im / 22)));
     EXPECT_EQ(qfxtest::rader47_59::k22, static_cast<double>(static_cast<Quad>(1) / 22));

@@ -27,6 +27,7 @@
 #include "bits.h"
 #include "held_steps.h"
 #include "rader_47_59_steps.h"
+#include "quad_spectrum.h"
 #include "real_spectrum.h"
 
 namespace {
@@ -53,40 +54,12 @@ const int kN = 59;
 
 // ---------------------------------------------------------------- constants
 
-using Quad = __float128;
-
-long pmod(long b, long e, long m) {
-  long r = 1 % m;
-  for (b %= m; e > 0; e >>= 1, b = b * b % m)
-    if (e & 1) r = r * b % m;
-  return r;
-}
-
-const Quad kPi = 4 * atanq(static_cast<Quad>(1));
-
-// B[k] = sum over q of exp(dir*2*pi*i*r*g^(-q)/p) * exp(-2*pi*i*q*k/(p-1)).
-void spectrum(int p, int g, int dir, int r, int k, Quad& re, Quad& im) {
-  const long n = p - 1, pn = static_cast<long>(p) * n, ginv = pmod(g, p - 2, p);
-  re = 0, im = 0;
-  for (long q = 0; q < n; ++q) {
-    const long a = ((dir * (r * pmod(ginv, q, p) % p) * n - k * q * p) % pn + pn) % pn;
-    const Quad angle = 2 * kPi * static_cast<Quad>(a) / static_cast<Quad>(pn);
-    re += cosq(angle), im += sinq(angle);
-  }
-}
-
-int sign_of(Quad v) {
-  EXPECT_GT(fabsq(v), static_cast<Quad>(1e-20)) << "a vanishing part of a spectrum";
-  return v < 0 ? -1 : +1;
-}
-
-// A printed magnitude, within one unit of the double nearest to its
-// formula's value.
-double printed(double value, Quad formula) {
-  const double d = static_cast<double>(fabsq(formula));
-  EXPECT_LE(std::fabs(value - d), std::nextafter(d, 2.0) - d) << value;
-  return value;
-}
+using qfxtest::quad::kPi;
+using qfxtest::quad::pmod;
+using qfxtest::quad::printed;
+using qfxtest::quad::rader_spectrum;
+using qfxtest::quad::Quad;
+using qfxtest::quad::sign_of;
 
 // A 28-point kernel spectrum: magnitudes of 2 Re B[k]/28 and 2 Im B[k]/28
 // (k = 1 .. 13) and their signs, B[0]/28 = -1/28 and |B[14]|/28 with its sign.
@@ -149,12 +122,12 @@ const Constants& constants() {
                            0.37467556794599111,
                            0.37144544568573862};
     for (int j = 1; j <= 13; ++j) {
-      spectrum(29, 2, -1, 1, j, re, im);
+      rader_spectrum(29, 2, -1, 1, j, re, im);
       k.fwd.rs[j] = sign_of(re), k.fwd.is[j] = sign_of(im);
       k.fwd.re[j] = printed(fr[j], re * 2 / 28);
       k.fwd.im[j] = printed(fi[j], im * 2 / 28);
     }
-    spectrum(29, 2, -1, 1, 14, re, im);
+    rader_spectrum(29, 2, -1, 1, 14, re, im);
     k.fwd.s14 = sign_of(re);
     // Inverse modules, the root squared: the pairs as printed (the pair of
     // bin 7 is that of the forward modules, its parts exchanged).
@@ -187,15 +160,15 @@ const Constants& constants() {
                            0.3753398540149231,
                            0.3398943908268515};
     for (int j = 1; j <= 13; ++j) {
-      spectrum(29, 2, +1, 2, j, re, im);
+      rader_spectrum(29, 2, +1, 2, j, re, im);
       k.inv.rs[j] = sign_of(re), k.inv.is[j] = sign_of(im);
       k.inv.re[j] = printed(er[j], re * 2 / 28);
       k.inv.im[j] = printed(ei[j], im * 2 / 28);
     }
-    spectrum(29, 2, +1, 2, 14, re, im);
+    rader_spectrum(29, 2, +1, 2, 14, re, im);
     k.inv.s14 = sign_of(re);
     printed(k.k14, re / 28);
-    spectrum(29, 2, +1, 2, 0, re, im);
+    rader_spectrum(29, 2, +1, 2, 0, re, im);
     printed(k.k0, re / 28);
     // The 59 level: the printed |Re K|, |Im K| of the bins k = 1 .. 28; Re K
     // is the part 2|Re B[k]|/58 of an even bin and 2|Im B[k]|/58 of an odd
@@ -229,16 +202,16 @@ const Constants& constants() {
                                  {0.2214129800967289, 0.14536461098959946},
                                  {0.05421421718259892, 0.25925932295435405},
                                  {0.2507047860557157, 0.0854499159287465}};
-    spectrum(59, 2, +1, 1, 0, re, im);
+    rader_spectrum(59, 2, +1, 1, 0, re, im);
     k.m0 = printed(0.017241379310344827, re / 58);
     for (int j = 1; j <= 28; ++j) {
-      spectrum(59, 2, +1, 1, j, re, im);
+      rader_spectrum(59, 2, +1, 1, j, re, im);
       k.sr[j] = sign_of(re), k.si[j] = sign_of(im);
       const bool odd = j % 2;
       k.re[j] = printed(level[j][odd ? 1 : 0], re * 2 / 58);
       k.im[j] = printed(level[j][odd ? 0 : 1], im * 2 / 58);
     }
-    spectrum(59, 2, +1, 1, 29, re, im);
+    rader_spectrum(59, 2, +1, 1, 29, re, im);
     k.sh = sign_of(im);
     k.mh = printed(0.13243354737704496, im / 58);
     return k;
