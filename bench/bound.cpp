@@ -36,6 +36,42 @@ void keep(V v) {
   asm volatile("" : : "x"(v));
 }
 
+// One step of chain K of a mixed loop: an addition for the first A chains,
+// a multiplication for the next M, a shuffle for the rest.
+template <int K, int A, int M>
+inline __m128 step(__m128 x, __m128 zero, __m128 near_one) {
+  if constexpr (K < A)
+    return _mm_add_ps(x, zero);
+  else if constexpr (K < A + M)
+    return _mm_mul_ps(x, near_one);
+  else
+    return _mm_shuffle_ps(x, x, 0x1b);
+}
+
+// The rate of a loop of A independent additions, M multiplications and S
+// shuffles per iteration (A + M + S = 12 chains, each its own register, so
+// that neither latency nor spills limit it), in instructions per ns.
+template <int A, int M, int S>
+double mixed_rate() {
+  static_assert(A + M + S == 12, "twelve chains");
+  return rate(
+      [](long n) {
+        __m128 v0 = _mm_set1_ps(1), v1 = v0, v2 = v0, v3 = v0, v4 = v0, v5 = v0, v6 = v0, v7 = v0, v8 = v0,
+               v9 = v0, v10 = v0, v11 = v0;
+        const __m128 z = _mm_set1_ps(0.0f), c = _mm_set1_ps(1.0000001f);
+        for (long i = 0; i < n; ++i) {
+          v0 = step<0, A, M>(v0, z, c); v1 = step<1, A, M>(v1, z, c); v2 = step<2, A, M>(v2, z, c);
+          v3 = step<3, A, M>(v3, z, c); v4 = step<4, A, M>(v4, z, c); v5 = step<5, A, M>(v5, z, c);
+          v6 = step<6, A, M>(v6, z, c); v7 = step<7, A, M>(v7, z, c); v8 = step<8, A, M>(v8, z, c);
+          v9 = step<9, A, M>(v9, z, c); v10 = step<10, A, M>(v10, z, c); v11 = step<11, A, M>(v11, z, c);
+          asm volatile("" : "+x"(v0), "+x"(v1), "+x"(v2), "+x"(v3), "+x"(v4), "+x"(v5));
+          asm volatile("" : "+x"(v6), "+x"(v7), "+x"(v8), "+x"(v9), "+x"(v10), "+x"(v11));
+        }
+        keep(_mm_add_ps(_mm_add_ps(v0, v5), _mm_add_ps(v6, v11)));
+      },
+      12);
+}
+
 }  // namespace
 
 Rates calibrate() {
@@ -77,6 +113,19 @@ Rates calibrate() {
         keep(_mm_add_ps(_mm_add_ps(a0, a1), _mm_add_ps(a6, a7)));
       },
       8);
+  // Pairs and the triple of the arithmetic kinds issued together: their
+  // union can run slower than the sum of their own rates where they share
+  // execution units. Each is the best of a few mixes, so that no ratio of
+  // the kinds that the processor would run faster is missed.
+  // The same kinds alone over twelve chains, in case eight were too few.
+  r.add = std::max(r.add, mixed_rate<12, 0, 0>());
+  r.mul = std::max(r.mul, mixed_rate<0, 12, 0>());
+  r.shuffle = std::max(r.shuffle, mixed_rate<0, 0, 12>());
+  r.add_mul = std::max({mixed_rate<6, 6, 0>(), mixed_rate<8, 4, 0>(), mixed_rate<4, 8, 0>()});
+  r.add_shuffle = std::max({mixed_rate<6, 0, 6>(), mixed_rate<8, 0, 4>(), mixed_rate<4, 0, 8>()});
+  r.mul_shuffle = std::max({mixed_rate<0, 6, 6>(), mixed_rate<0, 8, 4>(), mixed_rate<0, 4, 8>()});
+  r.arith = std::max({mixed_rate<4, 4, 4>(), mixed_rate<6, 3, 3>(), mixed_rate<3, 6, 3>(), mixed_rate<3, 3, 6>(),
+                      mixed_rate<6, 4, 2>(), mixed_rate<4, 2, 6>()});
   alignas(16) static float buf[64 * 4];
   r.load = rate(
       [](long n) {
@@ -153,7 +202,9 @@ const std::map<std::string, Counts>& kernel_counts() {
 }
 
 double bound_ns(const Counts& c, const Rates& r) {
-  return std::max({c.adds / r.add, c.muls / r.mul, c.shuffles / r.shuffle, c.loads / r.load, c.stores / r.store});
+  const double a = double(c.adds), m = double(c.muls), s = double(c.shuffles);
+  return std::max({a / r.add, m / r.mul, s / r.shuffle, double(c.loads) / r.load, double(c.stores) / r.store,
+                   (a + m) / r.add_mul, (a + s) / r.add_shuffle, (m + s) / r.mul_shuffle, (a + m + s) / r.arith});
 }
 
 }  // namespace qfxbench

@@ -5,10 +5,21 @@
 // the largest of these quotients:
 //
 //   bound = max(adds / R_add, muls / R_mul, shuffles / R_shuffle,
-//               loads / R_load, stores / R_store)
+//               loads / R_load, stores / R_store,
+//               (adds + muls) / R_add+mul, (adds + shuffles) / R_add+shuffle,
+//               (muls + shuffles) / R_mul+shuffle,
+//               (adds + muls + shuffles) / R_add+mul+shuffle)
 //
 // R_x is the number of independent SSE instructions of kind x per ns (eight
-// independent chains, so that latency does not limit them). A kernel's time
+// independent chains, so that latency does not limit them). R_x+y is the
+// rate of a loop that issues kinds x and y together (twelve independent
+// chains, the best of a few mixes such as 1:1, 2:1 and 1:2): where two
+// kinds share execution units their union runs slower than R_x + R_y, and
+// a kernel cannot issue its adds and multiplications together faster than
+// that. On the AMD EPYC of the runs in bench/results, adds and
+// multiplications alone run at about 2 per cycle each but together at
+// about 3 per cycle, so the joint terms are the ones that bind for kernels
+// with many products. A kernel's time
 // over its bound says how far it is from what the processor can do; it
 // ignores dependencies, register spills (their loads and stores are not in
 // the counts) and the call itself, so a kernel cannot beat it.
@@ -36,9 +47,12 @@ namespace qfxbench {
 
 struct Rates {
   double add = 0, mul = 0, shuffle = 0, load = 0, store = 0;  // instructions per ns
+  // Kinds issued together: adds and multiplications, adds and shuffles,
+  // multiplications and shuffles, all three (instructions of the union per ns).
+  double add_mul = 0, add_shuffle = 0, mul_shuffle = 0, arith = 0;
 };
 
-// Measures the rates (about 50 ms).
+// Measures the rates (about 0.2 s).
 Rates calibrate();
 
 struct Counts {
