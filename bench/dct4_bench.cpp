@@ -4,17 +4,26 @@
 // FFTW's time per call, measured the same way in the same run, their ratio
 // and the plan's bound (bench/bound.h) as the counter bound_ns; the last one
 // reports the geometric mean of the ratios.
+//
+// Option (besides Google Benchmark's):
+//   --fftw_wisdom=PATH   read PATH.f64 and PATH.f32 if they exist before
+//                        planning, and write them back at the end, so that a
+//                        second run does not measure FFTW's plans again (the
+//                        planning of the lengths up to 2^24 takes most of a
+//                        run's time)
 #include <benchmark/benchmark.h>
 #include <fftw3.h>
 
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <cstdio>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "bound.h"
+#include "options.h"
 #include "qfxsyn.h"
 
 namespace {
@@ -135,3 +144,21 @@ BENCHMARK_TEMPLATE(BM_Dct4, double)->Name("DCT4/64f")->RangeMultiplier(2)->Range
 BENCHMARK(BM_GeometricMean)->Name("DCT4/ratio_geomean")->Iterations(1);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+  std::string wisdom;
+  qfxbench::take_option(argc, argv, "--fftw_wisdom", wisdom);
+  if (!wisdom.empty()) {
+    fftw_import_wisdom_from_filename((wisdom + ".f64").c_str());
+    fftwf_import_wisdom_from_filename((wisdom + ".f32").c_str());
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  if (!wisdom.empty()) {
+    fftw_export_wisdom_to_filename((wisdom + ".f64").c_str());
+    fftwf_export_wisdom_to_filename((wisdom + ".f32").c_str());
+  }
+  return 0;
+}

@@ -38,6 +38,7 @@
 #include <vector>
 
 #include "bound.h"
+#include "options.h"
 #include "qfxsyn.h"
 
 namespace {
@@ -303,26 +304,12 @@ int register_all() {
   return count;
 }
 
-// Takes "--name=value" out of argv; returns whether it was there.
-bool take_option(int& argc, char** argv, const char* name, std::string& value) {
-  const size_t len = std::strlen(name);
-  for (int i = 1; i < argc; ++i) {
-    if (std::strncmp(argv[i], name, len) == 0 && argv[i][len] == '=') {
-      value = argv[i] + len + 1;
-      for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
-      --argc;
-      return true;
-    }
-  }
-  return false;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   std::string effort = "patient", wisdom;
-  take_option(argc, argv, "--fftw_plan", effort);
-  take_option(argc, argv, "--fftw_wisdom", wisdom);
+  qfxbench::take_option(argc, argv, "--fftw_plan", effort);
+  qfxbench::take_option(argc, argv, "--fftw_wisdom", wisdom);
   if (effort == "estimate") {
     g_plan_effort = FFTW_ESTIMATE;
   } else if (effort == "measure") {

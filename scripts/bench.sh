@@ -5,8 +5,8 @@
 # and writes a Markdown table and an SVG chart of the times and ratios from
 # their JSON output.
 #
-#   bash scripts/bench.sh            full run for a quiet machine: FFTW_PATIENT plans
-#                                    (wisdom kept in build/bench), 5 repetitions, medians;
+#   bash scripts/bench.sh            full run for a quiet machine: FFTW_PATIENT plans (DCT-IV:
+#                                    FFTW_MEASURE; wisdom kept in build/bench), 5 repetitions, medians;
 #                                    writes bench/results/latest.md and latest.svg
 #   bash scripts/bench.sh --quick    for CI: FFTW_ESTIMATE plans, one short repetition, DCT-IV
 #                                    lengths up to 2^13 only; writes build/bench/results/quick.md
@@ -85,6 +85,8 @@ for program in "$dir"/*_bench; do
       # each time Google Benchmark calls it: one call per length is enough. CI's
       # quick mode keeps the lengths up to 2^13 (FFTW plans up to 2^24 are slow).
       args=(--benchmark_min_time=0 --benchmark_repetitions=1)
+      # Its FFTW_MEASURE plans are kept as wisdom too.
+      [ "$quick" = 1 ] || args+=(--fftw_wisdom="$dir/fftw-wisdom-dct4")
       [ "$quick" = 1 ] && args+=(--benchmark_filter='^DCT4/(32f|64f)/[0-9]{1,4}$|geomean') ;;
   esac
   echo "== $name"
