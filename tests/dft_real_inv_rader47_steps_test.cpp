@@ -22,41 +22,17 @@
 #include <vector>
 
 #include "bits.h"
-#include "held_steps.h"
-#include "rader_47_59_steps.h"
-#include "quad_spectrum.h"
-#include "real_spectrum.h"
+#include "rader_inverse_steps.h"
 
 namespace {
 
-using qfxtest::flip;
-using qfxtest::hsum;
-using qfxtest::Packed;
-using qfxtest::Spectrum;
-using qfxtest::t;
-using qfxtest::tw;
-using qfxtest::Wv;
-using qfxtest::rader47_59::add;
-using qfxtest::rader47_59::chain;
+using namespace qfxtest::rader_inverse_steps;
 using qfxtest::rader47_59::cos11;
 using qfxtest::rader47_59::sin11;
-using qfxtest::rader47_59::sub;
-using qfxtest::rader47_59::ts;
-
-template <class E>
-using V = qfxtest::Hv<E>;
-template <class E>
-using Z = qfxtest::rader47_59::Z<E>;
 
 const int kN = 47;
 
 // ---------------------------------------------------------------- constants
-
-using qfxtest::quad::pmod;
-using qfxtest::quad::printed;
-using qfxtest::quad::rader_spectrum;
-using qfxtest::quad::Quad;
-using qfxtest::quad::sign_of;
 
 struct Constants {
   // The 47 level: 1/46, 2|Re B[k]|/46, 2|Im B[k]|/46 (k = 1 .. 22) and

@@ -25,42 +25,16 @@
 #include <vector>
 
 #include "bits.h"
-#include "held_steps.h"
 #include "rader_29_steps.h"
-#include "rader_47_59_steps.h"
-#include "quad_spectrum.h"
-#include "real_spectrum.h"
+#include "rader_inverse_steps.h"
 
 namespace {
 
-using qfxtest::flip;
-using qfxtest::hsum;
-using qfxtest::Packed;
-using qfxtest::Spectrum;
-using qfxtest::t;
-using qfxtest::tw;
-using qfxtest::Wv;
-using qfxtest::rader47_59::add;
-using qfxtest::rader47_59::chain;
-using qfxtest::rader47_59::sub;
-
-template <class E>
-using V = qfxtest::Hv<E>;
-template <class E>
-using T = qfxtest::Ht<E>;
-template <class E>
-using Z = qfxtest::rader47_59::Z<E>;
+using namespace qfxtest::rader_inverse_steps;
 
 const int kN = 59;
 
 // ---------------------------------------------------------------- constants
-
-using qfxtest::quad::kPi;
-using qfxtest::quad::pmod;
-using qfxtest::quad::printed;
-using qfxtest::quad::rader_spectrum;
-using qfxtest::quad::Quad;
-using qfxtest::quad::sign_of;
 
 // A 28-point kernel spectrum: magnitudes of 2 Re B[k]/28 and 2 Im B[k]/28
 // (k = 1 .. 13) and their signs, B[0]/28 = -1/28 and |B[14]|/28 with its sign.
@@ -233,11 +207,6 @@ double sin7(long m) {
   m %= 7;
   if (m == 0) return 0.0;
   return m <= 3 ? C.sn[m] : -C.sn[7 - m];
-}
-// A term sign*c*v with c signed: its magnitude and the sign in the sum.
-template <class E>
-T<E> ts(double c, V<E> v, int sign = 1) {
-  return {v, c < 0 ? -sign : sign, std::fabs(c), nullptr};
 }
 
 // ---------------------------------------------------------------- the forward 29-point module
