@@ -13,6 +13,7 @@
 #include "complex_kernels.h"
 #include "exports.h"
 #include "inputs.h"
+#include "power_mod.h"
 #include "qfxsyn.h"
 #include "rader_23_steps.h"
 #include "reference.h"
@@ -171,12 +172,7 @@ using qfxtest::plus_i;
 
 const long double kPi = 3.141592653589793238462643383279502884L;
 
-long power_mod(long b, long e, long m) {
-  long r = 1;
-  for (b %= m; e > 0; e >>= 1, b = b * b % m)
-    if (e & 1) r = r * b % m;
-  return r;
-}
+using qfxtest::power_mod;
 
 // The Rader order g^q mod p.
 std::vector<int> rader_order(int p, int g) {

@@ -26,6 +26,7 @@
 #include "exports.h"
 #include "held_steps.h"
 #include "packed.h"
+#include "power_mod.h"
 #include "qfxsyn.h"
 #include "real_forward_kernels.h"
 #include "reference.h"
@@ -38,12 +39,7 @@ using namespace qfxtest::real_forward;
 const int kLengths[] = {31, 43};
 
 
-long power_mod(long b, long e, long m) {
-  long r = 1;
-  for (b %= m; e > 0; e >>= 1, b = b * b % m)
-    if (e & 1) r = r * b % m;
-  return r;
-}
+using qfxtest::power_mod;
 
 // ---------------------------------------------------------------- the steps
 

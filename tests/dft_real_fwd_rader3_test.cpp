@@ -24,6 +24,7 @@
 #include "bits.h"
 #include "held_steps.h"
 #include "packed.h"
+#include "power_mod.h"
 #include "qfxsyn.h"
 #include "real_steps.h"
 #include "reference.h"
@@ -45,12 +46,7 @@ using Rule = qfxtest::HeldRule<E>;
 
 using qfxtest::real_forward::scale;
 
-long power_mod(long b, long e, long m) {
-  long r = 1;
-  for (b %= m; e > 0; e >>= 1, b = b * b % m)
-    if (e & 1) r = r * b % m;
-  return r;
-}
+using qfxtest::power_mod;
 
 // A term with a signed table constant: its magnitude, the sign in the sum.
 template <class E>

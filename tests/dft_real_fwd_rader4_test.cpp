@@ -24,6 +24,7 @@
 #include "bits.h"
 #include "held_steps.h"
 #include "packed.h"
+#include "power_mod.h"
 #include "qfxsyn.h"
 #include "real_forward_kernels.h"
 #include "reference.h"
@@ -36,12 +37,7 @@ using qfxtest::same_bits;
 using namespace qfxtest::real_forward;
 const int kLengths[] = {37};
 
-long power_mod(long b, long e, long m) {
-  long r = 1;
-  for (b %= m; e > 0; e >>= 1, b = b * b % m)
-    if (e & 1) r = r * b % m;
-  return r;
-}
+using qfxtest::power_mod;
 
 template <class E>
 using Rule = qfxtest::StepRule<E>;

@@ -14,18 +14,14 @@
 #include <cstdlib>
 
 #include "complex_kernels.h"
+#include "power_mod.h"
 
 namespace qfxtest {
 namespace rader23 {
 
 using Cd = StepCx<double>;
 
-inline long power_mod(long b, long e, long m) {
-  long r = 1 % m;
-  for (b %= m; e > 0; e >>= 1, b = b * b % m)
-    if (e & 1) r = r * b % m;
-  return r;
-}
+using qfxtest::power_mod;
 
 // The 11-point module of the kernel of 22 (DirectSymmetric_11 with its
 // sums in the kernel's order, every difference d_j = y_j - y_(11-j)): Y0,
