@@ -427,20 +427,11 @@ std::vector<V<E>> inverse29(V<E> Y0, const Z<E>* Y) {
 template <class E>
 std::vector<V<E>> outputs(const Spectrum& X) {
   const Constants& C = constants();
-  const V<E> X0{static_cast<E>(X.re[0]), false};
-  V<E> R[30], I[30];
-  for (int k = 1; k <= 29; ++k) {
-    R[k] = {static_cast<E>(X.re[k]) * E(2), false};
-    I[k] = {static_cast<E>(X.im[k]) * E(2), false};
-  }
-  // u[q] = 2 Re X[r_q], v[q] = 2 Im X[r_q] (r_q = 57^q mod 59, a bin above
-  // 29 as the conjugate of its mirror).
-  std::vector<V<E>> u(29), v(29);
-  for (int q = 0; q < 29; ++q) {
-    const int rq = static_cast<int>(pmod(57, q, kN)), j = rq <= 29 ? rq : kN - rq;
-    u[q] = R[j];
-    v[q] = rq <= 29 ? I[j] : flip(I[j]);
-  }
+  // u[q] = 2 Re X[r_q], v[q] = 2 Im X[r_q] (r_q = 57^q mod 59).
+  const SquareSequences<E> sq = square_sequences<E>(kN, 57, X);
+  const V<E> X0 = sq.x0;
+  const std::vector<V<E>>& u = sq.u;
+  const std::vector<V<E>>& v = sq.v;
   const std::vector<Z<E>> U = forward29<E>(u), Vs = forward29<E>(v);
   // The bins of length 58: A[2j] = U[j], A[29 - 2j] = i conj V[j], A[29] = i V[0].
   V<E> Ar[29], Ai[29];
@@ -451,10 +442,7 @@ std::vector<V<E>> outputs(const Spectrum& X) {
   const V<E> Z0 = hsum<E>({t(X0), t(C.m0, U[0].re, -1)});
   const V<E> Yh = hsum<E>({t(C.mh, Vs[0].re, -C.sh)});
   V<E> al[29], be[29];
-  for (int k = 1; k <= 28; ++k) {
-    al[k] = hsum<E>({t(C.re[k], Ar[k], C.sr[k]), t(C.im[k], Ai[k], -C.si[k])});
-    be[k] = hsum<E>({t(C.im[k], Ar[k], C.si[k]), t(C.re[k], Ai[k], C.sr[k])});
-  }
+  spectrum_products<E>(C, 29, Ar, Ai, al, be);
   // Zc[j] = (al, be)[2j], -Zs[j] = conj (al, be)[29 - 2j], -Ys0 = Yh: the
   // difference spectrum Yr = Zc - Zs and the sum spectrum Yn = Zc + Zs.
   Z<E> Yr[15], Yn[15];
@@ -477,42 +465,12 @@ std::vector<V<E>> outputs(const Spectrum& X) {
   return x;
 }
 
-template <class E>
-std::vector<E> steps(const Spectrum& X, E s) {
-  const std::vector<V<E>> x = outputs<E>(X);
-  std::vector<E> out(kN);
-  for (int n = 0; n < kN; ++n) {
-    EXPECT_FALSE(x[n].neg) << "x[" << n << "] held negated";
-    out[n] = x[n].m * s;
-  }
-  return out;
+TEST(RaderRealInverse59Steps, EveryOutputIsItsWrittenStepBitForBitIn64f) {
+  expect_steps<double>(kN, 5901 + sizeof(double), 80, 78, outputs<double>);
 }
 
-// Spectra of random values, of zeros of either sign, and of a mix of zeros,
-// ones and random values, each exact in the precision; the last two trials
-// all +0.0 and all -0.0 (x[0] then -0.0, every other output +0.0).
-Spectrum trial_spectrum(std::mt19937& gen, int trial, int trials, bool f32) {
-  std::vector<double> a = qfxtest::step_trial_input(2 * 30, f32, gen, trial);
-  if (trial >= trials - 2)
-    for (double& v : a) v = trial == trials - 1 ? -0.0 : 0.0;
-  Spectrum X(kN);
-  for (int k = 0; k <= 29; ++k) X.re[k] = a[2 * k], X.im[k] = k ? a[2 * k + 1] : 0.0;
-  return X;
+TEST(RaderRealInverse59Steps, EveryOutputIsItsWrittenStepBitForBitIn32f) {
+  expect_steps<float>(kN, 5901 + sizeof(float), 80, 78, outputs<float>);
 }
-
-template <class E>
-void expect_steps(int trials) {
-  std::mt19937 gen(5901 + sizeof(E));
-  for (int trial = 0; trial < trials; ++trial) {
-    const Spectrum X = trial_spectrum(gen, trial, trials, sizeof(E) == 4);
-    qfxtest::expect_inverse_outputs<E>(kN, X, "trial " + std::to_string(trial),
-                                       [&](Packed, E s) { return steps<E>(X, s); });
-    if (::testing::Test::HasFailure()) return;
-  }
-}
-
-TEST(RaderRealInverse59Steps, EveryOutputIsItsWrittenStepBitForBitIn64f) { expect_steps<double>(80); }
-
-TEST(RaderRealInverse59Steps, EveryOutputIsItsWrittenStepBitForBitIn32f) { expect_steps<float>(80); }
 
 }  // namespace
