@@ -1,10 +1,10 @@
 // The double-precision complex DFT kernels of length 47 (RaderWinograd_47)
 // against their written steps, every output bit for bit, in both directions,
 // at every flag, on aligned and misaligned arrays: the square and the
-// non-square rows through the forward 23-point piece (RaderWinograd_23 with
+// non-square rows through the forward 23-point module (RaderWinograd_23 with
 // the root w23^2 up to its output pairs), the 2-point step of the length-46
 // transform, the products with the 47-point kernel spectrum over 46, the
-// two inverse 23-point pieces (RaderWinograd_23 with the root w23^-1 entered
+// two inverse 23-point modules (RaderWinograd_23 with the root w23^-1 entered
 // after its fold, inner 11-point modules with the root w11^2), and the last
 // step X[n], X[47 - n] = p -+ i*q. The signs of every multiplier come from
 // the spectra computed here in quadruple precision; the magnitudes are the
@@ -85,8 +85,8 @@ Rw23Consts twenty_three_consts(int dir, int s, const double* br, const double* b
   return c;
 }
 
-// The forward pieces (root w23^2, inner modules of the plain root w11), the
-// inverse pieces (root w23^-1, inner modules of the root w11^2) and the
+// The forward modules (root w23^2, inner modules of the plain root w11), the
+// inverse modules (root w23^-1, inner modules of the root w11^2) and the
 // 47-point products of the direction: rho, tau = 2 Re B[K]/46, 2 Im B[K]/46,
 // D's 1/46 and T's multiplier -Im B[23]/46.
 struct Consts47 {
@@ -121,14 +121,14 @@ Consts47 consts47(bool inverse) {
   return c;
 }
 
-// ---------------------------------------------------------------- the pieces
+// ---------------------------------------------------------------- the modules
 
-// The forward piece on c[0 .. 22]: P[0 .. 11] and Q[1 .. 11], the DFT with
-// the piece's root in split form, F[k] = P[k] - i*Q[k], F[23 - k] = P[k] + i*Q[k].
+// The forward module on c[0 .. 22]: P[0 .. 11] and Q[1 .. 11], the DFT with
+// the module's root in split form, F[k] = P[k] - i*Q[k], F[23 - k] = P[k] + i*Q[k].
 struct Split23 {
   Cd P[12], Q[12];
 };
-Split23 forward_piece(const Rw23Consts& c, const Cd* x) {
+Split23 forward_module(const Rw23Consts& c, const Cd* x) {
   Cd u[11], v[11];
   for (int j = 0; j < 11; ++j) {
     const long n = pmod(2, j, 23);
@@ -146,10 +146,10 @@ Split23 forward_piece(const Rw23Consts& c, const Cd* x) {
   return s;
 }
 
-// The inverse piece: o[m] = z + sum over k of (u[k]*cos(2*pi*m*k/23) +
+// The inverse module: o[m] = z + sum over k of (u[k]*cos(2*pi*m*k/23) +
 // v[k]*sin(2*pi*m*k/23)), m = 0 .. 22, from the pair values u, v (k = 1 .. 11;
 // v the pair differences times i, negated where the pair's 2^j exceeds 11).
-std::array<Cd, 23> inverse_piece(const Rw23Consts& c, Cd z, const Cd* u, const Cd* v) {
+std::array<Cd, 23> inverse_module(const Rw23Consts& c, Cd z, const Cd* u, const Cd* v) {
   Cd uu[11], vv[11];
   for (int j = 0; j < 11; ++j) {
     const long r = pmod(2, j, 23), f = r <= 11 ? r : 23 - r;
@@ -177,7 +177,7 @@ std::vector<Cd> rader47(const Consts47& c, const std::vector<Cd>& x) {
     row[0][r] = x[n];
     row[1][r] = x[47 - n];
   }
-  const Split23 S = forward_piece(c.fwd, row[0]), N = forward_piece(c.fwd, row[1]);
+  const Split23 S = forward_module(c.fwd, row[0]), N = forward_module(c.fwd, row[1]);
   // The 2-point step.
   Cd C[24], Sn[23];
   for (int k = 0; k <= 11; ++k) {
@@ -200,7 +200,7 @@ std::vector<Cd> rader47(const Consts47& c, const std::vector<Cd>& x) {
     ue[k] = U[2 * k], ve[k] = V[2 * k];
     uo[k] = V[23 - 2 * k], vo[k] = U[23 - 2 * k];
   }
-  const std::array<Cd, 23> p = inverse_piece(c.inv, D, ue, ve), q = inverse_piece(c.inv, T, uo, vo);
+  const std::array<Cd, 23> p = inverse_module(c.inv, D, ue, ve), q = inverse_module(c.inv, T, uo, vo);
   std::vector<Cd> X(47);
   X[0] = x[0] + C[0];
   for (int m = 0; m < 23; ++m) {

@@ -4,7 +4,7 @@
 // products with the 23-point kernel spectrum, and the two RaderWinograd_11
 // modules (each through four DirectSymmetric_5) up to the module's output
 // pairs. The multipliers are passed in with their signs, so that one body
-// serves the kernel of length 23 in both directions and the pieces of the
+// serves the kernel of length 23 in both directions and the modules of the
 // kernels of length 47 (the root w23^2, the root w23^-1 entered after its
 // fold, the inner modules with the root w11^2). The DirectSymmetric_11
 // module is also the 11-point stage of the single-precision kernel of 23.
@@ -108,7 +108,7 @@ inline void five_h(Cd u0, Cd a1, Cd a2, Cd b1, Cd b2, Cd* z) {
   z[0] = a1 + a2 + u0, z[1] = Cc - U, z[2] = D - V, z[3] = D + V, z[4] = Cc + U;
 }
 
-// RaderWinograd_11 in the inverse-piece form: d and the pairs (ck[k],
+// RaderWinograd_11 in its inverse form: d and the pairs (ck[k],
 // sk[k]) of the bins of the length-22 product (k = 1 .. 5, in the 23-point
 // module's labels); out[n] in the labels of the plain root.
 inline void eleven_h(const Rw11Consts& e, Cd d, const Cd* ck, const Cd* sk, Cd* out) {
