@@ -47,7 +47,7 @@ float sin_turn(long r, long q) {
 C mulc(C u, C v) { return {u.re * v.re - u.im * v.im, v.re * u.im + v.im * u.re}; }
 C neg(C a) { return {-a.re, -a.im}; }
 C times_minus_i(C a) { return {a.im, -a.re}; }
-C times_i(C a) { return {-a.im, a.re}; }
+using qfxtest::times_i;
 
 struct Kernel {
   int n, m;

@@ -13,6 +13,7 @@
 #include "complex_kernels.h"
 #include "exports.h"
 #include "inputs.h"
+#include "power_mod.h"
 #include "qfxsyn.h"
 #include "reference.h"
 #include "scale.h"
@@ -184,11 +185,7 @@ INSTANTIATE_TEST_SUITE_P(Kernels, RaderPrime, ::testing::ValuesIn(kKernels), ker
 
 const long double kPi = 3.141592653589793238462643383279502884L;
 
-long power_mod(long b, long e, long m) {
-  long r = 1;
-  for (; e > 0; --e) r = r * b % m;
-  return r;
-}
+using qfxtest::power_mod;
 
 // cos(2*pi*j/n) and -sin(2*pi*j/n) as floats, the angle reduced exactly;
 // exact values at the quarter turns, zeros +0.0.

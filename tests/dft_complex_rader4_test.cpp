@@ -14,6 +14,7 @@
 #include "complex_kernels.h"
 #include "exports.h"
 #include "inputs.h"
+#include "power_mod.h"
 #include "qfxsyn.h"
 #include "reference.h"
 #include "scale.h"
@@ -135,14 +136,9 @@ INSTANTIATE_TEST_SUITE_P(Kernels, RaderWinogradPrime, ::testing::Values(37), pri
 using Cd = qfxtest::StepCx<double>;
 const long double kPi = 3.141592653589793238462643383279502884L;
 
-long power_mod(long b, long e, long m) {
-  long r = 1;
-  for (; e > 0; --e) r = r * b % m;
-  return r;
-}
+using qfxtest::power_mod;
 
-// i*v: the halves exchanged, the new real half negated (exact).
-Cd times_i(Cd v) { return {-v.im, v.re}; }
+using qfxtest::times_i;
 
 // C[k] = B[k]/36 of 37 for the forward kernel sequence exp(-2*pi*i*19^q/37)
 // (19 = 2^-1), angles reduced exactly, rounded once to double.

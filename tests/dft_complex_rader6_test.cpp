@@ -13,6 +13,7 @@
 #include "bits.h"
 #include "complex_kernels.h"
 #include "inputs.h"
+#include "power_mod.h"
 #include "qfxsyn.h"
 #include "reference.h"
 #include "scale.h"
@@ -26,13 +27,9 @@ using qfxtest::scale_family;
 using Cd = qfxtest::StepCx<double>;
 const long double kPi = 3.141592653589793238462643383279502884L;
 
-long power_mod(long b, long e, long m) {
-  long r = 1;
-  for (; e > 0; --e) r = r * b % m;
-  return r;
-}
+using qfxtest::power_mod;
 
-Cd times_i(Cd v) { return {-v.im, v.re}; }
+using qfxtest::times_i;
 
 // 2*B[k]/40 of 41 for the forward kernel sequence exp(-2*pi*i*7^q/41)
 // (7 = 6^-1), angles reduced exactly, rounded once to double.

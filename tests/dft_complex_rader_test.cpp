@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -14,7 +13,9 @@
 #include "complex_kernels.h"
 #include "exports.h"
 #include "inputs.h"
+#include "power_mod.h"
 #include "qfxsyn.h"
+#include "rader_23_steps.h"
 #include "reference.h"
 #include "scale.h"
 
@@ -171,12 +172,7 @@ using qfxtest::plus_i;
 
 const long double kPi = 3.141592653589793238462643383279502884L;
 
-long power_mod(long b, long e, long m) {
-  long r = 1;
-  for (b %= m; e > 0; e >>= 1, b = b * b % m)
-    if (e & 1) r = r * b % m;
-  return r;
-}
+using qfxtest::power_mod;
 
 // The Rader order g^q mod p.
 std::vector<int> rader_order(int p, int g) {
@@ -326,61 +322,15 @@ std::vector<Cx<float>> single19_steps(const std::vector<Cx<float>>& x, bool inve
 
 TEST(WrittenSteps, Single19IsTheKernelOf18ThenItsChainBackwards) { check_steps<float>(19, single19_steps); }
 
-// The 11-point module of the kernel of 22 (DirectSymmetric_11 with its
-// sums in the kernel's order, every difference d_j = y_j - y_(11-j)): Y0,
-// the cosine sums A_k and the sine sums B_k; output k of the root w11^r.
-template <class T>
-struct Eleven {
-  Cx<T> y0, A[6], B[6];
-  Cx<T> output(int r, int k) const {
-    const int j = (r * k) % 11;
-    if (j == 0) return y0;
-    return 2 * j < 11 ? minus_i(A[j], B[j]) : plus_i(A[11 - j], B[11 - j]);
-  }
-};
-template <class T>
-Eleven<T> eleven_point(const Cx<T>* y) {
-  T c[6], s[6];
-  const char* cs[2][5] = {
-      {"0.841253519", "0.415415019", "0.142314836", "0.654860735", "0.959492981"},
-      {"0.8412535328311812", "0.41541501300188644", "0.14231483827328514", "0.6548607339452851", "0.9594929736144974"}};
-  const char* sn[2][5] = {
-      {"0.540640831", "0.909631968", "0.989821434", "0.755749583", "0.281732559"},
-      {"0.5406408174555976", "0.9096319953545183", "0.9898214418809327", "0.7557495743542583", "0.28173255684142967"}};
-  const int w = sizeof(T) == 4 ? 0 : 1;
-  for (int m = 1; m <= 5; ++m) {
-    c[m] = static_cast<T>(std::strtod(cs[w][m - 1], nullptr));
-    s[m] = static_cast<T>(std::strtod(sn[w][m - 1], nullptr));
-  }
-  Cx<T> t[6], d[6];
-  for (int j = 1; j <= 5; ++j) {
-    t[j] = y[j] + y[11 - j];
-    d[j] = y[j] - y[11 - j];
-  }
-  Eleven<T> m;
-  m.y0 = y[0] + (t[1] + (t[5] + (t[3] + (t[4] + t[2]))));
-  m.A[1] = c[1] * t[1] + y[0] - c[5] * t[5] - c[3] * t[3] - c[4] * t[4] + c[2] * t[2];
-  m.A[2] = c[2] * t[1] + c[1] * t[5] + y[0] - c[5] * t[3] - c[3] * t[4] - c[4] * t[2];
-  m.A[3] = y[0] - c[3] * t[1] - c[4] * t[5] + (c[2] * t[3] + c[1] * t[4]) - c[5] * t[2];
-  m.A[4] = y[0] - c[4] * t[1] + (c[2] * t[5] + c[1] * t[3]) - c[5] * t[4] - c[3] * t[2];
-  m.A[5] = y[0] - c[5] * t[1] - c[3] * t[5] - c[4] * t[3] + (c[2] * t[4] + c[1] * t[2]);
-  m.B[1] = s[5] * d[5] + s[1] * d[1] + s[3] * d[3] + (s[4] * d[4] + s[2] * d[2]);
-  m.B[2] = -(s[5] * d[3] - (s[2] * d[1] - s[1] * d[5]) + s[3] * d[4] - s[4] * d[2]);
-  m.B[3] = s[3] * d[1] + s[4] * d[5] - s[2] * d[3] + s[1] * d[4] - s[5] * d[2];
-  m.B[4] = s[5] * d[4] + (s[4] * d[1] - (s[2] * d[5] - s[1] * d[3])) - s[3] * d[2];
-  m.B[5] = s[3] * d[5] + s[5] * d[1] + s[4] * d[3] - s[2] * d[4] - s[1] * d[2];
-  return m;
-}
-
 // Second inner DFT of 23, GoodThomas_11x2: the 11-point modules with the
 // root w11^2 over k2 on Y[(11*c + 2*k2) mod 22], c = 0, 1, then
 // Z[2*m2 mod 22], Z[(2*m2 + 11) mod 22] = V0[m2] +- V1[m2].
 std::vector<Cx<float>> second_11x2(const std::vector<Cx<float>>& Y) {
-  Eleven<float> V[2];
+  qfxtest::rader23::Eleven<float> V[2];
   for (int c = 0; c < 2; ++c) {
     Cx<float> y[11];
     for (int k2 = 0; k2 < 11; ++k2) y[k2] = Y[(11 * c + 2 * k2) % 22];
-    V[c] = eleven_point(y);
+    V[c] = qfxtest::rader23::eleven_point(y);
   }
   std::vector<Cx<float>> Z(22);
   for (int m2 = 0; m2 < 11; ++m2) {
@@ -474,82 +424,31 @@ std::vector<Cx<double>> double23_steps(const std::vector<Cx<double>>& x, bool in
   const double de[5] = {-0.435048532033203, 0.39895629616237027, -0.005975249750696168, -0.33652924658242556,
                         0.4304011613922187};
   const double sd = inverse ? 1 : -1;
-  const double c1 = 0.30901699437494745, c2 = 0.8090169943749475, s1 = 0.9510565162951535, s2 = 0.5877852522924731;
   const double k1 = 0.527221112864967, l1 = 0.4025393125514894, k2 = 0.4140324199662142, l2 = 0.5182443007085755;
   const double m1 = 0.5082556049431003, n1 = 0.4262349587304204, m2 = 0.635213297150478, n2 = 0.19106037559687397;
-  int n[11];
+  // The same values as the module's signed spectrum parts: the even bins 2k
+  // (al, be), the odd bins 11 - 2k (-sd*ga, sd*de), the bin 11 and the
+  // inner 11-point module's bins 2, 4 (k, l), 3 (m1, n1) and 1 (n2, -m2).
+  qfxtest::rader23::Rw23Consts c{};
+  for (int k = 1; k <= 5; ++k) {
+    c.R[2 * k] = al[k - 1], c.T[2 * k] = be[k - 1];
+    c.R[11 - 2 * k] = -(sd * ga[k - 1]), c.T[11 - 2 * k] = sd * de[k - 1];
+  }
+  c.I11 = sd * 0.21799234196875997;
+  c.inner = {{0, n2, k1, m1, k2}, {0, -m2, l1, n1, l2}, -0.33166247903554, 1};
   C u[11], v[11];
   for (int j = 0; j < 11; ++j) {
-    n[j] = static_cast<int>(power_mod(2, j, 23));
-    u[j] = x[n[j]] + x[23 - n[j]];
-    v[j] = x[n[j]] - x[23 - n[j]];
+    const long n = power_mod(2, j, 23);
+    u[j] = x[n] + x[23 - n];
+    v[j] = x[n] - x[23 - n];
   }
-  // The 11-point module with the root w11^2: output k = R_k - i*I_k.
-  auto eleven = [](const C* w, C& W0, C* Rk, C* Ik) {
-    const Eleven<double> m = eleven_point(w);
-    W0 = m.y0;
-    for (int k = 1; k <= 5; ++k) {
-      const int j = (2 * k) % 11;
-      Rk[k] = j <= 5 ? m.A[j] : m.A[11 - j];
-      Ik[k] = j <= 5 ? m.B[j] : -m.B[11 - j];
-    }
-  };
-  C U0, V0, Ru[6], Iu[6], Rv[6], Iv[6];
-  eleven(u, U0, Ru, Iu);
-  eleven(v, V0, Rv, Iv);
-  C P[6], Q[6], Pd[6], Qd[6];
-  for (int k = 1; k <= 5; ++k) {
-    P[k] = al[k - 1] * Ru[k] + be[k - 1] * Iu[k];
-    Q[k] = be[k - 1] * Ru[k] - al[k - 1] * Iu[k];
-    Pd[k] = (sd * ga[k - 1]) * Rv[k] + (sd * de[k - 1]) * Iv[k];
-    Qd[k] = (sd * de[k - 1]) * Rv[k] - (sd * ga[k - 1]) * Iv[k];
-  }
-  auto five = [&](const C* z, C* o) {
-    const C g1 = z[1] + z[4], d1 = z[1] - z[4], g2 = z[2] + z[3], d2 = z[2] - z[3];
-    o[0] = z[0] + (g1 + g2);
-    o[1] = z[0] + c1 * g1 - c2 * g2;
-    o[2] = z[0] - c2 * g1 + c1 * g2;
-    o[3] = s1 * d1 + s2 * d2;
-    o[4] = s2 * d1 - s1 * d2;
-  };
-  auto five_h = [&](C u0, C a1, C a2, C b1, C b2, C* z) {
-    const C Cc = c1 * a1 - c2 * a2 + u0, D = u0 - c2 * a1 + c1 * a2, U = s1 * b1 + s2 * b2, V = s2 * b1 - s1 * b2;
-    z[0] = a1 + a2 + u0, z[1] = Cc - U, z[2] = D - V, z[3] = D + V, z[4] = Cc + U;
-  };
-  auto eleven_h = [&](C d, const C* ck, const C* sk, C* out) {
-    const int ka[5] = {1, 2, 4, 3, 5};
-    C Cz[5], Sz[5], Ch[5], Sh[5];
-    for (int a = 0; a < 5; ++a) {
-      Cz[a] = ck[ka[a]];
-      Sz[a] = a == 1 ? -sk[ka[a]] : sk[ka[a]];
-    }
-    five(Cz, Ch);
-    five(Sz, Sh);
-    out[0] = d + Ch[0];
-    const C e0 = d - 0.1 * Ch[0], g0 = 0.33166247903554 * Sh[0];
-    const C r1 = k1 * Ch[1] + l1 * Ch[3], t1 = k1 * Ch[3] - l1 * Ch[1];
-    const C r2 = k2 * Ch[2] + l2 * Ch[4], t2 = k2 * Ch[4] - l2 * Ch[2];
-    const C r1p = -(m1 * Sh[3]) - n1 * Sh[1], t1p = m1 * Sh[1] - n1 * Sh[3];
-    const C r2p = m2 * Sh[2] - n2 * Sh[4], t2p = m2 * Sh[4] + n2 * Sh[2];
-    C op[5], om[5];
-    five_h(e0 + g0, r1 + r1p, r2 + r2p, t1 + t1p, t2 + t2p, op);
-    five_h(e0 - g0, r1 - r1p, r2 - r2p, t1 - t1p, t2 - t2p, om);
-    for (int b = 0; b < 10; ++b) {
-      // A pointer, not a conditional of the two arrays: GCC's bounds
-      // instrumentation indexes such a conditional from the wrong array.
-      const C* half = b % 2 == 0 ? op : om;
-      out[power_mod(2, b, 11)] = half[b % 5];
-    }
-  };
-  C nPd[6], zu[11], zv[11];
-  for (int k = 1; k <= 5; ++k) nPd[k] = -Pd[k];
-  eleven_h(x[0] - (1.0 / 22) * U0, P, Q, zu);
-  eleven_h((sd * 0.21799234196875997) * V0, Qd, nPd, zv);
+  const qfxtest::rader23::Core23 o = qfxtest::rader23::core23(c, x[0], u, v);
   std::vector<C> X(23);
-  X[0] = x[0] + U0;
+  X[0] = x[0] + o.y0;
   for (int m = 0; m < 11; ++m) {
-    X[n[m]] = plus_i(zu[(2 * m) % 11], zv[(2 * m) % 11]);
-    X[23 - n[m]] = minus_i(zu[(2 * m) % 11], zv[(2 * m) % 11]);
+    const long n = power_mod(2, m, 23);
+    X[n] = plus_i(o.zu[m], o.zv[m]);
+    X[23 - n] = minus_i(o.zu[m], o.zv[m]);
   }
   return X;
 }

@@ -212,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(Kernels, RaderFactorTwo, ::testing::ValuesIn(kKernels),
 
 // ---------------------------------------------------------------- written steps
 
-Cf times_i(Cf a) { return {-a.im, a.re}; }
+using qfxtest::times_i;
 
 // The single-precision 29-point module with the root w29^2 (w29^-2
 // inverse), step by step, on the true signed values (a negation is exact,

@@ -13,6 +13,7 @@
 #include "complex_kernels.h"
 #include "exports.h"
 #include "inputs.h"
+#include "power_mod.h"
 #include "qfxsyn.h"
 #include "scale.h"
 
@@ -159,11 +160,7 @@ T num(const char* text) {
   return static_cast<T>(std::strtod(text, nullptr));
 }
 
-long power_mod(long b, long e, long m) {
-  long r = 1;
-  for (; e > 0; --e) r = r * b % m;
-  return r;
-}
+using qfxtest::power_mod;
 
 // The multipliers of the 13-point module for one root w13^r: the signed
 // parts of kappa_k = B_r[k]/6 (k = 1, 4, 7, 9, 10), kappa6 = B_r[6]/12, and

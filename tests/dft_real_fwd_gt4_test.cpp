@@ -365,15 +365,7 @@ TEST_P(CompositeRealForward, ImpulsesZerosAndConstants) {
 
 TEST_P(CompositeRealForward, ImpulseAtX1GivesTheRootsOfUnity) {
   const auto [n, f32] = GetParam();
-  std::vector<double> x(n, 0.0);
-  x[1] = 1.0;
-  const std::vector<double> y = ccs(n, f32, x, 2);
-  for (int k = 0; k <= n / 2; ++k) {
-    const qfxtest::Cx w = qfxtest::root(k, n, -1);
-    const double tol = f32 ? 4e-7 : 2e-15;
-    EXPECT_NEAR(y[2 * k], static_cast<double>(w.real()), tol) << "Re X[" << k << "]";
-    EXPECT_NEAR(y[2 * k + 1], static_cast<double>(w.imag()), tol) << "Im X[" << k << "]";
-  }
+  expect_impulse_at_x1(n, f32, f32 ? 4e-7 : 2e-15);
 }
 
 TEST_P(CompositeRealForward, FlagsTwoAndEightAgreeAndFlagsOneAndFourScale) {

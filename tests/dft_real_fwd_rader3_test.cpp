@@ -24,6 +24,7 @@
 #include "bits.h"
 #include "held_steps.h"
 #include "packed.h"
+#include "power_mod.h"
 #include "qfxsyn.h"
 #include "real_steps.h"
 #include "reference.h"
@@ -43,17 +44,9 @@ const int kLengths[] = {41, 61};
 template <class E>
 using Rule = qfxtest::HeldRule<E>;
 
-template <class E>
-E scale(int n, int32_t flag) {
-  return qfxtest::stored_scale<E>(qfxtest::ScaleFamily::Forward, flag, n);
-}
+using qfxtest::real_forward::scale;
 
-long power_mod(long b, long e, long m) {
-  long r = 1;
-  for (b %= m; e > 0; e >>= 1, b = b * b % m)
-    if (e & 1) r = r * b % m;
-  return r;
-}
+using qfxtest::power_mod;
 
 // A term with a signed table constant: its magnitude, the sign in the sum.
 template <class E>
@@ -533,17 +526,10 @@ std::vector<double> written(int n, bool f32, const std::vector<double>& x, int32
   return steps(n, x, Rule<double>{scale<double>(n, flag)}, alt);
 }
 
-std::vector<double> ccs(int n, bool f32, const std::vector<double>& x, int32_t flag) {
-  return qfxtest::run_real_forward(Fmt::CCS, n, f32, x, flag).ccs;
-}
+using qfxtest::real_forward::ccs;
 
-struct Case {
-  int n;
-  bool f32;
-};
-std::string case_name(const ::testing::TestParamInfo<Case>& info) {
-  return std::to_string(info.param.n) + (info.param.f32 ? "_32f" : "_64f");
-}
+using qfxtest::real_forward::Case;
+using qfxtest::real_forward::case_name;
 std::vector<Case> all_cases() {
   std::vector<Case> c;
   for (int n : kLengths) c.push_back({n, true}), c.push_back({n, false});
@@ -623,37 +609,12 @@ TEST_P(RaderRealForward3, SymmetricAndAntisymmetricInputs) {
   // x[n] = x[N-n]: every imaginary part exactly +0.0. x[n] = -x[N-n]: every
   // real part, Re X[0] included, exactly s*x[0].
   const auto [n, f32] = GetParam();
-  std::mt19937 gen(n + 5 * f32);
-  for (int trial = 0; trial < 40; ++trial) {
-    const bool anti = trial % 2;
-    std::vector<double> x = qfxtest::step_trial_input(n, f32, gen, 0);
-    for (int i = 1; i <= n / 2; ++i) x[n - i] = anti ? -x[i] : x[i];
-    for (int32_t flag : qfxtest::kFlags) {
-      const std::vector<double> y = ccs(n, f32, x, flag);
-      const double want = f32 ? static_cast<double>(static_cast<float>(x[0]) * scale<float>(n, flag))
-                              : x[0] * scale<double>(n, flag);
-      for (int k = 0; k <= n / 2; ++k) {
-        if (anti) {
-          EXPECT_TRUE(same_bits(y[2 * k], want)) << "antisymmetric Re X[" << k << "], flag " << flag;
-        } else {
-          EXPECT_TRUE(same_bits(y[2 * k + 1], 0.0)) << "symmetric Im X[" << k << "], flag " << flag;
-        }
-      }
-    }
-  }
+  qfxtest::real_forward::expect_symmetric_inputs(n, f32, n + 5 * f32);
 }
 
 TEST_P(RaderRealForward3, ImpulseAtX1GivesTheRootsOfUnity) {
   const auto [n, f32] = GetParam();
-  std::vector<double> x(n, 0.0);
-  x[1] = 1.0;
-  const std::vector<double> y = ccs(n, f32, x, 2);
-  for (int k = 0; k <= n / 2; ++k) {
-    const qfxtest::Cx w = qfxtest::root(k, n, -1);
-    const double tol = f32 ? 4e-7 : 2e-15;
-    EXPECT_NEAR(y[2 * k], static_cast<double>(w.real()), tol) << "Re X[" << k << "]";
-    EXPECT_NEAR(y[2 * k + 1], static_cast<double>(w.imag()), tol) << "Im X[" << k << "]";
-  }
+  qfxtest::real_forward::expect_impulse_at_x1(n, f32, f32 ? 4e-7 : 2e-15);
 }
 
 TEST_P(RaderRealForward3, FlagsOneAndFourAreFlagTwoTimesTheStoredScale) {
@@ -661,21 +622,7 @@ TEST_P(RaderRealForward3, FlagsOneAndFourAreFlagTwoTimesTheStoredScale) {
   // output times s rounded once to the element precision (the sign forms
   // 0 - s*v and s*(0 - v) agree bit for bit), and flags 2 and 8 agree.
   const auto [n, f32] = GetParam();
-  std::mt19937 gen(n + 100 * f32);
-  for (int trial = 0; trial < 60; ++trial) {
-    const std::vector<double> x = qfxtest::step_trial_input(n, f32, gen, trial);
-    const std::vector<double> two = ccs(n, f32, x, 2);
-    EXPECT_TRUE(qfxtest::bits_equal(two, ccs(n, f32, x, 8)));
-    for (int32_t flag : {1, 4}) {
-      const std::vector<double> y = ccs(n, f32, x, flag);
-      for (int c = 0; c <= n; ++c) {
-        if (c == 1) continue;
-        const double want = f32 ? static_cast<double>(static_cast<float>(two[c]) * scale<float>(n, flag))
-                                : two[c] * scale<double>(n, flag);
-        EXPECT_TRUE(same_bits(y[c], want)) << "element " << c << ", flag " << flag << ", trial " << trial;
-      }
-    }
-  }
+  qfxtest::real_forward::expect_flags_scale_once(n, f32, 60);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, RaderRealForward3, ::testing::ValuesIn(all_cases()), case_name);

@@ -23,6 +23,7 @@
 #include "exports.h"
 #include "packed.h"
 #include "qfxsyn.h"
+#include "rader_29_steps.h"
 #include "real_steps.h"
 #include "real_forward_kernels.h"
 #include "reference.h"
@@ -379,133 +380,19 @@ struct Module29 {
   H<E> re[15], im[15];
 };
 
-// RaderWinograd_29_R on x[0..28]. `regrouped`: the module inside the
-// kernel of length 58, with its eleven sums in their own order (the coset
-// sums ((e + h1) + h2) + h3, the cosine rows of bin 1 of the cosets from e
-// on, the cosine rows of Im Z[3], Z[11] and of Im Z[10], Z[12] of the step
-// OI from the rotation by pi/7 on, its sine row of Im Z[10], Z[12] in the
-// order pi/7, 3pi/7, 2pi/7) and Im Z[14] delivered reversed.
+// RaderWinograd_29_R on x[0..28] (rader_29_steps.h). `regrouped`: the
+// module inside the kernel of length 58, with its eleven sums in their own
+// order; `im14_reversed`: Im Z[14] delivered reversed.
 template <class E>
 Module29<E> module29(const E* x, const Constants29& c, bool regrouped, bool im14_reversed) {
-  using V = H<E>;
-  auto P = [](E v) { return V{v, false}; };
-  E a[28];
-  for (int q = 0, n = 1; q < 28; ++q, n = n * 2 % 29) a[q] = x[n];
-  // Stage 1: U[c][k] for k = 0..3 (Im held as formed).
-  V Ur[4][4], Ui[4][4];
-  for (int row = 0; row < 4; ++row) {
-    E u[7];
-    for (int r = 0; r < 7; ++r) u[r] = a[(21 * row + 8 * r) % 28];
-    V sg[4], dl[4];
-    for (int r = 1; r <= 3; ++r) sg[r] = P(u[r] + u[7 - r]), dl[r] = P(u[r] - u[7 - r]);
-    const V u0 = P(u[0]);
-    Ur[row][0] = regrouped ? P(((u[0] + sg[3].v) + sg[1].v) + sg[2].v) : P(((sg[3].v + sg[1].v) + sg[2].v) + u[0]);
-    Ur[row][1] = hsum<E>({tm(u0), tm(sg[3], -1, c.c3), tm(sg[1], 1, c.c1), tm(sg[2], -1, c.c2)});
-    Ur[row][2] = regrouped ? hsum<E>({tm(u0), tm(sg[3], 1, c.c1), tm(sg[1], -1, c.c2), tm(sg[2], -1, c.c3)})
-                           : hsum<E>({tm(sg[3], 1, c.c1), tm(sg[1], -1, c.c2), tm(sg[2], -1, c.c3), tm(u0)});
-    Ur[row][3] = hsum<E>({tm(u0), tm(sg[3], -1, c.c2), tm(sg[1], -1, c.c3), tm(sg[2], 1, c.c1)});
-    Ui[row][1] = flip(hsum<E>({tm(dl[3], 1, c.s3), tm(dl[1], 1, c.s1), tm(dl[2], 1, c.s2)}));
-    Ui[row][2] = flip(hsum<E>({tm(dl[3], -1, c.s1), tm(dl[1], 1, c.s2), tm(dl[2], -1, c.s3)}));
-    Ui[row][3] = flip(hsum<E>({tm(dl[3], 1, c.s2), tm(dl[1], 1, c.s3), tm(dl[2], -1, c.s1)}));
-  }
-  // Stage 2.
-  V Ar[15], Ai[15];
-  auto add = [](V p, V q) { return hsum<E>({tm(p), tm(q)}); };
-  auto sub = [](V p, V q) { return hsum<E>({tm(p), tm(q, -1)}); };
-  {
-    const V Ep = add(Ur[0][0], Ur[2][0]), Em = sub(Ur[0][0], Ur[2][0]);
-    const V Op = add(Ur[1][0], Ur[3][0]), Om = sub(Ur[1][0], Ur[3][0]);
-    Ar[0] = add(Ep, Op), Ar[14] = sub(Ep, Op), Ar[7] = Em, Ai[7] = flip(Om);
-  }
-  const int bins[4][4] = {{0, 0, 0, 0}, {4, 11, -10, -3}, {8, -13, -6, 1}, {12, -9, -2, 5}};
-  for (int k2 = 1; k2 <= 3; ++k2) {
-    const V Epr = add(Ur[0][k2], Ur[2][k2]), Emr = sub(Ur[0][k2], Ur[2][k2]);
-    const V Opr = add(Ur[1][k2], Ur[3][k2]), Omr = sub(Ur[1][k2], Ur[3][k2]);
-    const V Epi = add(Ui[0][k2], Ui[2][k2]), Emi = sub(Ui[0][k2], Ui[2][k2]);
-    const V Opi = add(Ui[1][k2], Ui[3][k2]), Omi = sub(Ui[1][k2], Ui[3][k2]);
-    const V re[4] = {add(Epr, Opr), add(Emr, Omi), sub(Epr, Opr), sub(Emr, Omi)};
-    const V im[4] = {add(Epi, Opi), sub(Emi, Omr), sub(Epi, Opi), add(Emi, Omr)};
-    for (int k1 = 0; k1 < 4; ++k1) {
-      const int b = bins[k2][k1], k = b < 0 ? -b : b;
-      Ar[k] = re[k1];
-      Ai[k] = b < 0 ? flip(im[k1]) : im[k1];
-    }
-  }
-  // Stage 3.
-  const E X0 = x[0] + Ar[0].v;
-  const V t0 = hsum<E>({tm(P(x[0])), tm(Ar[0], -1, c.k0)}), P14 = hsum<E>({tm(Ar[14], c.s14, c.k14)});
-  const V tp = add(t0, P14), tmn = sub(t0, P14);
-  V RP[14], IP[14];
-  for (int k = 1; k <= 13; ++k) {
-    RP[k] = hsum<E>({tm(Ar[k], c.rs[k], c.br[k]), tm(Ai[k], -c.is[k], c.bi[k])});
-    IP[k] = hsum<E>({tm(Ai[k], c.rs[k], c.br[k]), tm(Ar[k], c.is[k], c.bi[k])});
-  }
-  // Stage 4: the z values.
-  struct Z {
-    V z0, r[4], i[4];
-  };
-  Z ER, OR, EI, OI;
-  ER.z0 = tp, OR.z0 = tmn;
-  const int zk[4][2] = {{0, 0}, {4, 10}, {8, 6}, {12, 2}};
-  for (int j = 1; j <= 3; ++j) {
-    const int k = zk[j][0], m = zk[j][1];
-    ER.r[j] = add(RP[k], RP[m]), ER.i[j] = sub(IP[k], IP[m]);
-    OR.r[j] = sub(RP[k], RP[m]), OR.i[j] = add(IP[k], IP[m]);
-  }
-  EI.z0 = IP[7];
-  const int ek[4][2] = {{0, 0}, {11, 3}, {1, 13}, {5, 9}};
-  for (int j = 1; j <= 3; ++j) {
-    const int k = ek[j][0], m = ek[j][1];
-    EI.r[j] = add(IP[k], IP[m]), EI.i[j] = flip(sub(RP[k], RP[m]));
-  }
-  OI.z0 = flip(RP[7]);
-  const V N1r = flip(add(RP[11], RP[3])), N1i = flip(sub(IP[11], IP[3]));
-  const V N2r = add(RP[1], RP[13]), N2i = sub(IP[1], IP[13]);
-  const V N3r = add(RP[5], RP[9]), N3i = sub(IP[5], IP[9]);
-  OI.r[1] = hsum<E>({tm(N1r, 1, c.c1), tm(N1i, 1, c.s1)}), OI.i[1] = hsum<E>({tm(N1i, 1, c.c1), tm(N1r, -1, c.s1)});
-  OI.r[2] = hsum<E>({tm(N2r, -1, c.c2), tm(N2i, 1, c.s2)}), OI.i[2] = hsum<E>({tm(N2i, -1, c.c2), tm(N2r, -1, c.s2)});
-  OI.r[3] = hsum<E>({tm(N3r, -1, c.c3), tm(N3i, 1, c.s3)}), OI.i[3] = hsum<E>({tm(N3i, -1, c.c3), tm(N3r, -1, c.s3)});
-  // The real-output steps of length 7.
-  // `oi58`: the cosine rows 1 and 3 from z3 on, the sine row 1 in the
-  // order z3, z2, z1, and y2 = S2 - R2 (the step OI of the regrouped form).
-  auto seven = [&](const Z& z, bool order213, bool s3_231, bool oi58, bool y2_reversed) {
-    std::vector<V> y(7);
-    const int o[3] = {order213 ? 2 : 1, order213 ? 1 : 2, 3};
-    const double cs[4][4] = {{}, {0, c.c1, -c.c2, -c.c3}, {0, -c.c2, -c.c3, c.c1}, {0, -c.c3, c.c1, -c.c2}};
-    const double sn[4][4] = {{}, {0, c.s1, c.s2, c.s3}, {0, c.s2, -c.s3, -c.s1}, {0, c.s3, -c.s1, c.s2}};
-    y[0] = hsum<E>({tm(z.z0), tm(z.r[o[0]]), tm(z.r[o[1]]), tm(z.r[o[2]])});
-    for (int t = 1; t <= 3; ++t) {
-      std::vector<Tm<E>> R = {tm(z.z0)}, S;
-      for (int j : o) R.push_back(tm(z.r[j], cs[t][j] < 0 ? -1 : 1, std::fabs(cs[t][j])));
-      if (oi58 && t != 2) R = {R[3], R[0], R[1], R[2]};
-      int so[3] = {s3_231 && t == 3 ? 2 : 1, s3_231 && t == 3 ? 3 : 2, s3_231 && t == 3 ? 1 : 3};
-      if (oi58 && t == 1) so[0] = 3, so[2] = 1;
-      for (int j : so) S.push_back(tm(z.i[j], sn[t][j] < 0 ? -1 : 1, std::fabs(sn[t][j])));
-      const V Rt = hsum<E>(R), St = hsum<E>(S);
-      y[t] = y2_reversed && t == 2 ? sub(St, Rt) : sub(Rt, St), y[7 - t] = add(Rt, St);
-    }
-    return y;
-  };
-  const std::vector<V> er = seven(ER, false, false, false, false), orr = seven(OR, false, false, false, false),
-                       ei = seven(EI, true, true, false, false), oi = seven(OI, true, false, regrouped, im14_reversed);
-  struct Row {
-    const std::vector<V>* re;
-    int tr;
-    const std::vector<V>* im;
-    int ti;
-    bool negated;
-  };
-  const Row rows[15] = {{nullptr, 0, nullptr, 0, false}, {&er, 0, &ei, 0, false},  {&orr, 6, &oi, 0, false},
-                        {&orr, 2, &oi, 3, false},        {&er, 5, &ei, 5, true},   {&er, 6, &ei, 6, true},
-                        {&er, 1, &ei, 1, true},          {&er, 2, &ei, 2, false},  {&orr, 4, &oi, 5, true},
-                        {&er, 4, &ei, 4, true},          {&orr, 5, &oi, 6, true},  {&orr, 3, &oi, 4, false},
-                        {&orr, 0, &oi, 1, true},         {&er, 3, &ei, 3, true},   {&orr, 1, &oi, 2, false}};
+  qfxtest::rader29::Consts k{c.c1, c.c2, c.c3, c.s1, c.s2, c.s3, c.k0, c.k14, {}, {}, {}, {}, c.s14};
+  for (int j = 0; j < 14; ++j) k.br[j] = c.br[j], k.bi[j] = c.bi[j], k.rs[j] = c.rs[j], k.is[j] = c.is[j];
+  qfxtest::Hv<E> v[29];
+  for (int n = 0; n < 29; ++n) v[n] = {x[n], false};
+  const qfxtest::rader29::Outputs<E> o = qfxtest::rader29::module29<E>(v, k, regrouped, im14_reversed);
   Module29<E> z;
-  z.X0 = X0;
-  for (int k = 1; k <= 14; ++k) {
-    const Row& w = rows[k];
-    z.re[k] = (*w.re)[w.tr], z.im[k] = (*w.im)[w.ti];
-  }
+  z.X0 = o.X0.m;
+  for (int m = 1; m <= 14; ++m) z.re[m] = {o.re[m].m, o.re[m].neg}, z.im[m] = {o.im[m].m, o.im[m].neg};
   return z;
 }
 

@@ -22,41 +22,17 @@
 #include <vector>
 
 #include "bits.h"
-#include "held_steps.h"
-#include "rader_47_59_steps.h"
-#include "quad_spectrum.h"
-#include "real_spectrum.h"
+#include "rader_inverse_steps.h"
 
 namespace {
 
-using qfxtest::flip;
-using qfxtest::hsum;
-using qfxtest::Packed;
-using qfxtest::Spectrum;
-using qfxtest::t;
-using qfxtest::tw;
-using qfxtest::Wv;
-using qfxtest::rader47_59::add;
-using qfxtest::rader47_59::chain;
+using namespace qfxtest::rader_inverse_steps;
 using qfxtest::rader47_59::cos11;
 using qfxtest::rader47_59::sin11;
-using qfxtest::rader47_59::sub;
-using qfxtest::rader47_59::ts;
-
-template <class E>
-using V = qfxtest::Hv<E>;
-template <class E>
-using Z = qfxtest::rader47_59::Z<E>;
 
 const int kN = 47;
 
 // ---------------------------------------------------------------- constants
-
-using qfxtest::quad::pmod;
-using qfxtest::quad::printed;
-using qfxtest::quad::rader_spectrum;
-using qfxtest::quad::Quad;
-using qfxtest::quad::sign_of;
 
 struct Constants {
   // The 47 level: 1/46, 2|Re B[k]|/46, 2|Im B[k]|/46 (k = 1 .. 22) and
@@ -246,20 +222,11 @@ std::vector<V<E>> inverse23(V<E> W0, const V<E>* wr, const V<E>* wi) {
 template <class E>
 std::vector<V<E>> outputs(const Spectrum& X) {
   const Constants& C = constants();
-  const V<E> X0{static_cast<E>(X.re[0]), false};
-  V<E> R[24], I[24];
-  for (int k = 1; k <= 23; ++k) {
-    R[k] = {static_cast<E>(X.re[k]) * E(2), false};
-    I[k] = {static_cast<E>(X.im[k]) * E(2), false};
-  }
-  // u[q] = 2 Re X[r_q], v[q] = 2 Im X[r_q] (r_q = 42^q mod 47, a bin above
-  // 23 as the conjugate of its mirror).
-  std::vector<V<E>> u(23), v(23);
-  for (int q = 0; q < 23; ++q) {
-    const int rq = static_cast<int>(pmod(42, q, kN)), j = rq <= 23 ? rq : kN - rq;
-    u[q] = R[j];
-    v[q] = rq <= 23 ? I[j] : flip(I[j]);
-  }
+  // u[q] = 2 Re X[r_q], v[q] = 2 Im X[r_q] (r_q = 42^q mod 47).
+  const SquareSequences<E> sq = square_sequences<E>(kN, 42, X);
+  const V<E> X0 = sq.x0;
+  const std::vector<V<E>>& u = sq.u;
+  const std::vector<V<E>>& v = sq.v;
   const std::vector<Z<E>> U = qfxtest::rader47_59::forward23<E>(u, false, C.fwd);
   const std::vector<Z<E>> Vs = qfxtest::rader47_59::forward23<E>(v, true, C.fwd);
   // The bins of length 46: A[2j] = U[j], A[23 - 2j] = i conj V[j], A[23] = i V[0].
@@ -271,10 +238,7 @@ std::vector<V<E>> outputs(const Spectrum& X) {
   const V<E> Z0 = hsum<E>({t(X0), t(C.m0, U[0].re, -1)});
   const V<E> Yh = hsum<E>({t(C.mh, Vs[0].re, -C.sh)});
   V<E> al[23], be[23];
-  for (int k = 1; k <= 22; ++k) {
-    al[k] = hsum<E>({t(C.re[k], Ar[k], C.sr[k]), t(C.im[k], Ai[k], -C.si[k])});
-    be[k] = hsum<E>({t(C.im[k], Ar[k], C.si[k]), t(C.re[k], Ai[k], C.sr[k])});
-  }
+  spectrum_products<E>(C, 23, Ar, Ai, al, be);
   // yc from (Yc0, Zc) = (Z0, 2Y[2j]); -ys from (-Ys0, -Zs) = (Yh, conj 2Y[23 - 2j]).
   V<E> cr[12], ci[12], sr[12], si[12];
   for (int j = 1; j <= 11; ++j) {
@@ -294,39 +258,12 @@ std::vector<V<E>> outputs(const Spectrum& X) {
   return x;
 }
 
-template <class E>
-std::vector<E> steps(const Spectrum& X, E s) {
-  const std::vector<V<E>> x = outputs<E>(X);
-  std::vector<E> out(kN);
-  for (int n = 0; n < kN; ++n) {
-    EXPECT_FALSE(x[n].neg) << "x[" << n << "] held negated";
-    out[n] = x[n].m * s;
-  }
-  return out;
+TEST(RaderRealInverse47Steps, EveryOutputIsItsWrittenStepBitForBitIn64f) {
+  expect_steps<double>(kN, 4701 + sizeof(double), 80, 80, outputs<double>);
 }
 
-// Spectra of random values, of zeros of either sign, and of a mix of zeros,
-// ones and random values, each exact in the precision.
-Spectrum trial_spectrum(std::mt19937& gen, int trial, bool f32) {
-  const std::vector<double> a = qfxtest::step_trial_input(2 * 24, f32, gen, trial);
-  Spectrum X(kN);
-  for (int k = 0; k <= 23; ++k) X.re[k] = a[2 * k], X.im[k] = k ? a[2 * k + 1] : 0.0;
-  return X;
+TEST(RaderRealInverse47Steps, EveryOutputIsItsWrittenStepBitForBitIn32f) {
+  expect_steps<float>(kN, 4701 + sizeof(float), 80, 80, outputs<float>);
 }
-
-template <class E>
-void expect_steps(int trials) {
-  std::mt19937 gen(4701 + sizeof(E));
-  for (int trial = 0; trial < trials; ++trial) {
-    const Spectrum X = trial_spectrum(gen, trial, sizeof(E) == 4);
-    qfxtest::expect_inverse_outputs<E>(kN, X, "trial " + std::to_string(trial),
-                                       [&](Packed, E s) { return steps<E>(X, s); });
-    if (::testing::Test::HasFailure()) return;
-  }
-}
-
-TEST(RaderRealInverse47Steps, EveryOutputIsItsWrittenStepBitForBitIn64f) { expect_steps<double>(80); }
-
-TEST(RaderRealInverse47Steps, EveryOutputIsItsWrittenStepBitForBitIn32f) { expect_steps<float>(80); }
 
 }  // namespace

@@ -25,41 +25,16 @@
 #include <vector>
 
 #include "bits.h"
-#include "held_steps.h"
-#include "rader_47_59_steps.h"
-#include "quad_spectrum.h"
-#include "real_spectrum.h"
+#include "rader_29_steps.h"
+#include "rader_inverse_steps.h"
 
 namespace {
 
-using qfxtest::flip;
-using qfxtest::hsum;
-using qfxtest::Packed;
-using qfxtest::Spectrum;
-using qfxtest::t;
-using qfxtest::tw;
-using qfxtest::Wv;
-using qfxtest::rader47_59::add;
-using qfxtest::rader47_59::chain;
-using qfxtest::rader47_59::sub;
-
-template <class E>
-using V = qfxtest::Hv<E>;
-template <class E>
-using T = qfxtest::Ht<E>;
-template <class E>
-using Z = qfxtest::rader47_59::Z<E>;
+using namespace qfxtest::rader_inverse_steps;
 
 const int kN = 59;
 
 // ---------------------------------------------------------------- constants
-
-using qfxtest::quad::kPi;
-using qfxtest::quad::pmod;
-using qfxtest::quad::printed;
-using qfxtest::quad::rader_spectrum;
-using qfxtest::quad::Quad;
-using qfxtest::quad::sign_of;
 
 // A 28-point kernel spectrum: magnitudes of 2 Re B[k]/28 and 2 Im B[k]/28
 // (k = 1 .. 13) and their signs, B[0]/28 = -1/28 and |B[14]|/28 with its sign.
@@ -233,146 +208,26 @@ double sin7(long m) {
   if (m == 0) return 0.0;
   return m <= 3 ? C.sn[m] : -C.sn[7 - m];
 }
-// A term sign*c*v with c signed: its magnitude and the sign in the sum.
-template <class E>
-T<E> ts(double c, V<E> v, int sign = 1) {
-  return {v, c < 0 ? -sign : sign, std::fabs(c), nullptr};
-}
 
 // ---------------------------------------------------------------- the forward 29-point module
 
 // RaderWinograd_29_R with the root exp(-2*pi*i/29) on t[0 .. 28] (values
-// with their held signs): T[0] = t[0] + A[0] and T[1 .. 14] as true values.
-// Rader's map with g = 2, a[q] = t[2^q]; the four 7-point rows over
-// a[(21m + 8r) mod 28], the 4-point butterflies, the products with the
-// spectrum, and the real-output 7-point rows of the even and odd bins. The
-// order in which the 7-point sums take their terms after the first is left
-// open for these modules; they follow the kernel's choice, the association
-// of the real forward kernel of length 29 (its DC sums from the pair sums
-// on with the base last, its second cosine sums with the base last, the
-// odd rows' terms in the order 2, 1, 3), the same in both instances; the
-// base of a 7-point row enters its DC sum and its second cosine sum last,
-// as that kernel's module writes them, ((s3 + s1) + s2) + u0 and
-// ((c1 s3 - c2 s1) - c3 s2) + u0.
+// with their held signs, rader_29_steps.h): T[0] = t[0] + A[0] and
+// T[1 .. 14] as true values. The order in which the 7-point sums take their
+// terms after the first is left open for these modules; they follow the
+// kernel's choice, the association of the real forward kernel of length 29,
+// the same in both instances.
 template <class E>
 std::vector<Z<E>> forward29(const std::vector<V<E>>& x) {
   const Constants& C = constants();
   const Spectrum28& c = C.fwd;
-  const double c1 = C.cs[1], c2 = C.cs[2], c3 = C.cs[3], s1 = C.sn[1], s2 = C.sn[2], s3 = C.sn[3];
-  V<E> a[28];
-  for (int q = 0, n = 1; q < 28; ++q, n = n * 2 % 29) a[q] = x[n];
-  V<E> Ur[4][4], Ui[4][4];
-  for (int row = 0; row < 4; ++row) {
-    V<E> u[7];
-    for (int r = 0; r < 7; ++r) u[r] = a[(21 * row + 8 * r) % 28];
-    V<E> sg[4], dl[4];
-    for (int r = 1; r <= 3; ++r) sg[r] = add(u[r], u[7 - r]), dl[r] = sub(u[r], u[7 - r]);
-    // The sum taken as ((s3 + s1) + s2) + u0.
-    Ur[row][0] = hsum<E>({t(sg[3]), t(sg[1]), t(sg[2]), t(u[0])});
-    Ur[row][1] = hsum<E>({t(u[0]), t(c3, sg[3], -1), t(c1, sg[1]), t(c2, sg[2], -1)});
-    Ur[row][2] = hsum<E>({t(c1, sg[3]), t(c2, sg[1], -1), t(c3, sg[2], -1), t(u[0])});
-    Ur[row][3] = hsum<E>({t(u[0]), t(c2, sg[3], -1), t(c3, sg[1], -1), t(c1, sg[2])});
-    Ui[row][1] = flip(hsum<E>({t(s3, dl[3]), t(s1, dl[1]), t(s2, dl[2])}));
-    Ui[row][2] = flip(hsum<E>({t(s1, dl[3], -1), t(s2, dl[1]), t(s3, dl[2], -1)}));
-    Ui[row][3] = flip(hsum<E>({t(s2, dl[3]), t(s3, dl[1]), t(s1, dl[2], -1)}));
-  }
-  V<E> Ar[15], Ai[15];
-  {
-    const V<E> Ep = add(Ur[0][0], Ur[2][0]), Em = sub(Ur[0][0], Ur[2][0]);
-    const V<E> Op = add(Ur[1][0], Ur[3][0]), Om = sub(Ur[1][0], Ur[3][0]);
-    Ar[0] = add(Ep, Op), Ar[14] = sub(Ep, Op), Ar[7] = Em, Ai[7] = flip(Om);
-  }
-  // The bin of each butterfly output (negative: its conjugate partner).
-  const int bins[4][4] = {{0, 0, 0, 0}, {4, 11, -10, -3}, {8, -13, -6, 1}, {12, -9, -2, 5}};
-  for (int k2 = 1; k2 <= 3; ++k2) {
-    const V<E> Epr = add(Ur[0][k2], Ur[2][k2]), Emr = sub(Ur[0][k2], Ur[2][k2]);
-    const V<E> Opr = add(Ur[1][k2], Ur[3][k2]), Omr = sub(Ur[1][k2], Ur[3][k2]);
-    const V<E> Epi = add(Ui[0][k2], Ui[2][k2]), Emi = sub(Ui[0][k2], Ui[2][k2]);
-    const V<E> Opi = add(Ui[1][k2], Ui[3][k2]), Omi = sub(Ui[1][k2], Ui[3][k2]);
-    const V<E> re[4] = {add(Epr, Opr), add(Emr, Omi), sub(Epr, Opr), sub(Emr, Omi)};
-    const V<E> im[4] = {add(Epi, Opi), sub(Emi, Omr), sub(Epi, Opi), add(Emi, Omr)};
-    for (int k1 = 0; k1 < 4; ++k1) {
-      const int b = bins[k2][k1], k = b < 0 ? -b : b;
-      Ar[k] = re[k1];
-      Ai[k] = b < 0 ? flip(im[k1]) : im[k1];
-    }
-  }
-  // The products: t0 = t[0] - A[0]/28, P14 = (sqrt(29)/28) A[14], and the
-  // complex products of the bins 1 .. 13.
+  qfxtest::rader29::Consts k{C.cs[1], C.cs[2], C.cs[3], C.sn[1], C.sn[2], C.sn[3], C.k0, C.k14, {}, {}, {}, {}, c.s14};
+  for (int j = 0; j < 14; ++j) k.br[j] = c.re[j], k.bi[j] = c.im[j], k.rs[j] = c.rs[j], k.is[j] = c.is[j];
+  const qfxtest::rader29::Outputs<E> o = qfxtest::rader29::module29<E>(x.data(), k);
   std::vector<Z<E>> out(15);
-  out[0].re = add(x[0], Ar[0]);
-  const V<E> t0 = hsum<E>({t(x[0]), t(C.k0, Ar[0], -1)}), P14 = hsum<E>({t(C.k14, Ar[14], c.s14)});
-  const V<E> tp = add(t0, P14), tmn = sub(t0, P14);
-  V<E> RP[14], IP[14];
-  for (int k = 1; k <= 13; ++k) {
-    RP[k] = hsum<E>({t(c.re[k], Ar[k], c.rs[k]), t(c.im[k], Ai[k], -c.is[k])});
-    IP[k] = hsum<E>({t(c.re[k], Ai[k], c.rs[k]), t(c.im[k], Ar[k], c.is[k])});
-  }
-  struct Zv {
-    V<E> z0, r[4], i[4];
-  };
-  Zv ER, OR, EI, OI;
-  ER.z0 = tp, OR.z0 = tmn;
-  const int zk[4][2] = {{0, 0}, {4, 10}, {8, 6}, {12, 2}};
-  for (int j = 1; j <= 3; ++j) {
-    const int k = zk[j][0], m = zk[j][1];
-    ER.r[j] = add(RP[k], RP[m]), ER.i[j] = sub(IP[k], IP[m]);
-    OR.r[j] = sub(RP[k], RP[m]), OR.i[j] = add(IP[k], IP[m]);
-  }
-  EI.z0 = IP[7];
-  const int ek[4][2] = {{0, 0}, {11, 3}, {1, 13}, {5, 9}};
-  for (int j = 1; j <= 3; ++j) {
-    const int k = ek[j][0], m = ek[j][1];
-    EI.r[j] = add(IP[k], IP[m]), EI.i[j] = flip(sub(RP[k], RP[m]));
-  }
-  // The rotation of the odd bins of the shifted row.
-  OI.z0 = flip(RP[7]);
-  const V<E> N1r = flip(add(RP[11], RP[3])), N1i = flip(sub(IP[11], IP[3]));
-  const V<E> N2r = add(RP[1], RP[13]), N2i = sub(IP[1], IP[13]);
-  const V<E> N3r = add(RP[5], RP[9]), N3i = sub(IP[5], IP[9]);
-  OI.r[1] = hsum<E>({t(c1, N1r), t(s1, N1i)}), OI.i[1] = hsum<E>({t(c1, N1i), t(s1, N1r, -1)});
-  OI.r[2] = hsum<E>({t(c2, N2r, -1), t(s2, N2i)}), OI.i[2] = hsum<E>({t(c2, N2i, -1), t(s2, N2r, -1)});
-  OI.r[3] = hsum<E>({t(c3, N3r, -1), t(s3, N3i)}), OI.i[3] = hsum<E>({t(c3, N3i, -1), t(s3, N3r, -1)});
-  // The real-output 7-point rows: `order213` the terms in the order 2, 1, 3,
-  // `s3_231` the sine sum of output 3 in the order 2, 3, 1.
-  auto seven = [&](const Zv& z, bool order213, bool s3_231) {
-    std::vector<V<E>> y(7);
-    const int o[3] = {order213 ? 2 : 1, order213 ? 1 : 2, 3};
-    const double cs[4][4] = {{}, {0, c1, -c2, -c3}, {0, -c2, -c3, c1}, {0, -c3, c1, -c2}};
-    const double sn[4][4] = {{}, {0, s1, s2, s3}, {0, s2, -s3, -s1}, {0, s3, -s1, s2}};
-    y[0] = hsum<E>({t(z.z0), t(z.r[o[0]]), t(z.r[o[1]]), t(z.r[o[2]])});
-    for (int m = 1; m <= 3; ++m) {
-      std::vector<T<E>> R = {t(z.z0)}, S;
-      for (int j : o) R.push_back(ts(cs[m][j], z.r[j]));
-      const bool alt = s3_231 && m == 3;
-      const int so[3] = {alt ? 2 : 1, alt ? 3 : 2, alt ? 1 : 3};
-      for (int j : so) S.push_back(ts(sn[m][j], z.i[j]));
-      const V<E> Rt = hsum<E>(R), St = hsum<E>(S);
-      y[m] = sub(Rt, St), y[7 - m] = add(Rt, St);
-    }
-    return y;
-  };
-  const std::vector<V<E>> er = seven(ER, false, false), orr = seven(OR, false, false), ei = seven(EI, true, true),
-                          oi = seven(OI, true, false);
-  // Bin k: the real part from row (re, tr), the imaginary part from row
-  // (im, ti), that one the negated imaginary part where `negated`.
-  struct Row {
-    const std::vector<V<E>>* re;
-    int tr;
-    const std::vector<V<E>>* im;
-    int ti;
-    bool negated;
-  };
-  const Row rows[15] = {{nullptr, 0, nullptr, 0, false}, {&er, 0, &ei, 0, false},  {&orr, 6, &oi, 0, false},
-                        {&orr, 2, &oi, 3, false},        {&er, 5, &ei, 5, true},   {&er, 6, &ei, 6, true},
-                        {&er, 1, &ei, 1, true},          {&er, 2, &ei, 2, false},  {&orr, 4, &oi, 5, true},
-                        {&er, 4, &ei, 4, true},          {&orr, 5, &oi, 6, true},  {&orr, 3, &oi, 4, false},
-                        {&orr, 0, &oi, 1, true},         {&er, 3, &ei, 3, true},   {&orr, 1, &oi, 2, false}};
-  for (int k = 1; k <= 14; ++k) {
-    const Row& w = rows[k];
-    const V<E> im = (*w.im)[w.ti];
-    out[k] = {(*w.re)[w.tr], w.negated ? flip(im) : im};
-  }
+  out[0].re = o.X0;
+  for (int m = 1; m <= 14; ++m)
+    out[m] = {o.re[m], qfxtest::rader29::delivered_negated(m) ? flip(o.im[m]) : o.im[m]};
   return out;
 }
 
@@ -572,20 +427,11 @@ std::vector<V<E>> inverse29(V<E> Y0, const Z<E>* Y) {
 template <class E>
 std::vector<V<E>> outputs(const Spectrum& X) {
   const Constants& C = constants();
-  const V<E> X0{static_cast<E>(X.re[0]), false};
-  V<E> R[30], I[30];
-  for (int k = 1; k <= 29; ++k) {
-    R[k] = {static_cast<E>(X.re[k]) * E(2), false};
-    I[k] = {static_cast<E>(X.im[k]) * E(2), false};
-  }
-  // u[q] = 2 Re X[r_q], v[q] = 2 Im X[r_q] (r_q = 57^q mod 59, a bin above
-  // 29 as the conjugate of its mirror).
-  std::vector<V<E>> u(29), v(29);
-  for (int q = 0; q < 29; ++q) {
-    const int rq = static_cast<int>(pmod(57, q, kN)), j = rq <= 29 ? rq : kN - rq;
-    u[q] = R[j];
-    v[q] = rq <= 29 ? I[j] : flip(I[j]);
-  }
+  // u[q] = 2 Re X[r_q], v[q] = 2 Im X[r_q] (r_q = 57^q mod 59).
+  const SquareSequences<E> sq = square_sequences<E>(kN, 57, X);
+  const V<E> X0 = sq.x0;
+  const std::vector<V<E>>& u = sq.u;
+  const std::vector<V<E>>& v = sq.v;
   const std::vector<Z<E>> U = forward29<E>(u), Vs = forward29<E>(v);
   // The bins of length 58: A[2j] = U[j], A[29 - 2j] = i conj V[j], A[29] = i V[0].
   V<E> Ar[29], Ai[29];
@@ -596,10 +442,7 @@ std::vector<V<E>> outputs(const Spectrum& X) {
   const V<E> Z0 = hsum<E>({t(X0), t(C.m0, U[0].re, -1)});
   const V<E> Yh = hsum<E>({t(C.mh, Vs[0].re, -C.sh)});
   V<E> al[29], be[29];
-  for (int k = 1; k <= 28; ++k) {
-    al[k] = hsum<E>({t(C.re[k], Ar[k], C.sr[k]), t(C.im[k], Ai[k], -C.si[k])});
-    be[k] = hsum<E>({t(C.im[k], Ar[k], C.si[k]), t(C.re[k], Ai[k], C.sr[k])});
-  }
+  spectrum_products<E>(C, 29, Ar, Ai, al, be);
   // Zc[j] = (al, be)[2j], -Zs[j] = conj (al, be)[29 - 2j], -Ys0 = Yh: the
   // difference spectrum Yr = Zc - Zs and the sum spectrum Yn = Zc + Zs.
   Z<E> Yr[15], Yn[15];
@@ -622,42 +465,12 @@ std::vector<V<E>> outputs(const Spectrum& X) {
   return x;
 }
 
-template <class E>
-std::vector<E> steps(const Spectrum& X, E s) {
-  const std::vector<V<E>> x = outputs<E>(X);
-  std::vector<E> out(kN);
-  for (int n = 0; n < kN; ++n) {
-    EXPECT_FALSE(x[n].neg) << "x[" << n << "] held negated";
-    out[n] = x[n].m * s;
-  }
-  return out;
+TEST(RaderRealInverse59Steps, EveryOutputIsItsWrittenStepBitForBitIn64f) {
+  expect_steps<double>(kN, 5901 + sizeof(double), 80, 78, outputs<double>);
 }
 
-// Spectra of random values, of zeros of either sign, and of a mix of zeros,
-// ones and random values, each exact in the precision; the last two trials
-// all +0.0 and all -0.0 (x[0] then -0.0, every other output +0.0).
-Spectrum trial_spectrum(std::mt19937& gen, int trial, int trials, bool f32) {
-  std::vector<double> a = qfxtest::step_trial_input(2 * 30, f32, gen, trial);
-  if (trial >= trials - 2)
-    for (double& v : a) v = trial == trials - 1 ? -0.0 : 0.0;
-  Spectrum X(kN);
-  for (int k = 0; k <= 29; ++k) X.re[k] = a[2 * k], X.im[k] = k ? a[2 * k + 1] : 0.0;
-  return X;
+TEST(RaderRealInverse59Steps, EveryOutputIsItsWrittenStepBitForBitIn32f) {
+  expect_steps<float>(kN, 5901 + sizeof(float), 80, 78, outputs<float>);
 }
-
-template <class E>
-void expect_steps(int trials) {
-  std::mt19937 gen(5901 + sizeof(E));
-  for (int trial = 0; trial < trials; ++trial) {
-    const Spectrum X = trial_spectrum(gen, trial, trials, sizeof(E) == 4);
-    qfxtest::expect_inverse_outputs<E>(kN, X, "trial " + std::to_string(trial),
-                                       [&](Packed, E s) { return steps<E>(X, s); });
-    if (::testing::Test::HasFailure()) return;
-  }
-}
-
-TEST(RaderRealInverse59Steps, EveryOutputIsItsWrittenStepBitForBitIn64f) { expect_steps<double>(80); }
-
-TEST(RaderRealInverse59Steps, EveryOutputIsItsWrittenStepBitForBitIn32f) { expect_steps<float>(80); }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "bits.h"
 #include "exports.h"
 #include "packed.h"
+#include "power_mod.h"
 #include "qfxsyn.h"
 #include "real_spectrum.h"
 #include "reference.h"
@@ -59,12 +60,7 @@ const int kStepLengths[] = {26, 39, 52};
 // exp(-2*pi*i*k*q/(p-1)), in extended precision with the angles reduced as
 // integers.
 
-long power_mod(long b, long e, long m) {
-  long r = 1;
-  for (b %= m; e > 0; e >>= 1, b = b * b % m)
-    if (e & 1) r = r * b % m;
-  return r;
-}
+using qfxtest::power_mod;
 
 std::complex<long double> kernel_spectrum(int p, int g, int r, int k) {
   const long n = p - 1, pn = static_cast<long>(p) * n, ginv = power_mod(g, n - 1, p);

@@ -132,6 +132,11 @@ template <class T>
 StepCx<T> minus_i(StepCx<T> a, StepCx<T> b) {
   return {a.re + b.im, a.im - b.re};
 }
+// i*v: the halves exchanged, the new real half negated (exact).
+template <class T>
+StepCx<T> times_i(StepCx<T> v) {
+  return {-v.im, v.re};
+}
 // The full twiddle product: re*C - im*S, re*S + im*C.
 template <class T>
 StepCx<T> twiddle(StepCx<T> y, T c, T s) {

@@ -9,6 +9,8 @@
 
 #include <cmath>
 
+#include "power_mod.h"
+
 namespace qfxtest {
 namespace quad {
 
@@ -17,12 +19,7 @@ using Quad = __float128;
 inline const Quad kPi = 4 * atanq(static_cast<Quad>(1));
 
 // b^e mod m.
-inline long pmod(long b, long e, long m) {
-  long r = 1 % m;
-  for (b %= m; e > 0; e >>= 1, b = b * b % m)
-    if (e & 1) r = r * b % m;
-  return r;
-}
+inline long pmod(long b, long e, long m) { return power_mod(b, e, m); }
 
 // B[k] = sum over q of exp(dir*2*pi*i*r*g^(-q)/p) * exp(-2*pi*i*q*k/(p-1)),
 // each angle reduced to a whole fraction of 2*pi before it is formed.

@@ -16,18 +16,14 @@
 #include <vector>
 
 #include "held_steps.h"
+#include "power_mod.h"
 #include "real_steps.h"
 #include "reference.h"
 
 namespace qfxtest {
 namespace rader47_59 {
 
-inline long pmod(long b, long e, long m) {
-  long r = 1;
-  for (b %= m; e > 0; e >>= 1, b = b * b % m)
-    if (e & 1) r = r * b % m;
-  return r;
-}
+inline long pmod(long b, long e, long m) { return power_mod(b, e, m); }
 
 // Part k of the DFT of length L = p - 1 of exp(dir*2*pi*i*r*ginv^q/p): its
 // sign (+1 or -1).

@@ -165,6 +165,30 @@ inline void expect_formats_agree(int n, bool f32) {
   }
 }
 
+// x[n] = x[N-n]: every imaginary part exactly +0.0. x[n] = -x[N-n]: every
+// real part, Re X[0] included, exactly s*x[0]. Over 40 inputs of
+// step_trial_input from std::mt19937(seed), every flag.
+inline void expect_symmetric_inputs(int n, bool f32, unsigned seed) {
+  std::mt19937 gen(seed);
+  for (int trial = 0; trial < 40; ++trial) {
+    const bool anti = trial % 2;
+    std::vector<double> x = step_trial_input(n, f32, gen, 0);
+    for (int i = 1; i <= n / 2; ++i) x[n - i] = anti ? -x[i] : x[i];
+    for (int32_t flag : kFlags) {
+      const std::vector<double> y = ccs(n, f32, x, flag);
+      const double want = f32 ? static_cast<double>(static_cast<float>(x[0]) * scale<float>(n, flag))
+                              : x[0] * scale<double>(n, flag);
+      for (int k = 0; k <= n / 2; ++k) {
+        if (anti) {
+          EXPECT_TRUE(same_bits(y[2 * k], want)) << "antisymmetric Re X[" << k << "], flag " << flag;
+        } else {
+          EXPECT_TRUE(same_bits(y[2 * k + 1], 0.0)) << "symmetric Im X[" << k << "], flag " << flag;
+        }
+      }
+    }
+  }
+}
+
 // x[1] = 1 alone at flag 2: every bin the root w^k, within tol.
 inline void expect_impulse_at_x1(int n, bool f32, double tol) {
   std::vector<double> x(n, 0.0);
