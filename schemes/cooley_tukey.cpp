@@ -375,21 +375,6 @@ std::vector<Pair> rcf_pair_module(Rcf& R, const Open& u, const Open& v, bool mir
   return y;
 }
 
-std::array<Pair, 4> rcf_radix4(Rcf& R, const std::array<Pair, 4>& z, std::array<bool, 4> want) {
-  std::array<Pair, 4> y;
-  if (want[0] || want[2]) {
-    const Pair a = R.padd(z[0], z[2]), c = R.padd(z[1], z[3]);
-    if (want[0]) y[0] = R.padd(a, c);
-    if (want[2]) y[2] = R.psub(a, c);
-  }
-  if (want[1] || want[3]) {
-    const Pair b = R.psub(z[0], z[2]), d = R.psub(z[1], z[3]);
-    if (want[1]) y[1] = R.padd(b, R.pmul_negi(d));
-    if (want[3]) y[3] = R.padd(b, R.pmul_i(d));
-  }
-  return y;
-}
-
 std::array<Pair, 5> rcf_ct_2x4(Rcf& R, const std::array<SV, 8>& y, const std::string& c8, bool odd_d_first) {
   std::array<SV, 4> s, d;
   for (int c = 0; c < 4; ++c) {
@@ -434,7 +419,8 @@ std::array<Pair, 9> rcf_ct_2x2x4(Rcf& R, const std::array<SV, 16>& y, const std:
         R.add(m(d[3], cs.entry), m(d[7], sn.entry))};
     for (int c = 0; c < 4; ++c) z[c].b = R.negated(neg_sum[c]);
   }
-  const std::array<Pair, 4> odd = rcf_radix4(R, z);  // bins 1, 5, 9, 13
+  RcfPairs P{R};
+  const std::array<Pair, 4> odd = butterflies_4_by_halves(P, z, 1);  // bins 1, 5, 9, 13
   e[1] = odd[0];
   e[5] = odd[1];
   e[7] = R.conj(odd[2]);

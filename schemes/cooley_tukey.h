@@ -234,11 +234,6 @@ Open rcf_open7(Rcf& R, const std::array<SV, 7>& f, const Open7Consts& c, bool o2
 // part of Y[p-k] is summed as UB + VA.
 std::vector<Pair> rcf_pair_module(Rcf& R, const Open& u, const Open& v, bool mirror_b_reversed = false);
 
-// Radix 4 on pairs (forward): a = z0 + z2, b = z0 - z2, c = z1 + z3,
-// d = z1 - z3; Y0 = a + c, Y2 = a - c, Y1 = b - i*d, Y3 = b + i*d. Only the
-// outputs in `want` are formed.
-std::array<Pair, 4> rcf_radix4(Rcf& R, const std::array<Pair, 4>& z, std::array<bool, 4> want = {{true, true, true, true}});
-
 // CooleyTukey_2x4 on eight values y (forward), ending before the join: the
 // pairs of bins 0 ... 4 (bins 0 and 4 real). s_c = y_c + y_(c+4),
 // d_c = y_c - y_(c+4); g1 = c8*d1, g3 = c8*d3; u = g1 - g3, v = g1 + g3;

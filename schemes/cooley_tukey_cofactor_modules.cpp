@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "schemes/butterflies.h"
+
 namespace qfxgen {
 
 NinePoint rcf_ct_3x3_root5(Rcf& R, const std::array<SV, 9>& v, const NineConsts& c, bool whole) {
@@ -56,9 +58,10 @@ SixteenPoint rcf_ct_2x2x4_root3(Rcf& R, const std::array<SV, 16>& y, const Sixte
   e2[3] = Pair{g3, g3};
   // Quarter (h1, h2) gives Y[h1 + 2*h2 + 4*k3]; only the outputs that are
   // not partners of others are formed.
-  const std::array<Pair, 4> Ye1 = rcf_radix4(R, e1, {{true, true, true, false}});  // Y0, Y4, Y8
-  const std::array<Pair, 4> Ye2 = rcf_radix4(R, e2, {{true, true, false, false}});  // Y2, Y6
-  const std::array<Pair, 4> Yf1 = rcf_radix4(R, f1);                               // Y1, Y5, Y9, Y13
+  RcfPairs P{R};
+  const std::array<Pair, 4> Ye1 = butterflies_4_by_halves(P, e1, 1, {{true, true, true, false}});  // Y0, Y4, Y8
+  const std::array<Pair, 4> Ye2 = butterflies_4_by_halves(P, e2, 1, {{true, true, false, false}});  // Y2, Y6
+  const std::array<Pair, 4> Yf1 = butterflies_4_by_halves(P, f1, 1);  // Y1, Y5, Y9, Y13
   SixteenPoint o;
   auto set = [&](int k, const Pair& p) {
     o.C[k] = p.a;
