@@ -232,7 +232,7 @@ SV Rcf::sub(SV a, SV b) {
 SV Rcf::negated(SV a) {
   if (a.absent()) return a;
   // -v = i*(i*v): two exchanges of the halves, each with the sign mask: exact.
-  const int once = L_.mul_i(CVal{-1, -1, a.node}).pair;
+  const int once = L_.mul_i(rcf_cval(a)).pair;
   return SV{L_.mul_i(CVal{-1, -1, once}).pair, a.neg};
 }
 
@@ -286,7 +286,7 @@ void RcfOutputs::direct(int k, SV v) { set(mirrored_ ? (n_ - k) % n_ : k, v); }
 
 SV RcfOutputs::join(SV a, SV b, int sign) {
   if (b.absent()) return a;
-  const SV ib{R_.layout().mul_i(CVal{-1, -1, b.node}).pair, b.neg};
+  const SV ib{R_.layout().mul_i(rcf_cval(b)).pair, b.neg};
   return sign > 0 ? R_.add(a, ib) : R_.sub(a, ib);
 }
 

@@ -100,6 +100,9 @@ struct SV {
   bool absent() const { return node < 0; }
 };
 
+// The complex value of a real-coefficient node, its sign flag not applied.
+inline CVal rcf_cval(SV v) { return CVal{-1, -1, v.node}; }
+
 // E = a + i*b.
 struct Pair {
   SV a, b;

@@ -5,25 +5,9 @@
 #include <vector>
 
 #include "schemes/cooley_tukey.h"
+#include "schemes/cooley_tukey_modules.h"
 
 namespace qfxgen {
-
-namespace {
-
-CVal cval(SV v) { return CVal{-1, -1, v.node}; }
-
-OutPart<CVal> part(SV a, SV b, int sign) {
-  if (a.absent() || a.neg) throw std::runtime_error("CooleyTukey_3x3x3: a real-coefficient part held negated");
-  OutPart<CVal> o;
-  o.cos = cval(a);
-  if (b.absent()) return o;
-  o.sin = cval(b);
-  o.has_sin = true;
-  o.sign = b.neg ? -sign : sign;
-  return o;
-}
-
-}  // namespace
 
 GtModule cooley_tukey_3x3x3_module(const std::string& half, const std::string& s3, const std::string& is3) {
   GtModule m;
@@ -66,7 +50,7 @@ GtModule cooley_tukey_3x3x3_module(const std::string& half, const std::string& s
     put(0, Pair{R.add(a0[0].t, u), SV{}});
     const SV t9 = R.sub(a0[0].t, R.mul(u, half));
     const SV d9 = R.sub(a0[1].t, a0[2].t);
-    const SV id9 = R.in(R.layout().mul_i_signed(cval(d9), is3).pair);  // i*sin(pi/3)*(T1 - T2)
+    const SV id9 = R.in(R.layout().mul_i_signed(rcf_cval(d9), is3).pair);  // i*sin(pi/3)*(T1 - T2)
     if (d9.neg) throw std::runtime_error("CooleyTukey_3x3x3: the difference of row 0 held negated");
     ++formed[9];
     ++formed[18];
@@ -114,12 +98,12 @@ GtModule cooley_tukey_3x3x3_module(const std::string& half, const std::string& s
     // the inverse gives them at 27 - K and K.
     const int sign = inverse ? -1 : +1;
     std::vector<OutPart<CVal>> out(27);
-    out[0] = part(Y[0].a, SV{}, 0);
+    out[0] = rcf_out_part(Y[0].a, SV{}, 0, "CooleyTukey_3x3x3");
     auto set = [&](int K, OutPart<CVal> o) { out[K] = o; };
     // K = 9, 18: t +- i*sin(pi/3)*(T1 - T2) with the product by i formed.
     {
-      OutPart<CVal> o = part(t9, SV{}, 0);
-      o.sin = cval(id9);
+      OutPart<CVal> o = rcf_out_part(t9, SV{}, 0, "CooleyTukey_3x3x3");
+      o.sin = rcf_cval(id9);
       o.has_sin = true;
       o.sin_is_i = true;
       o.sign = sign;
@@ -129,8 +113,8 @@ GtModule cooley_tukey_3x3x3_module(const std::string& half, const std::string& s
     }
     for (int K = 1; K < 27; ++K) {
       if (K == 9 || K == 18 || (Y[K].a.absent() && Y[K].b.absent())) continue;
-      set(K, part(Y[K].a, Y[K].b, sign));
-      set(27 - K, part(Y[K].a, Y[K].b, -sign));
+      set(K, rcf_out_part(Y[K].a, Y[K].b, sign, "CooleyTukey_3x3x3"));
+      set(27 - K, rcf_out_part(Y[K].a, Y[K].b, -sign, "CooleyTukey_3x3x3"));
     }
     return out;
   };

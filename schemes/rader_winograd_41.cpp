@@ -33,7 +33,7 @@ std::string signed_entry(Rcf& R, double v) {
 // The halves of v exchanged (the first half of i*v without its sign).
 SV exchanged(Rcf& R, SV v) { return SV{R.graph().shuffle(v.node, -1, {{1, 0, -1, -1}}), v.neg}; }
 // i*v by the exchange and the sign mask.
-SV times_i(Rcf& R, SV v) { return SV{R.layout().mul_i(CVal{-1, -1, v.node}).pair, v.neg}; }
+SV times_i(Rcf& R, SV v) { return SV{R.layout().mul_i(rcf_cval(v)).pair, v.neg}; }
 
 // a + b or a - b as a value held positive (an output).
 SV joined(Rcf& R, SV a, SV b, bool plus) {
