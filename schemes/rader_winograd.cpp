@@ -95,6 +95,35 @@ float rader_spectrum_root_f32(int p, long r, int k, bool imag, long num, long de
   return f + 0.0f;
 }
 
+void rader_inverse_spectrum_sum(mpfr_t out, int p, long r, int k, bool imag) {
+  const long n = p - 1, pn = static_cast<long>(p) * n;
+  const long ginv = power_mod(smallest_primitive_root(p), n - 1, p);
+  mpfr_t term, angle;
+  mpfr_inits2(kBits, term, angle, static_cast<mpfr_ptr>(nullptr));
+  mpfr_set_zero(out, 1);
+  for (long q = 0; q < n; ++q) {
+    const long a = ((r * power_mod(ginv, q, p) % p * n - k * q * p) % pn + pn) % pn;
+    mpfr_const_pi(angle, MPFR_RNDN);
+    mpfr_mul_si(angle, angle, 2 * a, MPFR_RNDN);
+    mpfr_div_si(angle, angle, pn, MPFR_RNDN);
+    if (imag) mpfr_sin(term, angle, MPFR_RNDN);
+    else mpfr_cos(term, angle, MPFR_RNDN);
+    mpfr_add(out, out, term, MPFR_RNDN);
+  }
+  mpfr_clears(term, angle, static_cast<mpfr_ptr>(nullptr));
+}
+
+double rader_inverse_spectrum_f64(int p, long r, int k, bool imag, long num, long den) {
+  mpfr_t v;
+  mpfr_init2(v, kBits);
+  rader_inverse_spectrum_sum(v, p, r, k, imag);
+  mpfr_mul_si(v, v, num, MPFR_RNDN);
+  mpfr_div_si(v, v, den, MPFR_RNDN);
+  const double d = vanishes(v) ? 0.0 : mpfr_get_d(v, MPFR_RNDN);
+  mpfr_clear(v);
+  return d + 0.0;
+}
+
 float rader_spectrum_f32(int p, int k, bool imag, long num, long den) {
   mpfr_t v;
   mpfr_init2(v, kBits);
