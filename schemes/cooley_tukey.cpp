@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <tuple>
+#include <utility>
 
 #include "gen/constants.h"
 #include "schemes/butterflies.h"
@@ -514,17 +515,29 @@ void rcf_ct_3x3x3(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const std::
   pq(16, R.add(R.sub(Ar, Du), R.add(Av, Di)), R.sub(R.sub(Ai, Dv), R.add(Au, Dr)));
 }
 
-ComplexTransform rcf_transform(int n, Direction dir, RcfBody body) {
-  return [n, dir, body](ComplexLayout& L, const std::vector<CVal>& x) {
-    auto* pc = dynamic_cast<PairComplex*>(&L);
-    if (!pc) throw std::runtime_error("RealCoefficientForm needs the two-lane double layout");
-    Rcf R(*pc);
-    RcfOutputs out(R, n, dir == Direction::Inverse);
-    std::vector<SV> in;
-    for (const CVal& v : x) in.push_back(R.in(v.pair));
-    body(R, out, in);
+Rcf rcf_of(ComplexLayout& L, const std::string& what) {
+  auto* pc = dynamic_cast<PairComplex*>(&L);
+  if (!pc) throw std::runtime_error(what + " needs the two-lane double layout");
+  return Rcf(*pc);
+}
+
+std::vector<SV> rcf_inputs(const Rcf& R, const std::vector<CVal>& x) {
+  std::vector<SV> in;
+  for (const CVal& v : x) in.push_back(R.in(v.pair));
+  return in;
+}
+
+ComplexTransform rcf_transform_mirrored(int n, bool mirrored, RcfBody body) {
+  return [n, mirrored, body](ComplexLayout& L, const std::vector<CVal>& x) {
+    Rcf R = rcf_of(L, "RealCoefficientForm");
+    RcfOutputs out(R, n, mirrored);
+    body(R, out, rcf_inputs(R, x));
     return out.values();
   };
+}
+
+ComplexTransform rcf_transform(int n, Direction dir, RcfBody body) {
+  return rcf_transform_mirrored(n, dir == Direction::Inverse, std::move(body));
 }
 
 TableEntry rcf_cos(long m, long n) {

@@ -284,6 +284,13 @@ void rcf_ct_3x3x3(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const std::
 // outputs mirrored (output k from the forward join of n - k).
 using RcfBody = std::function<void(Rcf&, RcfOutputs&, const std::vector<SV>&)>;
 ComplexTransform rcf_transform(int n, Direction dir, RcfBody body);
+// The same with the outputs mirrored or not as given.
+ComplexTransform rcf_transform_mirrored(int n, bool mirrored, RcfBody body);
+
+// The real-coefficient view of the two-lane double layout (an error naming
+// `what` for any other layout), and the layout's values as its inputs.
+Rcf rcf_of(ComplexLayout& L, const std::string& what);
+std::vector<SV> rcf_inputs(const Rcf& R, const std::vector<CVal>& x);
 
 // (|c|, |c|) for c = cos(2*pi*m/n) or sin(2*pi*m/n).
 TableEntry rcf_cos(long m, long n);

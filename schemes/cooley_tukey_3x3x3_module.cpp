@@ -15,13 +15,11 @@ GtModule cooley_tukey_3x3x3_module(const std::string& half, const std::string& s
   m.p = 27;
   m.name = "CooleyTukey_3x3x3";
   m.parts64 = [half, s3, is3](ComplexLayout& L, const std::vector<CVal>& x, int power, bool) {
-    auto* pc = dynamic_cast<PairComplex*>(&L);
-    if (!pc) throw std::runtime_error("CooleyTukey_3x3x3 needs the two-lane double layout");
     if (x.size() != 27) throw std::runtime_error("CooleyTukey_3x3x3: 27 inputs");
     const int r = ((power % 27) + 27) % 27;
     if (r != 2 && r != 25) throw std::runtime_error("CooleyTukey_3x3x3: the root w27^2 or w27^-2 only");
     const bool inverse = r == 25;
-    Rcf R(*pc);
+    Rcf R = rcf_of(L, "CooleyTukey_3x3x3");
     auto open = [&](SV a, SV b, SV c) { return rcf_open3(R, {a, b, c}, half, s3); };
     // The 3-point root w3^2: output k2 is the plain (root w3) output 2*k2 mod 3.
     auto row = [&](const std::vector<Pair>& plain, int k2) { return plain[(2 * k2) % 3]; };

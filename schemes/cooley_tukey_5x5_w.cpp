@@ -114,15 +114,12 @@ GtModule cooley_tukey_5x5_w_module(const Winograd25Consts& c) {
   m.p = 25;
   m.name = "CooleyTukey_5x5_W";
   m.parts64 = [c](ComplexLayout& L, const std::vector<CVal>& y, int power, bool) {
-    auto* pc = dynamic_cast<PairComplex*>(&L);
-    if (!pc) throw std::runtime_error("CooleyTukey_5x5_W needs the two-lane double layout");
     if (y.size() != 25) throw std::runtime_error("CooleyTukey_5x5_W: 25 inputs");
     const int r = ((power % 25) + 25) % 25;
     if (r != 2 && r != 23) throw std::runtime_error("CooleyTukey_5x5_W: the root w25^2 or w25^-2 only");
     const bool inverse = r == 23;
-    Rcf R(*pc);
-    std::vector<SV> in;
-    for (const CVal& v : y) in.push_back(R.in(v.pair));
+    Rcf R = rcf_of(L, "CooleyTukey_5x5_W");
+    const std::vector<SV> in = rcf_inputs(R, y);
     // Forward Y[k] = R - i*J; the inverse root gives R + i*J at k.
     const int sign = inverse ? +1 : -1;
     std::vector<OutPart<CVal>> out(25);

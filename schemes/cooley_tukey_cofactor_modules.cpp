@@ -1,6 +1,7 @@
 #include "cooley_tukey_cofactor_modules.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "schemes/butterflies.h"
 
@@ -81,16 +82,7 @@ SixteenPoint rcf_ct_2x2x4_root3(Rcf& R, const std::array<SV, 16>& y, const Sixte
 }
 
 ComplexTransform rcf_inverse_transform(int n, Direction dir, RcfBody body) {
-  return [n, dir, body](ComplexLayout& L, const std::vector<CVal>& x) {
-    auto* pc = dynamic_cast<PairComplex*>(&L);
-    if (!pc) throw std::runtime_error("RealCoefficientForm needs the two-lane double layout");
-    Rcf R(*pc);
-    RcfOutputs out(R, n, dir == Direction::Forward);
-    std::vector<SV> in;
-    for (const CVal& v : x) in.push_back(R.in(v.pair));
-    body(R, out, in);
-    return out.values();
-  };
+  return rcf_transform_mirrored(n, dir == Direction::Forward, std::move(body));
 }
 
 }  // namespace qfxgen

@@ -18,12 +18,6 @@ OutPart<CVal> rcf_out_part(SV a, SV b, int sign, const std::string& what) {
 
 namespace {
 
-Rcf rcf_of(ComplexLayout& L, const std::string& what) {
-  auto* pc = dynamic_cast<PairComplex*>(&L);
-  if (!pc) throw std::runtime_error(what + " needs the two-lane double layout");
-  return Rcf(*pc);
-}
-
 OutPart<CVal> whole(SV a, const std::string& what) { return rcf_out_part(a, SV{}, 0, what); }
 
 // Output k and its mirror p - k from the value a + i*b.
