@@ -70,7 +70,7 @@ KernelSpec length9_64(Direction dir) {
     const SV t = R.add(st[1].t, st[2].t), u = R.sub(st[1].t, st[2].t);
     out.real(0, R.add(st[0].t, t));
     const SV m = R.sub(st[0].t, R.mul(t, "half"));
-    const SV iq = R.in(R.layout().mul_i_signed(CVal{-1, -1, u.node}, "i*sin(pi/3)").pair);
+    const SV iq = R.in(R.layout().mul_i_signed(rcf_cval(u), "i*sin(pi/3)").pair);
     out.direct(3, R.sub(m, iq));
     out.direct(6, R.add(m, iq));
     // Column 1: Y_c[1] = (P_c, -Q_c) times w9^c, then radix 3 in pair form.

@@ -91,7 +91,7 @@ KernelSpec length25_64(Direction dir) {
   sq.column0 = [k, fwd](Rcf& R, RcfOutputs& out, const std::vector<SV>& t) {
     Open5Parts pp;
     const Open o = rcf_open5(R, {t[0], t[1], t[2], t[3], t[4]}, k, false, &pp, false);
-    auto ix = [&](SV v, const char* e) { return R.in(R.layout().mul_i_signed(CVal{-1, -1, v.node}, e).pair); };
+    auto ix = [&](SV v, const char* e) { return R.in(R.layout().mul_i_signed(rcf_cval(v), e).pair); };
     // g = -i*B1 (forward) or +i*B1 (inverse), h = i*B2, from the exchanged b and q.
     const SV g = fwd ? R.sub(ix(pp.q, "i*s2"), ix(pp.b, "i*s1")) : R.sub(ix(pp.b, "i*s1"), ix(pp.q, "i*s2"));
     const SV h = R.add(ix(pp.b, "i*s2"), ix(pp.q, "i*s1"));

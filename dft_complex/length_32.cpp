@@ -11,6 +11,7 @@
 // the evaluated columns k = 0, 1; a radix-4 module over c0 ends each column.
 // The inverse joins every pair the other way round.
 #include "gen/constants.h"
+#include "schemes/butterflies.h"
 #include "schemes/complex_kernel.h"
 #include "schemes/cooley_tukey.h"
 
@@ -73,8 +74,9 @@ KernelSpec length32_64(Direction dir) {
       f[0][c0] = R.rotate(e0, c0, 32);
       f[1][c0] = R.rotate(e1, 3 * c0, 32);
     }
+    RcfPairs P{R};
     for (int k = 0; k < 2; ++k) {
-      const std::array<Pair, 4> y = rcf_radix4(R, f[k]);
+      const std::array<Pair, 4> y = butterflies_4_by_halves(P, f[k], 1);
       for (int m = 0; m < 4; ++m) out.pair(1 + 2 * k + 8 * m, y[m]);
     }
   });

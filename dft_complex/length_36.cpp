@@ -131,6 +131,25 @@ std::vector<OutPart<CVal>> cooley_tukey_3x3_parts64(ComplexLayout& L, const std:
   return out;
 }
 
+// GoodThomas_4x9 in double precision; `whole_form`: the rows of whole values
+// take i*sin(pi/3)*TB from the signed pair (the kernel's own form), else
+// they are formed as every other row.
+GoodThomasForm good_thomas_4x9_f64(bool whole_form) {
+  GtModule nine;
+  nine.kind = GtModule::Kind::Custom;
+  nine.p = 9;
+  nine.name = "CooleyTukey_3x3";
+  nine.parts64 = [whole_form](ComplexLayout& L, const std::vector<CVal>& y, int power, bool whole) {
+    return cooley_tukey_3x3_parts64(L, y, power, whole_form && whole);
+  };
+  GoodThomasForm f;
+  f.f1 = 4;
+  f.f2 = 9;
+  f.first = butterflies_4_module();
+  f.second = nine;
+  return f;
+}
+
 KernelSpec length36_64(Direction dir) {
   ComplexKernelDecl d;
   d.length = 36;
@@ -148,19 +167,7 @@ KernelSpec length36_64(Direction dir) {
                  signed_pair("ih", sin2pi_f64(1, 3))};
   d.printed_rsqrt = "0.16666666666666666";
   d.printed_recip = "0.027777777777777776";
-  GtModule nine;
-  nine.kind = GtModule::Kind::Custom;
-  nine.p = 9;
-  nine.name = "CooleyTukey_3x3";
-  nine.parts64 = [](ComplexLayout& L, const std::vector<CVal>& y, int power, bool whole) {
-    return cooley_tukey_3x3_parts64(L, y, power, whole);
-  };
-  GoodThomasForm f;
-  f.f1 = 4;
-  f.f2 = 9;
-  f.first = butterflies_4_module();
-  f.second = nine;
-  set_good_thomas(d, f);
+  set_good_thomas(d, good_thomas_4x9_f64(true));
   // 464 real additions, 160 products by transform constants, 72 by s.
   return expect_counts(complex_kernel(d, "dft_complex/length_36.cpp"), 464, 160 + 72);
 }
@@ -184,19 +191,7 @@ GoodThomasForm good_thomas_4x9_f32() {
 }
 
 GoodThomasForm good_thomas_4x9_f64_parts() {
-  GtModule nine;
-  nine.kind = GtModule::Kind::Custom;
-  nine.p = 9;
-  nine.name = "CooleyTukey_3x3";
-  nine.parts64 = [](ComplexLayout& L, const std::vector<CVal>& y, int power, bool) {
-    return cooley_tukey_3x3_parts64(L, y, power, false);
-  };
-  GoodThomasForm f;
-  f.f1 = 4;
-  f.f2 = 9;
-  f.first = butterflies_4_module();
-  f.second = nine;
-  return f;
+  return good_thomas_4x9_f64(false);
 }
 
 std::vector<TableEntry> good_thomas_4x9_f32_constants(Direction dir) {

@@ -189,7 +189,7 @@ KernelSpec length58_64(Direction dir) {
     }
     const RaderPairs m0 = rader_winograd_29_pairs(L, y0, c, 2, dir);
     const RaderPairs m1 = rader_winograd_29_pairs(L, y1, c, 2, dir);
-    SignedOps ops(L);
+    SignedOps ops(PairBase{L});
     std::vector<CVal> X(58);
     X[0] = L.add(m0.y0, m1.y0);
     X[29] = L.sub(m0.y0, m1.y0);
@@ -197,11 +197,11 @@ KernelSpec length58_64(Direction dir) {
       // The module's Y[k1] = re + i*im of both inputs, butterflies first.
       const Signed U = ops.add(m0.re[k1], m1.re[k1]), V = ops.sub(m0.re[k1], m1.re[k1]);
       const Signed P = ops.add(m0.im[k1], m1.im[k1]), Q = ops.sub(m0.im[k1], m1.im[k1]);
-      if (U.s < 0 || V.s < 0) throw std::runtime_error("length 58: a cosine part held negated");
-      X[2 * k1] = L.add_i(U.v, P.v, P.s);
-      X[58 - 2 * k1] = L.add_i(U.v, P.v, -P.s);
-      X[2 * k1 + 29] = L.add_i(V.v, Q.v, Q.s);
-      X[29 - 2 * k1] = L.add_i(V.v, Q.v, -Q.s);
+      if (U.neg || V.neg) throw std::runtime_error("length 58: a cosine part held negated");
+      X[2 * k1] = L.add_i(U.v, P.v, sign_of(P));
+      X[58 - 2 * k1] = L.add_i(U.v, P.v, -sign_of(P));
+      X[2 * k1 + 29] = L.add_i(V.v, Q.v, sign_of(Q));
+      X[29 - 2 * k1] = L.add_i(V.v, Q.v, -sign_of(Q));
     }
     return X;
   };

@@ -252,7 +252,7 @@ KernelSpec length62_64(Direction dir) {
     }
     const RaderPairs m0 = rader_winograd_31_pairs(L, y0, c, 2, dir);
     const RaderPairs m1 = rader_winograd_31_pairs(L, y1, c, 2, dir);
-    SignedOps ops(L);
+    SignedOps ops(PairBase{L});
     std::vector<CVal> X(62);
     X[0] = L.add(m0.y0, m1.y0);
     X[31] = L.sub(m0.y0, m1.y0);
@@ -260,11 +260,11 @@ KernelSpec length62_64(Direction dir) {
       // The module's Y[j] = re + i*im of both inputs, butterflies first.
       const Signed U = ops.add(m0.re[j], m1.re[j]), V = ops.sub(m0.re[j], m1.re[j]);
       const Signed P = ops.add(m0.im[j], m1.im[j]), Q = ops.sub(m0.im[j], m1.im[j]);
-      if (U.s < 0 || V.s < 0) throw std::runtime_error("length 62: a cosine sum held negated");
-      X[2 * j] = L.add_i(U.v, P.v, P.s);
-      X[62 - 2 * j] = L.add_i(U.v, P.v, -P.s);
-      X[31 + 2 * j] = L.add_i(V.v, Q.v, Q.s);
-      X[31 - 2 * j] = L.add_i(V.v, Q.v, -Q.s);
+      if (U.neg || V.neg) throw std::runtime_error("length 62: a cosine sum held negated");
+      X[2 * j] = L.add_i(U.v, P.v, sign_of(P));
+      X[62 - 2 * j] = L.add_i(U.v, P.v, -sign_of(P));
+      X[31 + 2 * j] = L.add_i(V.v, Q.v, sign_of(Q));
+      X[31 - 2 * j] = L.add_i(V.v, Q.v, -sign_of(Q));
     }
     return X;
   };

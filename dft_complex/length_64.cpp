@@ -13,6 +13,7 @@
 // same pairs; the inverse joins them the other way round, so that its output
 // k is the forward output 64 - k bit for bit.
 #include "gen/constants.h"
+#include "schemes/butterflies.h"
 #include "schemes/complex_kernel.h"
 #include "schemes/cooley_tukey.h"
 #include "schemes/direct_symmetric.h"
@@ -84,11 +85,13 @@ KernelSpec length64_64(Direction dir) {
       const std::array<Pair, 9> e = rcf_ct_2x2x4(R, y, "c8");
       for (int k = 0; k <= 8; ++k) t[c][k] = R.rotate(e[k], static_cast<long>(c) * k, 64);
     }
+    RcfPairs P{R};
     for (int k = 0; k <= 8; ++k) {
       std::array<bool, 4> want{{true, true, true, true}};
       if (k == 0) want = {{true, true, true, false}};
       if (k == 8) want = {{true, true, false, false}};
-      const std::array<Pair, 4> y = rcf_radix4(R, {t[0][k], t[1][k], t[2][k], t[3][k]}, want);
+      const std::array<Pair, 4> y =
+          butterflies_4_by_halves(P, std::array<Pair, 4>{t[0][k], t[1][k], t[2][k], t[3][k]}, 1, want);
       for (int m = 0; m < 4; ++m) {
         if (!want[m]) continue;
         const int n = k + 16 * m;

@@ -33,6 +33,29 @@ std::array<V, 4> butterflies_4(L& ops, const std::array<V, 4>& y, int r) {
   return {ops.add(a, c), ops.add_i(b, d, s1), ops.sub(a, c), ops.add_i(b, d, -s1)};
 }
 
+// The same 4-point DFT formed one half at a time: the even outputs first
+// (a, c, Y0, Y2), then the odd ones (b, d, Y1, Y3). Only the outputs in
+// `want` are formed, and a half with no wanted output forms nothing; the
+// others are left default-constructed.
+template <class L, class V>
+std::array<V, 4> butterflies_4_by_halves(L& ops, const std::array<V, 4>& y, int r,
+                                         std::array<bool, 4> want = {{true, true, true, true}}) {
+  if (r != 1 && r != 3) throw std::runtime_error("Butterflies_4 needs the root power 1 or 3");
+  std::array<V, 4> out{};
+  if (want[0] || want[2]) {
+    const V a = ops.add(y[0], y[2]), c = ops.add(y[1], y[3]);
+    if (want[0]) out[0] = ops.add(a, c);
+    if (want[2]) out[2] = ops.sub(a, c);
+  }
+  if (want[1] || want[3]) {
+    const V b = ops.sub(y[0], y[2]), d = ops.sub(y[1], y[3]);
+    const int s1 = r == 1 ? -1 : +1;
+    if (want[1]) out[1] = ops.add_i(b, d, s1);
+    if (want[3]) out[3] = ops.add_i(b, d, -s1);
+  }
+  return out;
+}
+
 }  // namespace qfxgen
 
 #endif

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <tuple>
+#include <utility>
 
 #include "gen/constants.h"
 #include "schemes/butterflies.h"
@@ -232,7 +233,7 @@ SV Rcf::sub(SV a, SV b) {
 SV Rcf::negated(SV a) {
   if (a.absent()) return a;
   // -v = i*(i*v): two exchanges of the halves, each with the sign mask: exact.
-  const int once = L_.mul_i(CVal{-1, -1, a.node}).pair;
+  const int once = L_.mul_i(rcf_cval(a)).pair;
   return SV{L_.mul_i(CVal{-1, -1, once}).pair, a.neg};
 }
 
@@ -286,7 +287,7 @@ void RcfOutputs::direct(int k, SV v) { set(mirrored_ ? (n_ - k) % n_ : k, v); }
 
 SV RcfOutputs::join(SV a, SV b, int sign) {
   if (b.absent()) return a;
-  const SV ib{R_.layout().mul_i(CVal{-1, -1, b.node}).pair, b.neg};
+  const SV ib{R_.layout().mul_i(rcf_cval(b)).pair, b.neg};
   return sign > 0 ? R_.add(a, ib) : R_.sub(a, ib);
 }
 
@@ -375,21 +376,6 @@ std::vector<Pair> rcf_pair_module(Rcf& R, const Open& u, const Open& v, bool mir
   return y;
 }
 
-std::array<Pair, 4> rcf_radix4(Rcf& R, const std::array<Pair, 4>& z, std::array<bool, 4> want) {
-  std::array<Pair, 4> y;
-  if (want[0] || want[2]) {
-    const Pair a = R.padd(z[0], z[2]), c = R.padd(z[1], z[3]);
-    if (want[0]) y[0] = R.padd(a, c);
-    if (want[2]) y[2] = R.psub(a, c);
-  }
-  if (want[1] || want[3]) {
-    const Pair b = R.psub(z[0], z[2]), d = R.psub(z[1], z[3]);
-    if (want[1]) y[1] = R.padd(b, R.pmul_negi(d));
-    if (want[3]) y[3] = R.padd(b, R.pmul_i(d));
-  }
-  return y;
-}
-
 std::array<Pair, 5> rcf_ct_2x4(Rcf& R, const std::array<SV, 8>& y, const std::string& c8, bool odd_d_first) {
   std::array<SV, 4> s, d;
   for (int c = 0; c < 4; ++c) {
@@ -434,7 +420,8 @@ std::array<Pair, 9> rcf_ct_2x2x4(Rcf& R, const std::array<SV, 16>& y, const std:
         R.add(m(d[3], cs.entry), m(d[7], sn.entry))};
     for (int c = 0; c < 4; ++c) z[c].b = R.negated(neg_sum[c]);
   }
-  const std::array<Pair, 4> odd = rcf_radix4(R, z);  // bins 1, 5, 9, 13
+  RcfPairs P{R};
+  const std::array<Pair, 4> odd = butterflies_4_by_halves(P, z, 1);  // bins 1, 5, 9, 13
   e[1] = odd[0];
   e[5] = odd[1];
   e[7] = R.conj(odd[2]);
@@ -528,17 +515,29 @@ void rcf_ct_3x3x3(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const std::
   pq(16, R.add(R.sub(Ar, Du), R.add(Av, Di)), R.sub(R.sub(Ai, Dv), R.add(Au, Dr)));
 }
 
-ComplexTransform rcf_transform(int n, Direction dir, RcfBody body) {
-  return [n, dir, body](ComplexLayout& L, const std::vector<CVal>& x) {
-    auto* pc = dynamic_cast<PairComplex*>(&L);
-    if (!pc) throw std::runtime_error("RealCoefficientForm needs the two-lane double layout");
-    Rcf R(*pc);
-    RcfOutputs out(R, n, dir == Direction::Inverse);
-    std::vector<SV> in;
-    for (const CVal& v : x) in.push_back(R.in(v.pair));
-    body(R, out, in);
+Rcf rcf_of(ComplexLayout& L, const std::string& what) {
+  auto* pc = dynamic_cast<PairComplex*>(&L);
+  if (!pc) throw std::runtime_error(what + " needs the two-lane double layout");
+  return Rcf(*pc);
+}
+
+std::vector<SV> rcf_inputs(const Rcf& R, const std::vector<CVal>& x) {
+  std::vector<SV> in;
+  for (const CVal& v : x) in.push_back(R.in(v.pair));
+  return in;
+}
+
+ComplexTransform rcf_transform_mirrored(int n, bool mirrored, RcfBody body) {
+  return [n, mirrored, body](ComplexLayout& L, const std::vector<CVal>& x) {
+    Rcf R = rcf_of(L, "RealCoefficientForm");
+    RcfOutputs out(R, n, mirrored);
+    body(R, out, rcf_inputs(R, x));
     return out.values();
   };
+}
+
+ComplexTransform rcf_transform(int n, Direction dir, RcfBody body) {
+  return rcf_transform_mirrored(n, dir == Direction::Inverse, std::move(body));
 }
 
 TableEntry rcf_cos(long m, long n) {

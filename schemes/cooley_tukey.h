@@ -100,6 +100,9 @@ struct SV {
   bool absent() const { return node < 0; }
 };
 
+// The complex value of a real-coefficient node, its sign flag not applied.
+inline CVal rcf_cval(SV v) { return CVal{-1, -1, v.node}; }
+
 // E = a + i*b.
 struct Pair {
   SV a, b;
@@ -234,11 +237,6 @@ Open rcf_open7(Rcf& R, const std::array<SV, 7>& f, const Open7Consts& c, bool o2
 // part of Y[p-k] is summed as UB + VA.
 std::vector<Pair> rcf_pair_module(Rcf& R, const Open& u, const Open& v, bool mirror_b_reversed = false);
 
-// Radix 4 on pairs (forward): a = z0 + z2, b = z0 - z2, c = z1 + z3,
-// d = z1 - z3; Y0 = a + c, Y2 = a - c, Y1 = b - i*d, Y3 = b + i*d. Only the
-// outputs in `want` are formed.
-std::array<Pair, 4> rcf_radix4(Rcf& R, const std::array<Pair, 4>& z, std::array<bool, 4> want = {{true, true, true, true}});
-
 // CooleyTukey_2x4 on eight values y (forward), ending before the join: the
 // pairs of bins 0 ... 4 (bins 0 and 4 real). s_c = y_c + y_(c+4),
 // d_c = y_c - y_(c+4); g1 = c8*d1, g3 = c8*d3; u = g1 - g3, v = g1 + g3;
@@ -286,6 +284,13 @@ void rcf_ct_3x3x3(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const std::
 // outputs mirrored (output k from the forward join of n - k).
 using RcfBody = std::function<void(Rcf&, RcfOutputs&, const std::vector<SV>&)>;
 ComplexTransform rcf_transform(int n, Direction dir, RcfBody body);
+// The same with the outputs mirrored or not as given.
+ComplexTransform rcf_transform_mirrored(int n, bool mirrored, RcfBody body);
+
+// The real-coefficient view of the two-lane double layout (an error naming
+// `what` for any other layout), and the layout's values as its inputs.
+Rcf rcf_of(ComplexLayout& L, const std::string& what);
+std::vector<SV> rcf_inputs(const Rcf& R, const std::vector<CVal>& x);
 
 // (|c|, |c|) for c = cos(2*pi*m/n) or sin(2*pi*m/n).
 TableEntry rcf_cos(long m, long n);

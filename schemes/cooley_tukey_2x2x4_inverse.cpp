@@ -9,14 +9,6 @@ namespace qfxgen {
 
 namespace {
 
-HeldComplex cadd(RealKernel& K, const HeldComplex& a, const HeldComplex& b) {
-  return {held_sum(K, {term(a.re), term(b.re)}), held_sum(K, {term(a.im), term(b.im)})};
-}
-
-HeldComplex csub(RealKernel& K, const HeldComplex& a, const HeldComplex& b) {
-  return {held_sum(K, {term(a.re), term(b.re, -1)}), held_sum(K, {term(a.im), term(b.im, -1)})};
-}
-
 // v times exp(+2*pi*i*m/16), m taken mod 16: the angles of the lower half
 // plane as the negated rotation of the upper one.
 HeldComplex twiddle16(RealKernel& K, const HeldComplex& v, int m) {
@@ -36,16 +28,16 @@ InverseComplexModule cooley_tukey_2x2x4_inverse() {
     // Stage 1.
     std::vector<HeldComplex> A(8), B(8);
     for (int k = 0; k < 8; ++k) {
-      A[k] = cadd(K, z[k], z[k + 8]);
-      B[k] = twiddle16(K, csub(K, z[k], z[k + 8]), rr * k);
+      A[k] = held_cadd(K, z[k], z[k + 8]);
+      B[k] = twiddle16(K, held_csub(K, z[k], z[k + 8]), rr * k);
     }
     // Stage 2, on each half: groups A1, A2, B1, B2.
     std::vector<std::vector<HeldComplex>> g(4, std::vector<HeldComplex>(4));
     for (int k = 0; k < 4; ++k) {
-      g[0][k] = cadd(K, A[k], A[k + 4]);
-      g[1][k] = twiddle16(K, csub(K, A[k], A[k + 4]), 2 * rr * k);
-      g[2][k] = cadd(K, B[k], B[k + 4]);
-      g[3][k] = twiddle16(K, csub(K, B[k], B[k + 4]), 2 * rr * k);
+      g[0][k] = held_cadd(K, A[k], A[k + 4]);
+      g[1][k] = twiddle16(K, held_csub(K, A[k], A[k + 4]), 2 * rr * k);
+      g[2][k] = held_cadd(K, B[k], B[k + 4]);
+      g[3][k] = twiddle16(K, held_csub(K, B[k], B[k + 4]), 2 * rr * k);
     }
     // Stage 3: Butterflies_4 with the root om^4 = i^r; group A1 gives the
     // outputs 4j, A2 4j + 2, B1 4j + 1, B2 4j + 3.

@@ -5,25 +5,9 @@
 #include <vector>
 
 #include "schemes/cooley_tukey.h"
+#include "schemes/cooley_tukey_modules.h"
 
 namespace qfxgen {
-
-namespace {
-
-CVal cval(SV v) { return CVal{-1, -1, v.node}; }
-
-OutPart<CVal> part(SV a, SV b, int sign) {
-  if (a.absent() || a.neg) throw std::runtime_error("CooleyTukey_3x3x3: a real-coefficient part held negated");
-  OutPart<CVal> o;
-  o.cos = cval(a);
-  if (b.absent()) return o;
-  o.sin = cval(b);
-  o.has_sin = true;
-  o.sign = b.neg ? -sign : sign;
-  return o;
-}
-
-}  // namespace
 
 GtModule cooley_tukey_3x3x3_module(const std::string& half, const std::string& s3, const std::string& is3) {
   GtModule m;
@@ -31,13 +15,11 @@ GtModule cooley_tukey_3x3x3_module(const std::string& half, const std::string& s
   m.p = 27;
   m.name = "CooleyTukey_3x3x3";
   m.parts64 = [half, s3, is3](ComplexLayout& L, const std::vector<CVal>& x, int power, bool) {
-    auto* pc = dynamic_cast<PairComplex*>(&L);
-    if (!pc) throw std::runtime_error("CooleyTukey_3x3x3 needs the two-lane double layout");
     if (x.size() != 27) throw std::runtime_error("CooleyTukey_3x3x3: 27 inputs");
     const int r = ((power % 27) + 27) % 27;
     if (r != 2 && r != 25) throw std::runtime_error("CooleyTukey_3x3x3: the root w27^2 or w27^-2 only");
     const bool inverse = r == 25;
-    Rcf R(*pc);
+    Rcf R = rcf_of(L, "CooleyTukey_3x3x3");
     auto open = [&](SV a, SV b, SV c) { return rcf_open3(R, {a, b, c}, half, s3); };
     // The 3-point root w3^2: output k2 is the plain (root w3) output 2*k2 mod 3.
     auto row = [&](const std::vector<Pair>& plain, int k2) { return plain[(2 * k2) % 3]; };
@@ -66,7 +48,7 @@ GtModule cooley_tukey_3x3x3_module(const std::string& half, const std::string& s
     put(0, Pair{R.add(a0[0].t, u), SV{}});
     const SV t9 = R.sub(a0[0].t, R.mul(u, half));
     const SV d9 = R.sub(a0[1].t, a0[2].t);
-    const SV id9 = R.in(R.layout().mul_i_signed(cval(d9), is3).pair);  // i*sin(pi/3)*(T1 - T2)
+    const SV id9 = R.in(R.layout().mul_i_signed(rcf_cval(d9), is3).pair);  // i*sin(pi/3)*(T1 - T2)
     if (d9.neg) throw std::runtime_error("CooleyTukey_3x3x3: the difference of row 0 held negated");
     ++formed[9];
     ++formed[18];
@@ -114,12 +96,12 @@ GtModule cooley_tukey_3x3x3_module(const std::string& half, const std::string& s
     // the inverse gives them at 27 - K and K.
     const int sign = inverse ? -1 : +1;
     std::vector<OutPart<CVal>> out(27);
-    out[0] = part(Y[0].a, SV{}, 0);
+    out[0] = rcf_out_part(Y[0].a, SV{}, 0, "CooleyTukey_3x3x3");
     auto set = [&](int K, OutPart<CVal> o) { out[K] = o; };
     // K = 9, 18: t +- i*sin(pi/3)*(T1 - T2) with the product by i formed.
     {
-      OutPart<CVal> o = part(t9, SV{}, 0);
-      o.sin = cval(id9);
+      OutPart<CVal> o = rcf_out_part(t9, SV{}, 0, "CooleyTukey_3x3x3");
+      o.sin = rcf_cval(id9);
       o.has_sin = true;
       o.sin_is_i = true;
       o.sign = sign;
@@ -129,8 +111,8 @@ GtModule cooley_tukey_3x3x3_module(const std::string& half, const std::string& s
     }
     for (int K = 1; K < 27; ++K) {
       if (K == 9 || K == 18 || (Y[K].a.absent() && Y[K].b.absent())) continue;
-      set(K, part(Y[K].a, Y[K].b, sign));
-      set(27 - K, part(Y[K].a, Y[K].b, -sign));
+      set(K, rcf_out_part(Y[K].a, Y[K].b, sign, "CooleyTukey_3x3x3"));
+      set(27 - K, rcf_out_part(Y[K].a, Y[K].b, -sign, "CooleyTukey_3x3x3"));
     }
     return out;
   };

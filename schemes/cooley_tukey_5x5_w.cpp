@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "schemes/cooley_tukey.h"
+#include "schemes/cooley_tukey_modules.h"
 #include "schemes/direct_symmetric.h"
 #include "schemes/rcf_winograd_5.h"
 
@@ -34,8 +35,6 @@ SV combine(Rcf& R, SV x, const TrigRef& cx, SV y, const TrigRef& cy, int sign) {
   const SV a = R.mul(x, cx.entry, cx.sign), b = R.mul(y, cy.entry, cy.sign);
   return sign > 0 ? R.add(a, b) : R.sub(a, b);
 }
-
-CVal cval(SV v) { return CVal{-1, -1, v.node}; }
 
 // The module's values: Y[k] = R - i*J for the listed k, partner 25 - k.
 struct Bin {
@@ -102,17 +101,6 @@ std::vector<Bin> module_bins(Rcf& R, const std::vector<SV>& y, const Winograd25C
   return bins;
 }
 
-OutPart<CVal> part_of(SV r, SV j, int sign) {
-  if (r.absent() || r.neg) throw std::runtime_error("CooleyTukey_5x5_W: a cosine part held negated");
-  OutPart<CVal> o;
-  o.cos = cval(r);
-  if (j.absent()) return o;
-  o.sin = cval(j);
-  o.has_sin = true;
-  o.sign = j.neg ? -sign : sign;
-  return o;
-}
-
 }  // namespace
 
 SymmetricForm index_pairs_form_5() {
@@ -126,24 +114,21 @@ GtModule cooley_tukey_5x5_w_module(const Winograd25Consts& c) {
   m.p = 25;
   m.name = "CooleyTukey_5x5_W";
   m.parts64 = [c](ComplexLayout& L, const std::vector<CVal>& y, int power, bool) {
-    auto* pc = dynamic_cast<PairComplex*>(&L);
-    if (!pc) throw std::runtime_error("CooleyTukey_5x5_W needs the two-lane double layout");
     if (y.size() != 25) throw std::runtime_error("CooleyTukey_5x5_W: 25 inputs");
     const int r = ((power % 25) + 25) % 25;
     if (r != 2 && r != 23) throw std::runtime_error("CooleyTukey_5x5_W: the root w25^2 or w25^-2 only");
     const bool inverse = r == 23;
-    Rcf R(*pc);
-    std::vector<SV> in;
-    for (const CVal& v : y) in.push_back(R.in(v.pair));
+    Rcf R = rcf_of(L, "CooleyTukey_5x5_W");
+    const std::vector<SV> in = rcf_inputs(R, y);
     // Forward Y[k] = R - i*J; the inverse root gives R + i*J at k.
     const int sign = inverse ? +1 : -1;
     std::vector<OutPart<CVal>> out(25);
     std::vector<int> formed(25, 0);
     for (const Bin& b : module_bins(R, in, c, inverse)) {
-      out[b.k] = part_of(b.R, b.J, sign);
+      out[b.k] = rcf_out_part(b.R, b.J, sign, "CooleyTukey_5x5_W");
       ++formed[b.k];
       if (b.k != 0) {
-        out[25 - b.k] = part_of(b.R, b.J, -sign);
+        out[25 - b.k] = rcf_out_part(b.R, b.J, -sign, "CooleyTukey_5x5_W");
         ++formed[25 - b.k];
       }
     }

@@ -1,6 +1,9 @@
 #include "cooley_tukey_cofactor_modules.h"
 
 #include <stdexcept>
+#include <utility>
+
+#include "schemes/butterflies.h"
 
 namespace qfxgen {
 
@@ -56,9 +59,10 @@ SixteenPoint rcf_ct_2x2x4_root3(Rcf& R, const std::array<SV, 16>& y, const Sixte
   e2[3] = Pair{g3, g3};
   // Quarter (h1, h2) gives Y[h1 + 2*h2 + 4*k3]; only the outputs that are
   // not partners of others are formed.
-  const std::array<Pair, 4> Ye1 = rcf_radix4(R, e1, {{true, true, true, false}});  // Y0, Y4, Y8
-  const std::array<Pair, 4> Ye2 = rcf_radix4(R, e2, {{true, true, false, false}});  // Y2, Y6
-  const std::array<Pair, 4> Yf1 = rcf_radix4(R, f1);                               // Y1, Y5, Y9, Y13
+  RcfPairs P{R};
+  const std::array<Pair, 4> Ye1 = butterflies_4_by_halves(P, e1, 1, {{true, true, true, false}});  // Y0, Y4, Y8
+  const std::array<Pair, 4> Ye2 = butterflies_4_by_halves(P, e2, 1, {{true, true, false, false}});  // Y2, Y6
+  const std::array<Pair, 4> Yf1 = butterflies_4_by_halves(P, f1, 1);  // Y1, Y5, Y9, Y13
   SixteenPoint o;
   auto set = [&](int k, const Pair& p) {
     o.C[k] = p.a;
@@ -78,16 +82,7 @@ SixteenPoint rcf_ct_2x2x4_root3(Rcf& R, const std::array<SV, 16>& y, const Sixte
 }
 
 ComplexTransform rcf_inverse_transform(int n, Direction dir, RcfBody body) {
-  return [n, dir, body](ComplexLayout& L, const std::vector<CVal>& x) {
-    auto* pc = dynamic_cast<PairComplex*>(&L);
-    if (!pc) throw std::runtime_error("RealCoefficientForm needs the two-lane double layout");
-    Rcf R(*pc);
-    RcfOutputs out(R, n, dir == Direction::Forward);
-    std::vector<SV> in;
-    for (const CVal& v : x) in.push_back(R.in(v.pair));
-    body(R, out, in);
-    return out.values();
-  };
+  return rcf_transform_mirrored(n, dir == Direction::Forward, std::move(body));
 }
 
 }  // namespace qfxgen

@@ -5,36 +5,26 @@
 
 namespace qfxgen {
 
-namespace {
-
-Rcf rcf_of(ComplexLayout& L, const std::string& what) {
-  auto* pc = dynamic_cast<PairComplex*>(&L);
-  if (!pc) throw std::runtime_error(what + " needs the two-lane double layout");
-  return Rcf(*pc);
-}
-
-CVal cval(SV v) { return CVal{-1, -1, v.node}; }
-
-// An output a + sign*i*b from signed real-coefficient values; the
-// real-coefficient part must be held as itself.
-OutPart<CVal> part(SV a, SV b, int sign, const std::string& what) {
+OutPart<CVal> rcf_out_part(SV a, SV b, int sign, const std::string& what) {
   if (a.absent() || a.neg) throw std::runtime_error(what + ": a real-coefficient part is held negated");
   OutPart<CVal> o;
-  o.cos = cval(a);
+  o.cos = rcf_cval(a);
   if (b.absent()) return o;
-  o.sin = cval(b);
+  o.sin = rcf_cval(b);
   o.has_sin = true;
   o.sign = b.neg ? -sign : sign;
   return o;
 }
 
-OutPart<CVal> whole(SV a, const std::string& what) { return part(a, SV{}, 0, what); }
+namespace {
+
+OutPart<CVal> whole(SV a, const std::string& what) { return rcf_out_part(a, SV{}, 0, what); }
 
 // Output k and its mirror p - k from the value a + i*b.
 void put_pair(std::vector<OutPart<CVal>>& out, int k, const Pair& e, const std::string& what) {
   const int p = static_cast<int>(out.size());
-  out.at(k) = part(e.a, e.b, +1, what);
-  out.at((p - k) % p) = part(e.a, e.b, -1, what);
+  out.at(k) = rcf_out_part(e.a, e.b, +1, what);
+  out.at((p - k) % p) = rcf_out_part(e.a, e.b, -1, what);
 }
 
 std::vector<OutPart<CVal>> ct_3x3_parts(ComplexLayout& L, const std::vector<CVal>& y, int power,
@@ -56,12 +46,12 @@ std::vector<OutPart<CVal>> ct_3x3_parts(ComplexLayout& L, const std::vector<CVal
   // Chain 0, on whole values: outputs 0 and 3, 6 = m +- i*t.
   const Open o0 = rcf_open3(R, {st[0].t, st[1].t, st[2].t}, half, s3);
   out[0] = whole(o0.t, what);
-  out[3] = part(o0.A[0], o0.B[0], sigma, what);
-  out[6] = part(o0.A[0], o0.B[0], -sigma, what);
+  out[3] = rcf_out_part(o0.A[0], o0.B[0], sigma, what);
+  out[6] = rcf_out_part(o0.A[0], o0.B[0], -sigma, what);
   if (!is3.empty()) {
     // i*s3*(Z0[1] - Z0[2]) at once; the product by s3 alone is left unused.
     const SV t = R.sub(st[1].t, st[2].t);
-    const CVal it = mul_i_by(L, cval(t), is3);
+    const CVal it = mul_i_by(L, rcf_cval(t), is3);
     const int s = t.neg ? -sigma : sigma;
     out[3] = OutPart<CVal>{out[3].cos, it, true, s, true};
     out[6] = OutPart<CVal>{out[6].cos, it, true, -s, true};
@@ -94,8 +84,8 @@ std::vector<OutPart<CVal>> ct_2x4_parts(ComplexLayout& L, const std::vector<CVal
   for (int k = 0; k < 8; ++k) {
     const int j = (r * k) % 8;
     if (j == 0 || j == 4) out[k] = whole(e[j].a, what);
-    else if (j < 4) out[k] = part(e[j].a, e[j].b, +1, what);
-    else out[k] = part(e[8 - j].a, e[8 - j].b, -1, what);
+    else if (j < 4) out[k] = rcf_out_part(e[j].a, e[j].b, +1, what);
+    else out[k] = rcf_out_part(e[8 - j].a, e[8 - j].b, -1, what);
   }
   return out;
 }

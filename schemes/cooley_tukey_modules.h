@@ -26,6 +26,11 @@
 
 namespace qfxgen {
 
+// A module output a + sign*i*b from real-coefficient values (a alone where b
+// is absent): a must be held as itself, the sign b is held with goes into the
+// output's sign. `what` names the module in errors.
+OutPart<CVal> rcf_out_part(SV a, SV b, int sign, const std::string& what);
+
 // CooleyTukey_3x3 with the root w9^r (r coprime to 9): three
 // DirectSymmetric_3 with the root w3^(r mod 3) on (y_c, y_(c+3), y_(c+6)),
 // c = 0, 1, 2 (A = y_(c+3) + y_(c+6), B = y_(c+3) - y_(c+6), Z0 = y_c + A,

@@ -1,7 +1,9 @@
 #include "four_point_columns.h"
 
-#include <numeric>
 #include <stdexcept>
+#include <utility>
+
+#include "schemes/good_thomas_real.h"
 
 namespace qfxgen {
 namespace {
@@ -40,28 +42,7 @@ ComplexModule butterflies_4_plus_i(const std::set<int>& reversed) {
 }
 
 ComplexModule good_thomas_complex_by_column(int n1, int n2, ComplexModule first, ComplexModule second) {
-  if (std::gcd(n1, n2) != 1) throw std::runtime_error("GoodThomas: factors not coprime");
-  return [n1, n2, first, second](RealKernel& K, const std::vector<HeldComplex>& y, int root, int column) {
-    const int L = n1 * n2, c1 = L / n1, c2 = L / n2;
-    if (static_cast<int>(y.size()) != L) throw std::runtime_error("GoodThomas: wrong number of values");
-    const int r1 = reduce(static_cast<long>(c1) * root, n1), r2 = reduce(static_cast<long>(c2) * root, n2);
-    std::vector<std::vector<HeldComplex>> groups;
-    for (int i2 = 0; i2 < n2; ++i2) {
-      std::vector<HeldComplex> g;
-      for (int i1 = 0; i1 < n1; ++i1) g.push_back(y[(c1 * i1 + c2 * i2) % L]);
-      groups.push_back(first(K, g, r1, column));
-      if (static_cast<int>(groups.back().size()) != n1) throw std::runtime_error("GoodThomas: first module's outputs");
-    }
-    std::vector<HeldComplex> out(L);
-    for (int k1 = 0; k1 < n1; ++k1) {
-      std::vector<HeldComplex> col;
-      for (int i2 = 0; i2 < n2; ++i2) col.push_back(groups[i2][k1]);
-      const std::vector<HeldComplex> z = second(K, col, r2, k1);
-      if (static_cast<int>(z.size()) != n2) throw std::runtime_error("GoodThomas: second module's outputs");
-      for (int k2 = 0; k2 < n2; ++k2) out[(c1 * k1 + c2 * k2) % L] = z[k2];
-    }
-    return out;
-  };
+  return good_thomas_complex(n1, n2, std::move(first), std::move(second), SecondColumn::OutputIndex);
 }
 
 }  // namespace qfxgen

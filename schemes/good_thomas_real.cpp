@@ -74,9 +74,9 @@ RealModule good_thomas_real_module(const GoodThomasR& form) {
   };
 }
 
-ComplexModule good_thomas_complex(int n1, int n2, ComplexModule first, ComplexModule second) {
+ComplexModule good_thomas_complex(int n1, int n2, ComplexModule first, ComplexModule second, SecondColumn told) {
   if (std::gcd(n1, n2) != 1) throw std::runtime_error("GoodThomas: factors not coprime");
-  return [n1, n2, first, second](RealKernel& K, const std::vector<HeldComplex>& y, int root, int column) {
+  return [n1, n2, first, second, told](RealKernel& K, const std::vector<HeldComplex>& y, int root, int column) {
     const int L = n1 * n2, c1 = L / n1, c2 = L / n2;
     if (static_cast<int>(y.size()) != L) throw std::runtime_error("GoodThomas: wrong number of values");
     const int r1 = reduce(static_cast<long>(c1) * root, n1), r2 = reduce(static_cast<long>(c2) * root, n2);
@@ -91,7 +91,7 @@ ComplexModule good_thomas_complex(int n1, int n2, ComplexModule first, ComplexMo
     for (int k1 = 0; k1 < n1; ++k1) {
       std::vector<HeldComplex> col;
       for (int i2 = 0; i2 < n2; ++i2) col.push_back(groups[i2][k1]);
-      const std::vector<HeldComplex> z = second(K, col, r2, column);
+      const std::vector<HeldComplex> z = second(K, col, r2, told == SecondColumn::OutputIndex ? k1 : column);
       if (static_cast<int>(z.size()) != n2) throw std::runtime_error("GoodThomas: second module's outputs");
       for (int k2 = 0; k2 < n2; ++k2) out[(c1 * k1 + c2 * k2) % L] = z[k2];
     }

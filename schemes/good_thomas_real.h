@@ -47,8 +47,12 @@ RealModule good_thomas_real_module(const GoodThomasR& form);
 // group i2 is y[((L/n1)*i1 + (L/n2)*i2) mod L]; the module `first` (n1
 // points, root raised to L/n1) on every group, then `second` (n2 points,
 // root raised to L/n2) on each output k1 of the groups; its output k2 is
-// output ((L/n1)*k1 + (L/n2)*k2) mod L. All outputs are formed.
-ComplexModule good_thomas_complex(int n1, int n2, ComplexModule first, ComplexModule second);
+// output ((L/n1)*k1 + (L/n2)*k2) mod L. All outputs are formed. The column
+// that `second` is told is the caller's column, or with
+// SecondColumn::OutputIndex the output index k1 of the groups it transforms.
+enum class SecondColumn { Caller, OutputIndex };
+ComplexModule good_thomas_complex(int n1, int n2, ComplexModule first, ComplexModule second,
+                                  SecondColumn told = SecondColumn::Caller);
 
 }  // namespace qfxgen
 

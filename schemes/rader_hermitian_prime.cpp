@@ -13,30 +13,6 @@ namespace qfxgen {
 
 namespace {
 
-// Re or Im of B_r[k] times num/den, correctly rounded (angles reduced as
-// integers modulo p(p-1)).
-double spectrum(int p, int r, int k, bool imag, long num, long den) {
-  const long n = p - 1, pn = static_cast<long>(p) * n;
-  const long ginv = power_mod(smallest_primitive_root(p), n - 1, p);
-  mpfr_t sum, term, angle;
-  mpfr_inits2(256, sum, term, angle, static_cast<mpfr_ptr>(nullptr));
-  mpfr_set_zero(sum, 1);
-  for (long q = 0; q < n; ++q) {
-    const long a = ((static_cast<long>(r) * power_mod(ginv, q, p) % p * n - k * q * p) % pn + pn) % pn;
-    mpfr_const_pi(angle, MPFR_RNDN);
-    mpfr_mul_si(angle, angle, 2 * a, MPFR_RNDN);
-    mpfr_div_si(angle, angle, pn, MPFR_RNDN);
-    if (imag) mpfr_sin(term, angle, MPFR_RNDN);
-    else mpfr_cos(term, angle, MPFR_RNDN);
-    mpfr_add(sum, sum, term, MPFR_RNDN);
-  }
-  mpfr_mul_si(sum, sum, num, MPFR_RNDN);
-  mpfr_div_si(sum, sum, den, MPFR_RNDN);
-  const double d = mpfr_zero_p(sum) || mpfr_get_exp(sum) < -200 ? 0.0 : mpfr_get_d(sum, MPFR_RNDN);
-  mpfr_clears(sum, term, angle, static_cast<mpfr_ptr>(nullptr));
-  return d + 0.0;
-}
-
 // The non-zero part of B[h]: the real part for even h, the imaginary one
 // for odd h.
 bool last_is_imag(int p) { return ((p - 1) / 2) % 2 == 1; }
@@ -111,15 +87,16 @@ double rader_hermitian_constant(int p, const std::string& name, int r) {
   double v = 0;
   int k = 0;
   bool imag = false;
-  if (name == "M0") v = spectrum(p, r, 0, false, -1, L);  // B[0] = -1
-  else if (pair_of(p, name, k, imag)) v = std::fabs(spectrum(p, r, k, imag, name == "Mh" ? 1 : 2, L));
+  if (name == "M0") v = rader_inverse_spectrum_f64(p, r, 0, false, -1, L);  // B[0] = -1
+  else if (pair_of(p, name, k, imag))
+    v = std::fabs(rader_inverse_spectrum_f64(p, r, k, imag, name == "Mh" ? 1 : 2, L));
   else throw std::runtime_error("RaderWinograd_" + std::to_string(p) + "_H has no constant " + name);
   if (!(v > 0)) throw std::runtime_error("RaderWinograd_H: " + name + " is not positive");
   return v;
 }
 
 int rader_hermitian_sign(int p, int k, bool imag, int r) {
-  const double v = spectrum(p, r, k, imag, 1, 1);
+  const double v = rader_inverse_spectrum_f64(p, r, k, imag, 1, 1);
   if (v == 0) throw std::runtime_error("RaderWinograd_H: a vanishing part of the kernel spectrum");
   return v < 0 ? -1 : +1;
 }

@@ -108,7 +108,7 @@ RaderPairs rader_winograd_29_pairs(ComplexLayout& L, const std::vector<CVal>& x,
   // The signs of the spectrum of the module's root (conjugated inverse).
   const long root = dir == Direction::Forward ? rotation : 29 - rotation;
   auto sign = [root](int k, bool imag) { return rader_spectrum_root_f64(29, root, k, imag, 1, 28) < 0 ? -1 : +1; };
-  SignedOps ops(L);
+  SignedOps ops(PairBase{L});
   const TrigMagnitudes& M = c.seven;
   auto add = [&](Signed a, Signed b) { return ops.add(a, b); };
   auto sub = [&](Signed a, Signed b) { return ops.sub(a, b); };
@@ -287,12 +287,12 @@ RaderPairs rader_winograd_29_pairs(ComplexLayout& L, const std::vector<CVal>& x,
 
   // Y[0] = x0 + A0; Y[2^m], Y[29 - 2^m] = R_m +/- i*I_m.
   RaderPairs out;
-  if (P[0].s < 0) throw std::runtime_error("RaderWinograd_29: A[0] held negated");
+  if (P[0].neg) throw std::runtime_error("RaderWinograd_29: A[0] held negated");
   out.y0 = L.add(x[0], P[0].v);
   out.re.resize(15);
   out.im.resize(15);
   for (int m = 0; m < 14; ++m) {
-    if (R[m].s < 0) throw std::runtime_error("RaderWinograd_29: R held negated");
+    if (R[m].neg) throw std::runtime_error("RaderWinograd_29: R held negated");
     const int k = e[m] <= 14 ? e[m] : e[m + 14];
     out.re[k] = R[m];
     out.im[k] = e[m] <= 14 ? I[m] : SignedOps::neg(I[m]);
@@ -309,7 +309,7 @@ std::vector<CVal> rader_winograd_29(ComplexLayout& L, const std::vector<CVal>& x
     const int k = e[m] <= 14 ? e[m] : e[m + 14];
     const Signed& im = r.im[k];
     // X[k], X[29 - k] = R +/- i*I in the order X[2^m], X[29 - 2^m].
-    const int first = e[m] == k ? im.s : -im.s;
+    const int first = e[m] == k ? sign_of(im) : -sign_of(im);
     out[e[m]] = L.add_i(r.re[k].v, im.v, first);
     out[e[m + 14]] = L.add_i(r.re[k].v, im.v, -first);
   }
@@ -320,7 +320,7 @@ RaderPairs rader_winograd_31_pairs(ComplexLayout& L, const std::vector<CVal>& x,
                                    Direction dir) {
   if (x.size() != 31) throw std::runtime_error("RaderWinograd_31 needs 31 inputs");
   const long root = dir == Direction::Forward ? rotation : 31 - rotation;
-  SignedOps ops(L);
+  SignedOps ops(PairBase{L});
   auto add = [&](Signed a, Signed b) { return ops.add(a, b); };
   auto sub = [&](Signed a, Signed b) { return ops.sub(a, b); };
   auto mul = [&](Signed a, const std::string& k, int sign) { return ops.mul(a, k, sign); };
@@ -537,13 +537,13 @@ RaderPairs rader_winograd_31_pairs(ComplexLayout& L, const std::vector<CVal>& x,
 
   // Output pairs: Z[m] = Ev + (-1)^(m mod 2)*i*Od for the residues of m.
   RaderPairs out;
-  if (R[0].s < 0) throw std::runtime_error("RaderWinograd_31: A[0] held negated");
+  if (R[0].neg) throw std::runtime_error("RaderWinograd_31: A[0] held negated");
   out.y0 = L.add(x[0], R[0].v);
   out.re.resize(16);
   out.im.resize(16);
   for (int j = 0; j < 15; ++j) {
     const int m_even = j % 2 == 0 ? j : j + 15;  // the m with residues of j and m mod 2 = 0
-    if (Ev[j].s < 0) throw std::runtime_error("RaderWinograd_31: Ev held negated");
+    if (Ev[j].neg) throw std::runtime_error("RaderWinograd_31: Ev held negated");
     const int n = e[m_even], k = n <= 15 ? n : 31 - n;
     out.re[k] = Ev[j];
     out.im[k] = n == k ? Od[j] : neg(Od[j]);
@@ -561,7 +561,7 @@ std::vector<CVal> rader_winograd_31(ComplexLayout& L, const std::vector<CVal>& x
     const int n = e[m_even], k = n <= 15 ? n : 31 - n;
     const Signed& im = r.im[k];
     // X[n], X[31 - n] = Ev +/- i*Od.
-    const int first = n == k ? im.s : -im.s;
+    const int first = n == k ? sign_of(im) : -sign_of(im);
     out[n] = L.add_i(r.re[k].v, im.v, first);
     out[31 - n] = L.add_i(r.re[k].v, im.v, -first);
   }

@@ -27,6 +27,7 @@
 #include "schemes/four_lane.h"
 #include "schemes/good_thomas_composite.h"
 #include "schemes/rader_prime.h"
+#include "schemes/signed_sums.h"
 
 namespace qfxgen {
 
@@ -64,27 +65,12 @@ LaneBins rader_complex_long_f32(FourLane& F, int p, const RaderLongForms& inner)
 
 // ------------------------------------------------ RaderWinograd (double)
 
-// A value held with a sign: it stands for s*v. Sums of such values choose
-// addition or subtraction by the signs, so that stored magnitudes carry the
-// signs of the constants; the bits are those of the signed arithmetic.
-struct Signed {
-  CVal v;
-  int s = +1;
-};
-
-class SignedOps {
- public:
-  explicit SignedOps(ComplexLayout& L) : L_(L) {}
-  Signed add(Signed a, Signed b) { return {a.s == b.s ? L_.add(a.v, b.v) : L_.sub(a.v, b.v), a.s}; }
-  Signed sub(Signed a, Signed b) { return add(a, neg(b)); }
-  static Signed neg(Signed a) { return {a.v, -a.s}; }
-  // a times the stored magnitude `entry` of a constant of sign `sign`.
-  Signed mul(Signed a, const std::string& entry, int sign) { return {L_.mul_const(a.v, entry), a.s * sign}; }
-  ComplexLayout& layout() { return L_; }
-
- private:
-  ComplexLayout& L_;
-};
+// Values held with a sign (schemes/signed_sums.h) over the two-lane layout:
+// sums choose addition or subtraction by the signs, so that stored
+// magnitudes carry the signs of the constants; the bits are those of the
+// signed arithmetic.
+using Signed = Sg<CVal>;
+using SignedOps = SignedSums<PairBase>;
 
 // The stored magnitudes of a family of cosines and sines (the 7-point
 // constants |cos(2*pi*m/7)|, sin(2*pi*m/7)), by name; cos(2*pi*n/d) and

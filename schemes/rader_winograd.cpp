@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <type_traits>
 
 #include "gen/constants.h"
 
@@ -66,42 +67,69 @@ void spectrum(mpfr_t out, int p, int k, bool imag, long num, long den, long r = 
 // precision; it is stored as +0.0.
 bool vanishes(const mpfr_t v) { return mpfr_zero_p(v) || mpfr_get_exp(v) < -200; }
 
+// `v` rounded once to double or to float; a part that vanishes exactly as +0.
+template <class T>
+T rounded(const mpfr_t v) {
+  if (vanishes(v)) return T(0);
+  if constexpr (std::is_same_v<T, float>) return mpfr_get_flt(v, MPFR_RNDN) + 0.0f;
+  else return mpfr_get_d(v, MPFR_RNDN) + 0.0;
+}
+
+template <class T>
+T rounded_spectrum(int p, int k, bool imag, long num, long den, long r, long sqrt_factor) {
+  mpfr_t v;
+  mpfr_init2(v, kBits);
+  spectrum(v, p, k, imag, num, den, r, sqrt_factor);
+  const T t = rounded<T>(v);
+  mpfr_clear(v);
+  return t;
+}
+
 }  // namespace
 
 double rader_spectrum_f64(int p, int k, bool imag, long num, long den) {
-  mpfr_t v;
-  mpfr_init2(v, kBits);
-  spectrum(v, p, k, imag, num, den);
-  double d = vanishes(v) ? 0.0 : mpfr_get_d(v, MPFR_RNDN);
-  mpfr_clear(v);
-  return d + 0.0;
+  return rounded_spectrum<double>(p, k, imag, num, den, 1, 1);
 }
 
 double rader_spectrum_root_f64(int p, long r, int k, bool imag, long num, long den, long sqrt_factor) {
-  mpfr_t v;
-  mpfr_init2(v, kBits);
-  spectrum(v, p, k, imag, num, den, r, sqrt_factor);
-  double d = vanishes(v) ? 0.0 : mpfr_get_d(v, MPFR_RNDN);
-  mpfr_clear(v);
-  return d + 0.0;
+  return rounded_spectrum<double>(p, k, imag, num, den, r, sqrt_factor);
 }
 
 float rader_spectrum_root_f32(int p, long r, int k, bool imag, long num, long den, long sqrt_factor) {
+  return rounded_spectrum<float>(p, k, imag, num, den, r, sqrt_factor);
+}
+
+void rader_inverse_spectrum_sum(mpfr_t out, int p, long r, int k, bool imag) {
+  const long n = p - 1, pn = static_cast<long>(p) * n;
+  const long ginv = power_mod(smallest_primitive_root(p), n - 1, p);
+  mpfr_t term, angle;
+  mpfr_inits2(kBits, term, angle, static_cast<mpfr_ptr>(nullptr));
+  mpfr_set_zero(out, 1);
+  for (long q = 0; q < n; ++q) {
+    const long a = ((r * power_mod(ginv, q, p) % p * n - k * q * p) % pn + pn) % pn;
+    mpfr_const_pi(angle, MPFR_RNDN);
+    mpfr_mul_si(angle, angle, 2 * a, MPFR_RNDN);
+    mpfr_div_si(angle, angle, pn, MPFR_RNDN);
+    if (imag) mpfr_sin(term, angle, MPFR_RNDN);
+    else mpfr_cos(term, angle, MPFR_RNDN);
+    mpfr_add(out, out, term, MPFR_RNDN);
+  }
+  mpfr_clears(term, angle, static_cast<mpfr_ptr>(nullptr));
+}
+
+double rader_inverse_spectrum_f64(int p, long r, int k, bool imag, long num, long den) {
   mpfr_t v;
   mpfr_init2(v, kBits);
-  spectrum(v, p, k, imag, num, den, r, sqrt_factor);
-  float f = vanishes(v) ? 0.0f : mpfr_get_flt(v, MPFR_RNDN);
+  rader_inverse_spectrum_sum(v, p, r, k, imag);
+  mpfr_mul_si(v, v, num, MPFR_RNDN);
+  mpfr_div_si(v, v, den, MPFR_RNDN);
+  const double d = rounded<double>(v);
   mpfr_clear(v);
-  return f + 0.0f;
+  return d;
 }
 
 float rader_spectrum_f32(int p, int k, bool imag, long num, long den) {
-  mpfr_t v;
-  mpfr_init2(v, kBits);
-  spectrum(v, p, k, imag, num, den);
-  float f = vanishes(v) ? 0.0f : mpfr_get_flt(v, MPFR_RNDN);
-  mpfr_clear(v);
-  return f + 0.0f;
+  return rounded_spectrum<float>(p, k, imag, num, den, 1, 1);
 }
 
 Winograd5Parts rader_winograd_5(ComplexLayout& L, const std::array<CVal, 5>& y, const Winograd5Consts& c) {

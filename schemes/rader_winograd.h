@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include <mpfr.h>
+
 #include "schemes/complex_kernel.h"
 #include "schemes/complex_layout.h"
 
@@ -32,6 +34,15 @@ float rader_spectrum_f32(int p, int k, bool imag, long num, long den);
 // times sqrt(sqrt_factor).
 double rader_spectrum_root_f64(int p, long r, int k, bool imag, long num, long den, long sqrt_factor = 1);
 float rader_spectrum_root_f32(int p, long r, int k, bool imag, long num, long den, long sqrt_factor = 1);
+
+// The kernel spectrum of the inverse root raised to r (the inverse real
+// kernels): B_r[k] = sum over q of exp(+2*pi*i*r*g^(-q)/p) *
+// exp(-2*pi*i*k*q/(p-1)), angles reduced as integers modulo p(p-1). The
+// real or the imaginary part of the sum into `out` (initialised by the
+// caller, 256 bits), unrounded; and num/den times it rounded once to double
+// (a part that vanishes exactly as +0.0).
+void rader_inverse_spectrum_sum(mpfr_t out, int p, long r, int k, bool imag);
+double rader_inverse_spectrum_f64(int p, long r, int k, bool imag, long num, long den);
 
 // ---------------------------------------------------------------- RaderWinograd_5
 

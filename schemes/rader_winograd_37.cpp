@@ -16,7 +16,7 @@ using Held = Sg<CVal>;
 
 class HeldOps {
  public:
-  HeldOps(ComplexLayout& L, std::string mask) : L_(L), base_{L}, sums_(base_), mask_(std::move(mask)) {
+  HeldOps(ComplexLayout& L, std::string mask) : L_(L), sums_(PairBase{L}), mask_(std::move(mask)) {
     if (!dynamic_cast<PairComplex*>(&L)) throw std::runtime_error("RaderWinograd_37 needs the two-lane double layout");
   }
   Held add(Held a, Held b) { return sums_.add(a, b); }
@@ -42,7 +42,6 @@ class HeldOps {
 
  private:
   ComplexLayout& L_;
-  PairBase base_;
   SignedSums<PairBase> sums_;
   std::string mask_;
 };

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "gen/constants.h"
+#include "schemes/butterflies.h"
 #include "schemes/direct_symmetric_pairs.h"
 #include "schemes/rader_winograd.h"
 #include "schemes/rcf_winograd_5.h"
@@ -32,7 +33,7 @@ std::string signed_entry(Rcf& R, double v) {
 // The halves of v exchanged (the first half of i*v without its sign).
 SV exchanged(Rcf& R, SV v) { return SV{R.graph().shuffle(v.node, -1, {{1, 0, -1, -1}}), v.neg}; }
 // i*v by the exchange and the sign mask.
-SV times_i(Rcf& R, SV v) { return SV{R.layout().mul_i(CVal{-1, -1, v.node}).pair, v.neg}; }
+SV times_i(Rcf& R, SV v) { return SV{R.layout().mul_i(rcf_cval(v)).pair, v.neg}; }
 
 // a + b or a - b as a value held positive (an output).
 SV joined(Rcf& R, SV a, SV b, bool plus) {
@@ -111,7 +112,8 @@ void rader_winograd_41(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const 
   for (int j2 = 1; j2 <= 2; ++j2) {
     std::array<Pair, 4> z;
     for (int j1 = 0; j1 < 4; ++j1) z[j1] = twice_y(2 * ((5 * j1 + 4 * j2) % 20));
-    F[j2] = rcf_radix4(R, z);
+    RcfPairs P{R};
+    F[j2] = butterflies_4_by_halves(P, z, 1);
   }
   const PairModuleConsts m5{5, {c.c72, c.c36}, {c.s72, c.s36}};
   std::vector<SV> P(20);

@@ -179,7 +179,7 @@ void rader_winograd_59(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const 
     }
     f[h] = rader_winograd_29_pairs(L, row, c.forward, 2, Direction::Forward);
   }
-  auto sv = [](const Signed& s) { return SV{s.v.pair, s.s < 0}; };
+  auto sv = [](const Signed& s) { return SV{s.v.pair, s.neg}; };
   // The 2-point stage; F(f) = P(f) - i*Q(f) with P = re, Q = -im.
   const SV Du = SV{f[0].y0.pair, false}, Dv = SV{f[1].y0.pair, false};
   const SV A0 = R.add(Du, Dv), A29 = R.sub(Du, Dv);

@@ -51,31 +51,6 @@ double rader_winograd_h_constant(int p, const std::string& name) {
 
 namespace {
 
-// Re or Im of the kernel spectrum of the inverse root raised to r,
-// B_r[k] = sum over q of exp(+2*pi*i*r*g^(-q)/p) * exp(-2*pi*i*k*q/(p-1)),
-// times num/den, correctly rounded (angles reduced as integers mod p(p-1)).
-double raised_spectrum(int p, int r, int k, bool imag, long num, long den) {
-  const long n = p - 1, pn = static_cast<long>(p) * n;
-  const long ginv = power_mod(smallest_primitive_root(p), n - 1, p);
-  mpfr_t sum, term, angle;
-  mpfr_inits2(256, sum, term, angle, static_cast<mpfr_ptr>(nullptr));
-  mpfr_set_zero(sum, 1);
-  for (long q = 0; q < n; ++q) {
-    const long a = ((static_cast<long>(r) * power_mod(ginv, q, p) * n - k * q * p) % pn + pn) % pn;
-    mpfr_const_pi(angle, MPFR_RNDN);
-    mpfr_mul_si(angle, angle, 2 * a, MPFR_RNDN);
-    mpfr_div_si(angle, angle, pn, MPFR_RNDN);
-    if (imag) mpfr_sin(term, angle, MPFR_RNDN);
-    else mpfr_cos(term, angle, MPFR_RNDN);
-    mpfr_add(sum, sum, term, MPFR_RNDN);
-  }
-  mpfr_mul_si(sum, sum, num, MPFR_RNDN);
-  mpfr_div_si(sum, sum, den, MPFR_RNDN);
-  const double d = mpfr_get_exp(sum) < -200 || mpfr_zero_p(sum) ? 0.0 : mpfr_get_d(sum, MPFR_RNDN);
-  mpfr_clears(sum, term, angle, static_cast<mpfr_ptr>(nullptr));
-  return d + 0.0;
-}
-
 // The spectrum component a multiplier name stands for: re<k>, im<k>, or
 // M<L/2> (the imaginary part of B[5] for 11).
 bool multiplier_component(int p, const std::string& name, int& k, bool& imag) {
@@ -99,7 +74,7 @@ int raised_sign(int p, const std::string& name, int r) {
   int k = 0;
   bool imag = false;
   if (!multiplier_component(p, name, k, imag)) return +1;
-  const double plain = raised_spectrum(p, 1, k, imag, 1, 1), raised = raised_spectrum(p, r, k, imag, 1, 1);
+  const double plain = rader_inverse_spectrum_f64(p, 1, k, imag, 1, 1), raised = rader_inverse_spectrum_f64(p, r, k, imag, 1, 1);
   if (plain == 0 || raised == 0) throw std::runtime_error("RaderWinograd_H: a vanishing multiplier " + name);
   return (plain < 0) == (raised < 0) ? +1 : -1;
 }
@@ -145,7 +120,7 @@ double rader_winograd_h_constant(int p, const std::string& name, int r) {
   if (r == 1 || !multiplier_component(p, name, k, imag)) return rader_winograd_h_constant(p, name);
   const long L = p - 1;
   // 2*|B_r[k]|/(p-1) for the frequency pairs, |B_r[L/2]|/(p-1) for the last.
-  const double v = std::fabs(raised_spectrum(p, r, k, imag, k == L / 2 ? 1 : 2, L));
+  const double v = std::fabs(rader_inverse_spectrum_f64(p, r, k, imag, k == L / 2 ? 1 : 2, L));
   if (!(v > 0)) throw std::runtime_error("RaderWinograd_H: " + name + " is not positive");
   return v;
 }

@@ -60,6 +60,14 @@ inline SumTerm term(const std::string& c, HeldValue v, int sign = +1) { return {
 // it is one DoubleProductRule step, rounded once, or left open when `open`.
 HeldValue held_sum(RealKernel& K, const std::vector<SumTerm>& terms, bool open = false);
 
+// a + b and a - b, each part one sum by the sign rule (real part first).
+inline HeldComplex held_cadd(RealKernel& K, const HeldComplex& a, const HeldComplex& b) {
+  return {held_sum(K, {term(a.re), term(b.re)}), held_sum(K, {term(a.im), term(b.im)})};
+}
+inline HeldComplex held_csub(RealKernel& K, const HeldComplex& a, const HeldComplex& b) {
+  return {held_sum(K, {term(a.re), term(b.re, -1)}), held_sum(K, {term(a.im), term(b.im, -1)})};
+}
+
 // A cosine or sine of 2*pi*m/n as a magnitude of the kernel's table and a sign.
 struct TableTrig {
   std::string entry;

@@ -19,14 +19,19 @@ struct Sg {
   V v;
   bool neg = false;
 };
+template <class V>
+int sign_of(const Sg<V>& a) {
+  return a.neg ? -1 : +1;
+}
 
 // Magnitudes are added when the signs agree, else subtracted, the first
-// operand keeping its sign.
+// operand keeping its sign. The base (a layout's operations) is held by
+// value: it only refers to the layout.
 template <class Base>
 class SignedSums {
  public:
   using V = typename Base::V;
-  explicit SignedSums(Base& b) : b_(b) {}
+  explicit SignedSums(Base b) : b_(b) {}
   Sg<V> add(Sg<V> a, Sg<V> c) { return {a.neg == c.neg ? b_.add(a.v, c.v) : b_.sub(a.v, c.v), a.neg}; }
   Sg<V> sub(Sg<V> a, Sg<V> c) { return add(a, neg(c)); }
   static Sg<V> neg(Sg<V> a) { return {a.v, !a.neg}; }
@@ -41,7 +46,7 @@ class SignedSums {
   Base& base() { return b_; }
 
  private:
-  Base& b_;
+  Base b_;
 };
 
 struct FourLaneBase {

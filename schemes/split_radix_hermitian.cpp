@@ -10,14 +10,6 @@ namespace qfxgen {
 
 namespace {
 
-HeldComplex cadd(RealKernel& K, const HeldComplex& a, const HeldComplex& b) {
-  return {held_sum(K, {term(a.re), term(b.re)}), held_sum(K, {term(a.im), term(b.im)})};
-}
-
-HeldComplex csub(RealKernel& K, const HeldComplex& a, const HeldComplex& b) {
-  return {held_sum(K, {term(a.re), term(b.re, -1)}), held_sum(K, {term(a.im), term(b.im, -1)})};
-}
-
 bool power_of_two_at_least(int n, int least) {
   if (n < least) return false;
   while (n % 2 == 0) n /= 2;
@@ -80,8 +72,8 @@ InverseComplexModule cooley_tukey_2x4_inverse() {
     const int rr = ((r % 8) + 8) % 8;
     std::vector<HeldComplex> S(4), D(4);
     for (int j = 0; j < 4; ++j) {
-      S[j] = cadd(K, z[j], z[j + 4]);
-      D[j] = csub(K, z[j], z[j + 4]);
+      S[j] = held_cadd(K, z[j], z[j + 4]);
+      D[j] = held_csub(K, z[j], z[j + 4]);
     }
     for (int j = 1; j < 4; ++j) {
       const int m = rr * j % 8;
@@ -107,8 +99,8 @@ std::vector<HeldComplex> inverse_dft_radix2(RealKernel& K, const std::vector<Hel
   if (m == 1) return a;
   std::vector<HeldComplex> s, d;
   for (int j = 0; j < m / 2; ++j) {
-    s.push_back(cadd(K, a[j], a[j + m / 2]));
-    d.push_back(inverse_rotation(K, csub(K, a[j], a[j + m / 2]), j, m));
+    s.push_back(held_cadd(K, a[j], a[j + m / 2]));
+    d.push_back(inverse_rotation(K, held_csub(K, a[j], a[j + m / 2]), j, m));
   }
   const std::vector<HeldComplex> even = inverse_dft_radix2(K, s), odd = inverse_dft_radix2(K, d);
   std::vector<HeldComplex> o(m);
@@ -148,8 +140,8 @@ std::vector<HeldValue> odd_bin_pair_form(RealKernel& K, const std::vector<HeldCo
   std::vector<HeldComplex> P, M;
   for (int j = 1; 4 * j < L; j += 2) {
     const HeldComplex y = odd[(j - 1) / 2], mirror = conj(odd[(L / 2 - j - 1) / 2]);
-    P.push_back(cadd(K, y, mirror));
-    M.push_back(inverse_rotation(K, csub(K, y, mirror), j, L));
+    P.push_back(held_cadd(K, y, mirror));
+    M.push_back(inverse_rotation(K, held_csub(K, y, mirror), j, L));
   }
   const std::vector<HeldValue> tp = odd_bin_quarter_form(K, P, L / 2), tm = odd_bin_quarter_form(K, M, L / 2);
   std::vector<HeldValue> u(L / 2);
