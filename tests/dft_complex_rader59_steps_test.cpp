@@ -15,10 +15,10 @@
 // root w29^2 and the half-spectrum modules the root w29^-1; the direction
 // enters only through the signs of the products with the 59-point spectrum.
 //
-// The association of the sums of three or more terms inside the 29-point
-// modules is left open by the description of the kernel; the model fixes it
-// as the kernel does, each sum taken left to right in the order written below
-// (the 7-point sums from their base on). Sums of two terms round alike in
+// The kernel's design fixes its stages, products and operands but not the
+// association of the sums of three or more terms inside the 29-point modules;
+// the model takes the order the kernel chose, each sum left to right in the
+// order written below (the 7-point sums from their base on). Sums of two terms round alike in
 // either order, and a value carried negated rounds like its negation, so only
 // those orders matter.
 #include <gtest/gtest.h>
@@ -71,9 +71,9 @@ struct Consts59 {
 };
 
 // One multiplier of a Rader spectrum as the table holds it: the part of the
-// spectrum rounded to double, doubled, times the double 1/(p - 1). The
-// description allows each such entry to lie one unit from the double nearest
-// to its formula; this is the rounding the table takes.
+// spectrum rounded to double, doubled, times the double 1/(p - 1). Such an
+// entry may lie one unit from the double nearest to its formula (28 of the
+// table's 116 do); this is the rounding the kernel's table takes.
 double stored_multiplier(Quad part, int p) { return 2 * static_cast<double>(fabsq(part)) * (1.0 / (p - 1)); }
 
 struct Tally {
@@ -565,7 +565,7 @@ TEST(RaderWinograd59Steps, TheTableEntriesAreTheirFormulas) {
       {"2|Im H1[1]|/28", std::fabs(c.mim[1]), 0.26708213584302604},
   };
   for (const Printed& r : rows) EXPECT_TRUE(same_bits(r.value, r.want)) << r.what << ": " << r.value;
-  // The signs the text gives: C_2[1] = 0.105 - 0.161i, C_2[14] < 0, the
+  // The signs the design states: C_2[1] = 0.105 - 0.161i, C_2[14] < 0, the
   // forward B[29] = -i*sqrt(59).
   EXPECT_GT(c.re2[1], 0);
   EXPECT_LT(c.im2[1], 0);
