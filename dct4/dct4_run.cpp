@@ -204,19 +204,19 @@ QFX_INLINE void CombineGroup(CVec<T>* z, CVec<T>* Y, const T* tab, i32 q0, i32 Q
 // first-level cache between the column groups).
 template <class T, int R, int NG>
 void SplitCombineRunR(const SplitCombine* c, const T* table, T* dst, ptrdiff_t og, ptrdiff_t dcol, const T* work,
-                      bool stream) {
+                      ptrdiff_t wg, bool stream) {
   using S = Simd<T>;
   constexpr i32 v = Simd<T>::lanes;
   constexpr ptrdiff_t g = NG * v;
   const bool innerFirst = sizeof(T) == 8 && R == 32;
   alignas(64) T stage[2 * R][g];
   for (i32 q0 = 0; q0 < c->groups; ++q0) {
-    const T* block = work + static_cast<ptrdiff_t>(q0) * 2 * R * g;
+    const T* block = work + static_cast<ptrdiff_t>(q0) * 2 * wg;
     for (i32 gi = 0; gi < NG; ++gi) {
       const T* blk = block + v * gi;
       CVec<T> z[R], Y[R];
 #pragma GCC unroll 32
-      for (int j = 0; j < R; ++j) z[j] = {S::load(blk + j * g), S::load(blk + (R + j) * g)};
+      for (int j = 0; j < R; ++j) z[j] = {S::load(blk + j * g), S::load(blk + wg + j * g)};
       CombineGroup<T, R>(z, Y, table, q0, c->groups, innerFirst);
       if constexpr (NG == 1) {
 #pragma GCC unroll 32
@@ -267,24 +267,25 @@ void SplitCombineRunR(const SplitCombine* c, const T* table, T* dst, ptrdiff_t o
 
 template <class T, int R>
 void SplitCombineRunB(const SplitCombine* c, const T* table, T* dst, ptrdiff_t og, ptrdiff_t dcol, const T* work,
-                      i32 B, bool stream) {
+                      ptrdiff_t wg, i32 B, bool stream) {
   if (B == 4 * Simd<T>::lanes)
-    SplitCombineRunR<T, R, 4>(c, table, dst, og, dcol, work, stream);
+    SplitCombineRunR<T, R, 4>(c, table, dst, og, dcol, work, wg, stream);
   else
-    SplitCombineRunR<T, R, 1>(c, table, dst, og, dcol, work, false);
+    SplitCombineRunR<T, R, 1>(c, table, dst, og, dcol, work, wg, false);
 }
 
-// B: 4v or v columns.
+// B: 4v or v columns; wg: the distance between the P and the Q half of a
+// group in the work buffer (r*B, or more where the rows are padded).
 template <class T>
 void SplitCombineRun(const Block& bk, const SplitCombine* c, T* dst, ptrdiff_t og, ptrdiff_t dcol, const T* work,
-                     i32 B, bool stream) {
+                     ptrdiff_t wg, i32 B, bool stream) {
   const T* table = bk.at<T>(c->table);
   switch (c->variant) {
-    case 1: SplitCombineRunB<T, 2>(c, table, dst, og, dcol, work, B, stream); break;
-    case 2: SplitCombineRunB<T, 4>(c, table, dst, og, dcol, work, B, stream); break;
-    case 3: SplitCombineRunB<T, 8>(c, table, dst, og, dcol, work, B, stream); break;
-    case 4: SplitCombineRunB<T, 16>(c, table, dst, og, dcol, work, B, stream); break;
-    case 5: SplitCombineRunB<T, 32>(c, table, dst, og, dcol, work, B, stream); break;
+    case 1: SplitCombineRunB<T, 2>(c, table, dst, og, dcol, work, wg, B, stream); break;
+    case 2: SplitCombineRunB<T, 4>(c, table, dst, og, dcol, work, wg, B, stream); break;
+    case 3: SplitCombineRunB<T, 8>(c, table, dst, og, dcol, work, wg, B, stream); break;
+    case 4: SplitCombineRunB<T, 16>(c, table, dst, og, dcol, work, wg, B, stream); break;
+    case 5: SplitCombineRunB<T, 32>(c, table, dst, og, dcol, work, wg, B, stream); break;
     default: break;
   }
 }
@@ -297,6 +298,18 @@ void SplitCombineRun(const Block& bk, const SplitCombine* c, T* dst, ptrdiff_t o
 constexpr size_t kStreamBytes = size_t{2} << 20;
 constexpr size_t kStage2StreamBytes = size_t{256} << 10;
 constexpr size_t kPrefetchBytes = size_t{2} << 20;
+
+// The distance between the P and the Q half of a group in a split level's
+// work buffer for a batch of B columns and radix r: the r*B elements of the
+// sub-sums, plus one cache line where r*B spans a multiple of 1 KiB. Without
+// the padding a codelet's n' stores (one per half row) would fall into a few
+// sets of the first-level cache, and the column groups of the batch, which
+// fill the same lines one after another, would find them evicted.
+template <class T>
+constexpr ptrdiff_t PaddedRow(i32 r, i32 B) {
+  const ptrdiff_t w = static_cast<ptrdiff_t>(r) * B;
+  return (w * static_cast<ptrdiff_t>(sizeof(T))) % 1024 == 0 ? w + 64 / static_cast<ptrdiff_t>(sizeof(T)) : w;
+}
 
 // One split level for the batch of B columns whose lane-0 forward value a[0]
 // is src[F] and whose mirror origin is src[F + span] (column i of the batch:
@@ -312,7 +325,7 @@ void SplitRun(const Block& bk, const SubSplit* ss, T* dst, ptrdiff_t og, ptrdiff
   if (ss->planned != 1) return;
   T* work = bk.at<T>(ss->work);
   const SplitLoop* l = bk.at<SplitLoop>(ListAt(bk, ss->loopSlot, 0));
-  const ptrdiff_t s = l->inputStride, G = F + span, wg = static_cast<ptrdiff_t>(l->radix) * B;
+  const ptrdiff_t s = l->inputStride, G = F + span, wg = PaddedRow<T>(l->radix, B);
   if (l->variant >= 1 && l->variant <= 6) {
     const ptrdiff_t rs = l->subInputStride;
     const i32 n = 1 << l->variant, m = n / 2;
@@ -366,7 +379,7 @@ void SplitRun(const Block& bk, const SubSplit* ss, T* dst, ptrdiff_t og, ptrdiff
                   streamNested);
     if (streamNested) _mm_sfence();
   }
-  SplitCombineRun<T>(bk, bk.at<SplitCombine>(ListAt(bk, ss->combineSlot, 0)), dst, og, dcol, work, B, stream);
+  SplitCombineRun<T>(bk, bk.at<SplitCombine>(ListAt(bk, ss->combineSlot, 0)), dst, og, dcol, work, wg, B, stream);
 }
 
 // ------------------------------------------------------------------ stage 1
