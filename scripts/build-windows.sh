@@ -115,8 +115,15 @@ runner="$build/run-wine-tests.sh"
   echo "# Written by scripts/build-windows.sh: runs the Windows tests under wine."
   echo "export HOME=\"\${HOME:-/root}\" WINEPREFIX='$build/wineprefix' WINEDEBUG=-all WINEARCH=win32"
   echo "unset DISPLAY WAYLAND_DISPLAY"
+  if [ -n "$vm" ]; then
+    # In the virtual machine the prefix is kept on the machine's own disk,
+    # mounted at the prefix's path: every wine process reads it at start and
+    # the shared folder is slow to walk. It stays there for the next run.
+    echo "mkdir -p \"\$WINEPREFIX\" /var/lib/qfx-wineprefix &&"
+    echo "  mount --bind /var/lib/qfx-wineprefix \"\$WINEPREFIX\" || exit 1"
+  fi
   echo "if [ ! -f \"\$WINEPREFIX/.qfx-ready\" ]; then"
-  echo "  rm -rf \"\$WINEPREFIX\""
+  echo "  find \"\$WINEPREFIX\" -mindepth 1 -delete 2>/dev/null"
   echo "  echo \"initialising the wine prefix \$WINEPREFIX\""
   echo "  start=\$(date +%s)"
   # Under heavy load in an emulated machine wineboot can give up on a
@@ -124,13 +131,17 @@ runner="$build/run-wine-tests.sh"
   echo "  for try in 1 2; do"
   echo "    WINEDLLOVERRIDES='mscoree,mshtml=' wineboot -i && wineserver -w && [ -s \"\$WINEPREFIX/system.reg\" ] &&"
   echo "      touch \"\$WINEPREFIX/.qfx-ready\" && break"
-  echo "    echo \"wineboot failed (try \$try)\"; wineserver -k 2>/dev/null; rm -rf \"\$WINEPREFIX\""
+  echo "    echo \"wineboot failed (try \$try)\"; wineserver -k 2>/dev/null"
+  echo "    find \"\$WINEPREFIX\" -mindepth 1 -delete 2>/dev/null"
   echo "  done"
   echo "  [ -f \"\$WINEPREFIX/.qfx-ready\" ] || exit 1"
   echo "  echo \"wine prefix made in \$((\$(date +%s) - start)) s\""
   echo "fi"
   # Through a pipe, so that neither ctest nor wine writes terminal codes
   # (inside the virtual machine the output goes to its serial console).
+  # One wine server for every test program: started once here, not again
+  # (with the prefix's registry read again) whenever no test is running.
+  echo "wineserver -p"
   echo "start=\$(date +%s)"
   printf '(ctest --test-dir %q --output-on-failure -j %s' "$build" "$jobs"
   for a in "${ctest_args[@]}"; do printf ' %q' "$a"; done
@@ -138,6 +149,10 @@ runner="$build/run-wine-tests.sh"
   echo "echo \"ctest under wine: \$((\$(date +%s) - start)) s\""
   echo "status=\$(cat \"\$WINEPREFIX.status\")"
   echo "wineserver -k 2>/dev/null"
+  if [ -n "$vm" ]; then
+    echo "wineserver -w 2>/dev/null"
+    echo "umount \"\$WINEPREFIX\" 2>/dev/null || umount -l \"\$WINEPREFIX\""
+  fi
   echo "exit \$status"
 } >"$runner"
 
