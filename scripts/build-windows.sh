@@ -140,9 +140,6 @@ runner="$build/run-wine-tests.sh"
   echo "fi"
   # Through a pipe, so that neither ctest nor wine writes terminal codes
   # (inside the virtual machine the output goes to its serial console).
-  # One wine server for every test program: started once here, not again
-  # (with the prefix's registry read again) whenever no test is running.
-  echo "wineserver -p"
   echo "start=\$(date +%s)"
   printf '(ctest --test-dir %q --output-on-failure -j %s' "$build" "$jobs"
   for a in "${ctest_args[@]}"; do printf ' %q' "$a"; done
