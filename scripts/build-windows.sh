@@ -9,8 +9,9 @@
 #   scripts/build-windows.sh --test-only  run the tests of an existing build
 #   scripts/build-windows.sh -- ARGS      pass ARGS to ctest, e.g. -- -R windows_abi_test
 #
-# The three steps one after the other (as CI runs them, each timed on its own):
-#   --no-test, then --machine, then --test-only; nothing is done twice.
+# The three steps one after the other (CI runs them each timed on its own,
+# --machine first, in the background while the native trees build):
+#   --no-test, --machine, then --test-only; nothing is done twice.
 #
 # QFX_NATIVE_HASHES=FILE: the result hashes a native build's result_hashes_test
 # wrote; the Windows build's results are then compared with them.
@@ -115,8 +116,15 @@ runner="$build/run-wine-tests.sh"
   echo "# Written by scripts/build-windows.sh: runs the Windows tests under wine."
   echo "export HOME=\"\${HOME:-/root}\" WINEPREFIX='$build/wineprefix' WINEDEBUG=-all WINEARCH=win32"
   echo "unset DISPLAY WAYLAND_DISPLAY"
+  if [ -n "$vm" ]; then
+    # In the virtual machine the prefix is kept on the machine's own disk,
+    # mounted at the prefix's path: every wine process reads it at start and
+    # the shared folder is slow to walk. It stays there for the next run.
+    echo "mkdir -p \"\$WINEPREFIX\" /var/lib/qfx-wineprefix &&"
+    echo "  mount --bind /var/lib/qfx-wineprefix \"\$WINEPREFIX\" || exit 1"
+  fi
   echo "if [ ! -f \"\$WINEPREFIX/.qfx-ready\" ]; then"
-  echo "  rm -rf \"\$WINEPREFIX\""
+  echo "  find \"\$WINEPREFIX\" -mindepth 1 -delete 2>/dev/null"
   echo "  echo \"initialising the wine prefix \$WINEPREFIX\""
   echo "  start=\$(date +%s)"
   # Under heavy load in an emulated machine wineboot can give up on a
@@ -124,7 +132,8 @@ runner="$build/run-wine-tests.sh"
   echo "  for try in 1 2; do"
   echo "    WINEDLLOVERRIDES='mscoree,mshtml=' wineboot -i && wineserver -w && [ -s \"\$WINEPREFIX/system.reg\" ] &&"
   echo "      touch \"\$WINEPREFIX/.qfx-ready\" && break"
-  echo "    echo \"wineboot failed (try \$try)\"; wineserver -k 2>/dev/null; rm -rf \"\$WINEPREFIX\""
+  echo "    echo \"wineboot failed (try \$try)\"; wineserver -k 2>/dev/null"
+  echo "    find \"\$WINEPREFIX\" -mindepth 1 -delete 2>/dev/null"
   echo "  done"
   echo "  [ -f \"\$WINEPREFIX/.qfx-ready\" ] || exit 1"
   echo "  echo \"wine prefix made in \$((\$(date +%s) - start)) s\""
@@ -138,6 +147,10 @@ runner="$build/run-wine-tests.sh"
   echo "echo \"ctest under wine: \$((\$(date +%s) - start)) s\""
   echo "status=\$(cat \"\$WINEPREFIX.status\")"
   echo "wineserver -k 2>/dev/null"
+  if [ -n "$vm" ]; then
+    echo "wineserver -w 2>/dev/null"
+    echo "umount \"\$WINEPREFIX\" 2>/dev/null || umount -l \"\$WINEPREFIX\""
+  fi
   echo "exit \$status"
 } >"$runner"
 

@@ -11,8 +11,10 @@
 #ifndef QFX_TEST_RADER_47_59_STEPS_H
 #define QFX_TEST_RADER_47_59_STEPS_H
 
+#include <array>
 #include <cmath>
 #include <complex>
+#include <map>
 #include <vector>
 
 #include "held_steps.h"
@@ -27,7 +29,7 @@ inline long pmod(long b, long e, long m) { return power_mod(b, e, m); }
 
 // Part k of the DFT of length L = p - 1 of exp(dir*2*pi*i*r*ginv^q/p): its
 // sign (+1 or -1).
-inline int spectrum_sign(int p, int g, int r, int dir, int k, bool imag) {
+inline int spectrum_sign_of_sum(int p, int g, int r, int dir, int k, bool imag) {
   const int L = p - 1;
   const long ginv = pmod(g, p - 2, p);
   std::complex<long double> s = 0;
@@ -36,6 +38,19 @@ inline int spectrum_sign(int p, int g, int r, int dir, int k, bool imag) {
     s += std::complex<long double>(a.real(), a.imag()) * std::complex<long double>(b.real(), b.imag());
   }
   return (imag ? s.imag() : s.real()) < 0 ? -1 : +1;
+}
+
+// The same sign, each one summed once per test program: every evaluation of
+// the written steps asks for the same few dozen, and the long double sums
+// are slow where long double arithmetic is emulated.
+inline int spectrum_sign(int p, int g, int r, int dir, int k, bool imag) {
+  static std::map<std::array<int, 6>, int> known;
+  const std::array<int, 6> key{p, g, r, dir, k, imag ? 1 : 0};
+  const auto found = known.find(key);
+  if (found != known.end()) return found->second;
+  const int sign = spectrum_sign_of_sum(p, g, r, dir, k, imag);
+  known.emplace(key, sign);
+  return sign;
 }
 
 template <class E>

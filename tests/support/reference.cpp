@@ -1,6 +1,8 @@
 #include "reference.h"
 
 #include <cmath>
+#include <unordered_map>
+#include <vector>
 
 namespace qfxtest {
 
@@ -108,11 +110,48 @@ long double sin_ext(long double a) {
 
 long double tan_ext(long double a) { return sin_ext(a) / cos_ext(a); }
 
-Cx root(long m, long n, int sign) {
-  long r = ((m % n) + n) % n;
+namespace {
+
+// cos and sin of 2*pi*r/n for 0 <= r < n.
+struct CosSin {
+  long double c, s;
+};
+
+CosSin cos_sin_of_turn(long r, long n) {
   const long double pi = 3.141592653589793238462643383279502884L;
   long double a = 2.0L * pi * static_cast<long double>(r) / static_cast<long double>(n);
-  return Cx(cos_ext(a), sign * sin_ext(a));
+  return {cos_ext(a), sin_ext(a)};
+}
+
+// The values already computed, per period and thread: references ask for
+// the same roots over and over (a definition of length N asks for N^2 of
+// them), and the long double arithmetic is slow where it is emulated.
+constexpr long kLargestKeptPeriod = 1L << 16;
+struct KeptRoots {
+  std::vector<CosSin> values;
+  std::vector<bool> known;
+};
+
+const CosSin& kept_cos_sin(long r, long n) {
+  thread_local std::unordered_map<long, KeptRoots> kept;
+  KeptRoots& k = kept[n];
+  if (k.values.empty()) {
+    k.values.resize(static_cast<size_t>(n));
+    k.known.assign(static_cast<size_t>(n), false);
+  }
+  if (!k.known[static_cast<size_t>(r)]) {
+    k.values[static_cast<size_t>(r)] = cos_sin_of_turn(r, n);
+    k.known[static_cast<size_t>(r)] = true;
+  }
+  return k.values[static_cast<size_t>(r)];
+}
+
+}  // namespace
+
+Cx root(long m, long n, int sign) {
+  long r = ((m % n) + n) % n;
+  const CosSin w = n <= kLargestKeptPeriod ? kept_cos_sin(r, n) : cos_sin_of_turn(r, n);
+  return Cx(w.c, sign * w.s);
 }
 
 std::vector<Cx> dft(const std::vector<Cx>& x, int sign) {
