@@ -9,9 +9,8 @@
 #   scripts/build-windows.sh --test-only  run the tests of an existing build
 #   scripts/build-windows.sh -- ARGS      pass ARGS to ctest, e.g. -- -R windows_abi_test
 #
-# The three steps one after the other (CI runs them each timed on its own,
-# --machine first, in the background while the native trees build):
-#   --no-test, --machine, then --test-only; nothing is done twice.
+# The three steps one after the other (as CI runs them, each timed on its own):
+#   --no-test, then --machine, then --test-only; nothing is done twice.
 #
 # QFX_NATIVE_HASHES=FILE: the result hashes a native build's result_hashes_test
 # wrote; the Windows build's results are then compared with them.

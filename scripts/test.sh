@@ -39,25 +39,6 @@ trap report EXIT
 
 stage "dependencies" bash scripts/deps.sh
 
-# What the Windows tests run in (where this machine runs no 32-bit programs,
-# a virtual machine made by debootstrap, which mostly waits for downloads and
-# the disk) is made in the background while the native trees build; the
-# Windows VM setup stage waits for it.
-machine_pid=""
-if [ -f scripts/build-windows.sh ]; then
-  mkdir -p build-windows
-  (bash scripts/install-windows-deps.sh && bash scripts/build-windows.sh --machine) \
-    >build-windows/machine.log 2>&1 </dev/null &
-  machine_pid=$!
-fi
-# machine_ready: waits for that job, prints its output and gives its status.
-machine_ready() {
-  local status=0
-  wait "$machine_pid" || status=$?
-  cat build-windows/machine.log
-  return "$status"
-}
-
 stage "native build" eval 'cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DQFX_BUILD_BENCH=ON >/dev/null &&
   cmake --build build -j "$jobs"'
 stage "native tests" ctest --test-dir build --output-on-failure -j "$jobs"
@@ -74,8 +55,8 @@ if [ -f scripts/build-windows.sh ]; then
   # native results are the reference for the Windows ones.
   export QFX_HOST_GENERATOR="$PWD/build/qfxgen" QFX_NATIVE_HASHES="$PWD/build/result_hashes.txt" \
     QFX_PREGENERATED_DIR="$PWD/build/generated"
-  stage "Windows VM setup" machine_ready
   stage "Windows build" bash scripts/build-windows.sh --no-test
+  stage "Windows VM setup" bash scripts/build-windows.sh --machine
   stage "Windows tests" bash scripts/build-windows.sh --test-only
 fi
 
