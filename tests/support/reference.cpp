@@ -150,7 +150,7 @@ const CosSin& kept_cos_sin(long r, long n) {
 
 Cx root(long m, long n, int sign) {
   long r = ((m % n) + n) % n;
-  const CosSin w = n <= kLargestKeptPeriod ? kept_cos_sin(r, n) : cos_sin_of_turn(r, n);
+  const CosSin w = n > 0 && n <= kLargestKeptPeriod ? kept_cos_sin(r, n) : cos_sin_of_turn(r, n);
   return Cx(w.c, sign * w.s);
 }
 
