@@ -32,8 +32,6 @@
 
 namespace {
 
-using qfxtest::same_bits;
-using qfxtest::scale_family;
 using qfxtest::quad::pmod;
 using qfxtest::quad::printed;
 using qfxtest::quad::Quad;
@@ -218,28 +216,8 @@ const Consts47& constants(bool inverse) {
   return inverse ? b : f;
 }
 
-// The kernel on interleaved x with src and dst placed the given number of
-// bytes past a 16-byte boundary; dst starts as fill.
-std::vector<double> run_at(bool inverse, const std::vector<double>& x, int32_t flag, size_t src_off,
-                           size_t dst_off) {
-  typedef QfxStatus(QFXSYN_CALL * Fn)(const Qfx64fc*, Qfx64fc*, int32_t);
-  const std::string name = qfxtest::complex_dft_name(inverse, 47, false);
-  void* fn = qfxtest::export_address(name);
-  EXPECT_NE(fn, nullptr) << name;
-  std::vector<double> y(x.size(), -7.0);
-  if (!fn) return y;
-  qfxtest::AlignedBytes src(x.size() * sizeof(double), src_off), dst(x.size() * sizeof(double), dst_off);
-  src.put(x);
-  dst.put(y);
-  EXPECT_EQ(reinterpret_cast<Fn>(fn)(src.as<const Qfx64fc>(), dst.as<Qfx64fc>(), flag), QFX_STATUS_OK) << name;
-  return dst.get<double>(x.size());
-}
-
-std::vector<Cd> as_complex(const std::vector<double>& v) {
-  std::vector<Cd> x(v.size() / 2);
-  for (size_t j = 0; j < x.size(); ++j) x[j] = {v[2 * j], v[2 * j + 1]};
-  return x;
-}
+// The written steps of the kernel of the direction on x, unscaled.
+std::vector<Cd> model(bool inverse, const std::vector<Cd>& x) { return rader47(constants(inverse), x); }
 
 // The inputs: random values, and a few special ones (an impulse at a
 // non-zero index, a constant, integers of both signs) whose sums cancel.
@@ -254,48 +232,13 @@ std::vector<std::vector<double>> inputs() {
   return all;
 }
 
-// Bits equal; a zero matches a zero of either sign, since which values a
-// kernel holds negated is its own choice (an all-zero input must still give
-// +0.0, which the value tests check).
-bool same_output(double want, double got) { return want == 0 ? got == 0 : same_bits(want, got); }
-
 TEST(RaderWinograd47Steps, TheModelIsTheTransform) {
-  // A guard on the model itself: its outputs are the DFT of the direction
-  // to within rounding (a wrong sign or index would be far off).
-  for (bool inverse : {false, true}) {
-    const std::vector<double> v = qfxtest::interleaved_input<double>(47, 4799);
-    const std::vector<Cd> X = rader47(constants(inverse), as_complex(v));
-    std::vector<qfxtest::Cx> xs(47);
-    for (int j = 0; j < 47; ++j) xs[j] = {v[2 * j], v[2 * j + 1]};
-    const std::vector<qfxtest::Cx> ref = qfxtest::dft(xs, inverse ? +1 : -1);
-    for (int k = 0; k < 47; ++k) {
-      EXPECT_NEAR(X[k].re, static_cast<double>(ref[k].real()), 1e-13) << (inverse ? "inverse" : "forward") << " " << k;
-      EXPECT_NEAR(X[k].im, static_cast<double>(ref[k].imag()), 1e-13) << (inverse ? "inverse" : "forward") << " " << k;
-    }
-  }
+  // A guard on the model itself.
+  qfxtest::expect_model_is_the_transform(47, 4799, model);
 }
 
 TEST(RaderWinograd47Steps, EveryOutputIsItsWrittenStepBitForBit) {
-  const std::vector<std::vector<double>> all = inputs();
-  const std::pair<size_t, size_t> placements[] = {{0, 0}, {8, 0}, {0, 8}, {8, 8}};
-  for (bool inverse : {false, true})
-    for (size_t t = 0; t < all.size(); ++t) {
-      const std::vector<Cd> X = rader47(constants(inverse), as_complex(all[t]));
-      for (int32_t flag : qfxtest::kFlags) {
-        const double s = qfxtest::stored_scale<double>(scale_family(inverse), flag, 47);
-        for (auto [so, dof] : placements) {
-          const std::vector<double> got = run_at(inverse, all[t], flag, so, dof);
-          for (int k = 0; k < 47; ++k)
-            for (int part = 0; part < 2; ++part) {
-              const double want = s * (part ? X[k].im : X[k].re);
-              ASSERT_TRUE(same_output(want, got[2 * k + part]))
-                  << (inverse ? "inverse" : "forward") << " input " << t << " flag " << flag << " offsets " << so
-                  << "/" << dof << (part ? " Im X[" : " Re X[") << k << "]: " << std::hexfloat << got[2 * k + part]
-                  << " vs " << want;
-            }
-        }
-      }
-    }
+  qfxtest::expect_outputs_are_the_model(47, inputs(), {{0, 0}, {8, 0}, {0, 8}, {8, 8}}, model);
 }
 
 }  // namespace
