@@ -17,9 +17,9 @@
 // kinds share execution units their union runs slower than R_x + R_y, and
 // a kernel cannot issue its adds and multiplications together faster than
 // that. On the AMD EPYC of the runs in bench/results, adds and
-// multiplications alone run at about 2 per cycle each but together at
-// about 3 per cycle, so the joint terms are the ones that bind for kernels
-// with many products. A kernel's time
+// multiplications alone run at about 6.8 per ns each but together at only
+// about 10 per ns (not 13.6), so the joint terms are the ones that bind for
+// kernels with many products. A kernel's time
 // over its bound says how far it is from what the processor can do; it
 // ignores dependencies, register spills (their loads and stores are not in
 // the counts) and the call itself, so a kernel cannot beat it.
