@@ -10,8 +10,9 @@
 //               (muls + shuffles) / R_mul+shuffle,
 //               (adds + muls + shuffles) / R_add+mul+shuffle)
 //
-// R_x is the number of independent SSE instructions of kind x per ns (eight
-// independent chains, so that latency does not limit them). R_x+y is the
+// R_x is the number of independent SSE instructions of kind x per ns (the
+// faster of eight and twelve independent chains, so that latency does not
+// limit them). R_x+y is the
 // rate of a loop that issues kinds x and y together (twelve independent
 // chains, the best of a few mixes such as 1:1, 2:1 and 1:2): where two
 // kinds share execution units their union runs slower than R_x + R_y, and

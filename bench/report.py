@@ -8,7 +8,7 @@ Pairs of the library and its baseline are recognised in three forms:
   - "WHT_<type>/<order>" next to "Plain_<type>/<order>" (wht_bench; the number is the order);
   - one benchmark "<Family>/<type>/<N>" whose counters ns_qfx and ns_<baseline> hold both times
     (dct4_bench).
-Times are Google Benchmark's real time per iteration in ns; with repetitions, the median.
+Times are Google Benchmark's real time per iteration in ns; with repetitions, the least of them.
 The ratio is the library's time over the baseline's: below 1, the library is faster.
 Where a kernel's benchmark reports the counter bound_ns (the least time its instruction counts allow
 at this processor's measured rates, and for the runtime transforms its memory traffic, bench/bound.h),
@@ -57,8 +57,9 @@ def precision(t):
 
 
 def load_runs(path):
-    """The file's context and, per run name, its entry: the median where there are aggregates,
-    else the mean of the repetitions."""
+    """The file's context and, per run name, its entry: with repetitions, the one of least time
+    (this machine's noise only adds time, so the least of several repetitions is the closest
+    estimate of what the code costs); a file with only aggregates gives its median."""
     with open(path) as f:
         data = json.load(f)
     runs = defaultdict(list)
@@ -72,19 +73,11 @@ def load_runs(path):
             runs[name].append(b)
     out = {}
     for name, entries in runs.items():
-        if name in medians:
-            out[name] = medians[name]
-            continue
         errors = [e for e in entries if e.get("error_occurred")]
         if errors:
             out[name] = errors[0]
             continue
-        merged = dict(entries[0])
-        unit = UNIT_NS.get(merged.get("time_unit", "ns"), 1.0)
-        merged["real_time"] = sum(e["real_time"] for e in entries) / len(entries)
-        merged["time_unit"] = "ns"
-        merged["real_time"] *= unit
-        out[name] = merged
+        out[name] = min(entries, key=ns_of)
     for name, b in medians.items():
         out.setdefault(name, b)
     return data.get("context", {}), out
@@ -182,7 +175,8 @@ def write_markdown(path, contexts, results, errors, note):
     if facts:
         lines.append("; ".join(facts) + ".")
     lines += ["",
-              "Time per call in ns (Google Benchmark's real time; the median where runs were repeated). "
+              "Time per call in ns (Google Benchmark's real time; the least of the repetitions where runs were repeated, "
+              "DCT-IV: the best of three batches). "
               "The ratio is qfxsyn's time over the baseline's: below 1, qfxsyn is faster. "
               "The DFT and Hartley kernels run with flag 8 (no scaling), as FFTW does not scale.", ""]
 

@@ -6,7 +6,7 @@
 # their JSON output.
 #
 #   bash scripts/bench.sh            full run for a quiet machine: FFTW_PATIENT plans (DCT-IV:
-#                                    FFTW_MEASURE; wisdom kept in build/bench), 5 repetitions, medians;
+#                                    FFTW_MEASURE; wisdom kept in build/bench), 5 repetitions, the least time of each;
 #                                    writes bench/results/latest.md and latest.svg
 #   bash scripts/bench.sh --quick    for CI: FFTW_ESTIMATE plans, one short repetition, DCT-IV
 #                                    lengths up to 2^13 only; writes build/bench/results/quick.md
@@ -54,7 +54,7 @@ if [ "$quick" = 1 ]; then
   svg="$results/quick.svg"
   note="quick mode"
 else
-  gbench=(--benchmark_min_time=0.1 --benchmark_repetitions=5 --benchmark_report_aggregates_only=true)
+  gbench=(--benchmark_min_time=0.1 --benchmark_repetitions=5 --benchmark_display_aggregates_only=true)
   planner=patient
   md=bench/results/latest.md
   svg=bench/results/latest.svg
