@@ -555,11 +555,15 @@ void Stage2RunF(const CombineKernel* k, const T* table, T* y, const T* W) {
       CVec<T> X[F];
       if constexpr (sizeof(T) == 8 && F == 32) {
         // Two rows: each column is loaded (one element of each row) and
-        // rotated where the network first needs it.
+        // rotated where the network first needs it. The second row's address
+        // is opaque to the optimiser: otherwise it keeps one pointer per
+        // column across the loop, in stack slots reloaded for every load.
+        const T* row1 = rows + rowStride;
+        __asm__("" : "+r"(row1));
         auto col = [&](int c) QFX_INLINE_LAMBDA {
           QFX_COUNT(loads, 4);
-          const __m128d p = _mm_loadh_pd(_mm_load_sd(rows + c), rows + rowStride + c);
-          const __m128d q = _mm_loadh_pd(_mm_load_sd(rows + F + c), rows + rowStride + F + c);
+          const __m128d p = _mm_loadh_pd(_mm_load_sd(rows + c), row1 + c);
+          const __m128d q = _mm_loadh_pd(_mm_load_sd(rows + F + c), row1 + F + c);
           return RotateBy<T>({p, q}, tb + kColumnPositions<F>.of[c] * 2 * v);
         };
         Fold32Lazy<T>(col, X);
