@@ -136,24 +136,34 @@ QFX_INLINE void Dft8(const CVec<T>* z, CVec<T>* Y) {
   }
 }
 
-// One group of the combine: the r sub-sums z_j of the group to Y[b], the
-// imaginary parts of b >= r/2 given negated.
-template <class T, int R>
-QFX_INLINE void CombineGroup(CVec<T>* z, CVec<T>* Y, const T* tab, i32 q0, i32 Q, bool innerFirst) {
+// One group of the combine: the r sub-sums z_j of the group, taken from
+// zl(j) where they are first needed, to out(b, Y_b) as each output is
+// formed, the imaginary parts of b >= r/2 given negated. For the radices 16
+// and 32 the 2r results of the first four-point or eight-point DFTs do not
+// fit the registers: they are kept in W, memory that the compiler has to
+// write once and read back once, instead of the values it would otherwise
+// spill all along the way.
+template <class T, int R, class Load, class Out>
+QFX_INLINE void CombineGroup(Load&& zl, Out&& out, const T* tab, i32 q0, i32 Q, bool innerFirst) {
   using S = Simd<T>;
   constexpr int per = 32 / sizeof(T);
   auto entry = [&](i32 e) { return tab + static_cast<ptrdiff_t>(e) * per; };
   if constexpr (R == 2) {
-    const CVec<T> x = RotateBy<T>(z[1], entry(q0));
-    Y[0] = {S::add(z[0].re, x.re), S::add(z[0].im, x.im)};
-    Y[1] = {S::sub(z[0].re, x.re), S::sub(x.im, z[0].im)};
+    const CVec<T> x = RotateBy<T>(zl(1), entry(q0));
+    const CVec<T> z0 = zl(0);
+    out(0, CVec<T>{S::add(z0.re, x.re), S::add(z0.im, x.im)});
+    out(1, CVec<T>{S::sub(z0.re, x.re), S::sub(x.im, z0.im)});
   } else if constexpr (R == 4 || R == 8) {
+    CVec<T> z[R], Y[R];
+    z[0] = zl(0);
 #pragma GCC unroll 32
-    for (int j = 1; j < R; ++j) z[j] = RotateBy<T>(z[j], entry((R - 1) * q0 + j - 1));
+    for (int j = 1; j < R; ++j) z[j] = RotateBy<T>(zl(j), entry((R - 1) * q0 + j - 1));
     if constexpr (R == 4)
       Dft4<T, true>(z, Y);
     else
       Dft8<T, true>(z, Y);
+#pragma GCC unroll 32
+    for (int b = 0; b < R; ++b) out(b, Y[b]);
   } else {
     constexpr int R2 = R / 4;
     constexpr int outerPer = 3 * R2, innerPer = R2 - 1;
@@ -163,25 +173,26 @@ QFX_INLINE void CombineGroup(CVec<T>* z, CVec<T>* Y, const T* tab, i32 q0, i32 Q
 #pragma GCC unroll 32
     for (int j1 = 0; j1 < 4; ++j1) {
       CVec<T> in[R2];
-      in[0] = z[j1];
+      in[0] = zl(j1);
 #pragma GCC unroll 32
       for (int j2 = 1; j2 < R2; ++j2)
-        in[j2] = RotateBy<T>(z[j1 + 4 * j2], entry(innerBase + innerPer * q0 + j2 - 1));
+        in[j2] = RotateBy<T>(zl(j1 + 4 * j2), entry(innerBase + innerPer * q0 + j2 - 1));
       if constexpr (R2 == 4)
         Dft4<T, false>(in, W[j1]);
       else
         Dft8<T, false>(in, W[j1]);
     }
+    __asm__("" : : "r"(&W[0][0]) : "memory");
 #pragma GCC unroll 32
     for (int b1 = 0; b1 < R2; ++b1) {
-      CVec<T> in[4], out[4];
+      CVec<T> in[4], o[4];
       in[0] = W[0][b1];
 #pragma GCC unroll 32
       for (int j1 = 1; j1 < 4; ++j1)
         in[j1] = RotateBy<T>(W[j1][b1], entry(outerBase + outerPer * q0 + 3 * b1 + j1 - 1));
-      Dft4<T, true>(in, out);
+      Dft4<T, true>(in, o);
 #pragma GCC unroll 32
-      for (int b2 = 0; b2 < 4; ++b2) Y[b1 + R2 * b2] = out[b2];
+      for (int b2 = 0; b2 < 4; ++b2) out(b1 + R2 * b2, o[b2]);
     }
   }
 }
@@ -213,26 +224,27 @@ void SplitCombineRunR(const SplitCombine* c, const T* table, T* dst, ptrdiff_t o
   for (i32 q0 = 0; q0 < c->groups; ++q0) {
     const T* block = work + static_cast<ptrdiff_t>(q0) * 2 * wg;
     for (i32 gi = 0; gi < NG; ++gi) {
-      const T* blk = block + v * gi;
-      CVec<T> z[R], Y[R];
-#pragma GCC unroll 32
-      for (int j = 0; j < R; ++j) z[j] = {S::load(blk + j * g), S::load(blk + wg + j * g)};
-      CombineGroup<T, R>(z, Y, table, q0, c->groups, innerFirst);
+      // The group's P and Q halves through opaque pointers: the compiler
+      // would otherwise keep one address per sub-sum across the loop.
+      const T* blkP = block + v * gi;
+      const T* blkQ = blkP + wg;
+      __asm__("" : "+r"(blkP), "+r"(blkQ));
+      auto zl = [&](int j) QFX_INLINE_LAMBDA { return CVec<T>{S::load(blkP + j * g), S::load(blkQ + j * g)}; };
       if constexpr (NG == 1) {
-#pragma GCC unroll 32
-        for (int b = 0; b < R; ++b) {
+        auto out = [&](int b, CVec<T> y) QFX_INLINE_LAMBDA {
           const ptrdiff_t row = b < R / 2 ? static_cast<ptrdiff_t>(c->subLength) * b + q0
                                           : static_cast<ptrdiff_t>(c->lastIndex) - static_cast<ptrdiff_t>(c->subLength) * b - q0;
-          T* out = dst + 2 * og * row + dcol;
-          S::store(out, Y[b].re);
-          S::store(out + og, Y[b].im);
-        }
+          T* o = dst + 2 * og * row + dcol;
+          S::store(o, y.re);
+          S::store(o + og, y.im);
+        };
+        CombineGroup<T, R>(zl, out, table, q0, c->groups, innerFirst);
       } else {
-#pragma GCC unroll 32
-        for (int b = 0; b < R; ++b) {
-          S::store(stage[2 * b] + v * gi, Y[b].re);
-          S::store(stage[2 * b + 1] + v * gi, Y[b].im);
-        }
+        auto out = [&](int b, CVec<T> y) QFX_INLINE_LAMBDA {
+          S::store(stage[2 * b] + v * gi, y.re);
+          S::store(stage[2 * b + 1] + v * gi, y.im);
+        };
+        CombineGroup<T, R>(zl, out, table, q0, c->groups, innerFirst);
       }
     }
     if constexpr (NG > 1) {
