@@ -27,19 +27,14 @@ struct CVec {
 template <class T, int N>
 QFX_INLINE void SumGroup(const T* src, ptrdiff_t F, ptrdiff_t G, ptrdiff_t s, T* dst, ptrdiff_t o, ptrdiff_t g) {
   using S = Simd<T>;
-  constexpr int M = N / 2;
-  Vec<T> a[M], b[M + 1], P[M], Q[M];
-  b[0] = S::zero();
-#pragma GCC unroll 32
-  for (int k = 0; k < M; ++k) a[k] = S::loadu(src + F + s * k);
-#pragma GCC unroll 32
-  for (int k = 1; k <= M; ++k) b[k] = S::loadu_desc(src + G - s * (N - k));
-  CosSin<T, M, 0, 1, 0, 1>(a, b, P, Q);
-#pragma GCC unroll 32
-  for (int q = 0; q < M; ++q) {
-    S::store(dst + o + g * (2 * q), P[q]);
-    S::store(dst + o + g * (2 * q + 1), Q[q]);
-  }
+  const T* fwd = src + F;
+  const T* bwd = src + G - s * N;
+  T* out = dst + o;
+  CosSin<T, N / 2, 0, 1, 0, 1>(
+      [&](int k) QFX_INLINE_LAMBDA { return S::loadu(fwd + s * k); },
+      [&](int k) QFX_INLINE_LAMBDA { return S::loadu_desc(bwd + s * k); },
+      [&](int q, Vec<T> x) QFX_INLINE_LAMBDA { S::store(out + g * (2 * q), x); },
+      [&](int q, Vec<T> x) QFX_INLINE_LAMBDA { S::store(out + g * (2 * q + 1), x); });
 }
 
 // Copies C consecutive elements (whole vectors) from src to the aligned dst.
