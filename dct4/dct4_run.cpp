@@ -424,13 +424,14 @@ QFX_INLINE CVec<T> RotK(CVec<T> z, int k) {
 }
 
 // Folds of a combine problem of size Sz whose output j is the top problem's
-// output Prefix + Stride*j; the leaves land in X[j0]. The network of 32
-// columns folds by 4 at the sizes 32 and 8, every other fold is by 2.
-template <class T, int F, int Sz, int Prefix, int Stride>
-QFX_INLINE void Fold(const CVec<T>* X, CVec<T>* leaves) {
+// output Prefix + Stride*j; each leaf is handed to out(j0, value). The
+// network of 32 columns folds by 4 at the sizes 32 and 8, every other fold is
+// by 2.
+template <class T, int F, int Sz, int Prefix, int Stride, class Out>
+QFX_INLINE void FoldTo(const CVec<T>* X, Out&& out) {
   using S = Simd<T>;
   if constexpr (Sz == 1) {
-    leaves[Prefix] = X[0];
+    out(Prefix, X[0]);
   } else if constexpr (F == 32 && (Sz == 32 || Sz == 8)) {
     CVec<T> S0[Sz / 4], S1[Sz / 4], S2[Sz / 4], S3[Sz / 4];
 #pragma GCC unroll 8
@@ -445,10 +446,10 @@ QFX_INLINE void Fold(const CVec<T>* X, CVec<T>* leaves) {
       S1[c] = RotK<T>({S::sub(D.re, E.im), S::sub(D.im, E.re)}, (2 * c + 1) * 128 / Sz);
       S3[c] = RotK<T>({S::add(D.re, E.im), S::add(D.im, E.re)}, 3 * (2 * c + 1) * 128 / Sz);
     }
-    Fold<T, F, Sz / 4, Prefix, 4 * Stride>(S0, leaves);
-    Fold<T, F, Sz / 4, Prefix + Stride, 4 * Stride>(S1, leaves);
-    Fold<T, F, Sz / 4, Prefix + 2 * Stride, 4 * Stride>(S2, leaves);
-    Fold<T, F, Sz / 4, Prefix + 3 * Stride, 4 * Stride>(S3, leaves);
+    FoldTo<T, F, Sz / 4, Prefix, 4 * Stride>(S0, out);
+    FoldTo<T, F, Sz / 4, Prefix + Stride, 4 * Stride>(S1, out);
+    FoldTo<T, F, Sz / 4, Prefix + 2 * Stride, 4 * Stride>(S2, out);
+    FoldTo<T, F, Sz / 4, Prefix + 3 * Stride, 4 * Stride>(S3, out);
   } else {
     CVec<T> U[Sz / 2], Vv[Sz / 2];
 #pragma GCC unroll 16
@@ -464,21 +465,30 @@ QFX_INLINE void Fold(const CVec<T>* X, CVec<T>* leaves) {
         Vv[c] = RotK<T>(d, (2 * c + 1) * 128 / Sz);
       }
     }
-    Fold<T, F, Sz / 2, Prefix, 2 * Stride>(U, leaves);
-    Fold<T, F, Sz / 2, Prefix + Stride, 2 * Stride>(Vv, leaves);
+    FoldTo<T, F, Sz / 2, Prefix, 2 * Stride>(U, out);
+    FoldTo<T, F, Sz / 2, Prefix + Stride, 2 * Stride>(Vv, out);
   }
+}
+
+// The same with the leaves landing in leaves[j0].
+template <class T, int F, int Sz, int Prefix, int Stride>
+QFX_INLINE void Fold(const CVec<T>* X, CVec<T>* leaves) {
+  FoldTo<T, F, Sz, Prefix, Stride>(X, [&](int j, CVec<T> x) QFX_INLINE_LAMBDA { leaves[j] = x; });
 }
 
 // The fold by 4 at the top of the 32-column network with its inputs taken
 // from col(c) as they are needed (each column of the network is used by one
-// fold group only), then the folds below as in Fold. The same operations as
-// Fold<T, 32, 32, 0, 1> on the array of all columns, in an order that keeps
-// fewer values alive at once.
-template <class T, class Col>
-QFX_INLINE void Fold32Lazy(Col&& col, CVec<T>* leaves) {
+// fold group only), its 32 results kept in `mid`, then the four folds of 8
+// below, one after the other from there, each leaf handed to out(j, value).
+// The same operations as Fold<T, 32, 32, 0, 1> on the array of all columns,
+// in an order that keeps fewer values alive at once: the 64 vectors between
+// the two folds do not fit the registers, so they go to memory that the
+// compiler writes once and reads back once.
+template <class T, class Col, class Out>
+QFX_INLINE void Fold32Staged(Col&& col, Out&& out) {
   using S = Simd<T>;
   constexpr int Sz = 32;
-  CVec<T> S0[Sz / 4], S1[Sz / 4], S2[Sz / 4], S3[Sz / 4];
+  CVec<T> mid[4][Sz / 4];
 #pragma GCC unroll 8
   for (int c = 0; c < Sz / 4; ++c) {
     const CVec<T> x0 = col(c), x1 = col(Sz - 1 - c), x2 = col(Sz / 2 + c), x3 = col(Sz / 2 - 1 - c);
@@ -486,15 +496,16 @@ QFX_INLINE void Fold32Lazy(Col&& col, CVec<T>* leaves) {
     const CVec<T> B{S::add(x3.re, x2.re), S::sub(x3.im, x2.im)};
     const CVec<T> D{S::sub(x0.re, x1.re), S::add(x0.im, x1.im)};
     const CVec<T> E{S::sub(x3.re, x2.re), S::add(x3.im, x2.im)};
-    S0[c] = {S::add(A.re, B.re), S::sub(A.im, B.im)};
-    S2[c] = RotK<T>({S::sub(A.re, B.re), S::add(A.im, B.im)}, (2 * c + 1) * 256 / Sz);
-    S1[c] = RotK<T>({S::sub(D.re, E.im), S::sub(D.im, E.re)}, (2 * c + 1) * 128 / Sz);
-    S3[c] = RotK<T>({S::add(D.re, E.im), S::add(D.im, E.re)}, 3 * (2 * c + 1) * 128 / Sz);
+    mid[0][c] = {S::add(A.re, B.re), S::sub(A.im, B.im)};
+    mid[2][c] = RotK<T>({S::sub(A.re, B.re), S::add(A.im, B.im)}, (2 * c + 1) * 256 / Sz);
+    mid[1][c] = RotK<T>({S::sub(D.re, E.im), S::sub(D.im, E.re)}, (2 * c + 1) * 128 / Sz);
+    mid[3][c] = RotK<T>({S::add(D.re, E.im), S::add(D.im, E.re)}, 3 * (2 * c + 1) * 128 / Sz);
   }
-  Fold<T, 32, Sz / 4, 0, 4>(S0, leaves);
-  Fold<T, 32, Sz / 4, 1, 4>(S1, leaves);
-  Fold<T, 32, Sz / 4, 2, 4>(S2, leaves);
-  Fold<T, 32, Sz / 4, 3, 4>(S3, leaves);
+  __asm__("" : : "r"(&mid[0][0]) : "memory");
+  FoldTo<T, 32, Sz / 4, 0, 4>(mid[0], out);
+  FoldTo<T, 32, Sz / 4, 1, 4>(mid[1], out);
+  FoldTo<T, 32, Sz / 4, 2, 4>(mid[2], out);
+  FoldTo<T, 32, Sz / 4, 3, 4>(mid[3], out);
 }
 
 // Column at position pos of the table's column order.
@@ -559,7 +570,17 @@ void Stage2RunF(const CombineKernel* k, const T* table, T* y, const T* W) {
       const i32 p = p0 + pp;
       const T* rows = W + static_cast<ptrdiff_t>(p) * v * rowStride;
       const T* tb = table + static_cast<ptrdiff_t>(p) * k->tableStride;
-      CVec<T> X[F];
+      // Output j of the pass: to its runs of y, or gathered for the NP passes.
+      auto put = [&](int j, CVec<T> x) QFX_INLINE_LAMBDA {
+        if constexpr (NP == 1) {
+          const ptrdiff_t q = static_cast<ptrdiff_t>(p) * v;
+          S::storeu(y + twoM * j + q, x.re);
+          S::storeu_desc(y + last - twoM * j - q, x.im);
+        } else {
+          S::store(fwd[j] + v * pp, x.re);
+          S::store(bwd[j] + run - v - v * pp, S::reverse(x.im));
+        }
+      };
       if constexpr (sizeof(T) == 8 && F == 32) {
         // Two rows: each column is loaded (one element of each row) and
         // rotated where the network first needs it. The second row's address
@@ -573,7 +594,7 @@ void Stage2RunF(const CombineKernel* k, const T* table, T* y, const T* W) {
           const __m128d q = _mm_loadh_pd(_mm_load_sd(rows + F + c), row1 + F + c);
           return RotateBy<T>({p, q}, tb + kColumnPositions<F>.of[c] * 2 * v);
         };
-        Fold32Lazy<T>(col, X);
+        Fold32Staged<T>(col, put);
       } else {
         Vec<T> P[F], Q[F];
 #pragma GCC unroll 32
@@ -581,27 +602,15 @@ void Stage2RunF(const CombineKernel* k, const T* table, T* y, const T* W) {
           LoadColumns<T>(rows + c0, rowStride, P + c0);
           LoadColumns<T>(rows + F + c0, rowStride, Q + c0);
         }
-        CVec<T> Z[F];
+        CVec<T> Z[F], X[F];
 #pragma GCC unroll 32
         for (int pos = 0; pos < F; ++pos) {
           const int c = ColumnAtPos(F, pos);
           Z[c] = RotateBy<T>({P[c], Q[c]}, tb + pos * 2 * v);
         }
         Fold<T, F, F, 0, 1>(Z, X);
-      }
-      if constexpr (NP == 1) {
-        const ptrdiff_t q = static_cast<ptrdiff_t>(p) * v;
 #pragma GCC unroll 32
-        for (int j = 0; j < F; ++j) {
-          S::storeu(y + twoM * j + q, X[j].re);
-          S::storeu_desc(y + last - twoM * j - q, X[j].im);
-        }
-      } else {
-#pragma GCC unroll 32
-        for (int j = 0; j < F; ++j) {
-          S::store(fwd[j] + v * pp, X[j].re);
-          S::store(bwd[j] + run - v - v * pp, S::reverse(X[j].im));
-        }
+        for (int j = 0; j < F; ++j) put(j, X[j]);
       }
     }
     if constexpr (NP > 1) {
