@@ -557,7 +557,7 @@ QFX_INLINE void LoadColumns<double>(const double* row0, ptrdiff_t stride, __m128
 // L/F elements apart, receives NP*v consecutive elements by consecutive
 // stores.
 template <class T, int F, int NP, bool Stream = false>
-void Stage2RunF(const CombineKernel* k, const T* table, T* y, const T* W) {
+QFX_INLINE void Stage2RunF(const CombineKernel* k, const T* table, T* y, const T* W) {
   using S = Simd<T>;
   constexpr int v = Simd<T>::lanes;
   constexpr int run = NP * v;
