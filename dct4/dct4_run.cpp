@@ -299,11 +299,12 @@ void SplitCombineRun(const Block& bk, const SplitCombine* c, T* dst, ptrdiff_t o
 
 // Sizes in bytes from which the stages write with streaming stores (whole
 // lines, no read for ownership): a split level's part of its enclosing work
-// buffer, and the destination of stage 2. The split loop prefetches its
-// source values once the span they are read from (2L elements) outgrows the
-// second-level cache.
+// buffer, the destination of stage 2 and the plan's work buffer written by
+// stage 1. The split loop prefetches its source values once the span they
+// are read from (2L elements) outgrows the second-level cache.
 constexpr size_t kStreamBytes = size_t{2} << 20;
-constexpr size_t kStage2StreamBytes = size_t{256} << 10;
+constexpr size_t kStage2StreamBytes = size_t{512} << 10;
+constexpr size_t kStage1StreamBytes = size_t{2} << 20;
 constexpr size_t kPrefetchBytes = size_t{2} << 20;
 
 // The distance between the P and the Q half of a group in a split level's
@@ -406,7 +407,7 @@ void Stage1Run(const Block& bk, const SubLoop* l, T* W, const T* src) {
     // A work buffer of 2 MiB or more does not stay in a core's caches until
     // stage 2 reads it: its rows are written with streaming stores (whole
     // lines, no read for ownership), fenced before stage 2.
-    const bool stream = together == 4 && static_cast<size_t>(l->outputLength) * sizeof(T) >= (size_t{2} << 20);
+    const bool stream = together == 4 && static_cast<size_t>(l->outputLength) * sizeof(T) >= kStage1StreamBytes;
     for (i32 g = 0; g < l->passes; g += together)
       SplitRun<T>(bk, ss, W, l->outputStride, v * g, src, v * g, static_cast<ptrdiff_t>(l->mirrorSpan) - 2 * v * g, B,
                   stream);
@@ -556,7 +557,7 @@ QFX_INLINE void LoadColumns<double>(const double* row0, ptrdiff_t stride, __m128
 // gathered per output run first, so that each of the 2F runs of y, which lie
 // L/F elements apart, receives NP*v consecutive elements by consecutive
 // stores.
-template <class T, int F, int NP, bool Stream = false>
+template <class T, int F, int NP, bool Stream = false, bool Prefetch = false>
 QFX_INLINE void Stage2RunF(const CombineKernel* k, const T* table, T* y, const T* W) {
   using S = Simd<T>;
   constexpr int v = Simd<T>::lanes;
@@ -566,6 +567,17 @@ QFX_INLINE void Stage2RunF(const CombineKernel* k, const T* table, T* y, const T
   const ptrdiff_t last = static_cast<ptrdiff_t>(k->mirrorSpan) - static_cast<ptrdiff_t>(k->subLength) * F;  // L - 1
   alignas(64) T fwd[F][run], bwd[F][run];
   for (i32 p0 = 0; p0 < k->passes; p0 += NP) {
+    if constexpr (Prefetch) {
+      // The rows of W and the table entries of the next NP passes.
+      if (p0 + NP < k->passes) {
+        const char* wn = reinterpret_cast<const char*>(W + static_cast<ptrdiff_t>(p0 + NP) * v * rowStride);
+        const char* tn = reinterpret_cast<const char*>(table + static_cast<ptrdiff_t>(p0 + NP) * k->tableStride);
+        const ptrdiff_t wbytes = static_cast<ptrdiff_t>(NP) * v * rowStride * static_cast<ptrdiff_t>(sizeof(T));
+        const ptrdiff_t tbytes = static_cast<ptrdiff_t>(NP) * k->tableStride * static_cast<ptrdiff_t>(sizeof(T));
+        for (ptrdiff_t o = 0; o < wbytes; o += 64) _mm_prefetch(wn + o, _MM_HINT_T0);
+        for (ptrdiff_t o = 0; o < tbytes; o += 64) _mm_prefetch(tn + o, _MM_HINT_T0);
+      }
+    }
     for (int pp = 0; pp < NP; ++pp) {
       const i32 p = p0 + pp;
       const T* rows = W + static_cast<ptrdiff_t>(p) * v * rowStride;
@@ -646,11 +658,17 @@ void Stage2Run(const Block& bk, const CombineKernel* k, T* y, const T* W) {
       // Four passes at a time once the output runs lie 4 KiB or more apart
       // (they then share first-level cache sets).
       if (k->passes % 4 == 0 && static_cast<size_t>(k->subLength) * sizeof(T) >= 4096) {
-        // A destination of 256 KiB or more is written with streaming stores
-        // (16-byte aligned vectors, whole runs of 64 bytes).
+        // A destination of 512 KiB or more is written with streaming stores
+        // (16-byte aligned vectors, whole runs of 64 bytes). A work buffer
+        // that stage 1 wrote with streaming stores is read from memory: its
+        // rows and the table entries are prefetched one group of passes
+        // ahead.
         if (reinterpret_cast<uintptr_t>(y) % 16 == 0 &&
             static_cast<size_t>(k->subLength) * 32 * sizeof(T) >= kStage2StreamBytes) {
-          Stage2RunF<T, 32, 4, true>(k, table, y, W);
+          if (static_cast<size_t>(k->outputLength) * sizeof(T) >= kStage1StreamBytes)
+            Stage2RunF<T, 32, 4, true, true>(k, table, y, W);
+          else
+            Stage2RunF<T, 32, 4, true>(k, table, y, W);
           _mm_sfence();
         } else {
           Stage2RunF<T, 32, 4>(k, table, y, W);
