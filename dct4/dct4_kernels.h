@@ -165,48 +165,53 @@ QFX_INLINE void Direct32(const T* x, T* y) {
 }
 
 // ------------------------------------------------------------------ codelets
-// CosSinCodelet of size 2M on the forward values a[AO + AS*k] (k < M) and the
-// mirrored values b[BO + BS*k] (1 <= k <= M) of the caller's arrays: the
-// cosine sums P[q] and sine sums Q[q], q < M. Sizes 8 and 32 take the
-// radix-2 step, 16 and 64 the split-radix step.
-template <class T, int M, int AO, int AS, int BO, int BS>
-QFX_INLINE void CosSin(const typename Simd<T>::V* a, const typename Simd<T>::V* b, typename Simd<T>::V* P,
-                       typename Simd<T>::V* Q) {
+// CosSinCodelet of size 2M on the forward values a(AO + AS*k) (k < M) and the
+// mirrored values b(BO + BS*k) (1 <= k <= M), read where they are first
+// needed: the cosine sums P(q, value) and sine sums Q(q, value), q < M, handed
+// over as each is formed. Sizes 8 and 32 take the radix-2 step, 16 and 64 the
+// split-radix step.
+template <class T, int M, int AO, int AS, int BO, int BS, class A, class B, class OP, class OQ>
+QFX_INLINE void CosSin(A&& a, B&& b, OP&& P, OQ&& Q) {
   using S = Simd<T>;
   using V = typename S::V;
   if constexpr (M == 1) {
-    P[0] = a[AO];
-    Q[0] = S::sub(S::zero(), b[BO + BS]);
+    P(0, a(AO));
+    Q(0, S::sub(S::zero(), b(BO + BS)));
   } else if constexpr (M == 2) {
     const V C = S::splat(sqrt_half<T>());
-    const V a0 = a[AO], a1 = a[AO + AS], b1 = b[BO + BS], b2 = b[BO + 2 * BS];
+    const V a0 = a(AO), a1 = a(AO + AS), b1 = b(BO + BS), b2 = b(BO + 2 * BS);
     const V s = S::mul(S::add(a1, b1), C);
     const V d = S::mul(S::sub(a1, b1), C);
-    P[0] = S::add(a0, s);
-    P[1] = S::sub(a0, s);
-    Q[0] = S::sub(d, b2);
-    Q[1] = S::add(b2, d);
+    P(0, S::add(a0, s));
+    P(1, S::sub(a0, s));
+    Q(0, S::sub(d, b2));
+    Q(1, S::add(b2, d));
   } else if constexpr (M == 4 || M == 16) {
-    V EP[M / 2], EQ[M / 2], OP[M / 2], OQ[M / 2];
-    CosSin<T, M / 2, AO, 2 * AS, BO, 2 * BS>(a, b, EP, EQ);
-    CosSin<T, M / 2, AO + AS, 2 * AS, BO - BS, 2 * BS>(a, b, OP, OQ);
+    V EP[M / 2], EQ[M / 2], OP_[M / 2], OQ_[M / 2];
+    CosSin<T, M / 2, AO, 2 * AS, BO, 2 * BS>(
+        a, b, [&](int q, V x) QFX_INLINE_LAMBDA { EP[q] = x; }, [&](int q, V x) QFX_INLINE_LAMBDA { EQ[q] = x; });
+    CosSin<T, M / 2, AO + AS, 2 * AS, BO - BS, 2 * BS>(
+        a, b, [&](int q, V x) QFX_INLINE_LAMBDA { OP_[q] = x; }, [&](int q, V x) QFX_INLINE_LAMBDA { OQ_[q] = x; });
 #pragma GCC unroll 16
     for (int q = 0; q < M / 2; ++q) {
       const int k = (2 * q + 1) * (128 / M);
       const V c = S::splat(cos_pi256<T>(k)), s = S::splat(sin_pi256<T>(k));
-      const V t = S::sub(S::mul(c, OP[q]), S::mul(s, OQ[q]));
-      const V u = S::add(S::mul(s, OP[q]), S::mul(c, OQ[q]));
-      P[q] = S::add(EP[q], t);
-      P[M - 1 - q] = S::sub(EP[q], t);
-      Q[q] = S::add(EQ[q], u);
-      Q[M - 1 - q] = S::sub(u, EQ[q]);
+      const V t = S::sub(S::mul(c, OP_[q]), S::mul(s, OQ_[q]));
+      const V u = S::add(S::mul(s, OP_[q]), S::mul(c, OQ_[q]));
+      P(q, S::add(EP[q], t));
+      P(M - 1 - q, S::sub(EP[q], t));
+      Q(q, S::add(EQ[q], u));
+      Q(M - 1 - q, S::sub(u, EQ[q]));
     }
   } else {
     static_assert(M == 8 || M == 32, "codelet sizes are 2 to 64");
     V EP[M / 2], EQ[M / 2], AP[M / 4], AQ[M / 4], BP[M / 4], BQ[M / 4];
-    CosSin<T, M / 2, AO, 2 * AS, BO, 2 * BS>(a, b, EP, EQ);
-    CosSin<T, M / 4, AO + AS, 4 * AS, BO - BS, 4 * BS>(a, b, AP, AQ);
-    CosSin<T, M / 4, AO + 3 * AS, 4 * AS, BO - 3 * BS, 4 * BS>(a, b, BP, BQ);
+    CosSin<T, M / 2, AO, 2 * AS, BO, 2 * BS>(
+        a, b, [&](int q, V x) QFX_INLINE_LAMBDA { EP[q] = x; }, [&](int q, V x) QFX_INLINE_LAMBDA { EQ[q] = x; });
+    CosSin<T, M / 4, AO + AS, 4 * AS, BO - BS, 4 * BS>(
+        a, b, [&](int q, V x) QFX_INLINE_LAMBDA { AP[q] = x; }, [&](int q, V x) QFX_INLINE_LAMBDA { AQ[q] = x; });
+    CosSin<T, M / 4, AO + 3 * AS, 4 * AS, BO - 3 * BS, 4 * BS>(
+        a, b, [&](int q, V x) QFX_INLINE_LAMBDA { BP[q] = x; }, [&](int q, V x) QFX_INLINE_LAMBDA { BQ[q] = x; });
 #pragma GCC unroll 8
     for (int q = 0; q < M / 4; ++q) {
       const int k1 = (2 * q + 1) * (128 / M), k3 = 3 * k1;
@@ -218,14 +223,14 @@ QFX_INLINE void CosSin(const typename Simd<T>::V* a, const typename Simd<T>::V* 
       const V IB = S::add(S::mul(s3, BP[q]), S::mul(c3, BQ[q]));
       const V SR = S::add(RA, RB), SI = S::add(IA, IB), DR = S::sub(RA, RB), DI = S::sub(IA, IB);
       const int q2 = M / 2 - 1 - q;
-      P[q] = S::add(EP[q], SR);
-      P[M - 1 - q] = S::sub(EP[q], SR);
-      Q[q] = S::add(EQ[q], SI);
-      Q[M - 1 - q] = S::sub(SI, EQ[q]);
-      P[q2] = S::add(EP[q2], DI);
-      P[M / 2 + q] = S::sub(EP[q2], DI);
-      Q[q2] = S::add(EQ[q2], DR);
-      Q[M / 2 + q] = S::sub(DR, EQ[q2]);
+      P(q, S::add(EP[q], SR));
+      P(M - 1 - q, S::sub(EP[q], SR));
+      Q(q, S::add(EQ[q], SI));
+      Q(M - 1 - q, S::sub(SI, EQ[q]));
+      P(q2, S::add(EP[q2], DI));
+      P(M / 2 + q, S::sub(EP[q2], DI));
+      Q(q2, S::add(EQ[q2], DR));
+      Q(M / 2 + q, S::sub(DR, EQ[q2]));
     }
   }
 }

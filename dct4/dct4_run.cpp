@@ -27,19 +27,14 @@ struct CVec {
 template <class T, int N>
 QFX_INLINE void SumGroup(const T* src, ptrdiff_t F, ptrdiff_t G, ptrdiff_t s, T* dst, ptrdiff_t o, ptrdiff_t g) {
   using S = Simd<T>;
-  constexpr int M = N / 2;
-  Vec<T> a[M], b[M + 1], P[M], Q[M];
-  b[0] = S::zero();
-#pragma GCC unroll 32
-  for (int k = 0; k < M; ++k) a[k] = S::loadu(src + F + s * k);
-#pragma GCC unroll 32
-  for (int k = 1; k <= M; ++k) b[k] = S::loadu_desc(src + G - s * (N - k));
-  CosSin<T, M, 0, 1, 0, 1>(a, b, P, Q);
-#pragma GCC unroll 32
-  for (int q = 0; q < M; ++q) {
-    S::store(dst + o + g * (2 * q), P[q]);
-    S::store(dst + o + g * (2 * q + 1), Q[q]);
-  }
+  const T* fwd = src + F;
+  const T* bwd = src + G - s * N;
+  T* out = dst + o;
+  CosSin<T, N / 2, 0, 1, 0, 1>(
+      [&](int k) QFX_INLINE_LAMBDA { return S::loadu(fwd + s * k); },
+      [&](int k) QFX_INLINE_LAMBDA { return S::loadu_desc(bwd + s * k); },
+      [&](int q, Vec<T> x) QFX_INLINE_LAMBDA { S::store(out + g * (2 * q), x); },
+      [&](int q, Vec<T> x) QFX_INLINE_LAMBDA { S::store(out + g * (2 * q + 1), x); });
 }
 
 // Copies C consecutive elements (whole vectors) from src to the aligned dst.
@@ -136,24 +131,34 @@ QFX_INLINE void Dft8(const CVec<T>* z, CVec<T>* Y) {
   }
 }
 
-// One group of the combine: the r sub-sums z_j of the group to Y[b], the
-// imaginary parts of b >= r/2 given negated.
-template <class T, int R>
-QFX_INLINE void CombineGroup(CVec<T>* z, CVec<T>* Y, const T* tab, i32 q0, i32 Q, bool innerFirst) {
+// One group of the combine: the r sub-sums z_j of the group, taken from
+// zl(j) where they are first needed, to out(b, Y_b) as each output is
+// formed, the imaginary parts of b >= r/2 given negated. For the radices 16
+// and 32 the 2r results of the first four-point or eight-point DFTs do not
+// fit the registers: they are kept in W, memory that the compiler has to
+// write once and read back once, instead of the values it would otherwise
+// spill all along the way.
+template <class T, int R, class Load, class Out>
+QFX_INLINE void CombineGroup(Load&& zl, Out&& out, const T* tab, i32 q0, i32 Q, bool innerFirst) {
   using S = Simd<T>;
   constexpr int per = 32 / sizeof(T);
   auto entry = [&](i32 e) { return tab + static_cast<ptrdiff_t>(e) * per; };
   if constexpr (R == 2) {
-    const CVec<T> x = RotateBy<T>(z[1], entry(q0));
-    Y[0] = {S::add(z[0].re, x.re), S::add(z[0].im, x.im)};
-    Y[1] = {S::sub(z[0].re, x.re), S::sub(x.im, z[0].im)};
+    const CVec<T> x = RotateBy<T>(zl(1), entry(q0));
+    const CVec<T> z0 = zl(0);
+    out(0, CVec<T>{S::add(z0.re, x.re), S::add(z0.im, x.im)});
+    out(1, CVec<T>{S::sub(z0.re, x.re), S::sub(x.im, z0.im)});
   } else if constexpr (R == 4 || R == 8) {
+    CVec<T> z[R], Y[R];
+    z[0] = zl(0);
 #pragma GCC unroll 32
-    for (int j = 1; j < R; ++j) z[j] = RotateBy<T>(z[j], entry((R - 1) * q0 + j - 1));
+    for (int j = 1; j < R; ++j) z[j] = RotateBy<T>(zl(j), entry((R - 1) * q0 + j - 1));
     if constexpr (R == 4)
       Dft4<T, true>(z, Y);
     else
       Dft8<T, true>(z, Y);
+#pragma GCC unroll 32
+    for (int b = 0; b < R; ++b) out(b, Y[b]);
   } else {
     constexpr int R2 = R / 4;
     constexpr int outerPer = 3 * R2, innerPer = R2 - 1;
@@ -163,25 +168,26 @@ QFX_INLINE void CombineGroup(CVec<T>* z, CVec<T>* Y, const T* tab, i32 q0, i32 Q
 #pragma GCC unroll 32
     for (int j1 = 0; j1 < 4; ++j1) {
       CVec<T> in[R2];
-      in[0] = z[j1];
+      in[0] = zl(j1);
 #pragma GCC unroll 32
       for (int j2 = 1; j2 < R2; ++j2)
-        in[j2] = RotateBy<T>(z[j1 + 4 * j2], entry(innerBase + innerPer * q0 + j2 - 1));
+        in[j2] = RotateBy<T>(zl(j1 + 4 * j2), entry(innerBase + innerPer * q0 + j2 - 1));
       if constexpr (R2 == 4)
         Dft4<T, false>(in, W[j1]);
       else
         Dft8<T, false>(in, W[j1]);
     }
+    __asm__("" : : "r"(&W[0][0]) : "memory");
 #pragma GCC unroll 32
     for (int b1 = 0; b1 < R2; ++b1) {
-      CVec<T> in[4], out[4];
+      CVec<T> in[4], o[4];
       in[0] = W[0][b1];
 #pragma GCC unroll 32
       for (int j1 = 1; j1 < 4; ++j1)
         in[j1] = RotateBy<T>(W[j1][b1], entry(outerBase + outerPer * q0 + 3 * b1 + j1 - 1));
-      Dft4<T, true>(in, out);
+      Dft4<T, true>(in, o);
 #pragma GCC unroll 32
-      for (int b2 = 0; b2 < 4; ++b2) Y[b1 + R2 * b2] = out[b2];
+      for (int b2 = 0; b2 < 4; ++b2) out(b1 + R2 * b2, o[b2]);
     }
   }
 }
@@ -213,26 +219,27 @@ void SplitCombineRunR(const SplitCombine* c, const T* table, T* dst, ptrdiff_t o
   for (i32 q0 = 0; q0 < c->groups; ++q0) {
     const T* block = work + static_cast<ptrdiff_t>(q0) * 2 * wg;
     for (i32 gi = 0; gi < NG; ++gi) {
-      const T* blk = block + v * gi;
-      CVec<T> z[R], Y[R];
-#pragma GCC unroll 32
-      for (int j = 0; j < R; ++j) z[j] = {S::load(blk + j * g), S::load(blk + wg + j * g)};
-      CombineGroup<T, R>(z, Y, table, q0, c->groups, innerFirst);
+      // The group's P and Q halves through opaque pointers: the compiler
+      // would otherwise keep one address per sub-sum across the loop.
+      const T* blkP = block + v * gi;
+      const T* blkQ = blkP + wg;
+      __asm__("" : "+r"(blkP), "+r"(blkQ));
+      auto zl = [&](int j) QFX_INLINE_LAMBDA { return CVec<T>{S::load(blkP + j * g), S::load(blkQ + j * g)}; };
       if constexpr (NG == 1) {
-#pragma GCC unroll 32
-        for (int b = 0; b < R; ++b) {
+        auto out = [&](int b, CVec<T> y) QFX_INLINE_LAMBDA {
           const ptrdiff_t row = b < R / 2 ? static_cast<ptrdiff_t>(c->subLength) * b + q0
                                           : static_cast<ptrdiff_t>(c->lastIndex) - static_cast<ptrdiff_t>(c->subLength) * b - q0;
-          T* out = dst + 2 * og * row + dcol;
-          S::store(out, Y[b].re);
-          S::store(out + og, Y[b].im);
-        }
+          T* o = dst + 2 * og * row + dcol;
+          S::store(o, y.re);
+          S::store(o + og, y.im);
+        };
+        CombineGroup<T, R>(zl, out, table, q0, c->groups, innerFirst);
       } else {
-#pragma GCC unroll 32
-        for (int b = 0; b < R; ++b) {
-          S::store(stage[2 * b] + v * gi, Y[b].re);
-          S::store(stage[2 * b + 1] + v * gi, Y[b].im);
-        }
+        auto out = [&](int b, CVec<T> y) QFX_INLINE_LAMBDA {
+          S::store(stage[2 * b] + v * gi, y.re);
+          S::store(stage[2 * b + 1] + v * gi, y.im);
+        };
+        CombineGroup<T, R>(zl, out, table, q0, c->groups, innerFirst);
       }
     }
     if constexpr (NG > 1) {
@@ -292,11 +299,12 @@ void SplitCombineRun(const Block& bk, const SplitCombine* c, T* dst, ptrdiff_t o
 
 // Sizes in bytes from which the stages write with streaming stores (whole
 // lines, no read for ownership): a split level's part of its enclosing work
-// buffer, and the destination of stage 2. The split loop prefetches its
-// source values once the span they are read from (2L elements) outgrows the
-// second-level cache.
+// buffer, the destination of stage 2 and the plan's work buffer written by
+// stage 1. The split loop prefetches its source values once the span they
+// are read from (2L elements) outgrows the second-level cache.
 constexpr size_t kStreamBytes = size_t{2} << 20;
-constexpr size_t kStage2StreamBytes = size_t{256} << 10;
+constexpr size_t kStage2StreamBytes = size_t{512} << 10;
+constexpr size_t kStage1StreamBytes = size_t{2} << 20;
 constexpr size_t kPrefetchBytes = size_t{2} << 20;
 
 // The distance between the P and the Q half of a group in a split level's
@@ -399,7 +407,7 @@ void Stage1Run(const Block& bk, const SubLoop* l, T* W, const T* src) {
     // A work buffer of 2 MiB or more does not stay in a core's caches until
     // stage 2 reads it: its rows are written with streaming stores (whole
     // lines, no read for ownership), fenced before stage 2.
-    const bool stream = together == 4 && static_cast<size_t>(l->outputLength) * sizeof(T) >= (size_t{2} << 20);
+    const bool stream = together == 4 && static_cast<size_t>(l->outputLength) * sizeof(T) >= kStage1StreamBytes;
     for (i32 g = 0; g < l->passes; g += together)
       SplitRun<T>(bk, ss, W, l->outputStride, v * g, src, v * g, static_cast<ptrdiff_t>(l->mirrorSpan) - 2 * v * g, B,
                   stream);
@@ -462,16 +470,64 @@ QFX_INLINE void Fold(const CVec<T>* X, CVec<T>* leaves) {
   }
 }
 
+// The same folds with each leaf handed to out(j0, value) as it is formed.
+template <class T, int F, int Sz, int Prefix, int Stride, class Out>
+QFX_INLINE void FoldTo(const CVec<T>* X, Out&& out) {
+  using S = Simd<T>;
+  if constexpr (Sz == 1) {
+    out(Prefix, X[0]);
+  } else if constexpr (F == 32 && (Sz == 32 || Sz == 8)) {
+    CVec<T> S0[Sz / 4], S1[Sz / 4], S2[Sz / 4], S3[Sz / 4];
+#pragma GCC unroll 8
+    for (int c = 0; c < Sz / 4; ++c) {
+      const CVec<T> &x0 = X[c], &x1 = X[Sz - 1 - c], &x2 = X[Sz / 2 + c], &x3 = X[Sz / 2 - 1 - c];
+      const CVec<T> A{S::add(x0.re, x1.re), S::sub(x0.im, x1.im)};
+      const CVec<T> B{S::add(x3.re, x2.re), S::sub(x3.im, x2.im)};
+      const CVec<T> D{S::sub(x0.re, x1.re), S::add(x0.im, x1.im)};
+      const CVec<T> E{S::sub(x3.re, x2.re), S::add(x3.im, x2.im)};
+      S0[c] = {S::add(A.re, B.re), S::sub(A.im, B.im)};
+      S2[c] = RotK<T>({S::sub(A.re, B.re), S::add(A.im, B.im)}, (2 * c + 1) * 256 / Sz);
+      S1[c] = RotK<T>({S::sub(D.re, E.im), S::sub(D.im, E.re)}, (2 * c + 1) * 128 / Sz);
+      S3[c] = RotK<T>({S::add(D.re, E.im), S::add(D.im, E.re)}, 3 * (2 * c + 1) * 128 / Sz);
+    }
+    FoldTo<T, F, Sz / 4, Prefix, 4 * Stride>(S0, out);
+    FoldTo<T, F, Sz / 4, Prefix + Stride, 4 * Stride>(S1, out);
+    FoldTo<T, F, Sz / 4, Prefix + 2 * Stride, 4 * Stride>(S2, out);
+    FoldTo<T, F, Sz / 4, Prefix + 3 * Stride, 4 * Stride>(S3, out);
+  } else {
+    CVec<T> U[Sz / 2], Vv[Sz / 2];
+#pragma GCC unroll 16
+    for (int c = 0; c < Sz / 2; ++c) {
+      const CVec<T> &x0 = X[c], &x1 = X[Sz - 1 - c];
+      U[c] = {S::add(x0.re, x1.re), S::sub(x0.im, x1.im)};
+      const CVec<T> d{S::sub(x0.re, x1.re), S::add(x0.im, x1.im)};
+      if constexpr (Sz == 2) {
+        const Vec<T> r = S::splat(sqrt_half<T>());
+        const Vec<T> ra = S::mul(r, d.re), rb = S::mul(r, d.im);
+        Vv[c] = {S::sub(ra, rb), S::add(ra, rb)};
+      } else {
+        Vv[c] = RotK<T>(d, (2 * c + 1) * 128 / Sz);
+      }
+    }
+    FoldTo<T, F, Sz / 2, Prefix, 2 * Stride>(U, out);
+    FoldTo<T, F, Sz / 2, Prefix + Stride, 2 * Stride>(Vv, out);
+  }
+}
+
+
 // The fold by 4 at the top of the 32-column network with its inputs taken
 // from col(c) as they are needed (each column of the network is used by one
-// fold group only), then the folds below as in Fold. The same operations as
-// Fold<T, 32, 32, 0, 1> on the array of all columns, in an order that keeps
-// fewer values alive at once.
-template <class T, class Col>
-QFX_INLINE void Fold32Lazy(Col&& col, CVec<T>* leaves) {
+// fold group only), its 32 results kept in `mid`, then the four folds of 8
+// below, one after the other from there, each leaf handed to out(j, value).
+// The same operations as Fold<T, 32, 32, 0, 1> on the array of all columns,
+// in an order that keeps fewer values alive at once: the 64 vectors between
+// the two folds do not fit the registers, so they go to memory that the
+// compiler writes once and reads back once.
+template <class T, class Col, class Out>
+QFX_INLINE void Fold32Staged(Col&& col, Out&& out) {
   using S = Simd<T>;
   constexpr int Sz = 32;
-  CVec<T> S0[Sz / 4], S1[Sz / 4], S2[Sz / 4], S3[Sz / 4];
+  CVec<T> mid[4][Sz / 4];
 #pragma GCC unroll 8
   for (int c = 0; c < Sz / 4; ++c) {
     const CVec<T> x0 = col(c), x1 = col(Sz - 1 - c), x2 = col(Sz / 2 + c), x3 = col(Sz / 2 - 1 - c);
@@ -479,15 +535,16 @@ QFX_INLINE void Fold32Lazy(Col&& col, CVec<T>* leaves) {
     const CVec<T> B{S::add(x3.re, x2.re), S::sub(x3.im, x2.im)};
     const CVec<T> D{S::sub(x0.re, x1.re), S::add(x0.im, x1.im)};
     const CVec<T> E{S::sub(x3.re, x2.re), S::add(x3.im, x2.im)};
-    S0[c] = {S::add(A.re, B.re), S::sub(A.im, B.im)};
-    S2[c] = RotK<T>({S::sub(A.re, B.re), S::add(A.im, B.im)}, (2 * c + 1) * 256 / Sz);
-    S1[c] = RotK<T>({S::sub(D.re, E.im), S::sub(D.im, E.re)}, (2 * c + 1) * 128 / Sz);
-    S3[c] = RotK<T>({S::add(D.re, E.im), S::add(D.im, E.re)}, 3 * (2 * c + 1) * 128 / Sz);
+    mid[0][c] = {S::add(A.re, B.re), S::sub(A.im, B.im)};
+    mid[2][c] = RotK<T>({S::sub(A.re, B.re), S::add(A.im, B.im)}, (2 * c + 1) * 256 / Sz);
+    mid[1][c] = RotK<T>({S::sub(D.re, E.im), S::sub(D.im, E.re)}, (2 * c + 1) * 128 / Sz);
+    mid[3][c] = RotK<T>({S::add(D.re, E.im), S::add(D.im, E.re)}, 3 * (2 * c + 1) * 128 / Sz);
   }
-  Fold<T, 32, Sz / 4, 0, 4>(S0, leaves);
-  Fold<T, 32, Sz / 4, 1, 4>(S1, leaves);
-  Fold<T, 32, Sz / 4, 2, 4>(S2, leaves);
-  Fold<T, 32, Sz / 4, 3, 4>(S3, leaves);
+  __asm__("" : : "r"(&mid[0][0]) : "memory");
+  FoldTo<T, 32, Sz / 4, 0, 4>(mid[0], out);
+  FoldTo<T, 32, Sz / 4, 1, 4>(mid[1], out);
+  FoldTo<T, 32, Sz / 4, 2, 4>(mid[2], out);
+  FoldTo<T, 32, Sz / 4, 3, 4>(mid[3], out);
 }
 
 // Column at position pos of the table's column order.
@@ -538,7 +595,7 @@ QFX_INLINE void LoadColumns<double>(const double* row0, ptrdiff_t stride, __m128
 // gathered per output run first, so that each of the 2F runs of y, which lie
 // L/F elements apart, receives NP*v consecutive elements by consecutive
 // stores.
-template <class T, int F, int NP, bool Stream = false>
+template <class T, int F, int NP, bool Stream = false, bool Prefetch = false>
 void Stage2RunF(const CombineKernel* k, const T* table, T* y, const T* W) {
   using S = Simd<T>;
   constexpr int v = Simd<T>::lanes;
@@ -548,21 +605,47 @@ void Stage2RunF(const CombineKernel* k, const T* table, T* y, const T* W) {
   const ptrdiff_t last = static_cast<ptrdiff_t>(k->mirrorSpan) - static_cast<ptrdiff_t>(k->subLength) * F;  // L - 1
   alignas(64) T fwd[F][run], bwd[F][run];
   for (i32 p0 = 0; p0 < k->passes; p0 += NP) {
+    if constexpr (Prefetch) {
+      // The rows of W and the table entries of the next NP passes.
+      if (p0 + NP < k->passes) {
+        const char* wn = reinterpret_cast<const char*>(W + static_cast<ptrdiff_t>(p0 + NP) * v * rowStride);
+        const char* tn = reinterpret_cast<const char*>(table + static_cast<ptrdiff_t>(p0 + NP) * k->tableStride);
+        const ptrdiff_t wbytes = static_cast<ptrdiff_t>(NP) * v * rowStride * static_cast<ptrdiff_t>(sizeof(T));
+        const ptrdiff_t tbytes = static_cast<ptrdiff_t>(NP) * k->tableStride * static_cast<ptrdiff_t>(sizeof(T));
+        for (ptrdiff_t o = 0; o < wbytes; o += 64) _mm_prefetch(wn + o, _MM_HINT_T0);
+        for (ptrdiff_t o = 0; o < tbytes; o += 64) _mm_prefetch(tn + o, _MM_HINT_T0);
+      }
+    }
     for (int pp = 0; pp < NP; ++pp) {
       const i32 p = p0 + pp;
       const T* rows = W + static_cast<ptrdiff_t>(p) * v * rowStride;
       const T* tb = table + static_cast<ptrdiff_t>(p) * k->tableStride;
-      CVec<T> X[F];
       if constexpr (sizeof(T) == 8 && F == 32) {
+        // Output j of the pass: to its runs of y, or gathered for the NP
+        // passes, as it is formed.
+        auto put = [&](int j, CVec<T> x) QFX_INLINE_LAMBDA {
+          if constexpr (NP == 1) {
+            const ptrdiff_t q = static_cast<ptrdiff_t>(p) * v;
+            S::storeu(y + twoM * j + q, x.re);
+            S::storeu_desc(y + last - twoM * j - q, x.im);
+          } else {
+            S::store(fwd[j] + v * pp, x.re);
+            S::store(bwd[j] + run - v - v * pp, S::reverse(x.im));
+          }
+        };
         // Two rows: each column is loaded (one element of each row) and
-        // rotated where the network first needs it.
+        // rotated where the network first needs it. The second row's address
+        // is opaque to the optimiser: otherwise it keeps one pointer per
+        // column across the loop, in stack slots reloaded for every load.
+        const T* row1 = rows + rowStride;
+        __asm__("" : "+r"(row1));
         auto col = [&](int c) QFX_INLINE_LAMBDA {
           QFX_COUNT(loads, 4);
-          const __m128d p = _mm_loadh_pd(_mm_load_sd(rows + c), rows + rowStride + c);
-          const __m128d q = _mm_loadh_pd(_mm_load_sd(rows + F + c), rows + rowStride + F + c);
+          const __m128d p = _mm_loadh_pd(_mm_load_sd(rows + c), row1 + c);
+          const __m128d q = _mm_loadh_pd(_mm_load_sd(rows + F + c), row1 + F + c);
           return RotateBy<T>({p, q}, tb + kColumnPositions<F>.of[c] * 2 * v);
         };
-        Fold32Lazy<T>(col, X);
+        Fold32Staged<T>(col, put);
       } else {
         Vec<T> P[F], Q[F];
 #pragma GCC unroll 32
@@ -570,26 +653,26 @@ void Stage2RunF(const CombineKernel* k, const T* table, T* y, const T* W) {
           LoadColumns<T>(rows + c0, rowStride, P + c0);
           LoadColumns<T>(rows + F + c0, rowStride, Q + c0);
         }
-        CVec<T> Z[F];
+        CVec<T> Z[F], X[F];
 #pragma GCC unroll 32
         for (int pos = 0; pos < F; ++pos) {
           const int c = ColumnAtPos(F, pos);
           Z[c] = RotateBy<T>({P[c], Q[c]}, tb + pos * 2 * v);
         }
         Fold<T, F, F, 0, 1>(Z, X);
-      }
-      if constexpr (NP == 1) {
-        const ptrdiff_t q = static_cast<ptrdiff_t>(p) * v;
+        if constexpr (NP == 1) {
+          const ptrdiff_t q = static_cast<ptrdiff_t>(p) * v;
 #pragma GCC unroll 32
-        for (int j = 0; j < F; ++j) {
-          S::storeu(y + twoM * j + q, X[j].re);
-          S::storeu_desc(y + last - twoM * j - q, X[j].im);
-        }
-      } else {
+          for (int j = 0; j < F; ++j) {
+            S::storeu(y + twoM * j + q, X[j].re);
+            S::storeu_desc(y + last - twoM * j - q, X[j].im);
+          }
+        } else {
 #pragma GCC unroll 32
-        for (int j = 0; j < F; ++j) {
-          S::store(fwd[j] + v * pp, X[j].re);
-          S::store(bwd[j] + run - v - v * pp, S::reverse(X[j].im));
+          for (int j = 0; j < F; ++j) {
+            S::store(fwd[j] + v * pp, X[j].re);
+            S::store(bwd[j] + run - v - v * pp, S::reverse(X[j].im));
+          }
         }
       }
     }
@@ -626,11 +709,17 @@ void Stage2Run(const Block& bk, const CombineKernel* k, T* y, const T* W) {
       // Four passes at a time once the output runs lie 4 KiB or more apart
       // (they then share first-level cache sets).
       if (k->passes % 4 == 0 && static_cast<size_t>(k->subLength) * sizeof(T) >= 4096) {
-        // A destination of 256 KiB or more is written with streaming stores
-        // (16-byte aligned vectors, whole runs of 64 bytes).
+        // A destination of 512 KiB or more is written with streaming stores
+        // (16-byte aligned vectors, whole runs of 64 bytes). A work buffer
+        // that stage 1 wrote with streaming stores is read from memory: its
+        // rows and the table entries are prefetched one group of passes
+        // ahead.
         if (reinterpret_cast<uintptr_t>(y) % 16 == 0 &&
             static_cast<size_t>(k->subLength) * 32 * sizeof(T) >= kStage2StreamBytes) {
-          Stage2RunF<T, 32, 4, true>(k, table, y, W);
+          if (static_cast<size_t>(k->outputLength) * sizeof(T) >= kStage1StreamBytes)
+            Stage2RunF<T, 32, 4, true, true>(k, table, y, W);
+          else
+            Stage2RunF<T, 32, 4, true>(k, table, y, W);
           _mm_sfence();
         } else {
           Stage2RunF<T, 32, 4>(k, table, y, W);

@@ -193,7 +193,7 @@ KernelSpec length45_64(Direction dir) {
     const NinePoint &a = F[A], &p1 = F[P1], &q1 = F[Q1], &p2 = F[P2], &q2 = F[Q2];
     out.real(0, a.E);
     for (int t : {1, 2, 4}) out.pair(5 * t, Pair{a.R[t], a.J[t]});
-    const SV G = R.in(R.layout().mul_i_signed(CVal{-1, -1, a.d12.node}, "ih").pair);
+    const SV G = R.in(R.layout().mul_i_signed(CVal{-1, -1, a.d12.v.id}, "ih").pair);
     out.direct(15, R.sub(a.R[3], G));
     out.direct(30, R.add(a.R[3], G));
     out.pair(9, Pair{p1.E, q1.E});

@@ -148,7 +148,7 @@ KernelSpec length48_64(Direction dir) {
       out.direct(3 * k1, R.add(C0, tC));
       const SV mC = R.sub(C0, R.mul(tC, "half"));
       if (dC.neg) throw std::runtime_error("GoodThomas_16x3: a real row held negated");
-      const SV iQ = R.in(R.layout().mul_i_signed(CVal{-1, -1, dC.node}, "ih").pair);
+      const SV iQ = R.in(R.layout().mul_i_signed(CVal{-1, -1, dC.v.id}, "ih").pair);
       out.direct(3 * k1 + 16, R.add(mC, iQ));
       out.direct((3 * k1 + 32) % 48, R.sub(mC, iQ));
     }

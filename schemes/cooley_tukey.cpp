@@ -216,30 +216,11 @@ TableEntry fl_broadcast(const std::string& name, float v) { return {name, EntryK
 
 // ===================================================== RealCoefficientForm
 
-SV Rcf::add(SV a, SV b) {
-  if (a.absent()) return b;
-  if (b.absent()) return a;
-  if (a.neg == b.neg) return SV{g_.add(a.node, b.node), a.neg};
-  return SV{g_.sub(a.node, b.node), a.neg};
-}
-
-SV Rcf::sub(SV a, SV b) {
-  if (b.absent()) return a;
-  if (a.absent()) return neg(b);
-  if (a.neg == b.neg) return SV{g_.sub(a.node, b.node), a.neg};
-  return SV{g_.add(a.node, b.node), a.neg};
-}
-
 SV Rcf::negated(SV a) {
-  if (a.absent()) return a;
+  if (absent(a)) return a;
   // -v = i*(i*v): two exchanges of the halves, each with the sign mask: exact.
   const int once = L_.mul_i(rcf_cval(a)).pair;
-  return SV{L_.mul_i(CVal{-1, -1, once}).pair, a.neg};
-}
-
-SV Rcf::mul(SV a, const std::string& entry, int sign) {
-  if (a.absent()) return a;
-  return SV{g_.mul(a.node, g_.constant(entry)), sign < 0 ? !a.neg : a.neg};
+  return SV{{L_.mul_i(CVal{-1, -1, once}).pair}, a.neg};
 }
 
 TrigRef Rcf::find(double v, const std::string& what) const {
@@ -270,8 +251,8 @@ Pair Rcf::rotate(const Pair& x, long m, long n) {
 
 void RcfOutputs::set(int k, SV v) {
   if (k < 0 || k >= n_) throw std::runtime_error("output index out of range");
-  if (!x_[k].absent()) throw std::runtime_error("output " + std::to_string(k) + " formed twice");
-  if (v.absent() || v.neg) throw std::runtime_error("output " + std::to_string(k) + " is held negated");
+  if (!absent(x_[k])) throw std::runtime_error("output " + std::to_string(k) + " formed twice");
+  if (absent(v) || v.neg) throw std::runtime_error("output " + std::to_string(k) + " is held negated");
   x_[k] = v;
 }
 
@@ -286,8 +267,8 @@ void RcfOutputs::real(int k, SV v) {
 void RcfOutputs::direct(int k, SV v) { set(mirrored_ ? (n_ - k) % n_ : k, v); }
 
 SV RcfOutputs::join(SV a, SV b, int sign) {
-  if (b.absent()) return a;
-  const SV ib{R_.layout().mul_i(rcf_cval(b)).pair, b.neg};
+  if (absent(b)) return a;
+  const SV ib{{R_.layout().mul_i(rcf_cval(b)).pair}, b.neg};
   return sign > 0 ? R_.add(a, ib) : R_.sub(a, ib);
 }
 
@@ -305,8 +286,8 @@ void RcfOutputs::pair(int k, const Pair& e) {
 std::vector<CVal> RcfOutputs::values() const {
   std::vector<CVal> out;
   for (int k = 0; k < n_; ++k) {
-    if (x_[k].absent()) throw std::runtime_error("output " + std::to_string(k) + " never formed");
-    out.push_back(CVal{-1, -1, x_[k].node});
+    if (absent(x_[k])) throw std::runtime_error("output " + std::to_string(k) + " never formed");
+    out.push_back(CVal{-1, -1, x_[k].v.id});
   }
   return out;
 }
@@ -490,7 +471,7 @@ void rcf_ct_3x3x3(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const std::
   // Stage 3. The module on T forms i*D at once from the exchanged T1 - T2.
   const SV u = R.add(T[1], T[2]);
   const SV A = R.sub(T[0], R.mul(u, half));
-  const SV iD = R.in(R.layout().mul_i_signed(CVal{-1, -1, R.sub(T[1], T[2]).node}, is3).pair);
+  const SV iD = R.in(R.layout().mul_i_signed(CVal{-1, -1, R.sub(T[1], T[2]).v.id}, is3).pair);
   out.real(0, R.add(T[0], u));
   out.direct(9, R.sub(A, iD));
   out.direct(18, R.add(A, iD));

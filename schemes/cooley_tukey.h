@@ -29,6 +29,7 @@
 #include "schemes/complex_layout.h"
 #include "schemes/direct_symmetric.h"
 #include "schemes/four_lane.h"
+#include "schemes/signed_sums.h"
 
 namespace qfxgen {
 
@@ -93,15 +94,12 @@ TableEntry fl_broadcast(const std::string& name, float v);
 // ===================================================== RealCoefficientForm
 
 // A real-coefficient value: a two-lane vector node and whether the value is
-// its negative; node < 0 is an absent (zero) value.
-struct SV {
-  int node = -1;
-  bool neg = false;
-  bool absent() const { return node < 0; }
-};
+// its negative; the default is an absent (zero) value.
+using SV = Sg<RcfNode>;
+inline bool absent(SV v) { return RcfBase::absent(v.v); }
 
 // The complex value of a real-coefficient node, its sign flag not applied.
-inline CVal rcf_cval(SV v) { return CVal{-1, -1, v.node}; }
+inline CVal rcf_cval(SV v) { return CVal{-1, -1, v.v.id}; }
 
 // E = a + i*b.
 struct Pair {
@@ -114,20 +112,15 @@ struct TrigRef {
   int sign = +1;
 };
 
-class Rcf {
+// The signed sums (add, sub, neg, mul) are those of SignedSums over the
+// graph's two-lane nodes, an absent operand standing for zero.
+class Rcf : public SignedSums<RcfBase> {
  public:
-  explicit Rcf(PairComplex& L) : L_(L), g_(L.graph()) {}
+  explicit Rcf(PairComplex& L) : SignedSums(RcfBase{L.graph()}), L_(L), g_(L.graph()) {}
 
-  SV in(int node) const { return SV{node, false}; }
-  SV neg(SV a) const { return a.absent() ? a : SV{a.node, !a.neg}; }
+  SV in(int node) const { return SV{{node}, false}; }
   // The value negated in the graph (exact), its sign flag kept.
   SV negated(SV a);
-  // Signed addition and subtraction: magnitudes are added when the values
-  // have the same sign, else subtracted, the first operand keeping its sign.
-  SV add(SV a, SV b);
-  SV sub(SV a, SV b);
-  // Product with the magnitude in `entry`, times `sign`.
-  SV mul(SV a, const std::string& entry, int sign = +1);
 
   Pair padd(const Pair& x, const Pair& y) { return {add(x.a, y.a), add(x.b, y.b)}; }
   Pair psub(const Pair& x, const Pair& y) { return {sub(x.a, y.a), sub(x.b, y.b)}; }

@@ -110,7 +110,7 @@ GtModule cooley_tukey_3x3x3_module(const std::string& half, const std::string& s
       set(18, o);
     }
     for (int K = 1; K < 27; ++K) {
-      if (K == 9 || K == 18 || (Y[K].a.absent() && Y[K].b.absent())) continue;
+      if (K == 9 || K == 18 || (absent(Y[K].a) && absent(Y[K].b))) continue;
       set(K, rcf_out_part(Y[K].a, Y[K].b, sign, "CooleyTukey_3x3x3"));
       set(27 - K, rcf_out_part(Y[K].a, Y[K].b, -sign, "CooleyTukey_3x3x3"));
     }

@@ -77,7 +77,7 @@ SixteenPoint rcf_ct_2x2x4_root3(Rcf& R, const std::array<SV, 16>& y, const Sixte
   set(5, Yf1[1]);
   set(7, R.conj(Yf1[2]));  // Y9 = C7 - i*S7
   set(3, R.conj(Yf1[3]));  // Y13 = C3 - i*S3
-  if (!o.C[0].absent() && !Ye1[0].b.absent()) throw std::runtime_error("CooleyTukey_2x2x4: Y0 is not real");
+  if (!absent(o.C[0]) && !absent(Ye1[0].b)) throw std::runtime_error("CooleyTukey_2x2x4: Y0 is not real");
   return o;
 }
 

@@ -6,10 +6,10 @@
 namespace qfxgen {
 
 OutPart<CVal> rcf_out_part(SV a, SV b, int sign, const std::string& what) {
-  if (a.absent() || a.neg) throw std::runtime_error(what + ": a real-coefficient part is held negated");
+  if (absent(a) || a.neg) throw std::runtime_error(what + ": a real-coefficient part is held negated");
   OutPart<CVal> o;
   o.cos = rcf_cval(a);
-  if (b.absent()) return o;
+  if (absent(b)) return o;
   o.sin = rcf_cval(b);
   o.has_sin = true;
   o.sign = b.neg ? -sign : sign;

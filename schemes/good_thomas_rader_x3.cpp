@@ -15,7 +15,7 @@ ModuleParts rcf_module_parts(Rcf& R, int p, const RcfModule& module, const std::
   m.S.assign(h + 1, SV{});
   std::vector<bool> seen(h + 1, false);
   for (int k = 0; k < p; ++k) {
-    if (sink[k].a.absent()) continue;
+    if (absent(sink[k].a)) continue;
     // X[k] = a + i*b: for k <= h the sine part is -b, else k is the partner
     // p - k' of k' = p - k, whose sine part is b.
     const int kk = k <= h ? k : p - k;
@@ -45,7 +45,7 @@ void rcf_good_thomas_px3(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, int 
     const SV t = R.add(m[1].C[0], m[2].C[0]), d = R.sub(m[1].C[0], m[2].C[0]);
     out.direct(0, R.add(m[0].C[0], t));
     const SV mm = R.sub(m[0].C[0], R.mul(t, c.half));
-    const SV j{g.mul(g.shuffle(d.node, -1, {{1, 0, -1, -1}}), g.constant(c.is3)), d.neg};
+    const SV j{{g.mul(g.shuffle(d.v.id, -1, {{1, 0, -1, -1}}), g.constant(c.is3))}, d.neg};
     // Root w3: X[p] = M - J, X[2p] = M + J; root w3^2 the two exchanged.
     out.direct(root3 == 1 ? p : 2 * p, R.sub(mm, j));
     out.direct(root3 == 1 ? 2 * p : p, R.add(mm, j));

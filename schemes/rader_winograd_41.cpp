@@ -31,9 +31,9 @@ std::string signed_entry(Rcf& R, double v) {
 }
 
 // The halves of v exchanged (the first half of i*v without its sign).
-SV exchanged(Rcf& R, SV v) { return SV{R.graph().shuffle(v.node, -1, {{1, 0, -1, -1}}), v.neg}; }
+SV exchanged(Rcf& R, SV v) { return SV{{R.graph().shuffle(v.v.id, -1, {{1, 0, -1, -1}})}, v.neg}; }
 // i*v by the exchange and the sign mask.
-SV times_i(Rcf& R, SV v) { return SV{R.layout().mul_i(rcf_cval(v)).pair, v.neg}; }
+SV times_i(Rcf& R, SV v) { return SV{{R.layout().mul_i(rcf_cval(v)).pair}, v.neg}; }
 
 // a + b or a - b as a value held positive (an output).
 SV joined(Rcf& R, SV a, SV b, bool plus) {
@@ -87,7 +87,7 @@ void rader_winograd_41(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const 
     put(24 + 5 * k2, Pair{R.sub(ec.a, es.b), R.add(ec.b, es.a)});
   }
   for (int k = 0; k <= 20; ++k)
-    if (!have[k] || C[k].absent() || (k % 20 != 0) == S[k].absent())
+    if (!have[k] || absent(C[k]) || (k % 20 != 0) == absent(S[k]))
       throw std::runtime_error("RaderWinograd_41: bin " + std::to_string(k) + " not formed as a pair");
 
   // 2. X[0] and the products.

@@ -9,7 +9,7 @@ namespace qfxgen {
 
 namespace {
 
-SV sv(CVal v) { return SV{v.pair, false}; }
+SV sv(CVal v) { return SV{{v.pair}, false}; }
 
 }  // namespace
 
@@ -21,7 +21,7 @@ void rader_winograd_43(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const 
 
   // 1. The DFT of length 42 of a[q] = x[3^q], up to its output pairs.
   std::vector<CVal> a(n);
-  for (int q = 0; q < n; ++q) a[q] = CVal{-1, -1, x[power_mod(3, q, p)].node};
+  for (int q = 0; q < n; ++q) a[q] = CVal{-1, -1, x[power_mod(3, q, p)].v.id};
   const std::vector<OutPart<CVal>> A = good_thomas_parts64(R.layout(), a, c.first, 1);
   std::vector<SV> C(22), S(22);
   for (int k : {0, 21}) {
@@ -32,7 +32,7 @@ void rader_winograd_43(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const 
     // X[k] = cos + sign*i*sin = C[k] - i*S[k].
     if (!A[k].has_sin || A[k].sin_is_i) throw std::runtime_error("RaderWinograd_43: bin " + std::to_string(k));
     C[k] = sv(A[k].cos);
-    S[k] = SV{A[k].sin.pair, A[k].sign > 0};
+    S[k] = SV{{A[k].sin.pair}, A[k].sign > 0};
   }
 
   // 2. The multipliers, in bin order.

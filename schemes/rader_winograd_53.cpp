@@ -142,8 +142,8 @@ void rader_winograd_53(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const 
   // Twist and the output pairs. j = 0: i*Zim_0 and i*Zr_0 by the sign mask.
   out.pair(1, Pair{P[0], zi[0]});
   out.pair(static_cast<int>(power_mod(27, 13, 53)), Pair{P[13], zr[0]});
-  auto exchanged = [&](SV v) { return SV{g.shuffle(v.node, -1, {{1, 0, -1, -1}}), v.neg}; };
-  auto times = [&](SV v, const std::string& signed_pair) { return SV{g.mul(v.node, g.constant(signed_pair)), v.neg}; };
+  auto exchanged = [&](SV v) { return SV{{g.shuffle(v.v.id, -1, {{1, 0, -1, -1}})}, v.neg}; };
+  auto times = [&](SV v, const std::string& signed_pair) { return SV{{g.mul(v.v.id, g.constant(signed_pair))}, v.neg}; };
   for (int j = 1; j <= 12; ++j) {
     // cos and sin of 2*pi*j/52; the angles j and 13 - j share the entries
     // with cosine and sine exchanged.

@@ -175,13 +175,13 @@ void rader_winograd_59(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const 
     std::vector<CVal> row(29);
     for (int j = 0; j < 29; ++j) {
       const int n = static_cast<int>(power_mod(4, j, 59));
-      row[j] = CVal{-1, -1, x[h == 0 ? n : 59 - n].node};
+      row[j] = CVal{-1, -1, x[h == 0 ? n : 59 - n].v.id};
     }
     f[h] = rader_winograd_29_pairs(L, row, c.forward, 2, Direction::Forward);
   }
-  auto sv = [](const Signed& s) { return SV{s.v.pair, s.neg}; };
+  auto sv = [](const Signed& s) { return SV{{s.v.pair}, s.neg}; };
   // The 2-point stage; F(f) = P(f) - i*Q(f) with P = re, Q = -im.
-  const SV Du = SV{f[0].y0.pair, false}, Dv = SV{f[1].y0.pair, false};
+  const SV Du = SV{{f[0].y0.pair}, false}, Dv = SV{{f[1].y0.pair}, false};
   const SV A0 = R.add(Du, Dv), A29 = R.sub(Du, Dv);
   std::array<SV, 29> C, S;
   for (int k1 = 1; k1 <= 14; ++k1) {

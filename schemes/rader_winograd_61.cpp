@@ -76,11 +76,11 @@ void rader_winograd_61(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const 
 
   // 1. Forward half.
   std::vector<CVal> a(n);
-  for (int q = 0; q < n; ++q) a[q] = CVal{-1, -1, x[power_mod(2, q, p)].node};
+  for (int q = 0; q < n; ++q) a[q] = CVal{-1, -1, x[power_mod(2, q, p)].v.id};
   const std::vector<OutPart<CVal>> A = good_thomas_parts64(R.layout(), a, good_thomas_3x4x5_f64(c), 1);
   for (int k : {0, 30})
     if (A[k].has_sin) throw std::runtime_error("RaderWinograd_61: bin " + std::to_string(k) + " is not whole");
-  const SV A0{A[0].cos.pair, false}, A30{A[30].cos.pair, false};
+  const SV A0{{A[0].cos.pair}, false}, A30{{A[30].cos.pair}, false};
 
   // 2. Products.
   const SV E0 = R.sub(x[0], R.mul(A0, c.inv60));
@@ -88,7 +88,7 @@ void rader_winograd_61(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const 
   std::vector<SV> Rk(30), Ik(30);
   for (int k = 1; k <= 29; ++k) {
     if (!A[k].has_sin || A[k].sin_is_i) throw std::runtime_error("RaderWinograd_61: bin " + std::to_string(k));
-    const SV C{A[k].cos.pair, false}, S{A[k].sin.pair, A[k].sign > 0};  // A[k] = C - i*S
+    const SV C{{A[k].cos.pair}, false}, S{{A[k].sin.pair}, A[k].sign > 0};  // A[k] = C - i*S
     const TrigRef& re = c.re[k - 1];
     const TrigRef& im = c.im[k - 1];
     Rk[k] = R.add(R.mul(C, re.entry, re.sign), R.mul(S, im.entry, im.sign));

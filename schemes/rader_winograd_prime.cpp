@@ -18,10 +18,10 @@ int rader_spectrum_sign(int p, int k, bool imag, Direction dir) {
 namespace {
 
 // i*v as a value: the halves exchanged and the sign mask (exact).
-SV times_i(Rcf& R, SV v) { return SV{R.layout().mul_i(rcf_cval(v)).pair, v.neg}; }
+SV times_i(Rcf& R, SV v) { return SV{{R.layout().mul_i(rcf_cval(v)).pair}, v.neg}; }
 // i*c*v: the halves exchanged and the product with the signed pair (-c, c).
 SV times_ic(Rcf& R, SV v, const std::string& signed_pair) {
-  return SV{R.layout().mul_i_signed(rcf_cval(v), signed_pair).pair, v.neg};
+  return SV{{R.layout().mul_i_signed(rcf_cval(v), signed_pair).pair}, v.neg};
 }
 SV times(Rcf& R, SV v, const Multiplier& m) { return R.mul(v, m.entry, m.sign); }
 

@@ -1,8 +1,9 @@
 // Values that may stand for their negatives, over the values of a layout
-// (four-lane vectors, two-lane pairs): the tables hold magnitudes, each
-// product carries the sign of its constant, and every sum chooses addition
-// or subtraction by the signs of its operands. Negation is exact, so a value
-// carried negated has the bits of the signed arithmetic.
+// (four-lane vectors, two-lane pairs, the two-lane nodes of the
+// real-coefficient form): the tables hold magnitudes, each product carries
+// the sign of its constant, and every sum chooses addition or subtraction by
+// the signs of its operands. Negation is exact, so a value carried negated
+// has the bits of the signed arithmetic.
 #ifndef QFX_SCHEMES_SIGNED_SUMS_H
 #define QFX_SCHEMES_SIGNED_SUMS_H
 
@@ -26,20 +27,34 @@ int sign_of(const Sg<V>& a) {
 
 // Magnitudes are added when the signs agree, else subtracted, the first
 // operand keeping its sign. The base (a layout's operations) is held by
-// value: it only refers to the layout.
+// value: it only refers to the layout. A base whose values can be absent
+// (zero, no node) says so by Base::absent: a sum with an absent operand is
+// the other operand, and negating or multiplying an absent value leaves it
+// absent.
 template <class Base>
 class SignedSums {
  public:
   using V = typename Base::V;
   explicit SignedSums(Base b) : b_(b) {}
-  Sg<V> add(Sg<V> a, Sg<V> c) { return {a.neg == c.neg ? b_.add(a.v, c.v) : b_.sub(a.v, c.v), a.neg}; }
+  Sg<V> add(Sg<V> a, Sg<V> c) {
+    if (Base::absent(a.v)) return c;
+    if (Base::absent(c.v)) return a;
+    return {a.neg == c.neg ? b_.add(a.v, c.v) : b_.sub(a.v, c.v), a.neg};
+  }
   Sg<V> sub(Sg<V> a, Sg<V> c) { return add(a, neg(c)); }
-  static Sg<V> neg(Sg<V> a) { return {a.v, !a.neg}; }
+  static Sg<V> neg(Sg<V> a) { return Base::absent(a.v) ? a : Sg<V>{a.v, !a.neg}; }
   // a times the stored magnitude `entry` of a constant of sign `sign`.
-  Sg<V> mul(Sg<V> a, const std::string& entry, int sign = +1) { return {b_.mul(a.v, entry), a.neg != (sign < 0)}; }
+  Sg<V> mul(Sg<V> a, const std::string& entry, int sign = +1) {
+    if (Base::absent(a.v)) return a;
+    return {b_.mul(a.v, entry), a.neg != (sign < 0)};
+  }
   // a times the constant `entry` as stored, with its sign (not a magnitude).
-  Sg<V> mul_value(Sg<V> a, const std::string& entry) { return {b_.mul(a.v, entry), a.neg}; }
-  // a + sign*i*c, the product by i folded into the additions (sign = +1, -1).
+  Sg<V> mul_value(Sg<V> a, const std::string& entry) {
+    if (Base::absent(a.v)) return a;
+    return {b_.mul(a.v, entry), a.neg};
+  }
+  // a + sign*i*c, the product by i folded into the additions (sign = +1, -1);
+  // for bases without absent values.
   Sg<V> add_i(Sg<V> a, Sg<V> c, int sign) {
     return {b_.add_i(a.v, c.v, sign * (a.neg ? -1 : 1) * (c.neg ? -1 : 1)), a.neg};
   }
@@ -52,6 +67,7 @@ class SignedSums {
 struct FourLaneBase {
   using V = V4;
   FourLane& F;
+  static bool absent(V4) { return false; }
   V4 add(V4 a, V4 b) { return F.add(a, b); }
   V4 sub(V4 a, V4 b) { return F.sub(a, b); }
   V4 mul(V4 a, const std::string& e) { return F.mul(a, e); }
@@ -61,10 +77,26 @@ struct FourLaneBase {
 struct PairBase {
   using V = CVal;
   ComplexLayout& L;
+  static bool absent(CVal) { return false; }
   CVal add(CVal a, CVal b) { return L.add(a, b); }
   CVal sub(CVal a, CVal b) { return L.sub(a, b); }
   CVal mul(CVal a, const std::string& e) { return L.mul_const(a, e); }
   CVal add_i(CVal a, CVal b, int sign) { return L.add_i(a, b, sign); }
+};
+
+// A two-lane vector node of the real-coefficient form; id < 0 is an absent
+// (zero) value, the default.
+struct RcfNode {
+  int id = -1;
+};
+
+struct RcfBase {
+  using V = RcfNode;
+  Graph& g;
+  static bool absent(RcfNode a) { return a.id < 0; }
+  RcfNode add(RcfNode a, RcfNode b) { return {g.add(a.id, b.id)}; }
+  RcfNode sub(RcfNode a, RcfNode b) { return {g.sub(a.id, b.id)}; }
+  RcfNode mul(RcfNode a, const std::string& e) { return {g.mul(a.id, g.constant(e))}; }
 };
 
 }  // namespace qfxgen
