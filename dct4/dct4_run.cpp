@@ -425,52 +425,9 @@ QFX_INLINE CVec<T> RotK(CVec<T> z, int k) {
 }
 
 // Folds of a combine problem of size Sz whose output j is the top problem's
-// output Prefix + Stride*j; the leaves land in X[j0]. The network of 32
-// columns folds by 4 at the sizes 32 and 8, every other fold is by 2.
-template <class T, int F, int Sz, int Prefix, int Stride>
-QFX_INLINE void Fold(const CVec<T>* X, CVec<T>* leaves) {
-  using S = Simd<T>;
-  if constexpr (Sz == 1) {
-    leaves[Prefix] = X[0];
-  } else if constexpr (F == 32 && (Sz == 32 || Sz == 8)) {
-    CVec<T> S0[Sz / 4], S1[Sz / 4], S2[Sz / 4], S3[Sz / 4];
-#pragma GCC unroll 8
-    for (int c = 0; c < Sz / 4; ++c) {
-      const CVec<T> &x0 = X[c], &x1 = X[Sz - 1 - c], &x2 = X[Sz / 2 + c], &x3 = X[Sz / 2 - 1 - c];
-      const CVec<T> A{S::add(x0.re, x1.re), S::sub(x0.im, x1.im)};
-      const CVec<T> B{S::add(x3.re, x2.re), S::sub(x3.im, x2.im)};
-      const CVec<T> D{S::sub(x0.re, x1.re), S::add(x0.im, x1.im)};
-      const CVec<T> E{S::sub(x3.re, x2.re), S::add(x3.im, x2.im)};
-      S0[c] = {S::add(A.re, B.re), S::sub(A.im, B.im)};
-      S2[c] = RotK<T>({S::sub(A.re, B.re), S::add(A.im, B.im)}, (2 * c + 1) * 256 / Sz);
-      S1[c] = RotK<T>({S::sub(D.re, E.im), S::sub(D.im, E.re)}, (2 * c + 1) * 128 / Sz);
-      S3[c] = RotK<T>({S::add(D.re, E.im), S::add(D.im, E.re)}, 3 * (2 * c + 1) * 128 / Sz);
-    }
-    Fold<T, F, Sz / 4, Prefix, 4 * Stride>(S0, leaves);
-    Fold<T, F, Sz / 4, Prefix + Stride, 4 * Stride>(S1, leaves);
-    Fold<T, F, Sz / 4, Prefix + 2 * Stride, 4 * Stride>(S2, leaves);
-    Fold<T, F, Sz / 4, Prefix + 3 * Stride, 4 * Stride>(S3, leaves);
-  } else {
-    CVec<T> U[Sz / 2], Vv[Sz / 2];
-#pragma GCC unroll 16
-    for (int c = 0; c < Sz / 2; ++c) {
-      const CVec<T> &x0 = X[c], &x1 = X[Sz - 1 - c];
-      U[c] = {S::add(x0.re, x1.re), S::sub(x0.im, x1.im)};
-      const CVec<T> d{S::sub(x0.re, x1.re), S::add(x0.im, x1.im)};
-      if constexpr (Sz == 2) {
-        const Vec<T> r = S::splat(sqrt_half<T>());
-        const Vec<T> ra = S::mul(r, d.re), rb = S::mul(r, d.im);
-        Vv[c] = {S::sub(ra, rb), S::add(ra, rb)};
-      } else {
-        Vv[c] = RotK<T>(d, (2 * c + 1) * 128 / Sz);
-      }
-    }
-    Fold<T, F, Sz / 2, Prefix, 2 * Stride>(U, leaves);
-    Fold<T, F, Sz / 2, Prefix + Stride, 2 * Stride>(Vv, leaves);
-  }
-}
-
-// The same folds with each leaf handed to out(j0, value) as it is formed.
+// output Prefix + Stride*j, each leaf j0 handed to out(j0, value) as it is
+// formed. The network of 32 columns folds by 4 at the sizes 32 and 8, every
+// other fold is by 2.
 template <class T, int F, int Sz, int Prefix, int Stride, class Out>
 QFX_INLINE void FoldTo(const CVec<T>* X, Out&& out) {
   using S = Simd<T>;
@@ -514,6 +471,11 @@ QFX_INLINE void FoldTo(const CVec<T>* X, Out&& out) {
   }
 }
 
+// The same folds with the leaves stored in leaves[j0].
+template <class T, int F, int Sz, int Prefix, int Stride>
+QFX_INLINE void Fold(const CVec<T>* X, CVec<T>* leaves) {
+  FoldTo<T, F, Sz, Prefix, Stride>(X, [leaves](int j, const CVec<T>& v) QFX_INLINE_LAMBDA { leaves[j] = v; });
+}
 
 // The fold by 4 at the top of the 32-column network with its inputs taken
 // from col(c) as they are needed (each column of the network is used by one
