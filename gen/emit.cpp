@@ -552,7 +552,15 @@ void print_path(const KernelSpec& k, const Schedule& steps, MemMode mode, const 
   const char* ctype = prec_ctype(g.io);
   os << "  if (!src_) return qfx::StatusNullPointer;\n";
   os << "  if (!dst_) return qfx::StatusNullPointer;\n";
-  os << "  const " << table_type(k) << "& T = " << table_var << ";\n";
+  // The table is read through a pointer the compiler cannot see through.
+  // Knowing its values, the compiler builds an entry of four equal
+  // single-precision lanes from one lane (a scalar load and a shuffle) instead
+  // of loading all four, and merges entries of equal value into one constant
+  // held across the kernel; read as plain memory, each entry is loaded where
+  // the kernel uses it (4% fewer instructions over all kernels).
+  os << "  const " << table_type(k) << "* Tp = &" << table_var << ";\n";
+  os << "  __asm__(\"\" : \"+r\"(Tp));\n";
+  os << "  const " << table_type(k) << "& T = *Tp;\n";
   int idx[3];
   for (int i = 0; i < 3; ++i) idx[i] = g.entry(k.scale_entries[i]);
   const EntryKind sk = g.table[idx[0]].kind;
