@@ -14,141 +14,183 @@
 namespace qfxbench {
 namespace {
 
-// Runs `body(iterations)` a few times and returns the best instructions per
-// ns, `per_iteration` instructions of the measured kind in each iteration.
-template <class Body>
-double rate(Body body, double per_iteration) {
-  const long iterations = 200000;
-  double best = 0;
-  for (int rep = 0; rep < 5; ++rep) {
-    const auto t0 = std::chrono::steady_clock::now();
-    body(iterations);
-    const auto t1 = std::chrono::steady_clock::now();
-    const double ns = std::chrono::duration<double, std::nano>(t1 - t0).count();
-    best = std::max(best, per_iteration * iterations / ns);
+// The calibration loops are written in assembly so that the instructions,
+// their registers and the loop's alignment are the same in every build:
+// fourteen chains in xmm0-xmm13, each its own register (so that neither the
+// latency of one instruction nor spills limit the loop), xmm14 = 0 and
+// xmm15 = 1.0000001 as the other operand (not 1, so that nothing could fold
+// a multiplication away; the values stay normal over any run).
+#define QFX_ADD(k) "addps %%xmm14, %%xmm" #k "\n\t"
+#define QFX_MUL(k) "mulps %%xmm15, %%xmm" #k "\n\t"
+#define QFX_SHUF(k) "shufps $0x1b, %%xmm" #k ", %%xmm" #k "\n\t"
+#define QFX_UNPACK(k) "unpcklps %%xmm14, %%xmm" #k "\n\t"
+#define QFX_LOOP(name, body)                                                                              \
+  void name(long n) {                                                                                     \
+    asm volatile(                                                                                         \
+        "xorps %%xmm14, %%xmm14\n\tmovss %1, %%xmm15\n\tshufps $0, %%xmm15, %%xmm15\n\t"                  \
+        "xorps %%xmm0, %%xmm0\n\txorps %%xmm1, %%xmm1\n\txorps %%xmm2, %%xmm2\n\txorps %%xmm3, %%xmm3\n\t"  \
+        "xorps %%xmm4, %%xmm4\n\txorps %%xmm5, %%xmm5\n\txorps %%xmm6, %%xmm6\n\txorps %%xmm7, %%xmm7\n\t"  \
+        "xorps %%xmm8, %%xmm8\n\txorps %%xmm9, %%xmm9\n\txorps %%xmm10, %%xmm10\n\t"                      \
+        "xorps %%xmm11, %%xmm11\n\txorps %%xmm12, %%xmm12\n\txorps %%xmm13, %%xmm13\n\t"                  \
+        ".p2align 6\n"                                                                                    \
+        "1:\n\t" body "dec %0\n\tjnz 1b\n\t"                                                              \
+        : "+r"(n)                                                                                         \
+        : "m"(kNearOne)                                                                                   \
+        : "xmm0", "xmm1", "xmm2", "xmm3", "xmm4", "xmm5", "xmm6", "xmm7", "xmm8", "xmm9", "xmm10", "xmm11", \
+          "xmm12", "xmm13", "xmm14", "xmm15", "cc");                                                       \
   }
-  return best;
+
+const float kNearOne = 1.0000001f;
+
+#define QFX_A8 QFX_ADD(0) QFX_ADD(1) QFX_ADD(2) QFX_ADD(3) QFX_ADD(4) QFX_ADD(5) QFX_ADD(6) QFX_ADD(7)
+#define QFX_M8 QFX_MUL(0) QFX_MUL(1) QFX_MUL(2) QFX_MUL(3) QFX_MUL(4) QFX_MUL(5) QFX_MUL(6) QFX_MUL(7)
+#define QFX_S8 QFX_SHUF(0) QFX_SHUF(1) QFX_SHUF(2) QFX_SHUF(3) QFX_SHUF(4) QFX_SHUF(5) QFX_SHUF(6) QFX_SHUF(7)
+
+// One kind alone.
+QFX_LOOP(add8, QFX_A8)
+QFX_LOOP(add14, QFX_A8 QFX_ADD(8) QFX_ADD(9) QFX_ADD(10) QFX_ADD(11) QFX_ADD(12) QFX_ADD(13))
+QFX_LOOP(mul8, QFX_M8)
+QFX_LOOP(mul14, QFX_M8 QFX_MUL(8) QFX_MUL(9) QFX_MUL(10) QFX_MUL(11) QFX_MUL(12) QFX_MUL(13))
+QFX_LOOP(shuf8, QFX_S8)
+QFX_LOOP(shuf12, QFX_S8 QFX_SHUF(8) QFX_SHUF(9) QFX_SHUF(10) QFX_SHUF(11))
+QFX_LOOP(unpack14, QFX_UNPACK(0) QFX_UNPACK(1) QFX_UNPACK(2) QFX_UNPACK(3) QFX_UNPACK(4) QFX_UNPACK(5)
+                       QFX_UNPACK(6) QFX_UNPACK(7) QFX_UNPACK(8) QFX_UNPACK(9) QFX_UNPACK(10) QFX_UNPACK(11)
+                           QFX_UNPACK(12) QFX_UNPACK(13))
+// Two kinds together, 1:1, 2:1 and 1:2.
+QFX_LOOP(add6_mul6, QFX_ADD(0) QFX_MUL(1) QFX_ADD(2) QFX_MUL(3) QFX_ADD(4) QFX_MUL(5) QFX_ADD(6) QFX_MUL(7)
+                        QFX_ADD(8) QFX_MUL(9) QFX_ADD(10) QFX_MUL(11))
+QFX_LOOP(add7_mul7, QFX_ADD(0) QFX_MUL(1) QFX_ADD(2) QFX_MUL(3) QFX_ADD(4) QFX_MUL(5) QFX_ADD(6) QFX_MUL(7)
+                        QFX_ADD(8) QFX_MUL(9) QFX_ADD(10) QFX_MUL(11) QFX_ADD(12) QFX_MUL(13))
+QFX_LOOP(add8_mul4, QFX_ADD(0) QFX_ADD(1) QFX_MUL(2) QFX_ADD(3) QFX_ADD(4) QFX_MUL(5) QFX_ADD(6) QFX_ADD(7)
+                        QFX_MUL(8) QFX_ADD(9) QFX_ADD(10) QFX_MUL(11))
+QFX_LOOP(add4_mul8, QFX_MUL(0) QFX_MUL(1) QFX_ADD(2) QFX_MUL(3) QFX_MUL(4) QFX_ADD(5) QFX_MUL(6) QFX_MUL(7)
+                        QFX_ADD(8) QFX_MUL(9) QFX_MUL(10) QFX_ADD(11))
+QFX_LOOP(add6_shuf6, QFX_ADD(0) QFX_SHUF(1) QFX_ADD(2) QFX_SHUF(3) QFX_ADD(4) QFX_SHUF(5) QFX_ADD(6) QFX_SHUF(7)
+                         QFX_ADD(8) QFX_SHUF(9) QFX_ADD(10) QFX_SHUF(11))
+QFX_LOOP(add7_unpack7, QFX_ADD(0) QFX_UNPACK(1) QFX_ADD(2) QFX_UNPACK(3) QFX_ADD(4) QFX_UNPACK(5) QFX_ADD(6)
+                           QFX_UNPACK(7) QFX_ADD(8) QFX_UNPACK(9) QFX_ADD(10) QFX_UNPACK(11) QFX_ADD(12)
+                               QFX_UNPACK(13))
+QFX_LOOP(add8_shuf4, QFX_ADD(0) QFX_ADD(1) QFX_SHUF(2) QFX_ADD(3) QFX_ADD(4) QFX_SHUF(5) QFX_ADD(6) QFX_ADD(7)
+                         QFX_SHUF(8) QFX_ADD(9) QFX_ADD(10) QFX_SHUF(11))
+QFX_LOOP(mul6_shuf6, QFX_MUL(0) QFX_SHUF(1) QFX_MUL(2) QFX_SHUF(3) QFX_MUL(4) QFX_SHUF(5) QFX_MUL(6) QFX_SHUF(7)
+                         QFX_MUL(8) QFX_SHUF(9) QFX_MUL(10) QFX_SHUF(11))
+QFX_LOOP(mul7_unpack7, QFX_MUL(0) QFX_UNPACK(1) QFX_MUL(2) QFX_UNPACK(3) QFX_MUL(4) QFX_UNPACK(5) QFX_MUL(6)
+                           QFX_UNPACK(7) QFX_MUL(8) QFX_UNPACK(9) QFX_MUL(10) QFX_UNPACK(11) QFX_MUL(12)
+                               QFX_UNPACK(13))
+QFX_LOOP(mul8_shuf4, QFX_MUL(0) QFX_MUL(1) QFX_SHUF(2) QFX_MUL(3) QFX_MUL(4) QFX_SHUF(5) QFX_MUL(6) QFX_MUL(7)
+                         QFX_SHUF(8) QFX_MUL(9) QFX_MUL(10) QFX_SHUF(11))
+// All three. The grouped order (each kind's chains side by side) is the
+// one this processor was seen to run at four instructions a cycle; the
+// interleaved ones stay at about three and a half.
+QFX_LOOP(add4_mul4_shuf4, QFX_ADD(0) QFX_MUL(1) QFX_SHUF(2) QFX_ADD(3) QFX_MUL(4) QFX_SHUF(5) QFX_ADD(6)
+                              QFX_MUL(7) QFX_SHUF(8) QFX_ADD(9) QFX_MUL(10) QFX_SHUF(11))
+QFX_LOOP(add4_mul4_shuf4_grouped, QFX_ADD(0) QFX_ADD(1) QFX_ADD(2) QFX_ADD(3) QFX_MUL(4) QFX_MUL(5) QFX_MUL(6)
+                                      QFX_MUL(7) QFX_SHUF(8) QFX_SHUF(9) QFX_SHUF(10) QFX_SHUF(11))
+QFX_LOOP(add5_mul5_shuf4_grouped, QFX_ADD(0) QFX_ADD(1) QFX_ADD(2) QFX_ADD(3) QFX_ADD(4) QFX_MUL(5) QFX_MUL(6)
+                                      QFX_MUL(7) QFX_MUL(8) QFX_MUL(9) QFX_SHUF(10) QFX_SHUF(11) QFX_SHUF(12)
+                                          QFX_SHUF(13))
+QFX_LOOP(add5_mul5_unpack4, QFX_ADD(0) QFX_MUL(1) QFX_UNPACK(2) QFX_ADD(3) QFX_MUL(4) QFX_UNPACK(5) QFX_ADD(6)
+                                QFX_MUL(7) QFX_UNPACK(8) QFX_ADD(9) QFX_MUL(10) QFX_UNPACK(11) QFX_ADD(12)
+                                    QFX_MUL(13))
+QFX_LOOP(add6_mul4_shuf4, QFX_ADD(0) QFX_MUL(1) QFX_SHUF(2) QFX_ADD(3) QFX_ADD(4) QFX_MUL(5) QFX_SHUF(6) QFX_ADD(7)
+                              QFX_ADD(8) QFX_MUL(9) QFX_SHUF(10) QFX_ADD(11) QFX_MUL(12) QFX_SHUF(13))
+QFX_LOOP(add4_mul6_shuf4, QFX_MUL(0) QFX_ADD(1) QFX_SHUF(2) QFX_MUL(3) QFX_MUL(4) QFX_ADD(5) QFX_SHUF(6) QFX_MUL(7)
+                              QFX_MUL(8) QFX_ADD(9) QFX_SHUF(10) QFX_MUL(11) QFX_ADD(12) QFX_SHUF(13))
+QFX_LOOP(add4_mul4_unpack6, QFX_ADD(0) QFX_MUL(1) QFX_UNPACK(2) QFX_ADD(3) QFX_MUL(4) QFX_UNPACK(5) QFX_ADD(6)
+                                QFX_MUL(7) QFX_UNPACK(8) QFX_ADD(9) QFX_MUL(10) QFX_UNPACK(11) QFX_UNPACK(12)
+                                    QFX_UNPACK(13))
+
+alignas(64) float buf[64 * 4];
+
+void loads(long n) {
+  for (long i = 0; i < n; ++i) {
+    const float* p = buf + (i & 7) * 32;
+    __m128 a0 = _mm_load_ps(p), a1 = _mm_load_ps(p + 4), a2 = _mm_load_ps(p + 8), a3 = _mm_load_ps(p + 12),
+           a4 = _mm_load_ps(p + 16), a5 = _mm_load_ps(p + 20), a6 = _mm_load_ps(p + 24), a7 = _mm_load_ps(p + 28);
+    asm volatile("" : : "x"(a0), "x"(a1), "x"(a2), "x"(a3), "x"(a4), "x"(a5), "x"(a6), "x"(a7));
+  }
 }
 
-// Keeps a value alive without letting the compiler fold the loop away.
-template <class V>
-void keep(V v) {
-  asm volatile("" : : "x"(v));
+void stores(long n) {
+  const __m128 v = _mm_set1_ps(2);
+  for (long i = 0; i < n; ++i) {
+    float* p = buf + (i & 7) * 32;
+    _mm_store_ps(p, v); _mm_store_ps(p + 4, v); _mm_store_ps(p + 8, v); _mm_store_ps(p + 12, v);
+    _mm_store_ps(p + 16, v); _mm_store_ps(p + 20, v); _mm_store_ps(p + 24, v); _mm_store_ps(p + 28, v);
+    asm volatile("" : : : "memory");
+  }
 }
 
-// One step of chain K of a mixed loop: an addition for the first A chains,
-// a multiplication for the next M, a shuffle for the rest.
-template <int K, int A, int M>
-inline __m128 step(__m128 x, __m128 zero, __m128 near_one) {
-  if constexpr (K < A)
-    return _mm_add_ps(x, zero);
-  else if constexpr (K < A + M)
-    return _mm_mul_ps(x, near_one);
-  else
-    return _mm_shuffle_ps(x, x, 0x1b);
-}
+// The rate each loop feeds: one of the members of Rates.
+enum Kind { kAdd, kMul, kShuffle, kAddMul, kAddShuffle, kMulShuffle, kArith, kLoad, kStore, kKinds };
 
-// The rate of a loop of A independent additions, M multiplications and S
-// shuffles per iteration (A + M + S = 12 chains, each its own register, so
-// that neither latency nor spills limit it), in instructions per ns.
-template <int A, int M, int S>
-double mixed_rate() {
-  static_assert(A + M + S == 12, "twelve chains");
-  return rate(
-      [](long n) {
-        __m128 v0 = _mm_set1_ps(1), v1 = v0, v2 = v0, v3 = v0, v4 = v0, v5 = v0, v6 = v0, v7 = v0, v8 = v0,
-               v9 = v0, v10 = v0, v11 = v0;
-        const __m128 z = _mm_set1_ps(0.0f), c = _mm_set1_ps(1.0000001f);
-        for (long i = 0; i < n; ++i) {
-          v0 = step<0, A, M>(v0, z, c); v1 = step<1, A, M>(v1, z, c); v2 = step<2, A, M>(v2, z, c);
-          v3 = step<3, A, M>(v3, z, c); v4 = step<4, A, M>(v4, z, c); v5 = step<5, A, M>(v5, z, c);
-          v6 = step<6, A, M>(v6, z, c); v7 = step<7, A, M>(v7, z, c); v8 = step<8, A, M>(v8, z, c);
-          v9 = step<9, A, M>(v9, z, c); v10 = step<10, A, M>(v10, z, c); v11 = step<11, A, M>(v11, z, c);
-          asm volatile("" : "+x"(v0), "+x"(v1), "+x"(v2), "+x"(v3), "+x"(v4), "+x"(v5));
-          asm volatile("" : "+x"(v6), "+x"(v7), "+x"(v8), "+x"(v9), "+x"(v10), "+x"(v11));
-        }
-        keep(_mm_add_ps(_mm_add_ps(v0, v5), _mm_add_ps(v6, v11)));
-      },
-      12);
-}
+struct Loop {
+  void (*run)(long);
+  int per_iteration;  // instructions of its kinds in one iteration
+  Kind kind;
+};
+
+const Loop kLoops[] = {
+    {add8, 8, kAdd},
+    {add14, 14, kAdd},
+    {mul8, 8, kMul},
+    {mul14, 14, kMul},
+    {shuf8, 8, kShuffle},
+    {shuf12, 12, kShuffle},
+    {unpack14, 14, kShuffle},
+    {add6_mul6, 12, kAddMul},
+    {add7_mul7, 14, kAddMul},
+    {add8_mul4, 12, kAddMul},
+    {add4_mul8, 12, kAddMul},
+    {add6_shuf6, 12, kAddShuffle},
+    {add7_unpack7, 14, kAddShuffle},
+    {add8_shuf4, 12, kAddShuffle},
+    {mul6_shuf6, 12, kMulShuffle},
+    {mul7_unpack7, 14, kMulShuffle},
+    {mul8_shuf4, 12, kMulShuffle},
+    {add4_mul4_shuf4, 12, kArith},
+    {add4_mul4_shuf4_grouped, 12, kArith},
+    {add5_mul5_shuf4_grouped, 14, kArith},
+    {add5_mul5_unpack4, 14, kArith},
+    {add6_mul4_shuf4, 14, kArith},
+    {add4_mul6_shuf4, 14, kArith},
+    {add4_mul4_unpack6, 14, kArith},
+    {loads, 8, kLoad},
+    {stores, 8, kStore},
+};
 
 }  // namespace
 
 Rates calibrate() {
+  // A loop at the edge of what the processor issues per cycle does not
+  // settle at one speed: in one run it may hold four instructions a cycle,
+  // in the next three, as the order in which its instructions were first
+  // picked repeats itself. So every loop runs many short times (about 20 us
+  // each), the loops taking turns so that a change of clock meets them all
+  // alike, and each rate is the best of any try of any loop of its kind:
+  // the fastest the processor was seen to issue that mix.
+  constexpr int kTries = 200;
+  constexpr long kIterations = 20000;
+  double best[kKinds] = {};
+  for (int t = 0; t < kTries; ++t) {
+    for (const Loop& loop : kLoops) {
+      const auto t0 = std::chrono::steady_clock::now();
+      loop.run(kIterations);
+      const auto t1 = std::chrono::steady_clock::now();
+      const double ns = std::chrono::duration<double, std::nano>(t1 - t0).count();
+      best[loop.kind] = std::max(best[loop.kind], loop.per_iteration * kIterations / ns);
+    }
+  }
   Rates r;
-  r.add = rate(
-      [](long n) {
-        __m128 a0 = _mm_set1_ps(1), a1 = a0, a2 = a0, a3 = a0, a4 = a0, a5 = a0, a6 = a0, a7 = a0;
-        const __m128 c = _mm_set1_ps(0.0f);
-        for (long i = 0; i < n; ++i) {
-          a0 = _mm_add_ps(a0, c); a1 = _mm_add_ps(a1, c); a2 = _mm_add_ps(a2, c); a3 = _mm_add_ps(a3, c);
-          a4 = _mm_add_ps(a4, c); a5 = _mm_add_ps(a5, c); a6 = _mm_add_ps(a6, c); a7 = _mm_add_ps(a7, c);
-          asm volatile("" : "+x"(a0), "+x"(a1), "+x"(a2), "+x"(a3), "+x"(a4), "+x"(a5), "+x"(a6), "+x"(a7));
-        }
-        keep(_mm_add_ps(_mm_add_ps(a0, a1), _mm_add_ps(a6, a7)));
-      },
-      8);
-  r.mul = rate(
-      [](long n) {
-        __m128 a0 = _mm_set1_ps(1), a1 = a0, a2 = a0, a3 = a0, a4 = a0, a5 = a0, a6 = a0, a7 = a0;
-        const __m128 c = _mm_set1_ps(1.0000001f);  // not 1, which the compiler may fold away
-        for (long i = 0; i < n; ++i) {
-          a0 = _mm_mul_ps(a0, c); a1 = _mm_mul_ps(a1, c); a2 = _mm_mul_ps(a2, c); a3 = _mm_mul_ps(a3, c);
-          a4 = _mm_mul_ps(a4, c); a5 = _mm_mul_ps(a5, c); a6 = _mm_mul_ps(a6, c); a7 = _mm_mul_ps(a7, c);
-          asm volatile("" : "+x"(a0), "+x"(a1), "+x"(a2), "+x"(a3), "+x"(a4), "+x"(a5), "+x"(a6), "+x"(a7));
-        }
-        keep(_mm_add_ps(_mm_add_ps(a0, a1), _mm_add_ps(a6, a7)));
-      },
-      8);
-  r.shuffle = rate(
-      [](long n) {
-        __m128 a0 = _mm_set1_ps(1), a1 = a0, a2 = a0, a3 = a0, a4 = a0, a5 = a0, a6 = a0, a7 = a0;
-        for (long i = 0; i < n; ++i) {
-          a0 = _mm_shuffle_ps(a0, a0, 0x1b); a1 = _mm_shuffle_ps(a1, a1, 0x1b);
-          a2 = _mm_shuffle_ps(a2, a2, 0x1b); a3 = _mm_shuffle_ps(a3, a3, 0x1b);
-          a4 = _mm_shuffle_ps(a4, a4, 0x1b); a5 = _mm_shuffle_ps(a5, a5, 0x1b);
-          a6 = _mm_shuffle_ps(a6, a6, 0x1b); a7 = _mm_shuffle_ps(a7, a7, 0x1b);
-          asm volatile("" : "+x"(a0), "+x"(a1), "+x"(a2), "+x"(a3), "+x"(a4), "+x"(a5), "+x"(a6), "+x"(a7));
-        }
-        keep(_mm_add_ps(_mm_add_ps(a0, a1), _mm_add_ps(a6, a7)));
-      },
-      8);
-  // Pairs and the triple of the arithmetic kinds issued together: their
-  // union can run slower than the sum of their own rates where they share
-  // execution units. Each is the best of a few mixes, so that no ratio of
-  // the kinds that the processor would run faster is missed.
-  // The same kinds alone over twelve chains, in case eight were too few.
-  r.add = std::max(r.add, mixed_rate<12, 0, 0>());
-  r.mul = std::max(r.mul, mixed_rate<0, 12, 0>());
-  r.shuffle = std::max(r.shuffle, mixed_rate<0, 0, 12>());
-  r.add_mul = std::max({mixed_rate<6, 6, 0>(), mixed_rate<8, 4, 0>(), mixed_rate<4, 8, 0>()});
-  r.add_shuffle = std::max({mixed_rate<6, 0, 6>(), mixed_rate<8, 0, 4>(), mixed_rate<4, 0, 8>()});
-  r.mul_shuffle = std::max({mixed_rate<0, 6, 6>(), mixed_rate<0, 8, 4>(), mixed_rate<0, 4, 8>()});
-  r.arith = std::max({mixed_rate<4, 4, 4>(), mixed_rate<6, 3, 3>(), mixed_rate<3, 6, 3>(), mixed_rate<3, 3, 6>(),
-                      mixed_rate<6, 4, 2>(), mixed_rate<4, 2, 6>()});
-  alignas(16) static float buf[64 * 4];
-  r.load = rate(
-      [](long n) {
-        for (long i = 0; i < n; ++i) {
-          const float* p = buf + (i & 7) * 32;
-          __m128 a0 = _mm_load_ps(p), a1 = _mm_load_ps(p + 4), a2 = _mm_load_ps(p + 8), a3 = _mm_load_ps(p + 12),
-                 a4 = _mm_load_ps(p + 16), a5 = _mm_load_ps(p + 20), a6 = _mm_load_ps(p + 24),
-                 a7 = _mm_load_ps(p + 28);
-          asm volatile("" : : "x"(a0), "x"(a1), "x"(a2), "x"(a3), "x"(a4), "x"(a5), "x"(a6), "x"(a7));
-        }
-      },
-      8);
-  r.store = rate(
-      [](long n) {
-        const __m128 v = _mm_set1_ps(2);
-        for (long i = 0; i < n; ++i) {
-          float* p = buf + (i & 7) * 32;
-          _mm_store_ps(p, v); _mm_store_ps(p + 4, v); _mm_store_ps(p + 8, v); _mm_store_ps(p + 12, v);
-          _mm_store_ps(p + 16, v); _mm_store_ps(p + 20, v); _mm_store_ps(p + 24, v); _mm_store_ps(p + 28, v);
-          asm volatile("" : : : "memory");
-        }
-      },
-      8);
+  r.add = best[kAdd];
+  r.mul = best[kMul];
+  r.shuffle = best[kShuffle];
+  r.add_mul = best[kAddMul];
+  r.add_shuffle = best[kAddShuffle];
+  r.mul_shuffle = best[kMulShuffle];
+  r.arith = best[kArith];
+  r.load = best[kLoad];
+  r.store = best[kStore];
   return r;
 }
 

@@ -10,17 +10,22 @@
 //               (muls + shuffles) / R_mul+shuffle,
 //               (adds + muls + shuffles) / R_add+mul+shuffle)
 //
-// R_x is the number of independent SSE instructions of kind x per ns (the
-// faster of eight and twelve independent chains, so that latency does not
-// limit them). R_x+y is the
-// rate of a loop that issues kinds x and y together (twelve independent
-// chains, the best of a few mixes such as 1:1, 2:1 and 1:2): where two
-// kinds share execution units their union runs slower than R_x + R_y, and
-// a kernel cannot issue its adds and multiplications together faster than
-// that. On the AMD EPYC of the runs in bench/results, adds and
-// multiplications alone run at about 6.8 per ns each but together at only
-// about 10 per ns (not 13.6), so the joint terms are the ones that bind for
-// kernels with many products. A kernel's time
+// R_x is the number of independent SSE instructions of kind x per ns, R_x+y
+// the rate of a loop that issues kinds x and y together (1:1, 2:1 and 1:2)
+// and R_add+mul+shuffle that of the three together: where kinds share
+// execution units their union runs slower than the sum of their own rates,
+// and a kernel cannot issue them together faster than that. Each loop is
+// written in assembly (fixed instructions, registers and alignment) over up
+// to fourteen independent chains, so that neither latency nor spills limit
+// it. Such a loop, at the edge of what the processor issues, does not settle
+// at one speed (one run holds four instructions a cycle, the next three), so
+// every loop runs 200 short times, the loops taking turns, and each rate is
+// the best any try of its kind reached. On the AMD EPYC of the runs in
+// bench/results, additions and multiplications run at about 7.2 per ns each
+// (two a cycle), shuffles at 14.4, and every union of the three kinds at
+// about 14.4 (four arithmetic instructions a cycle), so the union term binds
+// for kernels whose shuffles and products fill the slots that additions
+// leave. A kernel's time
 // over its bound says how far it is from what the processor can do; it
 // ignores dependencies, register spills (their loads and stores are not in
 // the counts) and the call itself, so a kernel cannot beat it.
@@ -53,7 +58,7 @@ struct Rates {
   double add_mul = 0, add_shuffle = 0, mul_shuffle = 0, arith = 0;
 };
 
-// Measures the rates (about 0.2 s).
+// Measures the rates (about 0.15 s).
 Rates calibrate();
 
 struct Counts {
