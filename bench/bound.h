@@ -21,9 +21,10 @@
 // at one speed (one run holds four instructions a cycle, the next three), so
 // every loop runs 200 short times, the loops taking turns, and each rate is
 // the best any try of its kind reached. On the AMD EPYC of the runs in
-// bench/results, additions and multiplications run at about 7.2 per ns each
-// (two a cycle), shuffles at 14.4, and every union of the three kinds at
-// about 14.4 (four arithmetic instructions a cycle), so the union term binds
+// bench/results, additions and multiplications run at about 7 per ns each
+// (two a cycle), shuffles at about 14, and every union of the three kinds
+// at twice the rate of additions (four arithmetic instructions a cycle), so
+// the union term binds
 // for kernels whose shuffles and products fill the slots that additions
 // leave. A kernel's time
 // over its bound says how far it is from what the processor can do; it
