@@ -94,6 +94,41 @@ QFX_LOOP(add4_mul4_unpack6, QFX_ADD(0) QFX_MUL(1) QFX_UNPACK(2) QFX_ADD(3) QFX_M
 
 alignas(64) float buf[64 * 4];
 
+// Arithmetic, shuffles, loads and stores together: the arithmetic on the
+// chains xmm0-xmm11, loads from the first 256 bytes of `buf` into xmm12 and
+// xmm13 (no chain: a load waits on nothing), stores of xmm14 and xmm15 to
+// the next 256 bytes. Every instruction of these kinds passes the same
+// four-wide issue of the floating-point unit, so their union runs at about
+// four a cycle, as the arithmetic alone does.
+#define QFX_LOAD(k, offset) "movaps " #offset "(%1), %%xmm" #k "\n\t"
+#define QFX_STORE(k, offset) "movaps %%xmm" #k ", 256+" #offset "(%1)\n\t"
+#define QFX_MEM_LOOP(name, body)                                                                          \
+  void name(long n) {                                                                                     \
+    asm volatile(                                                                                         \
+        "xorps %%xmm14, %%xmm14\n\tmovss %2, %%xmm15\n\tshufps $0, %%xmm15, %%xmm15\n\t"                  \
+        "xorps %%xmm0, %%xmm0\n\txorps %%xmm1, %%xmm1\n\txorps %%xmm2, %%xmm2\n\txorps %%xmm3, %%xmm3\n\t"  \
+        "xorps %%xmm4, %%xmm4\n\txorps %%xmm5, %%xmm5\n\txorps %%xmm6, %%xmm6\n\txorps %%xmm7, %%xmm7\n\t"  \
+        "xorps %%xmm8, %%xmm8\n\txorps %%xmm9, %%xmm9\n\txorps %%xmm10, %%xmm10\n\t"                      \
+        "xorps %%xmm11, %%xmm11\n\t"                                                                    \
+        ".p2align 6\n"                                                                                    \
+        "1:\n\t" body "dec %0\n\tjnz 1b\n\t"                                                              \
+        : "+r"(n)                                                                                         \
+        : "r"(buf), "m"(kNearOne)                                                                         \
+        : "xmm0", "xmm1", "xmm2", "xmm3", "xmm4", "xmm5", "xmm6", "xmm7", "xmm8", "xmm9", "xmm10", "xmm11", \
+          "xmm12", "xmm13", "xmm14", "xmm15", "cc", "memory");                                             \
+  }
+#define QFX_A4M4 QFX_ADD(0) QFX_ADD(1) QFX_ADD(2) QFX_ADD(3) QFX_MUL(4) QFX_MUL(5) QFX_MUL(6) QFX_MUL(7)
+#define QFX_L2S2 QFX_LOAD(12, 0) QFX_LOAD(13, 16) QFX_STORE(14, 0) QFX_STORE(15, 16)
+QFX_MEM_LOOP(add4_mul4_shuf4_load2_store2,
+             QFX_A4M4 QFX_SHUF(8) QFX_SHUF(9) QFX_SHUF(10) QFX_SHUF(11) QFX_L2S2)
+QFX_MEM_LOOP(add4_mul4_load2_store2, QFX_A4M4 QFX_L2S2)
+QFX_MEM_LOOP(add4_mul4_load4, QFX_A4M4 QFX_LOAD(12, 0) QFX_LOAD(13, 16) QFX_LOAD(12, 32) QFX_LOAD(13, 48))
+QFX_MEM_LOOP(add5_mul5_load2_store2,
+             QFX_A4M4 QFX_ADD(8) QFX_MUL(9) QFX_L2S2)
+QFX_MEM_LOOP(add3_mul3_shuf3_load2_store1,
+             QFX_ADD(0) QFX_ADD(1) QFX_ADD(2) QFX_MUL(4) QFX_MUL(5) QFX_MUL(6) QFX_SHUF(8) QFX_SHUF(9)
+                 QFX_SHUF(10) QFX_LOAD(12, 0) QFX_LOAD(13, 16) QFX_STORE(14, 0))
+
 void loads(long n) {
   for (long i = 0; i < n; ++i) {
     const float* p = buf + (i & 7) * 32;
@@ -114,7 +149,7 @@ void stores(long n) {
 }
 
 // The rate each loop feeds: one of the members of Rates.
-enum Kind { kAdd, kMul, kShuffle, kAddMul, kAddShuffle, kMulShuffle, kArith, kLoad, kStore, kKinds };
+enum Kind { kAdd, kMul, kShuffle, kAddMul, kAddShuffle, kMulShuffle, kArith, kLoad, kStore, kIssue, kKinds };
 
 struct Loop {
   void (*run)(long);
@@ -149,6 +184,11 @@ const Loop kLoops[] = {
     {add4_mul4_unpack6, 14, kArith},
     {loads, 8, kLoad},
     {stores, 8, kStore},
+    {add4_mul4_shuf4_load2_store2, 16, kIssue},
+    {add4_mul4_load2_store2, 12, kIssue},
+    {add4_mul4_load4, 12, kIssue},
+    {add5_mul5_load2_store2, 14, kIssue},
+    {add3_mul3_shuf3_load2_store1, 12, kIssue},
 };
 
 }  // namespace
@@ -183,6 +223,7 @@ Rates calibrate() {
   r.arith = best[kArith];
   r.load = best[kLoad];
   r.store = best[kStore];
+  r.issue = best[kIssue];
   return r;
 }
 
@@ -238,7 +279,8 @@ const std::map<std::string, Counts>& kernel_counts() {
 double bound_ns(const Counts& c, const Rates& r) {
   const double a = double(c.adds), m = double(c.muls), s = double(c.shuffles);
   return std::max({a / r.add, m / r.mul, s / r.shuffle, double(c.loads) / r.load, double(c.stores) / r.store,
-                   (a + m) / r.add_mul, (a + s) / r.add_shuffle, (m + s) / r.mul_shuffle, (a + m + s) / r.arith});
+                   (a + m) / r.add_mul, (a + s) / r.add_shuffle, (m + s) / r.mul_shuffle, (a + m + s) / r.arith,
+                   (a + m + s + double(c.loads) + double(c.stores)) / r.issue});
 }
 
 }  // namespace qfxbench

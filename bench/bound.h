@@ -8,7 +8,8 @@
 //               loads / R_load, stores / R_store,
 //               (adds + muls) / R_add+mul, (adds + shuffles) / R_add+shuffle,
 //               (muls + shuffles) / R_mul+shuffle,
-//               (adds + muls + shuffles) / R_add+mul+shuffle)
+//               (adds + muls + shuffles) / R_add+mul+shuffle,
+//               (adds + muls + shuffles + loads + stores) / R_issue)
 //
 // R_x is the number of independent SSE instructions of kind x per ns, R_x+y
 // the rate of a loop that issues kinds x and y together (1:1, 2:1 and 1:2)
@@ -26,10 +27,27 @@
 // at twice the rate of additions (four arithmetic instructions a cycle), so
 // the union term binds
 // for kernels whose shuffles and products fill the slots that additions
-// leave. A kernel's time
+// leave.
+//
+// R_issue is the rate of loops that mix additions, multiplications and
+// shuffles with loads into and stores from SSE registers (grouped as above).
+// On an AMD EPYC of family 23, model 49 (a Zen 2 core) such a
+// loop runs at four instructions a cycle, the loads and stores included: a
+// loop of eight arithmetic instructions and four loads takes three cycles,
+// as twelve arithmetic instructions do, where the eight alone take two. The
+// floating-point unit takes four instructions a cycle of all these kinds
+// together, so a kernel's loads and stores come on top of its arithmetic,
+// which the last term counts. (A register copy, which two-operand SSE needs
+// wherever a value is used twice by instructions that overwrite it, takes
+// such a slot too; the compiler decides those, the generator's counts have
+// none, and the bound leaves them out.) On a processor whose loads and
+// stores issue beside the arithmetic, R_issue comes out high and the term
+// does not bind.
+//
+// A kernel's time
 // over its bound says how far it is from what the processor can do; it
-// ignores dependencies, register spills (their loads and stores are not in
-// the counts) and the call itself, so a kernel cannot beat it.
+// ignores dependencies, register copies and spills (their loads and stores
+// are not in the counts) and the call itself, so a kernel cannot beat it.
 //
 // The runtime transforms (Walsh-Hadamard kernels, DCT-IV plans) take their
 // counts from bench/runtime_counts, which runs a counting copy of their code
@@ -57,6 +75,8 @@ struct Rates {
   // Kinds issued together: adds and multiplications, adds and shuffles,
   // multiplications and shuffles, all three (instructions of the union per ns).
   double add_mul = 0, add_shuffle = 0, mul_shuffle = 0, arith = 0;
+  // Arithmetic, shuffles, loads and stores issued together.
+  double issue = 0;
 };
 
 // Measures the rates (about 0.15 s).

@@ -332,12 +332,12 @@ int main(int argc, char** argv) {
   benchmark::AddCustomContext("fftw", fftw_version);
   benchmark::AddCustomContext("fftw_planner", effort);
   g_rates = qfxbench::calibrate();
-  char rates[256];
+  char rates[320];
   std::snprintf(rates, sizeof rates,
                 "add %.2f, mul %.2f, shuffle %.2f, load %.2f, store %.2f, add+mul %.2f, add+shuffle %.2f, "
-                "mul+shuffle %.2f, add+mul+shuffle %.2f per ns",
+                "mul+shuffle %.2f, add+mul+shuffle %.2f, with loads and stores %.2f per ns",
                 g_rates.add, g_rates.mul, g_rates.shuffle, g_rates.load, g_rates.store, g_rates.add_mul,
-                g_rates.add_shuffle, g_rates.mul_shuffle, g_rates.arith);
+                g_rates.add_shuffle, g_rates.mul_shuffle, g_rates.arith, g_rates.issue);
   benchmark::AddCustomContext("sse_rates", rates);
   const int kernels = register_all();
   benchmark::AddCustomContext("kernels", std::to_string(kernels));
