@@ -27,7 +27,7 @@ namespace {
 #define QFX_LOOP(name, body)                                                                              \
   void name(long n) {                                                                                     \
     asm volatile(                                                                                         \
-        "xorps %%xmm14, %%xmm14\n\tmovss %1, %%xmm15\n\tshufps $0, %%xmm15, %%xmm15\n\t"                  \
+        "xorps %%xmm14, %%xmm14\n\tmovss %2, %%xmm15\n\tshufps $0, %%xmm15, %%xmm15\n\t"                  \
         "xorps %%xmm0, %%xmm0\n\txorps %%xmm1, %%xmm1\n\txorps %%xmm2, %%xmm2\n\txorps %%xmm3, %%xmm3\n\t"  \
         "xorps %%xmm4, %%xmm4\n\txorps %%xmm5, %%xmm5\n\txorps %%xmm6, %%xmm6\n\txorps %%xmm7, %%xmm7\n\t"  \
         "xorps %%xmm8, %%xmm8\n\txorps %%xmm9, %%xmm9\n\txorps %%xmm10, %%xmm10\n\t"                      \
@@ -35,12 +35,14 @@ namespace {
         ".p2align 6\n"                                                                                    \
         "1:\n\t" body "dec %0\n\tjnz 1b\n\t"                                                              \
         : "+r"(n)                                                                                         \
-        : "m"(kNearOne)                                                                                   \
+        : "r"(buf), "m"(kNearOne)                                                                         \
         : "xmm0", "xmm1", "xmm2", "xmm3", "xmm4", "xmm5", "xmm6", "xmm7", "xmm8", "xmm9", "xmm10", "xmm11", \
-          "xmm12", "xmm13", "xmm14", "xmm15", "cc");                                                       \
+          "xmm12", "xmm13", "xmm14", "xmm15", "cc", "memory");                                             \
   }
 
 const float kNearOne = 1.0000001f;
+// Scratch memory of the load and store loops.
+alignas(64) float buf[64 * 4];
 
 #define QFX_A8 QFX_ADD(0) QFX_ADD(1) QFX_ADD(2) QFX_ADD(3) QFX_ADD(4) QFX_ADD(5) QFX_ADD(6) QFX_ADD(7)
 #define QFX_M8 QFX_MUL(0) QFX_MUL(1) QFX_MUL(2) QFX_MUL(3) QFX_MUL(4) QFX_MUL(5) QFX_MUL(6) QFX_MUL(7)
@@ -92,8 +94,6 @@ QFX_LOOP(add4_mul4_unpack6, QFX_ADD(0) QFX_MUL(1) QFX_UNPACK(2) QFX_ADD(3) QFX_M
                                 QFX_MUL(7) QFX_UNPACK(8) QFX_ADD(9) QFX_MUL(10) QFX_UNPACK(11) QFX_UNPACK(12)
                                     QFX_UNPACK(13))
 
-alignas(64) float buf[64 * 4];
-
 // Arithmetic, shuffles, loads and stores together: the arithmetic on the
 // chains xmm0-xmm11, loads from the first 256 bytes of `buf` into xmm12 and
 // xmm13 (no chain: a load waits on nothing), stores of xmm14 and xmm15 to
@@ -102,32 +102,17 @@ alignas(64) float buf[64 * 4];
 // four a cycle, as the arithmetic alone does.
 #define QFX_LOAD(k, offset) "movaps " #offset "(%1), %%xmm" #k "\n\t"
 #define QFX_STORE(k, offset) "movaps %%xmm" #k ", 256+" #offset "(%1)\n\t"
-#define QFX_MEM_LOOP(name, body)                                                                          \
-  void name(long n) {                                                                                     \
-    asm volatile(                                                                                         \
-        "xorps %%xmm14, %%xmm14\n\tmovss %2, %%xmm15\n\tshufps $0, %%xmm15, %%xmm15\n\t"                  \
-        "xorps %%xmm0, %%xmm0\n\txorps %%xmm1, %%xmm1\n\txorps %%xmm2, %%xmm2\n\txorps %%xmm3, %%xmm3\n\t"  \
-        "xorps %%xmm4, %%xmm4\n\txorps %%xmm5, %%xmm5\n\txorps %%xmm6, %%xmm6\n\txorps %%xmm7, %%xmm7\n\t"  \
-        "xorps %%xmm8, %%xmm8\n\txorps %%xmm9, %%xmm9\n\txorps %%xmm10, %%xmm10\n\t"                      \
-        "xorps %%xmm11, %%xmm11\n\t"                                                                    \
-        ".p2align 6\n"                                                                                    \
-        "1:\n\t" body "dec %0\n\tjnz 1b\n\t"                                                              \
-        : "+r"(n)                                                                                         \
-        : "r"(buf), "m"(kNearOne)                                                                         \
-        : "xmm0", "xmm1", "xmm2", "xmm3", "xmm4", "xmm5", "xmm6", "xmm7", "xmm8", "xmm9", "xmm10", "xmm11", \
-          "xmm12", "xmm13", "xmm14", "xmm15", "cc", "memory");                                             \
-  }
 #define QFX_A4M4 QFX_ADD(0) QFX_ADD(1) QFX_ADD(2) QFX_ADD(3) QFX_MUL(4) QFX_MUL(5) QFX_MUL(6) QFX_MUL(7)
 #define QFX_L2S2 QFX_LOAD(12, 0) QFX_LOAD(13, 16) QFX_STORE(14, 0) QFX_STORE(15, 16)
-QFX_MEM_LOOP(add4_mul4_shuf4_load2_store2,
-             QFX_A4M4 QFX_SHUF(8) QFX_SHUF(9) QFX_SHUF(10) QFX_SHUF(11) QFX_L2S2)
-QFX_MEM_LOOP(add4_mul4_load2_store2, QFX_A4M4 QFX_L2S2)
-QFX_MEM_LOOP(add4_mul4_load4, QFX_A4M4 QFX_LOAD(12, 0) QFX_LOAD(13, 16) QFX_LOAD(12, 32) QFX_LOAD(13, 48))
-QFX_MEM_LOOP(add5_mul5_load2_store2,
-             QFX_A4M4 QFX_ADD(8) QFX_MUL(9) QFX_L2S2)
-QFX_MEM_LOOP(add3_mul3_shuf3_load2_store1,
-             QFX_ADD(0) QFX_ADD(1) QFX_ADD(2) QFX_MUL(4) QFX_MUL(5) QFX_MUL(6) QFX_SHUF(8) QFX_SHUF(9)
-                 QFX_SHUF(10) QFX_LOAD(12, 0) QFX_LOAD(13, 16) QFX_STORE(14, 0))
+QFX_LOOP(add4_mul4_shuf4_load2_store2,
+         QFX_A4M4 QFX_SHUF(8) QFX_SHUF(9) QFX_SHUF(10) QFX_SHUF(11) QFX_L2S2)
+QFX_LOOP(add4_mul4_load2_store2, QFX_A4M4 QFX_L2S2)
+QFX_LOOP(add4_mul4_load4, QFX_A4M4 QFX_LOAD(12, 0) QFX_LOAD(13, 16) QFX_LOAD(12, 32) QFX_LOAD(13, 48))
+QFX_LOOP(add5_mul5_load2_store2,
+         QFX_A4M4 QFX_ADD(8) QFX_MUL(9) QFX_L2S2)
+QFX_LOOP(add3_mul3_shuf3_load2_store1,
+         QFX_ADD(0) QFX_ADD(1) QFX_ADD(2) QFX_MUL(4) QFX_MUL(5) QFX_MUL(6) QFX_SHUF(8) QFX_SHUF(9)
+             QFX_SHUF(10) QFX_LOAD(12, 0) QFX_LOAD(13, 16) QFX_STORE(14, 0))
 
 void loads(long n) {
   for (long i = 0; i < n; ++i) {
