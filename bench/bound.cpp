@@ -110,6 +110,11 @@ QFX_LOOP(add4_mul4_load2_store2, QFX_A4M4 QFX_L2S2)
 QFX_LOOP(add4_mul4_load4, QFX_A4M4 QFX_LOAD(12, 0) QFX_LOAD(13, 16) QFX_LOAD(12, 32) QFX_LOAD(13, 48))
 QFX_LOOP(add5_mul5_load2_store2,
          QFX_A4M4 QFX_ADD(8) QFX_MUL(9) QFX_L2S2)
+// Mostly memory: where loads and stores issue beside the arithmetic, this
+// mix runs fastest, and the best rate of these loops is what the kernels'
+// mix of kinds could reach at most.
+QFX_LOOP(add2_mul2_load4_store2, QFX_ADD(0) QFX_ADD(1) QFX_MUL(4) QFX_MUL(5) QFX_LOAD(12, 0) QFX_LOAD(13, 16)
+                                     QFX_LOAD(12, 32) QFX_LOAD(13, 48) QFX_STORE(14, 0) QFX_STORE(15, 16))
 QFX_LOOP(add3_mul3_shuf3_load2_store1,
          QFX_ADD(0) QFX_ADD(1) QFX_ADD(2) QFX_MUL(4) QFX_MUL(5) QFX_MUL(6) QFX_SHUF(8) QFX_SHUF(9)
              QFX_SHUF(10) QFX_LOAD(12, 0) QFX_LOAD(13, 16) QFX_STORE(14, 0))
@@ -174,6 +179,7 @@ const Loop kLoops[] = {
     {add4_mul4_load4, 12, kIssue},
     {add5_mul5_load2_store2, 14, kIssue},
     {add3_mul3_shuf3_load2_store1, 12, kIssue},
+    {add2_mul2_load4_store2, 10, kIssue},
 };
 
 }  // namespace

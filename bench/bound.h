@@ -41,8 +41,8 @@
 // wherever a value is used twice by instructions that overwrite it, takes
 // such a slot too; the compiler decides those, the generator's counts have
 // none, and the bound leaves them out.) On a processor whose loads and
-// stores issue beside the arithmetic, R_issue comes out high and the term
-// does not bind.
+// stores issue beside the arithmetic, the loops with the most loads and
+// stores run fastest, R_issue comes out high and the term does not bind.
 //
 // A kernel's time
 // over its bound says how far it is from what the processor can do; it
