@@ -97,9 +97,9 @@ QFX_LOOP(add4_mul4_unpack6, QFX_ADD(0) QFX_MUL(1) QFX_UNPACK(2) QFX_ADD(3) QFX_M
 // Arithmetic, shuffles, loads and stores together: the arithmetic on the
 // chains xmm0-xmm11, loads from the first 256 bytes of `buf` into xmm12 and
 // xmm13 (no chain: a load waits on nothing), stores of xmm14 and xmm15 to
-// the next 256 bytes. Every instruction of these kinds passes the same
-// four-wide issue of the floating-point unit, so their union runs at about
-// four a cycle, as the arithmetic alone does.
+// the next 256 bytes. Where loads and stores pass the same four-wide issue
+// of the floating-point unit as the arithmetic (see bound.h), these loops
+// run at four instructions a cycle, as the arithmetic alone does.
 #define QFX_LOAD(k, offset) "movaps " #offset "(%1), %%xmm" #k "\n\t"
 #define QFX_STORE(k, offset) "movaps %%xmm" #k ", 256+" #offset "(%1)\n\t"
 #define QFX_A4M4 QFX_ADD(0) QFX_ADD(1) QFX_ADD(2) QFX_ADD(3) QFX_MUL(4) QFX_MUL(5) QFX_MUL(6) QFX_MUL(7)
