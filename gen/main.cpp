@@ -33,6 +33,7 @@
 #include "constants.h"
 #include "counts.h"
 #include "emit.h"
+#include "fingerprint.h"
 #include "frame/export_table.h"
 #include "interp.h"
 #include "kernel.h"
@@ -260,6 +261,10 @@ int main(int argc, char** argv) {
         throw std::runtime_error(r.name + ": the graph reads or writes the wrong number of scalars");
       kernels[i] = std::move(k);
     });
+    // The fingerprints of the graphs as the recipes built them: the packer
+    // replaces some graphs by packed ones with the same bits.
+    std::vector<uint64_t> fingerprints(kernels.size());
+    parallel_for(kernels.size(), [&](size_t i) { fingerprints[i] = fingerprint(kernels[i]); });
     // Packing takes most of the time and grows faster than the graph: the
     // largest graphs go first, so that no long one is left to run alone at
     // the end.
@@ -305,6 +310,7 @@ int main(int argc, char** argv) {
     write_file(out_dir + "/generic_tables.inc", generic_tables(rows));
     write_file(out_dir + "/kernel_vectors.bin", kernel_vectors(kernels));
     write_file(out_dir + "/kernel_counts.inc", kernel_counts_inc(kernels));
+    write_file(out_dir + "/graphs.tsv", fingerprints_tsv(kernels, fingerprints));
 
     // The emitter self-test: synthetic kernels compiled into a test program.
     std::vector<KernelSpec> self = selftest_kernels();
