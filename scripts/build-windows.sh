@@ -20,7 +20,10 @@
 #                             not made when QFX_HOST_GENERATOR names an existing one
 #   build-windows             the cross build; ctest runs its programs through wine
 #   build-windows/dist        what an application needs: bin/ the two DLLs, lib/ the
-#                             import library and the .def file, include/ qfxsyn.h
+#                             import libraries (qfxsynq5-7.0.lib for Microsoft's
+#                             linker, libqfxsynq5-7.0.dll.a for mingw) and the .def
+#                             file, include/ qfxsyn.h, README.txt; also zipped as
+#                             build-windows/qfxsyn-<version>-win32.zip
 #   build-windows/wineprefix  the wine prefix of the tests (WINEPREFIX)
 #   build-windows/vm          only where the kernel cannot run 32-bit programs:
 #                             the virtual machine the tests run in (windows-vm.sh),
@@ -88,15 +91,26 @@ if [ "$do_build" = 1 ]; then
   cmake --build "$build" -j "$jobs"
 
   # ---- the distribution folder: what an application needs to link the DLL
-  # (import library, .def file, header) or to load it by name (the two DLLs)
+  # (an import library for Microsoft's linker or for mingw, the .def file, the
+  # header) or to load it by name (the two DLLs), with a README; and the same
+  # as a zip named with the version, unpacking into a folder of that name
   dist="$build/dist"
   rm -rf "$dist"
   mkdir -p "$dist/bin" "$dist/lib" "$dist/include"
   cp "$build/qfxsynq5-7.0.dll" "$build/qfxcore-7.0.dll" "$dist/bin/"
   generated="${pregen:-$build/generated}"
-  cp "$build/libqfxsynq5-7.0.dll.a" "$generated/qfxsyn.def" "$dist/lib/"
+  cp "$build/qfxsynq5-7.0.lib" "$build/libqfxsynq5-7.0.dll.a" "$generated/qfxsyn.def" "$dist/lib/"
   cp "$generated/include/qfxsyn.h" "$dist/include/"
+  cp "$build/dist-README.txt" "$dist/README.txt"
   echo "distribution folder: $dist"
+  version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
+  name="qfxsyn-$version-win32"
+  rm -rf "$build/zip" "$build/$name.zip"
+  mkdir -p "$build/zip"
+  cp -r "$dist" "$build/zip/$name"
+  (cd "$build/zip" && cmake -E tar cf "$build/$name.zip" --format=zip "$name")
+  rm -rf "$build/zip"
+  echo "distribution archive: $build/$name.zip"
 fi
 
 # ---- the machine the tests run in
