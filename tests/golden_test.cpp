@@ -428,8 +428,8 @@ TEST(Golden, ResultsMatchTheCommittedHashes) {
     if (it->second[2] != hex(d.canonical)) {
       ADD_FAILURE() << k << ": results differ from the golden ones";
     } else if (it->second[1] != hex(d.raw)) {
-      ++raw_only;
-      std::cout << "note: " << k << ": the same results but other NaNs than the golden ones\n";
+      // Reported, not failed; the first few by name.
+      if (++raw_only <= 10) std::cout << "note: " << k << ": the same results but other NaNs than the golden ones\n";
     }
   }
   for (const auto& [k, fields] : golden)
