@@ -49,7 +49,7 @@ constexpr int kGenericLengths[] = {2, 3, 5, 8, 13, 16, 23, 31, 32, 47, 53, 57, 5
 // DCT-IV plans of 2 to 32 points are only read by a transform; longer ones
 // hold work buffers and serve one call at a time.
 constexpr int32_t kLongestSharedPlan = 32;
-constexpr int32_t kLongestOwnPlan = 1 << 13;
+constexpr int32_t kLongestOwnPlan = 1 << 14;
 
 typedef QfxStatus(QFXSYN_CALL* GenericFn)(const void* src, void* dst, int32_t length, int32_t flag);
 typedef QfxStatus(QFXSYN_CALL* WhtGenericFn)(const void* src, void* dst, int32_t order, int32_t flag, Qfx8u* buffer);
