@@ -129,7 +129,7 @@ void add_dft_generic_entries(std::vector<Call>& calls) {
 }
 
 // The work-area size of a Walsh-Hadamard order, as the size query of the
-// type reports it on this thread.
+// type reports it.
 size_t wht_work_bytes(const std::string& type, int order) {
   auto query = reinterpret_cast<SizeFn>(address_of(qfxtest::entry_name("WHTGetBufferSize", type)));
   int32_t size = -1;
@@ -141,8 +141,8 @@ size_t wht_work_bytes(const std::string& type, int order) {
 
 // Every Walsh-Hadamard kernel, and each generic entry at every order, with
 // each flag: orders 1 to 7 take no work area, orders 8 to 13 are called with
-// their own buffer of the queried size and with none (the kernel then takes
-// one from the core library).
+// their own buffer of the queried size (on a 16-byte boundary) and with none
+// (the kernel then takes one from the core library).
 void add_wht(std::vector<Call>& calls) {
   for (const Row& r : qfxtest::built_rows(ArgKind::WhtKernel)) {
     const Row* g = qfxtest::row_of("WHT", 0, r.type);
