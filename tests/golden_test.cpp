@@ -232,8 +232,9 @@ void generic(const Row& r, Results& out) {
   for (int32_t flag : kFlags) {
     Digest d;
     for (int32_t n = lo - 2; n <= hi + 1; ++n) {
+      // A length the entry refuses gets the arrays of the largest one.
       const Row* k = qfxtest::row_of(family, n, r.type);
-      const Row& shape = k ? *k : *largest;
+      const Row& shape = k && k->kind == largest->kind && k->built ? *k : *largest;
       const Digest one = over_kinds(shape.in_scalars, shape.out_scalars, shape.scalar_bytes,
                                     static_cast<uint32_t>(n * 131 + flag), [&](const void* s, void* dst) {
                                       return wht ? reinterpret_cast<WhtGenericFn>(fn)(s, dst, n, flag, nullptr)
