@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -74,6 +75,14 @@ bool sign_bit(double v) {
   std::memcpy(&u, &v, 8);
   return (u >> 63) != 0;
 }
+
+// Shuffle selectors by the lanes they pick, as the intrinsics' own macros
+// spell them (highest lane first): lanes 2, 0, 3, 1 -> _MM_SHUFFLE(1, 3, 0, 2).
+std::string selector4(int l0, int l1, int l2, int l3) {
+  return "_MM_SHUFFLE(" + std::to_string(l3) + ", " + std::to_string(l2) + ", " + std::to_string(l1) + ", " +
+         std::to_string(l0) + ")";
+}
+std::string selector2(int l0, int l1) { return "_MM_SHUFFLE2(" + std::to_string(l1) + ", " + std::to_string(l0) + ")"; }
 
 std::string literal(double v, Prec p) {
   return p == Prec::F32 ? hex_literal(static_cast<float>(v)) : hex_literal(v);
@@ -279,9 +288,13 @@ class BodyPrinter {
   }
 
  private:
+  // Values are numbered in the order they are printed, so that a reader
+  // meets v0, v1, v2, ... from the top of the body down.
   std::string var(int id) const {
+    const auto num = number_.find(id);
+    if (num == number_.end()) throw std::runtime_error("a value used before it is printed");
     auto it = g_.labels.find(id);
-    std::string name = "v" + std::to_string(id);
+    std::string name = "v" + std::to_string(num->second);
     if (it != g_.labels.end()) {
       const std::string l = identifier(it->second);
       if (!l.empty()) name += "_" + l;
@@ -353,7 +366,7 @@ class BodyPrinter {
       };
       int i = s[0] < 0 ? 0 : s[0] % 4, j = s[1] < 0 ? 0 : s[1] % 4;
       if (i > 1 || j > 1) throw std::runtime_error("double shuffle lane out of range");
-      return "_mm_shuffle_pd(" + src(s[0]) + ", " + src(s[1]) + ", " + std::to_string(i | (j << 1)) + ")";
+      return "_mm_shuffle_pd(" + src(s[0]) + ", " + src(s[1]) + ", " + selector2(i, j) + ")";
     }
     auto from = [&](int sel) { return sel < 0 ? -1 : sel < 4 ? 0 : 1; };
     // One _mm_shuffle_ps when each half of the result comes from one source;
@@ -366,8 +379,7 @@ class BodyPrinter {
     const std::string x = half_source(0), y = half_source(2);
     if (!x.empty() && !y.empty()) {
       auto idx = [&](int l) { return s[l] < 0 ? 0 : s[l] % 4; };
-      int imm = idx(0) | (idx(1) << 2) | (idx(2) << 4) | (idx(3) << 6);
-      return "_mm_shuffle_ps(" + x + ", " + y + ", " + std::to_string(imm) + ")";
+      return "_mm_shuffle_ps(" + x + ", " + y + ", " + selector4(idx(0), idx(1), idx(2), idx(3)) + ")";
     }
     if (s[0] == 0 && s[1] == 4 && s[2] == 1 && s[3] == 5) return "_mm_unpacklo_ps(" + a + ", " + b + ")";
     if (s[0] == 0 && s[1] == 5 && s[2] == 6 && s[3] == 7) return "_mm_move_ss(" + b + ", " + a + ")";
@@ -380,7 +392,7 @@ class BodyPrinter {
       else {
         const std::string v = s[l] < 4 ? a : b;
         int k = s[l] % 4;
-        lane = "_mm_cvtss_f32(_mm_shuffle_ps(" + v + ", " + v + ", " + std::to_string(k * 0x55) + "))";
+        lane = "_mm_cvtss_f32(_mm_shuffle_ps(" + v + ", " + v + ", " + selector4(k, k, k, k) + "))";
       }
       e += (l ? ", " : "") + lane;
     }
@@ -389,6 +401,7 @@ class BodyPrinter {
 
   void node(int id) {
     const Node& n = g_.nodes[id];
+    number_.emplace(id, static_cast<int>(number_.size()));
     const bool scalar = n.lanes == 1;
     const std::string sfx = n.prec == Prec::F32 ? "ps" : "pd";
     switch (n.op) {
@@ -419,8 +432,8 @@ class BodyPrinter {
         else if (n.lane[0] == 0 && n.lane[1] == 1) line(n, id, "_mm_cvtps_pd(" + var(n.a) + ")");
         else if (n.lane[0] == 2 && n.lane[1] == 3) line(n, id, "_mm_cvtps_pd(_mm_movehl_ps(" + var(n.a) + ", " + var(n.a) + "))");
         else {
-          int imm = n.lane[0] | (n.lane[1] << 2);
-          line(n, id, "_mm_cvtps_pd(_mm_shuffle_ps(" + var(n.a) + ", " + var(n.a) + ", " + std::to_string(imm) + "))");
+          line(n, id, "_mm_cvtps_pd(_mm_shuffle_ps(" + var(n.a) + ", " + var(n.a) + ", " +
+                          selector4(n.lane[0], n.lane[1], 0, 0) + "))");
         }
         break;
       case Op::Narrow:
@@ -436,7 +449,7 @@ class BodyPrinter {
           line(n, id, k == 0 ? "_mm_cvtsd_f64(" + v + ")" : "_mm_cvtsd_f64(_mm_unpackhi_pd(" + v + ", " + v + "))");
         else
           line(n, id, k == 0 ? "_mm_cvtss_f32(" + v + ")"
-                             : "_mm_cvtss_f32(_mm_shuffle_ps(" + v + ", " + v + ", " + std::to_string(k * 0x55) + "))");
+                             : "_mm_cvtss_f32(_mm_shuffle_ps(" + v + ", " + v + ", " + selector4(k, k, k, k) + "))");
         break;
       }
       case Op::Gather:
@@ -483,7 +496,7 @@ class BodyPrinter {
       for (int k = l; k < l + 2; ++k) {
         if (o[k] < 0) continue;
         os_ << "  qfx_stf(" << at(o[k]) << ", _mm_cvtss_f32(_mm_shuffle_ps(" << v << ", " << v << ", "
-            << k * 0x55 << ")));\n";
+            << selector4(k, k, k, k) << ")));\n";
       }
     }
   }
@@ -496,6 +509,7 @@ class BodyPrinter {
   MemMode mode_;
   std::ostringstream& os_;
   std::vector<std::string> fields_;
+  std::map<int, int> number_;  // node id -> its value's number in this body
 };
 
 // The order of a kernel's body.
