@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "constants.h"
+#include "fingerprint.h"
 #include "schedule.h"
 
 namespace qfxgen {
@@ -649,6 +650,8 @@ std::string emit_kernel(const KernelSpec& recipe) {
   os << "// recipe " << k.recipe << "; " << path_text << "\n";
   os << "// per call: " << c.adds << " additions, " << c.muls << " multiplications, " << c.roundings
      << " roundings (lanes included), " << c.other << " exact moves\n";
+  if (k.fingerprint != 0)
+    os << "// graph fingerprint " << fingerprint_hex(k.fingerprint) << " (tests/golden/graphs.tsv)\n";
   os << "namespace {\n";
   print_table_type(k, os);
   print_table_value(k, "kTable_" + k.name, os);

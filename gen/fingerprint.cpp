@@ -96,10 +96,15 @@ uint64_t fingerprint(const KernelSpec& k) {
   return h.value();
 }
 
-std::string fingerprint_row(const KernelSpec& k, uint64_t fp) {
+std::string fingerprint_hex(uint64_t fp) {
   static const char* digits = "0123456789abcdef";
   std::string hex(16, '0');
   for (int i = 15; i >= 0; --i, fp >>= 4) hex[i] = digits[fp & 15];
+  return hex;
+}
+
+std::string fingerprint_row(const KernelSpec& k, uint64_t fp) {
+  const std::string hex = fingerprint_hex(fp);
   const std::string paths = k.paths == Paths::AnyAddress  ? "one-path"
                             : k.paths == Paths::InlineTwo ? "inline-two"
                                                           : k.twin_name();

@@ -22,6 +22,9 @@ namespace qfxgen {
 // packer runs) with its table and the scale entry of each valid flag.
 uint64_t fingerprint(const KernelSpec& k);
 
+// A fingerprint as 16 hexadecimal digits.
+std::string fingerprint_hex(uint64_t fp);
+
 // The row of graphs.tsv for a kernel: name, its paths (the twin's name where
 // misaligned calls go to one), the fingerprint as 16 hexadecimal digits.
 std::string fingerprint_row(const KernelSpec& k, uint64_t fp);

@@ -42,6 +42,9 @@ struct KernelSpec {
   int second_one_flag = 0;
   std::string second_one;
   Graph graph;
+  // The fingerprint of the graph as the recipe built it (gen/fingerprint.h),
+  // set by the generator before packing; 0 where none was taken.
+  uint64_t fingerprint = 0;
 
   std::string twin_name() const;  // DFTFwd_CToCUnaligned_12_32fc
   // The table entry of the scale value that a valid flag selects.

@@ -3,7 +3,10 @@
 // symbol lists and routing tables from the export table, and evaluates every
 // kernel on a set of inputs with the interpreter for the bit-exactness test.
 //
-//   qfxgen --out DIR [--recipe FILE]...
+//   qfxgen --out DIR [--source DIR] [--recipe FILE]...
+//
+// --source names the source tree; each kernel file's header then says from
+// which commit it was generated.
 //
 // Each --recipe names a recipe source file (relative to the source tree, as
 // dft_complex/length_05.cpp); the kernels it builds go to DIR/FILE, in the
@@ -58,15 +61,28 @@ void make_dirs(const std::string& path) {
   }
 }
 
+// The header line of a kernel file that names the commit it was generated
+// from.
+const char kCommitLine[] = "// Generated at commit ";
+
+// `text` without its commit line.
+std::string without_commit_line(const std::string& text) {
+  const size_t at = text.find(kCommitLine);
+  if (at == std::string::npos) return text;
+  const size_t end = text.find('\n', at);
+  return text.substr(0, at) + (end == std::string::npos ? "" : text.substr(end + 1));
+}
+
 // Writes only when the content changed, so that an unchanged kernel file is
-// not compiled again.
+// not compiled again; a file whose kernels are the same but for the commit
+// line keeps the commit it was first generated at.
 void write_file(const std::string& path, const std::string& content) {
   {
     std::ifstream in(path, std::ios::binary);
     if (in) {
       std::stringstream old;
       old << in.rdbuf();
-      if (old.str() == content) return;
+      if (without_commit_line(old.str()) == without_commit_line(content)) return;
     }
   }
   std::ofstream out(path, std::ios::binary);
@@ -220,17 +236,40 @@ void check_scale_values() {
   if (found != documented) throw std::runtime_error("the lengths whose 1/sqrt(N) is off the nearest double changed");
 }
 
+// The commit of the source tree, with "+changes" where its files differ from
+// it; "unknown" outside a git checkout.
+std::string source_commit(const std::string& dir) {
+  if (dir.empty()) return "unknown";
+  auto run = [](const std::string& cmd, std::string& out) {
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return false;
+    char buf[128];
+    out.clear();
+    while (fgets(buf, sizeof buf, p)) out += buf;
+    return pclose(p) == 0;
+  };
+  std::string quoted = "'";
+  for (char c : dir) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  quoted += "'";
+  std::string hash, ignored;
+  if (!run("git -C " + quoted + " rev-parse --short=12 HEAD 2>/dev/null", hash)) return "unknown";
+  while (!hash.empty() && (hash.back() == '\n' || hash.back() == '\r')) hash.pop_back();
+  const bool clean = run("git -C " + quoted + " diff --quiet HEAD -- 2>/dev/null", ignored);
+  return clean ? hash : hash + "+changes";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   try {
-    const char* usage = "usage: qfxgen --out DIR [--recipe FILE]...";
-    std::string out_dir;
+    const char* usage = "usage: qfxgen --out DIR [--source DIR] [--recipe FILE]...";
+    std::string out_dir, source_dir;
     std::vector<std::string> recipe_files;
     for (int i = 1; i < argc; ++i) {
       std::string a = argv[i];
       if (a == "--out" && i + 1 < argc) out_dir = argv[++i];
       else if (a == "--recipe" && i + 1 < argc) recipe_files.push_back(argv[++i]);
+      else if (a == "--source" && i + 1 < argc) source_dir = argv[++i];
       else throw std::runtime_error(usage);
     }
     if (out_dir.empty()) throw std::runtime_error(usage);
@@ -264,7 +303,7 @@ int main(int argc, char** argv) {
     // The fingerprints of the graphs as the recipes built them: the packer
     // replaces some graphs by packed ones with the same bits.
     std::vector<uint64_t> fingerprints(kernels.size());
-    parallel_for(kernels.size(), [&](size_t i) { fingerprints[i] = fingerprint(kernels[i]); });
+    parallel_for(kernels.size(), [&](size_t i) { kernels[i].fingerprint = fingerprints[i] = fingerprint(kernels[i]); });
     // Packing takes most of the time and grows faster than the graph: the
     // largest graphs go first, so that no long one is left to run alone at
     // the end.
@@ -280,6 +319,7 @@ int main(int argc, char** argv) {
 
     // One source file per recipe: adding a kernel rewrites only its recipe's
     // file, so only that file is compiled again.
+    const std::string commit = source_commit(source_dir);
     std::map<std::string, std::string> recipe_text;
     for (const std::string& f : recipe_files) recipe_text[f];
     std::vector<std::string> emitted(kernels.size());
@@ -291,7 +331,10 @@ int main(int argc, char** argv) {
         throw std::runtime_error(k.name + ": its recipe " + k.recipe + " is not among the recipe files given");
       if (it->second.empty())
         it->second = "// Generated kernels of " + k.recipe +
-                     ". Do not edit: change the recipe and the generator.\n" + kernel_prelude();
+                     ". Do not edit: change the recipe and the generator.\n"
+                     "// Generated by: qfxgen --out " + out_dir + " --recipe " + k.recipe +
+                     " (gen/main.cpp; the build runs it once for every recipe)\n" +
+                     kCommitLine + commit + "\n" + kernel_prelude();
       it->second += emitted[i];
     }
     for (auto& [file, text] : recipe_text) {
