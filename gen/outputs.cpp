@@ -3,8 +3,13 @@
 // and the rows the table-driven tests iterate over.
 #include "outputs.h"
 
+#include <iomanip>
+#include <set>
 #include <sstream>
 #include <stdexcept>
+
+#include "frame.h"
+#include "wht/wht_tables.h"
 
 namespace qfxgen {
 
@@ -51,7 +56,36 @@ const char* kHeaderTop = R"(/* qfxsyn: fixed-length signal transforms.
  * status (QFX_STATUS_*); nothing is thrown, logged or kept between calls.
  *
  * Generated from the library's export table; lists the functions this build
- * of the library exports. */
+ * of the library exports. Before each family's prototypes a comment says what
+ * its functions compute and how they are called.
+ *
+ * Names: qfxs<family>_<N>_<type> is the kernel of one length N (a
+ * Walsh-Hadamard order K); qfxs<family>_<type> is the family's generic entry,
+ * which takes the length or order as an argument. Types: 32f float, 64f
+ * double, 32fc and 64fc complex (re, im pairs, arrays interleaved).
+ *
+ * Rules of every DFT, Hartley and Walsh-Hadamard function:
+ * - Checks, before anything is read or written, in this order: a kernel
+ *   checks src, then dst, for null (QFX_STATUS_NULL_POINTER), then the flag
+ *   (QFX_STATUS_BAD_FLAG), so a null pointer is reported whatever the flag
+ *   holds. A generic entry checks only its length (2 to 64) or order (1 to
+ *   13), else QFX_STATUS_BAD_SIZE, and passes the call unchanged to the
+ *   kernel of that length or order, whose status it returns. On an error
+ *   nothing is read or written.
+ * - Alignment: src and dst may lie at any element address, with the same
+ *   result bits. Where both lie on 16-byte boundaries the complex DFT kernels
+ *   (but for 32fc of lengths 2 to 5) and the Walsh-Hadamard kernels of orders
+ *   4 to 13 (3 to 13 in 64f) take their aligned path; the real and Hartley
+ *   kernels have one path for any address. Alignment is never an error.
+ * - In place: src may equal dst, with the result of separate arrays; every
+ *   input is read before the first output is written. The array must then
+ *   hold the larger of input and output (a CCS spectrum is longer than N).
+ * - Threads: any function may run on any thread at the same time as any
+ *   other, with no lock, as long as no two running calls write the same
+ *   memory: they may share a src, not a dst, a Walsh-Hadamard work buffer or
+ *   a DCT-IV plan of 64 points or more (see WHT and DCT-IV below).
+ * - Results: the same call on the same data gives the same bits, on either
+ *   path and in place or not. */
 #ifndef QFXSYN_H
 #define QFXSYN_H
 
@@ -76,7 +110,8 @@ typedef double Qfx64f;
 typedef struct Qfx32fc { Qfx32f re; Qfx32f im; } Qfx32fc;
 typedef struct Qfx64fc { Qfx64f re; Qfx64f im; } Qfx64fc;
 
-/* Status values. */
+/* Status values; no function returns any other. The rules above and the
+ * DCT-IV comment below say which checks come first. */
 #define QFX_STATUS_OK 0
 #define QFX_STATUS_BAD_PLAN (-5)     /* not a DCT-IV plan of this precision */
 #define QFX_STATUS_BAD_SIZE (-6)     /* length or order out of range */
@@ -86,7 +121,12 @@ typedef struct Qfx64fc { Qfx64f re; Qfx64f im; } Qfx64fc;
 /* Normalisation flags and the scale factor each selects:
  *   forward DFT 1: 1/N  2: 1    4: 1/sqrt(N)  8: 1
  *   inverse DFT 1: 1    2: 1/N  4: 1/sqrt(N)  8: 1
- *   Hartley, Walsh-Hadamard 1 and 2: 1/N  4: 1/sqrt(N)  8: 1 */
+ *   Hartley, Walsh-Hadamard 1 and 2: 1/N  4: 1/sqrt(N)  8: 1
+ * Only these four values are valid, compared as whole 32-bit values (0, 3,
+ * 16, 257 are bad flags). The factor s multiplies every output, also when it
+ * is 1. So a forward DFT and then an inverse DFT with the same flag 1, 2 or
+ * 4 give the input back (to rounding), with flag 8 N times the input. The
+ * DCT-IV takes no flag and does not scale. */
 #define QFX_FLAG_DIV_FWD 1
 #define QFX_FLAG_DIV_INV 2
 #define QFX_FLAG_DIV_SQRT 4
@@ -110,16 +150,204 @@ typedef struct QfxDCT4Spec_64f QfxDCT4Spec_64f;
 
 )";
 
+// The stored scalars of a packed real format for n points, in order: Rk and
+// Ik are Re X[k] and Im X[k]; 0 marks the imaginary parts of bin 0 and, for
+// even n, bin n/2, which the CCS writers store as +0.0 and its readers skip.
+// Taken from the offsets the kernels load and store, so that the header shows
+// what the library does.
+std::string packed_layout(Format f, int n) {
+  std::vector<std::string> at(format_size(f, n));
+  for (int k = 0; k <= n / 2; ++k)
+    for (const Slot& s : {Slot::re(k), Slot::im(k)}) {
+      const int off = format_offset(f, n, s);
+      if (off < 0) continue;
+      if (off >= static_cast<int>(at.size()) || !at[off].empty())
+        throw std::runtime_error(std::string(format_name(f)) + ": two values at one offset");
+      const bool zero = s.kind == Slot::Im && (k == 0 || 2 * k == n);
+      at[off] = zero ? "0" : (s.kind == Slot::Re ? "R" : "I") + std::to_string(k);
+    }
+  std::string text;
+  for (const std::string& e : at) {
+    if (e.empty()) throw std::runtime_error(std::string(format_name(f)) + ": an offset holds no value");
+    text += (text.empty() ? "" : " ") + e;
+  }
+  return text;
+}
+
+std::string packed_formats_reference() {
+  std::ostringstream os;
+  os << R"(
+/* The packed formats of the real DFTs. The spectrum X of N real values has
+ * X[N-k] = conj(X[k]), so only X[0] to X[N/2] (rounded down) is kept; Rk is
+ * Re X[k] and Ik is Im X[k]. I0 and, for even N, I(N/2) are zero.
+ *   CCS   (Rk, Ik) for k = 0 .. N/2: N + 2 scalars for even N, N + 1 for odd
+ *         N. The forward DFT stores +0.0 as I0 and, for even N, I(N/2)
+ *         (marked 0 below); the inverse DFT does not read those two.
+ *   Pack  R0; (Rk, Ik) for k = 1 .. (N-1)/2; for even N, R(N/2) last:
+ *         N scalars.
+ *   Perm  R0; for even N, R(N/2); then (Rk, Ik) for k = 1 .. (N-1)/2:
+ *         N scalars. For odd N the same as Pack.
+ * The scalars in the order they are stored:
+)";
+  for (Format f : {Format::CCS, Format::Pack, Format::Perm})
+    for (int n : {6, 7}) {
+      const std::string name = std::string(format_name(f)) + ",";
+      os << " *   " << name << std::string(6 - name.size(), ' ') << "N = " << n << ":  " << packed_layout(f, n)
+         << "\n";
+    }
+  os << " */\n";
+  return os.str();
+}
+
+// The work-area sizes of the Walsh-Hadamard orders that use one, from the
+// table the buffer-size query answers with.
+std::string wht_buffer_sizes() {
+  std::ostringstream os;
+  os << " *   order";
+  for (int k = 8; k <= qfx::wht::kMaxOrder; ++k) os << std::setw(7) << k;
+  os << "\n *   32f  ";
+  for (int k = 8; k <= qfx::wht::kMaxOrder; ++k) os << std::setw(7) << qfx::wht::kWorkBytes32f[k];
+  os << "\n *   64f  ";
+  for (int k = 8; k <= qfx::wht::kMaxOrder; ++k) os << std::setw(7) << qfx::wht::kWorkBytes64f[k];
+  os << "\n";
+  for (int k = qfx::wht::kMinOrder; k < 8; ++k)
+    if (qfx::wht::kWorkBytes32f[k] != 0 || qfx::wht::kWorkBytes64f[k] != 0)
+      throw std::runtime_error("a Walsh-Hadamard order below 8 with a work area");
+  return os.str();
+}
+
+// What a family's functions compute and how they are called, printed before
+// its first prototype (families of both types appear twice: the second time
+// only their name is printed).
+std::string family_reference(const std::string& family) {
+  if (family == "DFTFwd_CToC")
+    return R"(
+/* DFTFwd_CToC: complex forward DFT of N = 2 to 64 points, (src, dst, flag):
+ *   X[k] = s * sum over n = 0 .. N-1 of x[n] * exp(-2 pi i n k / N),
+ *   k = 0 .. N-1: N complex elements at src into N at dst, natural order;
+ *   s is the forward factor of the flag. */
+)";
+  if (family == "DFTInv_CToC")
+    return R"(
+/* DFTInv_CToC: complex inverse DFT of N = 2 to 64 points, (src, dst, flag):
+ *   x[n] = s * sum over k = 0 .. N-1 of X[k] * exp(+2 pi i n k / N),
+ *   n = 0 .. N-1: N complex elements at src into N at dst, natural order;
+ *   s is the inverse factor of the flag. */
+)";
+  if (family == "DFTFwd_RToCCS")
+    return packed_formats_reference() + R"(
+/* DFTFwd_RToCCS, DFTFwd_RToPack, DFTFwd_RToPerm: real forward DFT of N = 2
+ * to 64 points, (src, dst, flag): X[k] of the complex forward DFT (s and
+ * all) of the N real values at src, for k = 0 .. N/2, stored at dst in the
+ * format of the name; s is the forward factor of the flag. */
+)";
+  if (family == "DFTFwd_RToPack" || family == "DFTFwd_RToPerm") return "\n/* " + family + ": see DFTFwd_RToCCS. */\n";
+  if (family == "DFTInv_CCSToR")
+    return R"(
+/* DFTInv_CCSToR, DFTInv_PackToR, DFTInv_PermToR: real inverse DFT of N = 2
+ * to 64 points, (src, dst, flag):
+ *   x[n] = s * sum over k = 0 .. N-1 of X[k] * exp(+2 pi i n k / N),
+ *   n = 0 .. N-1, with X[N-k] = conj(X[k]): the half spectrum at src, in the
+ *   format of the name, into N real values at dst; I0 and, for even N,
+ *   I(N/2) are taken as 0. s is the inverse factor of the flag. */
+)";
+  if (family == "DFTInv_PackToR" || family == "DFTInv_PermToR") return "\n/* " + family + ": see DFTInv_CCSToR. */\n";
+  if (family == "Hartley")
+    return R"(
+/* Hartley: discrete Hartley transform of N = 2 to 64 points, (src, dst, flag):
+ *   H[k] = s * sum over n = 0 .. N-1 of x[n] * (cos(2 pi n k / N) +
+ *   sin(2 pi n k / N)), k = 0 .. N-1: N real values at src into N at dst;
+ *   s is 1/N for flags 1 and 2. Applied twice with flag 4 it gives the input
+ *   back (to rounding). */
+)";
+  if (family == "WHT")
+    return R"(
+/* WHT: Walsh-Hadamard transform of order K = 1 to 13, N = 2^K points,
+ * (src, dst, flag, buffer); the generic entry takes (src, dst, order, flag,
+ * buffer):
+ *   y[k] = s * sum over n = 0 .. N-1 of x[n] * (-1)^(number of bits set in
+ *   both n and k), k = 0 .. N-1, natural (Hadamard) order: N real values at
+ *   src into N at dst; s is 1/N for flags 1 and 2.
+ * buffer: orders 1 to 7 never look at it. Orders 8 to 13 pass the data
+ * through a work area, obtained after the checks: buffer, when it is not
+ * null and lies on a 16-byte boundary, of at least the bytes that
+ * qfxsWHTGetBufferSize_<type> gives (what it holds before the call does not
+ * matter, what it holds after means nothing); otherwise a block of that size
+ * from qfxMalloc, freed before the call returns (QFX_STATUS_NULL_POINTER,
+ * nothing written, when qfxMalloc fails). The result bits are the same
+ * either way. A buffer serves one call at a time; calls with a null buffer
+ * may run at once. */
+)";
+  if (family == "WHTGetBufferSize")
+    return R"(
+/* WHTGetBufferSize: (order, size): writes to *size the bytes of work area of
+ * the order, 0 for orders 1 to 7:
+)" + wht_buffer_sizes() +
+           R"( * Checks, in this order: an order outside 1 to 13, QFX_STATUS_BAD_SIZE; a
+ * null size, QFX_STATUS_NULL_POINTER. On an error nothing is written. */
+)";
+  if (family == "DCT4GetSize")
+    return R"(
+/* DCT-IV: an unnormalised type-IV DCT of L points, L a power of two from 2
+ * to 2^26 in 32f and to 2^25 in 64f:
+ *   y[k] = sum over n = 0 .. L-1 of x[n] * cos(pi (2n+1) (2k+1) / (4L)),
+ *   k = 0 .. L-1; no flag, no scale: applied twice it gives L/2 times the
+ *   input (to rounding).
+ * It runs through a plan, one memory block built once for one length and
+ * precision and then applied to any number of arrays:
+ *   1. size     qfxsDCT4GetSize_<type>(L, &planSize);
+ *   2. build    qfxsDCT4Init_<type>(&plan, L, block) in a caller's block of
+ *               at least planSize bytes at any address; the plan points
+ *               into the block, which the caller keeps alive and unchanged
+ *               while the plan is used and then releases by its own means;
+ *               or qfxsDCT4InitAlloc_<type>(&plan, L), which takes the block
+ *               from qfxMalloc;
+ *   3. apply    qfxsDCT4_<type>(src, dst, plan), L values at src into L at
+ *               dst, at any element address; src may equal dst;
+ *   4. release  qfxsDCT4Free_<type>(plan), for a plan of qfxsDCT4InitAlloc_
+ *               only: it gives the block back to qfxFree.
+ * Statuses (QFX_STATUS_ left out), checked in this order; on an error
+ * nothing is written, allocated or released:
+ *   GetSize    L not supported: BAD_SIZE; null planSize: NULL_POINTER.
+ *   Init       null planOut, then null block: NULL_POINTER; L not
+ *              supported: BAD_SIZE.
+ *   InitAlloc  null planOut: NULL_POINTER; L not supported: BAD_SIZE;
+ *              qfxMalloc fails: NULL_POINTER.
+ *   DCT4       null plan, src or dst: NULL_POINTER; anything but a live
+ *              plan of this precision: BAD_PLAN.
+ *   Free       null plan: NULL_POINTER; anything but a live plan that
+ *              qfxsDCT4InitAlloc_ of this precision built (a plan in caller
+ *              memory too): BAD_PLAN.
+ * Threads: a plan must be built before it is used and released after its
+ * last use. A plan of 64 points or more serves one transform at a time (the
+ * transform writes its work buffers); one of 2 to 32 points is only read and
+ * may serve several at once. The plans of 64 points or more fill their
+ * twiddle tables from the C library's sine and cosine, so their results may
+ * differ in the last bits from one platform to another. */
+)";
+  if (family == "GetLibVersion")
+    return R"(
+/* GetLibVersion: qfxsynGetLibVersion() returns the address of a constant
+ * record naming the library and its build. */
+)";
+  return "";
+}
+
 }  // namespace
 
 std::string public_header(const std::vector<ExportRow>& rows) {
   std::ostringstream os;
   os << kHeaderTop;
   std::string family;
+  std::set<std::string> described;
   for (const ExportRow& r : rows) {
     if (!r.built()) continue;
     if (r.family != family) {
-      os << "\n/* " << r.family << " */\n";
+      const std::string reference = described.insert(r.family).second ? family_reference(r.family) : "";
+      if (reference.empty())
+        os << "\n/* " << r.family << " */\n";
+      else
+        os << reference;
       family = r.family;
     }
     os << prototype(r) << "\n";

@@ -1,9 +1,10 @@
 // The slots of the packed real formats (CCS, Pack, Perm) that the real DFT
 // tests read and write: a table of layouts written out by hand, every length
-// of the export table against its rows' sizes and unread slots, and each
-// format holding every scalar once.
+// of the export table against its rows' sizes and unread slots, each format
+// holding every scalar once, and the layouts the public header shows.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -137,6 +138,41 @@ TEST(PackedFormats, UnreadCcsSlotsAreTheZeroImaginaryParts) {
     EXPECT_EQ(r.ignored1, n % 2 == 0 ? packed_slots(Packed::CCS, n, n / 2).im : -1) << r.name;
   }
   EXPECT_GT(rows, 0);
+}
+
+// The header's reference lists the stored scalars of 6 and 7 points, one line
+// per format and length ("CCS,  N = 6:  R0 0 R1 I1 ..."; 0 marks the zero
+// imaginary parts that only CCS keeps). The generator prints them from the
+// kernels' own offsets; here they must be the slots the tests check the
+// kernels against.
+TEST(PackedFormats, TheHeaderShowsTheLayoutsOfSixAndSevenPoints) {
+  std::ifstream in(QFX_GEN_DIR "/include/qfxsyn.h");
+  ASSERT_TRUE(in) << "no header at " QFX_GEN_DIR "/include/qfxsyn.h";
+  std::vector<std::string> lines;  // each with its words one space apart
+  for (std::string line; std::getline(in, line);) {
+    std::string words;
+    for (const std::string& w : split(line.c_str())) words += (words.empty() ? "" : " ") + w;
+    lines.push_back(words);
+  }
+  for (Packed f : kFormats)
+    for (int n : {6, 7}) {
+      const std::string key = std::string(qfxtest::packed_name(f)) + ", N = " + std::to_string(n) + ":";
+      SCOPED_TRACE(key);
+      std::vector<std::string> expected(packed_scalars(f, n));
+      for (int k = 0; k <= n / 2; ++k) {
+        const qfxtest::Slots s = packed_slots(f, n, k);
+        expected[s.re] = "R" + std::to_string(k);
+        if (s.im >= 0) expected[s.im] = k == 0 || 2 * k == n ? "0" : "I" + std::to_string(k);
+      }
+      int found = 0;
+      for (const std::string& line : lines) {
+        const size_t at = line.find(key);
+        if (at == std::string::npos) continue;
+        ++found;
+        EXPECT_EQ(split(line.substr(at + key.size()).c_str()), expected) << line;
+      }
+      EXPECT_EQ(found, 1) << "lines showing the layout";
+    }
 }
 
 }  // namespace
