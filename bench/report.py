@@ -75,7 +75,8 @@ def load_runs(path):
     runs = defaultdict(list)
     medians = {}
     for b in data.get("benchmarks", []):
-        name = b.get("run_name", b["name"])
+        # Benchmarks that choose their iterations by the clock carry "/real_time" in their names.
+        name = re.sub(r"/real_time$", "", b.get("run_name", b["name"]))
         if b.get("run_type") == "aggregate":
             if b.get("aggregate_name") == "median":
                 medians[name] = b
@@ -262,10 +263,12 @@ def write_markdown(path, contexts, results, errors, note, title="qfxsyn benchmar
               "The ratio is qfxsyn's time over the baseline's: below 1, qfxsyn is faster. "
               "The DFT and Hartley kernels run with flag 8 (no scaling), as FFTW does not scale.", ""]
 
+    # A build without calibration (32-bit) has no bounds: no column for them.
+    any_bound = any(c for rows in results.values() for _, _, c in rows.values())
     lines += ["## Summary", "",
-              "| family | precision | baseline | lengths | geometric mean of ratios | below 1 | best | worst | "
-              "geometric mean of time over bound |",
-              "|---|---|---:|---:|---:|---:|---:|---:|---:|"]
+              "| family | precision | baseline | lengths | geometric mean of ratios | below 1 | best | worst |"
+              + (" geometric mean of time over bound |" if any_bound else ""),
+              "|---|---|---:|---:|---:|---:|---:|---:|" + ("---:|" if any_bound else "")]
     short_ratios = defaultdict(list)  # baseline label -> ratios of the DFT and Hartley kernels
     short_bound = []
 
@@ -282,14 +285,14 @@ def write_markdown(path, contexts, results, errors, note, title="qfxsyn benchmar
                 short_ratios[label] += ratios
                 if i == 0:
                     short_bound += tb
-            bound_cell = f" {geomean(tb):.2f} |" if tb and i == 0 else " |"
+            bound_cell = (f" {geomean(tb):.2f} |" if tb and i == 0 else " |") if any_bound else ""
             lines.append(f"| {name} | {precision(typ)} ({typ}) | {baseline_name(fam, label)} | {len(ratios)} | "
                          f"{geomean(ratios):.3f} | {sum(r < 1 for r in ratios)} | {min(ratios):.3f} | "
                          f"{max(ratios):.3f} |{bound_cell}")
     for i, (label, ratios) in enumerate(short_ratios.items()):
         if not ratios:
             continue
-        bound_cell = f" {geomean(short_bound):.2f} |" if short_bound and i == 0 else " |"
+        bound_cell = (f" {geomean(short_bound):.2f} |" if short_bound and i == 0 else " |") if any_bound else ""
         lines.append(f"| **all DFT and Hartley kernels** | both | FFTW{', ' + label if label else ''} | "
                      f"{len(ratios)} | **{geomean(ratios):.3f}** | {sum(r < 1 for r in ratios)} | "
                      f"{min(ratios):.3f} | {max(ratios):.3f} |{bound_cell}")

@@ -12,6 +12,17 @@
 #                                    lengths up to 2^13 only; writes build/bench/results/quick.md
 #                                    and quick.svg
 #   --cpu N                          runs the benchmarks pinned to CPU N (taskset)
+#   --windows                        the same for the 32-bit Windows DLLs under wine (full run:
+#                                    about an hour): the DFT and Hartley kernels against two FFTW
+#                                    3.3.10 builds for i686 made from Debian's fftw3 sources, with
+#                                    SSE2 and AVX code and with SSE2 code only
+#                                    (scripts/windows-bench-deps.sh builds them and Google Benchmark
+#                                    once); always pinned, to the last CPU unless --cpu says;
+#                                    writes bench/results/windows.md and windows.svg, with --quick
+#                                    build-windows/bench/results/quick.md and quick.svg
+#   --filter REGEX                   a short run: only the DFT and Hartley benchmarks whose names
+#                                    match REGEX (e.g. '/(8|16)$'), the other programs not run;
+#                                    the table and chart say so
 #
 # Nothing about timing is checked; the script fails only if a build or a
 # benchmark program fails.
@@ -20,16 +31,85 @@ cd "$(dirname "$0")/.."
 
 quick=0
 cpu=""
+windows=0
+filter=""
 while [ $# -gt 0 ]; do
   case "$1" in
     --quick) quick=1 ;;
     --cpu) cpu="${2:?--cpu needs a CPU number}"; shift ;;
     --cpu=*) cpu="${1#--cpu=}" ;;
-    -h|--help) sed -n '2,18p' "$0"; exit 0 ;;
-    *) echo "bench.sh: unknown option $1 (use --quick, --cpu N)" >&2; exit 2 ;;
+    --windows) windows=1 ;;
+    --filter) filter="${2:?--filter needs a regular expression}"; shift ;;
+    --filter=*) filter="${1#--filter=}" ;;
+    -h|--help) sed -n '2,28p' "$0"; exit 0 ;;
+    *) echo "bench.sh: unknown option $1 (use --quick, --cpu N, --windows, --filter REGEX)" >&2; exit 2 ;;
   esac
   shift
 done
+
+# --windows: the cross build in build-windows/ (the DLLs as
+# scripts/build-windows.sh builds them, configured by it or here with the
+# native tree's generator and generated files) with its benchmark program,
+# run under wine in the Windows tests' prefix, pinned.
+windows_bench() {
+  local wbuild=build-windows deps=build-windows/bench-deps
+  # The native tree gives the host generator and the generated files.
+  cmake --build "$build" --target qfx_generate -j "$jobs"
+  bash scripts/windows-bench-deps.sh "$deps"
+  if [ -f "$wbuild/CMakeCache.txt" ]; then
+    cmake "$wbuild" -DQFX_BUILD_BENCH=ON -DQFX_BENCH_DEPS="$PWD/$deps" >/dev/null
+  else
+    cmake -S . -B "$wbuild" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+          -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/i686-w64-mingw32.cmake" -DQFX_HOST_GENERATOR="$PWD/$build/qfxgen" \
+          -DQFX_PREGENERATED_DIR="$PWD/$build/generated" -DQFX_BUILD_BENCH=ON -DQFX_BENCH_DEPS="$PWD/$deps" >/dev/null
+  fi
+  cmake --build "$wbuild" --target qfx_benchmarks -j "$jobs"
+
+  export WINEPREFIX="$PWD/$wbuild/wineprefix" WINEDEBUG=-all WINEARCH=win32 WINEPATH="Z:$PWD/$wbuild"
+  unset DISPLAY WAYLAND_DISPLAY
+  if [ ! -f "$WINEPREFIX/.qfx-ready" ]; then
+    echo "initialising the wine prefix $WINEPREFIX"
+    find "$WINEPREFIX" -mindepth 1 -delete 2>/dev/null || true
+    WINEDLLOVERRIDES='mscoree,mshtml=' wineboot -i && wineserver -w && [ -s "$WINEPREFIX/system.reg" ] ||
+      { echo "bench.sh: wineboot failed" >&2; exit 1; }
+    touch "$WINEPREFIX/.qfx-ready"
+  fi
+
+  local results="$wbuild/bench/results" args md svg note
+  mkdir -p "$results"
+  rm -f "$results"/*.json
+  if [ "$quick" = 1 ]; then
+    args=(--fftw_plan=estimate --benchmark_min_time=0.002 --benchmark_repetitions=1)
+    md="$results/quick.md"
+    svg="$results/quick.svg"
+    note="quick mode"
+  else
+    # The FFTW_PATIENT plans of both builds are kept as wisdom for the next full run.
+    args=(--fftw_plan=patient --fftw_wisdom="$wbuild/bench/fftw-wisdom" --benchmark_min_time=0.1
+          --benchmark_repetitions=5 --benchmark_display_aggregates_only=true)
+    md=bench/results/windows.md
+    svg=bench/results/windows.svg
+    note="5 repetitions, FFTW_PATIENT"
+  fi
+  [ -z "$filter" ] || args+=(--benchmark_filter="$filter")
+  # Always pinned, the wine process and the wine server it starts alike.
+  cpu="${cpu:-$(($(nproc) - 1))}"
+  note="$note, pinned to CPU $cpu"
+  [ -z "$filter" ] || note="$note, only the DFT and Hartley benchmarks matching $filter"
+  echo "== dft_bench.exe under wine"
+  local start
+  start=$(date +%s)
+  # Paths relative to the repository: wine starts in it, on its drive Z:.
+  taskset -c "$cpu" wine "$wbuild/bench/dft_bench.exe" "${args[@]}" --benchmark_out="$results/dft_bench.json" \
+    --benchmark_out_format=json >"$results/dft_bench.log" 2>&1 ||
+    { cat "$results/dft_bench.log" >&2; echo "bench.sh: dft_bench.exe failed" >&2; exit 1; }
+  echo "   $(($(date +%s) - start)) s, console output in $results/dft_bench.log"
+  python3 bench/report.py --md "$md" --svg "$svg" --note "$note" \
+    --title "qfxsyn benchmarks: the 32-bit Windows DLL under wine" \
+    --baseline fftw="SSE2+AVX" --baseline fftwsse2="SSE2 only" "$results/dft_bench.json"
+  echo "table: $md"
+  echo "chart: $svg"
+}
 
 bash scripts/deps.sh
 build=build
@@ -42,6 +122,11 @@ else
 fi
 grep -q '^CMAKE_BUILD_TYPE:STRING=Release$' "$build/CMakeCache.txt" ||
   { echo "bench.sh: $build is not a Release build" >&2; exit 1; }
+
+if [ "$windows" = 1 ]; then
+  windows_bench
+  exit 0
+fi
 cmake --build "$build" --target qfx_benchmarks -j "$jobs"
 
 results="$dir/results"
@@ -65,6 +150,9 @@ if [ -n "$cpu" ]; then
   pin=(taskset -c "$cpu")
   note="$note, pinned to CPU $cpu"
 fi
+if [ -n "$filter" ]; then
+  note="$note, only the DFT and Hartley benchmarks matching $filter"
+fi
 
 # The runtime transforms' instruction counts, from which the Walsh-Hadamard
 # and DCT-IV benchmarks form their bounds (bench/bound.h).
@@ -74,12 +162,14 @@ export QFX_RUNTIME_COUNTS="$PWD/$results/runtime_counts.txt"
 for program in "$dir"/*_bench; do
   [ -x "$program" ] || continue
   name=$(basename "$program")
+  [ -z "$filter" ] || [ "$name" = dft_bench ] || continue
   args=("${gbench[@]}")
   case "$name" in
     dft_bench)
       # FFTW_PATIENT plans are kept as wisdom for the next full run.
       args+=(--fftw_plan="$planner")
-      [ "$quick" = 1 ] || args+=(--fftw_wisdom="$dir/fftw-wisdom") ;;
+      [ "$quick" = 1 ] || args+=(--fftw_wisdom="$dir/fftw-wisdom")
+      [ -z "$filter" ] || args+=(--benchmark_filter="$filter") ;;
     dct4_bench)
       # It times both sides itself (best of three batches, reported as counters)
       # each time Google Benchmark calls it: one call per length is enough. CI's
