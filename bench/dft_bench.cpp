@@ -73,7 +73,6 @@
 #include <random>
 #include <string>
 #include <tuple>
-#include <utility>
 #include <vector>
 
 #include "bound.h"
@@ -412,20 +411,6 @@ void run_fftw_chain(benchmark::State& state, Plans<R, B>* plans) {
   }
 }
 
-// Registers a benchmark. Under wine a thread's CPU time advances in steps of
-// milliseconds, too coarse for Google Benchmark to choose the number of
-// iterations by: on Windows it chooses them by the clock, whose time the
-// reports take everywhere (and the benchmark's name gets "/real_time").
-template <class F>
-void add_benchmark(const std::string& name, F&& f) {
-  benchmark::internal::Benchmark* b = benchmark::RegisterBenchmark(name.c_str(), std::forward<F>(f));
-#ifdef _WIN32
-  b->UseRealTime();
-#else
-  (void)b;
-#endif
-}
-
 // Registers one FFTW build's two benchmarks of a pair.
 template <class R, int B>
 void register_fftw(const std::string& label, const std::shared_ptr<Pair<R>>& pair, Kernel kernel, Format format) {
@@ -434,12 +419,12 @@ void register_fftw(const std::string& label, const std::shared_ptr<Pair<R>>& pai
   static std::map<std::tuple<Transform, int>, std::shared_ptr<Plans<R, B>>> all;
   std::shared_ptr<Plans<R, B>>& plans = all[{pair->transform, pair->n}];
   if (!plans) plans = std::make_shared<Plans<R, B>>(pair);
-  add_benchmark(kSide[B] + ("/" + label), [plans, kernel, format](benchmark::State& s) {
+  benchmark::RegisterBenchmark((kSide[B] + ("/" + label)).c_str(), [plans, kernel, format](benchmark::State& s) {
     run_fftw<R, B>(s, plans.get(), kernel, format);
   });
   if (format == Format::CCS || format == Format::None)  // one FFTW chain for the three real formats
-    add_benchmark(kSide[B] + ("chain/" + label),
-                  [plans](benchmark::State& s) { run_fftw_chain<R, B>(s, plans.get()); });
+    benchmark::RegisterBenchmark((kSide[B] + ("chain/" + label)).c_str(),
+                                 [plans](benchmark::State& s) { run_fftw_chain<R, B>(s, plans.get()); });
 }
 
 template <class R>
@@ -453,10 +438,10 @@ void register_pair(const Row& row, const FamilyInfo& fam, Kernel kernel) {
   const auto& counts = qfxbench::kernel_counts();
   const auto it = counts.find(row.name);
   const double bound = it == counts.end() ? 0 : qfxbench::bound_ns(it->second, g_rates);
-  add_benchmark("qfx/" + label, [pair, kernel, format, bound](benchmark::State& s) {
+  benchmark::RegisterBenchmark(("qfx/" + label).c_str(), [pair, kernel, format, bound](benchmark::State& s) {
     run_kernel<R>(s, pair.get(), kernel, format, bound);
   });
-  add_benchmark("qfxchain/" + label, [pair, kernel, format](benchmark::State& s) {
+  benchmark::RegisterBenchmark(("qfxchain/" + label).c_str(), [pair, kernel, format](benchmark::State& s) {
     run_kernel_chain<R>(s, pair.get(), kernel, format);
   });
   register_fftw<R, kFftw>(label, pair, kernel, format);

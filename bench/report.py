@@ -75,8 +75,7 @@ def load_runs(path):
     runs = defaultdict(list)
     medians = {}
     for b in data.get("benchmarks", []):
-        # Benchmarks that choose their iterations by the clock carry "/real_time" in their names.
-        name = re.sub(r"/real_time$", "", b.get("run_name", b["name"]))
+        name = b.get("run_name", b["name"])
         if b.get("run_type") == "aggregate":
             if b.get("aggregate_name") == "median":
                 medians[name] = b
