@@ -56,6 +56,8 @@
 //   --fftw_wisdom=PATH                     read PATH.f64 and PATH.f32 if they exist,
 //                                          write them back at the end (the SSE2
 //                                          build's: PATH.sse2.f64, PATH.sse2.f32)
+//   --filter=REGEX                         register only the benchmarks whose names
+//                                          match REGEX (POSIX extended, searched)
 #include <benchmark/benchmark.h>
 #include <fftw3.h>
 #ifdef _WIN32
@@ -71,8 +73,10 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <regex>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "bound.h"
@@ -80,14 +84,7 @@
 #include "qfxsyn.h"
 
 #ifdef QFX_BENCH_FFTW_SSE2
-// The FFTW build with SSE2 code only, its names renamed with the prefixes
-// fftw_sse2_ and fftwf_sse2_ so that it links beside the other build.
-#define QFX_FFTW_SSE2_DOUBLE(name) fftw_sse2_##name
-#define QFX_FFTW_SSE2_FLOAT(name) fftwf_sse2_##name
-extern "C" {
-FFTW_DEFINE_API(QFX_FFTW_SSE2_DOUBLE, double, fftw_sse2_complex)
-FFTW_DEFINE_API(QFX_FFTW_SSE2_FLOAT, float, fftwf_sse2_complex)
-}
+#include "fftw_sse2.h"
 #endif
 
 namespace {
@@ -411,6 +408,25 @@ void run_fftw_chain(benchmark::State& state, Plans<R, B>* plans) {
   }
 }
 
+// The benchmarks registered: those whose names match --filter, all without it.
+std::unique_ptr<std::regex> g_filter;
+
+// Registers a benchmark unless --filter leaves it out. On Windows it chooses
+// its number of iterations by the clock: under wine a thread's CPU time, by
+// which Google Benchmark otherwise chooses it, advances in steps of 10 ms, so
+// that a short run could stop after one call. Its name then ends in
+// "/real_time", which the filter does not see.
+template <class F>
+void add_benchmark(const std::string& name, F&& f) {
+  if (g_filter && !std::regex_search(name, *g_filter)) return;
+  benchmark::internal::Benchmark* b = benchmark::RegisterBenchmark(name.c_str(), std::forward<F>(f));
+#ifdef _WIN32
+  b->UseRealTime();
+#else
+  (void)b;
+#endif
+}
+
 // Registers one FFTW build's two benchmarks of a pair.
 template <class R, int B>
 void register_fftw(const std::string& label, const std::shared_ptr<Pair<R>>& pair, Kernel kernel, Format format) {
@@ -419,12 +435,11 @@ void register_fftw(const std::string& label, const std::shared_ptr<Pair<R>>& pai
   static std::map<std::tuple<Transform, int>, std::shared_ptr<Plans<R, B>>> all;
   std::shared_ptr<Plans<R, B>>& plans = all[{pair->transform, pair->n}];
   if (!plans) plans = std::make_shared<Plans<R, B>>(pair);
-  benchmark::RegisterBenchmark((kSide[B] + ("/" + label)).c_str(), [plans, kernel, format](benchmark::State& s) {
+  add_benchmark(kSide[B] + ("/" + label), [plans, kernel, format](benchmark::State& s) {
     run_fftw<R, B>(s, plans.get(), kernel, format);
   });
   if (format == Format::CCS || format == Format::None)  // one FFTW chain for the three real formats
-    benchmark::RegisterBenchmark((kSide[B] + ("chain/" + label)).c_str(),
-                                 [plans](benchmark::State& s) { run_fftw_chain<R, B>(s, plans.get()); });
+    add_benchmark(kSide[B] + ("chain/" + label), [plans](benchmark::State& s) { run_fftw_chain<R, B>(s, plans.get()); });
 }
 
 template <class R>
@@ -438,10 +453,10 @@ void register_pair(const Row& row, const FamilyInfo& fam, Kernel kernel) {
   const auto& counts = qfxbench::kernel_counts();
   const auto it = counts.find(row.name);
   const double bound = it == counts.end() ? 0 : qfxbench::bound_ns(it->second, g_rates);
-  benchmark::RegisterBenchmark(("qfx/" + label).c_str(), [pair, kernel, format, bound](benchmark::State& s) {
+  add_benchmark("qfx/" + label, [pair, kernel, format, bound](benchmark::State& s) {
     run_kernel<R>(s, pair.get(), kernel, format, bound);
   });
-  benchmark::RegisterBenchmark(("qfxchain/" + label).c_str(), [pair, kernel, format](benchmark::State& s) {
+  add_benchmark("qfxchain/" + label, [pair, kernel, format](benchmark::State& s) {
     run_kernel_chain<R>(s, pair.get(), kernel, format);
   });
   register_fftw<R, kFftw>(label, pair, kernel, format);
@@ -488,6 +503,15 @@ int main(int argc, char** argv) {
   std::string effort = "patient", wisdom;
   qfxbench::take_option(argc, argv, "--fftw_plan", effort);
   qfxbench::take_option(argc, argv, "--fftw_wisdom", wisdom);
+  std::string filter;
+  if (qfxbench::take_option(argc, argv, "--filter", filter)) {
+    try {
+      g_filter = std::make_unique<std::regex>(filter, std::regex::extended);
+    } catch (const std::regex_error&) {
+      std::fprintf(stderr, "dft_bench: --filter is not a regular expression\n");
+      return 2;
+    }
+  }
   if (effort == "estimate") {
     g_plan_effort = FFTW_ESTIMATE;
   } else if (effort == "measure") {

@@ -75,7 +75,8 @@ def load_runs(path):
     runs = defaultdict(list)
     medians = {}
     for b in data.get("benchmarks", []):
-        name = b.get("run_name", b["name"])
+        # Benchmarks that choose their iterations by the clock (the Windows ones) end in "/real_time".
+        name = re.sub(r"/real_time$", "", b.get("run_name", b["name"]))
         if b.get("run_type") == "aggregate":
             if b.get("aggregate_name") == "median":
                 medians[name] = b

@@ -12,10 +12,9 @@
 #                                    lengths up to 2^13 only; writes build/bench/results/quick.md
 #                                    and quick.svg
 #   --cpu N                          runs the benchmarks pinned to CPU N (taskset)
-#   --windows                        the same for the 32-bit Windows DLLs under wine (full run:
-#                                    about an hour): the DFT and Hartley kernels against two FFTW
-#                                    3.3.10 builds for i686 made from Debian's fftw3 sources, with
-#                                    SSE2 and AVX code and with SSE2 code only
+#   --windows                        the same benchmarks of the 32-bit Windows DLLs under wine,
+#                                    against two FFTW 3.3.10 builds for i686 made from Debian's
+#                                    fftw3 sources, with SSE2 and AVX code and with SSE2 code only
 #                                    (scripts/windows-bench-deps.sh builds them and Google Benchmark
 #                                    once); always pinned, to the last CPU unless --cpu says;
 #                                    writes bench/results/windows.md and windows.svg, with --quick
@@ -48,12 +47,11 @@ while [ $# -gt 0 ]; do
 done
 
 # --windows: the cross build in build-windows/ (the DLLs as
-# scripts/build-windows.sh builds them, configured by it or here with the
-# native tree's generator and generated files) with its benchmark program,
-# run under wine in the Windows tests' prefix, pinned.
-windows_bench() {
+# scripts/build-windows.sh builds them; a tree it did not configure is
+# configured here with the native tree's generator and generated files) with
+# its benchmark programs, which run under wine in the Windows tests' prefix.
+windows_build() {
   local wbuild=build-windows deps=build-windows/bench-deps
-  # The native tree gives the host generator and the generated files.
   cmake --build "$build" --target qfx_generate -j "$jobs"
   bash scripts/windows-bench-deps.sh "$deps"
   if [ -f "$wbuild/CMakeCache.txt" ]; then
@@ -74,46 +72,10 @@ windows_bench() {
       { echo "bench.sh: wineboot failed" >&2; exit 1; }
     touch "$WINEPREFIX/.qfx-ready"
   fi
-
-  local results="$wbuild/bench/results" args md svg note
-  mkdir -p "$results"
-  rm -f "$results"/*.json
-  if [ "$quick" = 1 ]; then
-    args=(--fftw_plan=estimate --benchmark_min_time=0.002 --benchmark_repetitions=1)
-    md="$results/quick.md"
-    svg="$results/quick.svg"
-    note="quick mode"
-  else
-    # The FFTW_PATIENT plans of both builds are kept as wisdom for the next full run.
-    args=(--fftw_plan=patient --fftw_wisdom="$wbuild/bench/fftw-wisdom" --benchmark_min_time=0.1
-          --benchmark_repetitions=5 --benchmark_display_aggregates_only=true)
-    md=bench/results/windows.md
-    svg=bench/results/windows.svg
-    note="5 repetitions, FFTW_PATIENT"
-  fi
-  [ -z "$filter" ] || args+=(--benchmark_filter="$filter")
-  # Always pinned, the wine process and the wine server it starts alike.
-  cpu="${cpu:-$(($(nproc) - 1))}"
-  note="$note, pinned to CPU $cpu"
-  [ -z "$filter" ] || note="$note, only the DFT and Hartley benchmarks matching $filter"
-  echo "== dft_bench.exe under wine"
-  local start
-  start=$(date +%s)
-  # Paths relative to the repository: wine starts in it, on its drive Z:.
-  taskset -c "$cpu" wine "$wbuild/bench/dft_bench.exe" "${args[@]}" --benchmark_out="$results/dft_bench.json" \
-    --benchmark_out_format=json >"$results/dft_bench.log" 2>&1 ||
-    { cat "$results/dft_bench.log" >&2; echo "bench.sh: dft_bench.exe failed" >&2; exit 1; }
-  echo "   $(($(date +%s) - start)) s, console output in $results/dft_bench.log"
-  python3 bench/report.py --md "$md" --svg "$svg" --note "$note" \
-    --title "qfxsyn benchmarks: the 32-bit Windows DLL under wine" \
-    --baseline fftw="SSE2+AVX" --baseline fftwsse2="SSE2 only" "$results/dft_bench.json"
-  echo "table: $md"
-  echo "chart: $svg"
 }
 
 bash scripts/deps.sh
 build=build
-dir="$build/bench"
 jobs=$(nproc 2>/dev/null || echo 2)
 if [ -f "$build/CMakeCache.txt" ]; then
   cmake "$build" -DQFX_BUILD_BENCH=ON >/dev/null
@@ -124,10 +86,24 @@ grep -q '^CMAKE_BUILD_TYPE:STRING=Release$' "$build/CMakeCache.txt" ||
   { echo "bench.sh: $build is not a Release build" >&2; exit 1; }
 
 if [ "$windows" = 1 ]; then
-  windows_bench
-  exit 0
+  windows_build
+  dir=build-windows/bench
+  exe=.exe
+  # Paths stay relative to the repository: wine starts in it, on its drive Z:.
+  run=(wine)
+  full=bench/results/windows
+  report=(--title "qfxsyn benchmarks: the 32-bit Windows DLLs under wine"
+          --baseline fftw="SSE2+AVX" --baseline fftwsse2="SSE2 only")
+  # Always pinned, the wine process and the wine server it starts alike.
+  cpu="${cpu:-$(($(nproc) - 1))}"
+else
+  cmake --build "$build" --target qfx_benchmarks -j "$jobs"
+  dir="$build/bench"
+  exe=""
+  run=()
+  full=bench/results/latest
+  report=()
 fi
-cmake --build "$build" --target qfx_benchmarks -j "$jobs"
 
 results="$dir/results"
 mkdir -p "$results"
@@ -141,8 +117,8 @@ if [ "$quick" = 1 ]; then
 else
   gbench=(--benchmark_min_time=0.1 --benchmark_repetitions=5 --benchmark_display_aggregates_only=true)
   planner=patient
-  md=bench/results/latest.md
-  svg=bench/results/latest.svg
+  md="$full.md"
+  svg="$full.svg"
   note="5 repetitions, FFTW_PATIENT"
 fi
 pin=()
@@ -155,13 +131,16 @@ if [ -n "$filter" ]; then
 fi
 
 # The runtime transforms' instruction counts, from which the Walsh-Hadamard
-# and DCT-IV benchmarks form their bounds (bench/bound.h).
-"$dir/runtime_counts" >"$results/runtime_counts.txt"
-export QFX_RUNTIME_COUNTS="$PWD/$results/runtime_counts.txt"
+# and DCT-IV benchmarks form their bounds (bench/bound.h; a 32-bit build has
+# none).
+if [ "$windows" = 0 ]; then
+  "$dir/runtime_counts" >"$results/runtime_counts.txt"
+  export QFX_RUNTIME_COUNTS="$PWD/$results/runtime_counts.txt"
+fi
 
-for program in "$dir"/*_bench; do
+for program in "$dir"/*_bench$exe; do
   [ -x "$program" ] || continue
-  name=$(basename "$program")
+  name=$(basename "$program" "$exe")
   [ -z "$filter" ] || [ "$name" = dft_bench ] || continue
   args=("${gbench[@]}")
   case "$name" in
@@ -169,7 +148,7 @@ for program in "$dir"/*_bench; do
       # FFTW_PATIENT plans are kept as wisdom for the next full run.
       args+=(--fftw_plan="$planner")
       [ "$quick" = 1 ] || args+=(--fftw_wisdom="$dir/fftw-wisdom")
-      [ -z "$filter" ] || args+=(--benchmark_filter="$filter") ;;
+      [ -z "$filter" ] || args+=(--filter="$filter") ;;
     dct4_bench)
       # It times both sides itself (best of three batches, reported as counters)
       # each time Google Benchmark calls it: one call per length is enough. CI's
@@ -181,12 +160,12 @@ for program in "$dir"/*_bench; do
   esac
   echo "== $name"
   start=$(date +%s)
-  "${pin[@]}" "$program" "${args[@]}" --benchmark_out="$results/$name.json" \
+  "${pin[@]}" "${run[@]}" "$program" "${args[@]}" --benchmark_out="$results/$name.json" \
     --benchmark_out_format=json >"$results/$name.log" 2>&1 ||
     { cat "$results/$name.log" >&2; echo "bench.sh: $name failed" >&2; exit 1; }
   echo "   $(($(date +%s) - start)) s, console output in $results/$name.log"
 done
 
-python3 bench/report.py --md "$md" --svg "$svg" --note "$note" "$results"/*.json
+python3 bench/report.py --md "$md" --svg "$svg" --note "$note" "${report[@]}" "$results"/*.json
 echo "table: $md"
 echo "chart: $svg"
