@@ -439,7 +439,8 @@ void register_fftw(const std::string& label, const std::shared_ptr<Pair<R>>& pai
     run_fftw<R, B>(s, plans.get(), kernel, format);
   });
   if (format == Format::CCS || format == Format::None)  // one FFTW chain for the three real formats
-    add_benchmark(kSide[B] + ("chain/" + label), [plans](benchmark::State& s) { run_fftw_chain<R, B>(s, plans.get()); });
+    add_benchmark(kSide[B] + ("chain/" + label),
+                  [plans](benchmark::State& s) { run_fftw_chain<R, B>(s, plans.get()); });
 }
 
 template <class R>

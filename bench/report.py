@@ -358,16 +358,19 @@ def chain_tables(results, more, baselines, chains):
     """The tables of the in-place chains: per family and type, the out-of-place time, the chain's
     time per call and their ratio, for qfxsyn and each baseline that has a chain."""
     # (key in a chain row, label, out-of-place times of a group): qfxsyn first, then the baselines.
-    sides = [("qfx", "qfxsyn", lambda fam, typ: {n: o for n, (o, _, _) in results[(fam, typ)].items()})]
+    def ours(fam, typ):
+        return {n: o for n, (o, _, _) in results[(fam, typ)].items()}
+
+    def first(fam, typ):
+        return {n: b for n, (_, b, _) in results[(fam, typ)].items()}
+
+    sides = [("qfx", "qfxsyn", ours)]
     if baselines:
         for i, (side, label) in enumerate(baselines):
-            if i == 0:
-                sides.append((side, f"FFTW {label}", lambda fam, typ: {n: b for n, (_, b, _) in results[(fam, typ)].items()}))
-            else:
-                sides.append((side, f"FFTW {label}",
-                              lambda fam, typ, side=side: more.get(side, {}).get((fam, typ), {})))
+            sides.append((side, f"FFTW {label}",
+                          first if i == 0 else lambda fam, typ, side=side: more.get(side, {}).get((fam, typ), {})))
     else:
-        sides.append(("base", "FFTW", lambda fam, typ: {n: b for n, (_, b, _) in results[(fam, typ)].items()}))
+        sides.append(("base", "FFTW", first))
 
     def ratios(fam, typ, key, out_of_place):
         rows = chains[(fam, typ)]

@@ -37,11 +37,10 @@ ready() { [ -f "$dir/fftw-avx/.done" ] && [ -f "$dir/fftw-sse2/.done" ] && [ -f 
 ready && exit 0
 
 bash "$root/scripts/install-windows-deps.sh"
-missing=()
-for p in dpkg-dev; do dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p"); done
-if [ ${#missing[@]} -gt 0 ]; then
+# apt-get source unpacks with dpkg-source.
+if ! dpkg -s dpkg-dev >/dev/null 2>&1; then
   $sudo apt-get update -q
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends dpkg-dev
 fi
 
 # ---- a deb-src entry for the machine's Debian archive, only if none exists
@@ -100,8 +99,8 @@ build_fftw() {  # build_fftw VARIANT PRECISION-FLAG CONFIGURE-FLAGS...
   mkdir -p "$b"
   echo "== FFTW ($variant${precision:+, float}): configure and build in $b"
   (cd "$b" && "$fftw_src/configure" --host=$host --prefix="$prefix" --enable-static --disable-shared \
-     --disable-fortran --disable-doc --disable-alloca --with-our-malloc --with-incoming-stack-boundary=2 --enable-portable-binary \
-     ${precision} "$@" >configure.log 2>&1) ||
+     --disable-fortran --disable-doc --disable-alloca --with-our-malloc --with-incoming-stack-boundary=2 \
+     --enable-portable-binary ${precision} "$@" >configure.log 2>&1) ||
     { tail -n 30 "$b/configure.log" >&2; exit 1; }
   (cd "$b" && make -j "$jobs" >make.log 2>&1 && make install >>make.log 2>&1) ||
     { tail -n 30 "$b/make.log" >&2; exit 1; }
@@ -133,16 +132,17 @@ done
 if [ ! -f "$dir/benchmark/.done" ]; then
   gb_src=$(fetch benchmark)
   b="$dir/build/benchmark"
+  log="$dir/build/benchmark.log"
   rm -rf "$b"
+  mkdir -p "$dir/build"
   echo "== Google Benchmark: build in $b"
   # Debian's sources take their version from the command line (debian/rules).
   cmake -S "$gb_src" -B "$b" -G Ninja -DCMAKE_BUILD_TYPE=Release -DGIT_VERSION="${gb_src##*/benchmark-}" \
         -DCMAKE_TOOLCHAIN_FILE="$root/cmake/i686-w64-mingw32.cmake" -DCMAKE_INSTALL_PREFIX="$dir/benchmark" \
         -DBENCHMARK_ENABLE_TESTING=OFF -DBENCHMARK_ENABLE_GTEST_TESTS=OFF -DBENCHMARK_ENABLE_WERROR=OFF \
-        -DBENCHMARK_ENABLE_LTO=OFF -DBENCHMARK_ENABLE_INSTALL=ON -DBUILD_SHARED_LIBS=OFF >"$dir/build/benchmark.log" 2>&1 ||
-    { tail -n 30 "$dir/build/benchmark.log" >&2; exit 1; }
-  cmake --build "$b" -j "$jobs" >>"$dir/build/benchmark.log" 2>&1 && cmake --install "$b" >>"$dir/build/benchmark.log" 2>&1 ||
-    { tail -n 30 "$dir/build/benchmark.log" >&2; exit 1; }
+        -DBENCHMARK_ENABLE_LTO=OFF -DBENCHMARK_ENABLE_INSTALL=ON -DBUILD_SHARED_LIBS=OFF >"$log" 2>&1 ||
+    { tail -n 30 "$log" >&2; exit 1; }
+  (cmake --build "$b" -j "$jobs" && cmake --install "$b") >>"$log" 2>&1 || { tail -n 30 "$log" >&2; exit 1; }
   touch "$dir/benchmark/.done"
 fi
 echo "Windows benchmark dependencies in $dir"
