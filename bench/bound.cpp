@@ -14,6 +14,7 @@
 namespace qfxbench {
 namespace {
 
+#if defined(__x86_64__)
 // The calibration loops are written in assembly so that the instructions,
 // their registers and the loop's alignment are the same in every build:
 // fourteen chains in xmm0-xmm13, each its own register (so that neither the
@@ -181,10 +182,16 @@ const Loop kLoops[] = {
     {add3_mul3_shuf3_load2_store1, 12, kIssue},
     {add2_mul2_load4_store2, 10, kIssue},
 };
+#endif
 
 }  // namespace
 
 Rates calibrate() {
+#if !defined(__x86_64__)
+  // The loops need sixteen SSE registers; a 32-bit build has eight. Its rates
+  // stay zero, and bound_ns gives no bound.
+  return Rates{};
+#else
   // A loop at the edge of what the processor issues per cycle does not
   // settle at one speed: in one run it may hold four instructions a cycle,
   // in the next three, as the order in which its instructions were first
@@ -216,6 +223,7 @@ Rates calibrate() {
   r.store = best[kStore];
   r.issue = best[kIssue];
   return r;
+#endif
 }
 
 const std::map<std::string, Counts>& runtime_counts() {
@@ -254,6 +262,7 @@ double runtime_bound_ns(const std::string& name, long n, int bytes, const Rates&
   const auto it = counts.find(name);
   if (it == counts.end()) return 0;
   const double bound = bound_ns(it->second, r);
+  if (bound == 0) return 0;  // not calibrated
   const size_t array = static_cast<size_t>(n) * bytes;
   return array >= kCopiedFrom ? std::max(bound, copy_ns(array)) : bound;
 }
@@ -268,6 +277,7 @@ const std::map<std::string, Counts>& kernel_counts() {
 }
 
 double bound_ns(const Counts& c, const Rates& r) {
+  if (!(r.add > 0)) return 0;  // not calibrated (a 32-bit build)
   const double a = double(c.adds), m = double(c.muls), s = double(c.shuffles);
   return std::max({a / r.add, m / r.mul, s / r.shuffle, double(c.loads) / r.load, double(c.stores) / r.store,
                    (a + m) / r.add_mul, (a + s) / r.add_shuffle, (m + s) / r.mul_shuffle, (a + m + s) / r.arith,

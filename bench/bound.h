@@ -79,7 +79,8 @@ struct Rates {
   double issue = 0;
 };
 
-// Measures the rates (about 0.15 s).
+// Measures the rates (about 0.15 s). A 32-bit build has no calibration loops
+// (they use sixteen SSE registers): its rates are zero.
 Rates calibrate();
 
 struct Counts {
@@ -89,7 +90,7 @@ struct Counts {
 // The generator's counts of every kernel by export name.
 const std::map<std::string, Counts>& kernel_counts();
 
-// The bound in ns of a kernel with counts c.
+// The bound in ns of a kernel with counts c; 0 where the rates are zero.
 double bound_ns(const Counts& c, const Rates& r);
 
 // The counts of the runtime transforms by name ("WHT/32f/<order>",

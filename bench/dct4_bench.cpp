@@ -1,16 +1,21 @@
 // DCT-IV transform against FFTW's REDFT11 (which computes twice the same sum)
 // of the same length and precision, planned with FFTW_MEASURE on its own
 // arrays, for the lengths 2 to 2^24. Each benchmark reports the library's and
-// FFTW's time per call, measured the same way in the same run, their ratio
-// and the plan's bound (bench/bound.h) as the counter bound_ns; the last one
-// reports the geometric mean of the ratios.
+// FFTW's time per call (counters ns_qfx and ns_fftw), measured the same way in
+// the same run, their ratio and the plan's bound (bench/bound.h) as the
+// counter bound_ns; the last one reports the geometric mean of the ratios.
+// The Windows build also times FFTW's build with SSE2 code only (counter
+// ns_fftwsse2; ns_fftw and the ratio are then of the build with SSE2 and AVX
+// code), each FFTW plan made and timed after the other's is released, so
+// that the largest lengths fit a 32-bit process.
 //
 // Option (besides Google Benchmark's):
 //   --fftw_wisdom=PATH   read PATH.f64 and PATH.f32 if they exist before
 //                        planning, and write them back at the end, so that a
 //                        second run does not measure FFTW's plans again (the
 //                        planning of the lengths up to 2^24 takes most of a
-//                        run's time)
+//                        run's time); the SSE2 build's (Windows): PATH.sse2.f64
+//                        and PATH.sse2.f32
 #include <benchmark/benchmark.h>
 #include <fftw3.h>
 
@@ -25,6 +30,9 @@
 #include "bound.h"
 #include "options.h"
 #include "qfxsyn.h"
+#ifdef QFX_BENCH_FFTW_SSE2
+#include "fftw_sse2.h"
+#endif
 
 namespace {
 
@@ -65,37 +73,47 @@ template <> struct Lib<double> {
   static void release(Plan* p) { qfxsDCT4Free_64f(p); }
 };
 
-template <class T> struct Fftw;
-template <> struct Fftw<float> {
-  fftwf_plan plan;
-  float *in, *out;
-  explicit Fftw(int n) {
-    in = fftwf_alloc_real(n);
-    out = fftwf_alloc_real(n);
-    plan = fftwf_plan_r2r_1d(n, in, out, FFTW_REDFT11, FFTW_MEASURE);
-  }
-  ~Fftw() {
-    fftwf_destroy_plan(plan);
-    fftwf_free(in);
-    fftwf_free(out);
-  }
-  void run() { fftwf_execute(plan); }
-};
-template <> struct Fftw<double> {
-  fftw_plan plan;
-  double *in, *out;
-  explicit Fftw(int n) {
-    in = fftw_alloc_real(n);
-    out = fftw_alloc_real(n);
-    plan = fftw_plan_r2r_1d(n, in, out, FFTW_REDFT11, FFTW_MEASURE);
-  }
-  ~Fftw() {
-    fftw_destroy_plan(plan);
-    fftw_free(in);
-    fftw_free(out);
-  }
-  void run() { fftw_execute(plan); }
-};
+// The FFTW builds timed, by the names of their counters.
+enum Build { kFftw, kFftwSse2 };
+const char* const kCounter[] = {"ns_fftw", "ns_fftwsse2"};
+
+// A REDFT11 plan of one FFTW build and precision on its own arrays.
+template <class T, int B> struct Fftw;
+#define QFX_FFTW_REDFT11(T, B, P)                                                                  \
+  template <> struct Fftw<T, B> {                                                                  \
+    P##_plan plan;                                                                                 \
+    T *in, *out;                                                                                   \
+    explicit Fftw(int n) {                                                                         \
+      in = P##_alloc_real(n);                                                                      \
+      out = P##_alloc_real(n);                                                                     \
+      plan = P##_plan_r2r_1d(n, in, out, FFTW_REDFT11, FFTW_MEASURE);                              \
+    }                                                                                              \
+    ~Fftw() {                                                                                      \
+      P##_destroy_plan(plan);                                                                      \
+      P##_free(in);                                                                                \
+      P##_free(out);                                                                               \
+    }                                                                                              \
+    void run() { P##_execute(plan); }                                                              \
+    static void import_wisdom(const std::string& f) { P##_import_wisdom_from_filename(f.c_str()); } \
+    static void export_wisdom(const std::string& f) { P##_export_wisdom_to_filename(f.c_str()); }   \
+  };
+QFX_FFTW_REDFT11(float, kFftw, fftwf)
+QFX_FFTW_REDFT11(double, kFftw, fftw)
+#ifdef QFX_BENCH_FFTW_SSE2
+QFX_FFTW_REDFT11(float, kFftwSse2, fftwf_sse2)
+QFX_FFTW_REDFT11(double, kFftwSse2, fftw_sse2)
+#endif
+#undef QFX_FFTW_REDFT11
+
+// FFTW's time per call of one build's plan on the input src, made and
+// released here.
+template <class T, int B>
+double fftw_ns(const std::vector<T>& src) {
+  const int n = static_cast<int>(src.size());
+  Fftw<T, B> fftw(n);  // planning with FFTW_MEASURE overwrites its arrays
+  std::memcpy(fftw.in, src.data(), n * sizeof(T));
+  return ns_per_call([&] { fftw.run(); });
+}
 
 template <class T>
 void BM_Dct4(benchmark::State& state) {
@@ -109,18 +127,24 @@ void BM_Dct4(benchmark::State& state) {
   std::mt19937 g(n);
   std::uniform_real_distribution<double> u(-1, 1);
   for (auto& v : src) v = static_cast<T>(u(g));
-  Fftw<T> fftw(n);  // planning with FFTW_MEASURE overwrites its arrays
-  std::memcpy(fftw.in, src.data(), n * sizeof(T));
+  double ours, theirs;
+  {
+    Fftw<T, kFftw> fftw(n);  // planning with FFTW_MEASURE overwrites its arrays
+    std::memcpy(fftw.in, src.data(), n * sizeof(T));
 
-  for (auto _ : state) {
-    Lib<T>::run(src.data(), dst.data(), plan);
-    benchmark::DoNotOptimize(dst.data());
-    benchmark::ClobberMemory();
+    for (auto _ : state) {
+      Lib<T>::run(src.data(), dst.data(), plan);
+      benchmark::DoNotOptimize(dst.data());
+      benchmark::ClobberMemory();
+    }
+    ours = ns_per_call([&] { Lib<T>::run(src.data(), dst.data(), plan); });
+    theirs = ns_per_call([&] { fftw.run(); });
   }
-  const double ours = ns_per_call([&] { Lib<T>::run(src.data(), dst.data(), plan); });
-  const double theirs = ns_per_call([&] { fftw.run(); });
   state.counters["ns_qfx"] = ours;
-  state.counters["ns_fftw"] = theirs;
+  state.counters[kCounter[kFftw]] = theirs;
+#ifdef QFX_BENCH_FFTW_SSE2
+  state.counters[kCounter[kFftwSse2]] = fftw_ns<T, kFftwSse2>(src);
+#endif
   state.counters["ratio"] = ours / theirs;
   static const qfxbench::Rates rates = qfxbench::calibrate();
   const double bound = qfxbench::runtime_bound_ns(std::string("DCT4/") + (sizeof(T) == 4 ? "32f/" : "64f/") +
@@ -149,16 +173,24 @@ int main(int argc, char** argv) {
   std::string wisdom;
   qfxbench::take_option(argc, argv, "--fftw_wisdom", wisdom);
   if (!wisdom.empty()) {
-    fftw_import_wisdom_from_filename((wisdom + ".f64").c_str());
-    fftwf_import_wisdom_from_filename((wisdom + ".f32").c_str());
+    Fftw<double, kFftw>::import_wisdom(wisdom + ".f64");
+    Fftw<float, kFftw>::import_wisdom(wisdom + ".f32");
+#ifdef QFX_BENCH_FFTW_SSE2
+    Fftw<double, kFftwSse2>::import_wisdom(wisdom + ".sse2.f64");
+    Fftw<float, kFftwSse2>::import_wisdom(wisdom + ".sse2.f32");
+#endif
   }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   if (!wisdom.empty()) {
-    fftw_export_wisdom_to_filename((wisdom + ".f64").c_str());
-    fftwf_export_wisdom_to_filename((wisdom + ".f32").c_str());
+    Fftw<double, kFftw>::export_wisdom(wisdom + ".f64");
+    Fftw<float, kFftw>::export_wisdom(wisdom + ".f32");
+#ifdef QFX_BENCH_FFTW_SSE2
+    Fftw<double, kFftwSse2>::export_wisdom(wisdom + ".sse2.f64");
+    Fftw<float, kFftwSse2>::export_wisdom(wisdom + ".sse2.f32");
+#endif
   }
   return 0;
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Turns the benchmark programs' JSON output into a Markdown table and an SVG chart.
 
-    report.py --md OUT.md --svg OUT.svg [--note TEXT] RESULT.json ...
+    report.py --md OUT.md --svg OUT.svg [--title TEXT] [--note TEXT] [--baseline SIDE=LABEL ...] RESULT.json ...
 
 Pairs of the library and its baseline are recognised in three forms:
   - "qfx/<Family>_<type>/<N>" next to "<baseline>/<Family>_<type>/<N>" (dft_bench);
@@ -10,6 +10,16 @@ Pairs of the library and its baseline are recognised in three forms:
     (dct4_bench).
 Times are Google Benchmark's real time per iteration in ns; with repetitions, the least of them.
 The ratio is the library's time over the baseline's: below 1, the library is faster.
+
+Where the results hold more than one baseline (the Windows run: FFTW built with SSE2 and AVX code,
+side "fftw", and with SSE2 code only, side "fftwsse2"), each --baseline names one side and the label
+of its columns, in the order of the columns; the first is the one WHT's plain transform stands beside.
+Without --baseline, every baseline side is the one baseline.
+
+In-place chains, "qfxchain/<Family>_<type>/<N>" and "<baseline>chain/<Family>_<type>/<N>" (each call
+in place on the previous call's output, dft_bench), get a table of their own beside the out-of-place
+times: time per call and the chain's time over the out-of-place time. The baseline's chain of a real
+transform is benchmarked once, with the CCS family, and stands beside Pack and Perm too.
 Where a kernel's benchmark reports the counter bound_ns (the least time its instruction counts allow
 at this processor's measured rates, and for the runtime transforms its memory traffic, bench/bound.h),
 the table also gives the bound and our time over it.
@@ -65,7 +75,8 @@ def load_runs(path):
     runs = defaultdict(list)
     medians = {}
     for b in data.get("benchmarks", []):
-        name = b.get("run_name", b["name"])
+        # Benchmarks that choose their iterations by the clock (the Windows ones) end in "/real_time".
+        name = re.sub(r"/real_time$", "", b.get("run_name", b["name"]))
         if b.get("run_type") == "aggregate":
             if b.get("aggregate_name") == "median":
                 medians[name] = b
@@ -87,14 +98,31 @@ def ns_of(entry):
     return entry["real_time"] * UNIT_NS.get(entry.get("time_unit", "ns"), 1.0)
 
 
-def collect(paths):
-    """Returns (contexts, results, errors): results[(family, type)][length] = (ours_ns, base_ns)."""
+# The family whose baseline chain stands beside a real format's (dft_bench times it once per length).
+CHAIN_FAMILY = {"DFTFwd_RToPack": "DFTFwd_RToCCS", "DFTFwd_RToPerm": "DFTFwd_RToCCS",
+                "DFTInv_PackToR": "DFTInv_CCSToR", "DFTInv_PermToR": "DFTInv_CCSToR"}
+
+
+def collect(paths, sides=None):
+    """Returns (contexts, results, errors, more, chains): results[(family, type)][length] =
+    (ours_ns, base_ns, bound_ns) for the first baseline; more[side][(family, type)][length] = base_ns
+    for the further baselines of `sides` (the baseline sides in column order; None: one baseline,
+    whatever its side); chains[(family, type)][length] = {"qfx": ns, side: ns, ...} of the in-place
+    chains, the one baseline's keyed "base" where sides is None."""
     contexts = []
     ours = {}
-    base = {}
+    first = sides[0] if sides else None
+    base = defaultdict(dict)  # side -> key -> ns; None: the one baseline
+    chain = defaultdict(dict)  # side ("qfx" or a baseline's) -> key -> ns
     bounds = {}
     results = defaultdict(dict)
     errors = []
+
+    def base_side(side):
+        return side if sides else None
+
+    def chain_side(side):
+        return side if side == "qfx" or sides is not None else "base"
     for path in paths:
         context, runs = load_runs(path)
         context["_file"] = os.path.basename(path)
@@ -106,29 +134,59 @@ def collect(paths):
             m = PAIR_NAME.match(name)
             if m and m.group("family") in FAMILY_INFO:
                 key = (m.group("family"), m.group("type"), int(m.group("n")))
-                (ours if m.group("side") == "qfx" else base)[key] = ns_of(b)
-                if m.group("side") == "qfx" and isinstance(b.get("bound_ns"), (int, float)) and b["bound_ns"] > 0:
+                side = m.group("side")
+                if side.endswith("chain"):
+                    chain[chain_side(side[:-len("chain")])][key] = ns_of(b)
+                    continue
+                if side == "qfx":
+                    ours[key] = ns_of(b)
+                else:
+                    base[base_side(side)][key] = ns_of(b)
+                if side == "qfx" and isinstance(b.get("bound_ns"), (int, float)) and b["bound_ns"] > 0:
                     bounds[key] = b["bound_ns"]
                 continue
             m = WHT_NAME.match(name)
             if m:
                 key = ("WHT", m.group("type"), 2 ** int(m.group("n")))
-                (ours if m.group("side") == "WHT" else base)[key] = ns_of(b)
+                if m.group("side") == "WHT":
+                    ours[key] = ns_of(b)
+                else:
+                    base[first][key] = ns_of(b)
                 if m.group("side") == "WHT" and isinstance(b.get("bound_ns"), (int, float)) and b["bound_ns"] > 0:
                     bounds[key] = b["bound_ns"]
                 continue
             m = COUNTER_NAME.match(name)
             counters = {k: v for k, v in b.items() if k.startswith("ns_") and isinstance(v, (int, float))}
-            if m and "ns_qfx" in counters and len(counters) == 2:
+            if m and "ns_qfx" in counters and len(counters) >= 2 and (sides or len(counters) == 2):
                 key = (m.group("family"), m.group("type"), int(m.group("n")))
                 ours[key] = counters.pop("ns_qfx")
-                base[key] = next(iter(counters.values()))
+                for counter, ns in counters.items():
+                    base[base_side(counter[len("ns_"):])][key] = ns
                 if isinstance(b.get("bound_ns"), (int, float)) and b["bound_ns"] > 0:
                     bounds[key] = b["bound_ns"]
+    primary = base[first]
     for key, t in ours.items():
-        if key in base and t > 0 and base[key] > 0:
-            results[key[:2]][key[2]] = (t, base[key], bounds.get(key))
-    return contexts, results, errors
+        if key in primary and t > 0 and primary[key] > 0:
+            results[key[:2]][key[2]] = (t, primary[key], bounds.get(key))
+    more = {}
+    for side in (sides or [])[1:]:
+        more[side] = defaultdict(dict)
+        for key, t in base[side].items():
+            if key[2] in results.get(key[:2], {}) and t > 0:
+                more[side][key[:2]][key[2]] = t
+    chains = defaultdict(dict)
+    for key, t in chain["qfx"].items():
+        if key[2] not in results.get(key[:2], {}) or not t > 0:
+            continue
+        row = {"qfx": t}
+        for side, times in chain.items():
+            if side == "qfx":
+                continue
+            other = (CHAIN_FAMILY.get(key[0], key[0]),) + key[1:]
+            if times.get(key, times.get(other, 0)) > 0:
+                row[side] = times.get(key, times.get(other))
+        chains[key[:2]][key[2]] = row
+    return contexts, results, errors, more, chains
 
 
 def geomean(values):
@@ -161,9 +219,30 @@ def cpu_model():
     return "unknown CPU"
 
 
-def write_markdown(path, contexts, results, errors, note):
+def baseline_name(fam, label):
+    """The baseline's name in the tables: the family's, with the build's label where it is FFTW."""
+    base = FAMILY_INFO.get(fam, (fam, "?"))[1]
+    return f"{base}, {label}" if label and base.startswith("FFTW") else base
+
+
+def baseline_times(fam, typ, results, more, baselines):
+    """[(label, {length: baseline ns})] of a family and type, the first baseline first; only those
+    with times."""
+    out = [(baselines[0][1] if baselines else "", {n: b for n, (_, b, _) in results[(fam, typ)].items()})]
+    for side, label in baselines[1:]:
+        times = more.get(side, {}).get((fam, typ), {})
+        if times:
+            out.append((label, times))
+    return out
+
+
+def write_markdown(path, contexts, results, errors, note, title="qfxsyn benchmarks", baselines=(),
+                   more=None, chains=None):
+    more = more or {}
+    chains = chains or {}
+    baselines = list(baselines)
     ctx = next((c for c in contexts if "fftw" in c), contexts[0] if contexts else {})
-    lines = ["# qfxsyn benchmarks", ""]
+    lines = [f"# {title}", ""]
     cores = ctx.get("num_cpus", os.cpu_count())
     lines.append(f"Measured {ctx.get('date', '?')} on {cpu_model()}, {cores} logical cores"
                  f"{', ' + note if note else ''}.")
@@ -171,7 +250,11 @@ def write_markdown(path, contexts, results, errors, note):
     if "qfxsyn" in ctx:
         facts.append(f"library: {ctx['qfxsyn']}")
     if "fftw" in ctx:
-        facts.append(f"FFTW: {ctx['fftw']}, planner {ctx.get('fftw_planner', '?')}, planned on the same arrays")
+        if len(baselines) > 1:
+            builds = ", ".join(f"{label}: {ctx.get(side, '?')}" for side, label in baselines)
+            facts.append(f"FFTW builds ({builds}), planner {ctx.get('fftw_planner', '?')}, planned on the same arrays")
+        else:
+            facts.append(f"FFTW: {ctx['fftw']}, planner {ctx.get('fftw_planner', '?')}, planned on the same arrays")
     if facts:
         lines.append("; ".join(facts) + ".")
     lines += ["",
@@ -180,33 +263,39 @@ def write_markdown(path, contexts, results, errors, note):
               "The ratio is qfxsyn's time over the baseline's: below 1, qfxsyn is faster. "
               "The DFT and Hartley kernels run with flag 8 (no scaling), as FFTW does not scale.", ""]
 
+    # A build without calibration (32-bit) has no bounds: no column for them.
+    any_bound = any(c for rows in results.values() for _, _, c in rows.values())
     lines += ["## Summary", "",
-              "| family | precision | baseline | lengths | geometric mean of ratios | below 1 | best | worst | "
-              "geometric mean of time over bound |",
-              "|---|---|---:|---:|---:|---:|---:|---:|---:|"]
-    short_ratios, short_bound = [], []
+              "| family | precision | baseline | lengths | geometric mean of ratios | below 1 | best | worst |"
+              + (" geometric mean of time over bound |" if any_bound else ""),
+              "|---|---|---:|---:|---:|---:|---:|---:|" + ("---:|" if any_bound else "")]
+    short_ratios = defaultdict(list)  # baseline label -> ratios of the DFT and Hartley kernels
+    short_bound = []
 
     def over_bound(rows):
         return [o / c for o, _, c in rows if c]
 
     for fam, typ in sorted_groups(results):
         rows = results[(fam, typ)]
-        ratios = [o / b for o, b, _ in rows.values()]
         tb = over_bound(rows.values())
-        if fam in SHORT_FAMILIES:
-            short_ratios += ratios
-            short_bound += tb
-        name, baseline = FAMILY_INFO.get(fam, (fam, "?"))
-        lines.append(f"| {name} | {precision(typ)} ({typ}) | {baseline} | {len(rows)} | {geomean(ratios):.3f} | "
-                     f"{sum(r < 1 for r in ratios)} | {min(ratios):.3f} | {max(ratios):.3f} | "
-                     f"{geomean(tb):.2f} |" if tb else
-                     f"| {name} | {precision(typ)} ({typ}) | {baseline} | {len(rows)} | {geomean(ratios):.3f} | "
-                     f"{sum(r < 1 for r in ratios)} | {min(ratios):.3f} | {max(ratios):.3f} | |")
-    if short_ratios:
-        lines.append(f"| **all DFT and Hartley kernels** | both | FFTW | {len(short_ratios)} | "
-                     f"**{geomean(short_ratios):.3f}** | {sum(r < 1 for r in short_ratios)} | "
-                     f"{min(short_ratios):.3f} | {max(short_ratios):.3f} | "
-                     f"{geomean(short_bound):.2f} |" if short_bound else "")
+        name = FAMILY_INFO.get(fam, (fam, "?"))[0]
+        for i, (label, times) in enumerate(baseline_times(fam, typ, results, more, baselines)):
+            ratios = [rows[n][0] / b for n, b in times.items() if b > 0]
+            if fam in SHORT_FAMILIES:
+                short_ratios[label] += ratios
+                if i == 0:
+                    short_bound += tb
+            bound_cell = (f" {geomean(tb):.2f} |" if tb and i == 0 else " |") if any_bound else ""
+            lines.append(f"| {name} | {precision(typ)} ({typ}) | {baseline_name(fam, label)} | {len(ratios)} | "
+                         f"{geomean(ratios):.3f} | {sum(r < 1 for r in ratios)} | {min(ratios):.3f} | "
+                         f"{max(ratios):.3f} |{bound_cell}")
+    for i, (label, ratios) in enumerate(short_ratios.items()):
+        if not ratios:
+            continue
+        bound_cell = (f" {geomean(short_bound):.2f} |" if short_bound and i == 0 else " |") if any_bound else ""
+        lines.append(f"| **all DFT and Hartley kernels** | both | FFTW{', ' + label if label else ''} | "
+                     f"{len(ratios)} | **{geomean(ratios):.3f}** | {sum(r < 1 for r in ratios)} | "
+                     f"{min(ratios):.3f} | {max(ratios):.3f} |{bound_cell}")
     lines.append("")
 
     by_family = defaultdict(list)
@@ -219,10 +308,16 @@ def write_markdown(path, contexts, results, errors, note):
         head = "| length |"
         rule = "|---:|"
         bounded = {t: any(c for _, _, c in results[(fam, t)].values()) for t in types}
+        bases = {t: baseline_times(fam, t, results, more, baselines) for t in types}
         for t in types:
             head += f" {t} qfxsyn ns |" + (f" {t} bound ns | {t} time / bound |" if bounded[t] else "")
-            head += f" {t} baseline ns | {t} ratio |"
-            rule += "---:|" + ("---:|---:|" if bounded[t] else "") + "---:|---:|"
+            for label, _ in bases[t]:
+                if label and baseline.startswith("FFTW"):
+                    head += f" {t} FFTW {label} ns | {t} ratio to {label} |"
+                else:
+                    head += f" {t} baseline ns | {t} ratio |"
+                rule += "---:|---:|"
+            rule += "---:|" + ("---:|---:|" if bounded[t] else "")
         lines += [head, rule]
         lengths = sorted({n for t in types for n in results[(fam, t)]})
         for n in lengths:
@@ -233,18 +328,23 @@ def write_markdown(path, contexts, results, errors, note):
                     row += f" {fmt_ns(o)} |"
                     if bounded[t]:
                         row += f" {fmt_ns(c)} | {o / c:.2f} |" if c else " | |"
-                    row += f" {fmt_ns(b)} | {o / b:.3f} |"
+                    for _, times in bases[t]:
+                        row += f" {fmt_ns(times[n])} | {o / times[n]:.3f} |" if times.get(n) else " | |"
                 else:
-                    row += " |" + (" | |" if bounded[t] else "") + " | |"
+                    row += " |" + (" | |" if bounded[t] else "") + " | |" * len(bases[t])
             lines.append(row)
         row = "| geometric mean |"
         for t in types:
-            rows = results[(fam, t)].values()
+            rows = results[(fam, t)]
             row += " |"
             if bounded[t]:
-                row += f" | **{geomean(over_bound(rows)):.2f}** |"
-            row += f" | **{geomean(o / b for o, b, _ in rows):.3f}** |"
+                row += f" | **{geomean(over_bound(rows.values())):.2f}** |"
+            for _, times in bases[t]:
+                row += f" | **{geomean(rows[n][0] / b for n, b in times.items()):.3f}** |"
         lines += [row, ""]
+
+    if chains:
+        lines += chain_tables(results, more, baselines, chains)
 
     if errors:
         lines += ["## Skipped with an error", ""]
@@ -252,6 +352,79 @@ def write_markdown(path, contexts, results, errors, note):
         lines.append("")
     with open(path, "w") as f:
         f.write("\n".join(lines))
+
+
+def chain_tables(results, more, baselines, chains):
+    """The tables of the in-place chains: per family and type, the out-of-place time, the chain's
+    time per call and their ratio, for qfxsyn and each baseline that has a chain."""
+    # (key in a chain row, label, out-of-place times of a group): qfxsyn first, then the baselines.
+    def ours(fam, typ):
+        return {n: o for n, (o, _, _) in results[(fam, typ)].items()}
+
+    def first(fam, typ):
+        return {n: b for n, (_, b, _) in results[(fam, typ)].items()}
+
+    sides = [("qfx", "qfxsyn", ours)]
+    if baselines:
+        for i, (side, label) in enumerate(baselines):
+            sides.append((side, f"FFTW {label}",
+                          first if i == 0 else lambda fam, typ, side=side: more.get(side, {}).get((fam, typ), {})))
+    else:
+        sides.append(("base", "FFTW", first))
+
+    def ratios(fam, typ, key, out_of_place):
+        rows = chains[(fam, typ)]
+        times = out_of_place(fam, typ)
+        return {n: row[key] / times[n] for n, row in rows.items() if key in row and times.get(n)}
+
+    lines = ["## In place: each call on the previous call's output", "",
+             "A chain of dependent calls: source and destination are one buffer, and each call reads what the call "
+             "before it wrote (a real forward transform reads the first N scalars of the spectrum it wrote, a real "
+             "inverse one the N reals it wrote and, in CCS, the two scalars past them as they were). The chain "
+             "starts from zeros, which it keeps. Time per call in ns and the chain's time over the out-of-place "
+             "time of the tables above; FFTW runs an in-place plan (its real chains, one r2c or c2r plan, stand "
+             "beside all three formats).", "",
+             "| family | precision | lengths | " + " | ".join(
+                 f"{label}: geometric mean of chain / out of place | {label}: worst" for _, label, _ in sides) + " |",
+             "|---|---|---:|" + "---:|---:|" * len(sides)]
+    for fam, typ in sorted_groups(chains):
+        cells = []
+        for key, _, out_of_place in sides:
+            r = list(ratios(fam, typ, key, out_of_place).values())
+            cells.append(f" {geomean(r):.2f} | {max(r):.2f} |" if r else " | |")
+        lines.append(f"| {FAMILY_INFO.get(fam, (fam,))[0]} | {precision(typ)} ({typ}) | {len(chains[(fam, typ)])} |"
+                     + "".join(cells))
+    lines.append("")
+
+    by_family = defaultdict(list)
+    for fam, typ in sorted_groups(chains):
+        by_family[fam].append(typ)
+    for fam in sorted(by_family, key=lambda f: FAMILY_ORDER.get(f, 99)):
+        types = by_family[fam]
+        lines += [f"### {FAMILY_INFO.get(fam, (fam,))[0]}, in place", ""]
+        head, rule = "| length |", "|---:|"
+        present = {t: [s for s in sides if any(s[0] in row for row in chains[(fam, t)].values())] for t in types}
+        for t in types:
+            for key, label, _ in present[t]:
+                head += f" {t} {label} out of place ns | {t} {label} chain ns | {t} {label} chain / out of place |"
+                rule += "---:|---:|---:|"
+        lines += [head, rule]
+        for n in sorted({n for t in types for n in chains[(fam, t)]}):
+            row = f"| {fmt_length(fam, n)} |"
+            for t in types:
+                chain = chains[(fam, t)].get(n, {})
+                for key, _, out_of_place in present[t]:
+                    o = out_of_place(fam, t).get(n)
+                    c = chain.get(key)
+                    row += f" {fmt_ns(o)} | {fmt_ns(c)} | {c / o:.2f} |" if o and c else " | | |"
+            lines.append(row)
+        row = "| geometric mean |"
+        for t in types:
+            for key, _, out_of_place in present[t]:
+                r = list(ratios(fam, t, key, out_of_place).values())
+                row += f" | | **{geomean(r):.2f}** |" if r else " | | |"
+        lines += [row, ""]
+    return lines
 
 
 # ------------------------------------------------------------------ chart
@@ -319,20 +492,30 @@ def panel(out, top, series, x_of, x_ticks, x_label, title, width,
     return bottom + 50
 
 
-def write_svg(path, contexts, results, note):
+def write_svg(path, contexts, results, note, baselines=(), more=None):
     width = 1000
+    baselines = list(baselines)
+    more = more or {}
 
-    def series_for(families):
+    def series_for(families, which=0):
+        """The ratios to baseline `which` (its index in baselines) of the families given."""
         out = []
         for fam, typ in sorted_groups(results):
             if fam not in families:
                 continue
+            times = baseline_times(fam, typ, results, more, baselines)
+            if which > 0 and (which >= len(baselines) or baselines[which][1] not in [l for l, _ in times[1:]]):
+                continue
+            label, base = times[0] if which == 0 else next(t for t in times[1:] if t[0] == baselines[which][1])
             rows = results[(fam, typ)]
             colour = COLOURS[FAMILY_ORDER.get(fam, len(COLOURS) - 1) % len(COLOURS)]
-            name, baseline = FAMILY_INFO.get(fam, (fam, "?"))
-            pts = [(n, o / b) for n, (o, b, _) in sorted(rows.items())]
+            name = FAMILY_INFO.get(fam, (fam, "?"))[0]
+            pts = [(n, rows[n][0] / b) for n, b in sorted(base.items()) if b > 0]
             out.append((f"{name}, {typ}", colour, typ.startswith("64"), pts))
         return out
+
+    def against(i):
+        return f"FFTW {baselines[i][1]}" if baselines and baselines[i][1] else "FFTW"
 
     def bound_series():
         out = []
@@ -353,8 +536,14 @@ def write_svg(path, contexts, results, note):
     if short:
         ticks = [(2, "2")] + [(n, str(n)) for n in range(8, 65, 8)]
         y = panel(parts, y, short, float, ticks, "length (solid: single precision, dashed: double)",
-                  "DFT and Hartley kernels against FFTW", width)
+                  f"DFT and Hartley kernels against {against(0)}", width)
         y += 20
+        for i in range(1, len(baselines)):
+            further = series_for(SHORT_FAMILIES, i)
+            if further:
+                y = panel(parts, y, further, float, ticks, "length (solid: single precision, dashed: double)",
+                          f"DFT and Hartley kernels against {against(i)}", width)
+                y += 20
         bound = bound_series()
         if bound:
             y = panel(parts, y, bound, float, ticks, "length (solid: single precision, dashed: double)",
@@ -370,9 +559,18 @@ def write_svg(path, contexts, results, note):
             ticks.append((2 ** k_hi, "2" + str(k_hi).translate(SUPERSCRIPT)))
         long_families = sorted({fam for fam, _ in results if fam not in SHORT_FAMILIES},
                                key=lambda f: FAMILY_ORDER.get(f, 99))
-        title = " and ".join(f"{FAMILY_INFO[f][0]} against {FAMILY_INFO[f][1]}" for f in long_families)
+        title = " and ".join(f"{FAMILY_INFO[f][0]} against {baseline_name(f, baselines[0][1] if baselines else '')}"
+                             for f in long_families)
         y = panel(parts, y, long_, math.log2, ticks, "length (log scale; solid: single precision, dashed: double)",
                   title, width)
+        for i in range(1, len(baselines)):
+            further = series_for(set(FAMILY_INFO) - SHORT_FAMILIES, i)
+            if further:
+                y += 20
+                fams = sorted({s[0].rsplit(",", 1)[0] for s in further})
+                y = panel(parts, y, further, math.log2, ticks,
+                          "length (log scale; solid: single precision, dashed: double)",
+                          " and ".join(f"{f} against {against(i)}" for f in fams), width)
     ctx = next((c for c in contexts if "fftw" in c), contexts[0] if contexts else {})
     caption = f"{cpu_model()}, {ctx.get('num_cpus', os.cpu_count())} logical cores, {ctx.get('date', '')[:10]}"
     if note:
@@ -392,20 +590,28 @@ def main():
     p.add_argument("--md", required=True)
     p.add_argument("--svg", required=True)
     p.add_argument("--note", default="", help="added to the machine line (mode, pinning)")
+    p.add_argument("--title", default="qfxsyn benchmarks", help="the table's heading")
+    p.add_argument("--baseline", action="append", default=[], metavar="SIDE=LABEL",
+                   help="a baseline side and the label of its columns, in column order (repeatable)")
     p.add_argument("json", nargs="+")
     args = p.parse_args()
-    contexts, results, errors = collect(args.json)
+    baselines = [tuple(b.split("=", 1)) if "=" in b else (b, b) for b in args.baseline]
+    contexts, results, errors, more, chains = collect(args.json, [side for side, _ in baselines] or None)
     if not results:
         print("report.py: no pairs of benchmarks found", file=sys.stderr)
         return 1
     os.makedirs(os.path.dirname(os.path.abspath(args.md)), exist_ok=True)
     os.makedirs(os.path.dirname(os.path.abspath(args.svg)), exist_ok=True)
-    write_markdown(args.md, contexts, results, errors, args.note)
-    write_svg(args.svg, contexts, results, args.note)
+    write_markdown(args.md, contexts, results, errors, args.note, args.title, baselines, more, chains)
+    write_svg(args.svg, contexts, results, args.note, baselines, more)
     short = [o / b for (fam, _), rows in results.items() if fam in SHORT_FAMILIES for o, b, _ in rows.values()]
     if short:
         print(f"DFT and Hartley kernels: {len(short)} pairs, geometric mean of ratios {geomean(short):.3f}, "
               f"{sum(r < 1 for r in short)} below 1")
+    in_place = [row["qfx"] / results[group][n][0] for group, rows in chains.items() for n, row in rows.items()]
+    if in_place:
+        print(f"in-place chains: {len(in_place)} kernels, geometric mean of chain / out of place "
+              f"{geomean(in_place):.2f}")
     for msg in errors:
         print(f"skipped with an error: {msg[0]}: {msg[1]}", file=sys.stderr)
     return 0

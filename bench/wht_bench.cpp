@@ -4,6 +4,9 @@
 // Reports ns per call and elements per ns for every order and precision, and
 // each kernel's bound (bench/bound.h) as the counter bound_ns.
 #include <benchmark/benchmark.h>
+#ifdef _WIN32
+#include <malloc.h>
+#endif
 
 #include <chrono>
 #include <cmath>
@@ -46,8 +49,14 @@ struct Api<double> {
 // A 16-byte aligned array that frees itself.
 template <class T>
 struct AlignedArray {
+#ifdef _WIN32
+  // The Windows C runtime has no aligned_alloc.
+  explicit AlignedArray(size_t bytes) : p(static_cast<T*>(_aligned_malloc((bytes + 15) / 16 * 16 + 16, 16))) {}
+  ~AlignedArray() { _aligned_free(p); }
+#else
   explicit AlignedArray(size_t bytes) : p(static_cast<T*>(std::aligned_alloc(16, (bytes + 15) / 16 * 16 + 16))) {}
   ~AlignedArray() { std::free(p); }
+#endif
   T* p;
 };
 
@@ -119,7 +128,15 @@ void BM_Plain(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK_TEMPLATE(BM_Kernel, float)->Name("WHT_32f")->DenseRange(1, 13);
-BENCHMARK_TEMPLATE(BM_Plain, float)->Name("Plain_32f")->DenseRange(1, 13);
-BENCHMARK_TEMPLATE(BM_Kernel, double)->Name("WHT_64f")->DenseRange(1, 13);
-BENCHMARK_TEMPLATE(BM_Plain, double)->Name("Plain_64f")->DenseRange(1, 13);
+// On Windows the number of iterations is chosen by the clock: under wine a
+// thread's CPU time advances in steps of 10 ms (the names then end in
+// "/real_time").
+#ifdef _WIN32
+#define QFX_CLOCK ->UseRealTime()
+#else
+#define QFX_CLOCK
+#endif
+BENCHMARK_TEMPLATE(BM_Kernel, float)->Name("WHT_32f")->DenseRange(1, 13) QFX_CLOCK;
+BENCHMARK_TEMPLATE(BM_Plain, float)->Name("Plain_32f")->DenseRange(1, 13) QFX_CLOCK;
+BENCHMARK_TEMPLATE(BM_Kernel, double)->Name("WHT_64f")->DenseRange(1, 13) QFX_CLOCK;
+BENCHMARK_TEMPLATE(BM_Plain, double)->Name("Plain_64f")->DenseRange(1, 13) QFX_CLOCK;
