@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "buffers.h"
+#include "dct4_api.h"
 #include "exports.h"
 #include "qfxsyn.h"
 
@@ -41,6 +42,7 @@ namespace {
 
 using qfxtest::AlignedBytes;
 using qfxtest::ArgKind;
+using qfxtest::Dct4Api;
 using qfxtest::Row;
 
 // ------------------------------------------------------------ hashing
@@ -265,30 +267,6 @@ void size_query(const Row& r, Results& out) {
   }
   out[r.name] = d;
 }
-
-template <class T> struct Dct4Api;
-template <> struct Dct4Api<float> {
-  using Plan = QfxDCT4Spec_32f;
-  static constexpr const char* type = "32f";
-  static QfxStatus size(int32_t l, int32_t* s) { return qfxsDCT4GetSize_32f(l, s); }
-  static QfxStatus init(Plan** p, int32_t l, Qfx8u* b) { return qfxsDCT4Init_32f(p, l, b); }
-  static QfxStatus alloc(Plan** p, int32_t l) { return qfxsDCT4InitAlloc_32f(p, l); }
-  static QfxStatus run(const void* s, void* d, Plan* p) {
-    return qfxsDCT4_32f(static_cast<const Qfx32f*>(s), static_cast<Qfx32f*>(d), p);
-  }
-  static QfxStatus release(Plan* p) { return qfxsDCT4Free_32f(p); }
-};
-template <> struct Dct4Api<double> {
-  using Plan = QfxDCT4Spec_64f;
-  static constexpr const char* type = "64f";
-  static QfxStatus size(int32_t l, int32_t* s) { return qfxsDCT4GetSize_64f(l, s); }
-  static QfxStatus init(Plan** p, int32_t l, Qfx8u* b) { return qfxsDCT4Init_64f(p, l, b); }
-  static QfxStatus alloc(Plan** p, int32_t l) { return qfxsDCT4InitAlloc_64f(p, l); }
-  static QfxStatus run(const void* s, void* d, Plan* p) {
-    return qfxsDCT4_64f(static_cast<const Qfx64f*>(s), static_cast<Qfx64f*>(d), p);
-  }
-  static QfxStatus release(Plan* p) { return qfxsDCT4Free_64f(p); }
-};
 
 constexpr int32_t kLargestDct4 = 1 << 16;
 

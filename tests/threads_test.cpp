@@ -22,6 +22,7 @@
 
 #include "bits.h"
 #include "buffers.h"
+#include "dct4_api.h"
 #include "exports.h"
 #include "inputs.h"
 #include "qfxsyn.h"
@@ -189,31 +190,10 @@ void add_size_queries(std::vector<Call>& calls, ArgKind kind, const char* of, co
   }
 }
 
+// The DCT-IV functions of one precision, and the transform's export name.
 template <class T>
-struct Dct4;
-template <>
-struct Dct4<float> {
-  using Plan = QfxDCT4Spec_32f;
-  static constexpr const char* name = "qfxsDCT4_32f";
-  static QfxStatus size(int32_t l, int32_t* s) { return qfxsDCT4GetSize_32f(l, s); }
-  static QfxStatus init(Plan** p, int32_t l, Qfx8u* b) { return qfxsDCT4Init_32f(p, l, b); }
-  static QfxStatus alloc(Plan** p, int32_t l) { return qfxsDCT4InitAlloc_32f(p, l); }
-  static QfxStatus run(const void* s, void* d, Plan* p) {
-    return qfxsDCT4_32f(static_cast<const Qfx32f*>(s), static_cast<Qfx32f*>(d), p);
-  }
-  static QfxStatus release(Plan* p) { return qfxsDCT4Free_32f(p); }
-};
-template <>
-struct Dct4<double> {
-  using Plan = QfxDCT4Spec_64f;
-  static constexpr const char* name = "qfxsDCT4_64f";
-  static QfxStatus size(int32_t l, int32_t* s) { return qfxsDCT4GetSize_64f(l, s); }
-  static QfxStatus init(Plan** p, int32_t l, Qfx8u* b) { return qfxsDCT4Init_64f(p, l, b); }
-  static QfxStatus alloc(Plan** p, int32_t l) { return qfxsDCT4InitAlloc_64f(p, l); }
-  static QfxStatus run(const void* s, void* d, Plan* p) {
-    return qfxsDCT4_64f(static_cast<const Qfx64f*>(s), static_cast<Qfx64f*>(d), p);
-  }
-  static QfxStatus release(Plan* p) { return qfxsDCT4Free_64f(p); }
+struct Dct4 : qfxtest::Dct4Api<T> {
+  static std::string name() { return std::string("qfxsDCT4_") + qfxtest::Dct4Api<T>::type; }
 };
 
 // Plans built by the library, released at the end of the test.
@@ -236,7 +216,7 @@ void add_dct4(std::vector<Call>& calls, AllocatedPlans<T>& shared) {
     Call c;
     c.out_bytes = length * sizeof(T);
     c.input = input_bytes(length, sizeof(T), static_cast<unsigned>(calls.size()));
-    const std::string label = std::string(A::name) + " length " + std::to_string(length);
+    const std::string label = A::name() + " length " + std::to_string(length);
     if (length <= kLongestSharedPlan) {
       typename A::Plan* plan = nullptr;
       EXPECT_EQ(A::alloc(&plan, length), QFX_STATUS_OK) << label;
