@@ -25,7 +25,7 @@
 // quotient of the double square root of 19 by 18) one unit above.
 #include "recipes/dft_real_fwd/length_38.h"
 
-#include "recipes/dft_real_fwd/length_19.h"
+#include "modules/rader_winograd/modules.h"
 
 namespace qfxgen {
 namespace {

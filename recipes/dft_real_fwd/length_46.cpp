@@ -25,64 +25,9 @@
 #include "schemes/rader_factor_real.h"
 #include "schemes/rader_winograd.h"
 #include "schemes/rader_winograd_23_real.h"
-#include "recipes/dft_real_fwd/length_46.h"
+#include "modules/rader_winograd/modules.h"
 
 namespace qfxgen {
-
-std::vector<RaderRealConstant> rader_winograd_23_r2_constants() {
-  auto B = [](int k, bool imag) { return rader_rotated_multiplier(23, 2, k, imag); };
-  // The inner spectrum of 11 (generator 2, inverse direction), 2*|part|/10.
-  auto C = [](int k, bool imag) { return std::fabs(rader_spectrum_root_f64(11, -1, k, imag, 2, 10)); };
-  return {
-      {"cs2", cos2pi_f64(2, 11), "0.41541501300188644"},
-      {"cs1", cos2pi_f64(1, 11), "0.8412535328311812"},
-      {"cs5", -cos2pi_f64(5, 11), "0.9594929736144974"},
-      {"cs3", -cos2pi_f64(3, 11), "0.14231483827328514"},
-      {"cs4", -cos2pi_f64(4, 11), "0.6548607339452851"},
-      {"sn5", sin2pi_f64(5, 11), "0.28173255684142967"},
-      {"sn2", sin2pi_f64(2, 11), "0.9096319953545183"},
-      {"sn1", sin2pi_f64(1, 11), "0.5406408174555976"},
-      {"sn3", sin2pi_f64(3, 11), "0.9898214418809327"},
-      {"sn4", sin2pi_f64(4, 11), "0.7557495743542583"},
-      {"k0", B(0, false), "0.045454545454545456"},
-      {"br1", B(1, false), "0.17418154463549565"},
-      {"bi1", B(1, true), "0.39967916400094217"},
-      {"br2", B(2, false), "0.41301011455623665", 1},
-      {"bi2", B(2, true), "0.1396613400420585"},
-      {"br3", B(3, false), "0.2936565344532715"},
-      {"bi3", B(3, true), "0.3222553093449257"},
-      {"bi4", B(4, true), "0.42985679697172136"},
-      {"br4", B(4, false), "0.07284077652875139"},
-      {"bi5", B(5, true), "0.12855275355334156", 1},
-      {"br5", B(5, false), "0.4166015292602189"},
-      {"br6", B(6, false), "0.2732012886111602"},
-      {"bi6", B(6, true), "0.3397700700904962"},
-      {"br7", B(7, false), "0.18636627460459212", 1},
-      {"bi7", B(7, true), "0.3941449686576057"},
-      {"br8", B(8, false), "0.4322477411542684"},
-      {"bi8", B(8, true), "0.05696081894716527"},
-      {"bi9", B(9, true), "0.15475065017493012"},
-      {"br9", B(9, false), "0.4075964682115579"},
-      {"br10", B(10, false), "0.40065815943044064", 1},
-      {"bi10", B(10, true), "0.1719176660785936"},
-      {"k11", B(11, true), "0.21799234196875997"},
-      {"cA", cos2pi_f64(1, 5), "0.30901699437494745"},
-      {"cB", -cos2pi_f64(2, 5), "0.8090169943749475"},
-      {"sA", sin2pi_f64(1, 5), "0.9510565162951535"},
-      {"sB", sin2pi_f64(2, 5), "0.5877852522924731"},
-      {"r0", recip_f64(10), "0.1"},
-      {"sg1", C(1, true), "0.635213297150478"},
-      {"rh1", C(1, false), "0.19106037559687397"},
-      {"rh2", C(2, false), "0.527221112864967", -1},
-      {"sg2", C(2, true), "0.4025393125514894"},
-      {"sg3", C(3, true), "0.4262349587304204"},
-      {"rh3", C(3, false), "0.5082556049431003"},
-      {"rh4", C(4, false), "0.4140324199662142", 1},
-      {"sg4", C(4, true), "0.5182443007085755"},
-      {"i0", std::fabs(rader_spectrum_root_f64(11, -1, 5, true, 1, 10)), "0.33166247903554", 1},
-  };
-}
-
 namespace {
 
 KernelSpec length46(Format fmt, Prec p) {

@@ -28,7 +28,7 @@
 // their rules, I9 one unit above.
 #include "recipes/dft_real_fwd/length_57.h"
 
-#include "recipes/dft_real_fwd/length_19.h"
+#include "modules/rader_winograd/modules.h"
 #include "schemes/written_module.h"
 
 namespace qfxgen {

@@ -29,7 +29,7 @@
 
 #include <stdexcept>
 
-#include "recipes/dft_real_fwd/length_29.h"
+#include "modules/rader_winograd/modules.h"
 #include "gen/constants.h"
 #include "schemes/hartley_rader_real.h"
 #include "schemes/rader_real_rotated.h"

@@ -12,7 +12,7 @@
 // kernel.
 // Table: [2.0], sqrt(2)/2, sqrt(2), cos(pi/8), sin(pi/8), 1/16, the seven
 // pairs of B_2 in the order below, sqrt(17)/16, [2.0 in 32f], scale values.
-#include "recipes/dft_real_inv/length_17.h"
+#include "modules/rader_winograd/modules.h"
 #include "gen/constants.h"
 #include "schemes/rader_factor_hermitian.h"
 

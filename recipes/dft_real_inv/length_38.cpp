@@ -18,7 +18,7 @@
 // one below); of the rotated pairs those of k = 1 and 8 are printed,
 // 2|Im B_2[8]|/18 one unit below its nearest double; the others are the
 // nearest doubles.
-#include "recipes/dft_real_inv/length_19.h"
+#include "modules/rader_winograd/modules.h"
 #include "gen/constants.h"
 #include "schemes/rader_factor_hermitian.h"
 

@@ -18,7 +18,7 @@
 // others are the nearest doubles.
 #include <cmath>
 
-#include "recipes/dft_real_inv/length_23.h"
+#include "modules/rader_winograd/modules.h"
 #include "gen/constants.h"
 #include "schemes/rader_factor_hermitian.h"
 

@@ -25,8 +25,7 @@
 #include <string>
 #include <vector>
 
-#include "recipes/dft_real_fwd/length_23.h"
-#include "recipes/dft_real_inv/length_23.h"
+#include "modules/rader_winograd/modules.h"
 #include "gen/constants.h"
 #include "schemes/hartley_rader_real.h"
 #include "schemes/rader_hermitian_halves.h"

@@ -20,7 +20,7 @@
 // their rule: 2|Im B_3[2]|/18, 2|Im B_3[3]|/18, 2|Re B_3[3]|/18,
 // 2|Im B_3[5]|/18, 2|Re B_3[6]|/18, 2|Im B_3[7]|/18, 2|Re B_3[8]|/18 and
 // sin(pi/3) sin 20 below, sqrt(19)/18 above.
-#include "recipes/dft_real_inv/length_19.h"
+#include "modules/rader_winograd/modules.h"
 #include "gen/constants.h"
 #include "schemes/rader_factor_hermitian.h"
 

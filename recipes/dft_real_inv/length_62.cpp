@@ -16,7 +16,7 @@
 // the nearest double to their rule: 2|Re B_2[3]|/30, 2|Im B_2[7]|/30,
 // 2|Im B_2[9]|/30, 2|Im B_2[12]|/30 and 2|Re B_2[13]|/30; one above:
 // 2|Im B_2[14]|/30.
-#include "recipes/dft_real_inv/length_31.h"
+#include "modules/rader_winograd/modules.h"
 #include "gen/constants.h"
 #include "schemes/rader_factor_hermitian.h"
 

@@ -7,7 +7,7 @@
 // and every sum keeps the module's order. Table: cos(pi/4), cos(pi/8),
 // sin(pi/8), 1/16, the pairs of the bins 1 to 7 (Im first in bins 1, 3, 5),
 // sqrt(17)/16, then the scale values.
-#include "recipes/dft_real_fwd/length_17.h"
+#include "modules/rader_winograd/modules.h"
 #include "schemes/hartley_from_dft.h"
 #include "schemes/hartley_rader_real.h"
 

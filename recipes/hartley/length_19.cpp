@@ -10,7 +10,7 @@
 // cos(2pi/9), sin(2pi/9), sin(pi/3) times cos(2pi/9), sin(2pi/9),
 // cos(4pi/9), sin(4pi/9), sin(pi/3) times the pair of bin 3 (Re first),
 // sin(pi/3) times sin(8pi/9) and -cos(8pi/9), then the scale values.
-#include "recipes/dft_real_fwd/length_19.h"
+#include "modules/rader_winograd/modules.h"
 #include "schemes/hartley_from_dft.h"
 #include "schemes/hartley_rader_real.h"
 

@@ -14,7 +14,7 @@
 // Table: -cos(6pi/7), cos(2pi/7), -cos(4pi/7), sin(6pi/7), sin(2pi/7),
 // sin(4pi/7), 1/28, the pairs of the bins 1 to 13 (Im first in bin 9),
 // sqrt(29)/28, then the scale values.
-#include "recipes/dft_real_fwd/length_29.h"
+#include "modules/rader_winograd/modules.h"
 #include "schemes/hartley_from_dft.h"
 #include "schemes/hartley_rader_real.h"
 

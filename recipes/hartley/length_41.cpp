@@ -14,7 +14,7 @@
 // bins 11 and 18), sqrt(41)/40, cos(pi/20), sin(pi/20), cos(3pi/20),
 // sin(3pi/20), then the scale values; the values are those of the real
 // forward kernel.
-#include "recipes/dft_real_fwd/length_41.h"
+#include "modules/rader_winograd/modules.h"
 #include "schemes/hartley_from_dft.h"
 #include "schemes/hartley_rader_real.h"
 

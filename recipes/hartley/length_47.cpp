@@ -14,7 +14,7 @@
 // Table: the values of the real forward kernel, the pairs of the spectrum of
 // length 46 ordered Im first in bins 1, 2, 5, 9 and 13; then the scale
 // values.
-#include "recipes/dft_real_fwd/length_47.h"
+#include "modules/rader_winograd/modules.h"
 #include "schemes/hartley_from_dft.h"
 #include "schemes/hartley_rader_real.h"
 #include "schemes/rader_winograd_47_real.h"

@@ -13,7 +13,7 @@
 // Table: the values of the real forward kernel, the pairs of the spectrum of
 // length 58 ordered Im first in bins 3, 7, 12, 19 and 20; then the scale
 // values.
-#include "recipes/dft_real_fwd/length_59.h"
+#include "modules/rader_winograd/modules.h"
 #include "schemes/hartley_from_dft.h"
 #include "schemes/hartley_rader_real.h"
 #include "schemes/rader_winograd_59_real.h"

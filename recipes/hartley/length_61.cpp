@@ -12,7 +12,7 @@
 // 2|Im B[10]|/60 and 2|Re B[10]|/60, cos and sin of 2pi*k/60 for k = 1, 7,
 // 11, 13, (sqrt(3)/2)*(sqrt(3)/2) = 0.7499999999999999, sqrt(3)/4, then the
 // scale values; the values are those of the real forward kernel.
-#include "recipes/dft_real_fwd/length_61.h"
+#include "modules/rader_winograd/modules.h"
 #include "schemes/hartley_from_dft.h"
 #include "schemes/hartley_rader_real.h"
 
