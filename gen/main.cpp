@@ -9,10 +9,12 @@
 // which commit it was generated.
 //
 // Each --recipe names a recipe source file (relative to the source tree, as
-// dft_complex/length_05.cpp); the kernels it builds go to DIR/FILE, in the
-// order of the export table. Every given recipe gets its file, one that builds
-// no kernel an empty one, so that the build knows the list of kernel sources
-// before the generator runs. A kernel whose recipe is not given is an error.
+// recipes/dft_complex/length_05.cpp, the path its kernels carry); the kernels
+// it builds go to the file of the same path below recipes/ under DIR
+// (DIR/dft_complex/length_05.cpp), in the order of the export table. Every
+// given recipe gets its file, one that builds no kernel an empty one, so that
+// the build knows the list of kernel sources before the generator runs. A
+// kernel whose recipe is not given is an error.
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -273,9 +275,11 @@ int main(int argc, char** argv) {
       else throw std::runtime_error(usage);
     }
     if (out_dir.empty()) throw std::runtime_error(usage);
+    const std::string recipes_dir = "recipes/";
     for (const std::string& f : recipe_files)
-      if (f.empty() || f[0] == '/' || f.find("..") != std::string::npos)
-        throw std::runtime_error("--recipe " + f + ": not a path inside the source tree");
+      if (f.compare(0, recipes_dir.size(), recipes_dir) != 0 || f.size() == recipes_dir.size() ||
+          f.find("..") != std::string::npos)
+        throw std::runtime_error("--recipe " + f + ": not a path inside the source tree's recipes/");
     make_dirs(out_dir + "/include");
     check_scale_values();
 
@@ -339,9 +343,10 @@ int main(int argc, char** argv) {
     }
     for (auto& [file, text] : recipe_text) {
       if (text.empty()) text = "// Generated from " + file + ", which builds no kernel of the export table.\n";
-      const size_t slash = file.rfind('/');
-      if (slash != std::string::npos) make_dirs(out_dir + "/" + file.substr(0, slash));
-      write_file(out_dir + "/" + file, text);
+      const std::string generated = file.substr(recipes_dir.size());
+      const size_t slash = generated.rfind('/');
+      if (slash != std::string::npos) make_dirs(out_dir + "/" + generated.substr(0, slash));
+      write_file(out_dir + "/" + generated, text);
     }
 
     write_file(out_dir + "/include/qfxsyn.h", public_header(rows));

@@ -1,0 +1,37 @@
+// Complex DFT of length 2, both directions and precisions: Butterflies_2.
+// The forward and inverse kernels compute the same sums and differ only in
+// the scale that each flag selects.
+#include "schemes/butterflies.h"
+#include "schemes/complex_kernel.h"
+
+namespace qfxgen {
+namespace {
+
+KernelSpec length2(Direction dir, Prec p) {
+  ComplexKernelDecl d;
+  d.length = 2;
+  d.dir = dir;
+  d.prec = p;
+  d.scheme = "Butterflies_2";
+  // 32fc: scalar, any address; 64fc: both paths in one function.
+  d.paths = p == Prec::F32 ? Paths::AnyAddress : Paths::InlineTwo;
+  d.printed_rsqrt = p == Prec::F32 ? "0.70710677" : "0.7071067811865475";
+  d.printed_recip = "0.5";
+  d.transform = [](ComplexLayout& L, const std::vector<CVal>& x) {
+    auto y = butterflies_2(L, std::array<CVal, 2>{x[0], x[1]});
+    return std::vector<CVal>(y.begin(), y.end());
+  };
+  return complex_kernel(d, QFX_RECIPE);
+}
+
+const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_2_32fc", QFX_RECIPE,
+                             [] { return length2(Direction::Forward, Prec::F32); });
+const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_2_64fc", QFX_RECIPE,
+                             [] { return length2(Direction::Forward, Prec::F64); });
+const RecipeRegistrar kInv32("qfxsDFTInv_CToC_2_32fc", QFX_RECIPE,
+                             [] { return length2(Direction::Inverse, Prec::F32); });
+const RecipeRegistrar kInv64("qfxsDFTInv_CToC_2_64fc", QFX_RECIPE,
+                             [] { return length2(Direction::Inverse, Prec::F64); });
+
+}  // namespace
+}  // namespace qfxgen

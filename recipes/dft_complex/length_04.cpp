@@ -1,0 +1,40 @@
+// Complex DFT of length 4: Butterflies_4 with the root -i (forward) or +i
+// (inverse, outputs 1 and 3 exchanged).
+// 32fc: scalar code, any address, the product by i folded into the final
+// additions. 64fc: both paths in one function; i*d by exchanging the halves
+// of d and flipping the new real half with the sign mask (-0.0, +0.0).
+#include "schemes/butterflies.h"
+#include "schemes/complex_kernel.h"
+
+namespace qfxgen {
+namespace {
+
+KernelSpec length4(Direction dir, Prec p) {
+  ComplexKernelDecl d;
+  d.length = 4;
+  d.dir = dir;
+  d.prec = p;
+  d.scheme = "Butterflies_4";
+  d.paths = p == Prec::F32 ? Paths::AnyAddress : Paths::InlineTwo;
+  if (p == Prec::F64) d.constants = {sign_mask()};  // table: (1, 1), sign mask, 1/sqrt(4), 1/4
+  d.printed_rsqrt = "0.5";
+  d.printed_recip = "0.25";
+  const int r = dir == Direction::Forward ? 1 : 3;
+  d.transform = [r](ComplexLayout& L, const std::vector<CVal>& x) {
+    auto y = butterflies_4(L, std::array<CVal, 4>{x[0], x[1], x[2], x[3]}, r);
+    return std::vector<CVal>(y.begin(), y.end());
+  };
+  return complex_kernel(d, QFX_RECIPE);
+}
+
+const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_4_32fc", QFX_RECIPE,
+                             [] { return length4(Direction::Forward, Prec::F32); });
+const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_4_64fc", QFX_RECIPE,
+                             [] { return length4(Direction::Forward, Prec::F64); });
+const RecipeRegistrar kInv32("qfxsDFTInv_CToC_4_32fc", QFX_RECIPE,
+                             [] { return length4(Direction::Inverse, Prec::F32); });
+const RecipeRegistrar kInv64("qfxsDFTInv_CToC_4_64fc", QFX_RECIPE,
+                             [] { return length4(Direction::Inverse, Prec::F64); });
+
+}  // namespace
+}  // namespace qfxgen

@@ -1,0 +1,67 @@
+// Complex DFT of length 8, both directions.
+// 32fc: CooleyTukey_4x2 in FourLaneSplit: vector j holds x[2j + c] in lane
+// c = 0, 1 (lanes 2, 3 zero); a radix-4 module over j in every lane; a
+// transpose into one vector per c, lanes k1; the twiddle step on c = 1 alone
+// with Cw = cos(2*pi*k1/8) and Sw = -+sin(2*pi*k1/8), every lane multiplied;
+// X[k1] = E + T, X[k1 + 4] = E - T.
+// 64fc: CooleyTukey_2x4 in RealCoefficientForm: s_c, d_c = x[c] +- x[c+4];
+// only g1 = c8*d1 and g3 = c8*d3 are products; the even outputs from the s,
+// the odd pairs A = d0 + u, B = d0 - u, C = d2 + v and D = v - d2
+// (u = g1 - g3, v = g1 + g3); the inverse forms d2 - v instead of D and
+// joins each pair the other way round.
+#include "gen/constants.h"
+#include "schemes/complex_kernel.h"
+#include "schemes/cooley_tukey.h"
+#include "schemes/direct_symmetric.h"
+
+namespace qfxgen {
+namespace {
+
+KernelSpec length8_32(Direction dir) {
+  ComplexKernelDecl d;
+  d.length = 8;
+  d.dir = dir;
+  d.prec = Prec::F32;
+  d.scheme = "CooleyTukey_4x2";
+  d.paths = Paths::UnalignedTwin;
+  d.constants = {fl_cos_row("Cw", 8, 1, 0), fl_sin_row("Sw", 8, 1, 0, dir)};
+  d.printed_rsqrt = "0.35355338";
+  d.printed_recip = "0.125";
+  FourLaneChain ch;
+  ch.n = 8;
+  ch.p = 4;
+  ch.q = 2;
+  ch.first = fl_radix4(dir);
+  ch.second = fl_radix2();
+  ch.rows = [](int, int) { return std::make_pair(std::string("Cw"), std::string("Sw")); };
+  d.four_lane = [ch](FourLane& F) { return four_lane_cooley_tukey(F, ch); };
+  return complex_kernel(d, QFX_RECIPE);
+}
+
+KernelSpec length8_64(Direction dir) {
+  ComplexKernelDecl d;
+  d.length = 8;
+  d.dir = dir;
+  d.prec = Prec::F64;
+  d.scheme = "CooleyTukey_2x4";
+  d.paths = Paths::UnalignedTwin;
+  d.constants = {real_pair("c8", printed_f64("c8", cos2pi_f64(1, 8), "0.7071067811865476")), sign_mask()};
+  const bool inverse = dir == Direction::Inverse;
+  d.transform = rcf_transform(8, dir, [inverse](Rcf& R, RcfOutputs& out, const std::vector<SV>& x) {
+    std::array<SV, 8> y;
+    for (int i = 0; i < 8; ++i) y[i] = x[i];
+    const std::array<Pair, 5> e = rcf_ct_2x4(R, y, "c8", inverse);
+    out.real(0, e[0].a);
+    out.real(4, e[4].a);
+    for (int k = 1; k <= 3; ++k) out.pair(k, e[k]);
+  });
+  return complex_kernel(d, QFX_RECIPE);
+}
+
+const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_8_32fc", QFX_RECIPE, [] { return length8_32(Direction::Forward); });
+const RecipeRegistrar kInv32("qfxsDFTInv_CToC_8_32fc", QFX_RECIPE, [] { return length8_32(Direction::Inverse); });
+const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_8_64fc", QFX_RECIPE, [] { return length8_64(Direction::Forward); });
+const RecipeRegistrar kInv64("qfxsDFTInv_CToC_8_64fc", QFX_RECIPE, [] { return length8_64(Direction::Inverse); });
+
+}  // namespace
+}  // namespace qfxgen

@@ -1,0 +1,94 @@
+// Complex DFT of length 9, both directions: CooleyTukey_3x3.
+// 32fc (FourLaneSplit): lanes c = 0, 1, 2 hold x[c + 3j]; the forward kernel
+// loads (x0..x3), (x3..x6), (x6, x7, x8, 0), so lane 3 repeats inputs and is
+// never used, the inverse kernel leaves lane 3 zero; nothing past x8 is read.
+// Radix-3 modules over j, a transpose with a zero fourth row, the vector of
+// c = 0 multiplied by the lane mask (1, 1, 1, 0), c = 1 and 2 by full complex
+// twiddles, radix-3 modules over c; exactly nine elements are written.
+// 64fc (RealCoefficientForm): stage 1 gives Y_c[0], P_c and Q_c; column 0 is
+// a complete radix-3 module whose sine product is taken on the exchanged
+// difference with the signed pair (-sin(pi/3), +sin(pi/3)); column 1 rotates
+// (P_c, -Q_c) by w9^c and runs the radix-3 module in pair form; column 2 is
+// the partner of column 1 and is not evaluated.
+#include "gen/constants.h"
+#include "schemes/complex_kernel.h"
+#include "schemes/cooley_tukey.h"
+#include "schemes/direct_symmetric.h"
+
+namespace qfxgen {
+namespace {
+
+KernelSpec length9_32(Direction dir) {
+  ComplexKernelDecl d;
+  d.length = 9;
+  d.dir = dir;
+  d.prec = Prec::F32;
+  d.scheme = "CooleyTukey_3x3";
+  d.paths = Paths::UnalignedTwin;
+  d.constants = {fl_broadcast("half", 0.5f),
+                 fl_broadcast("sin(pi/3)", sin2pi_f32(1, 6)),
+                 {"mask", EntryKind::F32x4, {1.0, 1.0, 1.0, 0.0}},
+                 fl_cos_row("Cw1", 9, 1, 0, 3),
+                 fl_sin_row("Sw1", 9, 1, 0, dir, 3),
+                 fl_cos_row("Cw2", 9, 2, 0, 3),
+                 fl_sin_row("Sw2", 9, 2, 0, dir, 3)};
+  d.printed_rsqrt = "0.33333334";
+  d.printed_recip = "0.11111111";
+  FourLaneChain ch;
+  ch.n = 9;
+  ch.p = 3;
+  ch.q = 3;
+  ch.first = fl_radix3(dir, "half", "sin(pi/3)");
+  ch.second = ch.first;
+  ch.spare_lanes_read_on = dir == Direction::Forward;
+  ch.rows = [](int c, int) { return std::make_pair("Cw" + std::to_string(c), "Sw" + std::to_string(c)); };
+  ch.mask = "mask";
+  d.four_lane = [ch](FourLane& F) { return four_lane_cooley_tukey(F, ch); };
+  return complex_kernel(d, QFX_RECIPE);
+}
+
+KernelSpec length9_64(Direction dir) {
+  ComplexKernelDecl d;
+  d.length = 9;
+  d.dir = dir;
+  d.prec = Prec::F64;
+  d.scheme = "CooleyTukey_3x3";
+  d.paths = Paths::UnalignedTwin;
+  const double s3 = sin2pi_f64(1, 6);
+  d.constants = {real_pair("half", 0.5), real_pair("sin(pi/3)", s3),
+                 real_pair("cos(2pi/9)", printed_f64("cos(2pi/9)", cos2pi_f64(1, 9), "0.766044443118978")),
+                 real_pair("sin(2pi/9)", printed_f64("sin(2pi/9)", sin2pi_f64(1, 9), "0.6427876096865394")),
+                 real_pair("cos(4pi/9)", printed_f64("cos(4pi/9)", cos2pi_f64(2, 9), "0.17364817766693036")),
+                 real_pair("sin(4pi/9)", printed_f64("sin(4pi/9)", sin2pi_f64(2, 9), "0.984807753012208")),
+                 sign_mask(), signed_pair("i*sin(pi/3)", s3)};
+  d.transform = rcf_transform(9, dir, [](Rcf& R, RcfOutputs& out, const std::vector<SV>& x) {
+    std::array<Open, 3> st;
+    for (int c = 0; c < 3; ++c) st[c] = rcf_open3(R, {x[c], x[c + 3], x[c + 6]}, "half", "sin(pi/3)");
+    // Column 0, complete: X[3], X[6] = m -+ i*sin(pi/3)*u.
+    const SV t = R.add(st[1].t, st[2].t), u = R.sub(st[1].t, st[2].t);
+    out.real(0, R.add(st[0].t, t));
+    const SV m = R.sub(st[0].t, R.mul(t, "half"));
+    const SV iq = R.in(R.layout().mul_i_signed(rcf_cval(u), "i*sin(pi/3)").pair);
+    out.direct(3, R.sub(m, iq));
+    out.direct(6, R.add(m, iq));
+    // Column 1: Y_c[1] = (P_c, -Q_c) times w9^c, then radix 3 in pair form.
+    std::array<SV, 3> a, b;
+    for (int c = 0; c < 3; ++c) {
+      const Pair z = R.rotate(Pair{st[c].A[0], R.neg(st[c].B[0])}, c, 9);
+      a[c] = z.a;
+      b[c] = z.b;
+    }
+    const std::vector<Pair> y =
+        rcf_pair_module(R, rcf_open3(R, a, "half", "sin(pi/3)"), rcf_open3(R, b, "half", "sin(pi/3)"));
+    for (int k2 = 0; k2 < 3; ++k2) out.pair(1 + 3 * k2, y[k2]);
+  });
+  return complex_kernel(d, QFX_RECIPE);
+}
+
+const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_9_32fc", QFX_RECIPE, [] { return length9_32(Direction::Forward); });
+const RecipeRegistrar kInv32("qfxsDFTInv_CToC_9_32fc", QFX_RECIPE, [] { return length9_32(Direction::Inverse); });
+const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_9_64fc", QFX_RECIPE, [] { return length9_64(Direction::Forward); });
+const RecipeRegistrar kInv64("qfxsDFTInv_CToC_9_64fc", QFX_RECIPE, [] { return length9_64(Direction::Inverse); });
+
+}  // namespace
+}  // namespace qfxgen

@@ -1,0 +1,62 @@
+// Complex DFT of length 12, both directions, each with a twin for misaligned
+// arrays. The inverse kernel computes the same values and stores at k what
+// the forward kernel stores at (12 - k) mod 12.
+// 32fc (FourLaneSplit): GoodThomas_4x3: 4-point modules with the root +i in
+// lanes 0..2 on (x0, x3, x6, x9), (x4, x7, x10, x1), (x8, x11, x2, x5); a
+// transpose; 3-point modules with the root w3 in lanes 0..3; outputs
+// (X0, X3, X6, X9), (X4, X7, X10, X1), (X8, X11, X2, X5). Table: 1/2,
+// sin(pi/3) (four lanes each), then 1/sqrt(12), 1/12, 1.
+// 64fc: GoodThomas_3x4: 3-point modules with the root w3 on (x0, x4, x8),
+// (x3, x7, x11), (x6, x10, x2), (x9, x1, x5), their Q with real coefficients;
+// the 4-point stage with the root +i on like values, one product by i per
+// output pair. Table: (1, 1), 1/2, sin(pi/3), sign mask, 1/sqrt(12), 1/12.
+#include "gen/constants.h"
+#include "schemes/complex_kernel.h"
+#include "schemes/direct_symmetric.h"
+#include "schemes/good_thomas.h"
+
+namespace qfxgen {
+namespace {
+
+KernelSpec length12(Direction dir, Prec p) {
+  ComplexKernelDecl d;
+  d.length = 12;
+  d.dir = dir;
+  d.prec = p;
+  d.paths = Paths::UnalignedTwin;
+  auto out = [dir](int k) { return dir == Direction::Forward ? k : (12 - k) % 12; };
+  if (p == Prec::F32) {
+    d.scheme = "GoodThomas_4x3";
+    d.constants = {lanes4("half", 0.5f), lanes4("sin3", sin2pi_f32(1, 3))};
+    d.four_lane = [out](FourLane& F) {
+      GoodThomasConsts32 c;
+      c.half = "half";
+      c.sin3 = "sin3";
+      return mapped(good_thomas_4x3_f32(F, loads(F, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}), c), out);
+    };
+  } else {
+    d.scheme = "GoodThomas_3x4";
+    d.constants = {real_pair("half", 0.5),
+                   real_pair("sin3", printed_f64("sin(pi/3)", sin2pi_f64(1, 3), "0.8660254037844386")),
+                   sign_mask()};
+    d.transform = [out](ComplexLayout& L, const std::vector<CVal>& x) {
+      std::vector<CVal> y = good_thomas_3x4_f64(L, x, "half", "sin3");
+      std::vector<CVal> z(12);
+      for (int k = 0; k < 12; ++k) z[out(k)] = y[k];
+      return z;
+    };
+  }
+  return complex_kernel(d, QFX_RECIPE);
+}
+
+const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_12_32fc", QFX_RECIPE,
+                             [] { return length12(Direction::Forward, Prec::F32); });
+const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_12_64fc", QFX_RECIPE,
+                             [] { return length12(Direction::Forward, Prec::F64); });
+const RecipeRegistrar kInv32("qfxsDFTInv_CToC_12_32fc", QFX_RECIPE,
+                             [] { return length12(Direction::Inverse, Prec::F32); });
+const RecipeRegistrar kInv64("qfxsDFTInv_CToC_12_64fc", QFX_RECIPE,
+                             [] { return length12(Direction::Inverse, Prec::F64); });
+
+}  // namespace
+}  // namespace qfxgen

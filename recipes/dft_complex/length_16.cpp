@@ -1,0 +1,67 @@
+// Complex DFT of length 16, both directions.
+// 32fc: CooleyTukey_4x4 in FourLaneSplit: vector j holds x[4j + c] in lane c;
+// radix-4 modules over j, 4x4 transposes, the twiddle step on c = 2, 1, 3
+// (the table's rows in that order, every lane multiplied), radix-4 modules
+// over c; vector k2 holds X[4*k2 + k1].
+// 64fc: CooleyTukey_2x2x4 in RealCoefficientForm: the even outputs are
+// CooleyTukey_2x4 on x[c] + x[c+8]; the odd ones come from the sums
+// w16^c*(d_c - i*d_(c+4)) (12 twiddle products in all) and one radix-4
+// module in pair form; the other odd column is the partners' and is not
+// evaluated. The inverse joins every pair the other way round.
+#include "gen/constants.h"
+#include "schemes/complex_kernel.h"
+#include "schemes/cooley_tukey.h"
+
+namespace qfxgen {
+namespace {
+
+KernelSpec length16_32(Direction dir) {
+  ComplexKernelDecl d;
+  d.length = 16;
+  d.dir = dir;
+  d.prec = Prec::F32;
+  d.scheme = "CooleyTukey_4x4";
+  d.paths = Paths::UnalignedTwin;
+  for (int c : {2, 1, 3}) {
+    d.constants.push_back(fl_cos_row("Cw" + std::to_string(c), 16, c, 0));
+    d.constants.push_back(fl_sin_row("Sw" + std::to_string(c), 16, c, 0, dir));
+  }
+  d.printed_rsqrt = "0.25";
+  d.printed_recip = "0.0625";
+  FourLaneChain ch;
+  ch.n = 16;
+  ch.p = 4;
+  ch.q = 4;
+  ch.first = fl_radix4(dir);
+  ch.second = ch.first;
+  ch.rows = [](int c, int) { return std::make_pair("Cw" + std::to_string(c), "Sw" + std::to_string(c)); };
+  d.four_lane = [ch](FourLane& F) { return four_lane_cooley_tukey(F, ch); };
+  return complex_kernel(d, QFX_RECIPE);
+}
+
+KernelSpec length16_64(Direction dir) {
+  ComplexKernelDecl d;
+  d.length = 16;
+  d.dir = dir;
+  d.prec = Prec::F64;
+  d.scheme = "CooleyTukey_2x2x4";
+  d.paths = Paths::UnalignedTwin;
+  d.constants = {real_pair("c8", cos2pi_f64(1, 8)), rcf_cos(1, 16), rcf_sin(1, 16), sign_mask()};
+  d.transform = rcf_transform(16, dir, [dir](Rcf& R, RcfOutputs& out, const std::vector<SV>& x) {
+    std::array<SV, 16> y;
+    for (int i = 0; i < 16; ++i) y[i] = x[i];
+    const std::array<Pair, 9> e = rcf_ct_2x2x4(R, y, "c8", dir == Direction::Forward);
+    out.real(0, e[0].a);
+    out.real(8, e[8].a);
+    for (int k = 1; k <= 7; ++k) out.pair(k, e[k]);
+  });
+  return complex_kernel(d, QFX_RECIPE);
+}
+
+const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_16_32fc", QFX_RECIPE, [] { return length16_32(Direction::Forward); });
+const RecipeRegistrar kInv32("qfxsDFTInv_CToC_16_32fc", QFX_RECIPE, [] { return length16_32(Direction::Inverse); });
+const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_16_64fc", QFX_RECIPE, [] { return length16_64(Direction::Forward); });
+const RecipeRegistrar kInv64("qfxsDFTInv_CToC_16_64fc", QFX_RECIPE, [] { return length16_64(Direction::Inverse); });
+
+}  // namespace
+}  // namespace qfxgen

@@ -1,0 +1,158 @@
+// Complex DFT of length 18, both directions and precisions, each with a twin
+// for misaligned arrays.
+//
+// 32fc: CooleyTukey_6x3 (FourLaneSplit), decimation in frequency.
+// 1. The 6-point level, GoodThomas_3x2 on y_c[j] = x[c + 3j], c = 0, 1, 2 in
+//    lanes 0..2: two DirectSymmetric_3, centre first, on (x[c], x[c+6],
+//    x[c+12]) and (x[c+9], x[c+15], x[c+3]) with the root w3^2 (inverse
+//    w3), S = a1 + a2, D = a1 - a2, Y0 = a0 + S, t = a0 - 0.5*S,
+//    u = sin(pi/3)*D, Y1, Y2 = t -/+ i*u (root w3), then Butterflies_2:
+//    Y_c[(2k' + 3k'') mod 6] = E[k'] +/- O[k'] (the 6-point root w6, inverse
+//    w6^5). Lane 3 runs the same steps on x[3 + 3j] (x[18] read as zero: the
+//    middle input of its second module); it is never stored.
+// 2. A 4x4 transpose per block: for each c one vector of bins k1 = 0..3 and
+//    one of k1 = 4, 5 (lanes 2, 3 zero).
+// 3. Twiddles as full complex products in every lane (re*C - im*S,
+//    re*S + im*C): c = 1 and 2 by the rows below (bin 0 by 1 and 0), the
+//    c = 0 vector of bins 4, 5 by (1, 1, 0, 0); the c = 0 vector of bins
+//    0..3 is not multiplied.
+// 4. DirectSymmetric_3 over c (root w3, inverse w3^2): X[k1 + 6*k2].
+// Reads: runs of four consecutive elements; on the aligned path the runs
+// from an odd element (x[3..6], x[9..12], x[15..17]) read their middle pair
+// with an aligned 16-byte load and their ends as 8-byte pairs. Stores: two
+// consecutive outputs per 16-byte store.
+// Table: 0.5, sin(pi/3), the twiddle rows of c = 1 and c = 2 for bins 0..3
+// (cosines, then sines with the sign of the direction: -sin forward,
+// +sin inverse), (1, 1, 0, 0), the rows of bins 4, 5; 1/sqrt(18), 1/18, 1.
+//
+// 64fc: GoodThomas_9x2 (RealCoefficientForm). Columns j2 = 0, 1 take
+// x[(2*j1 + 9*j2) mod 18]; each is CooleyTukey_3x3 with the root w9^2
+// (inverse w9^7): the 3-point level with the root w3^2 (inverse w3), output
+// 1 of column c = 1 rotated by w9^2 and of c = 2 by w9^4 (inverse w9^7,
+// w9^5) on its two parts, the 3-point level across c on the chains 0 and 1
+// (chain 2 is their mirror). Each module gives its sum whole and for the
+// pairs (k1, 9 - k1) the parts C and S; Butterflies_2 on the sums and on C
+// and on S apart, X[k], X[18 - k] = P -/+ i*Q (k = (2*k1 + 9*k2) mod 18),
+// the product by i by the lane exchange and the sign mask. Forward and
+// inverse form the same sums: inverse X[k] is forward X[18 - k].
+// Table: (1, 1), 0.5, sin(pi/3), cos(4pi/9), sin(4pi/9), sin(pi/9),
+// cos(pi/9), the sign mask, 1/sqrt(18), 1/18.
+// Left free by the forms and chosen here: the grouping inside each module
+// beyond the written formulas (the building-block forms: the 3-point sums
+// above, the rotations as a' = C*a + S*b, b' = C*b - S*a with the signs in
+// the choice of addition or subtraction); lane 3 of the first level reads
+// on (the documented layout of the forward kernel; the inverse's is free).
+#include "recipes/dft_complex/length_18.h"
+
+#include "gen/constants.h"
+#include "schemes/complex_kernel.h"
+#include "schemes/cooley_tukey.h"
+#include "schemes/cooley_tukey_modules.h"
+#include "schemes/good_thomas_composite.h"
+
+namespace qfxgen {
+namespace {
+
+// A twiddle row of c for the bins k0.. (kmax: +0.0 from there on), checked
+// against the forward table's printed lanes (the inverse holds the sines
+// with the other sign).
+TableEntry cos_row(const std::string& name, int c, int k0, int kmax, const std::vector<std::string>& printed) {
+  return printed_lanes(fl_cos_row(name, 18, c, k0, kmax), printed);
+}
+TableEntry sin_row(const std::string& name, int c, int k0, int kmax, Direction dir,
+                   const std::vector<std::string>& printed) {
+  return printed_lanes(fl_sin_row(name, 18, c, k0, dir, kmax), printed, dir == Direction::Inverse);
+}
+
+}  // namespace
+
+std::vector<TableEntry> cooley_tukey_6x3_f32_constants(Direction dir) {
+  return {fl_broadcast("half", 0.5f),
+          printed_lanes(fl_broadcast("h", sin2pi_f32(1, 6)),
+                        {"0.866025388", "0.866025388", "0.866025388", "0.866025388"}),
+          cos_row("C1", 1, 0, 4, {"1", "0.939692616", "0.766044438", "0.5"}),
+          sin_row("S1", 1, 0, 4, dir, {"0", "-0.342020154", "-0.642787635", "-0.866025388"}),
+          cos_row("C2", 2, 0, 4, {"1", "0.766044438", "0.173648179", "-0.5"}),
+          sin_row("S2", 2, 0, 4, dir, {"0", "-0.642787635", "-0.98480773", "-0.866025388"}),
+          {"mask", EntryKind::F32x4, {1.0, 1.0, 0.0, 0.0}},
+          cos_row("C1b", 1, 4, 6, {"0.173648179", "-0.173648179", "0", "0"}),
+          sin_row("S1b", 1, 4, 6, dir, {"-0.98480773", "-0.98480773", "0", "0"}),
+          cos_row("C2b", 2, 4, 6, {"-0.939692616", "-0.939692616", "0", "0"}),
+          sin_row("S2b", 2, 4, 6, dir, {"-0.342020154", "0.342020154", "0", "0"})};
+}
+
+FourLaneChain cooley_tukey_6x3_f32(Direction dir) {
+  FourLaneChain ch;
+  ch.n = 18;
+  ch.p = 6;
+  ch.q = 3;
+  ch.first = fl_module(good_thomas_3x2_module({{"half"}, {"h"}, {}}), root_power(1, dir, 6));
+  ch.second = fl_radix3(dir, "half", "h");
+  ch.spare_lanes_read_on = true;
+  ch.rows = [](int c, int block) {
+    const std::string s = std::to_string(c) + (block ? "b" : "");
+    return std::make_pair("C" + s, "S" + s);
+  };
+  ch.mask = "mask";
+  return ch;
+}
+
+namespace {
+
+KernelSpec length18_32(Direction dir) {
+  ComplexKernelDecl d;
+  d.length = 18;
+  d.dir = dir;
+  d.prec = Prec::F32;
+  d.paths = Paths::UnalignedTwin;
+  d.scheme = "CooleyTukey_6x3 (GoodThomas_3x2 of DirectSymmetric_3 and Butterflies_2; DirectSymmetric_3)";
+  d.constants = cooley_tukey_6x3_f32_constants(dir);
+  d.printed_rsqrt = "0.23570226";
+  d.printed_recip = "0.055555556";
+  const FourLaneChain ch = cooley_tukey_6x3_f32(dir);
+  d.four_lane = [ch](FourLane& F) {
+    FourLaneChain c = ch;
+    c.source = aligned_loads(F);
+    return four_lane_cooley_tukey(F, c);
+  };
+  KernelSpec k = complex_kernel(d, QFX_RECIPE);
+  // 43 four-lane multiplications (9 of them the scale) and 68 four-lane
+  // additions and subtractions.
+  return expect_counts(k, 4 * 68, 4 * 43);
+}
+
+KernelSpec length18_64(Direction dir) {
+  ComplexKernelDecl d;
+  d.length = 18;
+  d.dir = dir;
+  d.prec = Prec::F64;
+  d.paths = Paths::UnalignedTwin;
+  d.scheme = "GoodThomas_9x2 (CooleyTukey_3x3, Butterflies_2)";
+  d.constants = {real_pair("half", 0.5),
+                 real_pair("h", printed_f64("sin(pi/3)", sin2pi_f64(1, 6), "0.8660254037844386")),
+                 real_pair("cos(4pi/9)", printed_f64("cos(4pi/9)", cos2pi_f64(2, 9), "0.17364817766693036")),
+                 real_pair("sin(4pi/9)", printed_f64("sin(4pi/9)", sin2pi_f64(2, 9), "0.984807753012208")),
+                 real_pair("sin(pi/9)", printed_f64("sin(pi/9)", sin2pi_f64(1, 18), "0.3420201433256687")),
+                 real_pair("cos(pi/9)", printed_f64("cos(pi/9)", cos2pi_f64(1, 18), "0.9396926207859084")),
+                 sign_mask()};
+  d.printed_rsqrt = "0.23570226039551587";
+  d.printed_recip = "0.05555555555555555";
+  GoodThomasForm f;
+  f.f1 = 9;
+  f.f2 = 2;
+  f.first = cooley_tukey_3x3_module("half", "h");
+  f.second = butterflies_2_module();
+  set_good_thomas(d, f);
+  KernelSpec k = complex_kernel(d, QFX_RECIPE);
+  // 80 products by transform constants and 36 by s, 196 additions and
+  // subtractions (58 and 98 two-lane operations).
+  return expect_counts(k, 196, 80 + 36);
+}
+
+const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_18_32fc", QFX_RECIPE, [] { return length18_32(Direction::Forward); });
+const RecipeRegistrar kInv32("qfxsDFTInv_CToC_18_32fc", QFX_RECIPE, [] { return length18_32(Direction::Inverse); });
+const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_18_64fc", QFX_RECIPE, [] { return length18_64(Direction::Forward); });
+const RecipeRegistrar kInv64("qfxsDFTInv_CToC_18_64fc", QFX_RECIPE, [] { return length18_64(Direction::Inverse); });
+
+}  // namespace
+}  // namespace qfxgen

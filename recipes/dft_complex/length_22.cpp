@@ -1,0 +1,141 @@
+// Complex DFT of length 22, both directions and precisions, each with a twin
+// for misaligned arrays. Forward roots: the 11-point modules w11^2, the
+// butterflies w2; the inverse kernels conjugate every root (w11^9) and are
+// otherwise the forward kernels: the same stages, module forms, lane groups
+// and counts, the sine rows of the tables in another order.
+// The 11-point module over y0..y10, with the pairs in index order,
+// t_j = y_j + y_(11-j), d_j = y_j - y_(11-j) (j = 1..5), c_m = |cos(2pi*m/11)|,
+// s_m = sin(2pi*m/11). The order of the terms of each sum is free; chosen as
+// the building-block forward kernel of 11 adds them, with its reversed
+// differences turned into d_j (direct_form_11_index_pairs):
+//   Y0 = y0 + (t1 + (t5 + (t3 + (t4 + t2))));
+//   A1 = c1*t1 + y0 - c5*t5 - c3*t3 - c4*t4 + c2*t2,
+//   A2 = c2*t1 + c1*t5 + y0 - c5*t3 - c3*t4 - c4*t2,
+//   A3 = y0 - c3*t1 - c4*t5 + (c2*t3 + c1*t4) - c5*t2,
+//   A4 = y0 - c4*t1 + (c2*t5 + c1*t3) - c5*t4 - c3*t2,
+//   A5 = y0 - c5*t1 - c3*t5 - c4*t3 + (c2*t4 + c1*t2);
+//   B1 = s5*d5 + s1*d1 + s3*d3 + (s4*d4 + s2*d2),
+//   -B2 = s5*d3 - (s2*d1 - s1*d5) + s3*d4 - s4*d2,
+//   B3 = s3*d1 + s4*d5 - s2*d3 + s1*d4 - s5*d2,
+//   B4 = s5*d4 + (s4*d1 - (s2*d5 - s1*d3)) - s3*d2,
+//   B5 = s3*d5 + s5*d1 + s4*d3 - s2*d4 - s1*d2
+// (B_k = sum_j sin(2pi*j*k/11)*d_j; the join takes the sign of -B2).
+// 32fc (FourLaneSplit): GoodThomas_2x11. The butterflies of the columns
+// (x[2*j2], x[2*j2 + 11]) (indices mod 22), j2 = 0..3, 4..7 and 8..10 in
+// lanes 0..3 of three groups (lane 3 of the third: +0.0); transposes into
+// vectors (sum, difference, 0, 0) per column; the two 11-point modules in
+// lanes 0 and 1; output vectors (X[2*k2], X[2*k2 + 11]). Table: c2, c1, c5,
+// c3, c4, then forward s2, s1, s5, s3, s4 and inverse s5, s2, s1, s3, s4
+// (four lanes each); 1/sqrt(22), 1/22, 1.
+// 64fc (RealCoefficientForm): GoodThomas_11x2. The 11-point modules of the
+// even elements x[0], x[2], ..., x[20] and of x[11], x[13], ..., x[9] give
+// their sums whole and A_k, B_k apart; the butterflies on the sums (X[0],
+// X[11]) and on the A and the B of each pair, P = A(0) +/- A(1),
+// Q = B(0) +/- B(1), one product by i per output pair. Table: (1, 1), c2,
+// c1, c5, c3, c4, then forward s5, s2, s1, s3, s4 and inverse s2, s1, s5,
+// s3, s4, the sign mask, 1/sqrt(22), 1/22.
+#include "recipes/dft_complex/length_22.h"
+
+#include "gen/constants.h"
+#include "schemes/complex_kernel.h"
+#include "schemes/good_thomas_composite.h"
+
+namespace qfxgen {
+
+namespace {
+
+// |cos(2pi*m/11)| and sin(2pi*m/11), m = 1..5, as the kernel's
+// documentation prints them (single, double).
+const char* const kCos[5][2] = {{"0.841253519", "0.8412535328311812"},
+                                {"0.415415019", "0.41541501300188644"},
+                                {"0.142314836", "0.14231483827328514"},
+                                {"0.654860735", "0.6548607339452851"},
+                                {"0.959492981", "0.9594929736144974"}};
+const char* const kSin[5][2] = {{"0.540640831", "0.5406408174555976"},
+                                {"0.909631968", "0.9096319953545183"},
+                                {"0.989821434", "0.9898214418809327"},
+                                {"0.755749583", "0.7557495743542583"},
+                                {"0.281732559", "0.28173255684142967"}};
+
+// Table entry "cos<m>" or "sin<m>" of the precision.
+TableEntry constant11(Prec p, bool sine, int m) {
+  return module_magnitude(p, (sine ? "sin" : "cos") + std::to_string(m), sine, m, 11,
+                          (sine ? kSin : kCos)[m - 1][p == Prec::F32 ? 0 : 1]);
+}
+
+std::vector<TableEntry> constants22(Prec p, Direction dir) {
+  const bool fwd = dir == Direction::Forward;
+  std::vector<int> sines;
+  if (p == Prec::F32) sines = fwd ? std::vector<int>{2, 1, 5, 3, 4} : std::vector<int>{5, 2, 1, 3, 4};
+  else sines = fwd ? std::vector<int>{5, 2, 1, 3, 4} : std::vector<int>{2, 1, 5, 3, 4};
+  std::vector<TableEntry> t;
+  for (int m : {2, 1, 5, 3, 4}) t.push_back(constant11(p, false, m));
+  for (int m : sines) t.push_back(constant11(p, true, m));
+  if (p == Prec::F64) t.push_back(sign_mask());
+  return t;
+}
+
+GtModule eleven_point() {
+  return direct_symmetric_module(direct_form_11_index_pairs(),
+                                 SymmetricConsts{{"cos1", "cos2", "cos3", "cos4", "cos5"},
+                                                 {"sin1", "sin2", "sin3", "sin4", "sin5"},
+                                                 {}});
+}
+
+}  // namespace
+
+GoodThomasForm good_thomas_2x11_f32() {
+  GoodThomasForm f;
+  f.f1 = 2;
+  f.f2 = 11;
+  f.first = butterflies_2_module();
+  f.second = eleven_point();
+  f.columns = {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10}};
+  f.rows = {{0, 1}};
+  return f;
+}
+
+std::vector<TableEntry> good_thomas_2x11_f32_constants(Direction dir) { return constants22(Prec::F32, dir); }
+
+namespace {
+
+KernelSpec length22(Direction dir, Prec p) {
+  ComplexKernelDecl d;
+  d.length = 22;
+  d.dir = dir;
+  d.prec = p;
+  d.paths = Paths::UnalignedTwin;
+  d.constants = constants22(p, dir);
+  GoodThomasForm f;
+  if (p == Prec::F32) {
+    d.scheme = "GoodThomas_2x11 (Butterflies_2, DirectSymmetric_11)";
+    f = good_thomas_2x11_f32();
+    d.printed_rsqrt = "0.21320072";
+    d.printed_recip = "0.045454547";
+  } else {
+    d.scheme = "GoodThomas_11x2 (DirectSymmetric_11, Butterflies_2)";
+    f.f1 = 11;
+    f.f2 = 2;
+    f.first = eleven_point();
+    f.second = butterflies_2_module();
+    d.printed_rsqrt = "0.21320071635561041";
+    d.printed_recip = "0.045454545454545456";
+  }
+  set_good_thomas(d, f);
+  KernelSpec k = complex_kernel(d, QFX_RECIPE);
+  // 200 products by transform constants, 44 by s, 324 additions; in four
+  // lanes 111 multiplications (11 of them the scale) and 152 additions.
+  return p == Prec::F32 ? expect_counts(k, 4 * 152, 4 * 111) : expect_counts(k, 324, 200 + 44);
+}
+
+const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_22_32fc", QFX_RECIPE,
+                             [] { return length22(Direction::Forward, Prec::F32); });
+const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_22_64fc", QFX_RECIPE,
+                             [] { return length22(Direction::Forward, Prec::F64); });
+const RecipeRegistrar kInv32("qfxsDFTInv_CToC_22_32fc", QFX_RECIPE,
+                             [] { return length22(Direction::Inverse, Prec::F32); });
+const RecipeRegistrar kInv64("qfxsDFTInv_CToC_22_64fc", QFX_RECIPE,
+                             [] { return length22(Direction::Inverse, Prec::F64); });
+
+}  // namespace
+}  // namespace qfxgen

@@ -1,0 +1,181 @@
+// Complex DFT of length 42, both directions and precisions, each with a twin
+// for misaligned arrays, over the coprime factors 7, 2 and 3 without twiddle
+// factors. Good's map with the cofactors 6, 21 and 14 on both sides: input
+// x[(6a + 21b + 14c) mod 42], output X(p, q, r) = X[(6p + 21q + 14r) mod 42].
+// Forward roots: the 7-point modules w7^6, the butterflies w2, the 3-point
+// modules w3^2; the inverse kernels conjugate every root (w7, w3) and are
+// otherwise the forward kernels: the same stages, module forms, lane groups
+// and counts, two sines of the tables in the other order.
+// The three factors are a two-factor form 14 x 3 whose first module is a
+// two-factor form of its own: x[(3*j1 + 14*c) mod 42] is input j1 of column
+// c, the 14-point column output k1 goes to the 3-point module k1, whose
+// output r is X[(3*k1 + 14*r) mod 42].
+//
+// The modules, the same operations and association in both precisions and
+// both directions (as the inverse kernels' documentation writes them; the
+// forward one leaves the order of the sums free):
+// DirectSymmetric_7 on y0..y6 (c1 = cos(2pi/7), c2 = -cos(4pi/7),
+// c3 = -cos(6pi/7), s_m = sin(2pi*m/7)):
+//   u1 = y1 + y6, d1 = y1 - y6, u2 = y5 + y2, e2 = y5 - y2, u3 = y4 + y3,
+//   e3 = y4 - y3;
+//   C0 = ((u2 + u3) + u1) + y0; C1 = ((c1*u1 + y0) - c2*u2) - c3*u3;
+//   C2 = ((y0 - c2*u1) - c3*u2) + c1*u3; C3 = ((y0 - c3*u1) + c1*u2) - c2*u3;
+//   T1 = (s2*e2 - s1*d1) + s3*e3; T2 = s2*d1 + (s3*e2 + s1*e3);
+//   T3 = s2*e3 - (s3*d1 + s1*e2);
+//   with the root w7 (inverse): Y1, Y6 = C1 +/- i*T1, Y2, Y5 = C2 -/+ i*T2,
+//   Y3, Y4 = C3 +/- i*T3; the root w7^6 (forward) exchanges each pair.
+// DirectSymmetric_3 on A0, A1, A2 (h = sin(pi/3)): S = A1 + A2,
+//   E = A1 - A2, Z0 = A0 + S, H = A0 - 0.5*S, D = h*E; with the root w3
+//   (inverse) Z1, Z2 = H -/+ i*D; w3^2 (forward) exchanges them.
+//
+// 32fc: GoodThomas_7x2x3 (FourLaneSplit). Stage 1: one DirectSymmetric_7
+// per j1 = b (two passes), lane c = 0, 1, 2 holding the module (b, c) and
+// lane 3 +0.0; every element read with one 8-byte load. Stage 2: the
+// butterflies across the two passes, lane by lane, for each p. A 4x4
+// transpose per lane group; stage 3: DirectSymmetric_3 of the modules
+// m = 0..3, 4..7, 8..11 and 12, 13 (lanes 2, 3 +0.0), module m being the
+// 14-point output m (p = 4m mod 7, q = m mod 2), outputs X[3m], X[3m + 14],
+// X[3m + 28]. Two outputs of neighbouring modules per scaled vector, each
+// stored with one 8-byte store: 21 products by s.
+// Table: c1, c2, c3, then forward s2, s1 and inverse s1, s2, then s3, 0.5, h
+// (four lanes each); 1/sqrt(42), 1/42, 1.
+//
+// 64fc: GoodThomas_2x7x3 (RealCoefficientForm). The butterflies on
+// (x[e], x[e + 21]) for the even e; DirectSymmetric_7 on each of the six
+// columns (q, c) without its last step (C0, C_p and T_p apart); the 3-point
+// module over c on the C0 of each q as on any complex values, with
+// i*h*E from the exchanged E and (-h, +h); on the C_p and on the T_p apart
+// (SC, HC, DC and ST, HT, DT), joined crosswise into the output pairs
+// X[k], X[42 - k] = R +/- i*I with R = SC, HC -/+ DT, I = ST, HT +/- DC (the
+// signs by output), one lane exchange and the sign mask per pair.
+// Table: (1, 1), c1, c2, c3, then forward s1, s2 and inverse s2, s1, then
+// s3, 0.5, h, the sign mask, (-h, +h), 1/sqrt(42), 1/42.
+#include "recipes/dft_complex/length_42.h"
+
+#include "gen/constants.h"
+#include "schemes/complex_kernel.h"
+#include "schemes/good_thomas_composite.h"
+
+namespace qfxgen {
+namespace {
+
+SymmetricForm form_7() {
+  return {7,
+          {"u1 = y1 + y6", "d1 = y1 - y6", "u2 = y5 + y2", "e2 = y5 - y2", "u3 = y4 + y3", "e3 = y4 - y3",
+           "Y0 = ((u2 + u3) + u1) + y0", "A1 = ((C1*u1 + y0) - C2*u2) - C3*u3",
+           "A2 = ((y0 - C2*u1) - C3*u2) + C1*u3", "A3 = ((y0 - C3*u1) + C1*u2) - C2*u3",
+           "B1 = (S2*e2 - S1*d1) + S3*e3", "B2 = S2*d1 + (S3*e2 + S1*e3)", "B3 = S2*e3 - (S3*d1 + S1*e2)"}};
+}
+
+GtModule seven_point() {
+  return direct_symmetric_module(form_7(), SymmetricConsts{{"c1", "c2", "c3"}, {"s1", "s2", "s3"}, {}});
+}
+
+GtModule three_point() {
+  return direct_symmetric_module(direct_form_3(SineForm::Real), SymmetricConsts{{"half"}, {"h"}, {}});
+}
+
+// The module magnitudes as the kernels' documentation prints them (single,
+// double): |cos(2pi*m/7)| and sin(2pi*m/7) for m = 1, 2, 3, sin(pi/3).
+const char* const kCos7[3][2] = {{"0.62348980", "0.6234898018587335"},
+                                 {"0.22252093", "0.2225209339563144"},
+                                 {"0.90096885", "0.9009688679024191"}};
+const char* const kSin7[3][2] = {{"0.78183150", "0.7818314824680298"},
+                                 {"0.97492790", "0.9749279121818236"},
+                                 {"0.43388373", "0.4338837391175581"}};
+
+std::vector<TableEntry> constants42(Prec p, Direction dir) {
+  const int col = p == Prec::F32 ? 0 : 1;
+  auto cos7 = [&](int m) { return module_magnitude(p, "c" + std::to_string(m), false, m, 7, kCos7[m - 1][col]); };
+  auto sin7 = [&](int m) { return module_magnitude(p, "s" + std::to_string(m), true, m, 7, kSin7[m - 1][col]); };
+  // The forward 32fc and the inverse 64fc tables hold sin(4pi/7) first.
+  const bool s2_first = (p == Prec::F32) == (dir == Direction::Forward);
+  std::vector<TableEntry> t = {cos7(1), cos7(2), cos7(3)};
+  if (s2_first) t.insert(t.end(), {sin7(2), sin7(1)});
+  else t.insert(t.end(), {sin7(1), sin7(2)});
+  t.push_back(sin7(3));
+  const TableEntry h = module_magnitude(p, "h", true, 1, 6, p == Prec::F32 ? "0.86602539" : "0.8660254037844386");
+  if (p == Prec::F32) {
+    t.insert(t.end(), {lanes4("half", 0.5f), h});
+  } else {
+    t.insert(t.end(), {real_pair("half", 0.5), h, sign_mask(), signed_pair("ih", h.value[0])});
+  }
+  return t;
+}
+
+}  // namespace
+
+GoodThomasForm good_thomas_7x2x3_f32() {
+  GoodThomasForm inner;
+  inner.f1 = 7;
+  inner.f2 = 2;
+  inner.first = seven_point();
+  inner.second = butterflies_2_module();
+  GoodThomasForm f;
+  f.f1 = 14;
+  f.f2 = 3;
+  f.first = good_thomas_module(inner);
+  f.second = three_point();
+  f.columns = {{0, 1, 2}};
+  f.rows = {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10, 11}, {12, 13}};
+  return f;
+}
+
+std::vector<TableEntry> good_thomas_7x2x3_f32_constants(Direction dir) { return constants42(Prec::F32, dir); }
+
+GoodThomasForm good_thomas_2x7x3_f64() {
+  GoodThomasForm inner;
+  inner.f1 = 2;
+  inner.f2 = 7;
+  inner.first = butterflies_2_module();
+  inner.second = seven_point();
+  GoodThomasForm f;
+  f.f1 = 14;
+  f.f2 = 3;
+  f.first = good_thomas_module(inner);
+  f.second = with_whole_form(three_point(), direct_form_3(SineForm::SignedPair), {{"half"}, {}, {"ih"}});
+  return f;
+}
+
+namespace {
+
+KernelSpec length42(Direction dir, Prec p) {
+  ComplexKernelDecl d;
+  d.length = 42;
+  d.dir = dir;
+  d.prec = p;
+  d.paths = Paths::UnalignedTwin;
+  d.constants = constants42(p, dir);
+  GoodThomasForm f;
+  if (p == Prec::F32) {
+    d.scheme = "GoodThomas_7x2x3 (DirectSymmetric_7, Butterflies_2, DirectSymmetric_3)";
+    f = good_thomas_7x2x3_f32();
+    d.printed_rsqrt = "0.15430336";
+    d.printed_recip = "0.023809524";
+  } else {
+    d.scheme = "GoodThomas_2x7x3 (Butterflies_2, DirectSymmetric_7, DirectSymmetric_3)";
+    f = good_thomas_2x7x3_f64();
+    d.printed_rsqrt = "0.1543033499620919";
+    d.printed_recip = "0.023809523809523808";
+  }
+  set_good_thomas(d, f);
+  KernelSpec k = complex_kernel(d, QFX_RECIPE);
+  // 32fc: 196 four-lane additions and subtractions (2 x 60 in the 7-point
+  // passes, 28 butterflies, 4 x 12 in the 3-point groups) and 109
+  // multiplications (2 x 36, 4 x 4, 21 by s). 64fc: 306 two-lane additions
+  // and subtractions and 178 multiplications (108 in the 7-point modules,
+  // 28 in the 3-point steps, 42 by s).
+  return p == Prec::F32 ? expect_counts(k, 4 * 196, 4 * 109) : expect_counts(k, 2 * 306, 2 * 178);
+}
+
+const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_42_32fc", QFX_RECIPE,
+                             [] { return length42(Direction::Forward, Prec::F32); });
+const RecipeRegistrar kInv32("qfxsDFTInv_CToC_42_32fc", QFX_RECIPE,
+                             [] { return length42(Direction::Inverse, Prec::F32); });
+const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_42_64fc", QFX_RECIPE,
+                             [] { return length42(Direction::Forward, Prec::F64); });
+const RecipeRegistrar kInv64("qfxsDFTInv_CToC_42_64fc", QFX_RECIPE,
+                             [] { return length42(Direction::Inverse, Prec::F64); });
+
+}  // namespace
+}  // namespace qfxgen

@@ -1,0 +1,171 @@
+// Complex DFT of length 52.
+// 64fc, both directions, with a twin for misaligned arrays: GoodThomas_13x4,
+// four RaderWinograd_13 modules with the root w13^4 on the rows
+// x[(4*n13 + 13*n4) mod 52] first, each handing on Y[0] and its cosine and
+// sine parts Cm, Sm (Y[k13] = Cm - i*Sm), then thirteen Butterflies_4 (root
+// w4) on the parts: column 0 on the whole values (C[0], C[26], and
+// C[13] = c0 - c2, S[13] = c1 - c3), the columns 1..6 on the cosine and the
+// sine parts apart, c_j with c_(j+2) first:
+//   k4 = 0: C = (c0 + c2) + (c1 + c3), S = (s0 + s2) + (s1 + s3);
+//   k4 = 1: C = (c0 - c2) - (s1 - s3), S = (s0 - s2) + (c1 - c3);
+//   k4 = 2: C = (c0 + c2) - (c1 + c3), S = (s0 + s2) - (s1 + s3);
+//   k4 = 3: C = (c0 - c2) + (s1 - s3), S = (s0 - s2) - (c1 - c3),
+// output k = (4*k13 + 13*k4) mod 52; X[k], X[52 - k] = C -/+ i*S for
+// k = 1..25 (one exchange and the sign mask), X[0] = C[0], X[26] = C[26].
+// The inverse kernel computes the same values and stores at k what the
+// forward kernel stores at 52 - k. Table (forward): (1, 1), 1/2,
+// sin(pi/3), 1/12, |Im B[1]|, |Re B[1]|, |Re B[2]|, |Im B[2]|, ...,
+// |Re B[5]|, |Im B[5]| (each 2*|.|/12 of the rotated spectrum B_4),
+// sqrt(13)/12, 3/4 (as sin(pi/3)^2), sqrt(3)/4, sign mask, 1/sqrt(52),
+// 1/52; the inverse table holds the pair of bin 1 and the pair 3/4,
+// sqrt(3)/4 in the other order.
+//
+// 32fc, both directions, with a twin for misaligned arrays: GoodThomas_4x13
+// (FourLaneSplit), thirteen Butterflies_4 (root w4, inverse w4^-1) on the
+// columns x[(13*n4 + 4*n13) mod 52] first, in the lane groups n13 = 0..3,
+// 4..7, 8..11 and 12 (lanes 1..3 of the last +0.0); 4x4 transposes; then
+// four single-precision RaderWinograd_13 modules with the root w13^4
+// (inverse w13^-4), module k4 in lane k4; output k13 of lane k4 is
+// X[(13*k4 + 4*k13) mod 52], interleaved, scaled and stored as 8-byte
+// elements. Table: 1/2, sin(pi/3), 1/12, the magnitude pairs of B_4 for the
+// bins 1..5 (the real part first, except bin 5 forward), sqrt(13)/12,
+// s*|Re B4[4]|, s*|Im B4[4]|, s*|Re B4[2]|, s*|Im B4[2]| (each 2*|.|/12);
+// 1/sqrt(52), 1/52, 1.
+#include "recipes/dft_complex/length_52.h"
+
+#include <cmath>
+#include <utility>
+
+#include "gen/constants.h"
+#include "schemes/complex_kernel.h"
+#include "schemes/good_thomas_composite.h"
+#include "schemes/rader_winograd.h"
+#include "schemes/rader_winograd_13_rotated.h"
+
+namespace qfxgen {
+
+std::vector<TableEntry> winograd13_root4_f64_constants(Direction dir) {
+  // 2*|Re B_4[k]|/12 and 2*|Im B_4[k]|/12 as the tables print them, with
+  // the units in the last place each lies from the nearest double.
+  const struct {
+    const char* printed;
+    int ulps;
+  } re[5] = {{"0.015496188988565052", -1},
+             {"0.007705858903092427", +1},
+             {"0.5751407294740031", 0},
+             {"0.5794400189009605", 0},
+             {"0.3203288761978803", 0}},
+    im[5] = {{"0.6007253775544543", -1},
+             {"0.6008758031820525", -1},
+             {"0.1741386011521359", 0},
+             {"0.15924941320823022", -1},
+             {"0.5084294662830963", -1}};
+  auto part = [](int k, bool imag, const char* printed, int ulps) {
+    const std::string name = std::string(imag ? "|Im B4[" : "|Re B4[") + std::to_string(k) + "]|";
+    return real_pair(name, printed_f64("2" + name + "/12", std::fabs(rader_spectrum_root_f64(13, 4, k, imag, 2, 12)),
+                                       printed, ulps));
+  };
+  const double s = printed_f64("sin(pi/3)", sin2pi_f64(1, 6), "0.8660254037844386");
+  std::vector<TableEntry> t = {real_pair("half", 0.5), real_pair("s3", s),
+                               real_pair("inv12", printed_f64("1/12", recip_f64(12), "0.08333333333333333"))};
+  for (int k = 1; k <= 5; ++k) {
+    TableEntry r = part(k, false, re[k - 1].printed, re[k - 1].ulps);
+    TableEntry i = part(k, true, im[k - 1].printed, im[k - 1].ulps);
+    const bool im_first = k == 1 && dir == Direction::Forward;
+    t.push_back(im_first ? i : r);
+    t.push_back(im_first ? r : i);
+  }
+  t.push_back(real_pair("sqrt13/12", printed_f64("sqrt(13)/12", rader_spectrum_root_f64(13, 4, 6, false, 1, 12),
+                                                 "0.3004626062886657", -1)));
+  TableEntry s_sq = real_pair("s3*s3", printed_f64("sin(pi/3)^2", s * s, "0.7499999999999999"));
+  TableEntry s_half = real_pair("s3/2", printed_f64("sqrt(3)/4", s / 2, "0.4330127018922193"));
+  t.push_back(dir == Direction::Forward ? s_sq : s_half);
+  t.push_back(dir == Direction::Forward ? s_half : s_sq);
+  return t;
+}
+
+Winograd13Roots winograd13_root4_f64() {
+  return winograd13_roots(4, "half", "s3", "inv12", "sqrt13/12", "s3/2", "s3*s3",
+                          {"|Re B4[1]|", "|Re B4[2]|", "|Re B4[3]|", "|Re B4[4]|", "|Re B4[5]|"},
+                          {"|Im B4[1]|", "|Im B4[2]|", "|Im B4[3]|", "|Im B4[4]|", "|Im B4[5]|"});
+}
+
+std::vector<TableEntry> winograd13_root4_f32_constants(Direction dir) {
+  const struct {
+    W13 c;
+    const char* printed;
+  } rows[18] = {{W13::Half, "0.5"},           {W13::S, "0.866025388"},        {W13::Inv12, "0.0833333358"},
+                {W13::B1re, "0.0154961888"},  {W13::B1im, "0.600725353"},     {W13::B2re, "0.00770585891"},
+                {W13::B2im, "0.600875795"},   {W13::B3re, "0.575140715"},     {W13::B3im, "0.174138606"},
+                {W13::B4re, "0.579439998"},   {W13::B4im, "0.15924941"},      {W13::B5im, "0.508429468"},
+                {W13::B5re, "0.320328861"},   {W13::Root13, "0.300462604"},   {W13::SB4re, "0.501809776"},
+                {W13::SB4im, "0.137914032"},  {W13::SB2re, "0.00667346967"},  {W13::SB2im, "0.520373702"}};
+  std::vector<TableEntry> t;
+  for (const auto& r : rows) t.push_back(w13_entry(Prec::F32, r.c, 4, r.printed));
+  // The inverse table holds the pair of bin 5 with its real part first.
+  if (dir == Direction::Inverse) std::swap(t[11], t[12]);
+  return t;
+}
+
+GoodThomasForm good_thomas_4x13_f32() {
+  GoodThomasForm f;
+  f.f1 = 4;
+  f.f2 = 13;
+  f.first = butterflies_4_module();
+  f.second = rader_winograd_13_module();
+  f.columns = {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10, 11}, {12}};
+  f.rows = {{0, 1, 2, 3}};
+  return f;
+}
+
+namespace {
+
+KernelSpec length52_64(Direction dir) {
+  ComplexKernelDecl d;
+  d.length = 52;
+  d.dir = dir;
+  d.prec = Prec::F64;
+  d.scheme = "GoodThomas_13x4 (RaderWinograd_13, Butterflies_4)";
+  d.paths = Paths::UnalignedTwin;
+  d.constants = winograd13_root4_f64_constants(dir);
+  d.constants.push_back(sign_mask());
+  d.printed_rsqrt = "0.13867504905630729";
+  d.printed_recip = "0.019230769230769232";
+  const Winograd13Roots c = winograd13_root4_f64();
+  d.transform = rcf_transform(52, dir, [c](Rcf& R, RcfOutputs& out, const std::vector<SV>& x) {
+    const Parts52 P = rcf_good_thomas_13x4(R, x, c);
+    out.direct(0, P.C[0]);
+    out.direct(26, P.C[26]);
+    for (int k = 1; k <= 25; ++k) out.pair(k, Pair{P.C[k], R.neg(P.S[k])});
+  });
+  // 216 two-lane multiplications (164 in the modules, 52 by the scale) and
+  // 464 two-lane additions and subtractions (312 in the modules, 102 in the
+  // butterflies, 50 in the output pairs).
+  return expect_counts(complex_kernel(d, QFX_RECIPE), 2 * 464, 2 * 216);
+}
+
+KernelSpec length52_32(Direction dir) {
+  ComplexKernelDecl d;
+  d.length = 52;
+  d.dir = dir;
+  d.prec = Prec::F32;
+  d.scheme = "GoodThomas_4x13 (Butterflies_4, RaderWinograd_13 with the root w13^4)";
+  d.paths = Paths::UnalignedTwin;
+  d.constants = winograd13_root4_f32_constants(dir);
+  d.printed_rsqrt = "0.138675049";
+  d.printed_recip = "0.0192307699";
+  set_good_thomas(d, good_thomas_4x13_f32());
+  // 240 four-lane additions and subtractions (64 in the butterflies, 176 in
+  // the modules) and 98 four-lane multiplications (72 in the modules, 26 by
+  // the scale); without the idle lanes of the last butterfly group, 912
+  // additions and subtractions and 392 multiplications.
+  return expect_counts(complex_kernel(d, QFX_RECIPE), 4 * 240, 4 * 98);
+}
+
+const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_52_32fc", QFX_RECIPE, [] { return length52_32(Direction::Forward); });
+const RecipeRegistrar kInv32("qfxsDFTInv_CToC_52_32fc", QFX_RECIPE, [] { return length52_32(Direction::Inverse); });
+const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_52_64fc", QFX_RECIPE, [] { return length52_64(Direction::Forward); });
+const RecipeRegistrar kInv64("qfxsDFTInv_CToC_52_64fc", QFX_RECIPE, [] { return length52_64(Direction::Inverse); });
+
+}  // namespace
+}  // namespace qfxgen

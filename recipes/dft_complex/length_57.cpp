@@ -1,0 +1,209 @@
+// Complex DFT of length 57.
+// 64fc, both directions, with a twin for misaligned arrays: GoodThomas_19x3,
+// three RaderWinograd_19 modules with the root w19^3 (the cofactor) on the
+// rows x[(3*m + 19*c) mod 57] first, each handing on its cosine sums C_c[k1]
+// (k1 = 0..9) and sine sums S_c[k1] (k1 = 1..9), Y_c[k1] = C - i*S; then
+// DirectSymmetric_3 with the root w3 over c on the parts: column 0
+// T = C_1 + C_2, D = C_1 - C_2, X[0] = C_0 + T, M = C_0 - (1/2)*T,
+// J = i*s3*D (exchange, (-s3, +s3)), X[19], X[38] = M -+ J; columns
+// k1 = 1..9: SC = C_0 + (C_1 + C_2), MC = C_0 - (1/2)*(C_1 + C_2),
+// EC = s3*(C_1 - C_2), SS, MS, ES the same on S, R+- = MC +- ES,
+// V+- = MS +- EC; X[3k1], X[57 - 3k1] = SC -+ i*SS, X[3k1 + 19],
+// X[38 - 3k1] = R- -+ i*V+, X[3k1 + 38], X[19 - 3k1] = R+ -+ i*V-. The
+// module is the one of the 19-point kernel with the multipliers of the
+// rotated spectrum B_3 (their signs carried by the additions). The inverse
+// kernel computes the same values and stores at k what the forward kernel
+// stores at 57 - k. Table (forward): (1, 1), 1/2, s3, cos80, sin80, sin20,
+// cos20, 1/18, the pairs 2|B_3[K]|/18 (K = 1..8; Re first except at K = 2,
+// 3, 5), sqrt(19)/18, s3 times the pair of K = 6, cos40, sin40, s3*sin40,
+// s3*cos40, s3*cos80, s3*sin80, s3 times the pair of K = 3, s3*sin20,
+// s3*cos20, the sign mask, (-s3, +s3), 1/sqrt(57), 1/57; the inverse table
+// exchanges the pairs of K = 1, 5, 7 and the s3 pair of K = 3.
+//
+// 32fc, both directions, with a twin for misaligned arrays: GoodThomas_19x3
+// (FourLaneSplit). Each column j loads (y_0[j], y_1[j], y_2[j], 0),
+// y_m[j] = x[(3j + 19m) mod 57], as 8-byte elements; the single-precision
+// RaderWinograd_19 (schemes/rader_winograd_19_rotated.h) with the root w19^3
+// (inverse: w19^-3) runs once on lanes 0..2; transposes regroup the outputs
+// k1 = 0..3, 4..7, 8..11, 12..15 and 16..18 of each module; DirectSymmetric_3
+// with the root w3^-1 (inverse w3) on four k1 at a time; interleaved, scaled,
+// stored as 8-byte elements. Table: 1/2, s = sin(pi/3), cos80, -sin80,
+// sin80, cos160, -sin160, sin160, 1/18, the magnitudes 2|Re B_3[k]|/18,
+// 2|Im B_3[k]|/18 (k = 1..8; the imaginary part first at k = 4, 5, 8
+// forward and k = 4, 8 inverse), sqrt(19)/18, -3/4, sqrt(3)/4, cos40, sin40,
+// -cos80, cos20, -s*sin20, s*cos20, -s*sin40, s*cos40, -s*sin80, s*cos80,
+// -s*cos80 (angles in degrees); 1/sqrt(57), 1/57, 1.
+#include <cmath>
+
+#include "gen/constants.h"
+#include "schemes/complex_kernel.h"
+#include "schemes/good_thomas_composite.h"
+#include "schemes/good_thomas_rader_x3.h"
+#include "schemes/rader_winograd.h"
+#include "schemes/rader_winograd_19_rotated.h"
+#include "schemes/rader_winograd_prime.h"
+
+namespace qfxgen {
+namespace {
+
+int sign_of(double v) { return v < 0 ? -1 : +1; }
+
+KernelSpec length57_64(Direction dir) {
+  ComplexKernelDecl d;
+  d.length = 57;
+  d.dir = dir;
+  d.prec = Prec::F64;
+  d.scheme = "GoodThomas_19x3 (RaderWinograd_19, DirectSymmetric_3)";
+  d.paths = Paths::UnalignedTwin;
+  const bool fwd = dir == Direction::Forward;
+  const double s3 = printed_f64("sin(pi/3)", sin2pi_f64(1, 6), "0.8660254037844386");
+  auto trig = [&](const std::string& name, double v, const char* printed) {
+    d.constants.push_back(real_pair(name, printed_f64(name, v, printed)));
+    return v;
+  };
+  auto merged = [&](const std::string& name, double v, const char* printed) {
+    d.constants.push_back(real_pair(name, printed_f64(name, s3 * v, printed)));
+  };
+  trig("half", 0.5, "0.5");
+  trig("s3", s3, "0.8660254037844386");
+  const double cos80 = trig("cos80", cos2pi_f64(2, 9), "0.17364817766693036");
+  const double sin80 = trig("sin80", sin2pi_f64(2, 9), "0.984807753012208");
+  const double sin20 = trig("sin20", sin2pi_f64(1, 18), "0.3420201433256687");
+  const double cos20 = trig("cos20", cos2pi_f64(1, 18), "0.9396926207859084");
+  const double inv18 = trig("inv18", recip_f64(18), "0.05555555555555555");
+  // 2|Re B_3[K]|/18, 2|Im B_3[K]|/18 as the table prints them, each the
+  // double product of 2|B_3[K]| and 1/18 (one unit above it at Re B_3[5]).
+  const struct {
+    const char *re, *im;
+    int re_ulps;
+  } printed[8] = {{"0.48419213608836237", "0.011219473461650014", 0}, {"0.18325479984409965", "0.44831415276418257", 0},
+                  {"0.2819956146073024", "0.3937592850674351", 0},    {"0.0768648721323888", "0.4781837436243932", 0},
+                  {"0.0003161186210583505", "0.4843220016720129", 1}, {"0.4733919962377182", "0.10231284930367265", 0},
+                  {"0.4454859456092568", "0.19002677048035674", 0},   {"0.23550164515197497", "0.4232102035221754", 0}};
+  Winograd19Consts c;
+  c.half = "half";
+  c.s3 = "s3";
+  c.inv18 = "inv18";
+  std::array<double, 9> mre{}, mim{};
+  for (int K = 1; K <= 8; ++K) {
+    const std::string re = "2|Re B3[" + std::to_string(K) + "]|/18", im = "2|Im B3[" + std::to_string(K) + "]|/18";
+    const double bre = rader_spectrum_root_f64(19, 3, K, false, 1, 1), bim = rader_spectrum_root_f64(19, 3, K, true, 1, 1);
+    mre[K] = printed_f64(re, 2 * std::fabs(bre) * inv18, printed[K - 1].re, printed[K - 1].re_ulps);
+    mim[K] = printed_f64(im, 2 * std::fabs(bim) * inv18, printed[K - 1].im);
+    const bool im_first = fwd ? (K == 2 || K == 3 || K == 5) : (K == 1 || K == 2 || K == 3 || K == 7);
+    d.constants.push_back(real_pair(im_first ? im : re, im_first ? mim[K] : mre[K]));
+    d.constants.push_back(real_pair(im_first ? re : im, im_first ? mre[K] : mim[K]));
+    // The forward spectrum's signs in both directions: the inverse kernel
+    // mirrors the forward outputs.
+    c.re[K - 1] = {re, sign_of(bre)};
+    c.im[K - 1] = {im, sign_of(bim)};
+  }
+  d.constants.push_back(
+      real_pair("sqrt(19)/18", printed_f64("sqrt(19)*(1/18)", std::sqrt(19.0) * inv18, "0.24216105241892633")));
+  c.b9 = {"sqrt(19)/18", sign_of(rader_spectrum_root_f64(19, 3, 9, true, 1, 18))};
+  merged("s3*2|Re B3[6]|/18", mre[6], "0.40996949469009136");
+  merged("s3*2|Im B3[6]|/18", mim[6], "0.08860552663054953");
+  c.s3re6 = {"s3*2|Re B3[6]|/18", c.re[5].sign};
+  c.s3im6 = {"s3*2|Im B3[6]|/18", c.im[5].sign};
+  const double cos40 = trig("cos40", cos2pi_f64(1, 9), "0.766044443118978");
+  const double sin40 = trig("sin40", sin2pi_f64(1, 9), "0.6427876096865394");
+  merged("s3*sin40", sin40, "0.5566703992264194");
+  merged("s3*cos40", cos40, "0.6634139481689384");
+  merged("s3*cos80", cos80, "0.1503837331804353");
+  merged("s3*sin80", sin80, "0.8528685319524432");
+  if (fwd) {
+    merged("s3*2|Re B3[3]|/18", mre[3], "0.24421536600572996");
+    merged("s3*2|Im B3[3]|/18", mim[3], "0.34100554384439735");
+  } else {
+    merged("s3*2|Im B3[3]|/18", mim[3], "0.34100554384439735");
+    merged("s3*2|Re B3[3]|/18", mre[3], "0.24421536600572996");
+  }
+  c.s3re3 = {"s3*2|Re B3[3]|/18", c.re[2].sign};
+  c.s3im3 = {"s3*2|Im B3[3]|/18", c.im[2].sign};
+  merged("s3*sin20", sin20, "0.2961981327260238");
+  merged("s3*cos20", cos20, "0.8137976813493737");
+  d.constants.push_back(sign_mask());
+  d.constants.push_back(signed_pair("(-s3, s3)", s3));
+  c.cos40 = "cos40";
+  c.sin40 = "sin40";
+  c.cos80 = "cos80";
+  c.sin80 = "sin80";
+  c.cos20 = "cos20";
+  c.sin20 = "sin20";
+  c.s3cos40 = "s3*cos40";
+  c.s3sin40 = "s3*sin40";
+  c.s3cos80 = "s3*cos80";
+  c.s3sin80 = "s3*sin80";
+  c.s3cos20 = "s3*cos20";
+  c.s3sin20 = "s3*sin20";
+  d.printed_rsqrt = "0.13245323570650439";
+  d.printed_recip = "0.017543859649122806";
+  const ThreePointConsts three{"half", "s3", "(-s3, s3)"};
+  d.transform = rcf_transform(57, dir, [c, three](Rcf& R, RcfOutputs& out, const std::vector<SV>& x) {
+    rcf_good_thomas_px3(
+        R, out, x, 19, [c](Rcf& R2, RcfOutputs& o, const std::vector<SV>& y) { rader_winograd_19(R2, o, y, c); }, 1,
+        three);
+  });
+  // 419 two-lane multiplications (3 x 108 in the modules, 38 in the 3-point
+  // stage, 57 by the scale) and 660 two-lane additions and subtractions
+  // (3 x 164 in the modules, 168 in the 3-point stage).
+  return expect_counts(complex_kernel(d, QFX_RECIPE), 2 * 660, 2 * 419);
+}
+
+KernelSpec length57_32(Direction dir) {
+  ComplexKernelDecl d;
+  d.length = 57;
+  d.dir = dir;
+  d.prec = Prec::F32;
+  d.paths = Paths::UnalignedTwin;
+  d.scheme = "GoodThomas_19x3 (RaderWinograd_19 with the root w19^3, DirectSymmetric_3)";
+  const bool fwd = dir == Direction::Forward;
+  const int r = fwd ? 3 : 16;
+  const char* const head[9][2] = {{"half", "0.5"},           {"s", "0.866025388"},        {"cos80", "0.173648179"},
+                                  {"-sin80", "-0.98480773"},  {"sin80", "0.98480773"},     {"cos160", "-0.939692616"},
+                                  {"-sin160", "-0.342020154"}, {"sin160", "0.342020154"}, {"inv18", "0.055555556"}};
+  for (const auto& e : head) d.constants.push_back(w19_entry_f32(e[0], r, e[1]));
+  // 2|Re B_3[k]|/18 and 2|Im B_3[k]|/18 as printed (the same magnitudes for
+  // the inverse root).
+  const char* const spectrum[8][2] = {{"0.484192133", "0.0112194736"},  {"0.183254793", "0.44831416"},
+                                      {"0.281995624", "0.39375928"},    {"0.0768648759", "0.478183746"},
+                                      {"0.000316118618", "0.484322011"}, {"0.47339201", "0.102312848"},
+                                      {"0.44548595", "0.190026775"},    {"0.235501647", "0.423210204"}};
+  for (int k = 1; k <= 8; ++k) {
+    const TableEntry c = w19_entry_f32("c" + std::to_string(k), r, spectrum[k - 1][0]);
+    const TableEntry dd = w19_entry_f32("d" + std::to_string(k), r, spectrum[k - 1][1]);
+    const bool d_first = k == 4 || k == 8 || (fwd && k == 5);
+    d.constants.push_back(d_first ? dd : c);
+    d.constants.push_back(d_first ? c : dd);
+  }
+  const char* const tail[14][2] = {{"sqrt19/18", "0.24216105"},    {"-3/4", "-0.75"},
+                                   {"sqrt3/4", "0.433012694"},     {"cos40", "0.766044438"},
+                                   {"sin40", "0.642787635"},       {"-cos80", "-0.173648179"},
+                                   {"cos20", "0.939692616"},       {"-s*sin20", "-0.29619813"},
+                                   {"s*cos20", "0.813797653"},     {"-s*sin40", "-0.556670427"},
+                                   {"s*cos40", "0.663413942"},     {"-s*sin80", "-0.852868557"},
+                                   {"s*cos80", "0.150383726"},     {"-s*cos80", "-0.150383726"}};
+  for (const auto& e : tail) d.constants.push_back(w19_entry_f32(e[0], r, e[1]));
+  d.printed_rsqrt = "0.132453233";
+  d.printed_recip = "0.0175438598";
+  GoodThomasForm f;
+  f.f1 = 19;
+  f.f2 = 3;
+  f.first = rader_winograd_19_module32();
+  f.second = direct_symmetric_module(direct_form_3(SineForm::Real), SymmetricConsts{{"half"}, {"s"}, {}});
+  f.columns = {{0, 1, 2}};
+  f.rows = {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10, 11}, {12, 13, 14, 15}, {16, 17, 18}};
+  set_good_thomas(d, f);
+  // 432 four-lane additions and subtractions (372 in the modules, 60 in the
+  // 3-point stage) and 282 four-lane multiplications (232 in the modules, 20
+  // in the 3-point stage, 30 by the scale).
+  return expect_counts(complex_kernel(d, QFX_RECIPE), 4 * 432, 4 * 282);
+}
+
+const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_57_32fc", QFX_RECIPE, [] { return length57_32(Direction::Forward); });
+const RecipeRegistrar kInv32("qfxsDFTInv_CToC_57_32fc", QFX_RECIPE, [] { return length57_32(Direction::Inverse); });
+const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_57_64fc", QFX_RECIPE, [] { return length57_64(Direction::Forward); });
+const RecipeRegistrar kInv64("qfxsDFTInv_CToC_57_64fc", QFX_RECIPE, [] { return length57_64(Direction::Inverse); });
+
+}  // namespace
+}  // namespace qfxgen

@@ -1,0 +1,19 @@
+// Real forward DFT of length 4 into CCS, Pack and Perm: Butterflies_4_R.
+// a = x0 + x2, b = x0 - x2, c = x1 + x3, d = x1 - x3; X[0] = (a + c)*s,
+// X[2] = (a - c)*s, Re X[1] = b*s, Im X[1] = 0 - s*d (the product by -i of the
+// second radix-2 level as a sign change). No constant products.
+#include "schemes/real_modules.h"
+
+namespace qfxgen {
+namespace {
+
+KernelSpec length4(Format fmt, Prec p) {
+  RealKernel K(Family::RealForward, fmt, 4, p, QFX_RECIPE, "Butterflies_4_R");
+  run_real_forward(K, butterflies_4_r(), imag_slots({1}));
+  return expect_steps(K.finish(), 0, 0, 0);
+}
+
+const RealRecipeRegistrar kRecipes(Family::RealForward, 4, QFX_RECIPE, length4);
+
+}  // namespace
+}  // namespace qfxgen

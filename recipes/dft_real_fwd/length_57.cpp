@@ -1,0 +1,110 @@
+// Real forward DFT of length 57 into CCS, Pack and Perm: GoodThomas_19x3_R
+// (schemes/rader_factor_real.h). Module t = 0, 1, 2 takes a[j] =
+// x[(3*j + 19*t) mod 57] and runs RaderWinograd_19_R with the root w19^3
+// (g = 2; recipes/dft_real_fwd/length_19.cpp rotated by
+// schemes/rader_real_rotated.h): the operations of the 19-point kernel with
+// the magnitudes of the spectrum B3 of w19^(3*2^-q) over 18, the signs
+// carried by the sums. Three of its differences are taken the other way
+// round and held negated: P1r (I1*A1i - R1*A1r as R1*A1r - I1*A1i, so that
+// Rh = h*R57 - P1r and q*(P1r + R57) is a product of a sum), Z2 = Z3 + P3r
+// (as Z3 - P3r) and Zi4 = h*M2 + Z2 (as Z2 - h*M2); the module delivers
+// Im A[3], A[5] and A[8] reversed.
+// The 3-point stage, root w3: on column 0 DirectSymmetric_3_R,
+// X[0] = a + (b + e), Re X[19] = a - h*(b + e), Im X[19] = -(q*(b - e));
+// on columns 1 to 9 the complex DirectSymmetric_3, z = a - h*(b + e),
+// d = q*(b - e), Y[1] = z - i*d, Y[2] = z + i*d, the reversed imaginary
+// parts of columns 3, 5 and 8 taken as they come. X[(3*m + 19*h) mod 57] =
+// Y_m[h], a bin above 28 the conjugate of X[57 - k]. Im X[1], X[4], X[7],
+// X[9], X[10], X[11], X[13], X[14], X[15], X[16], X[17], X[19], X[20],
+// X[23], X[24] and X[26] are written 0 - s*v.
+// In 32f the 76 steps of each module and z, d of the complex columns are
+// rounded once; Re X[19] and Im X[19] are steps scaled (and negated) in
+// double before their one rounding.
+// Table: h, q, s10, c10, s20, c20, R0, the pairs R1, I1, I2, R2, I3, R3,
+// R4, I4, R5, I5, R6, I6, R7, I7, R8, I8 (2*|Re B3[k]|/18,
+// 2*|Im B3[k]|/18), I9 = sqrt(19)/18, qR6, qI6, c40, s40, qs40, qc40, qs10,
+// qc10, qR3, qI3, qc20, qs20 (as in length 38); then the scale values. I2,
+// I3, R3, I5, R6, I7 and R8 lie one unit below the doubles nearest to
+// their rules, I9 one unit above.
+#include "recipes/dft_real_fwd/length_57.h"
+
+#include "modules/rader_winograd/modules.h"
+#include "schemes/written_module.h"
+
+namespace qfxgen {
+namespace {
+
+std::vector<RaderRealConstant> constants() {
+  return rader_winograd_19_r_rotated_constants(3, {
+                                                      {"h"},
+                                                      {"q"},
+                                                      {"s10"},
+                                                      {"c10"},
+                                                      {"s20"},
+                                                      {"c20"},
+                                                      {"R0"},
+                                                      {"R1", "0.48419213608836237"},
+                                                      {"I1", "0.011219473461650014"},
+                                                      {"I2", "0.44831415276418257", -1},
+                                                      {"R2", "0.18325479984409965"},
+                                                      {"I3", "0.3937592850674351", -1},
+                                                      {"R3", "0.2819956146073024", -1},
+                                                      {"R4", "0.0768648721323888"},
+                                                      {"I4", "0.4781837436243932"},
+                                                      {"R5", "0.0003161186210583505"},
+                                                      {"I5", "0.4843220016720129", -1},
+                                                      {"R6", "0.4733919962377182", -1},
+                                                      {"I6", "0.10231284930367265"},
+                                                      {"R7", "0.4454859456092568"},
+                                                      {"I7", "0.19002677048035674", -1},
+                                                      {"R8", "0.23550164515197497", -1},
+                                                      {"I8", "0.4232102035221754"},
+                                                      {"I9", "0.24216105241892633", 1},
+                                                      {"qR6", "0.40996949469009136"},
+                                                      {"qI6", "0.08860552663054953"},
+                                                      {"c40"},
+                                                      {"s40"},
+                                                      {"qs40"},
+                                                      {"qc40"},
+                                                      {"qs10"},
+                                                      {"qc10"},
+                                                      {"qR3", "0.24421536600572996"},
+                                                      {"qI3", "0.34100554384439735"},
+                                                      {"qc20"},
+                                                      {"qs20"},
+                                                  });
+}
+
+}  // namespace
+
+RaderFactorReal good_thomas_19x3_r() {
+  RaderFactorReal k;
+  k.p = 19, k.q = 3;
+  k.constants = constants();
+  k.rsqrt64 = "0.13245323570650439", k.recip64 = "0.017543859649122806";
+  k.rsqrt32 = "0.13245323", k.recip32 = "0.01754386";
+  k.rader = rader_real_rotated(rader_winograd_19_r_form(), 3, rader_winograd_19_r_spectrum(), {3, 5, 8},
+                               {"P1r", "Z2", "Zi4"});
+  k.column_real = written_real(direct_symmetric3_r_written("h", "q"));
+  k.column_complex = direct_symmetric3_complex("h", "q");
+  k.groups = {"A", "B", "C"};
+  k.negated = {1, 4, 7, 9, 10, 11, 13, 14, 15, 16, 17, 19, 20, 23, 24, 26};
+  // 362 products, 604 additions and subtractions; in 32f 266 steps rounded
+  // once, 2 of them outputs scaled in double, 239 additions and 184
+  // subtractions in single, 63 and 134 in double (the 16 negations among
+  // the subtractions, Im X[19]'s in double).
+  k.products = 362, k.sums = 604, k.steps = 266, k.double_scaled = 2;
+  k.split = {239, 184, 63, 134};
+  return k;
+}
+
+namespace {
+
+KernelSpec length57(Format fmt, Prec p) {
+  return rader_factor_real_kernel(good_thomas_19x3_r(), fmt, p, QFX_RECIPE, "GoodThomas_19x3_R");
+}
+
+const RealRecipeRegistrar kRecipes(Family::RealForward, 57, QFX_RECIPE, length57);
+
+}  // namespace
+}  // namespace qfxgen

@@ -1,0 +1,19 @@
+// Real inverse DFT of length 2 from CCS, Pack and Perm: Butterflies_2_H.
+// x[0] = (r0 + r1)*s, x[1] = (r0 - r1)*s. No inner bin, so no doubling and
+// no transform constant: the table holds only the scale values.
+#include "schemes/direct_symmetric_hermitian.h"
+
+namespace qfxgen {
+namespace {
+
+KernelSpec length2(Format fmt, Prec p) {
+  RealKernel K(Family::RealInverse, fmt, 2, p, QFX_RECIPE, "Butterflies_2_H");
+  real_inverse_table(K, {});
+  store_real_outputs(K, butterflies_2_h(K, read_half_spectrum(K)));
+  return expect_inverse_counts(K.finish(), {2, 0, 0, 2, 3, 0, 0});
+}
+
+const RealRecipeRegistrar kRecipes(Family::RealInverse, 2, QFX_RECIPE, length2);
+
+}  // namespace
+}  // namespace qfxgen

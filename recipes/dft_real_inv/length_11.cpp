@@ -1,0 +1,51 @@
+// Real inverse DFT of length 11 from CCS, Pack and Perm: RaderWinograd_11_H
+// (schemes/rader_winograd_hermitian.h): the doubled bins in the order of the
+// powers of 2, two 5-point transforms into the even and odd frequencies of
+// the cyclic convolution of length 10, one complex product per frequency
+// pair, two 5-point real-output transforms into the outputs in Rader order.
+// The three formats perform the same computation. In 32f the 26 assignments
+// with a transform constant are the steps.
+// Table: 2.0, then the fourteen values below as printed, then the scale
+// values. Three lie one unit from the double nearest to their rule:
+// M5 = sqrt(11)/10 above, re2 below, re4 above.
+#include <iterator>
+#include <stdexcept>
+
+#include "schemes/rader_winograd_hermitian.h"
+
+namespace qfxgen {
+namespace {
+
+struct Printed {
+  const char* name;
+  const char* value;
+  int ulps;  // units from the double nearest to the rule's value
+};
+
+const Printed kConstants[] = {
+    {"c1", "0.30901699437494745", 0}, {"c2", "0.8090169943749475", 0}, {"s1", "0.9510565162951535", 0},
+    {"s2", "0.5877852522924731", 0},  {"M0", "0.1", 0},                {"M5", "0.33166247903554", +1},
+    {"re1", "0.19106037559687397", 0}, {"im1", "0.635213297150478", 0}, {"re2", "0.527221112864967", -1},
+    {"im2", "0.4025393125514894", 0}, {"re3", "0.5082556049431003", 0}, {"im3", "0.4262349587304204", 0},
+    {"re4", "0.4140324199662142", +1}, {"im4", "0.5182443007085755", 0},
+};
+
+KernelSpec length11(Format fmt, Prec p) {
+  RealKernel K(Family::RealInverse, fmt, 11, p, QFX_RECIPE, "RaderWinograd_11_H");
+  const std::vector<std::string>& names = rader_winograd_h_constant_names(11);
+  if (names.size() != std::size(kConstants)) throw std::runtime_error("length 11: a printed value for every constant");
+  std::vector<InverseConstant> table;
+  for (size_t i = 0; i < names.size(); ++i) {
+    const Printed& c = kConstants[i];
+    if (names[i] != c.name) throw std::runtime_error("length 11: constant " + names[i] + " out of order");
+    table.push_back({c.name, rader_winograd_h_constant(11, c.name), c.value, c.ulps});
+  }
+  real_inverse_table(K, table);
+  store_real_outputs(K, rader_winograd_11_h(K, read_half_spectrum(K)));
+  return expect_inverse_counts(K.finish(), {68, 50, 10, 11, 18, 31, 26});
+}
+
+const RealRecipeRegistrar kRecipes(Family::RealInverse, 11, QFX_RECIPE, length11);
+
+}  // namespace
+}  // namespace qfxgen

@@ -1,0 +1,49 @@
+// Hartley transform of length 24 from its cosine and sine sums by
+// GoodThomas_R 3 x 8 (factor 3 on the input), then the last step:
+//   stage 1: DirectSymmetric_3_R with the root w3^2 on (x[3m], x[3m+8],
+//     x[3m+16]), m = 0..7 (indices mod 24): Y[0] = a + (b + c),
+//     Re Y[1] = a - 0.5*(b + c), Im Y[1] = h*(b - c);
+//   column 0: SplitRadixReal_8 with the root w8^3 (the plain module's
+//     outputs 3k mod 8): X[0], X[3], X[6], X[9], X[12];
+//   column 1: CooleyTukey_2x4 with the root w8^3 (t[n] = (z[n] - z[n+4])*
+//     w8^(3n): t[2] a product by +i, t[1] and t[3] two products by c8
+//     each; 4-point butterflies with the root w4^3): X[8], X[11], X[14],
+//     X[17], X[20], X[23], X[2], X[5];
+//   the last step on one bin of each pair (the bins above 12 by their
+//     conjugates below), H[0] = X[0]*s, H[12] = X[12]*s.
+// 22 products; in 32f 8 + 8 steps of stage 1 and the 6 products by c8, each
+// rounded once. Table: 0.5, sin(2*pi/3), cos(pi/4), then 1/sqrt(24), 1/24, 1.
+#include "gen/constants.h"
+#include "schemes/good_thomas_real.h"
+#include "schemes/hartley_join_c.h"
+#include "schemes/hartley_split_radix.h"
+#include "schemes/split_radix_real.h"
+
+namespace qfxgen {
+namespace {
+
+KernelSpec length24(Format, Prec p) {
+  RealKernel K(Family::Hartley, Format::CCS, 24, p, QFX_RECIPE, "GoodThomas_R 3x8");
+  DirectSymmetricR::add_constants(K, 3, {"C1", "S1"}, {"0.5", "0.8660254037844386"});
+  K.constant("cos_pi_4", printed_f64("cos(pi/4)", cos2pi_f64(1, 8), "0.7071067811865476"));
+  K.scale_entries(p == Prec::F64 ? EntryKind::F64x1 : EntryKind::F32x1, p == Prec::F64 ? "0.20412414523193154" : "");
+  GoodThomasR form;
+  form.n1 = 3, form.n2 = 8;
+  form.first = direct_symmetric_r(3, ConjugateForm::Negated);
+  form.second_real = [](RealKernel& K, const std::vector<HeldValue>& y, int r, bool last) {
+    return split_radix_real(K, y, r, last);
+  };
+  form.second_complex = [](RealKernel& K, const std::vector<HeldComplex>& z, int r, int) {
+    return complex_dft_dif(K, z, r);
+  };
+  const RealSpectrum X = good_thomas_real(K, form, real_inputs(K), 1, false);
+  write_hartley(K, hartley_join_c(K, half_spectrum_bins(X)));
+  // 104 additions and subtractions and 22 in the last step; 22 products,
+  // 24 scale products; 22 roundings in 32f.
+  return expect_counts(expect_steps(K.finish(), 22, 22, 0), 126, 22 + 24);
+}
+
+const RealRecipeRegistrar kRecipes(Family::Hartley, 24, QFX_RECIPE, length24);
+
+}  // namespace
+}  // namespace qfxgen
