@@ -6,10 +6,10 @@
 # (libgcc, libstdc++, winpthread) is linked statically into every module, so a
 # built DLL or test program needs only system DLLs and qfxcore-7.0.dll.
 #
-# Stack alignment: Win32 callers keep only 4-byte alignment. mingw's GCC
-# realigns by default (-mstackrealign) in every function that needs a 16-byte
-# frame once SSE is on, and the exports carry force_align_arg_pointer
-# (frame/qfx_frame.h) so that they realign whatever the defaults.
+# Stack alignment: Win32 callers keep only 4-byte alignment. The library code
+# is compiled to assume that in every function (-mincoming-stack-boundary=2,
+# -mpreferred-stack-boundary=2, see qfx_library_code in CMakeLists.txt), so
+# GCC realigns exactly the functions that keep a 16-byte vector on the stack.
 # tests/windows/abi_test.cpp enters every export on stacks off by 4, 8 and 12.
 #
 # Programs built here run through wine (CMAKE_CROSSCOMPILING_EMULATOR), so

@@ -6,12 +6,20 @@
 
 #include <stdint.h>
 
-// On 32-bit Windows every export is stdcall and realigns the stack on entry,
-// because Win32 callers keep only 4-byte stack alignment while the kernels
-// spill 16-byte vectors. Everywhere else the platform's C convention is used.
+// On 32-bit Windows every export is stdcall. Win32 callers keep only 4-byte
+// stack alignment while the kernels spill 16-byte vectors: the library code
+// of that build is compiled to assume a 4-byte aligned stack everywhere and
+// to keep no alignment at calls (QFX_STACK_ALIGN_AS_NEEDED, see
+// CMakeLists.txt), so GCC realigns exactly the functions that keep a 16-byte
+// vector on the stack. Compiled without those options, every export realigns
+// the stack on entry. Everywhere else the platform's C convention is used.
 #if defined(_WIN32) && defined(__i386__)
 #define QFX_CALL __attribute__((stdcall))
+#if defined(QFX_STACK_ALIGN_AS_NEEDED)
+#define QFX_ENTRY_ATTR
+#else
 #define QFX_ENTRY_ATTR __attribute__((force_align_arg_pointer))
+#endif
 #define QFX_VISIBLE
 #else
 #define QFX_CALL

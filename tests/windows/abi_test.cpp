@@ -125,11 +125,24 @@ class CallCase {
     return QFX_STATUS_OK;
   }
 
+  // Whether the call takes a source and a destination array.
+  bool takes_arrays() const {
+    switch (row_.kind) {
+      case ArgKind::Kernel: case ArgKind::WhtKernel: case ArgKind::Generic: case ArgKind::WhtGeneric:
+      case ArgKind::Dct4:
+        return true;
+      default: return false;
+    }
+  }
+
   // Runs the call: through the probe at the given stack offset, or (offset
-  // -1) as compiled code calls it. Returns the observable result.
-  std::vector<unsigned char> run(int offset, ProbeCall* probe_out = nullptr) {
-    Aligned src(8192 * 8 + 64), dst(8192 * 8 + 64), block(1 << 16);
-    std::memset(dst.data(), 0xa5, dst.size());
+  // -1) as compiled code calls it, with the arrays (if any) array_offset
+  // bytes past a 16-byte boundary. Returns the observable result.
+  std::vector<unsigned char> run(int offset, ProbeCall* probe_out = nullptr, int array_offset = 0) {
+    Aligned src_area(8192 * 8 + 64), dst_area(8192 * 8 + 64), block(1 << 16);
+    std::memset(dst_area.data(), 0xa5, dst_area.size());
+    unsigned char* const src = src_area.data() + array_offset;
+    unsigned char* const dst = dst_area.data() + array_offset;
     int32_t size = -12345;
     void* plan = nullptr;
     void* made_plan = nullptr;
@@ -139,9 +152,9 @@ class CallCase {
 
     switch (row_.kind) {
       case ArgKind::Kernel: case ArgKind::WhtKernel: {
-        fill_random(src.data(), row_.in_scalars, row_.scalar_bytes, 7u + row_.number);
+        fill_random(src, row_.in_scalars, row_.scalar_bytes, 7u + row_.number);
         out_bytes = row_.out_scalars * row_.scalar_bytes;
-        const uint32_t s = valid_ ? word(src.data()) : 0, d = valid_ ? word(dst.data()) : 0;
+        const uint32_t s = valid_ ? word(src) : 0, d = valid_ ? word(dst) : 0;
         args = {s, d, 4};
         if (row_.kind == ArgKind::WhtKernel) args.push_back(0);
         break;
@@ -150,17 +163,17 @@ class CallCase {
         const Row* k = generic_kernel();
         const int n = k ? k->number : 2;
         if (k) {
-          fill_random(src.data(), k->in_scalars, k->scalar_bytes, 11u + n);
+          fill_random(src, k->in_scalars, k->scalar_bytes, 11u + n);
           out_bytes = k->out_scalars * k->scalar_bytes;
         }
-        args = valid_ ? std::vector<uint32_t>{word(src.data()), word(dst.data()), uint32_t(n), 4}
+        args = valid_ ? std::vector<uint32_t>{word(src), word(dst), uint32_t(n), 4}
                       : std::vector<uint32_t>{0, 0, 1000, 4};
         break;
       }
       case ArgKind::WhtGeneric: {
-        fill_random(src.data(), 32, row_.scalar_bytes, 13u);
+        fill_random(src, 32, row_.scalar_bytes, 13u);
         out_bytes = 32 * row_.scalar_bytes;
-        args = valid_ ? std::vector<uint32_t>{word(src.data()), word(dst.data()), 5, 4, 0}
+        args = valid_ ? std::vector<uint32_t>{word(src), word(dst), 5, 4, 0}
                       : std::vector<uint32_t>{0, 0, 99, 4, 0};
         break;
       }
@@ -195,9 +208,9 @@ class CallCase {
           }
         }
         if (row_.kind == ArgKind::Dct4) {
-          fill_random(src.data(), kDct4Length, row_.scalar_bytes, 17u);
+          fill_random(src, kDct4Length, row_.scalar_bytes, 17u);
           out_bytes = kDct4Length * row_.scalar_bytes;
-          args = valid_ ? std::vector<uint32_t>{word(src.data()), word(dst.data()), word(made_plan)}
+          args = valid_ ? std::vector<uint32_t>{word(src), word(dst), word(made_plan)}
                         : std::vector<uint32_t>{0, 0, 0};
         } else {
           args = {word(made_plan)};
@@ -226,7 +239,7 @@ class CallCase {
       seen.insert(seen.end(), b, b + n);
     };
     put(&result, 4);
-    put(dst.data(), out_bytes);
+    put(dst, out_bytes);
     if (row_.kind == ArgKind::WhtBufferSize || row_.kind == ArgKind::Dct4GetSize) put(&size, 4);
     if (row_.kind == ArgKind::Dct4Init) {
       // Where the plan starts within the caller's block.
@@ -341,6 +354,28 @@ TEST_P(EveryExport, GivesTheSameResultOnAStackAlignedToFourBytesOnly) {
     ProbeCall c;
     EXPECT_EQ(call.run(offset, &c), reference) << "ESP at the call " << offset << " modulo 16";
     EXPECT_EQ(c.esp_before % 16, uint32_t(offset));
+  }
+}
+
+// The same with arrays off a 16-byte boundary, so that the unaligned paths
+// (a kernel's twin, an unaligned function of its own) run on such a stack
+// too: each function that spills a 16-byte vector must realign for itself.
+TEST_P(EveryExport, GivesTheSameResultWithMisalignedArraysOnAStackAlignedToFourBytesOnly) {
+  const Row& r = GetParam();
+  CallCase call(r, true);
+  ASSERT_NE(call.fn(), nullptr);
+  if (!call.takes_arrays()) GTEST_SKIP() << "no arrays";
+  const std::vector<unsigned char> aligned = call.run(-1);
+  for (int array_offset : {4, 8}) {
+    const std::vector<unsigned char> reference = call.run(-1, nullptr, array_offset);
+    ASSERT_FALSE(reference.empty());
+    EXPECT_EQ(reference, aligned) << "arrays " << array_offset << " bytes off";
+    for (int offset : {0, 4, 8, 12}) {
+      ProbeCall c;
+      EXPECT_EQ(call.run(offset, &c, array_offset), reference)
+          << "arrays " << array_offset << " bytes off, ESP at the call " << offset << " modulo 16";
+      EXPECT_EQ(c.esp_before % 16, uint32_t(offset));
+    }
   }
 }
 
