@@ -10,7 +10,7 @@
 # realigns by default (-mstackrealign) in every function that needs a 16-byte
 # frame once SSE is on, and the exports carry force_align_arg_pointer
 # (frame/qfx_frame.h) so that they realign whatever the defaults.
-# tests/windows/abi_test.cpp enters every export on stacks off by 4, 8 and 12.
+# tests/library/windows/abi_test.cpp enters every export on stacks off by 4, 8 and 12.
 #
 # Programs built here run through wine (CMAKE_CROSSCOMPILING_EMULATOR), so
 # ctest runs the Windows tests as it runs the native ones.
