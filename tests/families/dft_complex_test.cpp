@@ -259,11 +259,9 @@ void check_pure_tones(int n) {
       }
       const std::vector<T> y = run_complex<T>(inverse, n, x, inverse ? 1 : 2);
       for (int k = 0; k < n; ++k) {
-        const long double want = k == k0 ? n : 0;
-        EXPECT_LE(fabsl(y[2 * k] - want), tol) << complex_dft_name(inverse, n, sizeof(T) == 4) << " k0 " << k0
-                                               << " Re X[" << k << "]";
-        EXPECT_LE(fabsl(static_cast<long double>(y[2 * k + 1])), tol)
-            << complex_dft_name(inverse, n, sizeof(T) == 4) << " k0 " << k0 << " Im X[" << k << "]";
+        const std::complex<long double> want(k == k0 ? n : 0, 0), got(y[2 * k], y[2 * k + 1]);
+        EXPECT_LT(std::abs(got - want), tol) << complex_dft_name(inverse, n, sizeof(T) == 4) << " k0 " << k0
+                                             << " X[" << k << "]";
       }
     }
 }
