@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "buffers.h"
 #include "complex_kernels.h"
 #include "exports.h"
 #include "qfxsyn.h"
@@ -160,6 +161,22 @@ std::string pair_name(bool inverse, const Pair& p) { return complex_dft_name(inv
 using qfxtest::run_complex;
 using qfxtest::same_bits;
 
+// The kernel with src and dst `offset` bytes past a 16-byte boundary: 0 is
+// the aligned path, one scalar off it the twin.
+template <class T>
+std::vector<T> run_at(bool inverse, int n, const std::vector<T>& x, int32_t flag, size_t offset) {
+  const size_t bytes = 2 * static_cast<size_t>(n) * sizeof(T);
+  qfxtest::AlignedBytes src(bytes, offset), dst(bytes, offset);
+  src.put(x);
+  dst.fill(0x55);
+  const std::string name = complex_dft_name(inverse, n, sizeof(T) == 4);
+  EXPECT_EQ(qfxtest::call_fixed_length(*qfxtest::find_row(name), qfxtest::export_address(name), src.data(),
+                                       dst.data(), flag),
+            QFX_STATUS_OK)
+      << name;
+  return dst.get<T>(2 * n);
+}
+
 class EveryLength : public ::testing::TestWithParam<Pair> {
  protected:
   // The single-precision kernels of 47 and 59 (Bluestein) give the exact
@@ -208,12 +225,13 @@ TEST_P(EveryLength, ImpulseAtZeroIsScaledOnceInEveryOutput) {
 template <class T>
 void check_positive_zeros(int n) {
   for (bool inverse : {false, true})
-    for (int32_t flag : qfxtest::kFlags) {
-      const std::vector<T> y = run_complex<T>(inverse, n, std::vector<T>(2 * n, T(+0.0)), flag);
-      for (int i = 0; i < 2 * n; ++i)
-        EXPECT_TRUE(same_bits(y[i], T(+0.0))) << complex_dft_name(inverse, n, sizeof(T) == 4) << " flag " << flag
-                                              << " scalar " << i << " = " << y[i];
-    }
+    for (size_t offset : {size_t(0), sizeof(T)})
+      for (int32_t flag : qfxtest::kFlags) {
+        const std::vector<T> y = run_at<T>(inverse, n, std::vector<T>(2 * n, T(+0.0)), flag, offset);
+        for (int i = 0; i < 2 * n; ++i)
+          EXPECT_TRUE(same_bits(y[i], T(+0.0))) << complex_dft_name(inverse, n, sizeof(T) == 4) << " offset "
+                                                << offset << " flag " << flag << " scalar " << i << " = " << y[i];
+      }
 }
 
 TEST_P(EveryLength, PositiveZerosGivePositiveZeros) {
@@ -377,6 +395,8 @@ const ZeroPattern kZeroPatterns[] = {
     {{25, true}, true, {1}, true},
     {{27, true}, false, {1, 36}, true},
     {{27, true}, true, {1, 18}, true},
+    // The trivial twiddle factors of k1 = 0 make Re T_c[0] +0.0 for c = 1, 2, 3.
+    {{40, true}, false, {1, 60}, true},
 };
 
 // The kernels where -0.0 survives in more than X[0] and no pattern is stated.
@@ -389,15 +409,16 @@ const Pair kZerosNotOnlyInTheSum[] = {{8, true},  {9, true},  {16, true}, {17, t
 template <class T>
 void check_zero_pattern(const Pair& p, bool inverse, const std::vector<int>& negative, bool rest_stated) {
   const int n = p.n;
-  for (int32_t flag : qfxtest::kFlags) {
-    const std::vector<T> y = run_complex<T>(inverse, n, std::vector<T>(2 * n, T(-0.0)), flag);
-    for (int i = 0; i < 2 * n; ++i) {
-      const bool neg = std::find(negative.begin(), negative.end(), i) != negative.end();
-      if (!neg && !rest_stated && i >= 2) continue;
-      EXPECT_TRUE(same_bits(y[i], neg ? T(-0.0) : T(+0.0)))
-          << pair_name(inverse, p) << " flag " << flag << " scalar " << i << " = " << y[i];
+  for (size_t offset : {size_t(0), sizeof(T)})
+    for (int32_t flag : qfxtest::kFlags) {
+      const std::vector<T> y = run_at<T>(inverse, n, std::vector<T>(2 * n, T(-0.0)), flag, offset);
+      for (int i = 0; i < 2 * n; ++i) {
+        const bool neg = std::find(negative.begin(), negative.end(), i) != negative.end();
+        if (!neg && !rest_stated && i >= 2) continue;
+        EXPECT_TRUE(same_bits(y[i], neg ? T(-0.0) : T(+0.0)))
+            << pair_name(inverse, p) << " offset " << offset << " flag " << flag << " scalar " << i << " = " << y[i];
+      }
     }
-  }
 }
 
 TEST_P(EveryLength, NegativeZerosGiveTheStatedSignsOfZero) {
