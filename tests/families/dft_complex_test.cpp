@@ -397,6 +397,8 @@ const ZeroPattern kZeroPatterns[] = {
     {{27, true}, true, {1, 18}, true},
     // The trivial twiddle factors of k1 = 0 make Re T_c[0] +0.0 for c = 1, 2, 3.
     {{40, true}, false, {1, 60}, true},
+    {{45, true}, false, {1, 60}, true},  // Im X[0], Re X[30]
+    {{48, true}, false, {1, 88}, true},  // Im X[0], Re X[44]
 };
 
 // The kernels where -0.0 survives in more than X[0] and no pattern is stated.
