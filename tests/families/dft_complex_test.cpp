@@ -435,6 +435,52 @@ TEST_P(EveryLength, NegativeZerosGiveTheStatedSignsOfZero) {
     for (bool inverse : {false, true}) QFX_BY_PRECISION(check_zero_pattern, p, inverse, {0, 1}, true);
 }
 
+// Zeros of every sign combination, (r0, i0) in every input: +0.0 outside
+// X[0] (the spectrum products of zeros are summed with a positive zero) and
+// in X[0] = x[0] + A[0] the sign the arithmetic gives: A[0] alone sums the
+// inputs' zeros; where the first inner DFT also multiplies by 1 + 0i,
+// Re(v*(1 + 0i)) = r0*1 - i0*0 is -0.0 only for (-0.0, +0.0) and
+// Im = r0*0 + i0*1 only for (-0.0, -0.0).
+struct ZeroCombinations {
+  Pair p;
+  bool unit_twiddles;
+};
+const ZeroCombinations kZeroCombinations[] = {{{41, true}, true}, {{43, true}, false}, {{61, true}, true}};
+
+template <class T>
+void check_zero_combinations(const Pair& pr, bool unit_twiddles) {
+  const int p = pr.n;
+  for (bool re_neg : {false, true})
+    for (bool im_neg : {false, true}) {
+      std::vector<T> x(2 * p);
+      for (int j = 0; j < p; ++j) {
+        x[2 * j] = re_neg ? T(-0.0) : T(+0.0);
+        x[2 * j + 1] = im_neg ? T(-0.0) : T(+0.0);
+      }
+      const bool x0_re_neg = unit_twiddles ? re_neg && !im_neg : re_neg;
+      const bool x0_im_neg = unit_twiddles ? re_neg && im_neg : im_neg;
+      for (bool inverse : {false, true})
+        for (int32_t flag : qfxtest::kFlags) {
+          const std::vector<T> y = run_complex<T>(inverse, p, x, flag);
+          for (int i = 0; i < 2 * p; ++i) {
+            const bool neg = (i == 0 && x0_re_neg) || (i == 1 && x0_im_neg);
+            EXPECT_TRUE(same_bits(y[i], neg ? T(-0.0) : T(+0.0)))
+                << pair_name(inverse, pr) << " flag " << flag << " input (" << (re_neg ? "-0" : "+0") << ", "
+                << (im_neg ? "-0" : "+0") << "), scalar " << i << " = " << y[i];
+          }
+        }
+    }
+}
+
+TEST_P(EveryLength, ZerosOfEachSignCombinationFollowTheFrame) {
+  for (const ZeroCombinations& z : kZeroCombinations)
+    if (z.p.n == GetParam().n && z.p.f32 == GetParam().f32) {
+      QFX_BY_PRECISION(check_zero_combinations, GetParam(), z.unit_twiddles);
+      return;
+    }
+  GTEST_SKIP() << "no stated combinations";
+}
+
 // x[n] = 1 (then x[n] = i): N in that part of X[0], +0.0 in every other
 // scalar, where the bins' sums cancel exactly.
 template <class T>
