@@ -238,22 +238,25 @@ TEST_P(EveryLength, PositiveZerosGivePositiveZeros) {
   if (!exact_values()) GTEST_SKIP() << "exact within rounding only";
  QFX_BY_PRECISION(check_positive_zeros, GetParam().n); }
 
-// x[n] = c for every n: X[0] = (N*c)*s rounded once with +0.0 beside a
-// real c, every other output near zero.
+// x[n] = c for every n: X[0] = (N*c)*s rounded once in each part (+0.0
+// beside a real c), every other output near zero.
 template <class T>
 void check_constant_input(int n) {
-  const double tol = sizeof(T) == 4 ? 3e-7 : 2e-15;
-  for (T c : {T(1), T(2.5)}) {
+  const double tol = sizeof(T) == 4 ? 3e-7 : 1e-15;
+  for (auto [re, im] : {std::pair{1.0, 0.0}, {2.5, 0.0}, {1.0, 1.0}}) {
     std::vector<T> x(2 * n, T(0));
-    for (int j = 0; j < n; ++j) x[2 * j] = c;
+    for (int j = 0; j < n; ++j) {
+      x[2 * j] = T(re);
+      x[2 * j + 1] = T(im);
+    }
     for (bool inverse : {false, true})
       for (int32_t flag : qfxtest::kFlags) {
         const T s = qfxtest::stored_scale<T>(qfxtest::scale_family(inverse), flag, n);
         const std::vector<T> y = run_complex<T>(inverse, n, x, flag);
         const std::string what = complex_dft_name(inverse, n, sizeof(T) == 4) + " flag " + std::to_string(flag);
-        EXPECT_TRUE(same_bits(y[0], static_cast<T>(static_cast<T>(n * c) * s))) << what << " X[0] = " << y[0];
-        EXPECT_TRUE(same_bits(y[1], T(+0.0))) << what;
-        for (int i = 2; i < 2 * n; ++i) EXPECT_LE(std::fabs(y[i]), tol * n * c * s) << what << " scalar " << i;
+        EXPECT_TRUE(same_bits(y[0], static_cast<T>(static_cast<T>(n * re) * s))) << what << " Re X[0] = " << y[0];
+        EXPECT_TRUE(same_bits(y[1], static_cast<T>(static_cast<T>(n * im) * s))) << what << " Im X[0] = " << y[1];
+        for (int i = 2; i < 2 * n; ++i) EXPECT_LE(std::fabs(y[i]), tol * n * re * s) << what << " scalar " << i;
       }
   }
 }
@@ -285,6 +288,69 @@ void check_pure_tones(int n) {
 }
 
 TEST_P(EveryLength, PureToneGivesNInItsOwnOutput) { QFX_BY_PRECISION(check_pure_tones, GetParam().n); }
+
+// Bounds tighter than the precision's, where a kernel states them: the
+// error against the exact transform at every flag relative to the largest
+// output, the impulse at one against the roots at flag 8, and the round trip
+// at the flag pairs (1, 1), (2, 2) and (4, 4), per scalar.
+struct StatedBounds {
+  Pair p;
+  double accuracy, roots, round_trip;
+};
+const StatedBounds kStatedBounds[] = {{{41, false}, 1.5e-15, 1e-15, 2e-15},
+                                      {{43, false}, 1.5e-15, 1e-15, 2e-15},
+                                      {{47, false}, 2e-15, 1e-15, 2e-15},
+                                      {{59, false}, 2e-15, 1e-15, 2e-15},
+                                      {{61, false}, 2e-15, 1e-15, 2e-15}};
+
+template <class T>
+void check_stated_bounds(const Pair& pr, const StatedBounds& b) {
+  const int p = pr.n;
+  for (unsigned seed = 0; seed < 8; ++seed) {
+    const std::vector<T> v = qfxtest::interleaved_input<T>(p, 53 * p + seed);
+    std::vector<Cx> x(p);
+    for (int j = 0; j < p; ++j) x[j] = Cx(v[2 * j], v[2 * j + 1]);
+    for (bool inverse : {false, true}) {
+      const std::vector<Cx> exact = qfxtest::dft(x, inverse ? 1 : -1);
+      for (int32_t flag : qfxtest::kFlags) {
+        const long double s = qfxtest::stored_scale<T>(qfxtest::scale_family(inverse), flag, p);
+        const std::vector<T> y = run_complex<T>(inverse, p, v, flag);
+        std::vector<Cx> got(p), want(p);
+        for (int k = 0; k < p; ++k) {
+          got[k] = Cx(y[2 * k], y[2 * k + 1]);
+          want[k] = s * exact[k];
+        }
+        EXPECT_LT(qfxtest::relative_error(got, want), b.accuracy) << pair_name(inverse, pr) << " flag " << flag;
+      }
+    }
+  }
+  std::vector<T> impulse(2 * p, T(0));
+  impulse[2] = 1;
+  for (bool inverse : {false, true}) {
+    const std::vector<T> y = run_complex<T>(inverse, p, impulse, 8);
+    for (int k = 0; k < p; ++k) {
+      const Cx w = qfxtest::root(k, p, inverse ? 1 : -1);
+      EXPECT_LE(std::fabs(y[2 * k] - static_cast<T>(w.real())), b.roots) << pair_name(inverse, pr) << " Re X[" << k << "]";
+      EXPECT_LE(std::fabs(y[2 * k + 1] - static_cast<T>(w.imag())), b.roots)
+          << pair_name(inverse, pr) << " Im X[" << k << "]";
+    }
+  }
+  const std::vector<T> x = qfxtest::interleaved_input<T>(p, 7 * p);
+  for (int32_t flag : {1, 2, 4}) {
+    const std::vector<T> back = run_complex<T>(true, p, run_complex<T>(false, p, x, flag), flag);
+    for (int i = 0; i < 2 * p; ++i)
+      EXPECT_LE(std::fabs(back[i] - x[i]), b.round_trip) << pair_name(false, pr) << " flag " << flag << " scalar " << i;
+  }
+}
+
+TEST_P(EveryLength, WithinTheStatedBounds) {
+  for (const StatedBounds& b : kStatedBounds)
+    if (b.p.n == GetParam().n && b.p.f32 == GetParam().f32) {
+      QFX_BY_PRECISION(check_stated_bounds, GetParam(), b);
+      return;
+    }
+  GTEST_SKIP() << "no stated bounds";
+}
 
 // ---------------------------------------------------------------- the two directions
 
@@ -445,7 +511,9 @@ struct ZeroCombinations {
   Pair p;
   bool unit_twiddles;
 };
-const ZeroCombinations kZeroCombinations[] = {{{41, true}, true}, {{43, true}, false}, {{61, true}, true}};
+const ZeroCombinations kZeroCombinations[] = {{{41, true}, true},   {{43, true}, false},  {{61, true}, true},
+                                              {{41, false}, false}, {{43, false}, false}, {{47, false}, false},
+                                              {{59, false}, false}, {{61, false}, false}};
 
 template <class T>
 void check_zero_combinations(const Pair& pr, bool unit_twiddles) {

@@ -1,6 +1,6 @@
-// Complex DFT of length 43, single precision: the kernel of 42
+// Complex DFT of length 43: in single precision the kernel of 42
 // (GoodThomas_7x2x3) as the first inner DFT, then the written steps, bit for
-// bit.
+// bit; in double precision bin zero as the kernel of 42 plus x[0].
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -84,5 +84,29 @@ std::vector<Cf> gt_3x7x2(const std::vector<Cf>& Y) {
 // The first inner DFT is the kernel of length 42 (GoodThomas_7x2x3) bit for
 // bit; the second runs its modules in the order 3, 7, 2.
 QFX_STEPS(43, KernelOfFortyTwoThenTheWrittenStepsBitForBit) { expect_written_steps(43, 3, gt_3x7x2); }
+
+std::string name(bool inverse, int p) { return qfxtest::complex_dft_name(inverse, p, false); }
+
+// The fold and forward stage of 43 is the forward kernel of length 42 on
+// a[q] = x[3^q mod 43] before its output pairs: its bin 0 (the sum of the
+// a[q] in the kernel's order) plus x[0] is X[0] of 43, bit for bit, in both
+// directions.
+QFX_STEPS(43, BinZeroIsTheKernelOfFortyTwoPlusX0) {
+  for (unsigned seed = 0; seed < 6; ++seed) {
+    const std::vector<double> x = interleaved_input<double>(43, 313 + seed);
+    std::vector<double> a(84);
+    long n = 1;
+    for (int q = 0; q < 42; ++q, n = n * 3 % 43) {
+      a[2 * q] = x[2 * n];
+      a[2 * q + 1] = x[2 * n + 1];
+    }
+    const std::vector<double> A = run_complex<double>(false, 42, a, 8);
+    for (bool inverse : {false, true}) {
+      const std::vector<double> y = run_complex<double>(inverse, 43, x, 8);
+      EXPECT_TRUE(same_bits(y[0], x[0] + A[0])) << name(inverse, 43) << " seed " << seed;
+      EXPECT_TRUE(same_bits(y[1], x[1] + A[1])) << name(inverse, 43) << " seed " << seed;
+    }
+  }
+}
 
 }  // namespace
