@@ -1,10 +1,14 @@
-// Complex DFT of length 47: the double-precision kernels (RaderWinograd_47) on the rows of the squares, and against
-// their written steps, every output bit for bit, in both directions, at every flag, on aligned and misaligned arrays:
-// the square and the non-square rows through the forward 23-point module (RaderWinograd_23 with the root w23^2 up to
-// its output pairs), the 2-point step of the length-46 transform, the products with the 47-point kernel spectrum over
-// 46, the two inverse 23-point modules (RaderWinograd_23 with the root w23^-1 entered after its fold, inner 11-point
-// modules with the root w11^2), and the last step X[n], X[47 - n] = p -+ i*q. The signs of every multiplier come from
-// the spectra computed here in quadruple precision; the magnitudes are the printed table values, each checked within
+// Complex DFT of length 47: the double-precision kernels (RaderWinograd_47)
+// on the rows of the squares, and against their written steps, every output
+// bit for bit, in both directions, at every flag, on aligned and misaligned
+// arrays: the square and the non-square rows through the forward 23-point
+// module (RaderWinograd_23 with the root w23^2 up to its output pairs), the
+// 2-point step of the length-46 transform, the products with the 47-point
+// kernel spectrum over 46, the two inverse 23-point modules (RaderWinograd_23
+// with the root w23^-1 entered after its fold, inner 11-point modules with
+// the root w11^2), and the last step X[n], X[47 - n] = p -+ i*q. The signs of
+// every multiplier come from the spectra computed here in quadruple
+// precision; the magnitudes are the printed table values, each checked within
 // one unit of its formula.
 #include <gtest/gtest.h>
 #include <quadmath.h>

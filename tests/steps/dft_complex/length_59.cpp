@@ -1,17 +1,24 @@
-// Complex DFT of length 59: the double-precision kernels (RaderWinograd_59) on the rows of the squares, and against
-// their written steps, every output bit for bit, in both directions, at every flag, on aligned and misaligned arrays:
-// the rows of the squares and of the non-squares through the forward 29-point module (RaderWinograd_29 with the root
-// w29^2 up to its output pairs), the 2-point step of the length-58 transform, the products with the 59-point kernel
-// spectrum over 58, the two half-spectrum 29-point modules (RaderWinograd_29_HalfSpectrum, root w29^-1) on the even
-// and on the odd bins, and the last step X[n], X[59 - n] = P +- i*R. Every sign of a multiplier comes from a spectrum
-// computed here in quadruple precision; the magnitudes are formed as the kernel's table forms them and each is
-// checked within one unit of its formula, the printed ones equal to their print.  Both directions run the same steps:
-// the forward 29-point modules keep the root w29^2 and the half-spectrum modules the root w29^-1; the direction
-// enters only through the signs of the products with the 59-point spectrum.  The kernel's design fixes its stages,
-// products and operands but not the association of the sums of three or more terms inside the 29-point modules; the
-// model takes the order the kernel chose, each sum left to right in the order written below (the 7-point sums from
-// their base on). Sums of two terms round alike in either order, and a value carried negated rounds like its
-// negation, so only those orders matter.
+// Complex DFT of length 59: the double-precision kernels (RaderWinograd_59)
+// on the rows of the squares, and against their written steps, every output
+// bit for bit, in both directions, at every flag, on aligned and misaligned
+// arrays: the rows of the squares and of the non-squares through the forward
+// 29-point module (RaderWinograd_29 with the root w29^2 up to its output
+// pairs), the 2-point step of the length-58 transform, the products with the
+// 59-point kernel spectrum over 58, the two half-spectrum 29-point modules
+// (RaderWinograd_29_HalfSpectrum, root w29^-1) on the even and on the odd
+// bins, and the last step X[n], X[59 - n] = P +- i*R. Every sign of a
+// multiplier comes from a spectrum computed here in quadruple precision; the
+// magnitudes are formed as the kernel's table forms them and each is checked
+// within one unit of its formula, the printed ones equal to their print.
+// Both directions run the same steps: the forward 29-point modules keep the
+// root w29^2 and the half-spectrum modules the root w29^-1; the direction
+// enters only through the signs of the products with the 59-point spectrum.
+// The kernel's design fixes its stages, products and operands but not the
+// association of the sums of three or more terms inside the 29-point modules;
+// the model takes the order the kernel chose, each sum left to right in the
+// order written below (the 7-point sums from their base on). Sums of two
+// terms round alike in either order, and a value carried negated rounds like
+// its negation, so only those orders matter.
 #include <gtest/gtest.h>
 #include <quadmath.h>
 
