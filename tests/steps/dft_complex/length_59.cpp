@@ -1,4 +1,5 @@
-// Complex DFT of length 59: the double-precision kernels (RaderWinograd_59)
+// Complex DFT of length 59: the single-precision kernels (Bluestein) against
+// their written steps, their zero signs, chirp and filter; and the
 // on the rows of the squares, and against their written steps, every output
 // bit for bit, in both directions, at every flag, on aligned and misaligned
 // arrays: the rows of the squares and of the non-squares through the forward
@@ -36,6 +37,7 @@
 #include "qfxsyn.h"
 #include "reference.h"
 #include "scale.h"
+#include "bluestein.h"
 #include "square_rows.h"
 #include "steps.h"
 
@@ -562,3 +564,271 @@ QFX_STEPS(59, DoubleEqualRowsCancelTheSineParts) { expect_equal_rows_cancel_the_
 QFX_STEPS(59, DoubleSquaresGiveTheGaussSums) { expect_squares_give_the_gauss_sums(59); }
 
 }  // namespace
+
+namespace bluestein {
+namespace {
+
+// The single-precision kernels (Bluestein): the transforms of their
+// convolutions as written.
+
+// ------------------------------------------------------------ 8 x 16, forward 59
+
+// A value whose imaginary part may be held negated (E for -E).
+struct Held {
+  float re, im;
+  bool neg = false;
+};
+Held plain(C a) { return {a.re, a.im, false}; }
+Held hadd(Held a, Held b) {
+  if (a.neg && b.neg) return {a.re + b.re, a.im + b.im, true};
+  if (b.neg) return {a.re + b.re, a.im - b.im};
+  if (a.neg) return {a.re + b.re, b.im - a.im};
+  return {a.re + b.re, a.im + b.im};
+}
+Held hsub(Held a, Held b) {
+  if (a.neg && b.neg) ADD_FAILURE() << "difference of two held values";
+  if (b.neg) return {a.re - b.re, a.im + b.im};
+  if (a.neg) return {a.re - b.re, a.im + b.im, true};
+  return {a.re - b.re, a.im - b.im};
+}
+// a + i*b and a - i*b of plain a.
+C hplus_i(Held a, Held b) {
+  if (a.neg) ADD_FAILURE() << "exchange into a held value";
+  return b.neg ? C{a.re + b.im, a.im + b.re} : C{a.re - b.im, a.im + b.re};
+}
+C hminus_i(Held a, Held b) {
+  if (a.neg) ADD_FAILURE() << "exchange into a held value";
+  return b.neg ? C{a.re - b.im, a.im - b.re} : C{a.re + b.im, a.im - b.re};
+}
+C settle(Held a) {
+  if (a.neg) ADD_FAILURE() << "held output";
+  return {a.re, a.im};
+}
+// The eighth-root product with the multipliers p and q: D + e*i*E.
+Held eighth(C x, float p, float q, bool held) {
+  const float al = x.re * p, be = x.im * q;
+  return {al - be, al + be, held};
+}
+
+std::vector<C> transform_4x2x4x4(const std::vector<C>& in, bool first) {
+  const float h = cos_turn(1, 8), c8 = cos_turn(1, 16), s8 = sin_turn(1, 16);
+  std::array<std::array<C, 8>, 16> G;
+  for (int c = 0; c < 16; ++c) {
+    if (first) {
+      auto row = [&](int t) { return in[c + 16 * t]; };
+      const C a = row(0), b = row(1), d = row(2);
+      const C R0 = a + d, R2 = a - d, R1 = plus_i(a, d), R3 = minus_i(a, d);
+      C S0 = b, S1 = b, S2 = b, S3 = b;
+      if (c + 48 <= 59) {
+        const C e = row(3);
+        S0 = b + e, S2 = b - e, S1 = plus_i(b, e), S3 = minus_i(b, e);
+      }
+      const Held DE1 = eighth(S1, h, h, false), DE3 = eighth(S3, -h, h, true);
+      G[c] = {R0 + S0, settle(hadd(plain(R1), DE1)), plus_i(R2, S2), settle(hadd(plain(R3), DE3)),
+              R0 - S0, settle(hsub(plain(R1), DE1)), minus_i(R2, S2), settle(hsub(plain(R3), DE3))};
+    } else {
+      C s[4], d[4];
+      for (int t = 0; t < 4; ++t) s[t] = in[c + 16 * t] + in[c + 16 * (t + 4)], d[t] = in[c + 16 * t] - in[c + 16 * (t + 4)];
+      const C R0 = s[0] + s[2], R2 = s[0] - s[2], R1 = minus_i(d[0], d[2]), R3 = plus_i(d[0], d[2]);
+      const C S0 = s[1] + s[3], S2 = s[1] - s[3], S1 = minus_i(d[1], d[3]), S3 = plus_i(d[1], d[3]);
+      const Held DE1 = eighth(S1, h, -h, true), DE3 = eighth(S3, -h, -h, false);
+      G[c] = {R0 + S0, settle(hadd(plain(R1), DE1)), minus_i(R2, S2), settle(hadd(plain(R3), DE3)),
+              R0 - S0, settle(hsub(plain(R1), DE1)), plus_i(R2, S2), settle(hsub(plain(R3), DE3))};
+    }
+  }
+  std::vector<C> U(first ? 128 : 60);
+  for (int m = 0; m < 8; ++m) {
+    C T[16];
+    for (int c = 0; c < 16; ++c)
+      T[c] = c == 0 ? G[c][m] : twiddle(G[c][m], cos_turn(c * m, 128), (first ? 1 : -1) * sin_turn(c * m, 128) + 0.0f);
+    Held Y[4][4];  // [k1][c1]
+    for (int c1 = 0; c1 < 4; ++c1) {
+      const C e0 = T[c1] + T[c1 + 8], e1 = T[c1] - T[c1 + 8], f0 = T[c1 + 4] + T[c1 + 12], f1 = T[c1 + 4] - T[c1 + 12];
+      const C B[4] = {e0 + f0, first ? plus_i(e1, f1) : minus_i(e1, f1), e0 - f0, first ? minus_i(e1, f1) : plus_i(e1, f1)};
+      for (int k1 = 0; k1 < 4; ++k1) {
+        const float sg = first ? 1.0f : -1.0f;
+        const C b = B[k1];
+        Held v = plain(b);
+        switch (c1 * k1) {
+          case 1: v = plain(twiddle(b, c8, sg * s8)); break;
+          case 2: v = eighth(b, h, sg * h, !first); break;
+          case 3: v = plain(twiddle(b, s8, sg * c8)); break;
+          case 4: v = plain(first ? times_i(b) : times_minus_i(b)); break;
+          case 6: v = eighth(b, -h, sg * h, first); break;
+          case 9: v = plain(twiddle(b, -c8, -sg * s8)); break;
+        }
+        Y[k1][c1] = v;
+      }
+    }
+    for (int k1 = 0; k1 < 4; ++k1) {
+      const Held g0 = hadd(Y[k1][0], Y[k1][2]), g1 = hsub(Y[k1][0], Y[k1][2]);
+      const Held g2 = hadd(Y[k1][1], Y[k1][3]), g3 = hsub(Y[k1][1], Y[k1][3]);
+      auto put = [&](int kp, C v) {
+        if (m + 8 * kp < static_cast<int>(U.size())) U[m + 8 * kp] = v;
+      };
+      put(k1, settle(hadd(g0, g2)));
+      if (first) {
+        put(k1 + 8, settle(hsub(g0, g2)));
+        put(k1 + 4, hplus_i(g1, g3));
+        put(k1 + 12, hminus_i(g1, g3));
+      } else {
+        put(k1 + 4, hminus_i(g1, g3));
+      }
+    }
+  }
+  return U;
+}
+
+// ------------------------------------------------------------ 8 x 16, inverse 59
+
+std::vector<C> padded_128(const std::vector<C>& u) {
+  const float w = cos_turn(1, 8), c8 = cos_turn(1, 16), s8 = sin_turn(1, 16);
+  std::array<std::array<C, 8>, 16> A;
+  for (int c = 0; c < 16; ++c) {
+    const C a0 = u[c], a1 = u[c + 16], a2 = u[c + 32];
+    const C e0 = a0 + a2, e2 = a0 - a2, e1 = plus_i(a0, a2), e3 = minus_i(a0, a2);
+    C o0 = a1, o1 = a1, o2 = a1, o3 = a1;
+    if (c + 48 <= 59) {
+      const C a3 = u[c + 48];
+      o0 = a1 + a3, o2 = a1 - a3, o1 = plus_i(a1, a3), o3 = minus_i(a1, a3);
+    }
+    const C d1{w * o1.re - w * o1.im, w * o1.re + w * o1.im};
+    const C d3{-w * o3.re - w * o3.im, w * o3.re - w * o3.im};
+    A[c] = {e0 + o0, e1 + d1, plus_i(e2, o2), e3 + d3, e0 - o0, e1 - d1, minus_i(e2, o2), e3 - d3};
+  }
+  std::vector<C> U(128);
+  for (int k1 = 0; k1 < 8; ++k1) {
+    C t[16];
+    for (int c = 0; c < 16; ++c) t[c] = c == 0 ? A[c][k1] : twiddle(A[c][k1], cos_turn(c * k1, 128), sin_turn(c * k1, 128));
+    C P[8], D[8];
+    for (int c = 0; c < 8; ++c) P[c] = t[c] + t[c + 8], D[c] = t[c] - t[c + 8];
+    C W[4][4];
+    for (int r = 0; r < 4; ++r) {
+      const C E[4] = {P[r] + P[r + 4], plus_i(D[r], D[r + 4]), P[r] - P[r + 4], minus_i(D[r], D[r + 4])};
+      for (int q = 0; q < 4; ++q) {
+        const C e = E[q];
+        switch (r * q) {
+          case 0: W[r][q] = e; break;
+          case 1: W[r][q] = twiddle(e, c8, s8); break;
+          case 2: W[r][q] = C{w * e.re - w * e.im, w * e.re + w * e.im}; break;
+          case 3: W[r][q] = twiddle(e, s8, c8); break;
+          case 4: W[r][q] = times_i(e); break;
+          case 6: W[r][q] = C{-w * e.re - w * e.im, -(-w * e.re + w * e.im)}; break;
+          case 9: W[r][q] = twiddle(e, -c8, -s8); break;
+        }
+      }
+    }
+    for (int q = 0; q < 4; ++q) {
+      const C F = W[0][q] + W[2][q], Fp = W[0][q] - W[2][q], G = W[1][q] + W[3][q], Gp = W[1][q] - W[3][q];
+      const int L = k1 + 8 * q;
+      U[L] = F + G, U[L + 64] = F - G, U[L + 32] = plus_i(Fp, Gp), U[L + 96] = minus_i(Fp, Gp);
+    }
+  }
+  return U;
+}
+
+std::vector<C> truncated_128(const std::vector<C>& V) {
+  const float w = cos_turn(1, 8), c8 = cos_turn(1, 16), s8 = sin_turn(1, 16);
+  std::array<std::array<C, 8>, 16> D;
+  for (int c = 0; c < 16; ++c) {
+    C P[4], Q[4];
+    for (int e = 0; e < 4; ++e) P[e] = V[c + 16 * e] + V[c + 16 * e + 64], Q[e] = V[c + 16 * e] - V[c + 16 * e + 64];
+    C G[2][4];
+    for (int s = 0; s < 2; ++s)
+      G[s][0] = P[s] + P[s + 2], G[s][2] = P[s] - P[s + 2], G[s][1] = minus_i(Q[s], Q[s + 2]), G[s][3] = plus_i(Q[s], Q[s + 2]);
+    const float x1 = G[1][1].re * w, y1 = G[1][1].im * -w, rho1 = x1 - y1, sig1 = x1 + y1;
+    const float x3 = G[1][3].re * -w, y3 = G[1][3].im * -w, rho3 = x3 - y3, tau3 = x3 + y3;
+    D[c] = {G[0][0] + G[1][0], C{G[0][1].re + rho1, G[0][1].im - sig1}, C{G[0][2].re + G[1][2].im, G[0][2].im - G[1][2].re},
+            C{G[0][3].re + rho3, G[0][3].im + tau3}, G[0][0] - G[1][0], C{G[0][1].re - rho1, G[0][1].im + sig1},
+            C{G[0][2].re - G[1][2].im, G[0][2].im + G[1][2].re}, C{G[0][3].re - rho3, G[0][3].im - tau3}};
+  }
+  std::vector<C> t(60);
+  for (int r = 0; r < 8; ++r) {
+    C W[16];
+    for (int c = 0; c < 16; ++c)
+      W[c] = c == 0 ? D[c][r] : twiddle(D[c][r], cos_turn(c * r, 128), -sin_turn(c * r, 128) + 0.0f);
+    C Ap[4][4];
+    float sigma12 = 0;  // sigma of A'[1, 2]
+    for (int c0 = 0; c0 < 4; ++c0) {
+      const C E0 = W[c0] + W[c0 + 8], E1 = W[c0] - W[c0 + 8], F0 = W[c0 + 4] + W[c0 + 12], F1 = W[c0 + 4] - W[c0 + 12];
+      const C A[4] = {E0 + F0, minus_i(E1, F1), E0 - F0, plus_i(E1, F1)};
+      for (int p = 0; p < 4; ++p) {
+        const C a = A[p];
+        switch (c0 * p) {
+          case 0: Ap[c0][p] = a; break;
+          case 1: Ap[c0][p] = twiddle(a, c8, -s8); break;
+          case 2: {
+            const float x = a.re * w, y = a.im * -w;
+            Ap[c0][p] = C{x - y, -(x + y)};
+            if (c0 == 1) sigma12 = x + y;
+            break;
+          }
+          case 3: Ap[c0][p] = twiddle(a, s8, -c8); break;
+          case 4: Ap[c0][p] = C{a.im, -a.re}; break;
+          case 6: {
+            const float x = a.re * -w, y = a.im * -w;
+            Ap[c0][p] = C{x - y, x + y};
+            break;
+          }
+          case 9: Ap[c0][p] = twiddle(a, -c8, s8); break;
+        }
+      }
+    }
+    for (int p = 0; p < 4; ++p) {
+      const C R0 = Ap[0][p] + Ap[2][p], R1 = Ap[0][p] - Ap[2][p], S0 = Ap[1][p] + Ap[3][p], S1 = Ap[1][p] - Ap[3][p];
+      t[r + 8 * p] = R0 + S0;
+      if (r + 8 * p + 32 >= 60) continue;
+      if (p == 2) {
+        const float N = sigma12 + Ap[3][2].im;
+        t[r + 48] = C{R1.re - N, R1.im - S1.re};
+      } else {
+        t[r + 8 * p + 32] = minus_i(R1, S1);
+      }
+    }
+  }
+  return t;
+}
+
+// The two single-precision kernels of this length.
+std::vector<Case> cases() {
+  std::vector<Case> all = {
+      {"qfxsDFTFwd_CToC_59_32fc", {59, 128, false}, [](const std::vector<C>& a) { return transform_4x2x4x4(a, true); },
+       [](const std::vector<C>& a) { return transform_4x2x4x4(a, false); },
+       {1, 3, 5, 8, 11, 14, 18, 19, 26, 27, 28, 29, 30, 31, 32, 33, 40, 41, 45, 48, 51, 54, 56, 58}, {6, 15, 20, 39, 44, 53},
+       {{0, 1.0f, 0.0f}, {1, -0.99858272f, 0.053222176f}, {2, 0.9774034f, -0.21138263f}},
+       {{0, -0.0078125f, -0.1200179f}, {64, 0.0078125f, 0.0f}, {1, 0.0073656319f, -0.014689296f},
+        {32, -0.062802821f, 0.046743587f}}},
+      {"qfxsDFTInv_CToC_59_32fc", {59, 128, true}, padded_128, truncated_128, {6, 7, 13, 17, 20, 23, 25, 35, 44, 49},
+       {8, 9, 14, 18, 21, 26, 28, 30, 32, 37, 40, 43, 47, 48, 54, 55, 56, 57, 58},
+       {{0, 1.0f, 0.0f}, {1, 0.99858272f, 0.053222176f}, {2, 0.97740340f, 0.21138263f}, {3, 0.88735205f, 0.46109250f}},
+       {{0, 0.0078125f, 0.0f}, {1, 0.076958112f, -0.080892779f}, {2, 0.012266474f, -0.011565371f},
+        {3, 0.074355751f, -0.051511489f}, {16, -0.10714191f, 0.064145602f}, {32, -0.062802821f, -0.046743587f},
+        {64, -0.0078125f, 0.12001790f}}}};
+  std::vector<Case> built;
+  for (const Case& c : all)
+    if (qfxtest::is_built(c.name)) built.push_back(c);
+  return built;
+}
+
+}  // namespace
+}  // namespace bluestein
+
+QFX_STEPS(59, SingleEveryOutputIsTheWrittenStepsBitForBit) {
+  for (const bluestein::Case& c : bluestein::cases()) bluestein::expect_every_output_is_the_written_steps_bit_for_bit(c);
+}
+
+QFX_STEPS(59, SingleZeroInputGivesTheChirpSignsOfZero) {
+  for (const bluestein::Case& c : bluestein::cases()) bluestein::expect_zero_input_gives_the_chirp_signs_of_zero(c);
+}
+
+QFX_STEPS(59, SingleChirpAndFilterOfTheWrittenStepsAreThePrintedOnes) {
+  for (const bluestein::Case& c : bluestein::cases()) bluestein::expect_chirp_and_filter_of_the_written_steps_are_the_printed_ones(c);
+}
+
+QFX_STEPS(59, SingleImpulseGivesTheScaleWithinRounding) {
+  for (const bluestein::Case& c : bluestein::cases()) bluestein::expect_impulse_gives_the_scale_within_rounding(c);
+}
+
+QFX_STEPS(59, SingleNonFiniteInputReachesEveryOutput) {
+  for (const bluestein::Case& c : bluestein::cases()) bluestein::expect_non_finite_input_reaches_every_output(c);
+}
