@@ -1,5 +1,6 @@
 // Complex DFT of length 47: the single-precision kernels (Bluestein) against
 // their written steps, their zero signs, chirp and filter; and the
+// double-precision kernels (RaderWinograd_47)
 // on the rows of the squares, and against their written steps, every output
 // bit for bit, in both directions, at every flag, on aligned and misaligned
 // arrays: the square and the non-square rows through the forward 23-point

@@ -1,5 +1,6 @@
 // Complex DFT of length 59: the single-precision kernels (Bluestein) against
 // their written steps, their zero signs, chirp and filter; and the
+// double-precision kernels (RaderWinograd_59)
 // on the rows of the squares, and against their written steps, every output
 // bit for bit, in both directions, at every flag, on aligned and misaligned
 // arrays: the rows of the squares and of the non-squares through the forward
