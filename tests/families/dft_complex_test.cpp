@@ -289,19 +289,24 @@ void check_pure_tones(int n) {
 
 TEST_P(EveryLength, PureToneGivesNInItsOwnOutput) { QFX_BY_PRECISION(check_pure_tones, GetParam().n); }
 
-// Bounds tighter than the precision's, where a kernel states them: the
-// error against the exact transform at every flag relative to the largest
-// output, the impulse at one against the roots at flag 8, and the round trip
-// at the flag pairs (1, 1), (2, 2) and (4, 4), per scalar.
+// Bounds tighter than the precision's, where a kernel states them (0: none
+// stated): the error against the exact transform at every flag relative to
+// the largest output, forward and inverse; the impulse at one against the
+// roots at flag 8, per part; every impulse against the roots at flag 8 and
+// at the flag of 1/N, relative to the scale; the round trip at the flag
+// pairs (1, 1), (2, 2) and (4, 4), per scalar.
 struct StatedBounds {
   Pair p;
-  double accuracy, roots, round_trip;
+  double forward, inverse, roots, impulses, round_trip;
 };
-const StatedBounds kStatedBounds[] = {{{41, false}, 1.5e-15, 1e-15, 2e-15},
-                                      {{43, false}, 1.5e-15, 1e-15, 2e-15},
-                                      {{47, false}, 2e-15, 1e-15, 2e-15},
-                                      {{59, false}, 2e-15, 1e-15, 2e-15},
-                                      {{61, false}, 2e-15, 1e-15, 2e-15}};
+const StatedBounds kStatedBounds[] = {
+    {{41, false}, 1.5e-15, 1.5e-15, 1e-15, 0, 2e-15}, {{43, false}, 1.5e-15, 1.5e-15, 1e-15, 0, 2e-15},
+    {{47, false}, 2e-15, 2e-15, 1e-15, 0, 2e-15},     {{59, false}, 2e-15, 2e-15, 1e-15, 0, 2e-15},
+    {{61, false}, 2e-15, 2e-15, 1e-15, 0, 2e-15},     {{51, false}, 1e-15, 1e-15, 0, 1e-15, 0},
+    {{51, true}, 3e-7, 3e-7, 0, 4e-7, 0},             {{52, false}, 6e-16, 6e-16, 0, 1e-15, 0},
+    {{52, true}, 2e-7, 2e-7, 0, 3e-7, 0},             {{53, false}, 2e-14, 1e-15, 0, 1e-15, 0},
+    {{53, true}, 3e-7, 3e-7, 0, 4e-7, 0},             {{57, false}, 1e-15, 1e-15, 0, 1e-15, 0},
+    {{57, true}, 3e-7, 3e-7, 0, 4e-7, 0}};
 
 template <class T>
 void check_stated_bounds(const Pair& pr, const StatedBounds& b) {
@@ -320,26 +325,47 @@ void check_stated_bounds(const Pair& pr, const StatedBounds& b) {
           got[k] = Cx(y[2 * k], y[2 * k + 1]);
           want[k] = s * exact[k];
         }
-        EXPECT_LT(qfxtest::relative_error(got, want), b.accuracy) << pair_name(inverse, pr) << " flag " << flag;
+        EXPECT_LT(qfxtest::relative_error(got, want), inverse ? b.inverse : b.forward)
+            << pair_name(inverse, pr) << " flag " << flag << " seed " << seed;
       }
     }
   }
-  std::vector<T> impulse(2 * p, T(0));
-  impulse[2] = 1;
-  for (bool inverse : {false, true}) {
-    const std::vector<T> y = run_complex<T>(inverse, p, impulse, 8);
-    for (int k = 0; k < p; ++k) {
-      const Cx w = qfxtest::root(k, p, inverse ? 1 : -1);
-      EXPECT_LE(std::fabs(y[2 * k] - static_cast<T>(w.real())), b.roots) << pair_name(inverse, pr) << " Re X[" << k << "]";
-      EXPECT_LE(std::fabs(y[2 * k + 1] - static_cast<T>(w.imag())), b.roots)
-          << pair_name(inverse, pr) << " Im X[" << k << "]";
+  if (b.roots > 0) {
+    std::vector<T> impulse(2 * p, T(0));
+    impulse[2] = 1;
+    for (bool inverse : {false, true}) {
+      const std::vector<T> y = run_complex<T>(inverse, p, impulse, 8);
+      for (int k = 0; k < p; ++k) {
+        const Cx w = qfxtest::root(k, p, inverse ? 1 : -1);
+        EXPECT_LE(std::fabs(y[2 * k] - static_cast<T>(w.real())), b.roots) << pair_name(inverse, pr) << " Re X[" << k << "]";
+        EXPECT_LE(std::fabs(y[2 * k + 1] - static_cast<T>(w.imag())), b.roots)
+            << pair_name(inverse, pr) << " Im X[" << k << "]";
+      }
     }
   }
-  const std::vector<T> x = qfxtest::interleaved_input<T>(p, 7 * p);
-  for (int32_t flag : {1, 2, 4}) {
-    const std::vector<T> back = run_complex<T>(true, p, run_complex<T>(false, p, x, flag), flag);
-    for (int i = 0; i < 2 * p; ++i)
-      EXPECT_LE(std::fabs(back[i] - x[i]), b.round_trip) << pair_name(false, pr) << " flag " << flag << " scalar " << i;
+  if (b.impulses > 0)
+    for (bool inverse : {false, true})
+      for (int32_t flag : {8, inverse ? 2 : 1}) {
+        const long double s = qfxtest::exact_scale(qfxtest::scale_family(inverse), flag, p);
+        for (int m = 1; m < p; ++m) {
+          std::vector<T> x(2 * p, T(0));
+          x[2 * m] = 1;
+          const std::vector<T> y = run_complex<T>(inverse, p, x, flag);
+          long double err = 0;
+          for (int k = 0; k < p; ++k) {
+            const Cx want = s * qfxtest::root(static_cast<long>(m) * k, p, inverse ? 1 : -1);
+            err = std::fmax(err, std::abs(Cx(y[2 * k], y[2 * k + 1]) - want));
+          }
+          EXPECT_LT(err, b.impulses * s) << pair_name(inverse, pr) << " flag " << flag << " impulse at " << m;
+        }
+      }
+  if (b.round_trip > 0) {
+    const std::vector<T> x = qfxtest::interleaved_input<T>(p, 7 * p);
+    for (int32_t flag : {1, 2, 4}) {
+      const std::vector<T> back = run_complex<T>(true, p, run_complex<T>(false, p, x, flag), flag);
+      for (int i = 0; i < 2 * p; ++i)
+        EXPECT_LE(std::fabs(back[i] - x[i]), b.round_trip) << pair_name(false, pr) << " flag " << flag << " scalar " << i;
+    }
   }
 }
 
@@ -549,22 +575,29 @@ TEST_P(EveryLength, ZerosOfEachSignCombinationFollowTheFrame) {
   GTEST_SKIP() << "no stated combinations";
 }
 
-// x[n] = 1 (then x[n] = i): N in that part of X[0], +0.0 in every other
-// scalar, where the bins' sums cancel exactly.
+// x[n] = c for every n, c with few significant bits: X[0] = (N*c)*s rounded
+// once in each part and +0.0 in every other scalar (the bins' sums cancel
+// exactly, and no sum of zeros gives -0.0), at every flag.
 template <class T>
-void check_constant_cancels(int n) {
-  for (int part : {0, 1}) {
-    std::vector<T> x(2 * n, T(0));
-    for (int j = 0; j < n; ++j) x[2 * j + part] = 1;
-    for (bool inverse : {false, true}) {
-      const std::vector<T> y = run_complex<T>(inverse, n, x, 8);
-      EXPECT_EQ(y[part], T(n)) << complex_dft_name(inverse, n, sizeof(T) == 4);
-      for (int i = 0; i < 2 * n; ++i) {
-        if (i == part) continue;
-        EXPECT_TRUE(same_bits(y[i], T(+0.0)))
-            << complex_dft_name(inverse, n, sizeof(T) == 4) << " part " << part << " scalar " << i << " = " << y[i];
-      }
+void check_constant_cancels(int n, bool any_value) {
+  const T values[][2] = {{0, 0}, {1, 0}, {0, 1}, {T(2.5), T(-0.75)}};
+  for (const auto& c : values) {
+    if (!any_value && c[0] == T(2.5)) continue;
+    std::vector<T> x(2 * n);
+    for (int j = 0; j < n; ++j) {
+      x[2 * j] = c[0];
+      x[2 * j + 1] = c[1];
     }
+    for (bool inverse : {false, true})
+      for (int32_t flag : qfxtest::kFlags) {
+        const T s = qfxtest::stored_scale<T>(qfxtest::scale_family(inverse), flag, n);
+        const std::vector<T> y = run_complex<T>(inverse, n, x, flag);
+        const std::string what = complex_dft_name(inverse, n, sizeof(T) == 4) + " flag " + std::to_string(flag) +
+                                 " c = (" + std::to_string(c[0]) + ", " + std::to_string(c[1]) + ")";
+        EXPECT_TRUE(same_bits(y[0], static_cast<T>(T(n) * c[0] * s))) << what << " Re X[0] = " << y[0];
+        EXPECT_TRUE(same_bits(y[1], static_cast<T>(T(n) * c[1] * s))) << what << " Im X[0] = " << y[1];
+        for (int i = 2; i < 2 * n; ++i) EXPECT_TRUE(same_bits(y[i], T(+0.0))) << what << " scalar " << i << " = " << y[i];
+      }
   }
 }
 
@@ -577,10 +610,16 @@ const Pair kConstantNotCancelled[] = {{14, true},  {21, true},  {22, true},  {23
                                       {46, false}, {47, false}, {49, false}, {55, false}, {56, false}, {58, false},
                                       {59, false}, {63, false}};
 
+// The kernels whose bins cancel any constant of few significant bits, not
+// only 1 and i.
+const Pair kConstantCancelsAnyValue[] = {{51, true}, {51, false}, {52, true}, {52, false},
+                                         {53, true}, {53, false}, {57, true}, {57, false}};
+
 TEST_P(EveryLength, ConstantInputCancelsOutsideBinZero) {
   if (listed(GetParam(), std::begin(kConstantNotCancelled), std::end(kConstantNotCancelled)))
     GTEST_SKIP() << "the bins' sums do not cancel exactly";
-  QFX_BY_PRECISION(check_constant_cancels, GetParam().n);
+  QFX_BY_PRECISION(check_constant_cancels, GetParam().n,
+                   listed(GetParam(), std::begin(kConstantCancelsAnyValue), std::end(kConstantCancelsAnyValue)));
 }
 
 // The forward kernel on a real input: X[k] and X[N-k] are exact complex
