@@ -491,6 +491,10 @@ const ZeroPattern kZeroPatterns[] = {
     {{40, true}, false, {1, 60}, true},
     {{45, true}, false, {1, 60}, true},  // Im X[0], Re X[30]
     {{48, true}, false, {1, 88}, true},  // Im X[0], Re X[44]
+    // The twiddle of k = 0 turns V[0] = (-0, -0) into (+0, -0): X[0] =
+    // U[0] + V'[0] = (+0, -0) and X[23] = U[0] - V'[0] = (-0, +0).
+    {{46, true}, false, {1, 46}, true},
+    {{46, true}, true, {1, 46}, true},
 };
 
 // The kernels where -0.0 survives in more than X[0] and no pattern is stated.
