@@ -158,6 +158,8 @@ std::string pair_label(const ::testing::TestParamInfo<Pair>& info) {
 
 std::string pair_name(bool inverse, const Pair& p) { return complex_dft_name(inverse, p.n, p.f32); }
 
+void PrintTo(const Pair& p, std::ostream* os) { *os << p.n << (p.f32 ? " 32fc" : " 64fc"); }
+
 using qfxtest::run_complex;
 using qfxtest::same_bits;
 
@@ -495,6 +497,10 @@ const ZeroPattern kZeroPatterns[] = {
     // U[0] + V'[0] = (+0, -0) and X[23] = U[0] - V'[0] = (-0, +0).
     {{46, true}, false, {1, 46}, true},
     {{46, true}, true, {1, 46}, true},
+    // Im X[0] and Re X[N/2] after the twiddle of the CooleyTukey form, whose
+    // products by +0.0 meet the negative zeros.
+    {{62, true}, false, {1, 62}, true},
+    {{62, true}, true, {1, 62}, true},
 };
 
 // The kernels where -0.0 survives in more than X[0] and no pattern is stated.
@@ -527,8 +533,10 @@ TEST_P(EveryLength, NegativeZerosGiveTheStatedSignsOfZero) {
       QFX_BY_PRECISION(check_zero_pattern, p, z.inverse, z.negative, z.rest_stated);
       ++checked;
     }
-  if (checked == 0 && !listed(p, std::begin(kZerosNotOnlyInTheSum), std::end(kZerosNotOnlyInTheSum)))
-    for (bool inverse : {false, true}) QFX_BY_PRECISION(check_zero_pattern, p, inverse, {0, 1}, true);
+  if (checked > 0) return;
+  if (listed(p, std::begin(kZerosNotOnlyInTheSum), std::end(kZerosNotOnlyInTheSum)))
+    GTEST_SKIP() << "-0.0 survives in more than X[0] and no pattern is stated";
+  for (bool inverse : {false, true}) QFX_BY_PRECISION(check_zero_pattern, p, inverse, {0, 1}, true);
 }
 
 // Zeros of every sign combination, (r0, i0) in every input: +0.0 outside

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <ios>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,9 @@ inline std::vector<Case>& registry() {
   static std::vector<Case> cases;
   return cases;
 }
+
+// How a failing case names itself.
+inline void PrintTo(const Case& c, std::ostream* os) { *os << "length " << c.length << ", " << c.name; }
 
 struct Registrar {
   Registrar(int length, const char* name, void (*run)()) { registry().push_back({length, name, run}); }
@@ -122,6 +126,71 @@ template <class T, class Model>
 void expect_complex_steps(bool inverse, int n, const Trials& trials, Model model) {
   expect_complex_steps<T>(
       inverse, n, trials, [n](unsigned seed) { return complex_input<T>(n, seed); }, model);
+}
+
+// The forward double-precision kernel of length n against steps(x, flag),
+// its written steps with the scale, on the six inputs drawn from seed0 ..
+// seed0 + 5 and at every flag.
+template <class Steps>
+void expect_forward_steps_bitwise(int n, unsigned seed0, Steps steps) {
+  Trials trials;
+  for (unsigned seed = seed0; seed < seed0 + 6; ++seed) trials.seeds.push_back(seed);
+  expect_trials<double>(
+      complex_dft_name(false, n, false), trials,
+      [&](const Trial& t) { return steps(interleaved_input<double>(n, t.seed), t.flag); },
+      [&](const Trial& t) { return run_complex<double>(false, n, interleaved_input<double>(n, t.seed), t.flag); },
+      complex_scalar);
+}
+
+// A guard on a model of a kernel's steps, model(inverse, x): its outputs are
+// the DFT of the direction to within 1e-13 (a wrong sign or index would be
+// far off).
+template <class Model>
+void expect_model_is_the_transform(int n, unsigned seed, Model model) {
+  for (bool inverse : {false, true}) {
+    const std::vector<double> v = interleaved_input<double>(n, seed);
+    const std::vector<StepCx<double>> X = model(inverse, as_step_complex(v));
+    std::vector<Cx> xs(n);
+    for (int j = 0; j < n; ++j) xs[j] = {v[2 * j], v[2 * j + 1]};
+    const std::vector<Cx> ref = dft(xs, inverse ? +1 : -1);
+    for (int k = 0; k < n; ++k) {
+      EXPECT_NEAR(X[k].re, static_cast<double>(ref[k].real()), 1e-13) << (inverse ? "inverse" : "forward") << " " << k;
+      EXPECT_NEAR(X[k].im, static_cast<double>(ref[k].imag()), 1e-13) << (inverse ? "inverse" : "forward") << " " << k;
+    }
+  }
+}
+
+// The double-precision kernels of length n, both directions, every flag,
+// src/dst at each pair of byte offsets (the trials' formats), against
+// model(inverse, x) times the stored scale on each of the inputs (the
+// trials' seeds index them). A zero matches a zero of either sign, since
+// which values a kernel holds negated is its own choice (an all-zero input
+// must still give +0.0, which the value tests check).
+template <class Model>
+void expect_outputs_are_the_model(int n, const std::vector<std::vector<double>>& inputs,
+                                  const std::vector<std::pair<size_t, size_t>>& placements, Model model) {
+  Trials trials;
+  for (unsigned t = 0; t < inputs.size(); ++t) trials.seeds.push_back(t);
+  trials.formats.clear();
+  for (int f = 0; f < static_cast<int>(placements.size()); ++f) trials.formats.push_back(f);
+  trials.zero_of_either_sign = true;
+  for (bool inverse : {false, true}) {
+    std::vector<std::vector<StepCx<double>>> X;
+    for (const std::vector<double>& x : inputs) X.push_back(model(inverse, as_step_complex(x)));
+    expect_trials<double>(
+        complex_dft_name(inverse, n, false), trials,
+        [&](const Trial& t) {
+          const double s = stored_scale<double>(scale_family(inverse), t.flag, n);
+          std::vector<double> v;
+          for (const StepCx<double>& c : X[t.seed]) v.insert(v.end(), {s * c.re, s * c.im});
+          return v;
+        },
+        [&](const Trial& t) {
+          const auto [so, dof] = placements[t.format];
+          return run_complex_64fc_at(inverse, n, inputs[t.seed], t.flag, so, dof);
+        },
+        complex_scalar);
+  }
 }
 
 }  // namespace steps

@@ -287,7 +287,7 @@ QFX_STEPS(37, DoubleKernelOfThirtySixThenTheWrittenStepsBitForBit) {
   const Consts37 c;
   // The merged constant sin(pi/3)*2|Re C[12]| as its documentation prints it.
   EXPECT_EQ(c.h * std::fabs(c.rc[12]), 0.10759967928361922);
-  qfxtest::expect_forward_steps_bitwise(37, 3701, rader37_steps);
+  qfxtest::steps::expect_forward_steps_bitwise(37, 3701, rader37_steps);
 }
 
 }  // namespace

@@ -286,6 +286,6 @@ std::vector<double> rader41_steps(const std::vector<double>& x, int32_t flag) {
   return out;
 }
 
-QFX_STEPS(41, DoubleWrittenStepsBitForBit) { qfxtest::expect_forward_steps_bitwise(41, 4101, rader41_steps); }
+QFX_STEPS(41, DoubleWrittenStepsBitForBit) { qfxtest::steps::expect_forward_steps_bitwise(41, 4101, rader41_steps); }
 
 }  // namespace

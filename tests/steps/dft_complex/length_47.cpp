@@ -240,11 +240,11 @@ std::vector<std::vector<double>> inputs() {
 
 QFX_STEPS(47, DoubleTheModelIsTheTransform) {
   // A guard on the model itself.
-  qfxtest::expect_model_is_the_transform(47, 4799, model);
+  qfxtest::steps::expect_model_is_the_transform(47, 4799, model);
 }
 
 QFX_STEPS(47, DoubleEveryOutputIsItsWrittenStepBitForBit) {
-  qfxtest::expect_outputs_are_the_model(47, inputs(), {{0, 0}, {8, 0}, {0, 8}, {8, 8}}, model);
+  qfxtest::steps::expect_outputs_are_the_model(47, inputs(), {{0, 0}, {8, 0}, {0, 8}, {8, 8}}, model);
 }
 
 QFX_STEPS(47, DoubleEqualRowsCancelTheSineParts) { expect_equal_rows_cancel_the_sine_parts(47); }

@@ -553,11 +553,11 @@ QFX_STEPS(59, DoubleTheTableEntriesAreTheirFormulas) {
 
 QFX_STEPS(59, DoubleTheModelIsTheTransform) {
   // A guard on the model itself.
-  qfxtest::expect_model_is_the_transform(59, 5999, model);
+  qfxtest::steps::expect_model_is_the_transform(59, 5999, model);
 }
 
 QFX_STEPS(59, DoubleEveryOutputIsItsWrittenStepBitForBit) {
-  qfxtest::expect_outputs_are_the_model(59, inputs(), {{0, 0}, {8, 0}, {0, 8}, {8, 8}, {4, 12}}, model);
+  qfxtest::steps::expect_outputs_are_the_model(59, inputs(), {{0, 0}, {8, 0}, {0, 8}, {8, 8}, {4, 12}}, model);
 }
 
 QFX_STEPS(59, DoubleEqualRowsCancelTheSineParts) { expect_equal_rows_cancel_the_sine_parts(59); }
