@@ -5,12 +5,15 @@
 // flag 4 returning the input.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "bits.h"
+#include "hartley_kernels.h"
 #include "exports.h"
 #include "qfxsyn.h"
 #include "reference.h"
@@ -135,5 +138,66 @@ TEST_P(Hartley, AppliedTwiceAtFlag4ReturnsTheInput) {
 
 INSTANTIATE_TEST_SUITE_P(EveryBuiltKernel, Hartley, ::testing::ValuesIn(hartley_rows()),
                          [](const auto& info) { return qfxtest::row_name(info.param); });
+
+
+// ---------------------------------------------------------------- every length and precision
+
+// One length and precision.
+struct Kernel {
+  int n;
+  bool f32;
+};
+
+std::vector<Kernel> kernels() {
+  std::vector<Kernel> v;
+  for (const Row& r : hartley_rows()) v.push_back({r.number, is_f32(r)});
+  return v;
+}
+
+void PrintTo(const Kernel& k, std::ostream* os) { *os << k.n << (k.f32 ? " 32f" : " 64f"); }
+
+bool listed(const Kernel& k, const Kernel* begin, const Kernel* end) {
+  return std::any_of(begin, end, [&](const Kernel& q) { return q.n == k.n && q.f32 == k.f32; });
+}
+
+class EveryLength : public ::testing::TestWithParam<Kernel> {};
+
+// Runs f<float> or f<double> for the kernel's precision.
+#define QFX_BY_PRECISION(f, ...) (GetParam().f32 ? f<float>(__VA_ARGS__) : f<double>(__VA_ARGS__))
+
+TEST_P(EveryLength, ZerosOfEitherSign) { QFX_BY_PRECISION(qfxtest::hartley::expect_zeros, GetParam().n); }
+
+TEST_P(EveryLength, ImpulseAtZeroGivesTheScaleExactly) {
+  QFX_BY_PRECISION(qfxtest::hartley::expect_impulse, GetParam().n);
+}
+
+// The lengths whose sums do not cancel a constant exactly (both precisions).
+const int kConstantNotCancelled[] = {7, 11, 14, 21, 22, 23, 28, 29, 35, 42, 43, 46, 47, 49, 56, 58, 59, 63};
+
+TEST_P(EveryLength, ConstantInputLeavesOnlyTheZeroBin) {
+  if (std::count(std::begin(kConstantNotCancelled), std::end(kConstantNotCancelled), GetParam().n))
+    GTEST_SKIP() << "the sums do not cancel a constant exactly";
+  QFX_BY_PRECISION(qfxtest::hartley::expect_ones, GetParam().n);
+}
+
+// The kernels whose cosine and sine sums are those of the real forward
+// kernel of their length.
+const Kernel kFromRealForward[] = {
+    {2, true},   {2, false},  {3, true},   {3, false},  {4, true},   {4, false},  {5, true},   {5, false},
+    {6, true},   {6, false},  {7, true},   {8, true},   {8, false},  {9, true},   {9, false},  {11, true},
+    {16, true},  {16, false}, {17, true},  {17, false}, {19, true},  {19, false}, {21, true},  {21, false},
+    {24, true},  {24, false}, {26, true},  {26, false}, {38, true},  {38, false}, {39, true},  {39, false},
+    {41, true},  {47, true},  {47, false}, {49, true},  {50, true},  {50, false}, {52, true},  {52, false},
+    {57, true},  {57, false}, {58, true},  {58, false}, {59, true},  {59, false}, {61, true},  {61, false},
+    {63, true}};
+
+TEST_P(EveryLength, RepeatsTheRealForwardSums) {
+  if (!listed(GetParam(), std::begin(kFromRealForward), std::end(kFromRealForward)))
+    GTEST_SKIP() << "its sums are its own";
+  QFX_BY_PRECISION(qfxtest::hartley::expect_real_forward_sums, GetParam().n, 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryBuiltKernel, EveryLength, ::testing::ValuesIn(kernels()),
+                         [](const auto& info) { return std::to_string(info.param.n) + (info.param.f32 ? "_32f" : "_64f"); });
 
 }  // namespace
