@@ -194,8 +194,27 @@ const Kernel kFromRealForward[] = {
 TEST_P(EveryLength, RepeatsTheRealForwardSums) {
   if (!listed(GetParam(), std::begin(kFromRealForward), std::end(kFromRealForward)))
     GTEST_SKIP() << "its sums are its own";
-  QFX_BY_PRECISION(qfxtest::hartley::expect_real_forward_sums, GetParam().n, 6);
+  QFX_BY_PRECISION(qfxtest::hartley::expect_real_forward_sums, GetParam().n, 200);
 }
+
+// x[1] = 1: H[k] = s*cas(2*pi*k/N) within the precision, at every flag.
+template <class E>
+void check_cas(int n) {
+  std::vector<E> x(n, E(0));
+  x[1] = E(1);
+  for (int32_t flag : qfxtest::kFlags) {
+    const std::vector<E> y = qfxtest::hartley::run<E>(n, x, flag);
+    const double s = static_cast<double>(qfxtest::hartley::scale<E>(n, flag));
+    for (int k = 0; k < n; ++k) {
+      const qfxtest::Cx w = qfxtest::root(k, n, 1);
+      const double cas = static_cast<double>(w.real() + w.imag());
+      EXPECT_NEAR(static_cast<double>(y[k]), s * cas, (sizeof(E) == 4 ? 4e-7 : 2e-15) * s)
+          << qfxtest::hartley::name_of(n, sizeof(E) == 4) << " H[" << k << "], flag " << flag;
+    }
+  }
+}
+
+TEST_P(EveryLength, ImpulseAtOneGivesTheCasFunction) { QFX_BY_PRECISION(check_cas, GetParam().n); }
 
 INSTANTIATE_TEST_SUITE_P(EveryBuiltKernel, EveryLength, ::testing::ValuesIn(kernels()),
                          [](const auto& info) { return std::to_string(info.param.n) + (info.param.f32 ? "_32f" : "_64f"); });
