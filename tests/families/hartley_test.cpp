@@ -14,6 +14,7 @@
 
 #include "bits.h"
 #include "hartley_kernels.h"
+#include "real_steps.h"
 #include "exports.h"
 #include "qfxsyn.h"
 #include "reference.h"
@@ -215,6 +216,111 @@ void check_cas(int n) {
 }
 
 TEST_P(EveryLength, ImpulseAtOneGivesTheCasFunction) { QFX_BY_PRECISION(check_cas, GetParam().n); }
+
+// Every input is read before the first output is written, so dst may
+// overlap src partly: dst one element above and one below src.
+template <class E>
+void check_overlap(int n) {
+  typedef QfxStatus(QFXSYN_CALL * Fn)(const E*, E*, int32_t);
+  auto fn = reinterpret_cast<Fn>(qfxtest::export_address(qfxtest::hartley::name_of(n, sizeof(E) == 4)));
+  ASSERT_NE(fn, nullptr);
+  std::mt19937 gen(700 + n);
+  std::uniform_real_distribution<double> u(-1, 1);
+  std::vector<E> x(n);
+  for (E& v : x) v = E(u(gen));
+  const std::vector<E> want = qfxtest::hartley::run<E>(n, x, 4);
+  // dst one element above and one below src, inside one buffer.
+  for (int shift : {1, -1}) {
+    std::vector<E> buf(n + 2, E(7));
+    E* src = buf.data() + 1;
+    std::copy(x.begin(), x.end(), src);
+    ASSERT_EQ(fn(src, src + shift, 4), QFX_STATUS_OK);
+    for (int k = 0; k < n; ++k)
+      EXPECT_TRUE(qfxtest::same_bits(src[shift + k], want[k])) << qfxtest::hartley::name_of(n, sizeof(E) == 4) << " dst = src"
+                                                               << (shift > 0 ? "+1" : "-1") << ": H[" << k << "]";
+  }
+}
+
+TEST_P(EveryLength, PartlyOverlappingArrays) { QFX_BY_PRECISION(check_overlap, GetParam().n); }
+
+// The prime kernels that run the real-input Rader module of their prime.
+//
+// At flag 8, H[k] = C[k] + S[k] and H[p-k] = C[k] - S[k] in the element
+// precision, with C[k] = Re X[k] and S[k] = -Im X[k] as the real forward
+// kernel of the same length and precision stores them in CCS: bit for bit,
+// except in the bins whose sine sums the Hartley kernel adds in another
+// order. There the terms are the same, so the values agree to the last
+// bits; and since the order differs, the double-precision kernel's values do
+// differ from the real forward kernel's in some trials.
+struct FromRealForward {
+  int p;
+  std::vector<int> regrouped;  // bins k (1 .. (p-1)/2) whose sine sums differ in order
+  bool order_shows;            // the double-precision values show the other order in some trial
+};
+
+template <class E>
+void check_from_real_forward(const FromRealForward& c) {
+  const int p = c.p;
+  const bool f32 = sizeof(E) == 4;
+  const std::string fwd = qfxtest::export_name("DFTFwd_RToCCS", p, f32 ? "32f" : "64f");
+  void* fn = qfxtest::export_address(fwd);
+  ASSERT_NE(fn, nullptr) << fwd;
+  typedef QfxStatus(QFXSYN_CALL * Fn)(const E*, E*, int32_t);
+  std::vector<int> differed(p, 0);
+  std::mt19937 gen(5000 + p);
+  const int trials = 200;
+  for (int trial = 0; trial < trials; ++trial) {
+    const std::vector<double> xd = qfxtest::step_trial_input(p, f32, gen, trial % 4);
+    const std::vector<E> x(xd.begin(), xd.end());
+    std::vector<E> X(p + 1, E(7));
+    ASSERT_EQ(reinterpret_cast<Fn>(fn)(x.data(), X.data(), 8), QFX_STATUS_OK);
+    const std::vector<E> H = qfxtest::hartley::run<E>(p, x, 8);
+    EXPECT_TRUE(qfxtest::same_value(X[0], H[0])) << qfxtest::hartley::name_of(p, f32) << " trial " << trial << " H[0]";
+    for (int k = 1; 2 * k < p; ++k) {
+      const E C = X[2 * k], S = -X[2 * k + 1];
+      bool regrouped = false;
+      for (int r : c.regrouped) regrouped = regrouped || r == k;
+      if (regrouped) {
+        const double tol = (f32 ? 1e-6 : 2e-15) * (std::fabs(double(C)) + std::fabs(double(S)) + 1);
+        EXPECT_NEAR(double(H[k]), double(E(C + S)), tol) << qfxtest::hartley::name_of(p, f32) << " trial " << trial << " H[" << k << "]";
+        EXPECT_NEAR(double(H[p - k]), double(E(C - S)), tol)
+            << qfxtest::hartley::name_of(p, f32) << " trial " << trial << " H[" << p - k << "]";
+        if (E(C + S) != H[k] || E(C - S) != H[p - k]) ++differed[k];
+        continue;
+      }
+      if (trial % 4 < 2) {
+        EXPECT_TRUE(qfxtest::same_value(E(C + S), H[k])) << qfxtest::hartley::name_of(p, f32) << " trial " << trial << " H[" << k << "]";
+        EXPECT_TRUE(qfxtest::same_value(E(C - S), H[p - k]))
+            << qfxtest::hartley::name_of(p, f32) << " trial " << trial << " H[" << p - k << "]";
+      } else {
+        // Where zeros of either sign meet, the sign of a zero result follows
+        // how each kernel orients its differences and writes its outputs
+        // (the real forward kernel stores some as 0 - s*v): the values agree.
+        EXPECT_EQ(E(C + S), H[k]) << qfxtest::hartley::name_of(p, f32) << " trial " << trial << " H[" << k << "]";
+        EXPECT_EQ(E(C - S), H[p - k]) << qfxtest::hartley::name_of(p, f32) << " trial " << trial << " H[" << p - k << "]";
+      }
+    }
+  }
+  if (!f32 && c.order_shows) {
+    for (int r : c.regrouped)
+      EXPECT_GT(differed[r], 0) << qfxtest::hartley::name_of(p, f32) << " bin " << r << ": the real forward kernel's order";
+  }
+}
+
+// The kernels whose sums repeat the real forward kernel's but in the listed
+// bins.
+const FromRealForward kRegroupedFromRealForward[] = {
+    {17, {}, false}, {19, {}, false}, {29, {2, 3, 8, 10, 11, 12, 14}, false}, {41, {2, 7, 8, 12, 14, 15}, true},
+    {61, {}, false}};
+
+TEST_P(EveryLength, RepeatsTheRealForwardSpectrumButInTheRegroupedBins) {
+  for (const FromRealForward& c : kRegroupedFromRealForward)
+    if (c.p == GetParam().n) {
+      QFX_BY_PRECISION(check_from_real_forward, c);
+      return;
+    }
+  GTEST_SKIP() << "no regrouped bins stated";
+}
 
 INSTANTIATE_TEST_SUITE_P(EveryBuiltKernel, EveryLength, ::testing::ValuesIn(kernels()),
                          [](const auto& info) { return std::to_string(info.param.n) + (info.param.f32 ? "_32f" : "_64f"); });
