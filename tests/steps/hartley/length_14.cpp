@@ -97,7 +97,8 @@ inline void expect_the_alternating_input_gives_ns_at_hp(int n) {
     EXPECT_TRUE(qfxtest::same_bits(y[P], n * scale<double>(n, flag))) << "flag " << flag;
     for (int k = 0; k < n; k += 2) EXPECT_TRUE(qfxtest::same_bits(y[k], 0.0)) << "H[" << k << "]";
     for (int k = 1; k < n; k += 2) {
-      if (k != P) EXPECT_NEAR(y[k], 0.0, 1e-14) << "H[" << k << "]";
+      if (k == P) continue;
+      EXPECT_NEAR(y[k], 0.0, 1e-14) << "H[" << k << "]";
     }
   }
 }
