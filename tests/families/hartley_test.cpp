@@ -14,6 +14,7 @@
 
 #include "bits.h"
 #include "hartley_kernels.h"
+#include "inputs.h"
 #include "real_steps.h"
 #include "exports.h"
 #include "qfxsyn.h"
@@ -77,10 +78,25 @@ std::vector<Row> hartley_rows() {
 
 class Hartley : public ::testing::TestWithParam<Row> {};
 
+// Single-precision bounds tighter than 4e-7 where a kernel states them.
+struct StatedBound {
+  int n;
+  long double f32;
+};
+const StatedBound kStatedBounds[] = {{33, 2e-7L}, {44, 2e-7L}, {55, 2e-7L}, {34, 3e-7L},
+                                     {51, 3e-7L}, {46, 2e-7L}, {62, 2e-7L}};
+
+long double accuracy_bound(const Row& r) {
+  if (!is_f32(r)) return 4e-15L;
+  for (const StatedBound& b : kStatedBounds)
+    if (b.n == r.number) return b.f32;
+  return 4e-7L;
+}
+
 TEST_P(Hartley, MatchesTheDefinitionForEveryFlag) {
   const Row& r = GetParam();
   const int n = r.number;
-  const long double tol = is_f32(r) ? 4e-7L : 4e-15L;
+  const long double tol = accuracy_bound(r);
   std::mt19937 gen(n * 29 + (is_f32(r) ? 1 : 2));
   for (int trial = 0; trial < 20; ++trial) {
     const std::vector<double> x = random_input(n, is_f32(r), gen);
@@ -320,6 +336,113 @@ TEST_P(EveryLength, RepeatsTheRealForwardSpectrumButInTheRegroupedBins) {
       return;
     }
   GTEST_SKIP() << "no regrouped bins stated";
+}
+
+// An impulse at every element: H[k] = cas(2*pi*k*n/N) to rounding at flag
+// 8. A wrong place of an element in the input map or of an output moves
+// whole rows.
+template <class E>
+void check_every_impulse(int n) {
+  const double tol = sizeof(E) == 4 ? 4e-7 : 1e-15;
+  for (int e = 0; e < n; ++e) {
+    std::vector<E> x(n, E(0));
+    x[e] = E(1);
+    const std::vector<E> y = qfxtest::hartley::run<E>(n, x, 8);
+    for (int k = 0; k < n; ++k) {
+      const qfxtest::Cx w = qfxtest::root(static_cast<long>(e) * k, n, 1);
+      EXPECT_NEAR(static_cast<double>(y[k]), static_cast<double>(w.real() + w.imag()), tol)
+          << qfxtest::hartley::name_of(n, sizeof(E) == 4) << " impulse " << e << " H[" << k << "]";
+    }
+  }
+}
+
+// The kernels whose impulses lie farther than 4e-7 (32f) or 1e-15 (64f)
+// from the cas values.
+const Kernel kImpulsesFarther[] = {{53, false}};
+
+TEST_P(EveryLength, ImpulseAtEveryElementGivesItsCas) {
+  if (listed(GetParam(), std::begin(kImpulsesFarther), std::end(kImpulsesFarther)))
+    GTEST_SKIP() << "within the accuracy bound only";
+  QFX_BY_PRECISION(check_every_impulse, GetParam().n);
+}
+
+// A symmetric input makes every difference of a pair zero: H[k] = H[N-k] to
+// rounding. An antisymmetric one makes every pair sum zero: H[0] = 0
+// exactly, H[N-k] = -H[k].
+template <class E>
+void check_symmetric_inputs(int n) {
+  const std::vector<float> r = qfxtest::uniform_values<float>(n, 11);
+  std::vector<E> sym(n), anti(n);
+  for (int i = 0; i < n; ++i) {
+    const int j = (n - i) % n;
+    sym[i] = static_cast<float>(r[i] + r[j]);
+    anti[i] = i == j ? 0.0f : static_cast<float>(r[i] - r[j]);
+  }
+  const double tol = sizeof(E) == 4 ? 2e-6 : 1e-14;
+  const std::vector<E> hs = qfxtest::hartley::run<E>(n, sym, 8), ha = qfxtest::hartley::run<E>(n, anti, 8);
+  EXPECT_EQ(ha[0], E(0)) << qfxtest::hartley::name_of(n, sizeof(E) == 4);
+  for (int k = 1; k < n; ++k) {
+    EXPECT_NEAR(hs[k], hs[n - k], tol * n) << qfxtest::hartley::name_of(n, sizeof(E) == 4) << " k " << k;
+    EXPECT_NEAR(ha[k], -ha[n - k], tol * n) << qfxtest::hartley::name_of(n, sizeof(E) == 4) << " k " << k;
+  }
+}
+
+// The kernels whose symmetric inputs give mirrored outputs farther apart.
+const Kernel kSymmetryFarther[] = {{50, true}};
+
+TEST_P(EveryLength, SymmetricAndAntisymmetricInputs) {
+  if (listed(GetParam(), std::begin(kSymmetryFarther), std::end(kSymmetryFarther)))
+    GTEST_SKIP() << "within the accuracy bound only";
+  QFX_BY_PRECISION(check_symmetric_inputs, GetParam().n);
+}
+
+// In place: the same bits as separate arrays, at every flag.
+template <class E>
+void check_in_place(int n) {
+  typedef QfxStatus(QFXSYN_CALL * Fn)(const E*, E*, int32_t);
+  auto fn = reinterpret_cast<Fn>(qfxtest::export_address(qfxtest::hartley::name_of(n, sizeof(E) == 4)));
+  ASSERT_NE(fn, nullptr);
+  const std::vector<E> x = qfxtest::uniform_values<E>(n, 9);
+  for (int32_t flag : qfxtest::kFlags) {
+    const std::vector<E> a = qfxtest::hartley::run<E>(n, x, flag);
+    std::vector<E> b = x;
+    ASSERT_EQ(fn(b.data(), b.data(), flag), QFX_STATUS_OK);
+    for (int k = 0; k < n; ++k)
+      EXPECT_TRUE(qfxtest::same_bits(a[k], b[k])) << qfxtest::hartley::name_of(n, sizeof(E) == 4) << " H[" << k << "]";
+  }
+}
+
+TEST_P(EveryLength, InPlaceGivesTheSameBits) { QFX_BY_PRECISION(check_in_place, GetParam().n); }
+
+// An input that is zero outside the first stage's class 0 (the elements
+// n = 0 mod N/F) gives each later module u[0] alone, with every pair input
+// zero, and a module so fed gives u[0] at every output exactly: the outputs
+// repeat with the period F of the first stage.
+struct FirstStage {
+  int n, factor;
+};
+const FirstStage kFirstStages[] = {{12, 3}, {15, 3}, {18, 2}, {20, 5}, {28, 4}, {30, 3}, {35, 5}, {36, 4},
+                                   {40, 5}, {42, 2}, {45, 5}, {48, 16}, {54, 27}, {56, 8}, {60, 4}, {33, 3},
+                                   {44, 4}, {55, 5}, {34, 17}, {51, 3}, {46, 23}, {62, 31}};
+
+template <class E>
+void check_class_zero(int n, int f, const std::vector<float>& r) {
+  const int m = n / f;
+  std::vector<E> x(n, E(0));
+  for (int j = 0; j < f; ++j) x[m * j] = r[j];
+  const std::vector<E> h = qfxtest::hartley::run<E>(n, x, 1);
+  for (int k = f; k < n; ++k)
+    EXPECT_TRUE(qfxtest::same_bits(h[k], h[k % f])) << qfxtest::hartley::name_of(n, sizeof(E) == 4) << " H[" << k << "]";
+}
+
+TEST_P(EveryLength, FirstStageClassZeroRepeatsExactly) {
+  for (const FirstStage& s : kFirstStages)
+    if (s.n == GetParam().n) {
+      // The class values: floats, exact in both precisions.
+      QFX_BY_PRECISION(check_class_zero, s.n, s.factor, qfxtest::uniform_values<float>(s.factor, 5));
+      return;
+    }
+  GTEST_SKIP() << "no first stage of classes";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryBuiltKernel, EveryLength, ::testing::ValuesIn(kernels()),

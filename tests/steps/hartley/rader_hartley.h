@@ -1,16 +1,9 @@
-// The Hartley kernels whose prime factor runs through a Rader module of its
-// own (lengths 33, 44, 55 with the eleven-point Rader Hartley module, 34
-// and 51 with the seventeen-point real-input Rader module and the last
-// Hartley step, 46 with the 23-point Rader cosine and sine module for the
-// root w^2 and a two-point second stage, 62 with the 31-point Rader Hartley
-// module for the root w^2 and a two-point second stage): accuracy against
-// the definition at every flag; the values
-// the scheme fixes exactly (zeros of either sign, an impulse at x[0], a
-// constant input, an input confined to the first stage's class 0); an
-// impulse at every element, which checks the input and output maps;
-// in-place calls; the lengths 33, 44 and 55 bit for bit against their
-// steps written out here; and the seventeen-point modules of 34 and 51 bit
-// for bit against those of the real forward kernels of the same lengths.
+// The Hartley kernels over RaderHartley modules (33, 44 and 55 over
+// RaderHartley_11, 34 and 51 over the 17-point module) as their tests write
+// them out, and the checks of those kernels.
+#ifndef QFX_TEST_STEPS_HARTLEY_RADER_HARTLEY_H
+#define QFX_TEST_STEPS_HARTLEY_RADER_HARTLEY_H
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -21,30 +14,14 @@
 #include "exports.h"
 #include "inputs.h"
 #include "qfxsyn.h"
-#include "reference.h"
 #include "scale.h"
+#include "steps.h"
 
 namespace {
 
 using qfxtest::ScaleFamily;
 
-struct Case {
-  int n;
-  int first;     // the factor of the first stage
-  double tol32;  // accuracy bound over the largest output, per precision
-  double tol64;
-};
-const Case kCases[] = {
-    {33, 3, 2e-7, 2e-14},
-    {44, 4, 2e-7, 2e-14},
-    {55, 5, 2e-7, 2e-14},
-    {34, 17, 3e-7, 3e-14},
-    {51, 3, 3e-7, 3e-14},
-    {46, 23, 2e-7, 1e-14},
-    {62, 31, 2e-7, 2e-14},
-};
-
-std::string name_of(int n, bool f32) { return qfxtest::export_name("Hartley", n, f32 ? "32f" : "64f"); }
+inline std::string name_of(int n, bool f32) { return qfxtest::export_name("Hartley", n, f32 ? "32f" : "64f"); }
 
 // Runs a kernel on x; what it wrote.
 template <class E>
@@ -63,148 +40,6 @@ template <class E>
 E scale(int n, int32_t flag) {
   return qfxtest::stored_scale<E>(ScaleFamily::Undirected, flag, n);
 }
-
-// cas(2*pi*m/n), the angle reduced exactly first.
-long double cas(long m, long n) {
-  const qfxtest::Cx w = qfxtest::root(m, n, -1);
-  return w.real() - w.imag();
-}
-
-template <class E>
-std::vector<long double> definition(const std::vector<E>& x, long double s) {
-  const long n = static_cast<long>(x.size());
-  std::vector<long double> h(n);
-  for (long k = 0; k < n; ++k) {
-    long double acc = 0;
-    for (long i = 0; i < n; ++i) acc += static_cast<long double>(x[i]) * cas(i * k, n);
-    h[k] = s * acc;
-  }
-  return h;
-}
-
-class HartleyRaderFactor : public ::testing::TestWithParam<Case> {};
-
-template <class E>
-void check_definition(const Case& c, double tol) {
-  for (unsigned seed = 1; seed <= 4; ++seed) {
-    const std::vector<E> x = qfxtest::uniform_values<E>(c.n, seed);
-    for (int32_t flag : qfxtest::kFlags) {
-      const long double s = qfxtest::exact_scale(ScaleFamily::Undirected, flag, c.n);
-      EXPECT_LT(qfxtest::relative_error(run<E>(c.n, x, flag), definition(x, s)), tol)
-          << name_of(c.n, sizeof(E) == 4) << " flag " << flag;
-    }
-    const std::vector<E> a = run<E>(c.n, x, 1), b = run<E>(c.n, x, 2);
-    for (int k = 0; k < c.n; ++k)
-      EXPECT_TRUE(qfxtest::same_bits(a[k], b[k])) << name_of(c.n, sizeof(E) == 4) << " flags 1, 2: H[" << k << "]";
-  }
-}
-
-// Inputs uniform in [-1, 1] at every flag, against the definition within
-// the bound over the largest output; flags 1 and 2 give the same bits.
-TEST_P(HartleyRaderFactor, MatchesTheDefinitionForEveryFlag) {
-  check_definition<float>(GetParam(), GetParam().tol32);
-  check_definition<double>(GetParam(), GetParam().tol64);
-}
-
-template <class E>
-void check_zeros(int n) {
-  for (int32_t flag : qfxtest::kFlags) {
-    const std::vector<E> pos = run<E>(n, std::vector<E>(n, E(0)), flag);
-    const std::vector<E> neg = run<E>(n, std::vector<E>(n, -E(0)), flag);
-    for (int k = 0; k < n; ++k) {
-      EXPECT_TRUE(qfxtest::positive_zero(pos[k])) << name_of(n, sizeof(E) == 4) << " +0: H[" << k << "] flag " << flag;
-      if (k == 0)
-        EXPECT_TRUE(neg[0] == 0 && std::signbit(neg[0])) << name_of(n, sizeof(E) == 4) << " -0: H[0] flag " << flag;
-      else
-        EXPECT_TRUE(qfxtest::positive_zero(neg[k])) << name_of(n, sizeof(E) == 4) << " -0: H[" << k << "] flag " << flag;
-    }
-  }
-}
-
-// All +0.0 gives +0.0 everywhere; all -0.0 gives -0.0 in H[0] only.
-TEST_P(HartleyRaderFactor, ZerosOfEitherSign) {
-  check_zeros<float>(GetParam().n);
-  check_zeros<double>(GetParam().n);
-}
-
-template <class E>
-void check_impulse(int n) {
-  for (int32_t flag : qfxtest::kFlags)
-    for (E v : {E(1), E(-0.75)}) {
-      std::vector<E> x(n, E(0));
-      x[0] = v;
-      const std::vector<E> y = run<E>(n, x, flag);
-      const E want = v * scale<E>(n, flag);
-      for (int k = 0; k < n; ++k)
-        EXPECT_TRUE(qfxtest::same_bits(y[k], want)) << name_of(n, sizeof(E) == 4) << " H[" << k << "] flag " << flag;
-    }
-}
-
-// x[0] = v alone: every pair value and every product is zero, and v
-// reaches each output through additions of zero only, so every output is
-// v times the stored scale.
-TEST_P(HartleyRaderFactor, ImpulseAtZeroGivesTheScaleExactly) {
-  check_impulse<float>(GetParam().n);
-  check_impulse<double>(GetParam().n);
-}
-
-template <class E>
-void check_every_impulse(int n) {
-  const double tol = sizeof(E) == 4 ? 4e-7 : 1e-15;
-  for (int e = 0; e < n; ++e) {
-    std::vector<E> x(n, E(0));
-    x[e] = E(1);
-    const std::vector<E> y = run<E>(n, x, 8);
-    for (int k = 0; k < n; ++k)
-      EXPECT_NEAR(static_cast<double>(y[k]), static_cast<double>(cas(static_cast<long>(e) * k, n)), tol)
-          << name_of(n, sizeof(E) == 4) << " impulse " << e << " H[" << k << "]";
-  }
-}
-
-// An impulse at every element: H[k] = cas(2*pi*k*n/N) to rounding. A wrong
-// place of an element in the input map or of an output moves whole rows.
-TEST_P(HartleyRaderFactor, ImpulseAtEveryElementGivesItsCas) {
-  check_every_impulse<float>(GetParam().n);
-  check_every_impulse<double>(GetParam().n);
-}
-
-template <class E>
-void check_class_zero(const Case& c) {
-  const int n = c.n, f = c.first, m = n / f;
-  const std::vector<E> r = qfxtest::uniform_values<E>(f, 5);
-  std::vector<E> x(n, E(0));
-  for (int j = 0; j < f; ++j) x[m * j] = r[j];
-  const std::vector<E> h = run<E>(n, x, 1);
-  for (int k = f; k < n; ++k)
-    EXPECT_TRUE(qfxtest::same_bits(h[k], h[k % f])) << name_of(n, sizeof(E) == 4) << " H[" << k << "]";
-}
-
-// An input that is zero outside the first stage's class 0 (the elements
-// n = 0 mod N/F) gives each later module u[0] alone, with every pair input
-// zero, and a module so fed gives u[0] at every output exactly: the outputs
-// repeat with the period F.
-TEST_P(HartleyRaderFactor, FirstStageClassZeroRepeatsExactly) {
-  check_class_zero<float>(GetParam());
-  check_class_zero<double>(GetParam());
-}
-
-// In place: the same bits as separate arrays.
-TEST_P(HartleyRaderFactor, InPlaceGivesTheSameBits) {
-  const int n = GetParam().n;
-  const std::vector<float> x32 = qfxtest::uniform_values<float>(n, 9);
-  const std::vector<double> x64 = qfxtest::uniform_values<double>(n, 9);
-  for (int32_t flag : qfxtest::kFlags) {
-    const std::vector<float> a = run<float>(n, x32, flag), b = run<float>(n, x32, flag, true);
-    const std::vector<double> c = run<double>(n, x64, flag), d = run<double>(n, x64, flag, true);
-    for (int k = 0; k < n; ++k) {
-      EXPECT_TRUE(qfxtest::same_bits(a[k], b[k])) << n << " 32f H[" << k << "]";
-      EXPECT_TRUE(qfxtest::same_bits(c[k], d[k])) << n << " 64f H[" << k << "]";
-    }
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(Lengths, HartleyRaderFactor, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& i) { return std::to_string(i.param.n); });
 
 // ---------------------------------------------------------------- M x 11
 //
@@ -347,30 +182,19 @@ std::vector<E> formulas_m11(const std::vector<E>& x, int M, E s) {
   return h;
 }
 
+// The kernel of length 11*M against formulas_m11 on six inputs at every
+// flag, bit for bit.
 template <class E>
 void check_m11(int M) {
   const int n = 11 * M;
-  for (unsigned seed = 21; seed <= 26; ++seed) {
-    const std::vector<E> x = qfxtest::uniform_values<E>(n, seed);
-    for (int32_t flag : qfxtest::kFlags) {
-      const std::vector<E> want = formulas_m11<E>(x, M, scale<E>(n, flag)), got = run<E>(n, x, flag);
-      for (int k = 0; k < n; ++k)
-        EXPECT_TRUE(qfxtest::same_bits(want[k], got[k]))
-            << name_of(n, sizeof(E) == 4) << " seed " << seed << " flag " << flag << " H[" << k << "] " << got[k]
-            << ", written " << want[k];
-    }
-  }
+  qfxtest::steps::expect_trials<E>(
+      name_of(n, sizeof(E) == 4), {{21u, 22u, 23u, 24u, 25u, 26u}},
+      [&](const qfxtest::steps::Trial& t) {
+        return formulas_m11<E>(qfxtest::uniform_values<E>(n, t.seed), M, scale<E>(n, t.flag));
+      },
+      [&](const qfxtest::steps::Trial& t) { return run<E>(n, qfxtest::uniform_values<E>(n, t.seed), t.flag); },
+      [](size_t k) { return "H[" + std::to_string(k) + "]"; });
 }
-
-class HartleyM11 : public ::testing::TestWithParam<int> {};
-
-TEST_P(HartleyM11, OutputsBitForBitAgainstTheWrittenSteps) {
-  check_m11<float>(GetParam());
-  check_m11<double>(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(Factors, HartleyM11, ::testing::Values(3, 4, 5),
-                         [](const ::testing::TestParamInfo<int>& i) { return std::to_string(11 * i.param); });
 
 // ---------------------------------------------------------------- 17-point modules
 
@@ -382,16 +206,6 @@ void check_constant(int n) {
       for (int k = 1; k < n; ++k)
         EXPECT_TRUE(qfxtest::positive_zero(y[k])) << name_of(n, sizeof(E) == 4) << " c " << c << " H[" << k << "]";
     }
-}
-
-// A constant input c: every pair difference is zero and every pair sum 2c,
-// so the pair sums reach no output but H[0], and every other output is
-// exactly +0.0.
-TEST(HartleySeventeen, ConstantInputGivesPositiveZerosButAtZero) {
-  for (int n : {34, 51}) {
-    check_constant<float>(n);
-    check_constant<double>(n);
-  }
 }
 
 // The seventeen-point module of length N (root w17^(N/17)) on y[m] = x[s*m]
@@ -434,11 +248,6 @@ void check_module_against_real_forward(int n) {
   }
 }
 
-TEST(HartleySeventeen, ModulesRepeatTheRealForwardModulesBitForBit) {
-  for (int n : {34, 51}) {
-    check_module_against_real_forward<float>(n);
-    check_module_against_real_forward<double>(n);
-  }
-}
-
 }  // namespace
+
+#endif
