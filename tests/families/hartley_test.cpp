@@ -143,7 +143,7 @@ TEST_P(Hartley, EveryOutputIsScaledLastInTheElementPrecision) {
 TEST_P(Hartley, AppliedTwiceAtFlag4ReturnsTheInput) {
   const Row& r = GetParam();
   const int n = r.number;
-  const double tol = is_f32(r) ? 1e-6 : 3e-15;
+  const double tol = is_f32(r) ? 1e-6 : 2e-15;
   std::mt19937 gen(n + 300);
   for (int trial = 0; trial < 5; ++trial) {
     const std::vector<double> x = random_input(n, is_f32(r), gen);
@@ -195,6 +195,28 @@ TEST_P(EveryLength, ConstantInputLeavesOnlyTheZeroBin) {
   if (std::count(std::begin(kConstantNotCancelled), std::end(kConstantNotCancelled), GetParam().n))
     GTEST_SKIP() << "the sums do not cancel a constant exactly";
   QFX_BY_PRECISION(qfxtest::hartley::expect_ones, GetParam().n);
+}
+
+// The lengths whose schemes cancel any constant exactly: x[j] = 0.375
+// gives H[0] = N*c*s and zeros elsewhere, at every flag.
+const int kConstantAnyValue[] = {16, 24, 27, 32, 64};
+
+template <class E>
+void check_constant_value(int n) {
+  const std::vector<E> x(n, E(0.375));
+  for (int32_t flag : qfxtest::kFlags) {
+    const std::vector<E> h = qfxtest::hartley::run<E>(n, x, flag);
+    const E s = qfxtest::hartley::scale<E>(n, flag);
+    EXPECT_EQ(h[0], static_cast<E>(E(0.375) * E(n)) * s) << qfxtest::hartley::name_of(n, sizeof(E) == 4) << " flag " << flag;
+    for (int k = 1; k < n; ++k)
+      EXPECT_EQ(h[k], E(0)) << qfxtest::hartley::name_of(n, sizeof(E) == 4) << " flag " << flag << " H[" << k << "]";
+  }
+}
+
+TEST_P(EveryLength, ConstantInputOfAnyValueLeavesOnlyTheZeroBin) {
+  if (!std::count(std::begin(kConstantAnyValue), std::end(kConstantAnyValue), GetParam().n))
+    GTEST_SKIP() << "stated for 1 only";
+  QFX_BY_PRECISION(check_constant_value, GetParam().n);
 }
 
 // The kernels whose cosine and sine sums are those of the real forward
