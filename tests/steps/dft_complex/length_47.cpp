@@ -28,7 +28,7 @@
 #include "exports.h"
 #include "quad_spectrum.h"
 #include "qfxsyn.h"
-#include "rader_23_steps.h"
+#include "rader_23_module.h"
 #include "rader_47_59_steps.h"
 #include "reference.h"
 #include "scale.h"
