@@ -387,7 +387,7 @@ TEST_P(EveryLength, WithinTheStatedBounds) {
 // with every root conjugated, else (and at the listed outputs of a kernel
 // that associates them otherwise) within the rounding of the precision.
 template <class T>
-void check_mirror(const Pair& p, const std::vector<int>& differ, bool bitwise) {
+void check_mirror(const Pair& p, const std::vector<int>& differ, double differ_tol, bool bitwise) {
   const int n = p.n;
   for (unsigned seed : {1u, 2u, 3u}) {
     const std::vector<T> x = qfxtest::interleaved_input<T>(n, 40 * seed + n);
@@ -402,6 +402,8 @@ void check_mirror(const Pair& p, const std::vector<int>& differ, bool bitwise) {
           if (bitwise && !listed)
             EXPECT_TRUE(same_bits(inv, fwd)) << pair_name(true, p) << " flag " << fi << " X[" << k << "] part "
                                              << part << ": " << inv << " vs " << fwd;
+          else if (listed)
+            EXPECT_NEAR(inv, fwd, differ_tol) << pair_name(true, p) << " flag " << fi << " X[" << k << "] part " << part;
           else
             EXPECT_LE(std::fabs(inv - fwd), 4 * std::numeric_limits<T>::epsilon() * largest)
                 << pair_name(true, p) << " flag " << fi << " X[" << k << "] part " << part;
@@ -420,8 +422,10 @@ const Pair kMirrorToRounding[] = {{9, true},  {18, true}, {24, true}, {25, true}
 struct MirrorDiffers {
   Pair p;
   std::vector<int> outputs;
+  double tol;  // absolute, at the listed outputs
 };
-const MirrorDiffers kMirrorDiffers[] = {{{25, false}, {2, 8, 12, 13, 17, 23}}, {{49, false}, {11, 17, 32, 38}}};
+const MirrorDiffers kMirrorDiffers[] = {{{25, false}, {2, 8, 12, 13, 17, 23}, 1e-14},
+                                        {{49, false}, {11, 17, 32, 38}, 1e-14}};
 
 bool listed(const Pair& p, const Pair* begin, const Pair* end) {
   return std::any_of(begin, end, [&](const Pair& q) { return q.n == p.n && q.f32 == p.f32; });
@@ -430,10 +434,11 @@ bool listed(const Pair& p, const Pair* begin, const Pair* end) {
 TEST_P(EveryLength, InverseOutputIsTheForwardOutputAtTheMirroredIndex) {
   const Pair& p = GetParam();
   std::vector<int> differ;
+  double differ_tol = 0;
   for (const MirrorDiffers& m : kMirrorDiffers)
-    if (m.p.n == p.n && m.p.f32 == p.f32) differ = m.outputs;
+    if (m.p.n == p.n && m.p.f32 == p.f32) differ = m.outputs, differ_tol = m.tol;
   const bool bitwise = !listed(p, std::begin(kMirrorToRounding), std::end(kMirrorToRounding));
-  QFX_BY_PRECISION(check_mirror, p, differ, bitwise);
+  QFX_BY_PRECISION(check_mirror, p, differ, differ_tol, bitwise);
 }
 
 // inverse(x) = conj(forward(conj(x))) bit for bit at flags of the same
