@@ -10,7 +10,7 @@
 # is compiled to assume that in every function (-mincoming-stack-boundary=2,
 # -mpreferred-stack-boundary=2, see qfx_library_code in CMakeLists.txt), so
 # GCC realigns exactly the functions that keep a 16-byte vector on the stack.
-# tests/windows/abi_test.cpp enters every export on stacks off by 4, 8 and 12.
+# tests/library/windows/abi_test.cpp enters every export on stacks off by 4, 8 and 12.
 #
 # Programs built here run through wine (CMAKE_CROSSCOMPILING_EMULATOR), so
 # ctest runs the Windows tests as it runs the native ones.

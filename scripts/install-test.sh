@@ -12,7 +12,7 @@ cmake --install "$root/build" --prefix "$prefix" >/dev/null
 libdir="$(dirname "$(find "$prefix" -name 'libqfxsyn.so' | head -n 1)")"
 
 echo "-- consumer through find_package(qfxsyn)"
-cmake -S "$root/tests/install" -B "$work/cmake-consumer" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
+cmake -S "$root/tests/library/install" -B "$work/cmake-consumer" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
 cmake --build "$work/cmake-consumer" >/dev/null || cmake --build "$work/cmake-consumer"
 LD_LIBRARY_PATH="$libdir" "$work/cmake-consumer/consumer"
 
@@ -20,5 +20,5 @@ echo "-- consumer through pkg-config"
 export PKG_CONFIG_PATH="$libdir/pkgconfig"
 [ "$(pkg-config --modversion qfxsyn)" = "7.0.205.570" ] || { echo "pkg-config reports another version"; exit 1; }
 # shellcheck disable=SC2046
-cc -std=c99 -o "$work/pc-consumer" "$root/tests/install/consumer.c" $(pkg-config --cflags --libs qfxsyn) -lm
+cc -std=c99 -o "$work/pc-consumer" "$root/tests/library/install/consumer.c" $(pkg-config --cflags --libs qfxsyn) -lm
 LD_LIBRARY_PATH="$libdir" "$work/pc-consumer"

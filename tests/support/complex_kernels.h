@@ -88,23 +88,6 @@ void expect_scale_is_the_last_step(int n, unsigned seed) {
   }
 }
 
-// Every output of the forward double-precision kernel of length n, on the
-// six inputs drawn from seed0 .. seed0 + 5 and at every flag, bit for bit
-// against steps(x, flag), the kernel's written steps evaluated by the test.
-template <class Steps>
-void expect_forward_steps_bitwise(int n, unsigned seed0, Steps steps) {
-  for (unsigned seed = seed0; seed < seed0 + 6; ++seed) {
-    const std::vector<double> x = interleaved_input<double>(n, seed);
-    for (int32_t flag : kFlags) {
-      const std::vector<double> want = steps(x, flag);
-      const std::vector<double> got = run_complex<double>(false, n, x, flag);
-      for (int i = 0; i < 2 * n; ++i)
-        ASSERT_TRUE(same_bits(got[i], want[i]))
-            << "flag " << flag << " seed " << seed << " scalar " << i << ": " << got[i] << " vs " << want[i];
-    }
-  }
-}
-
 // A complex value of the element precision; every operation rounds once.
 template <class T>
 struct StepCx {
@@ -188,53 +171,6 @@ inline std::vector<double> run_complex_64fc_at(bool inverse, int n, const std::v
   dst.put(y);
   EXPECT_EQ(reinterpret_cast<Fn>(fn)(src.as<const Qfx64fc>(), dst.as<Qfx64fc>(), flag), QFX_STATUS_OK) << name;
   return dst.get<double>(x.size());
-}
-
-// A guard on a test's model of a kernel's steps, model(inverse, x): its
-// outputs are the DFT of the direction to within 1e-13 (a wrong sign or
-// index would be far off).
-template <class Model>
-void expect_model_is_the_transform(int n, unsigned seed, Model model) {
-  for (bool inverse : {false, true}) {
-    const std::vector<double> v = interleaved_input<double>(n, seed);
-    const std::vector<StepCx<double>> X = model(inverse, as_step_complex(v));
-    std::vector<Cx> xs(n);
-    for (int j = 0; j < n; ++j) xs[j] = {v[2 * j], v[2 * j + 1]};
-    const std::vector<Cx> ref = dft(xs, inverse ? +1 : -1);
-    for (int k = 0; k < n; ++k) {
-      EXPECT_NEAR(X[k].re, static_cast<double>(ref[k].real()), 1e-13) << (inverse ? "inverse" : "forward") << " " << k;
-      EXPECT_NEAR(X[k].im, static_cast<double>(ref[k].imag()), 1e-13) << (inverse ? "inverse" : "forward") << " " << k;
-    }
-  }
-}
-
-// Every output of the double-precision kernels of length n, both directions,
-// every flag, src/dst at each pair of byte offsets, bit for bit against
-// model(inverse, x) times the stored scale, on each of the inputs. A zero
-// matches a zero of either sign, since which values a kernel holds negated
-// is its own choice (an all-zero input must still give +0.0, which the value
-// tests check).
-template <class Model>
-void expect_outputs_are_the_model(int n, const std::vector<std::vector<double>>& inputs,
-                                  const std::vector<std::pair<size_t, size_t>>& placements, Model model) {
-  for (bool inverse : {false, true})
-    for (size_t t = 0; t < inputs.size(); ++t) {
-      const std::vector<StepCx<double>> X = model(inverse, as_step_complex(inputs[t]));
-      for (int32_t flag : kFlags) {
-        const double s = stored_scale<double>(scale_family(inverse), flag, n);
-        for (auto [so, dof] : placements) {
-          const std::vector<double> got = run_complex_64fc_at(inverse, n, inputs[t], flag, so, dof);
-          for (int k = 0; k < n; ++k)
-            for (int part = 0; part < 2; ++part) {
-              const double want = s * (part ? X[k].im : X[k].re), have = got[2 * k + part];
-              ASSERT_TRUE(want == 0 ? have == 0 : same_bits(want, have))
-                  << (inverse ? "inverse" : "forward") << " input " << t << " flag " << flag << " offsets " << so
-                  << "/" << dof << (part ? " Im X[" : " Re X[") << k << "]: " << std::hexfloat << have << " vs "
-                  << want;
-            }
-        }
-      }
-    }
 }
 
 }  // namespace qfxtest

@@ -1,0 +1,132 @@
+// The small Hartley kernels' formulas as their tests write them out
+// (operands, order of evaluation, the sine value each pair forms, rounding
+// points and printed constants), and the checks of a kernel against its
+// formulas in both precisions and at every flag.
+#ifndef QFX_TEST_STEPS_HARTLEY_SMALL_FORMULAS_H
+#define QFX_TEST_STEPS_HARTLEY_SMALL_FORMULAS_H
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "bits.h"
+#include "exports.h"
+#include "qfxsyn.h"
+#include "scale.h"
+
+namespace {
+
+typedef QfxStatus(QFXSYN_CALL* Fn32)(const Qfx32f*, Qfx32f*, int32_t);
+typedef QfxStatus(QFXSYN_CALL* Fn64)(const Qfx64f*, Qfx64f*, int32_t);
+
+
+inline std::string name_of(int n, bool f32) { return qfxtest::export_name("Hartley", n, f32 ? "32f" : "64f"); }
+
+template <class E>
+std::vector<E> run(int n, const std::vector<E>& x, int32_t flag) {
+  void* fn = qfxtest::export_address(name_of(n, sizeof(E) == 4));
+  EXPECT_NE(fn, nullptr) << name_of(n, sizeof(E) == 4);
+  std::vector<E> y(n, E(7));
+  if (!fn) return y;
+  QfxStatus st;
+  if (sizeof(E) == 4) st = reinterpret_cast<Fn32>(fn)(reinterpret_cast<const Qfx32f*>(x.data()), reinterpret_cast<Qfx32f*>(y.data()), flag);
+  else st = reinterpret_cast<Fn64>(fn)(reinterpret_cast<const Qfx64f*>(x.data()), reinterpret_cast<Qfx64f*>(y.data()), flag);
+  EXPECT_EQ(st, QFX_STATUS_OK);
+  return y;
+}
+
+// The stored scale of a flag, by the library's flag rule for the undirected
+// transforms.
+template <class E>
+E scale(int n, int32_t flag) {
+  return qfxtest::stored_scale<E>(qfxtest::ScaleFamily::Undirected, flag, n);
+}
+
+// ---------------------------------------------------------------- formulas
+//
+// DoubleProductRule: a step with a product is evaluated in double from the
+// element values widened exactly and rounded once (st); every other sum,
+// the last step C +- S and the scale are element-precision operations.
+
+inline double D(float v) { return v; }
+inline double D(double v) { return v; }
+template <class E>
+E st(double v) {
+  return static_cast<E>(v);
+}
+
+// Unscaled H[0 .. N-1] of the formulas.
+template <class E>
+using H = std::vector<E>;
+
+template <class E>
+void expect_formulas(int n, const std::vector<E>& x, H<E> (*formulas)(const std::vector<E>&), const char* what) {
+  const H<E> h = formulas(x);
+  for (int32_t flag : {1, 2, 4, 8}) {
+    const E s = scale<E>(n, flag);
+    std::vector<E> want(n);
+    for (int k = 0; k < n; ++k) want[k] = h[k] * s;
+    EXPECT_TRUE(qfxtest::bits_equal(want, run(n, x, flag))) << what << ", flag " << flag;
+  }
+}
+
+template <class E>
+std::vector<E> random_values(int n, std::mt19937& gen, double range) {
+  std::uniform_real_distribution<double> u(-range, range);
+  std::vector<E> x(n);
+  for (E& v : x) v = static_cast<E>(u(gen));
+  return x;
+}
+
+// Every output of both precisions at every flag against the formulas, on
+// 200 inputs of mixed magnitudes (so that sums round and cancel).
+inline void expect_every_output_is_its_formula(int n, H<float> (*f32)(const std::vector<float>&),
+                                               H<double> (*f64)(const std::vector<double>&)) {
+  std::mt19937 gen(n * 13);
+  for (int trial = 0; trial < 200; ++trial) {
+    const double range = trial % 3 == 0 ? 1e3 : 1.0;
+    expect_formulas(n, random_values<float>(n, gen, range), f32, "32f");
+    expect_formulas(n, random_values<double>(n, gen, range), f64, "64f");
+    if (::testing::Test::HasFailure()) return;
+  }
+}
+
+// The 32f formulas round each step once to single. The same formulas
+// evaluated in double throughout and rounded only at the end give other
+// bits for some inputs of every length with products: the kernels round
+// where their steps end, and the comparison above sees it.
+inline void expect_single_steps_rounded_once_from_double(int n, H<double> (*f64)(const std::vector<double>&)) {
+  std::mt19937 gen(n * 17);
+  int differ = 0;
+  for (int trial = 0; trial < 200 && differ == 0; ++trial) {
+    std::vector<float> x = random_values<float>(n, gen, 1.0);
+    const std::vector<float> y = run(n, x, 8);
+    std::vector<double> xd(x.begin(), x.end());
+    const H<double> h = f64(xd);
+    for (int k = 0; k < n; ++k) {
+      const float in_double = static_cast<float>(h[k]);
+      if (!qfxtest::same_bits(in_double, y[k])) ++differ;
+    }
+  }
+  EXPECT_GT(differ, 0) << "the kernel agrees with a double-precision evaluation everywhere";
+}
+
+// x[n] = 0.75: H[0] = 0.75*N within rounding; the other outputs exactly +0.0
+// (exact_zeros) or within 1e-14 of zero.
+inline void expect_constant_gives_n_times_it_at_h0(int n, bool exact_zeros) {
+  const double c = 0.75;
+  std::vector<double> x(n, c);
+  const std::vector<double> y = run(n, x, 8);
+  EXPECT_NEAR(y[0], n * c, 1e-15 * n);
+  for (int k = 1; k < n; ++k) {
+    if (exact_zeros) EXPECT_TRUE(qfxtest::same_bits(y[k], 0.0)) << "H[" << k << "]";
+    else EXPECT_NEAR(y[k], 0.0, 1e-14) << "H[" << k << "]";
+  }
+}
+
+}  // namespace
+
+#endif
