@@ -67,43 +67,6 @@ H<E> formulas14(const std::vector<E>& x) {
                      {1, {c1, -c2, -c3}, {s1, s2, s3}}});
 }
 
-// N = 2P: half-symmetric and alternating inputs.
-template <class E>
-void expect_half_symmetry(int n, std::mt19937& gen) {
-  const int P = n / 2;
-  for (int sign : {+1, -1}) {
-    // x[n + P] = sign * x[n]: z = 0 (sign +1) leaves only even outputs,
-    // y = 0 (sign -1) only odd ones; the others are exact zeros.
-    std::vector<E> x = random_values<E>(n, gen, 1.0);
-    for (int j = 0; j < P; ++j) x[j + P] = sign > 0 ? x[j] : -x[j];
-    const std::vector<E> y = run(n, x, 8);
-    for (int k = (sign > 0 ? 1 : 0); k < n; k += 2)
-      EXPECT_TRUE(qfxtest::same_bits(y[k], E(0))) << (sign > 0 ? "z = 0" : "y = 0") << ": H[" << k << "]";
-  }
-}
-
-inline void expect_half_symmetric_inputs_give_exact_zeros(int n) {
-  std::mt19937 gen(n);
-  expect_half_symmetry<float>(n, gen);
-  expect_half_symmetry<double>(n, gen);
-}
-
-inline void expect_the_alternating_input_gives_ns_at_hp(int n) {
-  const int P = n / 2;
-  for (int32_t flag : {1, 4, 8}) {
-    std::vector<double> x(n);
-    for (int j = 0; j < n; ++j) x[j] = j % 2 ? -1.0 : 1.0;
-    const std::vector<double> y = run(n, x, flag);
-    EXPECT_TRUE(qfxtest::same_bits(y[P], n * scale<double>(n, flag))) << "flag " << flag;
-    for (int k = 0; k < n; k += 2) EXPECT_TRUE(qfxtest::same_bits(y[k], 0.0)) << "H[" << k << "]";
-    for (int k = 1; k < n; k += 2) {
-      if (k == P) continue;
-      EXPECT_NEAR(y[k], 0.0, 1e-14) << "H[" << k << "]";
-    }
-  }
-}
-
-
 QFX_STEPS(14, EveryOutputIsItsFormulaBitForBit) {
   expect_every_output_is_its_formula(14, formulas14<float>, formulas14<double>);
 }
