@@ -22,7 +22,7 @@
 #include <stdexcept>
 
 #include "gen/constants.h"
-#include "recipes/hartley/length_23.h"
+#include "modules/hartley/modules.h"
 #include "schemes/hartley_good_thomas.h"
 #include "schemes/hartley_rader_real.h"
 #include "schemes/rader_cos_sin.h"
