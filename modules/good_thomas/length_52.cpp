@@ -1,9 +1,13 @@
-// GoodThomas_13x4_R: the 4-point stage after RaderWinograd_13_R with the
-// root w13^4 on the four columns, with its table; run by the real forward
-// and Hartley kernels of length 52.
+// The GoodThomas modules of length 52 with RaderWinograd_13 and the root
+// w13^4: GoodThomas_13x4_R, the 4-point stage after the real-input module on
+// the four columns, with its table, run by the real forward and Hartley
+// kernels of length 52; and GoodThomas_4x13 in single precision,
+// Butterflies_4 first, then the complex module in the lanes k4, run by the
+// complex kernels of length 52 and the single-precision Rader kernel of 53.
 #include "modules/good_thomas/modules.h"
 
 #include "schemes/rader_winograd_13_real_rotated.h"
+#include "schemes/rader_winograd_13_rotated.h"
 #include "schemes/written_module.h"
 
 namespace qfxgen {
@@ -70,6 +74,17 @@ RaderFactorReal good_thomas_13x4_r() {
   // output scaled in double.
   k.products = 164, k.sums = 414, k.steps = 116, k.double_scaled = 0;
   return k;
+}
+
+GoodThomasForm good_thomas_4x13_f32() {
+  GoodThomasForm f;
+  f.f1 = 4;
+  f.f2 = 13;
+  f.first = butterflies_4_module();
+  f.second = rader_winograd_13_module();
+  f.columns = {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10, 11}, {12}};
+  f.rows = {{0, 1, 2, 3}};
+  return f;
 }
 
 }  // namespace qfxgen

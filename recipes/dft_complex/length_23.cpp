@@ -49,7 +49,7 @@
 // kappa2, lambda2, sqrt(11)/10, the sign mask, 1/sqrt(23), 1/23.
 #include <cmath>
 
-#include "recipes/dft_complex/length_22.h"
+#include "modules/good_thomas/modules.h"
 #include "gen/constants.h"
 #include "schemes/complex_kernel.h"
 #include "schemes/good_thomas_composite.h"

@@ -69,7 +69,7 @@
 #include <tuple>
 #include <vector>
 
-#include "recipes/dft_complex/length_42.h"
+#include "modules/good_thomas/modules.h"
 #include "gen/constants.h"
 #include "schemes/complex_kernel.h"
 #include "schemes/good_thomas_composite.h"
