@@ -62,6 +62,4 @@ GoodThomasForm good_thomas_2x11_f32() {
   return f;
 }
 
-std::vector<TableEntry> good_thomas_2x11_f32_constants(Direction dir) { return good_thomas_2x11_constants(Prec::F32, dir); }
-
 }  // namespace qfxgen

@@ -51,6 +51,4 @@ GoodThomasForm good_thomas_4x7_f32() {
   return f;
 }
 
-std::vector<TableEntry> good_thomas_4x7_f32_constants(Direction dir) { return good_thomas_4x7_constants(Prec::F32, dir); }
-
 }  // namespace qfxgen

@@ -136,10 +136,6 @@ GoodThomasForm good_thomas_4x9_f32() {
   return f;
 }
 
-GoodThomasForm good_thomas_4x9_f64_parts() {
-  return good_thomas_4x9_f64(false);
-}
-
 std::vector<TableEntry> good_thomas_4x9_f32_constants(Direction dir) {
   const int r = root_power(4, dir, 9);
   std::vector<TableEntry> t = {lanes4("half", 0.5f), lanes4("h", sin2pi_f32(1, 3))};

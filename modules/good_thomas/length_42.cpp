@@ -73,8 +73,6 @@ GoodThomasForm good_thomas_7x2x3_f32() {
   return f;
 }
 
-std::vector<TableEntry> good_thomas_7x2x3_f32_constants(Direction dir) { return good_thomas_7x2x3_constants(Prec::F32, dir); }
-
 GoodThomasForm good_thomas_2x7x3_f64() {
   GoodThomasForm inner;
   inner.f1 = 2;

@@ -22,15 +22,14 @@ namespace qfxgen {
 GoodThomasForm good_thomas_5x3_f32();
 
 // ---- length 22
-// GoodThomas_2x11 in single precision, run by the Rader kernel of 23. Its
-// modules name the entries of good_thomas_2x11_f32_constants.
+// GoodThomas_2x11 in single precision, run by the Rader kernel of 23 (with
+// the forward single-precision table). Its modules name the entries of
+// good_thomas_2x11_constants.
 GoodThomasForm good_thomas_2x11_f32();
-// The transform constants of the kernel of length 22 in its table order
-// (the order of the sine rows differs by direction).
-std::vector<TableEntry> good_thomas_2x11_f32_constants(Direction dir);
-// The table of the kernels of length 22 in precision `p` (the
-// double-precision kernels run GoodThomas_11x2 on the same entries and end
-// with the sign mask).
+// The transform constants of the kernels of length 22 of precision `p` in
+// their table order (the order of the sine rows differs by direction and
+// precision; the double-precision kernels run GoodThomas_11x2 on the same
+// entries and end with the sign mask).
 std::vector<TableEntry> good_thomas_2x11_constants(Prec p, Direction dir);
 // The 11-point module of both forms: DirectSymmetric_11 on the entries
 // cos1 .. cos5 and sin1 .. sin5.
@@ -45,13 +44,11 @@ RaderFactorReal good_thomas_13x2_r();
 // ---- length 28
 // GoodThomas_4x7, run by the single-precision Rader kernel of 29 and by the
 // complex kernels of 28 in both precisions; its modules name the entries of
-// good_thomas_4x7_f32_constants.
+// good_thomas_4x7_constants.
 GoodThomasForm good_thomas_4x7_f32();
-// The transform constants of the kernel of length 28 in its table order
-// (the order of the sine rows differs by direction).
-std::vector<TableEntry> good_thomas_4x7_f32_constants(Direction dir);
-// The table of the kernels of length 28 in precision `p` (the
-// double-precision one ends with the sign mask).
+// The transform constants of the kernels of length 28 of precision `p` in
+// their table order (the order of the sine rows differs by direction and
+// precision; the double-precision table ends with the sign mask).
 std::vector<TableEntry> good_thomas_4x7_constants(Prec p, Direction dir);
 
 // ---- length 30
@@ -73,15 +70,13 @@ std::vector<TableEntry> good_thomas_4x9_f32_constants(Direction dir);
 // GoodThomas_4x9 in double precision (CooleyTukey_3x3 on real-coefficient
 // rows); `whole_form`: the rows of whole values take i*sin(pi/3)*TB from the
 // signed pair "ih" (the form of the kernels of 36), else they are formed as
-// every other row. Its modules name the entries half, h, c9a, s9a, c9b, s9b
-// (0.5, sin(pi/3), cos and sin of pi/9 and 2pi/9).
+// every other row: every output as its cosine part and its sine part in
+// real coefficients, the whole rows' 9-point modules keeping sin(pi/3)*TB of
+// chain 0 as it is, with no product by i; the double-precision Rader kernel
+// of 37 runs that form as the forward half of its convolution. Its modules
+// name the entries half, h, c9a, s9a, c9b, s9b (0.5, sin(pi/3), cos and sin
+// of pi/9 and 2pi/9).
 GoodThomasForm good_thomas_4x9_f64(bool whole_form);
-// The double-precision form with every output as its cosine part and its
-// sine part in real coefficients: the whole rows' 9-point modules keep
-// sin(pi/3)*TB of chain 0 as it is, with no product by i. The
-// double-precision Rader kernel of 37 runs it as the forward half of its
-// convolution.
-GoodThomasForm good_thomas_4x9_f64_parts();
 
 // ---- length 38
 // GoodThomas_19x2_R of the real forward kernels of length 38: their table,
@@ -105,15 +100,12 @@ RaderFactorReal good_thomas_13x3_r();
 // (3*i + 14*j3) mod 42 of the source, lane 3 +0.0), a transpose, and the
 // 3-point modules m = 0..13 in the lane groups 0..3, 4..7, 8..11, 12, 13,
 // whose outputs are X[3m], X[3m + 14] and X[3m + 28] (mod 42). Its modules
-// name the entries of good_thomas_7x2x3_f32_constants.
+// name the entries of good_thomas_7x2x3_constants.
 GoodThomasForm good_thomas_7x2x3_f32();
-// The transform constants of the kernel of length 42 in its table order
-// (the two sines sin(2pi/7) and sin(4pi/7) stand in the other order in the
-// inverse table).
-std::vector<TableEntry> good_thomas_7x2x3_f32_constants(Direction dir);
-// The table of the kernels of length 42 in precision `p` (the forward
-// single-precision and the inverse double-precision tables hold sin(4pi/7)
-// first; the double-precision one ends with the sign mask and "ih").
+// The transform constants of the kernels of length 42 of precision `p` in
+// their table order (the forward single-precision and the inverse
+// double-precision tables hold sin(4pi/7) before sin(2pi/7); the
+// double-precision table ends with the sign mask and "ih").
 std::vector<TableEntry> good_thomas_7x2x3_constants(Prec p, Direction dir);
 // The double-precision form GoodThomas_2x7x3 (RealCoefficientForm): the form
 // 14 x 3 whose first module is GoodThomas_2x7 (the butterflies, then the
