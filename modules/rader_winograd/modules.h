@@ -1,6 +1,7 @@
 // The RaderWinograd modules that several kernels run, one file per length
-// (modules/rader_winograd/length_NN.cpp): their real-input forms _R with
-// their tables, and their real-output forms _H as programs over the frame of
+// (modules/rader_winograd/length_NN.cpp): complex modules with a raised root
+// and their tables, their real-input forms _R with their tables, and their
+// real-output forms _H as programs over the frame of
 // schemes/rader_hermitian_prime.h.
 #ifndef QFX_MODULES_RADER_WINOGRAD_MODULES_H
 #define QFX_MODULES_RADER_WINOGRAD_MODULES_H
@@ -8,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "schemes/good_thomas_composite.h"
 #include "schemes/rader_hermitian_prime.h"
 #include "schemes/rader_real_prime.h"
 #include "schemes/rader_real_rotated.h"
+#include "schemes/rader_winograd_13_parts.h"
 #include "schemes/rader_winograd_17_real.h"
 #include "schemes/rader_winograd_41_real.h"
 #include "schemes/rader_winograd_61_real.h"
@@ -18,6 +21,24 @@
 #include "schemes/real_values.h"
 
 namespace qfxgen {
+
+// ---- length 13
+// RaderWinograd_13 with the root w13^4 (the cofactor of GoodThomas_13x4 and
+// GoodThomas_4x13) of the complex kernels of length 52; the Rader kernels of
+// 53 run the same modules, with the same table entries, in their forward
+// DFTs of length 52.
+// The module constants in the table order of the kernel of length 52 of
+// direction `dir`: 1/2, sin(pi/3), 1/12, the five magnitude pairs of
+// B_4 (the imaginary part first at bin 1 forward), sqrt(13)/12, then
+// 3/4 and sqrt(3)/4 (forward; the inverse holds them in the other order).
+std::vector<TableEntry> rader_winograd_13_root4_f64_constants(Direction dir);
+// The module on those entries (the root w13^4; the inverse kernel takes the
+// forward outputs mirrored).
+Winograd13Roots rader_winograd_13_root4_f64();
+// The single-precision kernel's table of direction `dir` (18 four-lane
+// entries: 1/2, sin(pi/3), 1/12, the magnitude pairs of B_4 for the bins
+// 1..5, sqrt(13)/12, the four products by sin(pi/3)).
+std::vector<TableEntry> rader_winograd_13_root4_f32_constants(Direction dir);
 
 // ---- length 17
 // The transform constants of RaderWinograd_17_R in the table order of the

@@ -49,7 +49,7 @@
 // mask, 1/sqrt(19), 1/19.
 #include <cmath>
 
-#include "recipes/dft_complex/length_18.h"
+#include "modules/cooley_tukey/modules.h"
 #include "gen/constants.h"
 #include "schemes/complex_kernel.h"
 #include "schemes/cooley_tukey.h"

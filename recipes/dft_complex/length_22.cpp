@@ -34,69 +34,13 @@
 // Q = B(0) +/- B(1), one product by i per output pair. Table: (1, 1), c2,
 // c1, c5, c3, c4, then forward s5, s2, s1, s3, s4 and inverse s2, s1, s5,
 // s3, s4, the sign mask, 1/sqrt(22), 1/22.
-#include "recipes/dft_complex/length_22.h"
+#include "modules/good_thomas/modules.h"
 
 #include "gen/constants.h"
 #include "schemes/complex_kernel.h"
 #include "schemes/good_thomas_composite.h"
 
 namespace qfxgen {
-
-namespace {
-
-// |cos(2pi*m/11)| and sin(2pi*m/11), m = 1..5, as the kernel's
-// documentation prints them (single, double).
-const char* const kCos[5][2] = {{"0.841253519", "0.8412535328311812"},
-                                {"0.415415019", "0.41541501300188644"},
-                                {"0.142314836", "0.14231483827328514"},
-                                {"0.654860735", "0.6548607339452851"},
-                                {"0.959492981", "0.9594929736144974"}};
-const char* const kSin[5][2] = {{"0.540640831", "0.5406408174555976"},
-                                {"0.909631968", "0.9096319953545183"},
-                                {"0.989821434", "0.9898214418809327"},
-                                {"0.755749583", "0.7557495743542583"},
-                                {"0.281732559", "0.28173255684142967"}};
-
-// Table entry "cos<m>" or "sin<m>" of the precision.
-TableEntry constant11(Prec p, bool sine, int m) {
-  return module_magnitude(p, (sine ? "sin" : "cos") + std::to_string(m), sine, m, 11,
-                          (sine ? kSin : kCos)[m - 1][p == Prec::F32 ? 0 : 1]);
-}
-
-std::vector<TableEntry> constants22(Prec p, Direction dir) {
-  const bool fwd = dir == Direction::Forward;
-  std::vector<int> sines;
-  if (p == Prec::F32) sines = fwd ? std::vector<int>{2, 1, 5, 3, 4} : std::vector<int>{5, 2, 1, 3, 4};
-  else sines = fwd ? std::vector<int>{5, 2, 1, 3, 4} : std::vector<int>{2, 1, 5, 3, 4};
-  std::vector<TableEntry> t;
-  for (int m : {2, 1, 5, 3, 4}) t.push_back(constant11(p, false, m));
-  for (int m : sines) t.push_back(constant11(p, true, m));
-  if (p == Prec::F64) t.push_back(sign_mask());
-  return t;
-}
-
-GtModule eleven_point() {
-  return direct_symmetric_module(direct_form_11_index_pairs(),
-                                 SymmetricConsts{{"cos1", "cos2", "cos3", "cos4", "cos5"},
-                                                 {"sin1", "sin2", "sin3", "sin4", "sin5"},
-                                                 {}});
-}
-
-}  // namespace
-
-GoodThomasForm good_thomas_2x11_f32() {
-  GoodThomasForm f;
-  f.f1 = 2;
-  f.f2 = 11;
-  f.first = butterflies_2_module();
-  f.second = eleven_point();
-  f.columns = {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10}};
-  f.rows = {{0, 1}};
-  return f;
-}
-
-std::vector<TableEntry> good_thomas_2x11_f32_constants(Direction dir) { return constants22(Prec::F32, dir); }
-
 namespace {
 
 KernelSpec length22(Direction dir, Prec p) {
@@ -105,7 +49,7 @@ KernelSpec length22(Direction dir, Prec p) {
   d.dir = dir;
   d.prec = p;
   d.paths = Paths::UnalignedTwin;
-  d.constants = constants22(p, dir);
+  d.constants = good_thomas_2x11_constants(p, dir);
   GoodThomasForm f;
   if (p == Prec::F32) {
     d.scheme = "GoodThomas_2x11 (Butterflies_2, DirectSymmetric_11)";
@@ -116,7 +60,7 @@ KernelSpec length22(Direction dir, Prec p) {
     d.scheme = "GoodThomas_11x2 (DirectSymmetric_11, Butterflies_2)";
     f.f1 = 11;
     f.f2 = 2;
-    f.first = eleven_point();
+    f.first = good_thomas_2x11_direct_symmetric_11();
     f.second = butterflies_2_module();
     d.printed_rsqrt = "0.21320071635561041";
     d.printed_recip = "0.045454545454545456";

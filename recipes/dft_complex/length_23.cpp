@@ -49,7 +49,7 @@
 // kappa2, lambda2, sqrt(11)/10, the sign mask, 1/sqrt(23), 1/23.
 #include <cmath>
 
-#include "recipes/dft_complex/length_22.h"
+#include "modules/good_thomas/modules.h"
 #include "gen/constants.h"
 #include "schemes/complex_kernel.h"
 #include "schemes/good_thomas_composite.h"
@@ -68,7 +68,7 @@ KernelSpec length23_32(Direction dir) {
   d.prec = Prec::F32;
   d.scheme = "RaderComplex_23 (GoodThomas_2x11, GoodThomas_11x2)";
   d.paths = Paths::UnalignedTwin;
-  d.constants = good_thomas_2x11_f32_constants(Direction::Forward);
+  d.constants = good_thomas_2x11_constants(Prec::F32, Direction::Forward);
   d.constants.push_back(rader_complex_unit());
   // Printed spectrum values: forward C[2], C[13]; inverse C[0], C[2],
   // C[11], C[13].

@@ -38,7 +38,7 @@
 #include <string>
 #include <vector>
 
-#include "recipes/dft_complex/length_28.h"
+#include "modules/good_thomas/modules.h"
 #include "gen/constants.h"
 #include "schemes/complex_kernel.h"
 #include "schemes/good_thomas_composite.h"
@@ -58,7 +58,7 @@ KernelSpec length29_32(Direction dir) {
   d.paths = Paths::UnalignedTwin;
   // Both inner DFTs are forward DFTs of length 28: the forward kernel's
   // constants in its table order, in either direction.
-  const std::vector<TableEntry> seven = good_thomas_4x7_f32_constants(Direction::Forward);
+  const std::vector<TableEntry> seven = good_thomas_4x7_constants(Prec::F32, Direction::Forward);
   const char* printed[6] = {"0.90096885", "0.62348980", "0.22252093", "0.97492790", "0.43388373", "0.78183150"};
   for (int i = 0; i < 6; ++i) d.constants.push_back(printed_lanes(seven[i], {printed[i], printed[i], printed[i], printed[i]}));
   d.constants.push_back(rader_complex_unit());

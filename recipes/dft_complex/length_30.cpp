@@ -35,46 +35,13 @@
 // then 1/sqrt(30), 1/30, 1.
 // 64fc forward: (1, 1), c1, c2, s2, s1, 0.5, h, the sign mask, (-h, +h),
 // 1/sqrt(30), 1/30; inverse the same with s1 before s2.
-#include "recipes/dft_complex/length_30.h"
+#include "modules/good_thomas/modules.h"
 
 #include "gen/constants.h"
 #include "schemes/complex_kernel.h"
 #include "schemes/good_thomas_composite.h"
 
 namespace qfxgen {
-
-namespace {
-
-GtModule five_point_module() {
-  return direct_symmetric_module(direct_form_5(SineForm::Real, ZeroSum::PairsFirst),
-                                 SymmetricConsts{{"c1", "c2"}, {"s1", "s2"}, {}});
-}
-
-}  // namespace
-
-GoodThomasForm good_thomas_5x2x3_f32() {
-  GoodThomasForm inner;
-  inner.f1 = 5;
-  inner.f2 = 2;
-  inner.first = five_point_module();
-  inner.second = butterflies_2_module();
-  GoodThomasForm f;
-  f.f1 = 10;
-  f.f2 = 3;
-  f.first = good_thomas_module(inner);
-  f.second = direct_symmetric_module(direct_form_3(SineForm::Real), SymmetricConsts{{"half"}, {"h"}, {}});
-  f.columns = {{0, 1, 2}};
-  f.rows = {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9}};
-  return f;
-}
-
-std::vector<TableEntry> good_thomas_5x2x3_f32_constants(Direction dir) {
-  const bool fwd = dir == Direction::Forward;
-  const TableEntry s1 = lanes4("s1", sin2pi_f32(1, 5)), s2 = lanes4("s2", sin2pi_f32(2, 5));
-  return {lanes4("c1", cos2pi_f32(1, 5)), lanes4("c2", -cos2pi_f32(2, 5)), fwd ? s1 : s2, fwd ? s2 : s1,
-          lanes4("half", 0.5f), lanes4("h", sin2pi_f32(1, 3))};
-}
-
 namespace {
 
 KernelSpec length30(Direction dir, Prec p) {

@@ -47,7 +47,7 @@
 #include <string>
 #include <vector>
 
-#include "recipes/dft_complex/length_30.h"
+#include "modules/good_thomas/modules.h"
 #include "gen/constants.h"
 #include "schemes/complex_kernel.h"
 #include "schemes/good_thomas_composite.h"

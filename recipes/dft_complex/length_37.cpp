@@ -47,7 +47,7 @@
 #include <string>
 #include <vector>
 
-#include "recipes/dft_complex/length_36.h"
+#include "modules/good_thomas/modules.h"
 #include "gen/constants.h"
 #include "schemes/complex_kernel.h"
 #include "schemes/good_thomas_composite.h"
@@ -215,7 +215,7 @@ KernelSpec length37_64(Direction dir) {
   d.constants.push_back(rsqrt);
   d.constants.push_back(dir == Direction::Forward ? recip : one);
   d.constants.push_back(dir == Direction::Forward ? one : recip);
-  const GoodThomasForm half = good_thomas_4x9_f64_parts();
+  const GoodThomasForm half = good_thomas_4x9_f64(false);
   d.transform = [dir, c, half](ComplexLayout& L, const std::vector<CVal>& x) {
     const std::vector<CVal> y = rader_winograd_37(L, x, c, half);
     if (dir == Direction::Forward) return y;

@@ -50,7 +50,7 @@
 // cos(2pi/5), sin(pi/5), sin(2pi/5), the sign mask, then forward
 // (-sin(pi/5), +sin(pi/5)), (-sin(2pi/5), +sin(2pi/5)) and inverse the two
 // in the other order, 1/sqrt(40), 1/40.
-#include "recipes/dft_complex/length_40.h"
+#include "modules/cooley_tukey/modules.h"
 
 #include "gen/constants.h"
 #include "schemes/complex_kernel.h"
@@ -59,59 +59,6 @@
 #include "schemes/good_thomas_composite.h"
 
 namespace qfxgen {
-namespace {
-
-// The 5-point module's constants: C1 = cos(2pi/5), C2 = |cos(4pi/5)| =
-// cos(pi/5), S1 = sin(2pi/5), S2 = sin(4pi/5) = sin(pi/5).
-SymmetricConsts five_consts(const std::string& suffix) {
-  return SymmetricConsts{{"cos_2pi5" + suffix, "cos_pi5" + suffix}, {"sin_2pi5" + suffix, "sin_pi5" + suffix}, {}};
-}
-
-GtModule five_point() {
-  return direct_symmetric_module(direct_form_5(SineForm::Real, ZeroSum::PairsFirst), five_consts(""));
-}
-
-// The name of the cosine ('C') or sine ('S') twiddle row of c for the lane
-// group `block` (k1 = 4*block ... 4*block + 3, +0.0 from k1 = 10 on).
-std::string row_name(char kind, int c, int block) {
-  return std::string(1, kind) + std::to_string(c) + "_" + std::to_string(block);
-}
-
-}  // namespace
-
-std::vector<TableEntry> cooley_tukey_10x4_f32_constants(Direction dir) {
-  std::vector<TableEntry> t = {fl_broadcast("cos_pi5", cos2pi_f32(1, 10)), fl_broadcast("cos_2pi5", cos2pi_f32(1, 5)),
-                               fl_broadcast("sin_pi5", sin2pi_f32(1, 10)), fl_broadcast("sin_2pi5", sin2pi_f32(1, 5))};
-  auto rows = [&](int block) {
-    for (int c : {2, 1, 3}) {
-      t.push_back(fl_cos_row(row_name('C', c, block), 40, c, 4 * block, 10));
-      t.push_back(fl_sin_row(row_name('S', c, block), 40, c, 4 * block, dir, 10));
-    }
-  };
-  rows(0);
-  rows(1);
-  t.push_back({"mask", EntryKind::F32x4, {1.0, 1.0, 0.0, 0.0}});
-  rows(2);
-  return t;
-}
-
-FourLaneChain cooley_tukey_10x4_f32(Direction dir) {
-  GoodThomasForm ten;
-  ten.f1 = 5;
-  ten.f2 = 2;
-  ten.first = five_point();
-  ten.second = butterflies_2_module();
-  FourLaneChain ch;
-  ch.n = 40;
-  ch.p = 10;
-  ch.q = 4;
-  ch.first = fl_module(good_thomas_module(ten), root_power(1, dir, 10));
-  ch.second = fl_radix4(dir);
-  ch.rows = [](int c, int block) { return std::make_pair(row_name('C', c, block), row_name('S', c, block)); };
-  ch.mask = "mask";
-  return ch;
-}
-
 namespace {
 
 KernelSpec length40_32(Direction dir) {
@@ -163,7 +110,7 @@ KernelSpec length40_64(Direction dir) {
   f.f1 = 8;
   f.f2 = 5;
   f.first = cooley_tukey_2x4_module("c8");
-  f.second = with_whole_form(five_point(),
+  f.second = with_whole_form(cooley_tukey_10x4_direct_symmetric_5(),
                              direct_form_5(SineForm::SignedPair, ZeroSum::PairsFirst).with({"B1 = iS1*d1 - iS2*d2"}),
                              SymmetricConsts{{"cos_2pi5", "cos_pi5"}, {}, {"isin_2pi5", "isin_pi5"}});
   set_good_thomas(d, f);

@@ -57,7 +57,7 @@
 #include <tuple>
 #include <vector>
 
-#include "recipes/dft_complex/length_40.h"
+#include "modules/cooley_tukey/modules.h"
 #include "gen/constants.h"
 #include "schemes/complex_kernel.h"
 #include "schemes/printed_spectrum.h"

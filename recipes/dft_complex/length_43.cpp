@@ -69,7 +69,7 @@
 #include <tuple>
 #include <vector>
 
-#include "recipes/dft_complex/length_42.h"
+#include "modules/good_thomas/modules.h"
 #include "gen/constants.h"
 #include "schemes/complex_kernel.h"
 #include "schemes/good_thomas_composite.h"
@@ -118,7 +118,7 @@ KernelSpec length43_32(Direction dir) {
                                    {28, "0.115056045", "-0.1055392"},
                                    {1, "-0.15061888", "0.041114133"},
                                    {21, "", "-0.1561295"}});
-  d.constants = good_thomas_7x2x3_f32_constants(Direction::Forward);
+  d.constants = good_thomas_7x2x3_constants(Prec::F32, Direction::Forward);
   const char* printed[8] = {"0.6234898", "0.22252093", "0.90096885", "0.9749279",
                             "0.7818315", "0.43388373", "0.5",        "0.8660254"};
   for (int i = 0; i < 8; ++i) d.constants[i] = printed_lanes(d.constants[i], std::vector<std::string>(4, printed[i]));

@@ -46,7 +46,8 @@
 #include <string>
 #include <vector>
 
-#include "recipes/dft_complex/length_52.h"
+#include "modules/good_thomas/modules.h"
+#include "modules/rader_winograd/modules.h"
 #include "gen/constants.h"
 #include "schemes/complex_kernel.h"
 #include "schemes/good_thomas_composite.h"
@@ -124,11 +125,11 @@ KernelSpec length53_64(Direction dir) {
   d.prec = Prec::F64;
   d.scheme = "RaderWinograd_53 (GoodThomas_13x4, RaderWinograd_13)";
   d.paths = Paths::UnalignedTwin;
-  d.constants = winograd13_root4_f64_constants(Direction::Forward);
+  d.constants = rader_winograd_13_root4_f64_constants(Direction::Forward);
   d.constants.push_back(real_pair("inv52", printed_f64("1/52", recip_f64(52), "0.019230769230769232")));
 
   Winograd53Consts c;
-  c.forward = winograd13_root4_f64();
+  c.forward = rader_winograd_13_root4_f64();
   c.inv52 = "inv52";
   c.c26 = "sqrt53/52";
   for (int k = 1; k <= 25; ++k) {
@@ -219,7 +220,7 @@ KernelSpec length53_32(Direction dir) {
   d.paths = Paths::UnalignedTwin;
   // Both inner DFTs are forward DFTs of length 52: the forward kernel's
   // constants in its table order, in either direction.
-  d.constants = winograd13_root4_f32_constants(Direction::Forward);
+  d.constants = rader_winograd_13_root4_f32_constants(Direction::Forward);
   d.constants.push_back(rader_complex_unit());
   const GoodThomasForm f = good_thomas_4x13_f32();
   GoodThomasForm r = reversed_good_thomas(f, {{0, 1, 2, 3}}, {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10, 11}, {12}});

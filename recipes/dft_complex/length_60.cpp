@@ -57,7 +57,7 @@
 // Table: (1, 1), 0.5, sin(pi/3), 0.25, sin(2pi/5), sin(pi/5), sqrt(5)/4,
 // cos(pi/5), cos(2pi/5), the sign mask, 1/sqrt(60) (1 divided by the double
 // square root of 60), 1/60; the same in both directions.
-#include "recipes/dft_complex/length_60.h"
+#include "modules/cooley_tukey/modules.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -71,60 +71,6 @@
 #include "schemes/rader_winograd.h"
 
 namespace qfxgen {
-namespace {
-
-std::string cos_name(int c) { return "tw" + std::to_string(c) + "r"; }
-std::string sin_name(int c) { return "tw" + std::to_string(c) + "i"; }
-
-// The twiddle pair of c for the bins k1 = 0..3.
-std::vector<TableEntry> twiddle_pair(int c, Direction dir) {
-  return {fl_cos_row(cos_name(c), 60, c, 0), fl_sin_row(sin_name(c), 60, c, 0, dir)};
-}
-
-}  // namespace
-
-GoodThomasForm good_thomas_5x3_f32() {
-  // The 5-point constants: C1 = cos(2pi/5), C2 = cos(pi/5), S1 = sin(2pi/5),
-  // S2 = sin(pi/5); A1 is t2 and A2 is t1, B1 is u2 and B2 is u1.
-  const SymmetricConsts c5{{"cos(2pi/5)", "cos(pi/5)"}, {"sin(2pi/5)", "sin(pi/5)"}, {}};
-  const SymmetricConsts c3{{"half"}, {"sin(pi/3)"}, {}};
-  GoodThomasForm f;
-  f.f1 = 5;
-  f.f2 = 3;
-  f.first = direct_symmetric_module(direct_form_5(SineForm::Real, ZeroSum::PairsFirst), c5);
-  f.second = direct_symmetric_module(direct_form_3(SineForm::Real), c3);
-  return f;
-}
-
-std::vector<TableEntry> cooley_tukey_4x15_f32_constants(Direction dir) {
-  std::vector<TableEntry> t;
-  auto add = [&t](const std::vector<TableEntry>& e) { t.insert(t.end(), e.begin(), e.end()); };
-  // The one row pair the documentation prints, checked lane by lane (the
-  // inverse holds the sines with the other sign).
-  const std::vector<TableEntry> c3 = twiddle_pair(3, dir);
-  add({printed_lanes(c3[0], {"1", "0.95105654", "0.809017", "0.58778524"}),
-       printed_lanes(c3[1], {"0", "-0.309017", "-0.58778524", "-0.809017"}, dir == Direction::Inverse)});
-  for (int c : {12, 9, 6}) add(twiddle_pair(c, dir));
-  add({module_magnitude(Prec::F32, "cos(pi/5)", false, 2, 5, "0.809017"),
-       module_magnitude(Prec::F32, "cos(2pi/5)", false, 1, 5, "0.309017"),
-       module_magnitude(Prec::F32, "sin(pi/5)", true, 2, 5, "0.58778524"),
-       module_magnitude(Prec::F32, "sin(2pi/5)", true, 1, 5, "0.95105654")});
-  for (int c : {5, 8, 2, 14, 11, 10, 13, 7, 4, 1}) add(twiddle_pair(c, dir));
-  add({fl_broadcast("half", 0.5f), module_magnitude(Prec::F32, "sin(pi/3)", true, 1, 6, "0.8660254")});
-  return t;
-}
-
-FourLaneChain cooley_tukey_4x15_f32(Direction dir) {
-  FourLaneChain ch;
-  ch.n = 60;
-  ch.p = 4;
-  ch.q = 15;
-  ch.first = fl_radix4(dir);
-  ch.second = fl_module(good_thomas_module(good_thomas_5x3_f32()), root_power(1, dir, 15));
-  ch.rows = [](int c, int) { return std::make_pair(cos_name(c), sin_name(c)); };
-  return ch;
-}
-
 namespace {
 
 KernelSpec length60_32(Direction dir) {

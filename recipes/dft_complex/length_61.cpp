@@ -60,7 +60,7 @@
 #include <tuple>
 #include <vector>
 
-#include "recipes/dft_complex/length_60.h"
+#include "modules/cooley_tukey/modules.h"
 #include "gen/constants.h"
 #include "schemes/complex_kernel.h"
 #include "schemes/rader_complex.h"

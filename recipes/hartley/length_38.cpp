@@ -1,6 +1,6 @@
 // Hartley transform of length 38: HartleyFromDFT over GoodThomas_19x2_R, the
 // arrangement of the real forward kernel of length 38
-// (recipes/dft_real_fwd/length_38.cpp; schemes/hartley_from_real_forward.h).
+// (modules/good_thomas/length_38.cpp; schemes/hartley_from_real_forward.h).
 // Column c = 0, 1 holds a_c[j] = x[(2*j + 19*c) mod 38]; each goes through
 // RaderWinograd_19_R with the root w19^2, giving C_c[k1] (k1 = 0..9) and
 // S_c[k1] (k1 = 1..9); then the 2-point stage on every bin k1:
@@ -18,7 +18,7 @@
 // s10, c10, s20, c20, R0, R1, I1, R2, I2, I3, R3, R4, I4, R5, I5, R6, I6,
 // R7, I7, I8, R8, I9, qR6, qI6, c40, s40, qc40, qs40, qs10, qc10, qI3,
 // qR3, qc20, qs20; then the scale values.
-#include "recipes/dft_real_fwd/length_38.h"
+#include "modules/good_thomas/modules.h"
 #include "schemes/hartley_from_real_forward.h"
 #include "schemes/hartley_rader_real.h"
 

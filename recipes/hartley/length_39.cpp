@@ -1,6 +1,6 @@
 // Hartley transform of length 39: HartleyFromDFT over GoodThomas_13x3_R, the
 // arrangement of the real forward kernel of length 39
-// (recipes/dft_real_fwd/length_39.cpp; schemes/hartley_from_real_forward.h).
+// (modules/good_thomas/length_39.cpp; schemes/hartley_from_real_forward.h).
 // Column c = 0, 1, 2 holds a_c[j] = x[(3*j + 13*c) mod 39]; each goes
 // through RaderWinograd_13_R with the root w13^3, giving C_c[k1] (k1 = 0..6)
 // and S_c[k1] (k1 = 1..6); then the 3-point stage on every bin k1, with
@@ -25,7 +25,7 @@
 // imaginary part first), k6 = sqrt(13)/12, h = sqrt(3)/4, t = c3*c3
 // (0.7499999999999999); then the scale values. kr1, ki1, kr5 and k6 lie one
 // unit below the doubles nearest to their rules.
-#include "recipes/dft_real_fwd/length_39.h"
+#include "modules/good_thomas/modules.h"
 #include "schemes/hartley_from_real_forward.h"
 #include "schemes/rader_winograd_13_real_rotated.h"
 

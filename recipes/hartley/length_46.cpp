@@ -3,7 +3,7 @@
 // samples (c = 0: u[m] = x[2m]) and the odd ones (c = 1: u[m] =
 // x[(2m + 23) mod 46]) the Hartley module of 23 with the root w23^2: the
 // pairs u[j] + u[23-j], u[j] - u[23-j] (the pairs x[n], x[46-n]),
-// RaderCosSin_23 (recipes/hartley/length_23.cpp) with the magnitudes of the spectra
+// RaderCosSin_23 (modules/hartley/length_23.cpp) with the magnitudes of the spectra
 // of the rotated kernel sequences in the table and the signs of their parts
 // in the choice of sum or difference, giving C[k] and S[k], then T[0] =
 // C[0], T[k] = C[k] + S[k], T[23-k] = C[k] - S[k]. Stage 2, Butterflies_2_R:
@@ -22,7 +22,7 @@
 #include <stdexcept>
 
 #include "gen/constants.h"
-#include "recipes/hartley/length_23.h"
+#include "modules/hartley/modules.h"
 #include "schemes/hartley_good_thomas.h"
 #include "schemes/hartley_rader_real.h"
 #include "schemes/rader_cos_sin.h"

@@ -1,6 +1,6 @@
 // Hartley transform of length 52: HartleyFromDFT over GoodThomas_13x4_R, the
 // arrangement of the real forward kernel of length 52
-// (recipes/dft_real_fwd/length_52.cpp; schemes/hartley_from_real_forward.h).
+// (modules/good_thomas/length_52.cpp; schemes/hartley_from_real_forward.h).
 // Column c = 0..3 holds a_c[j] = x[(4*j + 13*c) mod 52]; each goes through
 // RaderWinograd_13_R with the root w13^4, giving C_c[k1] (k1 = 0..6) and
 // S_c[k1] (k1 = 1..6); then the 4-point stage on every bin k1, with
@@ -23,7 +23,7 @@
 // (0.7499999999999999); then the scale values. kr1, ki1, ki2, ki4, ki5 and
 // k6 lie one unit below the doubles nearest to their rules, kr2 one unit
 // above.
-#include "recipes/dft_real_fwd/length_52.h"
+#include "modules/good_thomas/modules.h"
 #include "schemes/hartley_from_real_forward.h"
 #include "schemes/rader_winograd_13_real_rotated.h"
 

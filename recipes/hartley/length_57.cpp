@@ -1,6 +1,6 @@
 // Hartley transform of length 57: HartleyFromDFT over GoodThomas_19x3_R, the
 // arrangement of the real forward kernel of length 57
-// (recipes/dft_real_fwd/length_57.cpp; schemes/hartley_from_real_forward.h).
+// (modules/good_thomas/length_57.cpp; schemes/hartley_from_real_forward.h).
 // Column c = 0, 1, 2 holds a_c[j] = x[(3*j + 19*c) mod 57]; each goes
 // through RaderWinograd_19_R with the root w19^3, giving C_c[k1]
 // (k1 = 0..9) and S_c[k1] (k1 = 1..9); then the 3-point stage on every bin
@@ -23,7 +23,7 @@
 // I1, R1, I2, R2, I3, R3, R4, I4, R5, I5, R6, I6, I7, R7, R8, I8, I9, qR6,
 // qI6, c40, s40, qs40, qc40, qs10, qc10, qI3, qR3, qs20, qc20; then the
 // scale values.
-#include "recipes/dft_real_fwd/length_57.h"
+#include "modules/good_thomas/modules.h"
 #include "schemes/hartley_from_real_forward.h"
 #include "schemes/hartley_rader_real.h"
 

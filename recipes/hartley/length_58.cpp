@@ -1,6 +1,6 @@
 // Hartley transform of length 58: HartleyFromDFT over GoodThomas_2x29_R, the
 // arrangement of the real forward kernel of length 58
-// (recipes/dft_real_fwd/length_58.cpp; schemes/hartley_from_real_forward.h).
+// (modules/good_thomas/length_58.cpp; schemes/hartley_from_real_forward.h).
 // Stage 1, the butterflies a[j] = x[2j] + x[(2j + 29) mod 58] and
 // b[j] = x[2j] - x[(2j + 29) mod 58], j = 0..28; stage 2, RaderWinograd_29_R
 // with the root w29^2 on a and on b, giving A[m] and B[m], m = 0..14, with
@@ -19,7 +19,7 @@
 // 13), sqrt(29)/28; then the scale values. |Re B2[1]|, |Re B2[5]|,
 // |Im B2[7]|, |Re B2[10]|, |Im B2[11]| and |Re B2[13]| lie one unit below the
 // doubles nearest to their rules.
-#include "recipes/dft_real_fwd/length_58.h"
+#include "modules/good_thomas/modules.h"
 #include "schemes/hartley_from_real_forward.h"
 #include "schemes/hartley_rader_real.h"
 

@@ -1,5 +1,5 @@
 // Hartley transform of length 62: GoodThomasHartley 31 x 2 over the module
-// RaderHartley_31 of the Hartley kernel of length 31 (recipes/hartley/length_31.h)
+// RaderHartley_31 of the Hartley kernel of length 31 (modules/hartley/length_31.cpp)
 // with the root w31^2. n = (2*m + 31*c) mod 62, k = (2*k1 + 31*k2) mod 62.
 // Pair stage: p(n) = x[n] + x[62-n], d(n) = x[n] - x[62-n], n = 1 .. 30.
 // Stage 1, on pair inputs: the even samples (u[0] = x[0], P[j] = p(2j),
@@ -23,7 +23,7 @@
 // double nearest to their rule: |Im C[3]|, |Re C[7]|, |Re C[9]|, |Im C[12]|
 // and |Im C[13]|; one unit above: |Im C[14]|.
 #include "gen/constants.h"
-#include "recipes/hartley/length_31.h"
+#include "modules/hartley/modules.h"
 #include "schemes/hartley_rader_real.h"
 #include "schemes/rader_cos_sin.h"
 #include "schemes/rader_hartley.h"

@@ -1,0 +1,65 @@
+// GoodThomas_2x11 of the complex kernels of length 22: the single-precision
+// form, the table of either precision and the 11-point module of both
+// forms; the single-precision Rader kernel of 23 runs the form on values in
+// registers as its inner DFT.
+#include "modules/good_thomas/modules.h"
+
+#include "gen/constants.h"
+#include "schemes/good_thomas_composite.h"
+
+namespace qfxgen {
+
+namespace {
+
+// |cos(2pi*m/11)| and sin(2pi*m/11), m = 1..5, as the kernel's
+// documentation prints them (single, double).
+const char* const kCos[5][2] = {{"0.841253519", "0.8412535328311812"},
+                                {"0.415415019", "0.41541501300188644"},
+                                {"0.142314836", "0.14231483827328514"},
+                                {"0.654860735", "0.6548607339452851"},
+                                {"0.959492981", "0.9594929736144974"}};
+const char* const kSin[5][2] = {{"0.540640831", "0.5406408174555976"},
+                                {"0.909631968", "0.9096319953545183"},
+                                {"0.989821434", "0.9898214418809327"},
+                                {"0.755749583", "0.7557495743542583"},
+                                {"0.281732559", "0.28173255684142967"}};
+
+// Table entry "cos<m>" or "sin<m>" of the precision.
+TableEntry constant11(Prec p, bool sine, int m) {
+  return module_magnitude(p, (sine ? "sin" : "cos") + std::to_string(m), sine, m, 11,
+                          (sine ? kSin : kCos)[m - 1][p == Prec::F32 ? 0 : 1]);
+}
+
+}  // namespace
+
+std::vector<TableEntry> good_thomas_2x11_constants(Prec p, Direction dir) {
+  const bool fwd = dir == Direction::Forward;
+  std::vector<int> sines;
+  if (p == Prec::F32) sines = fwd ? std::vector<int>{2, 1, 5, 3, 4} : std::vector<int>{5, 2, 1, 3, 4};
+  else sines = fwd ? std::vector<int>{5, 2, 1, 3, 4} : std::vector<int>{2, 1, 5, 3, 4};
+  std::vector<TableEntry> t;
+  for (int m : {2, 1, 5, 3, 4}) t.push_back(constant11(p, false, m));
+  for (int m : sines) t.push_back(constant11(p, true, m));
+  if (p == Prec::F64) t.push_back(sign_mask());
+  return t;
+}
+
+GtModule good_thomas_2x11_direct_symmetric_11() {
+  return direct_symmetric_module(direct_form_11_index_pairs(),
+                                 SymmetricConsts{{"cos1", "cos2", "cos3", "cos4", "cos5"},
+                                                 {"sin1", "sin2", "sin3", "sin4", "sin5"},
+                                                 {}});
+}
+
+GoodThomasForm good_thomas_2x11_f32() {
+  GoodThomasForm f;
+  f.f1 = 2;
+  f.f2 = 11;
+  f.first = butterflies_2_module();
+  f.second = good_thomas_2x11_direct_symmetric_11();
+  f.columns = {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10}};
+  f.rows = {{0, 1}};
+  return f;
+}
+
+}  // namespace qfxgen
