@@ -1,16 +1,19 @@
-// The real forward DFT kernels of length 53 (RaderWinograd_53_R) against
-// their written steps, every output bit for bit: the symmetric pairs over
-// 2^q, the 4-point stage of GoodThomas_R 4 x 13, the two real-input
-// 13-point modules and the complex 13-point module of 72 products (root
-// w13^4), the doubled products with the kernel spectrum over 52, the even
-// bins by the 2-point stage and two real-output 13-point modules of the
-// root exp(+2*pi*i*2/13), the odd bins by the sums and differences of the
-// bins k and 26 - k, the twiddles w52^k and two real-output modules of the
-// root exp(+2*pi*i/13); the values held as magnitudes with their signs in
-// the choice of addition or subtraction, single precision rounding once per
-// product step (six of them over sums of two single values kept in double).
-// The multipliers are computed here from their formulas in quadruple
-// precision (the entries the documentation prints taken as printed).
+// The real forward kernels of length 53 (RaderWinograd_53_R) against their
+// written steps, every output bit for bit: the symmetric pairs over 2^q, the
+// 4-point stage of GoodThomas_R 4 x 13, the two real-input 13-point modules
+// and the complex 13-point module of 72 products (root w13^4), the doubled
+// products with the kernel spectrum over 52, the even bins by the 2-point
+// stage and two real-output 13-point modules of the root exp(+2*pi*i*2/13),
+// the odd bins by the sums and differences of the bins k and 26 - k, the
+// twiddles w52^k and two real-output modules of the root exp(+2*pi*i/13);
+// the values held as magnitudes with their signs in the choice of addition
+// or subtraction, single precision rounding once per product step (six of
+// them over sums of two single values kept in double). The multipliers are
+// computed here from their formulas in quadruple precision (the entries the
+// documentation prints taken as printed). Beside the steps, the values the
+// transform fixes (zeros of either sign, impulses, constant, symmetric and
+// antisymmetric inputs), the sign forms of the outputs, the scale relations
+// between the flags and the three formats agreeing; both precisions.
 #include <gtest/gtest.h>
 #include <quadmath.h>
 
@@ -18,6 +21,7 @@
 #include <cstdint>
 #include <random>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "bits.h"
@@ -25,16 +29,20 @@
 #include "quad_spectrum.h"
 #include "real_forward_kernels.h"
 #include "real_steps.h"
+#include "reference.h"
+#include "steps.h"
 
 namespace {
 
 using namespace qfxtest::real_forward;
 using qfxtest::flip;
 using qfxtest::hsum;
+using qfxtest::same_bits;
 using qfxtest::t;
 using qfxtest::tw;
 using qfxtest::wsum;
 using qfxtest::Wv;
+using qfxtest::steps::each_precision;
 
 const int kN = 53;
 
@@ -487,46 +495,175 @@ std::vector<E> steps(const std::vector<E>& x, const qfxtest::StepRule<E>& rule) 
   return out;
 }
 
-class RaderRealForward53Steps : public ::testing::TestWithParam<bool> {};
 
-std::string precision(const ::testing::TestParamInfo<bool>& info) { return info.param ? "32f" : "64f"; }
+// v*s rounded once in the element precision.
+double times_s(bool f32, double v, int32_t flag) {
+  return f32 ? static_cast<double>(static_cast<float>(v) * scale<float>(kN, flag)) : v * scale<double>(kN, flag);
+}
 
-TEST_P(RaderRealForward53Steps, EveryOutputIsItsWrittenStepBitForBit) {
-  const bool f32 = GetParam();
-  expect_written_steps(
-      kN, f32,
-      [&](const std::vector<double>& x, int32_t flag) {
-        return written(kN, f32, x, flag, [](const auto& v, const auto& rule) { return steps(v, rule); });
-      },
-      120);
+// x[0] = v and every other element w: the CCS array the documentation
+// gives, Re X[0] = re0, every other real part re, every imaginary part
+// +0.0 (also the fourteen written 0 - s*v).
+QFX_STEPS(53, ZerosImpulsesAndConstants) {
+  each_precision([](bool f32) {
+      for (int32_t flag : qfxtest::kFlags) {
+        struct In {
+          const char* what;
+          double x0, rest, re0, re;
+        };
+        std::vector<In> ins = {{"+0.0", 0.0, 0.0, 0.0, 0.0},
+                               {"-0.0", -0.0, -0.0, -0.0, 0.0},
+                               {"impulse 1", 1.0, 0.0, times_s(f32, 1.0, flag), times_s(f32, 1.0, flag)},
+                               {"impulse -3.5", -3.5, 0.0, times_s(f32, -3.5, flag), times_s(f32, -3.5, flag)}};
+        // Constants whose multiples up to 53*c are exact.
+        for (double c : {1.0, -2.5, 7.0}) ins.push_back({"constant", c, c, times_s(f32, kN * c, flag), 0.0});
+        for (const In& in : ins) {
+          std::vector<double> x(kN, in.rest);
+          x[0] = in.x0;
+          for (Fmt f : kFormats) {
+            const std::vector<double> y = run(f, kN, f32, x, flag).ccs;
+            for (int c = 0; c < ccs_size(kN); ++c) {
+              if (!holds(f, kN, c)) continue;
+              const double want = c == 0 ? in.re0 : c % 2 == 0 ? in.re : 0.0;
+              EXPECT_TRUE(same_bits(y[c], want)) << packed_name(f) << " element " << c << ", " << in.what << " "
+                                                 << in.rest << ", flag " << flag << ": " << y[c] << " against " << want;
+            }
+          }
+        }
+      }
+  });
+}
+
+// Constants not exact in their multiples: the imaginary parts still exactly
+// +0.0 (every pair difference vanishes), the real parts residues of the size
+// of the last bit of c.
+QFX_STEPS(53, InexactConstantsKeepZeroImaginaryParts) {
+  each_precision([](bool f32) {
+      for (double c : {0.1, 0.3}) {
+        const double cf = f32 ? static_cast<double>(static_cast<float>(c)) : c;
+        const std::vector<double> y = ccs(kN, f32, std::vector<double>(kN, cf), 2);
+        EXPECT_NEAR(y[0], kN * cf, (f32 ? 1e-5 : 1e-13) * kN * cf);
+        for (int k = 1; k <= kN / 2; ++k) {
+          EXPECT_TRUE(same_bits(y[2 * k + 1], 0.0)) << "Im X[" << k << "], c " << c;
+          EXPECT_LE(std::fabs(y[2 * k]), (f32 ? 4e-6 : 8e-15) * cf) << "Re X[" << k << "], c " << c;
+        }
+      }
+  });
+}
+
+// x[n] = x[53 - n]: every imaginary part exactly +0.0. x[n] = -x[53 - n]:
+// every real part, Re X[0] included, exactly s*x[0].
+QFX_STEPS(53, SymmetricAndAntisymmetricInputs) {
+  each_precision([](bool f32) {
+      std::mt19937 gen(530 + f32);
+      for (int trial = 0; trial < 40; ++trial) {
+        const bool anti = trial % 2;
+        std::vector<double> x = qfxtest::step_trial_input(kN, f32, gen, 0);
+        for (int i = 1; i <= kN / 2; ++i) x[kN - i] = anti ? -x[i] : x[i];
+        for (int32_t flag : qfxtest::kFlags) {
+          const std::vector<double> y = ccs(kN, f32, x, flag);
+          for (int k = 0; k <= kN / 2; ++k) {
+            if (anti) EXPECT_TRUE(same_bits(y[2 * k], times_s(f32, x[0], flag))) << "antisymmetric Re X[" << k << "]";
+            else EXPECT_TRUE(same_bits(y[2 * k + 1], 0.0)) << "symmetric Im X[" << k << "], flag " << flag;
+          }
+        }
+      }
+  });
+}
+
+// x[1] = 1: X[k] = exp(-2*pi*i*k/53).
+QFX_STEPS(53, ImpulseAtX1GivesTheRootsOfUnity) {
+  each_precision([](bool f32) {
+      std::vector<double> x(kN, 0.0);
+      x[1] = 1.0;
+      const std::vector<double> y = ccs(kN, f32, x, 2);
+      for (int k = 0; k <= kN / 2; ++k) {
+        const qfxtest::Cx w = qfxtest::root(k, kN, -1);
+        const double tol = f32 ? 4e-7 : 2e-15;
+        EXPECT_NEAR(y[2 * k], static_cast<double>(w.real()), tol) << "Re X[" << k << "]";
+        EXPECT_NEAR(y[2 * k + 1], static_cast<double>(w.imag()), tol) << "Im X[" << k << "]";
+      }
+  });
+}
+
+// No output is scaled in double: flags 2 and 8 agree bit for bit, and the
+// output at flag 1 or 4 is the flag-2 output times the stored scale rounded
+// once (the forms 0 - s*v and s*(0 - v) agree).
+QFX_STEPS(53, FlagsScaleTheFlagTwoResultOnce) {
+  each_precision([](bool f32) {
+      std::mt19937 gen(5300 + f32);
+      for (int trial = 0; trial < 60; ++trial) {
+        const std::vector<double> x = qfxtest::step_trial_input(kN, f32, gen, trial);
+        const std::vector<double> two = ccs(kN, f32, x, 2);
+        EXPECT_TRUE(qfxtest::bits_equal(two, ccs(kN, f32, x, 8)));
+        for (int32_t flag : {1, 4}) {
+          const std::vector<double> y = ccs(kN, f32, x, flag);
+          for (int c = 0; c < ccs_size(kN); ++c) {
+            if (c == 1) continue;
+            EXPECT_TRUE(same_bits(y[c], times_s(f32, two[c], flag))) << "element " << c << ", flag " << flag;
+          }
+        }
+      }
+  });
+}
+
+// Pack and Perm are identical; CCS holds Re X[0], +0.0, then the Pack
+// elements 1..52.
+QFX_STEPS(53, FormatsHoldTheSameValues) {
+  each_precision([](bool f32) {
+      std::mt19937 gen(53000 + f32);
+      for (int trial = 0; trial < 20; ++trial) {
+        const std::vector<double> x = qfxtest::step_trial_input(kN, f32, gen, trial);
+        for (int32_t flag : qfxtest::kFlags) {
+          const std::vector<double> c = run(Fmt::CCS, kN, f32, x, flag).raw, p = run(Fmt::Pack, kN, f32, x, flag).raw,
+                                    m = run(Fmt::Perm, kN, f32, x, flag).raw;
+          ASSERT_EQ(c.size(), 54u);
+          ASSERT_EQ(p.size(), 53u);
+          EXPECT_TRUE(qfxtest::bits_equal(p, m));
+          EXPECT_TRUE(same_bits(c[0], p[0]));
+          EXPECT_TRUE(same_bits(c[1], 0.0));
+          for (int i = 1; i < kN; ++i) EXPECT_TRUE(same_bits(c[i + 1], p[i])) << "element " << i;
+        }
+      }
+  });
+}
+
+QFX_STEPS(53, EveryOutputIsItsWrittenStepBitForBit) {
+  each_precision([](bool f32) {
+    expect_written_steps(
+        kN, f32,
+        [&](const std::vector<double>& x, int32_t flag) {
+          return written(kN, f32, x, flag, [](const auto& v, const auto& rule) { return steps(v, rule); });
+        },
+        120);
+  });
 }
 
 // The steps deliver negated exactly the fourteen imaginary parts that the
 // kernels store as 0 - s*v, whatever the data, and no real part.
-TEST_P(RaderRealForward53Steps, TheStepsNegateTheFourteenDocumentedImaginaryParts) {
-  const bool f32 = GetParam();
-  const std::set<int> negated = {4, 5, 6, 7, 8, 9, 11, 12, 17, 18, 21, 22, 23, 25};
-  std::mt19937 gen(53 + f32);
-  for (int trial = 0; trial < 8; ++trial) {
-    const std::vector<double> x = qfxtest::step_trial_input(kN, f32, gen, trial);
-    std::set<int> got;
-    if (f32) {
-      const std::vector<Z<float>> X = spectrum(std::vector<float>(x.begin(), x.end()));
-      for (int k = 0; k <= 26; ++k) {
-        if (X[k].re.neg) got.insert(-k - 100);
-        if (k > 0 && X[k].im.neg) got.insert(k);
+QFX_STEPS(53, TheStepsNegateTheFourteenDocumentedImaginaryParts) {
+  each_precision([](bool f32) {
+    const std::set<int> negated = {4, 5, 6, 7, 8, 9, 11, 12, 17, 18, 21, 22, 23, 25};
+    std::mt19937 gen(53 + f32);
+    for (int trial = 0; trial < 8; ++trial) {
+      const std::vector<double> x = qfxtest::step_trial_input(kN, f32, gen, trial);
+      std::set<int> got;
+      if (f32) {
+        const std::vector<Z<float>> X = spectrum(std::vector<float>(x.begin(), x.end()));
+        for (int k = 0; k <= 26; ++k) {
+          if (X[k].re.neg) got.insert(-k - 100);
+          if (k > 0 && X[k].im.neg) got.insert(k);
+        }
+      } else {
+        const std::vector<Z<double>> X = spectrum(x);
+        for (int k = 0; k <= 26; ++k) {
+          if (X[k].re.neg) got.insert(-k - 100);
+          if (k > 0 && X[k].im.neg) got.insert(k);
+        }
       }
-    } else {
-      const std::vector<Z<double>> X = spectrum(x);
-      for (int k = 0; k <= 26; ++k) {
-        if (X[k].re.neg) got.insert(-k - 100);
-        if (k > 0 && X[k].im.neg) got.insert(k);
-      }
+      EXPECT_EQ(got, negated) << "trial " << trial;
     }
-    EXPECT_EQ(got, negated) << "trial " << trial;
-  }
+  });
 }
-
-INSTANTIATE_TEST_SUITE_P(Precisions, RaderRealForward53Steps, ::testing::Bool(), precision);
 
 }  // namespace
