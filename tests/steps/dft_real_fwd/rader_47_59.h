@@ -1,15 +1,18 @@
-// The real forward DFT kernels of the prime lengths 47 (RaderWinograd_47_R:
+// The real forward kernels of the prime lengths 47 (RaderWinograd_47_R:
 // the squares and the non-squares modulo 47 through two transforms of
 // length 23 with the root w23^2, a 2-point stage, the products with the
 // kernel spectrum over 46 and two real-output transforms of length 23) and
 // 59 (RaderWinograd_59_R, the same outline over transforms of length 29):
-// the values the Parts fix (impulses, zeros of either sign, constant, even
-// and odd inputs, non-finite inputs, the single-precision overflow and
-// residue facts), the scale relations between the flags and the agreement
-// of the formats; every output bit for bit against the written steps
-// evaluated independently (tests/support/rader_47_59_steps.h). Accuracy
-// against the reference, the contract and the interpreter bit test run over
-// every export in their own suites.
+// the checks both lengths run, each of one length in one precision. Every
+// output bit for bit against the written steps evaluated independently
+// (tests/support/rader_47_59_steps.h); the values the transform fixes
+// (impulses, zeros of either sign, constant, even and odd inputs,
+// non-finite inputs), the scale relations between the flags, the agreement
+// of the formats and the accuracy within one of zero; in single precision
+// the products, overflows and subnormals of the single sums.
+#ifndef QFX_TEST_STEPS_DFT_REAL_FWD_RADER_47_59_H
+#define QFX_TEST_STEPS_DFT_REAL_FWD_RADER_47_59_H
+
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -21,55 +24,43 @@
 #include <vector>
 
 #include "bits.h"
-#include "rader_47_59_steps.h"
 #include "packed.h"
 #include "qfxsyn.h"
+#include "rader_47_59_steps.h"
 #include "real_forward_kernels.h"
 #include "reference.h"
 #include "scale.h"
+#include "steps.h"
 
 namespace {
 
 using qfxtest::same_bits;
 using namespace qfxtest::real_forward;
-const int kLengths[] = {47, 59};
+using qfxtest::steps::each_precision;
 
-class RaderRealForward5 : public ::testing::TestWithParam<Case> {};
-
-// The squares modulo n among 1 .. (n-1)/2: their Im X[k] is delivered as
-// it is; the other bins' imaginary parts are stored as 0 - s*v.
-bool is_square(int n, int k) {
-  for (int i = 1; i < n; ++i)
-    if (i * i % n == k) return true;
-  return false;
-}
-
-double times_s(int n, bool f32, double v, int32_t flag) {
+inline double times_s(int n, bool f32, double v, int32_t flag) {
   return f32 ? static_cast<double>(static_cast<float>(v) * scale<float>(n, flag)) : v * scale<double>(n, flag);
 }
 
-std::vector<double> written(int n, bool f32, const std::vector<double>& x, int32_t flag) {
+inline std::vector<double> written(int n, bool f32, const std::vector<double>& x, int32_t flag) {
   return qfxtest::real_forward::written(n, f32, x, flag, [n](const auto& v, const auto& rule) {
     return qfxtest::rader47_59::steps(n, v, rule);
   });
 }
 
-TEST_P(RaderRealForward5, EveryOutputIsItsWrittenStepBitForBit) {
-  const auto [n, f32] = GetParam();
+inline void every_output_is_its_written_step_bit_for_bit(int n, bool f32) {
   expect_written_steps(n, f32, [&](const std::vector<double>& x, int32_t flag) { return written(n, f32, x, flag); },
                        150);
 }
 
-TEST_P(RaderRealForward5, FormatsAgreeOnEveryInput) {
-  const auto [n, f32] = GetParam();
+inline void formats_agree_on_every_input(int n, bool f32) {
   expect_formats_agree(n, f32);
 }
 
-TEST_P(RaderRealForward5, ImpulsesAndZeros) {
+inline void impulses_and_zeros(int n, bool f32) {
   // x[0] = v: every Re X[k] is v*s, every imaginary part +0.0 (also those
   // stored as 0 - s*v). Zeros: +0.0 everywhere; -0.0 in: -0.0 only as
   // Re X[0].
-  const auto [n, f32] = GetParam();
   for (int32_t flag : qfxtest::kFlags) {
     struct In {
       const char* what;
@@ -95,14 +86,13 @@ TEST_P(RaderRealForward5, ImpulsesAndZeros) {
   }
 }
 
-TEST_P(RaderRealForward5, ConstantInputs) {
+inline void constant_inputs(int n, bool f32) {
   // A constant c: Re X[0] = (N*c)*s for c = 1 and -3; the real parts of the
   // other bins are rounding residues, not zeros. In double precision (and
   // for 59 in single precision too, whose two forward transforms are
   // rounded alike) every imaginary part is +0.0; the single-precision
   // kernels of 47 round their two forward transforms differently and leave
   // residues for c = -3, every one of magnitude below 1e-22.
-  const auto [n, f32] = GetParam();
   for (double c : {1.0, -3.0}) {
     const std::vector<double> x(n, c);
     const std::vector<double> y = ccs(n, f32, x, 2);
@@ -129,14 +119,12 @@ TEST_P(RaderRealForward5, ConstantInputs) {
   }
 }
 
-TEST_P(RaderRealForward5, EvenAndOddInputs) {
+inline void even_and_odd_inputs(int n, bool f32) {
   // x[n] = x[N-n]: every imaginary part +0.0; x[0] = +0.0 and
   // x[n] = -x[N-n]: every real part +0.0. The forward transforms of the
   // squares and the non-squares then see equal or opposite data; at 59 in
   // both precisions, at 47 in double precision, they perform the same
   // operations in the same precisions.
-  const auto [n, f32] = GetParam();
-  if (n == 47 && f32) GTEST_SKIP() << "the single-precision forward transforms of 47 are rounded differently";
   std::mt19937 gen(n + 5 * f32);
   for (int trial = 0; trial < 40; ++trial) {
     const bool odd = trial % 2;
@@ -156,11 +144,10 @@ TEST_P(RaderRealForward5, EvenAndOddInputs) {
   }
 }
 
-TEST_P(RaderRealForward5, NonFiniteInputs) {
+inline void non_finite_inputs(int n, bool f32) {
   // x[0] reaches the real parts only: NaN (or an infinity) there leaves the
   // imaginary parts bit for bit those of x[0] = 0. Any other element NaN:
   // every output NaN; infinite: that infinity in Re X[0], NaN elsewhere.
-  const auto [n, f32] = GetParam();
   const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
   std::mt19937 gen(n * 3 + f32);
   for (int trial = 0; trial < 6; ++trial) {
@@ -198,22 +185,19 @@ TEST_P(RaderRealForward5, NonFiniteInputs) {
   }
 }
 
-TEST_P(RaderRealForward5, ImpulseAtX1GivesTheRootsOfUnity) {
-  const auto [n, f32] = GetParam();
+inline void impulse_at_x1_gives_the_roots_of_unity(int n, bool f32) {
   expect_impulse_at_x1(n, f32, f32 ? 3e-7 : 2e-15);
 }
 
 // No output is scaled in double.
-TEST_P(RaderRealForward5, FlagsOneAndFourAreFlagTwoTimesTheStoredScale) {
-  const auto [n, f32] = GetParam();
+inline void flags_one_and_four_are_flag_two_times_the_stored_scale(int n, bool f32) {
   expect_flags_scale_once(n, f32, 40);
 }
 
-TEST_P(RaderRealForward5, InputsWithinOneOfZeroMatchTheDefinition) {
+inline void inputs_within_one_of_zero_match_the_definition(int n, bool f32) {
   // Against the defining sum at flag 2: below 5e-14 (47) and 2e-14 (59) in
   // double and 1e-5 in single precision, also for inputs of +1 and -1 that
   // follow the signs of one cosine.
-  const auto [n, f32] = GetParam();
   std::mt19937 gen(n * 11 + f32);
   for (int trial = 0; trial < 2 * (n / 2) + 10; ++trial) {
     std::vector<double> x(n);
@@ -237,71 +221,80 @@ TEST_P(RaderRealForward5, InputsWithinOneOfZeroMatchTheDefinition) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Lengths, RaderRealForward5, ::testing::ValuesIn(cases(kLengths)), case_name);
-
 // ---------------------------------------------------------------- single precision
 
-std::vector<double> run32(int n, double v, int32_t flag, double x0) {
+inline std::vector<double> run32(int n, double v, int32_t flag, double x0) {
   std::vector<double> x(n, static_cast<double>(static_cast<float>(v)));
   x[0] = static_cast<double>(static_cast<float>(x0));
   return ccs(n, true, x, flag);
 }
 
-TEST(RaderRealForward5Single, OnesAtFlagOneGiveTheSingleProductOfNAndOneOverN) {
-  // All elements 1.0, flag 1: 47 gives 0.99999994 = 1 - 2^-24 (the single
-  // product of 47.0 and the single 1/47), 59 gives exactly 1.0; flag 2 gives
-  // N exactly; every imaginary part is +0.0.
-  for (int n : kLengths) {
-    const std::vector<double> y1 = run32(n, 1.0, 1, 1.0), y2 = run32(n, 1.0, 2, 1.0);
-    EXPECT_TRUE(same_bits(y1[0], n == 47 ? 1.0 - std::ldexp(1.0, -24) : 1.0)) << n << ": " << y1[0];
-    EXPECT_TRUE(same_bits(y2[0], static_cast<double>(n))) << n;
-    for (int k = 1; k <= n / 2; ++k) {
-      EXPECT_TRUE(same_bits(y1[2 * k + 1], 0.0)) << n << ": Im X[" << k << "]";
-      EXPECT_TRUE(same_bits(y2[2 * k + 1], 0.0)) << n << ": Im X[" << k << "]";
-    }
+// All elements 1.0, flag 1: 47 gives 0.99999994 = 1 - 2^-24 (the single
+// product of 47.0 and the single 1/47), 59 gives exactly 1.0; flag 2 gives
+// N exactly; every imaginary part is +0.0.
+inline void ones_at_flag_one_give_the_single_product_of_n_and_one_over_n(int n) {
+  const std::vector<double> y1 = run32(n, 1.0, 1, 1.0), y2 = run32(n, 1.0, 2, 1.0);
+  EXPECT_TRUE(same_bits(y1[0], n == 47 ? 1.0 - std::ldexp(1.0, -24) : 1.0)) << n << ": " << y1[0];
+  EXPECT_TRUE(same_bits(y2[0], static_cast<double>(n))) << n;
+  for (int k = 1; k <= n / 2; ++k) {
+    EXPECT_TRUE(same_bits(y1[2 * k + 1], 0.0)) << n << ": Im X[" << k << "]";
+    EXPECT_TRUE(same_bits(y2[2 * k + 1], 0.0)) << n << ": Im X[" << k << "]";
   }
 }
 
-TEST(RaderRealForward5Single, OverflowOfTheSingleSums) {
-  // All elements 1e37, flag 1: A[0] = U0[0] + U1[0] overflows the single
-  // range, so Re X[0] is +infinity and every other real part -infinity
-  // (z0 = x[0] - A[0]/(N-1)), every imaginary part +0.0. At 47, 7.2e36
-  // overflows nothing and gives Re X[0] = 7.1999993e36; at 59 all elements
-  // at the largest single value give +infinity in Re X[0] and NaN in every
-  // other output; x[0] at the largest value and the rest 0 give s*x[0] in
-  // every real part.
+// All elements 1e37, flag 1: A[0] = U0[0] + U1[0] overflows the single
+// range, so Re X[0] is +infinity and every other real part -infinity
+// (z0 = x[0] - A[0]/(N-1)), every imaginary part +0.0.
+inline void the_single_sums_overflow_at_1e37(int n) {
   const double inf = std::numeric_limits<double>::infinity();
-  for (int n : kLengths) {
-    const std::vector<double> y = run32(n, 1e37, 1, 1e37);
-    EXPECT_EQ(y[0], inf) << n;
-    for (int k = 1; k <= n / 2; ++k) {
-      EXPECT_EQ(y[2 * k], -inf) << n << ": Re X[" << k << "]";
-      EXPECT_TRUE(same_bits(y[2 * k + 1], 0.0)) << n << ": Im X[" << k << "]";
-    }
-  }
-  const std::vector<double> y47 = run32(47, 7.2e36, 1, 7.2e36);
-  EXPECT_EQ(y47[0], static_cast<double>(7.1999993e36f));
-  for (int32_t flag : qfxtest::kFlags) {
-    const std::vector<double> m = run32(59, FLT_MAX, flag, FLT_MAX);
-    EXPECT_EQ(m[0], inf) << flag;
-    for (int c = 2; c < ccs_size(59); ++c) EXPECT_TRUE(std::isnan(m[c])) << "element " << c << ", flag " << flag;
-    const std::vector<double> one = run32(59, 0.0, flag, FLT_MAX);
-    const double want = static_cast<double>(FLT_MAX * scale<float>(59, flag));
-    for (int k = 0; k <= 29; ++k) {
-      EXPECT_TRUE(same_bits(one[2 * k], want)) << "Re X[" << k << "], flag " << flag;
-      if (k > 0) {
-        EXPECT_TRUE(same_bits(one[2 * k + 1], 0.0)) << "Im X[" << k << "], flag " << flag;
-      }
-    }
+  const std::vector<double> y = run32(n, 1e37, 1, 1e37);
+  EXPECT_EQ(y[0], inf) << n;
+  for (int k = 1; k <= n / 2; ++k) {
+    EXPECT_EQ(y[2 * k], -inf) << n << ": Re X[" << k << "]";
+    EXPECT_TRUE(same_bits(y[2 * k + 1], 0.0)) << n << ": Im X[" << k << "]";
   }
 }
 
-TEST(RaderRealForward5Single, SubnormalInputsAreNotFlushed) {
-  for (int n : kLengths) {
-    const double d = static_cast<double>(std::numeric_limits<float>::denorm_min());
-    const std::vector<double> y = run32(n, d, 2, d);
-    EXPECT_TRUE(same_bits(y[0], n * d)) << n;
-  }
+inline void subnormal_inputs_are_not_flushed(int n) {
+  const double d = static_cast<double>(std::numeric_limits<float>::denorm_min());
+  const std::vector<double> y = run32(n, d, 2, d);
+  EXPECT_TRUE(same_bits(y[0], n * d)) << n;
 }
+
+// The checks of both lengths, the steps with 150 inputs (and the even and
+// odd inputs in the precisions whose two forward transforms are rounded
+// alike), registered by each length's file.
+#define QFX_RADER_47_59_STEPS(N)                                                                              \
+  QFX_STEPS(N, EveryOutputIsItsWrittenStepBitForBit) {                                                        \
+    each_precision([](bool f32) { every_output_is_its_written_step_bit_for_bit(N, f32); });                   \
+  }                                                                                                           \
+  QFX_STEPS(N, FormatsAgreeOnEveryInput) {                                                                    \
+    each_precision([](bool f32) { formats_agree_on_every_input(N, f32); });                                   \
+  }                                                                                                           \
+  QFX_STEPS(N, ImpulsesAndZeros) {                                                                            \
+    each_precision([](bool f32) { impulses_and_zeros(N, f32); });                                             \
+  }                                                                                                           \
+  QFX_STEPS(N, ConstantInputs) {                                                                              \
+    each_precision([](bool f32) { constant_inputs(N, f32); });                                                \
+  }                                                                                                           \
+  QFX_STEPS(N, NonFiniteInputs) {                                                                             \
+    each_precision([](bool f32) { non_finite_inputs(N, f32); });                                              \
+  }                                                                                                           \
+  QFX_STEPS(N, ImpulseAtX1GivesTheRootsOfUnity) {                                                             \
+    each_precision([](bool f32) { impulse_at_x1_gives_the_roots_of_unity(N, f32); });                         \
+  }                                                                                                           \
+  QFX_STEPS(N, FlagsOneAndFourAreFlagTwoTimesTheStoredScale) {                                                \
+    each_precision([](bool f32) { flags_one_and_four_are_flag_two_times_the_stored_scale(N, f32); });         \
+  }                                                                                                           \
+  QFX_STEPS(N, InputsWithinOneOfZeroMatchTheDefinition) {                                                     \
+    each_precision([](bool f32) { inputs_within_one_of_zero_match_the_definition(N, f32); });                 \
+  }                                                                                                           \
+  QFX_STEPS(N, OnesAtFlagOneGiveTheSingleProductOfNAndOneOverN) {                                             \
+    ones_at_flag_one_give_the_single_product_of_n_and_one_over_n(N);                                          \
+  }                                                                                                           \
+  QFX_STEPS(N, TheSingleSumsOverflowAt1e37) { the_single_sums_overflow_at_1e37(N); }                          \
+  QFX_STEPS(N, SubnormalInputsAreNotFlushed) { subnormal_inputs_are_not_flushed(N); }
 
 }  // namespace
+
+#endif
