@@ -29,13 +29,15 @@
 #include "real_forward_kernels.h"
 #include "reference.h"
 #include "scale.h"
+#include "steps.h"
 #include "written_forms.h"
 
 namespace {
 
+using qfxtest::steps::each_precision;
+
 using qfxtest::same_bits;
 using namespace qfxtest::real_forward;
-const int kLengths[] = {37};
 
 using qfxtest::power_mod;
 
@@ -381,99 +383,109 @@ std::vector<double> written(int n, bool f32, const std::vector<double>& x, int32
                                        [&](const auto& v, const auto& rule) { return steps(n, v, rule, alt); });
 }
 
-class RaderRealForward4 : public ::testing::TestWithParam<Case> {};
-
-TEST_P(RaderRealForward4, EveryOutputIsItsWrittenStepBitForBit) {
-  const auto [n, f32] = GetParam();
-  expect_written_steps(n, f32, [&](const std::vector<double>& x, int32_t flag) { return written(n, f32, x, flag); });
+QFX_STEPS(37, EveryOutputIsItsWrittenStepBitForBit) {
+  each_precision([](bool f32) {
+    const int n = 37;
+    expect_written_steps(n, f32, [&](const std::vector<double>& x, int32_t flag) { return written(n, f32, x, flag); });
+  });
 }
 
-TEST_P(RaderRealForward4, FormatsAgreeOnEveryInput) {
-  const auto [n, f32] = GetParam();
-  expect_formats_agree(n, f32);
+QFX_STEPS(37, FormatsAgreeOnEveryInput) {
+  each_precision([](bool f32) {
+    const int n = 37;
+    expect_formats_agree(n, f32);
+  });
 }
 
-TEST_P(RaderRealForward4, ImpulsesZerosAndConstantInputs) {
+QFX_STEPS(37, ImpulsesZerosAndConstantInputs) {
   // x[0] = v: every Re X[k] is v*s, every imaginary part +0.0 (also those
   // written 0 - s*v). Zeros: +0.0 everywhere; -0.0 in: -0.0 only as Re X[0].
   // The constants 1, 3 and -2.5: Re X[0] = (N*c)*s, every other output
   // exactly +0.0.
-  const auto [n, f32] = GetParam();
-  for (int32_t flag : qfxtest::kFlags) {
-    const double s = f32 ? scale<float>(n, flag) : scale<double>(n, flag);
-    auto times_s = [&](double v) {
-      return f32 ? static_cast<double>(static_cast<float>(v) * scale<float>(n, flag)) : v * scale<double>(n, flag);
-    };
-    struct In {
-      const char* what;
-      double x0, rest, re0, re;
-    };
-    std::vector<In> ins = {{"impulse", 1.0, 0.0, s, s},
-                           {"impulse -3", -3.0, 0.0, times_s(-3.0), times_s(-3.0)},
-                           {"+0.0", 0.0, 0.0, 0.0, 0.0},
-                           {"-0.0", -0.0, -0.0, -0.0, 0.0}};
-    for (double c : {1.0, 3.0, -2.5}) ins.push_back({"constant", c, c, times_s(n * c), 0.0});
-    for (const In& in : ins) {
-      std::vector<double> x(n, in.rest);
-      x[0] = in.x0;
-      for (Fmt f : kFormats) {
-        const std::vector<double> y = run(f, n, f32, x, flag).ccs;
-        for (int c = 0; c < ccs_size(n); ++c) {
-          if (!holds(f, n, c)) continue;
-          const double want = c == 0 ? in.re0 : c % 2 == 0 ? in.re : 0.0;
-          EXPECT_TRUE(same_bits(y[c], want)) << qfxtest::packed_name(f) << " element " << c << ", " << in.what << " "
-                                             << in.rest << ", flag " << flag << ": " << y[c] << " against " << want;
+  each_precision([](bool f32) {
+    const int n = 37;
+    for (int32_t flag : qfxtest::kFlags) {
+      const double s = f32 ? scale<float>(n, flag) : scale<double>(n, flag);
+      auto times_s = [&](double v) {
+        return f32 ? static_cast<double>(static_cast<float>(v) * scale<float>(n, flag)) : v * scale<double>(n, flag);
+      };
+      struct In {
+        const char* what;
+        double x0, rest, re0, re;
+      };
+      std::vector<In> ins = {{"impulse", 1.0, 0.0, s, s},
+                             {"impulse -3", -3.0, 0.0, times_s(-3.0), times_s(-3.0)},
+                             {"+0.0", 0.0, 0.0, 0.0, 0.0},
+                             {"-0.0", -0.0, -0.0, -0.0, 0.0}};
+      for (double c : {1.0, 3.0, -2.5}) ins.push_back({"constant", c, c, times_s(n * c), 0.0});
+      for (const In& in : ins) {
+        std::vector<double> x(n, in.rest);
+        x[0] = in.x0;
+        for (Fmt f : kFormats) {
+          const std::vector<double> y = run(f, n, f32, x, flag).ccs;
+          for (int c = 0; c < ccs_size(n); ++c) {
+            if (!holds(f, n, c)) continue;
+            const double want = c == 0 ? in.re0 : c % 2 == 0 ? in.re : 0.0;
+            EXPECT_TRUE(same_bits(y[c], want)) << qfxtest::packed_name(f) << " element " << c << ", " << in.what << " "
+                                               << in.rest << ", flag " << flag << ": " << y[c] << " against " << want;
+          }
         }
       }
     }
-  }
+  });
 }
 
-TEST_P(RaderRealForward4, ConstantsWithRoundingResidues) {
+QFX_STEPS(37, ConstantsWithRoundingResidues) {
   // 7.77 (and 0.1 in single precision) leave residues in the real parts of
   // X[1] .. X[18], as the written steps give them; the imaginary parts stay
   // +0.0.
-  const auto [n, f32] = GetParam();
-  std::vector<double> cs = {7.77};
-  if (f32) cs.push_back(0.1);
-  for (double c : cs) {
-    const std::vector<double> x(n, f32 ? static_cast<double>(static_cast<float>(c)) : c);
-    const std::vector<double> y = run(Fmt::CCS, n, f32, x, 2).ccs, want = written(n, f32, x, 2);
-    bool residue = false;
-    for (int k = 1; k <= n / 2; ++k) {
-      EXPECT_TRUE(same_bits(y[2 * k], want[2 * k])) << c << ": Re X[" << k << "]";
-      EXPECT_TRUE(same_bits(y[2 * k + 1], 0.0)) << c << ": Im X[" << k << "]";
-      residue = residue || y[2 * k] != 0.0;
+  each_precision([](bool f32) {
+    const int n = 37;
+    std::vector<double> cs = {7.77};
+    if (f32) cs.push_back(0.1);
+    for (double c : cs) {
+      const std::vector<double> x(n, f32 ? static_cast<double>(static_cast<float>(c)) : c);
+      const std::vector<double> y = run(Fmt::CCS, n, f32, x, 2).ccs, want = written(n, f32, x, 2);
+      bool residue = false;
+      for (int k = 1; k <= n / 2; ++k) {
+        EXPECT_TRUE(same_bits(y[2 * k], want[2 * k])) << c << ": Re X[" << k << "]";
+        EXPECT_TRUE(same_bits(y[2 * k + 1], 0.0)) << c << ": Im X[" << k << "]";
+        residue = residue || y[2 * k] != 0.0;
+      }
+      EXPECT_TRUE(residue) << c;
     }
-    EXPECT_TRUE(residue) << c;
-  }
+  });
 }
 
-TEST_P(RaderRealForward4, SymmetricAndAntisymmetricInputs) {
+QFX_STEPS(37, SymmetricAndAntisymmetricInputs) {
   // x[n] = x[N-n]: every imaginary part exactly +0.0. x[n] = -x[N-n]: every
   // real part, Re X[0] included, exactly s*x[0].
-  const auto [n, f32] = GetParam();
-  expect_symmetric_inputs(n, f32, n + 5 * f32);
+  each_precision([](bool f32) {
+    const int n = 37;
+    expect_symmetric_inputs(n, f32, n + 5 * f32);
+  });
 }
 
-TEST_P(RaderRealForward4, ImpulseAtX1GivesTheRootsOfUnity) {
-  const auto [n, f32] = GetParam();
-  expect_impulse_at_x1(n, f32, f32 ? 3e-7 : 6e-16);
+QFX_STEPS(37, ImpulseAtX1GivesTheRootsOfUnity) {
+  each_precision([](bool f32) {
+    const int n = 37;
+    expect_impulse_at_x1(n, f32, f32 ? 3e-7 : 6e-16);
+  });
 }
 
-TEST_P(RaderRealForward4, FlagsOneAndFourAreFlagTwoTimesTheStoredScale) {
+QFX_STEPS(37, FlagsOneAndFourAreFlagTwoTimesTheStoredScale) {
   // No output is scaled in double: the output at flag 1 or 4 is the flag-2
   // output times s rounded once to the element precision (the sign forms
   // 0 - s*v and s*(0 - v) agree bit for bit), and flags 2 and 8 agree.
-  const auto [n, f32] = GetParam();
-  expect_flags_scale_once(n, f32, 60);
+  each_precision([](bool f32) {
+    const int n = 37;
+    expect_flags_scale_once(n, f32, 60);
+  });
 }
-
-INSTANTIATE_TEST_SUITE_P(Lengths, RaderRealForward4, ::testing::ValuesIn(cases(kLengths)), case_name);
 
 // ---------------------------------------------------------------- written forms
 
-TEST(RaderRealForward4Forms, KernelsTakeTheWrittenFormWhereAnotherGivesOtherBits) {
+QFX_STEPS(37, KernelsTakeTheWrittenFormWhereAnotherGivesOtherBits) {
   struct FormCase {
     const char* what;
     int n;
