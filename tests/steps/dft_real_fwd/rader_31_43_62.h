@@ -1,16 +1,17 @@
-// The real forward DFT kernels of the prime lengths 31 (RaderWinograd_31_R,
-// a prime-factor DFT 3 x 2 x 5 of the Rader sequence, the products with the
+// The real forward kernels of the prime lengths 31 (RaderWinograd_31_R, a
+// prime-factor DFT 3 x 2 x 5 of the Rader sequence, the products with the
 // kernel spectrum, the inverse prime-factor DFT) and 43 (RaderWinograd_43_R,
-// 2 x 3 x 7 the same way): every output bit for bit
-// against the kernel's written steps evaluated here independently (operands,
-// association, the signs carried in place of negated values, the sign forms
-// s*v and 0 - s*v, the values formed in double in single precision, the
-// sums kept in double across two products), in both precisions, every flag
-// and format; the values the transform fixes (impulses, zeros of either
-// sign, constant, symmetric and antisymmetric inputs); the scale relations
-// between the flags; and inputs that tell the written forms apart from
-// algebraically equal ones. Accuracy against the reference, the contract and
-// the interpreter bit test run over every export in their own suites.
+// 2 x 3 x 7 the same way), and of 62 (GoodThomas_31x2_R over the rotated
+// 31-point module): their written steps evaluated here independently
+// (operands, association, the signs carried in place of negated values, the
+// sign forms s*v and 0 - s*v, the values formed in double in single
+// precision, the sums kept in double across two products), the alternative
+// forms that the kernels must not take, and the checks that 31 and 43 both
+// run (impulses, zeros of either sign, constant, symmetric and antisymmetric
+// inputs, the scale relations between the flags).
+#ifndef QFX_TEST_STEPS_DFT_REAL_FWD_RADER_31_43_62_H
+#define QFX_TEST_STEPS_DFT_REAL_FWD_RADER_31_43_62_H
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,12 +32,13 @@
 #include "real_forward_kernels.h"
 #include "reference.h"
 #include "scale.h"
+#include "steps.h"
 
 namespace {
 
 using qfxtest::same_bits;
 using namespace qfxtest::real_forward;
-const int kLengths[] = {31, 43};
+using qfxtest::steps::each_precision;
 
 
 using qfxtest::power_mod;
@@ -110,12 +112,12 @@ const double Ki[15] = {0,
 const double qKi10 = 0.12551343646454707, qKr10 = 0.29593869398947042, qKr5 = 0.23110095991255428,
              qKi5 = 0.22344055061879281;
 // Signs of Re B[k] and Im B[k].
-int sign_re(int k) {
+inline int sign_re(int k) {
   for (int j : {16, 22, 21, 27, 1, 13, 19, 25})
     if (j == k) return -1;
   return +1;
 }
-int sign_im(int k) {
+inline int sign_im(int k) {
   for (int j : {6, 16, 22, 27, 13, 25})
     if (j == k) return -1;
   return +1;
@@ -169,8 +171,8 @@ const double Ki[15] = {0,
                        0.2756662769056707};
 const int re_sign[15] = {0, -1, -1, -1, 1, 1, 1, -1, 1, 1, 1, 1, -1, -1, 1};
 const int im_sign[15] = {0, -1, 1, -1, 1, -1, 1, -1, -1, -1, 1, 1, 1, 1, 1};
-int sign_re(int k) { return k <= 15 ? re_sign[k] : (k % 2 ? -1 : 1) * re_sign[30 - k]; }
-int sign_im(int k) { return k <= 15 ? im_sign[k] : (k % 2 ? 1 : -1) * im_sign[30 - k]; }
+inline int sign_re(int k) { return k <= 15 ? re_sign[k] : (k % 2 ? -1 : 1) * re_sign[30 - k]; }
+inline int sign_im(int k) { return k <= 15 ? im_sign[k] : (k % 2 ? 1 : -1) * im_sign[30 - k]; }
 }  // namespace t62
 const Table31 kRotated31 = {t62::Kr,           t62::Ki,           0.12551343646454707, 0.2959386939894704,
                             0.23110095991255428, 0.2234405506187928, t62::sign_re,       t62::sign_im};
@@ -634,32 +636,26 @@ std::vector<E> steps(int n, const std::vector<E>& x, const Rule<E>& r, Alt alt =
 
 // ---------------------------------------------------------------- inputs
 
-std::vector<double> input(int n, bool f32, std::mt19937& gen, int trial) {
+inline std::vector<double> input(int n, bool f32, std::mt19937& gen, int trial) {
   return qfxtest::step_trial_input(n, f32, gen, trial);
 }
 
 // The written steps' CCS array as doubles.
-std::vector<double> written(int n, bool f32, const std::vector<double>& x, int32_t flag, Alt alt = Alt::None) {
+inline std::vector<double> written(int n, bool f32, const std::vector<double>& x, int32_t flag, Alt alt = Alt::None) {
   return qfxtest::real_forward::written(n, f32, x, flag,
                                        [&](const auto& v, const auto& rule) { return steps(n, v, rule, alt); });
 }
 
-std::vector<Case> all_cases() { return cases(kLengths); }
-
-class RaderRealForward : public ::testing::TestWithParam<Case> {};
-
-TEST_P(RaderRealForward, EveryOutputIsItsWrittenStepBitForBit) {
-  const auto [n, f32] = GetParam();
+inline void every_output_is_its_written_step_bit_for_bit(int n, bool f32) {
   expect_written_steps(n, f32, [&](const std::vector<double>& x, int32_t flag) { return written(n, f32, x, flag); });
 }
 
-TEST_P(RaderRealForward, ImpulsesZerosAndConstantInputs) {
+inline void impulses_zeros_and_constant_inputs(int n, bool f32) {
   // x[0] = 1: every Re X[k] is s, every imaginary part +0.0 (also those
   // written 0 - s*v). Zeros: +0.0 everywhere; -0.0 in: -0.0 only as Re X[0].
   // The constant 1: Re X[0] = N*s (rounded once), every imaginary part
   // +0.0; the other real parts +0.0 in length 31, rounding residues below
   // 1e-15*N*s in length 43.
-  const auto [n, f32] = GetParam();
   for (int32_t flag : qfxtest::kFlags) {
     const double s = f32 ? scale<float>(n, flag) : scale<double>(n, flag);
     const double ns = f32 ? static_cast<double>(static_cast<float>(n) * scale<float>(n, flag))
@@ -689,34 +685,29 @@ TEST_P(RaderRealForward, ImpulsesZerosAndConstantInputs) {
   }
 }
 
-TEST_P(RaderRealForward, SymmetricAndAntisymmetricInputs) {
+inline void symmetric_and_antisymmetric_inputs(int n, bool f32) {
   // x[n] = x[N-n]: every imaginary part exactly +0.0. x[n] = -x[N-n]: every
   // real part, Re X[0] included, exactly s*x[0].
-  const auto [n, f32] = GetParam();
   expect_symmetric_inputs(n, f32, n + 5 * f32);
 }
 
-TEST_P(RaderRealForward, ImpulseAtX1GivesTheRootsOfUnity) {
-  const auto [n, f32] = GetParam();
+inline void impulse_at_x1_gives_the_roots_of_unity(int n, bool f32) {
   expect_impulse_at_x1(n, f32, f32 ? 4e-7 : 2e-15);
 }
 
-TEST_P(RaderRealForward, FlagsOneAndFourAreFlagTwoTimesTheStoredScale) {
+inline void flags_one_and_four_are_flag_two_times_the_stored_scale(int n, bool f32) {
   // No output is scaled in double: the output at flag 1 or 4 is the flag-2
   // output times s rounded once to the element precision (the sign forms
   // 0 - s*v and s*(0 - v) agree bit for bit), and flags 2 and 8 agree.
-  const auto [n, f32] = GetParam();
   expect_flags_scale_once(n, f32, 60);
 }
-
-INSTANTIATE_TEST_SUITE_P(Lengths, RaderRealForward, ::testing::ValuesIn(all_cases()), case_name);
 
 // ---------------------------------------------------------------- written forms
 
 // Finds inputs on which the written steps and an alternative form give other
 // bits, up to eight; on each the kernel must give the written bits. Returns
 // how many were found.
-int told_apart(int n, bool f32, Alt alt) {
+inline int told_apart(int n, bool f32, Alt alt) {
   std::mt19937 gen(n * 1000 + static_cast<int>(alt) * 10 + f32);
   int found = 0;
   for (int trial = 0; trial < 20000 && found < 8; ++trial) {
@@ -737,85 +728,36 @@ int told_apart(int n, bool f32, Alt alt) {
   return found;
 }
 
+// A form the kernels must not take: on up to eight inputs where the written
+// steps and the form give other bits, the kernel gives the written bits.
 struct FormCase {
   const char* what;
   int n;
   bool f32;
   Alt alt;
 };
-
-TEST(RaderRealForwardForms, KernelsTakeTheWrittenFormWhereAnotherGivesOtherBits) {
-  const FormCase cases[] = {
-      // Im U(0) kept in double across the two sine products.
-      {"31 32f Im U(0) in double", 31, true, Alt::RoundedImU0},
-      // The odd group's e2 at m3 = 0 in its own order (in 32f the two orders
-      // differ in double but hardly ever after the rounding to single).
-      {"31 64f odd e2 at m3 = 0", 31, false, Alt::PlainE2},
-      // t10 and t25 from the folded constants.
-      {"31 32f folded t10, t25", 31, true, Alt::UnfoldedT},
-      {"31 64f folded t10, t25", 31, false, Alt::UnfoldedT},
-      // Im W_0(m) kept in double across the sine sums of class 0.
-      {"43 32f Im W_0(m) in double", 43, true, Alt::RoundedImU0},
-      // The associations of the difference half's classes 0 and 2.
-      {"43 64f CC_2, CC_3 of class 0", 43, false, Alt::PlainCC},
-      {"43 64f SS_2 of class 2", 43, false, Alt::PlainSS},
-      // Module 1 of 62 forms its five zero-frequency sums in double.
-      {"62 32f module 1 sums in double", 62, true, Alt::RoundedDc},
-  };
-  for (const FormCase& c : cases) EXPECT_GT(told_apart(c.n, c.f32, c.alt), 0) << c.what;
+inline void expect_told_apart(const std::vector<FormCase>& forms) {
+  for (const FormCase& c : forms) EXPECT_GT(told_apart(c.n, c.f32, c.alt), 0) << c.what;
 }
 
-// ---------------------------------------------------------------- length 62
-
-// GoodThomas_31x2_R with the 31-point module rotated to w31^2 on the even
-// and on the odd samples, then the 2-point stage.
-TEST(RaderFactor62, EveryOutputIsItsWrittenStepBitForBit) {
-  for (bool f32 : {true, false})
-    expect_written_steps(62, f32, [&](const std::vector<double>& x, int32_t flag) { return written(62, f32, x, flag); });
-}
-
-TEST(RaderFactor62, ZerosImpulsesAndAlternatingInput) {
-  // +0.0: +0.0 everywhere; -0.0: -0.0 in Re X[0] only; x[0] = 1: s in every
-  // real part; x[31] = 1: (-1)^k*s; (-1)^n: 62*s in Re X[31] alone; every
-  // other element +0.0, at every flag and in every format.
-  const int n = 62;
-  for (bool f32 : {true, false})
-    for (int32_t flag : qfxtest::kFlags) {
-      const double s = f32 ? scale<float>(n, flag) : scale<double>(n, flag);
-      const double all = f32 ? static_cast<double>(62.0f * static_cast<float>(s)) : 62.0 * s;
-      for (int in = 0; in < 5; ++in) {
-        std::vector<double> x(n, in == 1 ? -0.0 : 0.0);
-        if (in == 2) x[0] = 1.0;
-        if (in == 3) x[31] = 1.0;
-        if (in == 4)
-          for (int i = 0; i < n; ++i) x[i] = i % 2 ? -1.0 : 1.0;
-        for (Fmt f : kFormats) {
-          const std::vector<double> y = run(f, n, f32, x, flag).ccs;
-          for (int c = 0; c < 64; ++c) {
-            if (f != Fmt::CCS && (c == 1 || c == 63)) continue;  // Im X[0], Im X[31]: CCS only
-            double want = 0.0;
-            if (in == 1 && c == 0) want = -0.0;
-            if ((in == 2 || in == 3) && c % 2 == 0) want = in == 3 && (c / 2) % 2 ? -s : s;
-            if (in == 4 && c == 62) want = all;
-            EXPECT_TRUE(same_bits(y[c], want)) << qfxtest::packed_name(f) << " input " << in << " flag " << flag
-                                               << " element " << c << ": " << y[c];
-          }
-        }
-      }
-    }
-}
-
-TEST(RaderFactor62, ConstantInputs) {
-  // Flag 2: Re X[0] = 62*c, exactly +0.0 elsewhere for these constants.
-  for (bool f32 : {true, false})
-    for (double c : {1.0, -1.0, 3.0, 0.5, 100.0}) {
-      const std::vector<double> y = ccs(62, f32, std::vector<double>(62, c), 2);
-      EXPECT_TRUE(same_bits(y[0], 62 * c)) << c;
-      for (int e = 1; e < 64; ++e) EXPECT_TRUE(same_bits(y[e], 0.0)) << c << (f32 ? " 32f" : " 64f") << " element " << e;
-    }
-  // Flag 4: 62 times the stored 1/sqrt(62), in the element precision.
-  EXPECT_TRUE(same_bits(ccs(62, true, std::vector<double>(62, 1.0), 4)[0], static_cast<double>(7.8740077f)));
-  EXPECT_TRUE(same_bits(ccs(62, false, std::vector<double>(62, 1.0), 4)[0], 7.874007874011811));
-}
+// The checks of 31 and 43, registered by each length's file.
+#define QFX_RADER_31_43_STEPS(N)                                                                       \
+  QFX_STEPS(N, EveryOutputIsItsWrittenStepBitForBit) {                                                 \
+    each_precision([](bool f32) { every_output_is_its_written_step_bit_for_bit(N, f32); });            \
+  }                                                                                                    \
+  QFX_STEPS(N, ImpulsesZerosAndConstantInputs) {                                                       \
+    each_precision([](bool f32) { impulses_zeros_and_constant_inputs(N, f32); });                      \
+  }                                                                                                    \
+  QFX_STEPS(N, SymmetricAndAntisymmetricInputs) {                                                      \
+    each_precision([](bool f32) { symmetric_and_antisymmetric_inputs(N, f32); });                      \
+  }                                                                                                    \
+  QFX_STEPS(N, ImpulseAtX1GivesTheRootsOfUnity) {                                                      \
+    each_precision([](bool f32) { impulse_at_x1_gives_the_roots_of_unity(N, f32); });                  \
+  }                                                                                                    \
+  QFX_STEPS(N, FlagsOneAndFourAreFlagTwoTimesTheStoredScale) {                                         \
+    each_precision([](bool f32) { flags_one_and_four_are_flag_two_times_the_stored_scale(N, f32); });  \
+  }
 
 }  // namespace
+
+#endif
