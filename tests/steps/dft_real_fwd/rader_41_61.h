@@ -1,18 +1,19 @@
-// The real forward DFT kernels of the prime lengths 41 (RaderWinograd_41_R:
-// a 5 x 8 prime-factor DFT of the Rader sequence, the products with the
+// The real forward kernels of the prime lengths 41 (RaderWinograd_41_R: a
+// 5 x 8 prime-factor DFT of the Rader sequence, the products with the
 // kernel spectrum, the even bins through an inverse 4 x 5 transform and the
 // odd bins in four twiddled classes of five) and 61 (RaderWinograd_61_R:
 // the DFT of length 60 of the Rader sequence, the products, four real-output
-// transforms of length 15 for the even and the odd bins): every output bit for bit
-// against the kernel's written steps evaluated here independently (operands,
-// association, the signs carried in place of negated values, the sign forms
-// s*v and 0 - s*v, the values formed in double in single precision), in
-// both precisions, every flag and format; the values the transform fixes
-// (impulses, zeros of either sign, constant, symmetric and antisymmetric
-// inputs); the scale relations between the flags; and inputs that tell the
-// written forms apart from algebraically equal ones. Accuracy against the
-// reference, the contract and the interpreter bit test run over every
-// export in their own suites.
+// transforms of length 15 for the even and the odd bins): their written
+// steps evaluated here independently (operands, association, the signs
+// carried in place of negated values, the sign forms s*v and 0 - s*v, the
+// values formed in double in single precision), the alternative forms the
+// kernels must not take, and the checks both lengths run (every output bit
+// for bit in every flag and format; impulses, zeros of either sign,
+// constant, symmetric and antisymmetric inputs; the scale relations between
+// the flags).
+#ifndef QFX_TEST_STEPS_DFT_REAL_FWD_RADER_41_61_H
+#define QFX_TEST_STEPS_DFT_REAL_FWD_RADER_41_61_H
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -29,6 +30,7 @@
 #include "real_steps.h"
 #include "reference.h"
 #include "scale.h"
+#include "steps.h"
 
 namespace {
 
@@ -37,9 +39,9 @@ using qfxtest::Ht;
 using qfxtest::Hv;
 using qfxtest::same_bits;
 using qfxtest::t;
+using qfxtest::steps::each_precision;
 using Fmt = qfxtest::Packed;
 const Fmt kFormats[] = {Fmt::CCS, Fmt::Pack, Fmt::Perm};
-const int kLengths[] = {41, 61};
 
 template <class E>
 using Rule = qfxtest::HeldRule<E>;
@@ -518,7 +520,7 @@ std::vector<E> steps(int n, const std::vector<E>& x, const Rule<E>& r, Alt alt =
 // ---------------------------------------------------------------- inputs
 
 // The written steps' CCS array as doubles.
-std::vector<double> written(int n, bool f32, const std::vector<double>& x, int32_t flag, Alt alt = Alt::None) {
+inline std::vector<double> written(int n, bool f32, const std::vector<double>& x, int32_t flag, Alt alt = Alt::None) {
   if (f32) {
     const std::vector<float> y = steps(n, std::vector<float>(x.begin(), x.end()), Rule<float>{scale<float>(n, flag)}, alt);
     return std::vector<double>(y.begin(), y.end());
@@ -530,16 +532,8 @@ using qfxtest::real_forward::ccs;
 
 using qfxtest::real_forward::Case;
 using qfxtest::real_forward::case_name;
-std::vector<Case> all_cases() {
-  std::vector<Case> c;
-  for (int n : kLengths) c.push_back({n, true}), c.push_back({n, false});
-  return c;
-}
 
-class RaderRealForward3 : public ::testing::TestWithParam<Case> {};
-
-TEST_P(RaderRealForward3, EveryOutputIsItsWrittenStepBitForBit) {
-  const auto [n, f32] = GetParam();
+inline void every_output_is_its_written_step_bit_for_bit(int n, bool f32) {
   std::mt19937 gen(n * 37 + f32);
   for (int trial = 0; trial < 400; ++trial) {
     // The steps of length 61 are evaluated on signed values: random inputs
@@ -564,12 +558,11 @@ TEST_P(RaderRealForward3, EveryOutputIsItsWrittenStepBitForBit) {
   }
 }
 
-TEST_P(RaderRealForward3, ImpulsesZerosAndConstantInputs) {
+inline void impulses_zeros_and_constant_inputs(int n, bool f32) {
   // x[0] = v: every Re X[k] is v*s, every imaginary part +0.0 (also those
   // written 0 - s*v). Zeros: +0.0 everywhere; -0.0 in: -0.0 only as Re X[0].
   // A constant power of two c: Re X[0] = (A[0] + x[0])*s = (n*c)*s, every
   // other output exactly +0.0.
-  const auto [n, f32] = GetParam();
   for (int32_t flag : qfxtest::kFlags) {
     const double s = f32 ? scale<float>(n, flag) : scale<double>(n, flag);
     auto times_s = [&](double v) {
@@ -605,34 +598,29 @@ TEST_P(RaderRealForward3, ImpulsesZerosAndConstantInputs) {
   }
 }
 
-TEST_P(RaderRealForward3, SymmetricAndAntisymmetricInputs) {
+inline void symmetric_and_antisymmetric_inputs(int n, bool f32) {
   // x[n] = x[N-n]: every imaginary part exactly +0.0. x[n] = -x[N-n]: every
   // real part, Re X[0] included, exactly s*x[0].
-  const auto [n, f32] = GetParam();
   qfxtest::real_forward::expect_symmetric_inputs(n, f32, n + 5 * f32);
 }
 
-TEST_P(RaderRealForward3, ImpulseAtX1GivesTheRootsOfUnity) {
-  const auto [n, f32] = GetParam();
+inline void impulse_at_x1_gives_the_roots_of_unity(int n, bool f32) {
   qfxtest::real_forward::expect_impulse_at_x1(n, f32, f32 ? 4e-7 : 2e-15);
 }
 
-TEST_P(RaderRealForward3, FlagsOneAndFourAreFlagTwoTimesTheStoredScale) {
+inline void flags_one_and_four_are_flag_two_times_the_stored_scale(int n, bool f32) {
   // No output is scaled in double: the output at flag 1 or 4 is the flag-2
   // output times s rounded once to the element precision (the sign forms
   // 0 - s*v and s*(0 - v) agree bit for bit), and flags 2 and 8 agree.
-  const auto [n, f32] = GetParam();
   qfxtest::real_forward::expect_flags_scale_once(n, f32, 60);
 }
-
-INSTANTIATE_TEST_SUITE_P(Lengths, RaderRealForward3, ::testing::ValuesIn(all_cases()), case_name);
 
 // ---------------------------------------------------------------- written forms
 
 // Finds inputs on which the written steps and an alternative form give other
 // bits, up to eight; on each the kernel must give the written bits. Returns
 // how many were found.
-int told_apart(int n, bool f32, Alt alt) {
+inline int told_apart(int n, bool f32, Alt alt) {
   std::mt19937 gen(n * 1000 + static_cast<int>(alt) * 10 + f32);
   int found = 0;
   for (int trial = 0; trial < 20000 && found < 8; ++trial) {
@@ -648,28 +636,36 @@ int told_apart(int n, bool f32, Alt alt) {
   return found;
 }
 
-TEST(RaderRealForward3Forms, KernelsTakeTheWrittenFormWhereAnotherGivesOtherBits) {
-  struct FormCase {
-    const char* what;
-    int n;
-    bool f32;
-    Alt alt;
-  };
-  const FormCase cases[] = {
-      // Cb of the class m0 = -1 with its two products joined first.
-      {"41 64f Cb of class -1", 41, false, Alt::Cb41},
-      // E2's a in its own association.
-      {"41 64f a of E2", 41, false, Alt::E2a41},
-      // The imaginary parts of the 3-point totals of output 0 kept in double.
-      {"61 32f J1, J2 of output 0 in double", 61, true, Alt::RoundedJ61},
-      // sin(pi/3)*Im Y[10] and Im Y[20] from the folded constants.
-      {"61 32f folded bins 10 and 20", 61, true, Alt::UnfoldedQ61},
-      {"61 64f folded bins 10 and 20", 61, false, Alt::UnfoldedQ61},
-      // The bin-5 twiddle merged with sin(pi/3).
-      {"61 32f merged bin 5", 61, true, Alt::Bin5Rotated61},
-      {"61 64f merged bin 5", 61, false, Alt::Bin5Rotated61},
-  };
-  for (const FormCase& c : cases) EXPECT_GT(told_apart(c.n, c.f32, c.alt), 0) << c.what;
+// A form the kernels must not take: on up to eight inputs where the written
+// steps and the form give other bits, the kernel gives the written bits.
+struct FormCase {
+  const char* what;
+  int n;
+  bool f32;
+  Alt alt;
+};
+inline void expect_told_apart(const std::vector<FormCase>& forms) {
+  for (const FormCase& c : forms) EXPECT_GT(told_apart(c.n, c.f32, c.alt), 0) << c.what;
 }
 
+// The checks of 41 and 61, registered by each length's file.
+#define QFX_RADER_41_61_STEPS(N)                                                                       \
+  QFX_STEPS(N, EveryOutputIsItsWrittenStepBitForBit) {                                                 \
+    each_precision([](bool f32) { every_output_is_its_written_step_bit_for_bit(N, f32); });            \
+  }                                                                                                    \
+  QFX_STEPS(N, ImpulsesZerosAndConstantInputs) {                                                       \
+    each_precision([](bool f32) { impulses_zeros_and_constant_inputs(N, f32); });                      \
+  }                                                                                                    \
+  QFX_STEPS(N, SymmetricAndAntisymmetricInputs) {                                                      \
+    each_precision([](bool f32) { symmetric_and_antisymmetric_inputs(N, f32); });                      \
+  }                                                                                                    \
+  QFX_STEPS(N, ImpulseAtX1GivesTheRootsOfUnity) {                                                      \
+    each_precision([](bool f32) { impulse_at_x1_gives_the_roots_of_unity(N, f32); });                  \
+  }                                                                                                    \
+  QFX_STEPS(N, FlagsOneAndFourAreFlagTwoTimesTheStoredScale) {                                         \
+    each_precision([](bool f32) { flags_one_and_four_are_flag_two_times_the_stored_scale(N, f32); });  \
+  }
+
 }  // namespace
+
+#endif
