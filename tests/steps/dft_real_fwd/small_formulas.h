@@ -1,10 +1,13 @@
-// The real forward DFT kernels of lengths 6, 10 and 12 (GoodThomas_R) and
-// 13 (RaderWinograd_13_R): every output bit for bit against the kernels'
-// formulas written out here independently (their operands, order of
-// evaluation, sign forms, rounding points and printed constants), in both
-// precisions and every flag and format; the values that the transform fixes
-// for constant, impulse and alternating inputs; and the inputs that tell the
-// documented forms from algebraically equal ones.
+// The real forward kernels of lengths 6, 10 and 12 (GoodThomas_R) and 13
+// (RaderWinograd_13_R): the kernels' formulas written out here
+// independently (their operands, order of evaluation, sign forms, rounding
+// points and printed constants), and the checks every one of them runs:
+// every output bit for bit in both precisions and every flag and format;
+// the values the transform fixes for constant, impulse and alternating
+// inputs; the outputs scaled in single precision.
+#ifndef QFX_TEST_STEPS_DFT_REAL_FWD_SMALL_FORMULAS_H
+#define QFX_TEST_STEPS_DFT_REAL_FWD_SMALL_FORMULAS_H
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,24 +24,27 @@
 #include "real_steps.h"
 #include "reference.h"
 #include "scale.h"
+#include "steps.h"
 
 namespace {
+
+using qfxtest::steps::each_precision;
 
 typedef QfxStatus(QFXSYN_CALL* Fn32)(const Qfx32f*, Qfx32f*, int32_t);
 typedef QfxStatus(QFXSYN_CALL* Fn64)(const Qfx64f*, Qfx64f*, int32_t);
 
 using Fmt = qfxtest::Packed;
 const Fmt kFormats[] = {Fmt::CCS, Fmt::Pack, Fmt::Perm};
-const char* fmt_name(Fmt f) { return qfxtest::packed_name(f); }
+inline const char* fmt_name(Fmt f) { return qfxtest::packed_name(f); }
 
-std::string name_of(Fmt f, int n, bool f32) {
+inline std::string name_of(Fmt f, int n, bool f32) {
   return qfxtest::export_name(qfxtest::forward_family(f), n, f32 ? "32f" : "64f");
 }
 
-int format_size(Fmt f, int n) { return f == Fmt::CCS ? 2 * (n / 2) + 2 : n; }
+inline int format_size(Fmt f, int n) { return f == Fmt::CCS ? 2 * (n / 2) + 2 : n; }
 
 // Where a format keeps the CCS element c (Re X[c/2] or Im X[c/2]); -1: nowhere.
-int position(Fmt f, int n, int c) {
+inline int position(Fmt f, int n, int c) {
   const int k = c / 2, h = n / 2;
   const bool imag = c % 2 == 1, even = n % 2 == 0;
   if (f == Fmt::CCS) return c;
@@ -50,7 +56,7 @@ int position(Fmt f, int n, int c) {
 }
 
 // Runs a kernel; returns what it wrote as doubles (exact in its precision).
-std::vector<double> run(Fmt f, int n, bool f32, const std::vector<double>& x, int32_t flag) {
+inline std::vector<double> run(Fmt f, int n, bool f32, const std::vector<double>& x, int32_t flag) {
   const std::string name = name_of(f, n, f32);
   void* fn = qfxtest::export_address(name);
   EXPECT_NE(fn, nullptr) << name;
@@ -215,22 +221,9 @@ std::vector<E> formulas(int n, const std::vector<E>& x, const Rule<E>& r) {
 // ---------------------------------------------------------------- inputs
 
 // Random values, zeros of either sign, ones (by trial).
-std::vector<double> input(int n, bool f32, std::mt19937& gen, int trial) {
+inline std::vector<double> input(int n, bool f32, std::mt19937& gen, int trial) {
   return qfxtest::step_trial_input(n, f32, gen, trial);
 }
-
-struct Case {
-  int n;
-  bool f32;
-};
-
-std::string case_name(const ::testing::TestParamInfo<Case>& info) {
-  return std::to_string(info.param.n) + (info.param.f32 ? "_32f" : "_64f");
-}
-
-const Case kCases[] = {{6, true}, {6, false}, {10, true}, {10, false}, {12, true}, {12, false}, {13, true}, {13, false}};
-
-class GoodThomasRealKernels : public ::testing::TestWithParam<Case> {};
 
 template <class E>
 void expect_formulas(int n, bool f32) {
@@ -254,17 +247,15 @@ void expect_formulas(int n, bool f32) {
   }
 }
 
-TEST_P(GoodThomasRealKernels, EveryOutputIsItsFormulaBitForBit) {
-  const auto [n, f32] = GetParam();
+inline void every_output_is_its_formula_bit_for_bit(int n, bool f32) {
   if (f32) expect_formulas<float>(n, true);
   else expect_formulas<double>(n, false);
 }
 
-TEST_P(GoodThomasRealKernels, ConstantImpulseAndAlternatingInputs) {
+inline void constant_impulse_and_alternating_inputs(int n, bool f32) {
   // x = 1: X[0] = N*s, every other stored element +0.0. x = (1, 0, ...):
   // Re X[k] = s, Im X[k] = +0.0. x[n] = (-1)^n (even N): X[N/2] = N*s,
   // every other element +0.0.
-  const auto [n, f32] = GetParam();
   enum Input { Constant, Impulse, Alternating };
   for (Input in : {Constant, Impulse, Alternating}) {
     if (in == Alternating && n % 2) continue;
@@ -291,125 +282,45 @@ TEST_P(GoodThomasRealKernels, ConstantImpulseAndAlternatingInputs) {
   }
 }
 
-TEST(GoodThomasRealValues, OnlyTheFourStepsOfLength12AreScaledInDouble) {
-  // 32f, flags 1 and 4 against flag 2 (s = 1): an output scaled in single
-  // precision is the flag-2 value times the float s, rounded (0 - s*v for a
-  // negated one). Re X[2], Im X[2], Re X[4] and Im X[4] of length 12 are
-  // scaled in double before their one rounding, and for some inputs differ
-  // from that.
-  struct Length {
-    int n;
-    std::vector<int> negated, wide;  // CCS elements
-  };
-  const Length lengths[] = {{6, {3}, {}}, {10, {3, 5, 7}, {}}, {12, {3, 9, 11}, {4, 5, 8, 9}}};
-  for (const Length& l : lengths) {
-    std::mt19937 gen(l.n);
-    std::vector<int> differs(format_size(Fmt::CCS, l.n), 0);
-    for (int trial = 0; trial < 1000; ++trial) {
-      const std::vector<double> x = input(l.n, true, gen, 0);
-      const std::vector<double> one = run(Fmt::CCS, l.n, true, x, 2);
-      for (int32_t flag : {1, 4}) {
-        const float s = scale<float>(l.n, flag);
-        const std::vector<double> y = run(Fmt::CCS, l.n, true, x, flag);
-        for (int c = 0; c < format_size(Fmt::CCS, l.n); ++c) {
-          if (c == 1 || c == l.n + 1) continue;
-          const bool neg = std::count(l.negated.begin(), l.negated.end(), c) > 0;
-          const float v = static_cast<float>(neg ? -one[c] : one[c]);
-          const float single = neg ? 0.0f - v * s : v * s;
-          if (std::count(l.wide.begin(), l.wide.end(), c)) differs[c] += !same_bits(y[c], single);
-          else ASSERT_TRUE(same_bits(y[c], single)) << l.n << " element " << c << ", flag " << flag;
-        }
+// 32f, flags 1 and 4 against flag 2 (s = 1): an output scaled in single
+// precision is the flag-2 value times the float s, rounded (0 - s*v for a
+// negated one); the outputs `wide` are scaled in double before their one
+// rounding, and for some inputs differ from that.
+struct ScaledInSingle {
+  int n;
+  std::vector<int> negated, wide;  // CCS elements
+};
+inline void expect_scaled_in_single_but(const ScaledInSingle& l) {
+  std::mt19937 gen(l.n);
+  std::vector<int> differs(format_size(Fmt::CCS, l.n), 0);
+  for (int trial = 0; trial < 1000; ++trial) {
+    const std::vector<double> x = input(l.n, true, gen, 0);
+    const std::vector<double> one = run(Fmt::CCS, l.n, true, x, 2);
+    for (int32_t flag : {1, 4}) {
+      const float s = scale<float>(l.n, flag);
+      const std::vector<double> y = run(Fmt::CCS, l.n, true, x, flag);
+      for (int c = 0; c < format_size(Fmt::CCS, l.n); ++c) {
+        if (c == 1 || c == l.n + 1) continue;
+        const bool neg = std::count(l.negated.begin(), l.negated.end(), c) > 0;
+        const float v = static_cast<float>(neg ? -one[c] : one[c]);
+        const float single = neg ? 0.0f - v * s : v * s;
+        if (std::count(l.wide.begin(), l.wide.end(), c)) differs[c] += !same_bits(y[c], single);
+        else ASSERT_TRUE(same_bits(y[c], single)) << l.n << " element " << c << ", flag " << flag;
       }
     }
-    for (int c : l.wide) EXPECT_GT(differs[c], 0) << l.n << " element " << c;
   }
+  for (int c : l.wide) EXPECT_GT(differs[c], 0) << l.n << " element " << c;
 }
 
-TEST(RaderWinograd13Values, ImpulseAtX1GivesTheRootsOfUnity) {
-  // x[1] = 1 enters only coset 0, as its first element: X[k] = s*w^k.
-  for (bool f32 : {false, true})
-    for (int32_t flag : {1, 2, 4, 8}) {
-      std::vector<double> x(13, 0.0);
-      x[1] = 1.0;
-      const std::vector<double> y = run(Fmt::CCS, 13, f32, x, flag);
-      const long double s = f32 ? scale<float>(13, flag) : scale<double>(13, flag);
-      for (int k = 0; k <= 6; ++k) {
-        const qfxtest::Cx want = qfxtest::root(k, 13, -1) * s;
-        const long double tol = f32 ? 3e-7L : 1e-15L;
-        EXPECT_NEAR(y[2 * k], static_cast<double>(want.real()), tol) << "Re X[" << k << "], flag " << flag;
-        EXPECT_NEAR(y[2 * k + 1], static_cast<double>(want.imag()), tol) << "Im X[" << k << "], flag " << flag;
-      }
-    }
-}
-
-TEST(RaderWinograd13Values, ImX5IsKqMinusKrNotTheEqualWMinusG9r) {
-  for (bool f32 : {false, true}) {
-    std::mt19937 gen(13 + f32);
-    int differs = 0;
-    for (int trial = 0; trial < 200; ++trial) {
-      const std::vector<double> x = input(13, f32, gen, 0);
-      const std::vector<double> y = run(Fmt::CCS, 13, f32, x, 2);
-      double plain;
-      if (f32) plain = formulas13(std::vector<float>(x.begin(), x.end()), Rule<float>{1.0f}, {}, true)[11];
-      else plain = formulas13(x, Rule<double>{1.0}, {}, true)[11];
-      differs += !same_bits(y[11], plain);
-    }
-    EXPECT_GT(differs, 0) << (f32 ? "32f" : "64f");
+// The checks of every length of this header, registered by its file.
+#define QFX_SMALL_REAL_FORWARD_STEPS(N)                                                          \
+  QFX_STEPS(N, EveryOutputIsItsFormulaBitForBit) {                                               \
+    each_precision([](bool f32) { every_output_is_its_formula_bit_for_bit(N, f32); });           \
+  }                                                                                              \
+  QFX_STEPS(N, ConstantImpulseAndAlternatingInputs) {                                            \
+    each_precision([](bool f32) { constant_impulse_and_alternating_inputs(N, f32); });           \
   }
-}
-
-TEST(RaderWinograd13Values, ThreePrintedConstantsLieOneUnitBelowTheirFormula) {
-  // B[k] = sum over q of exp(-2*pi*i*7^q/13) * exp(-2*pi*i*q*k/12), in
-  // extended precision: b2 = 2*Im B[2]/12, a5 = -2*Re B[5]/12 and
-  // k6 = B[6]/12 = sqrt(13)/12 are printed one unit below the double nearest
-  // to their value; the other spectrum constants are the nearest doubles.
-  auto B = [](int k) {
-    qfxtest::Cx sum = 0;
-    long g = 1;  // 7^q mod 13
-    for (int q = 0; q < 12; ++q, g = g * 7 % 13) sum += qfxtest::root(12 * g + 13 * q * k, 156, -1);
-    return sum;
-  };
-  const Constants13 c;
-  struct Row {
-    const char* name;
-    double printed;
-    long double exact;
-    int below;
-  };
-  const Row rows[] = {
-      {"k0", c.k0, -B(0).real() / 12, 0},     {"a1", c.a1, 2 * B(1).real() / 12, 0},
-      {"b1", c.b1, -2 * B(1).imag() / 12, 0}, {"a2", c.a2, 2 * B(2).real() / 12, 0},
-      {"b2", c.b2, 2 * B(2).imag() / 12, 1},  {"a3", c.a3, 2 * B(3).real() / 12, 0},
-      {"b3", c.b3, -2 * B(3).imag() / 12, 0}, {"a4", c.a4, 2 * B(4).real() / 12, 0},
-      {"b4", c.b4, 2 * B(4).imag() / 12, 0},  {"b5", c.b5, 2 * B(5).imag() / 12, 0},
-      {"a5", c.a5, -2 * B(5).real() / 12, 1}, {"k6", c.k6, B(6).real() / 12, 1},
-  };
-  for (const Row& r : rows) {
-    const double nearest = static_cast<double>(r.exact);
-    EXPECT_EQ(r.printed, r.below ? std::nextafter(nearest, 0.0) : nearest) << r.name;
-  }
-  EXPECT_EQ(static_cast<double>(sqrtl(13.0L) / 12), std::nextafter(c.k6, 1.0));
-  EXPECT_NE(c.t, 0.75);
-  EXPECT_EQ(c.t, kC3 * kC3);
-  EXPECT_EQ(c.h, 0.5 * kC3);
-
-  // The kernels hold the printed values: with the nearest ones some outputs
-  // differ.
-  Constants13 nearest = c;
-  nearest.b2 = std::nextafter(c.b2, 1.0);
-  nearest.a5 = std::nextafter(c.a5, 1.0);
-  nearest.k6 = std::nextafter(c.k6, 1.0);
-  std::mt19937 gen(1313);
-  int differs = 0;
-  for (int trial = 0; trial < 200; ++trial) {
-    const std::vector<double> x = input(13, false, gen, 0);
-    const std::vector<double> y = run(Fmt::CCS, 13, false, x, 2);
-    const std::vector<double> other = formulas13(x, Rule<double>{1.0}, nearest);
-    for (int i = 0; i < 14; ++i) differs += !same_bits(y[i], other[i]);
-  }
-  EXPECT_GT(differs, 0);
-}
-
-INSTANTIATE_TEST_SUITE_P(Lengths, GoodThomasRealKernels, ::testing::ValuesIn(kCases), case_name);
 
 }  // namespace
+
+#endif
