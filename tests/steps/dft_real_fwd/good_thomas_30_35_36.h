@@ -1,14 +1,15 @@
-// The real forward DFT kernels of lengths 30 (GoodThomas 5x3x2), 35 (7x5)
-// and 36 (9x4 over the 9-point Cooley-Tukey module): every output bit for
-// bit against the kernels' written steps evaluated here independently
-// (operands, order of evaluation, the negated values carried in place of
-// imaginary parts, the sign forms s*v and 0 - s*v, the values formed in
-// double in single precision), in both precisions and every flag and
-// format; the values the transform fixes (impulses, zeros of either sign,
-// constant inputs, the roots of unity); the formats agreeing also on
-// infinities and NaNs; and inputs that tell the written forms apart from
-// algebraically equal ones. Accuracy against the reference, the contract
-// and the interpreter bit test run over every export in their own suites.
+// The real forward kernels of lengths 30 (GoodThomas 5x3x2), 35 (7x5) and
+// 36 (9x4 over the 9-point Cooley-Tukey module): their written steps
+// evaluated here independently (operands, order of evaluation, the negated
+// values carried in place of imaginary parts, the sign forms s*v and
+// 0 - s*v, the values formed in double in single precision), the
+// alternative forms the kernels must not take, and the checks every one of
+// them runs: every output bit for bit in both precisions, every flag and
+// format; the formats agreeing also on infinities and NaNs; impulses, zeros
+// and constants; the roots of unity; the scale relations between the flags.
+#ifndef QFX_TEST_STEPS_DFT_REAL_FWD_GOOD_THOMAS_30_35_36_H
+#define QFX_TEST_STEPS_DFT_REAL_FWD_GOOD_THOMAS_30_35_36_H
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -25,12 +26,13 @@
 #include "real_forward_kernels.h"
 #include "reference.h"
 #include "scale.h"
+#include "steps.h"
 
 namespace {
 
 using qfxtest::same_bits;
 using namespace qfxtest::real_forward;
-const int kLengths[] = {30, 35, 36};
+using qfxtest::steps::each_precision;
 
 
 // ---------------------------------------------------------------- the steps
@@ -305,36 +307,30 @@ std::vector<E> steps(int n, const std::vector<E>& x, const Rule<E>& r, Alt alt =
 
 // ---------------------------------------------------------------- inputs
 
-std::vector<double> input(int n, bool f32, std::mt19937& gen, int trial) {
+inline std::vector<double> input(int n, bool f32, std::mt19937& gen, int trial) {
   return qfxtest::step_trial_input(n, f32, gen, trial);
 }
 
 // The written steps' CCS array as doubles.
-std::vector<double> written(int n, bool f32, const std::vector<double>& x, int32_t flag, Alt alt = Alt::None) {
+inline std::vector<double> written(int n, bool f32, const std::vector<double>& x, int32_t flag, Alt alt = Alt::None) {
   return qfxtest::real_forward::written(n, f32, x, flag,
                                        [&](const auto& v, const auto& rule) { return steps(n, v, rule, alt); });
 }
 
-std::vector<Case> all_cases() { return cases(kLengths); }
 
-class CompositeRealForward : public ::testing::TestWithParam<Case> {};
-
-TEST_P(CompositeRealForward, EveryOutputIsItsWrittenStepBitForBit) {
-  const auto [n, f32] = GetParam();
+inline void every_output_is_its_written_step_bit_for_bit(int n, bool f32) {
   expect_written_steps(n, f32, [&](const std::vector<double>& x, int32_t flag) { return written(n, f32, x, flag); });
 }
 
-TEST_P(CompositeRealForward, FormatsHoldTheSameBitsAlsoForInfinitiesAndNaNs) {
-  const auto [n, f32] = GetParam();
+inline void formats_hold_the_same_bits_also_for_infinities_and_na_ns(int n, bool f32) {
   expect_formats_agree(n, f32);
 }
 
-TEST_P(CompositeRealForward, ImpulsesZerosAndConstants) {
+inline void impulses_zeros_and_constants(int n, bool f32) {
   // x = (1, 0, ...): Re X[k] = s, Im X[k] = +0.0. x = 0: +0.0 everywhere.
   // x = -0.0: -0.0 in Re X[0], +0.0 elsewhere. x = 1, flag 2: X[0] = N and,
   // for 30 and 36, +0.0 in every other element; for 35 the other elements
   // are only near zero (sums of double products).
-  const auto [n, f32] = GetParam();
   enum Input { Impulse, Zero, NegZero, Ones };
   for (Input in : {Impulse, Zero, NegZero, Ones}) {
     std::vector<double> x(n, in == Ones ? 1.0 : in == NegZero ? -0.0 : 0.0);
@@ -363,16 +359,14 @@ TEST_P(CompositeRealForward, ImpulsesZerosAndConstants) {
   }
 }
 
-TEST_P(CompositeRealForward, ImpulseAtX1GivesTheRootsOfUnity) {
-  const auto [n, f32] = GetParam();
+inline void impulse_at_x1_gives_the_roots_of_unity(int n, bool f32) {
   expect_impulse_at_x1(n, f32, f32 ? 4e-7 : 2e-15);
 }
 
-TEST_P(CompositeRealForward, FlagsTwoAndEightAgreeAndFlagsOneAndFourScale) {
+inline void flags_two_and_eight_agree_and_flags_one_and_four_scale(int n, bool f32) {
   // Flag 2 and flag 8 both scale by the stored 1: the same bits. Flags 1
   // and 4 scale by 1/N and 1/sqrt(N): within the rounding of the flag-2
   // result times the exact scale.
-  const auto [n, f32] = GetParam();
   std::mt19937 gen(n + 100 * f32);
   for (int trial = 0; trial < 50; ++trial) {
     const std::vector<double> x = input(n, f32, gen, 0);
@@ -388,15 +382,13 @@ TEST_P(CompositeRealForward, FlagsTwoAndEightAgreeAndFlagsOneAndFourScale) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Lengths, CompositeRealForward, ::testing::ValuesIn(all_cases()), case_name);
-
 // ---------------------------------------------------------------- written forms
 
 // Finds inputs (random values, signed zeros, mixes) on which the written
 // steps and an alternative form give other bits, up to eight of them; on
 // each the kernel must give the written bits, and the two forms may differ
 // only in the named CCS elements. Returns how many were found.
-int told_apart(int n, bool f32, Alt alt, const std::vector<int>& allowed) {
+inline int told_apart(int n, bool f32, Alt alt, const std::vector<int>& allowed) {
   std::mt19937 gen(n * 1000 + static_cast<int>(alt) * 10 + f32);
   int found = 0;
   for (int trial = 0; trial < 200000 && found < 8; ++trial) {
@@ -417,68 +409,14 @@ int told_apart(int n, bool f32, Alt alt, const std::vector<int>& allowed) {
   return found;
 }
 
-TEST(CompositeRealForwardForms, Length35SI2IsS1TimesEIMinusS2TimesDI) {
-  // The imaginary sine sum SI2 = s1*EI - s2*DI, not the difference the
-  // other way round: they differ in the sign of a zero, which reaches the
-  // real parts CR2 + SI2 and CR2 - SI2 (Re X[4], X[9], X[11], X[16] and
-  // their kin in the columns k1 = 1..3).
-  for (bool f32 : {false, true}) {
-    EXPECT_GT(told_apart(35, f32, Alt::Si2Reversed, {2 * 1, 2 * 4, 2 * 6, 2 * 9, 2 * 11, 2 * 16}), 0)
-        << (f32 ? "32f" : "64f");
-  }
-}
-
-TEST(CompositeRealForwardForms, Length35ScalesTheFourOutputsOfColumn0InDouble) {
-  // 32f: Re X[7], Im X[7], Re X[14] and Im X[14] are scaled in double before
-  // their one rounding; rounding them first and scaling in single precision
-  // gives other bits for some inputs with flag 1.
-  EXPECT_GT(told_apart(35, true, Alt::ScaledSingle, {14, 15, 28, 29}), 0);
-}
-
-TEST(CompositeRealForwardForms, Length36ImX15IsASubtractionFromZero) {
-  // Im X[15] = 0 - s*v with v = -(F0' + F1r): a zero is stored +0.0, where
-  // s*(F0' + F1r) keeps the sign of a zero sum.
-  for (bool f32 : {false, true}) {
-    EXPECT_GT(told_apart(36, f32, Alt::Im15Plain, {31}), 0) << (f32 ? "32f" : "64f");
-  }
-}
-
-TEST(CompositeRealForwardForms, Length36Column3RunsOnTheCarriedJ) {
-  // The 4-point module of column k1 = 3 forms its sums and differences of
-  // the carried J values (the negated imaginary parts), not of their true
-  // values: the sign of a zero tells them apart in the outputs held as s*v
-  // (Im X[3]).
-  for (bool f32 : {false, true}) {
-    EXPECT_GT(told_apart(36, f32, Alt::TrueJ, {6, 7, 13, 25, 30, 31}), 0) << (f32 ? "32f" : "64f");
-  }
-}
-
-TEST(CompositeRealForwardForms, Length30ImX5AndImX3AreSubtractionsFromZero) {
-  // Im X[5] = 0 - s*(H1 - H0) and Im X[3] = 0 - s*(C1 - C0) from the carried
-  // values of n3 = 1 and 0, not s*(H0 - H1): a zero is stored +0.0.
-  for (bool f32 : {false, true}) {
-    EXPECT_GT(told_apart(30, f32, Alt::Im5And3Plain, {7, 11}), 0) << (f32 ? "32f" : "64f");
-  }
-}
-
-TEST(CompositeRealForwardForms, TableConstantsAreTheNearestDoubles) {
-  // The constants the steps above use, against the values the kernels'
-  // documentation prints (to the digits it prints) and the sign-free forms.
-  EXPECT_NEAR(cos_pi(3, 7), 0.2225, 1e-4);
-  EXPECT_NEAR(cos_pi(1, 7), 0.9009, 1e-4);
-  EXPECT_NEAR(cos_pi(2, 7), 0.6234, 1e-4);
-  EXPECT_NEAR(sin_pi(3, 7), 0.9749, 1e-4);
-  EXPECT_NEAR(sin_pi(1, 7), 0.4338, 1e-4);
-  EXPECT_NEAR(sin_pi(2, 7), 0.7818, 1e-4);
-  EXPECT_EQ(cos_pi(1, 5), 0.8090169943749475);
-  EXPECT_EQ(cos_pi(2, 5), 0.30901699437494745);
-  EXPECT_EQ(sin_pi(1, 5), 0.5877852522924731);
-  EXPECT_EQ(sin_pi(2, 5), 0.9510565162951535);
-  EXPECT_EQ(sin_pi(1, 3), 0.8660254037844386);
-  EXPECT_EQ(cos_pi(1, 9), 0.9396926207859084);
-  EXPECT_EQ(sin_pi(1, 9), 0.3420201433256687);
-  EXPECT_EQ(cos_pi(2, 9), 0.766044443118978);
-  EXPECT_EQ(sin_pi(2, 9), 0.6427876096865394);
-}
+// The checks of every length of this header, registered by its file.
+#define QFX_GOOD_THOMAS_30_35_36_STEPS(N) \
+  QFX_STEPS(N, EveryOutputIsItsWrittenStepBitForBit) { each_precision([](bool f32) { every_output_is_its_written_step_bit_for_bit(N, f32); }); } \
+  QFX_STEPS(N, FormatsHoldTheSameBitsAlsoForInfinitiesAndNaNs) { each_precision([](bool f32) { formats_hold_the_same_bits_also_for_infinities_and_na_ns(N, f32); }); } \
+  QFX_STEPS(N, ImpulsesZerosAndConstants) { each_precision([](bool f32) { impulses_zeros_and_constants(N, f32); }); } \
+  QFX_STEPS(N, ImpulseAtX1GivesTheRootsOfUnity) { each_precision([](bool f32) { impulse_at_x1_gives_the_roots_of_unity(N, f32); }); } \
+  QFX_STEPS(N, FlagsTwoAndEightAgreeAndFlagsOneAndFourScale) { each_precision([](bool f32) { flags_two_and_eight_agree_and_flags_one_and_four_scale(N, f32); }); }
 
 }  // namespace
+
+#endif
