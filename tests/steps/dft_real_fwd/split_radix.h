@@ -1,9 +1,12 @@
-// The split-radix real forward kernels of lengths 8, 16, 32 and 64: the exact
-// values and signed zeros that their arithmetic fixes (zero, constant and
-// alternating inputs, impulses in each residue class, the sign form of every
-// imaginary part), the single-precision rounding points, and for lengths 8
-// and 16 every output against the kernels' formulas evaluated here step by
-// step. Accuracy, formats and flags are covered by dft_real_fwd_test.
+// The split-radix real forward kernels of lengths 8, 16, 32 and 64: the
+// exact values and signed zeros that their arithmetic fixes (zero, constant
+// and alternating inputs, impulses in each residue class, the sign form of
+// every imaginary part) and every output against the scheme step by step,
+// run by every length's file; the steps by which 8 and 16 write their
+// formulas. Accuracy, formats and flags are covered by dft_real_fwd_test.
+#ifndef QFX_TEST_STEPS_DFT_REAL_FWD_SPLIT_RADIX_H
+#define QFX_TEST_STEPS_DFT_REAL_FWD_SPLIT_RADIX_H
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,14 +20,17 @@
 #include "exports.h"
 #include "qfxsyn.h"
 #include "reference.h"
+#include "steps.h"
 
 namespace {
+
+using qfxtest::steps::each_precision;
 
 typedef QfxStatus(QFXSYN_CALL* Fn32)(const Qfx32f*, Qfx32f*, int32_t);
 typedef QfxStatus(QFXSYN_CALL* Fn64)(const Qfx64f*, Qfx64f*, int32_t);
 
 // The CCS kernel of length n: Re X[k] at 2k, Im X[k] at 2k + 1.
-std::vector<double> ccs(int n, bool f32, const std::vector<double>& x, int32_t flag) {
+inline std::vector<double> ccs(int n, bool f32, const std::vector<double>& x, int32_t flag) {
   const std::string name = qfxtest::export_name("DFTFwd_RToCCS", n, f32 ? "32f" : "64f");
   void* fn = qfxtest::export_address(name);
   EXPECT_NE(fn, nullptr) << name;
@@ -44,7 +50,7 @@ std::vector<double> ccs(int n, bool f32, const std::vector<double>& x, int32_t f
 
 using qfxtest::positive_zero;
 // Results of either precision compared as doubles (a float widens exactly).
-bool same_bits(double a, double b) { return qfxtest::same_bits(a, b); }
+inline bool same_bits(double a, double b) { return qfxtest::same_bits(a, b); }
 
 struct Length {
   int n;
@@ -58,21 +64,7 @@ const std::set<int> kNegated16{1, 2, 3, 4, 6, 7};
 const std::set<int> kNegated32{1, 2, 4, 5, 6, 7, 8, 12, 14, 15};
 const std::set<int> kNegated64{1, 2, 3, 4, 8, 9, 10, 11, 12, 13, 14, 15, 16, 24, 27, 28, 29, 30, 31};
 
-std::vector<Length> lengths() {
-  std::vector<Length> v;
-  for (bool f32 : {true, false}) {
-    v.push_back({8, f32, kNegated8});
-    v.push_back({16, f32, kNegated16});
-    v.push_back({32, f32, kNegated32});
-    v.push_back({64, f32, kNegated64});
-  }
-  return v;
-}
-
-class SplitRadixLength : public ::testing::TestWithParam<Length> {};
-
-TEST_P(SplitRadixLength, ZeroInputsGivePositiveZerosButX0OfNegativeZeros) {
-  const Length& L = GetParam();
+inline void zero_inputs_give_positive_zeros_but_x0_of_negative_zeros(const Length& L) {
   for (double z : {0.0, -0.0})
     for (int32_t flag : {1, 2, 4, 8}) {
       const std::vector<double> y = ccs(L.n, L.f32, std::vector<double>(L.n, z), flag);
@@ -81,7 +73,7 @@ TEST_P(SplitRadixLength, ZeroInputsGivePositiveZerosButX0OfNegativeZeros) {
     }
 }
 
-TEST_P(SplitRadixLength, ImaginaryPartsTakeTheirSignForm) {
+inline void imaginary_parts_take_their_sign_form(const Length& L) {
   // On inputs that are zeros of either sign every value is a zero, and its
   // sign shows how it was formed: 0 - s*v is +0.0 whatever v is; s*v is
   // -0.0 when v is -0.0. Up to length 16 every sign pattern is tried, and
@@ -89,7 +81,6 @@ TEST_P(SplitRadixLength, ImaginaryPartsTakeTheirSignForm) {
   // above, random patterns check the outputs formed as 0 - s*v (an s*v
   // output need not reach -0.0 at all: v may be a difference of two values
   // that are never both zeros of the needed signs).
-  const Length& L = GetParam();
   const bool every_pattern = L.n <= 16;
   const long patterns = every_pattern ? 1L << L.n : 20000;
   std::mt19937 gen(L.n + L.f32);
@@ -115,8 +106,7 @@ TEST_P(SplitRadixLength, ImaginaryPartsTakeTheirSignForm) {
   }
 }
 
-TEST_P(SplitRadixLength, ConstantAndAlternatingInputsGiveOneExactBin) {
-  const Length& L = GetParam();
+inline void constant_and_alternating_inputs_give_one_exact_bin(const Length& L) {
   for (bool alternating : {false, true}) {
     std::vector<double> x(L.n);
     for (int i = 0; i < L.n; ++i) x[i] = alternating && i % 2 ? -1.0 : 1.0;
@@ -157,12 +147,11 @@ double octant_cos(long m, long n) {
   return static_cast<double>(qfxtest::cos_ext(2.0L * pi * m / n));
 }
 
-TEST_P(SplitRadixLength, ImpulsesInTheClassesGiveTheRootsExactly) {
+inline void impulses_in_the_classes_give_the_roots_exactly(const Length& L) {
   // x[r] = 1: X[k] = exp(-2*pi*i*r*k/N). For r = 1, 2, 3 the module of the
   // class sees a unit impulse, so each value is a constant of the table times
   // 1 (or a sum with zeros): the double nearest to the root in 64f and its
   // single rounding in 32f. r = 3 takes the rotations above pi/2.
-  const Length& L = GetParam();
   for (int r : {1, 2, 3}) {
     std::vector<double> x(L.n, 0.0);
     x[r] = 1.0;
@@ -260,8 +249,7 @@ struct Scheme {
   }
 };
 
-TEST_P(SplitRadixLength, EveryOutputIsTheSchemeStepByStep) {
-  const Length& L = GetParam();
+inline void every_output_is_the_scheme_step_by_step(const Length& L) {
   std::mt19937 gen(L.n * 13 + L.f32);
   std::uniform_real_distribution<double> dist(-1.0, 1.0);
   for (int trial = 0; trial < 300; ++trial) {
@@ -296,10 +284,6 @@ TEST_P(SplitRadixLength, EveryOutputIsTheSchemeStepByStep) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(SplitRadix, SplitRadixLength, ::testing::ValuesIn(lengths()), [](const auto& info) {
-  return std::to_string(info.param.n) + (info.param.f32 ? "_32f" : "_64f");
-});
-
 // ---------------------------------------------------------------- the formulas, step by step
 
 // Element precision T: sums in T; a product by a constant, or a rotation
@@ -314,69 +298,6 @@ struct Steps {
     return static_cast<T>(c1 * static_cast<double>(u1) + c2 * static_cast<double>(u2));
   }
 };
-
-// Length 8 into CCS, flag 1 (s = 1/8, exact in both precisions).
-template <class T>
-std::vector<double> formulas8(const std::vector<double>& xd) {
-  using P = Steps<T>;
-  std::vector<T> y(xd.begin(), xd.end());
-  const T s = static_cast<T>(0.125);
-  const T a0 = y[0] + y[4], a1 = y[0] - y[4], b0 = y[2] + y[6], b1 = y[2] - y[6];
-  const T p0 = y[1] + y[5], p1 = y[1] - y[5], q0 = y[3] + y[7], q1 = y[3] - y[7];
-  const T u = P::prod(kC4, p1), v = P::prod(kC4, q1);
-  const T A = a0 + b0, G = p0 + q0;
-  const T z = 0;
-  std::vector<T> X(10, z);
-  X[0] = (A + G) * s;
-  X[8] = (A - G) * s;
-  X[4] = (a0 - b0) * s;
-  X[5] = z - s * (p0 - q0);
-  X[2] = (a1 + (u - v)) * s;
-  X[3] = z - s * (b1 + (u + v));
-  X[6] = (a1 - (u - v)) * s;
-  X[7] = z - s * ((u + v) - b1);
-  return std::vector<double>(X.begin(), X.end());
-}
-
-// Length 16 into CCS, flag 1 (s = 1/16).
-template <class T>
-std::vector<double> formulas16(const std::vector<double>& xd) {
-  using P = Steps<T>;
-  std::vector<T> y(xd.begin(), xd.end());
-  const T s = static_cast<T>(0.0625);
-  const T a0 = y[0] + y[8], a1 = y[0] - y[8], a2 = y[4] + y[12], a3 = y[4] - y[12];
-  const T b0 = y[2] + y[10], b1 = y[2] - y[10], b2 = y[6] + y[14], b3 = y[6] - y[14];
-  const T d0 = y[1] + y[9], d1 = y[1] - y[9], d2 = y[5] + y[13], d3 = y[5] - y[13];
-  const T e0 = y[3] + y[11], e1 = y[3] - y[11], e2 = y[7] + y[15], e3 = y[7] - y[15];
-  const T M00 = a0 + a2, M02 = a0 - a2, M20 = b0 + b2, M22 = b0 - b2;
-  const T M10 = d0 + d2, M12 = d0 - d2, M30 = e0 + e2, M32 = e0 - e2;
-  const T p = P::prod(kC4, b1), q = P::prod(kC4, b3);
-  const T T1r = P::rot_sub(kC8, d1, kS8, d3), T1n = P::rot_add(kS8, d1, kC8, d3);
-  const T T3r = P::rot_sub(kS8, e1, kC8, e3), T3n = P::rot_add(kC8, e1, kS8, e3);
-  const T u = P::prod(kC4, M12), v = P::prod(kC4, M32);
-  const T A = M00 + M20, G = M10 + M30;
-  const T Ar = a1 + (p - q), An = a3 + (p + q), Br = a1 - (p - q), Bn = (p + q) - a3;
-  const T Gr = T1r + T3r, Gn = T1n + T3n, Hr = T1r - T3r, Hn = T3n - T1n;
-  const T z = 0;
-  std::vector<T> X(18, z);
-  X[0] = (A + G) * s;
-  X[16] = (A - G) * s;
-  X[8] = (M00 - M20) * s;
-  X[9] = z - s * (M10 - M30);
-  X[4] = (M02 + (u - v)) * s;
-  X[5] = z - s * (M22 + (u + v));
-  X[12] = (M02 - (u - v)) * s;
-  X[13] = z - s * ((u + v) - M22);
-  X[2] = (Ar + Gr) * s;
-  X[3] = z - s * (An + Gn);
-  X[14] = (Ar - Gr) * s;
-  X[15] = z - s * (Gn - An);
-  X[10] = (Br + Hn) * s;
-  X[11] = s * (Bn - Hr);
-  X[6] = (Br - Hn) * s;
-  X[7] = z - s * (Bn + Hr);
-  return std::vector<double>(X.begin(), X.end());
-}
 
 template <class T>
 void expect_formulas(int n, std::vector<double> (*f)(const std::vector<double>&)) {
@@ -395,37 +316,15 @@ void expect_formulas(int n, std::vector<double> (*f)(const std::vector<double>&)
   }
 }
 
-TEST(SplitRadixFormulas, Length8) {
-  expect_formulas<float>(8, formulas8<float>);
-  expect_formulas<double>(8, formulas8<double>);
-}
-
-TEST(SplitRadixFormulas, Length16) {
-  expect_formulas<float>(16, formulas16<float>);
-  expect_formulas<double>(16, formulas16<double>);
-}
-
-// ---------------------------------------------------------------- single-precision rounding points
-
-TEST(SplitRadixValues, Length8RoundsUAndVBeforeTheirDifference) {
-  // u = c*1 and v = c*(1 + 2^-23) are rounded to single precision first, so
-  // u - v is exactly -2^-23.
-  std::vector<double> x(8, 0.0);
-  x[1] = 1.0;
-  x[3] = 1.0 + std::ldexp(1.0, -23);
-  const std::vector<double> y = ccs(8, true, x, 2);
-  EXPECT_EQ(y[2], -std::ldexp(1.0, -23));
-  EXPECT_EQ(y[6], std::ldexp(1.0, -23));
-}
-
-TEST(SplitRadixValues, Length16RoundsARotationComponentOnce) {
-  // Re X[1] with x[1] = 1, x[5] = 3 is T1r = C*1 - S*3, one step in double
-  // rounded once; the two products rounded apart would give another value.
-  std::vector<double> x(16, 0.0);
-  x[1] = 1.0;
-  x[5] = 3.0;
-  EXPECT_EQ(ccs(16, true, x, 2)[2], -0.2241707593202591);
-  EXPECT_EQ(static_cast<float>(kC8) - static_cast<float>(3.0 * kS8), -0.22417080402374268f);
-}
+// The checks of every length of this header in both precisions, with the
+// bins whose imaginary part is 0 - s*v, registered by its file.
+#define QFX_SPLIT_RADIX_REAL_FORWARD_STEPS(N, NEGATED) \
+  QFX_STEPS(N, ZeroInputsGivePositiveZerosButX0OfNegativeZeros) { each_precision([](bool f32) { zero_inputs_give_positive_zeros_but_x0_of_negative_zeros({N, f32, NEGATED}); }); } \
+  QFX_STEPS(N, ImaginaryPartsTakeTheirSignForm) { each_precision([](bool f32) { imaginary_parts_take_their_sign_form({N, f32, NEGATED}); }); } \
+  QFX_STEPS(N, ConstantAndAlternatingInputsGiveOneExactBin) { each_precision([](bool f32) { constant_and_alternating_inputs_give_one_exact_bin({N, f32, NEGATED}); }); } \
+  QFX_STEPS(N, ImpulsesInTheClassesGiveTheRootsExactly) { each_precision([](bool f32) { impulses_in_the_classes_give_the_roots_exactly({N, f32, NEGATED}); }); } \
+  QFX_STEPS(N, EveryOutputIsTheSchemeStepByStep) { each_precision([](bool f32) { every_output_is_the_scheme_step_by_step({N, f32, NEGATED}); }); }
 
 }  // namespace
+
+#endif
