@@ -1,18 +1,18 @@
-// The real forward DFT kernels of lengths 40 (GoodThomas 8x5 over the
-// 8-point split radix with the root w8^5), 42 (7x3x2), 44 (11x4), 45 (5x9
-// over the 9-point Cooley-Tukey module with the root w9^5), 48 (16x3 over
-// the 16-point split radix with the root w16^3) and 50 (25x2 over the
-// 25-point Cooley-Tukey module with the root w25^2): every output bit for
-// bit against the kernels' written steps evaluated here independently
-// (operands, order of evaluation, the negated values carried in place of
-// imaginary parts, the sign forms s*v and 0 - s*v, the values formed in
-// double in single precision), in both precisions and every flag and
-// format; the values the transform fixes (impulses, zeros of either sign,
-// constant and alternating inputs); the formats agreeing also on
-// infinities and NaNs; inputs that tell the written forms apart from
-// algebraically equal ones; and the relations to the kernels of the factor
-// lengths. Accuracy against the reference for every flag, the contract and
-// the interpreter bit test run over every export in their own suites.
+// The real forward kernels of lengths 40 (GoodThomas 8x5 over the 8-point
+// split radix with the root w8^5), 42 (7x3x2), 44 (11x4), 45 (5x9 over the
+// 9-point Cooley-Tukey module with the root w9^5), 48 (16x3 over the
+// 16-point split radix with the root w16^3) and 50 (25x2 over the 25-point
+// Cooley-Tukey module with the root w25^2): their written steps evaluated
+// here independently (operands, order of evaluation, the negated values
+// carried in place of imaginary parts, the sign forms s*v and 0 - s*v, the
+// values formed in double in single precision), the alternative forms the
+// kernels must not take, the checks every one of them runs (every output
+// bit for bit in both precisions, every flag and format; the formats
+// agreeing also on infinities and NaNs; impulses, zeros, in place and
+// constant inputs) and the stated values each length's file lists.
+#ifndef QFX_TEST_STEPS_DFT_REAL_FWD_GOOD_THOMAS_40_50_H
+#define QFX_TEST_STEPS_DFT_REAL_FWD_GOOD_THOMAS_40_50_H
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -30,12 +30,13 @@
 #include "real_forward_kernels.h"
 #include "reference.h"
 #include "scale.h"
+#include "steps.h"
 
 namespace {
 
 using qfxtest::same_bits;
 using namespace qfxtest::real_forward;
-const int kLengths[] = {40, 42, 44, 45, 48, 50};
+using qfxtest::steps::each_precision;
 
 
 template <class E>
@@ -631,34 +632,27 @@ std::vector<E> steps(int n, const std::vector<E>& x, const Rule<E>& r, Alt alt =
 }
 
 // The written steps' CCS array as doubles.
-std::vector<double> written(int n, bool f32, const std::vector<double>& x, int32_t flag, Alt alt = Alt::None) {
+inline std::vector<double> written(int n, bool f32, const std::vector<double>& x, int32_t flag, Alt alt = Alt::None) {
   return qfxtest::real_forward::written(n, f32, x, flag,
                                        [&](const auto& v, const auto& rule) { return steps(n, v, rule, alt); });
 }
 
-std::vector<double> input(int n, bool f32, std::mt19937& gen, int trial) {
+inline std::vector<double> input(int n, bool f32, std::mt19937& gen, int trial) {
   return qfxtest::step_trial_input(n, f32, gen, trial);
 }
 
-std::vector<Case> all_cases() { return cases(kLengths); }
-
-class CompositeRealForward : public ::testing::TestWithParam<Case> {};
-
-TEST_P(CompositeRealForward, EveryOutputIsItsWrittenStepBitForBit) {
-  const auto [n, f32] = GetParam();
+inline void every_output_is_its_written_step_bit_for_bit(int n, bool f32) {
   expect_written_steps(n, f32, [&](const std::vector<double>& x, int32_t flag) { return written(n, f32, x, flag); });
 }
 
-TEST_P(CompositeRealForward, FormatsHoldTheSameBitsAlsoForInfinitiesAndNaNs) {
-  const auto [n, f32] = GetParam();
+inline void formats_hold_the_same_bits_also_for_infinities_and_na_ns(int n, bool f32) {
   expect_formats_agree(n, f32);
 }
 
-TEST_P(CompositeRealForward, ImpulsesZerosAndInPlace) {
+inline void impulses_zeros_and_in_place(int n, bool f32) {
   // x = (1, 0, ...): Re X[k] = s, Im X[k] = +0.0. x = 0: +0.0 everywhere,
   // the outputs written 0 - s*v included. x = -0.0: -0.0 in Re X[0], +0.0
   // elsewhere. In place: the same bits as into a separate array.
-  const auto [n, f32] = GetParam();
   enum Input { Impulse, Zero, NegZero };
   for (Input in : {Impulse, Zero, NegZero}) {
     std::vector<double> x(n, in == NegZero ? -0.0 : 0.0);
@@ -699,11 +693,10 @@ TEST_P(CompositeRealForward, ImpulsesZerosAndInPlace) {
   }
 }
 
-TEST_P(CompositeRealForward, ConstantInputGivesNTimesSAtBinZero) {
+inline void constant_input_gives_n_times_s_at_bin_zero(int n, bool f32) {
   // x = 1: Re X[0] = N*s (exactly N at flags 2 and 8, 1 at flag 1), and
   // every other element what the written steps give: +0.0 where their
   // sums cancel exactly.
-  const auto [n, f32] = GetParam();
   const std::vector<double> x(n, 1.0);
   for (int32_t flag : qfxtest::kFlags) {
     const std::vector<double> y = ccs(n, f32, x, flag), want = written(n, f32, x, flag);
@@ -716,8 +709,6 @@ TEST_P(CompositeRealForward, ConstantInputGivesNTimesSAtBinZero) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Lengths, CompositeRealForward, ::testing::ValuesIn(all_cases()), case_name);
-
 // The values the kernels' documentation states for a constant or an
 // alternating input at flag 2, in both precisions: the listed CCS elements,
 // +0.0 in every other one.
@@ -728,126 +719,9 @@ struct Stated {
   std::vector<std::pair<int, double>> elements;  // CCS element, value
 };
 
-TEST(CompositeRealForwardValues, ConstantAndAlternatingInputsGiveTheStatedValues) {
-  const Stated cases[] = {
-      {40, 1.0, false, {{0, 40.0}}},
-      // Six times the rounding residues of Re Y[2] and Re Y[3] of the
-      // 7-point modules on a constant class.
-      {42, 1.0, false, {{0, 42.0}, {24, -1.3322676295501878e-15}, {36, -6.661338147750939e-16}}},
-      {42, 1.0, true, {{42, 42.0}, {6, -6.661338147750939e-16}, {18, -1.3322676295501878e-15}}},
-      {45, 1.0, false, {{0, 45.0}}},
-      {45, 2.0, false, {{0, 90.0}}},
-      {45, -3.0, false, {{0, -135.0}}},
-      {48, 1.0, false, {{0, 48.0}}},
-      {48, 1.0, true, {{48, 48.0}}},
-      {50, 1.0, false, {{0, 50.0}}},
-      {50, 1.0, true, {{50, 50.0}}},
-  };
-  for (const Stated& c : cases)
-    for (bool f32 : {false, true}) {
-      std::vector<double> x(c.n);
-      for (int i = 0; i < c.n; ++i) x[i] = c.alternating && i % 2 ? -c.value : c.value;
-      for (Fmt f : kFormats) {
-        const std::vector<double> y = run(f, c.n, f32, x, 2).ccs;
-        for (int e = 0; e < ccs_size(c.n); ++e) {
-          if (std::isnan(y[e]) && f != Fmt::CCS) continue;
-          double want = 0.0;
-          for (const auto& [at, v] : c.elements)
-            if (at == e) want = v;
-          EXPECT_TRUE(same_bits(y[e], want)) << "length " << c.n << (f32 ? " 32f " : " 64f ") << qfxtest::packed_name(f)
-                                             << (c.alternating ? " alternating " : " constant ") << c.value
-                                             << ", CCS element " << e << ": " << y[e] << " against " << want;
-        }
-      }
-    }
-}
 
-TEST(CompositeRealForwardValues, ConstantInputAtFlag4GivesTheStatedBinZero) {
-  // x = 1 at flag 4: Re X[0] = N*s with s the stored 1/sqrt(N) of the
-  // element precision, as the kernels' documentation prints it.
-  struct Printed {
-    int n;
-    double f64;
-    float f32;
-  };
-  const Printed cases[] = {{40, 6.324555320336759, 0.0f},
-                           {42, 6.4807406984078604, 6.480741024017334f},
-                           {45, 6.7082039324993694, 6.7082042694091797f},
-                           {48, 6.9282032302755105, 6.92820311f},
-                           {50, 7.0710678118654755, 7.07106829f}};
-  for (const Printed& c : cases) {
-    const std::vector<double> x(c.n, 1.0);
-    EXPECT_EQ(ccs(c.n, false, x, 4)[0], c.f64) << "length " << c.n << " 64f";
-    if (c.f32 != 0.0f) {
-      EXPECT_EQ(static_cast<float>(ccs(c.n, true, x, 4)[0]), c.f32) << "length " << c.n << " 32f";
-    }
-  }
-}
 
-TEST(CompositeRealForwardValues, Length42Column0IsTheSixPointKernel) {
-  // On column 0, stages 2 and 3 are the real forward kernel of length 6 on
-  // the six class sums Y_(m,q)[0], taken in the order (2*m + 3*q) mod 6: its
-  // bins 0 to 3 are bins 0, 7, 14 and 21 here, bit for bit (at the scale 1
-  // both kernels share).
-  for (bool f32 : {false, true}) {
-    std::mt19937 gen(4206 + f32);
-    for (int trial = 0; trial < 200; ++trial) {
-      const std::vector<double> x = input(42, f32, gen, trial);
-      std::vector<double> six(6);
-      for (int m = 0; m < 3; ++m)
-        for (int q = 0; q < 2; ++q) {
-          auto u = [&](int j) { return x[(6 * j + 14 * m + 21 * q) % 42]; };
-          double y;
-          if (f32) {
-            auto e = [&](int j) { return static_cast<float>(u(j)); };
-            y = static_cast<float>((((e(1) + e(6)) + (e(5) + e(2))) + (e(4) + e(3))) + e(0));
-          } else {
-            y = (((u(1) + u(6)) + (u(5) + u(2))) + (u(4) + u(3))) + u(0);
-          }
-          six[(2 * m + 3 * q) % 6] = y;
-        }
-      for (int32_t flag : {2, 8}) {
-        const std::vector<double> big = ccs(42, f32, x, flag), small = ccs(6, f32, six, flag);
-        for (int k = 0; k <= 3; ++k) {
-          EXPECT_TRUE(same_bits(big[2 * 7 * k], small[2 * k])) << "Re X[" << 7 * k << "], trial " << trial;
-          EXPECT_TRUE(same_bits(big[2 * 7 * k + 1], small[2 * k + 1])) << "Im X[" << 7 * k << "], trial " << trial;
-        }
-      }
-    }
-  }
-}
 
-TEST(CompositeRealForwardValues, AccurateWithinTheStatedBounds) {
-  // Inputs uniform in [-1, 1]: the largest error relative to the largest
-  // output magnitude, against the extended-precision transform scaled
-  // exactly, at every flag and in every format.
-  struct Bound {
-    int n;
-    long double f32, f64;
-  };
-  const Bound bounds[] = {{42, 3e-7L, 2e-15L}, {45, 2e-7L, 2e-14L}};
-  for (const Bound& b : bounds)
-    for (bool f32 : {false, true}) {
-      std::mt19937 gen(b.n * 3 + f32);
-      for (int trial = 0; trial < 20; ++trial) {
-        const std::vector<double> x = input(b.n, f32, gen, 0);
-        const std::vector<qfxtest::Cx> exact = qfxtest::dft(std::vector<qfxtest::Cx>(x.begin(), x.end()), -1);
-        for (int32_t flag : qfxtest::kFlags)
-          for (Fmt f : kFormats) {
-            const std::vector<double> y = run(f, b.n, f32, x, flag).ccs;
-            const long double s = qfxtest::exact_scale(qfxtest::ScaleFamily::Forward, flag, b.n);
-            std::vector<qfxtest::Cx> got, want;
-            for (int k = 0; k <= b.n / 2; ++k) {
-              const bool real = k == 0 || 2 * k == b.n;
-              got.push_back({y[2 * k], real ? 0.0 : y[2 * k + 1]});
-              want.push_back(exact[k] * s);
-            }
-            EXPECT_LT(qfxtest::relative_error(got, want), f32 ? b.f32 : b.f64)
-                << "length " << b.n << (f32 ? " 32f " : " 64f ") << qfxtest::packed_name(f) << " flag " << flag;
-          }
-      }
-    }
-}
 
 // ---------------------------------------------------------------- written forms
 
@@ -856,7 +730,7 @@ TEST(CompositeRealForwardValues, AccurateWithinTheStatedBounds) {
 // each the kernel must give the written bits, and the two forms may differ
 // only in the named CCS elements (all of them when `allowed` is empty).
 // Returns how many were found.
-int told_apart(int n, bool f32, Alt alt, const std::vector<int>& allowed) {
+inline int told_apart(int n, bool f32, Alt alt, const std::vector<int>& allowed) {
   std::mt19937 gen(n * 1000 + static_cast<int>(alt) * 10 + f32);
   int found = 0;
   for (int trial = 0; trial < 200000 && found < 8; ++trial) {
@@ -877,99 +751,81 @@ int told_apart(int n, bool f32, Alt alt, const std::vector<int>& allowed) {
   return found;
 }
 
-TEST(CompositeRealForwardForms, Length40ScalesTheColumn0And4WeightedSumsInDouble) {
-  // 32f: Re and Im of X[4], X[8], X[12], X[16] are scaled in double before
-  // their one rounding (Im X[4] and Im X[12] subtracted from zero there);
-  // rounding first and scaling in single precision gives other bits.
-  EXPECT_GT(told_apart(40, true, Alt::ScaledSingle, {8, 9, 16, 17, 24, 25, 32, 33}), 0);
-}
+// ---------------------------------------------------------------- stated values
 
-TEST(CompositeRealForwardForms, Length40TwiddleDifferenceIsG3MinusG1) {
-  // The rotated 8-point module forms g3 - g1, added in Re Y[1] and
-  // subtracted in Re Y[3]; the standalone orientation g1 - g3 differs in
-  // the sign of a zero.
+inline void expect_stated(const Stated& c) {
   for (bool f32 : {false, true}) {
-    EXPECT_GT(told_apart(40, f32, Alt::StandaloneTwiddle, {}), 0) << (f32 ? "32f" : "64f");
+    std::vector<double> x(c.n);
+    for (int i = 0; i < c.n; ++i) x[i] = c.alternating && i % 2 ? -c.value : c.value;
+    for (Fmt f : kFormats) {
+      const std::vector<double> y = run(f, c.n, f32, x, 2).ccs;
+      for (int e = 0; e < ccs_size(c.n); ++e) {
+        if (std::isnan(y[e]) && f != Fmt::CCS) continue;
+        double want = 0.0;
+        for (const auto& [at, v] : c.elements)
+          if (at == e) want = v;
+        EXPECT_TRUE(same_bits(y[e], want)) << "length " << c.n << (f32 ? " 32f " : " 64f ") << qfxtest::packed_name(f)
+                                           << (c.alternating ? " alternating " : " constant ") << c.value
+                                           << ", CCS element " << e << ": " << y[e] << " against " << want;
+      }
+    }
   }
 }
 
-TEST(CompositeRealForwardForms, Length40Column2RunsOnTheCarriedImaginaryParts) {
-  // Column 2 takes Q = -Im Y[2] as delivered: its differences, its Ai1,
-  // Ai2 and its negated Im Z[0] formed from Q differ from the column-1 form
-  // on the true imaginary parts in the sign of a zero (imaginary parts of
-  // the column's bins 2, 6, 10, 14, 18 only).
+// x = 1 at flag 4: Re X[0] = N*s with s the stored 1/sqrt(N) of the
+// element precision, as the kernels' documentation prints it (no single
+// value where f32 is 0).
+struct Printed {
+  int n;
+  double f64;
+  float f32;
+};
+inline void expect_printed_bin_zero(const Printed& c) {
+  const std::vector<double> x(c.n, 1.0);
+  EXPECT_EQ(ccs(c.n, false, x, 4)[0], c.f64) << "length " << c.n << " 64f";
+  if (c.f32 != 0.0f) {
+    EXPECT_EQ(static_cast<float>(ccs(c.n, true, x, 4)[0]), c.f32) << "length " << c.n << " 32f";
+  }
+}
+
+// Inputs uniform in [-1, 1]: the largest error relative to the largest
+// output magnitude, against the extended-precision transform scaled
+// exactly, at every flag and in every format, below the bound of each
+// precision.
+struct Bound {
+  int n;
+  long double f32, f64;
+};
+inline void expect_accurate_within(const Bound& b) {
   for (bool f32 : {false, true}) {
-    EXPECT_GT(told_apart(40, f32, Alt::TrueImag, {5, 13, 21, 29, 37}), 0) << (f32 ? "32f" : "64f");
+    std::mt19937 gen(b.n * 3 + f32);
+    for (int trial = 0; trial < 20; ++trial) {
+      const std::vector<double> x = input(b.n, f32, gen, 0);
+      const std::vector<qfxtest::Cx> exact = qfxtest::dft(std::vector<qfxtest::Cx>(x.begin(), x.end()), -1);
+      for (int32_t flag : qfxtest::kFlags)
+        for (Fmt f : kFormats) {
+          const std::vector<double> y = run(f, b.n, f32, x, flag).ccs;
+          const long double s = qfxtest::exact_scale(qfxtest::ScaleFamily::Forward, flag, b.n);
+          std::vector<qfxtest::Cx> got, want;
+          for (int k = 0; k <= b.n / 2; ++k) {
+            const bool real = k == 0 || 2 * k == b.n;
+            got.push_back({y[2 * k], real ? 0.0 : y[2 * k + 1]});
+            want.push_back(exact[k] * s);
+          }
+          EXPECT_LT(qfxtest::relative_error(got, want), f32 ? b.f32 : b.f64)
+              << "length " << b.n << (f32 ? " 32f " : " 64f ") << qfxtest::packed_name(f) << " flag " << flag;
+        }
+    }
   }
 }
 
-TEST(CompositeRealForwardForms, Length42ImY3AddsThePositiveProductsFirst) {
-  // Im Y[3] = (s3*e1 + s1*e2) - s2*e3 is the negation of the standalone
-  // 7-point sum (s2*e3 - s3*e1) - s1*e2 only up to rounding: the two
-  // associations give other bits for some inputs, which reach the outputs
-  // of column 3.
-  for (bool f32 : {false, true}) {
-    EXPECT_GT(told_apart(42, f32, Alt::StandaloneIm3, {}), 0) << (f32 ? "32f" : "64f");
-  }
-}
-
-TEST(CompositeRealForwardForms, Length44Column3RunsOnTheCarriedJ) {
-  // Column 3 forms its sums and differences of the carried J = -Im Y[3];
-  // of its outputs only the directly taken Im X[12] = 0 - s*v, v =
-  // (J0 + J2) + (J1 + J3), tells the two forms apart: a zero is +0.0 there,
-  // where s*((I0 + I2) + (I1 + I3)) keeps the sign of a zero sum.
-  for (bool f32 : {false, true}) {
-    EXPECT_GT(told_apart(44, f32, Alt::TrueImag, {25}), 0) << (f32 ? "32f" : "64f");
-  }
-}
-
-TEST(CompositeRealForwardForms, Length45ScalesZ3OfTheRealColumnInDouble) {
-  // 32f: Re X[15] = (U_0 - 0.5*A)*s and Im X[15] = (r3*B)*s are scaled in
-  // double before their one rounding.
-  EXPECT_GT(told_apart(45, true, Alt::ScaledSingle, {30, 31}), 0);
-}
-
-TEST(CompositeRealForwardForms, Length48ScalesTheRealColumnsWeightedSumsInDouble) {
-  // 32f: Re and Im of X[8] and X[16] are scaled in double before their one
-  // rounding (Im X[16] subtracted from zero there).
-  EXPECT_GT(told_apart(48, true, Alt::ScaledSingle, {16, 17, 32, 33}), 0);
-}
-
-TEST(CompositeRealForwardForms, Length48Columns3To7RunOnTheCarriedImaginaryParts) {
-  // Columns 3, 6 and 7 take the negated imaginary parts the 16-point
-  // modules deliver; their Y0 is stored 0 - s*(n_0 + si'), a zero +0.0,
-  // where the true sum scaled keeps the sign of a zero (Im X[9], X[18],
-  // X[21]).
-  for (bool f32 : {false, true}) {
-    EXPECT_GT(told_apart(48, f32, Alt::TrueImag, {19, 37, 43}), 0) << (f32 ? "32f" : "64f");
-  }
-}
-
-TEST(CompositeRealForwardForms, TableConstantsAreTheNearestDoubles) {
-  // The constants the steps above use, against the values the kernels'
-  // documentation prints.
-  EXPECT_EQ(cos_pi(1, 4), 0.70710678118654757);
-  EXPECT_EQ(cos_pi(1, 5), 0.80901699437494745);
-  EXPECT_EQ(cos_pi(2, 5), 0.30901699437494745);
-  EXPECT_EQ(sin_pi(1, 5), 0.58778525229247314);
-  EXPECT_EQ(sin_pi(2, 5), 0.95105651629515353);
-  EXPECT_EQ(sin_pi(1, 8), 0.38268343236508978);
-  EXPECT_EQ(cos_pi(1, 8), 0.92387953251128674);
-  EXPECT_EQ(sin_pi(1, 3), 0.86602540378443860);
-  EXPECT_EQ(cos_pi(1, 9), 0.93969262078590843);
-  EXPECT_EQ(sin_pi(1, 9), 0.34202014332566871);
-  EXPECT_EQ(cos_pi(2, 9), 0.76604444311897801);
-  EXPECT_EQ(sin_pi(2, 9), 0.64278760968653936);
-  EXPECT_EQ(cos_pi(4, 9), 0.17364817766693036);
-  EXPECT_EQ(sin_pi(4, 9), 0.98480775301220802);
-  const double c11[] = {0.84125353283118121, 0.41541501300188644, 0.14231483827328514, 0.6548607339452851,
-                        0.95949297361449737};
-  const double s11[] = {0.54064081745559756, 0.90963199535451833, 0.98982144188093268, 0.75574957435425827,
-                        0.28173255684142967};
-  for (int e = 1; e <= 5; ++e) {
-    EXPECT_EQ(std::fabs(cos_pi(2 * e, 11)), c11[e - 1]) << "cos(2*pi*" << e << "/11)";
-    EXPECT_EQ(sin_pi(2 * e, 11), s11[e - 1]) << "sin(2*pi*" << e << "/11)";
-  }
-}
+// The checks of every length of this header, registered by its file.
+#define QFX_GOOD_THOMAS_40_50_STEPS(N) \
+  QFX_STEPS(N, EveryOutputIsItsWrittenStepBitForBit) { each_precision([](bool f32) { every_output_is_its_written_step_bit_for_bit(N, f32); }); } \
+  QFX_STEPS(N, FormatsHoldTheSameBitsAlsoForInfinitiesAndNaNs) { each_precision([](bool f32) { formats_hold_the_same_bits_also_for_infinities_and_na_ns(N, f32); }); } \
+  QFX_STEPS(N, ImpulsesZerosAndInPlace) { each_precision([](bool f32) { impulses_zeros_and_in_place(N, f32); }); } \
+  QFX_STEPS(N, ConstantInputGivesNTimesSAtBinZero) { each_precision([](bool f32) { constant_input_gives_n_times_s_at_bin_zero(N, f32); }); }
 
 }  // namespace
+
+#endif
