@@ -322,7 +322,7 @@ inline void every_output_is_its_written_step_bit_for_bit(int n, bool f32) {
   expect_written_steps(n, f32, [&](const std::vector<double>& x, int32_t flag) { return written(n, f32, x, flag); });
 }
 
-inline void formats_hold_the_same_bits_also_for_infinities_and_na_ns(int n, bool f32) {
+inline void formats_hold_the_same_bits_also_for_infinities_and_nans(int n, bool f32) {
   expect_formats_agree(n, f32);
 }
 
@@ -411,11 +411,21 @@ inline int told_apart(int n, bool f32, Alt alt, const std::vector<int>& allowed)
 
 // The checks of every length of this header, registered by its file.
 #define QFX_GOOD_THOMAS_30_35_36_STEPS(N) \
-  QFX_STEPS(N, EveryOutputIsItsWrittenStepBitForBit) { each_precision([](bool f32) { every_output_is_its_written_step_bit_for_bit(N, f32); }); } \
-  QFX_STEPS(N, FormatsHoldTheSameBitsAlsoForInfinitiesAndNaNs) { each_precision([](bool f32) { formats_hold_the_same_bits_also_for_infinities_and_na_ns(N, f32); }); } \
-  QFX_STEPS(N, ImpulsesZerosAndConstants) { each_precision([](bool f32) { impulses_zeros_and_constants(N, f32); }); } \
-  QFX_STEPS(N, ImpulseAtX1GivesTheRootsOfUnity) { each_precision([](bool f32) { impulse_at_x1_gives_the_roots_of_unity(N, f32); }); } \
-  QFX_STEPS(N, FlagsTwoAndEightAgreeAndFlagsOneAndFourScale) { each_precision([](bool f32) { flags_two_and_eight_agree_and_flags_one_and_four_scale(N, f32); }); }
+  QFX_STEPS(N, EveryOutputIsItsWrittenStepBitForBit) { \
+    each_precision([](bool f32) { every_output_is_its_written_step_bit_for_bit(N, f32); }); \
+  } \
+  QFX_STEPS(N, FormatsHoldTheSameBitsAlsoForInfinitiesAndNaNs) { \
+    each_precision([](bool f32) { formats_hold_the_same_bits_also_for_infinities_and_nans(N, f32); }); \
+  } \
+  QFX_STEPS(N, ImpulsesZerosAndConstants) { \
+    each_precision([](bool f32) { impulses_zeros_and_constants(N, f32); }); \
+  } \
+  QFX_STEPS(N, ImpulseAtX1GivesTheRootsOfUnity) { \
+    each_precision([](bool f32) { impulse_at_x1_gives_the_roots_of_unity(N, f32); }); \
+  } \
+  QFX_STEPS(N, FlagsTwoAndEightAgreeAndFlagsOneAndFourScale) { \
+    each_precision([](bool f32) { flags_two_and_eight_agree_and_flags_one_and_four_scale(N, f32); }); \
+  }
 
 }  // namespace
 

@@ -645,7 +645,7 @@ inline void every_output_is_its_written_step_bit_for_bit(int n, bool f32) {
   expect_written_steps(n, f32, [&](const std::vector<double>& x, int32_t flag) { return written(n, f32, x, flag); });
 }
 
-inline void formats_hold_the_same_bits_also_for_infinities_and_na_ns(int n, bool f32) {
+inline void formats_hold_the_same_bits_also_for_infinities_and_nans(int n, bool f32) {
   expect_formats_agree(n, f32);
 }
 
@@ -821,10 +821,18 @@ inline void expect_accurate_within(const Bound& b) {
 
 // The checks of every length of this header, registered by its file.
 #define QFX_GOOD_THOMAS_40_50_STEPS(N) \
-  QFX_STEPS(N, EveryOutputIsItsWrittenStepBitForBit) { each_precision([](bool f32) { every_output_is_its_written_step_bit_for_bit(N, f32); }); } \
-  QFX_STEPS(N, FormatsHoldTheSameBitsAlsoForInfinitiesAndNaNs) { each_precision([](bool f32) { formats_hold_the_same_bits_also_for_infinities_and_na_ns(N, f32); }); } \
-  QFX_STEPS(N, ImpulsesZerosAndInPlace) { each_precision([](bool f32) { impulses_zeros_and_in_place(N, f32); }); } \
-  QFX_STEPS(N, ConstantInputGivesNTimesSAtBinZero) { each_precision([](bool f32) { constant_input_gives_n_times_s_at_bin_zero(N, f32); }); }
+  QFX_STEPS(N, EveryOutputIsItsWrittenStepBitForBit) { \
+    each_precision([](bool f32) { every_output_is_its_written_step_bit_for_bit(N, f32); }); \
+  } \
+  QFX_STEPS(N, FormatsHoldTheSameBitsAlsoForInfinitiesAndNaNs) { \
+    each_precision([](bool f32) { formats_hold_the_same_bits_also_for_infinities_and_nans(N, f32); }); \
+  } \
+  QFX_STEPS(N, ImpulsesZerosAndInPlace) { \
+    each_precision([](bool f32) { impulses_zeros_and_in_place(N, f32); }); \
+  } \
+  QFX_STEPS(N, ConstantInputGivesNTimesSAtBinZero) { \
+    each_precision([](bool f32) { constant_input_gives_n_times_s_at_bin_zero(N, f32); }); \
+  }
 
 }  // namespace
 
