@@ -1,17 +1,15 @@
-// The real forward DFT kernels of lengths 54 (GoodThomas 2x27 over the
-// 27-point Cooley-Tukey module), 55 (GoodThomas 11x5), 56
-// (GoodThomas 7x8), 60 (GoodThomas 3x5x4) and 63 (GoodThomas 7x9 over the
-// 9-point Cooley-Tukey modules): every output
-// bit for bit against the kernels' written steps evaluated here
+// The real forward kernels of lengths 54, 55, 56, 60 and 63 (GoodThomas_R
+// over their coprime factors): their written steps evaluated here
 // independently (operands, order of evaluation, the negated values carried
 // in place of imaginary parts, the sign forms s*v and 0 - s*v, the values
-// formed in double in single precision), in both precisions and every flag
-// and format; the values the transform fixes (impulses, zeros of either
-// sign, constant and alternating inputs with their rounding residues); the
-// formats agreeing also on infinities and NaNs; and inputs that tell the
-// written forms apart from algebraically equal ones. Accuracy against the
-// reference, the contract and the interpreter bit test run over every
-// export in their own suites.
+// formed in double in single precision), the alternative forms the kernels
+// must not take, the inputs whose transform they fix, the accuracy bounds,
+// and the checks every one of them runs (every output bit for bit in both
+// precisions, every flag and format; the formats agreeing also on
+// infinities and NaNs; the roots of unity; the scale relations).
+#ifndef QFX_TEST_STEPS_DFT_REAL_FWD_GOOD_THOMAS_54_63_H
+#define QFX_TEST_STEPS_DFT_REAL_FWD_GOOD_THOMAS_54_63_H
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -30,12 +28,13 @@
 #include "real_forward_kernels.h"
 #include "reference.h"
 #include "scale.h"
+#include "steps.h"
 
 namespace {
 
 using qfxtest::same_bits;
 using namespace qfxtest::real_forward;
-const int kLengths[] = {54, 55, 56, 60, 63};
+using qfxtest::steps::each_precision;
 
 
 // ---------------------------------------------------------------- the steps
@@ -267,7 +266,9 @@ std::vector<E> steps63(const std::vector<E>& x, const Rule<E>& r, Alt alt = Alt:
   std::vector<int> want;
   for (int k : {1, 3, 5, 8, 9, 10, 12, 14, 15, 17, 19, 21, 22, 24, 26, 28, 29, 31}) want.push_back(2 * k + 1);
   std::sort(negated.begin(), negated.end());
-  if (alt == Alt::None) EXPECT_EQ(negated, want);
+  if (alt == Alt::None) {
+    EXPECT_EQ(negated, want);
+  }
   return out;
 }
 
@@ -678,7 +679,9 @@ std::vector<E> steps54(const std::vector<E>& x, const Rule<E>& r, Alt alt = Alt:
   std::sort(negated.begin(), negated.end());
   std::vector<int> want;
   for (int k : {1, 3, 5, 7, 9, 10, 12, 13, 16, 19, 21, 23, 25}) want.push_back(2 * k + 1);
-  if (alt == Alt::None) EXPECT_EQ(negated, want);
+  if (alt == Alt::None) {
+    EXPECT_EQ(negated, want);
+  }
   return out;
 }
 
@@ -697,27 +700,21 @@ std::vector<E> steps(int n, const std::vector<E>& x, const Rule<E>& r, Alt alt =
 
 // ---------------------------------------------------------------- inputs
 
-std::vector<double> input(int n, bool f32, std::mt19937& gen, int trial) {
+inline std::vector<double> input(int n, bool f32, std::mt19937& gen, int trial) {
   return qfxtest::step_trial_input(n, f32, gen, trial);
 }
 
 // The written steps' CCS array as doubles.
-std::vector<double> written(int n, bool f32, const std::vector<double>& x, int32_t flag, Alt alt = Alt::None) {
+inline std::vector<double> written(int n, bool f32, const std::vector<double>& x, int32_t flag, Alt alt = Alt::None) {
   return qfxtest::real_forward::written(n, f32, x, flag,
                                        [&](const auto& v, const auto& rule) { return steps(n, v, rule, alt); });
 }
 
-std::vector<Case> all_cases() { return cases(kLengths); }
-
-class CompositeRealForward : public ::testing::TestWithParam<Case> {};
-
-TEST_P(CompositeRealForward, EveryOutputIsItsWrittenStepBitForBit) {
-  const auto [n, f32] = GetParam();
+inline void every_output_is_its_written_step_bit_for_bit(int n, bool f32) {
   expect_written_steps(n, f32, [&](const std::vector<double>& x, int32_t flag) { return written(n, f32, x, flag); });
 }
 
-TEST_P(CompositeRealForward, FormatsHoldTheSameBitsAlsoForInfinitiesAndNaNs) {
-  const auto [n, f32] = GetParam();
+inline void formats_hold_the_same_bits_also_for_infinities_and_nans(int n, bool f32) {
   expect_formats_agree(n, f32);
 }
 
@@ -729,7 +726,7 @@ struct Fixed {
   int32_t flag;  // 0: every flag
   std::vector<std::pair<int, double>> nonzero;  // CCS element, value (in both precisions); Re X[0] = s for Impulse
 };
-std::vector<Fixed> fixed_cases() {
+inline std::vector<Fixed> fixed_cases() {
   return {
       {54, Fixed::Impulse, 0, {}},
       {54, Fixed::Zero, 0, {}},
@@ -766,60 +763,16 @@ std::vector<Fixed> fixed_cases() {
   };
 }
 
-TEST(CompositeRealForwardValues, ImpulsesZerosConstantsAndAlternatingInputs) {
-  for (const Fixed& fx : fixed_cases())
-    for (bool f32 : {false, true})
-      for (int32_t flag : qfxtest::kFlags) {
-        if (fx.flag != 0 && flag != fx.flag) continue;
-        const int n = fx.n;
-        std::vector<double> x(n, 0.0);
-        for (int i = 0; i < n; ++i) {
-          if (fx.in == Fixed::NegZero) x[i] = -0.0;
-          if (fx.in == Fixed::Ones) x[i] = 1.0;
-          if (fx.in == Fixed::Alternating) x[i] = i % 2 ? -1.0 : 1.0;
-        }
-        if (fx.in == Fixed::Impulse) x[0] = 1.0;
-        const double s = f32 ? scale<float>(n, flag) : scale<double>(n, flag);
-        for (Fmt f : kFormats) {
-          const std::vector<double> y = run(f, n, f32, x, flag).ccs;
-          for (int c = 0; c < ccs_size(n); ++c) {
-            if (std::isnan(y[c]) && f != Fmt::CCS) continue;
-            double want = fx.in == Fixed::Impulse && c % 2 == 0 ? s : 0.0;
-            for (const auto& [e, v] : fx.nonzero)
-              if (e == c) want = v;
-            EXPECT_TRUE(same_bits(y[c], want))
-                << n << (f32 ? " 32f " : " 64f ") << qfxtest::packed_name(f) << " element " << c << ", input "
-                << fx.in << ", flag " << flag << ": " << y[c] << " against " << want;
-          }
-        }
-      }
-}
 
-TEST(CompositeRealForwardValues, ScaledConstantInputs) {
-  // x = 1 at flag 1 gives exactly 1.0 in Re X[0]; at flag 4, 56 times the
-  // stored 1/sqrt(56) of the element precision.
-  for (bool f32 : {false, true}) {
-    const std::vector<double> x(56, 1.0);
-    EXPECT_TRUE(same_bits(ccs(56, f32, x, 1)[0], 1.0));
-    const double four = ccs(56, f32, x, 4)[0];
-    if (f32) {
-      EXPECT_TRUE(same_bits(four, static_cast<double>(56.0f * scale<float>(56, 4))));
-    } else {
-      EXPECT_TRUE(same_bits(four, 7.4833147735478835));
-    }
-  }
-}
 
-TEST_P(CompositeRealForward, ImpulseAtX1GivesTheRootsOfUnity) {
-  const auto [n, f32] = GetParam();
+inline void impulse_at_x1_gives_the_roots_of_unity(int n, bool f32) {
   expect_impulse_at_x1(n, f32, f32 ? 4e-7 : 2e-15);
 }
 
-TEST_P(CompositeRealForward, FlagsTwoAndEightAgreeAndFlagsOneAndFourScale) {
+inline void flags_two_and_eight_agree_and_flags_one_and_four_scale(int n, bool f32) {
   // Flag 2 and flag 8 both scale by the stored 1: the same bits. Flags 1
   // and 4 scale by 1/N and 1/sqrt(N): within the rounding of the flag-2
   // result times the exact scale.
-  const auto [n, f32] = GetParam();
   std::mt19937 gen(n + 100 * f32);
   for (int trial = 0; trial < 50; ++trial) {
     const std::vector<double> x = input(n, f32, gen, 0);
@@ -835,8 +788,6 @@ TEST_P(CompositeRealForward, FlagsTwoAndEightAgreeAndFlagsOneAndFourScale) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Lengths, CompositeRealForward, ::testing::ValuesIn(all_cases()), case_name);
-
 // ---------------------------------------------------------------- written forms
 
 // Finds inputs (random values, signed zeros, mixes) on which the written
@@ -844,7 +795,7 @@ INSTANTIATE_TEST_SUITE_P(Lengths, CompositeRealForward, ::testing::ValuesIn(all_
 // each the kernel must give the written bits, and the two forms may differ
 // only in the named CCS elements. The `fixtures` are tried first. Returns
 // how many were found.
-int told_apart(int n, bool f32, Alt alt, const std::vector<int>& allowed,
+inline int told_apart(int n, bool f32, Alt alt, const std::vector<int>& allowed,
                const std::vector<std::vector<double>>& fixtures = {}) {
   std::mt19937 gen(n * 1000 + static_cast<int>(alt) * 10 + f32);
   int found = 0;
@@ -873,157 +824,41 @@ int told_apart(int n, bool f32, Alt alt, const std::vector<int>& allowed,
   return found;
 }
 
-TEST(CompositeRealForwardForms, Length56ImX21IsASubtractionFromZero) {
-  // Bin 3 of the real 8-point column: its imaginary part is formed as
-  // (y2 - y6) - u and stored 0 - s*v, so a zero is +0.0, where s*(u - (y2 -
-  // y6)) keeps the sign of a zero difference. The fixture: the classes 1
-  // and 3 (x[(8*j + 7*b) mod 56], b = 1, 3) all -0.0, every other sample
-  // +0.0, gives u = -0.0 and y2 - y6 = +0.0.
-  std::vector<double> x(56, 0.0);
-  for (int b : {1, 3})
-    for (int j = 0; j < 7; ++j) x[(8 * j + 7 * b) % 56] = -0.0;
-  for (bool f32 : {false, true}) {
-    EXPECT_TRUE(same_bits(ccs(56, f32, x, 2)[43], 0.0));
-    EXPECT_TRUE(same_bits(written(56, f32, x, 2, Alt::Im21Plain)[43], -0.0));
-    EXPECT_GT(told_apart(56, f32, Alt::Im21Plain, {43}, {x}), 0) << (f32 ? "32f" : "64f");
-  }
-}
-
-TEST(CompositeRealForwardForms, Length56Column2RunsOnTheCarriedW) {
-  // The complex 8-point module of column 2 forms its sums and differences
-  // of the carried W = -Im Y_b[2], each difference the other way round, and
-  // stores Im X[16] as 0 - s*v; on the true imaginary parts the sign of a
-  // zero differs in the bins of that column.
-  for (bool f32 : {false, true}) {
-    EXPECT_GT(told_apart(56, f32, Alt::TrueW, {2 * 16 + 1, 2 * 23 + 1, 2 * 26 + 1, 2 * 19 + 1, 2 * 12 + 1,
-                                               2 * 5 + 1, 2 * 2 + 1, 2 * 9 + 1, 2 * 16, 2 * 23, 2 * 26, 2 * 19,
-                                               2 * 12, 2 * 5, 2 * 2, 2 * 9}),
-              0)
-        << (f32 ? "32f" : "64f");
-  }
-}
-
-TEST(CompositeRealForwardForms, Length55ImX11HasTheSignOfTheTransformInEveryFormat) {
-  // Im X[11] is Im Z_0[1] = g2*(u3 - u2) - g1*(u1 - u4) of the real 5-point
-  // column, stored s*v (scaled in double in 32f), in CCS, Pack and Perm
-  // alike. The impulse x[1] = 1 gives Im X[11] = -sin(2*pi*11/55); scaling
-  // the sine sum of bin 1 without its sign change would give +sin(2*pi/5).
-  for (bool f32 : {false, true}) {
-    std::vector<double> x(55, 0.0);
-    x[1] = 1.0;
-    for (Fmt f : kFormats) {
-      const double im11 = run(f, 55, f32, x, 2).ccs[23];
-      EXPECT_NEAR(im11, -sin_pi(2, 5), f32 ? 4e-7 : 2e-15) << qfxtest::packed_name(f);
-      EXPECT_TRUE(same_bits(im11, written(55, f32, x, 2)[23])) << qfxtest::packed_name(f);
-      EXPECT_FALSE(same_bits(im11, written(55, f32, x, 2, Alt::Im11Unnegated)[23])) << qfxtest::packed_name(f);
-    }
-    // On random inputs the unnegated form differs in Im X[11] only.
-    EXPECT_GT(told_apart(55, f32, Alt::Im11Unnegated, {23}), 0) << (f32 ? "32f" : "64f");
-  }
-}
-
-TEST(CompositeRealForwardForms, Length55Column3RunsOnTheCarriedJ) {
-  // The complex 5-point module of column 3 forms its sums and differences
-  // of the carried J = -Im Y_c[3] (the differences the other way round, the
-  // imaginary cosine parts (f2*(J2 + J3) - J0) - f1*(J1 + J4)) and stores
-  // Im X[15] as 0 - s*v: on the true imaginary parts the sign of a zero
-  // differs in the bins of that column.
-  for (bool f32 : {false, true}) {
-    EXPECT_GT(told_apart(55, f32, Alt::TrueJ,
-                         {2 * 15, 2 * 15 + 1, 2 * 26, 2 * 26 + 1, 2 * 18, 2 * 18 + 1, 2 * 7, 2 * 7 + 1, 2 * 4,
-                          2 * 4 + 1}),
-              0)
-        << (f32 ? "32f" : "64f");
-  }
-}
-
-TEST(CompositeRealForwardForms, Length60PairsOneToThreeOfColumn1TakeTheirDifferencesReversed) {
-  // The 4-point modules of the pairs (1, 1), (1, 2) and (1, 3) form
-  // Im z2 - Im z0 and Im z3 - Im z1 and carry -Im W[1], -Im W[2], -Im W[3],
-  // stored 0 - s*v or s*v as their bins take them; the plain form gives
-  // other zero signs in those bins.
-  std::vector<int> bins;
-  for (int k : {1, 2, 4, 11, 13, 14, 16, 17, 19, 26, 28, 29}) bins.push_back(2 * k), bins.push_back(2 * k + 1);
-  for (bool f32 : {false, true}) {
-    EXPECT_GT(told_apart(60, f32, Alt::PlainPairs, bins), 0) << (f32 ? "32f" : "64f");
-  }
-}
-
-TEST(CompositeRealForwardForms, Length60Pair01RunsOnTheCarriedM) {
-  // The pair (0, 1) takes M = -Im F[1] of the real 5-point modules: its
-  // sums stay negated (Im X[12] = 0 - s*(M0 + M2 + M1 + M3)), its
-  // differences are taken the other way round.
-  for (bool f32 : {false, true}) {
-    EXPECT_GT(told_apart(60, f32, Alt::TrueM, {2 * 12, 2 * 12 + 1, 2 * 27, 2 * 27 + 1, 2 * 18, 2 * 18 + 1, 2 * 3,
-                                                2 * 3 + 1}),
-              0)
-        << (f32 ? "32f" : "64f");
-  }
-}
-
-TEST(CompositeRealForwardValues, Length60ScalesByTheStoredValues) {
-  // x = 1 at flag 4: 60 times the stored 1/sqrt(60), the double quotient
-  // 1/sqrt(60) one unit below the nearest double in 64f.
-  const std::vector<double> x(60, 1.0);
-  EXPECT_TRUE(same_bits(ccs(60, false, x, 4)[0], 7.7459666924148332));
-  EXPECT_TRUE(same_bits(ccs(60, true, x, 4)[0], 7.7459664344787598));
-}
-
-TEST(CompositeRealForwardForms, Length63S3TakesItsTermsInItsOwnOrder) {
-  // S3 = (sC*d1 + sA*d2) - sB*d3, not the length-7 kernel's order: the two
-  // differ in the last bit for some inputs, in the bins of column 2.
-  std::vector<int> bins;
-  for (int k : {18, 25, 31, 24, 17, 10, 3, 4, 11}) bins.push_back(2 * k), bins.push_back(2 * k + 1);
-  for (bool f32 : {false, true}) {
-    EXPECT_GT(told_apart(63, f32, Alt::S3Standalone, bins), 0) << (f32 ? "32f" : "64f");
-  }
-}
-
-TEST(CompositeRealForwardForms, Length63ScalesX21InDouble) {
-  // 32f: Re X[21] = (U0 - 0.5*A)*s and Im X[21] = 0 - s*(r3*B) are scaled in
-  // double before their one rounding.
-  EXPECT_GT(told_apart(63, true, Alt::ScaledSingle, {42, 43}), 0);
-}
-
-TEST(CompositeRealForwardValues, Length63ScalesByTheStoredValues) {
-  // x = 1 at flag 1 gives exactly 1.0; at flag 4 63 times the stored
-  // 1/sqrt(63) (in 64f the double quotient, one unit below the nearest).
-  const std::vector<double> x(63, 1.0);
-  for (bool f32 : {false, true}) EXPECT_TRUE(same_bits(ccs(63, f32, x, 1)[0], 1.0));
-  EXPECT_TRUE(same_bits(ccs(63, false, x, 4)[0], 7.9372539331937704));
-  EXPECT_TRUE(same_bits(ccs(63, true, x, 4)[0], 7.9372539520263672));
-}
-
-TEST(CompositeRealForwardForms, Length54DifferenceModuleRotatesUnroundedSums) {
-  // 32f: in the module on the differences the outputs 1 of the 9-point
-  // modules of the classes 1 and 2 enter their rotations by w27^2 and
-  // w27^4 as double sums; rounding them first (as the module on the sums
-  // does) gives other bits in the bins that rotation feeds (X[25], X[7],
-  // X[11]).
-  EXPECT_GT(told_apart(54, true, Alt::RoundedSums, {50, 51, 14, 15, 22, 23}), 0);
-}
-
-TEST(CompositeRealForwardValues, Length54ImpulseAtX27AndScaledOnes) {
-  // x[27] = 1: Re X[k] = (-1)^k * s, every imaginary part +0.0. x = 1 at
-  // flag 4: 54 times the stored 1/sqrt(54).
+// One input of fixed_cases() in both precisions, every format, at its flag.
+inline void expect_fixed(const Fixed& fx) {
   for (bool f32 : {false, true})
     for (int32_t flag : qfxtest::kFlags) {
-      std::vector<double> x(54, 0.0);
-      x[27] = 1.0;
-      const double s = f32 ? scale<float>(54, flag) : scale<double>(54, flag);
+      if (fx.flag != 0 && flag != fx.flag) continue;
+      const int n = fx.n;
+      std::vector<double> x(n, 0.0);
+      for (int i = 0; i < n; ++i) {
+        if (fx.in == Fixed::NegZero) x[i] = -0.0;
+        if (fx.in == Fixed::Ones) x[i] = 1.0;
+        if (fx.in == Fixed::Alternating) x[i] = i % 2 ? -1.0 : 1.0;
+      }
+      if (fx.in == Fixed::Impulse) x[0] = 1.0;
+      const double s = f32 ? scale<float>(n, flag) : scale<double>(n, flag);
       for (Fmt f : kFormats) {
-        const std::vector<double> y = run(f, 54, f32, x, flag).ccs;
-        for (int k = 0; k <= 27; ++k) {
-          EXPECT_TRUE(same_bits(y[2 * k], k % 2 ? -s : s)) << "Re X[" << k << "], flag " << flag;
-          if (f == Fmt::CCS || (k != 0 && k != 27)) {
-            EXPECT_TRUE(same_bits(y[2 * k + 1], 0.0)) << "Im X[" << k << "], flag " << flag;
-          }
+        const std::vector<double> y = run(f, n, f32, x, flag).ccs;
+        for (int c = 0; c < ccs_size(n); ++c) {
+          if (std::isnan(y[c]) && f != Fmt::CCS) continue;
+          double want = fx.in == Fixed::Impulse && c % 2 == 0 ? s : 0.0;
+          for (const auto& [e, v] : fx.nonzero)
+            if (e == c) want = v;
+          EXPECT_TRUE(same_bits(y[c], want))
+              << n << (f32 ? " 32f " : " 64f ") << qfxtest::packed_name(f) << " element " << c << ", input "
+              << fx.in << ", flag " << flag << ": " << y[c] << " against " << want;
         }
       }
     }
-  const std::vector<double> ones(54, 1.0);
-  EXPECT_TRUE(same_bits(ccs(54, false, ones, 4)[0], 7.3484692283495345));
-  EXPECT_TRUE(same_bits(ccs(54, true, ones, 4)[0], 7.3484697341918945));
+}
+
+// The fixed inputs of length n.
+inline void expect_fixed_inputs(int n) {
+  int rows = 0;
+  for (const Fixed& fx : fixed_cases())
+    if (fx.n == n) expect_fixed(fx), ++rows;
+  EXPECT_GT(rows, 0) << n;
 }
 
 // The accuracy bounds the kernels of these lengths are held to, against the
@@ -1033,63 +868,47 @@ struct Bound {
   int n;
   double f32, f64;
 };
-TEST(CompositeRealForwardValues, AccuracyAgainstTheExactTransform) {
-  const Bound bounds[] = {{54, 2e-7, 2e-15}, {60, 3e-7, 2e-15}, {63, 2e-7, 2e-14}};
-  for (const Bound& b : bounds)
-    for (bool f32 : {false, true}) {
-      std::mt19937 gen(b.n * 17 + f32);
-      for (int trial = 0; trial < 20; ++trial) {
-        const std::vector<double> x = input(b.n, f32, gen, 0);
-        const std::vector<qfxtest::Cx> xc(x.begin(), x.end());
-        const std::vector<qfxtest::Cx> exact = qfxtest::dft(xc, -1);
-        for (int32_t flag : qfxtest::kFlags)
-          for (Fmt f : kFormats) {
-            const std::vector<double> y = run(f, b.n, f32, x, flag).ccs;
-            const long double s = qfxtest::exact_scale(qfxtest::ScaleFamily::Forward, flag, b.n);
-            std::vector<qfxtest::Cx> got, want;
-            for (int k = 0; k <= b.n / 2; ++k) {
-              const double im = std::isnan(y[2 * k + 1]) ? 0.0 : y[2 * k + 1];
-              got.push_back(qfxtest::Cx(y[2 * k], im));
-              want.push_back(exact[k] * s);
-            }
-            EXPECT_LT(qfxtest::relative_error(got, want), f32 ? b.f32 : b.f64)
-                << b.n << (f32 ? " 32f " : " 64f ") << qfxtest::packed_name(f) << ", flag " << flag;
+
+inline void expect_accuracy_against_the_exact_transform(const Bound& b) {
+  for (bool f32 : {false, true}) {
+    std::mt19937 gen(b.n * 17 + f32);
+    for (int trial = 0; trial < 20; ++trial) {
+      const std::vector<double> x = input(b.n, f32, gen, 0);
+      const std::vector<qfxtest::Cx> xc(x.begin(), x.end());
+      const std::vector<qfxtest::Cx> exact = qfxtest::dft(xc, -1);
+      for (int32_t flag : qfxtest::kFlags)
+        for (Fmt f : kFormats) {
+          const std::vector<double> y = run(f, b.n, f32, x, flag).ccs;
+          const long double s = qfxtest::exact_scale(qfxtest::ScaleFamily::Forward, flag, b.n);
+          std::vector<qfxtest::Cx> got, want;
+          for (int k = 0; k <= b.n / 2; ++k) {
+            const double im = std::isnan(y[2 * k + 1]) ? 0.0 : y[2 * k + 1];
+            got.push_back(qfxtest::Cx(y[2 * k], im));
+            want.push_back(exact[k] * s);
           }
-      }
+          EXPECT_LT(qfxtest::relative_error(got, want), f32 ? b.f32 : b.f64)
+              << b.n << (f32 ? " 32f " : " 64f ") << qfxtest::packed_name(f) << ", flag " << flag;
+        }
     }
+  }
 }
 
-TEST(CompositeRealForwardForms, TableConstantsAreTheNearestDoubles) {
-  // The constants the steps above use, against the values the kernels'
-  // documentation prints.
-  EXPECT_EQ(cos_pi(1, 11), 0.95949297361449737);
-  EXPECT_EQ(cos_pi(5, 11), 0.14231483827328514);
-  EXPECT_EQ(cos_pi(3, 11), 0.6548607339452851);
-  EXPECT_EQ(cos_pi(4, 11), 0.41541501300188644);
-  EXPECT_EQ(cos_pi(2, 11), 0.84125353283118121);
-  EXPECT_EQ(sin_pi(6, 11), 0.98982144188093268);
-  EXPECT_EQ(sin_pi(10, 11), 0.28173255684142967);
-  EXPECT_EQ(sin_pi(8, 11), 0.75574957435425827);
-  EXPECT_EQ(sin_pi(4, 11), 0.90963199535451833);
-  EXPECT_EQ(sin_pi(2, 11), 0.54064081745559756);
-  EXPECT_EQ(cos_pi(2, 5), 0.30901699437494745);
-  EXPECT_EQ(cos_pi(1, 5), 0.80901699437494745);
-  EXPECT_EQ(sin_pi(1, 5), 0.58778525229247314);
-  EXPECT_EQ(sin_pi(2, 5), 0.95105651629515353);
-  EXPECT_EQ(sin_pi(1, 3), 0.86602540378443860);
-  EXPECT_EQ(cos_pi(4, 9), 0.17364817766693036);
-  EXPECT_EQ(sin_pi(4, 9), 0.98480775301220802);
-  EXPECT_EQ(sin_pi(1, 9), 0.34202014332566871);
-  EXPECT_EQ(cos_pi(1, 9), 0.93969262078590843);
-  EXPECT_EQ(cos_pi(2, 9), 0.76604444311897801);
-  EXPECT_EQ(sin_pi(2, 9), 0.64278760968653936);
-  EXPECT_EQ(cos_pi(2, 7), 0.62348980185873348);
-  EXPECT_EQ(cos_pi(3, 7), 0.22252093395631439);
-  EXPECT_EQ(cos_pi(1, 7), 0.90096886790241915);
-  EXPECT_EQ(sin_pi(3, 7), 0.97492791218182362);
-  EXPECT_EQ(sin_pi(2, 7), 0.7818314824680298);
-  EXPECT_EQ(sin_pi(1, 7), 0.43388373911755812);
-  EXPECT_EQ(cos_pi(1, 4), 0.70710678118654757);
-}
+// The checks of every length of this header, registered by its file.
+#define QFX_GOOD_THOMAS_54_63_STEPS(N) \
+  QFX_STEPS(N, EveryOutputIsItsWrittenStepBitForBit) { \
+    each_precision([](bool f32) { every_output_is_its_written_step_bit_for_bit(N, f32); }); \
+  } \
+  QFX_STEPS(N, FormatsHoldTheSameBitsAlsoForInfinitiesAndNaNs) { \
+    each_precision([](bool f32) { formats_hold_the_same_bits_also_for_infinities_and_nans(N, f32); }); \
+  } \
+  QFX_STEPS(N, ImpulseAtX1GivesTheRootsOfUnity) { \
+    each_precision([](bool f32) { impulse_at_x1_gives_the_roots_of_unity(N, f32); }); \
+  } \
+  QFX_STEPS(N, FlagsTwoAndEightAgreeAndFlagsOneAndFourScale) { \
+    each_precision([](bool f32) { flags_two_and_eight_agree_and_flags_one_and_four_scale(N, f32); }); \
+  } \
+  QFX_STEPS(N, ImpulsesZerosConstantsAndAlternatingInputs) { expect_fixed_inputs(N); }
 
 }  // namespace
+
+#endif
