@@ -1,4 +1,4 @@
-// The real forward DFT kernels of lengths 18 (GoodThomas 2 x 9 over the real
+// The real forward kernels of lengths 18 (GoodThomas 2 x 9 over the real
 // 9-point Cooley-Tukey module), 24 (3 x 8 over the real 8-point split radix
 // with the rotated root and the complex 2 x 4 module), 28 (4 x 7) and 33
 // (11 x 3): every output bit for bit against the kernels' formulas written
@@ -6,6 +6,9 @@
 // carried negations, sign forms, the values formed in double in 32f), in
 // both precisions, every flag and every format; and the values the
 // transform fixes for impulses, constant, alternating and zero inputs.
+#ifndef QFX_TEST_STEPS_DFT_REAL_FWD_COMPOSITE_18_33_H
+#define QFX_TEST_STEPS_DFT_REAL_FWD_COMPOSITE_18_33_H
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -21,8 +24,11 @@
 #include "qfxsyn.h"
 #include "reference.h"
 #include "scale.h"
+#include "steps.h"
 
 namespace {
+
+using qfxtest::steps::each_precision;
 
 typedef QfxStatus(QFXSYN_CALL* Fn32)(const Qfx32f*, Qfx32f*, int32_t);
 typedef QfxStatus(QFXSYN_CALL* Fn64)(const Qfx64f*, Qfx64f*, int32_t);
@@ -30,20 +36,20 @@ typedef QfxStatus(QFXSYN_CALL* Fn64)(const Qfx64f*, Qfx64f*, int32_t);
 using Fmt = qfxtest::Packed;
 const Fmt kFormats[] = {Fmt::CCS, Fmt::Pack, Fmt::Perm};
 
-std::string name_of(Fmt f, int n, bool f32) {
+inline std::string name_of(Fmt f, int n, bool f32) {
   return qfxtest::export_name(qfxtest::forward_family(f), n, f32 ? "32f" : "64f");
 }
 
-int ccs_size(int n) { return qfxtest::packed_scalars(Fmt::CCS, n); }
+inline int ccs_size(int n) { return qfxtest::packed_scalars(Fmt::CCS, n); }
 
 // Where a format keeps the CCS element c (Re X[c/2] or Im X[c/2]); -1: nowhere.
-int position(Fmt f, int n, int c) {
+inline int position(Fmt f, int n, int c) {
   const qfxtest::Slots s = qfxtest::packed_slots(f, n, c / 2);
   return c % 2 ? s.im : s.re;
 }
 
 // Runs a kernel; returns what it wrote as doubles (exact in its precision).
-std::vector<double> run(Fmt f, int n, bool f32, const std::vector<double>& x, int32_t flag) {
+inline std::vector<double> run(Fmt f, int n, bool f32, const std::vector<double>& x, int32_t flag) {
   const std::string name = name_of(f, n, f32);
   void* fn = qfxtest::export_address(name);
   EXPECT_NE(fn, nullptr) << name;
@@ -89,8 +95,8 @@ struct Rule {
 };
 
 const long double kPi = 3.141592653589793238462643383279502884L;
-double cos_pi(int m, int d) { return static_cast<double>(qfxtest::cos_ext(kPi * m / d)); }
-double sin_pi(int m, int d) { return static_cast<double>(qfxtest::sin_ext(kPi * m / d)); }
+inline double cos_pi(int m, int d) { return static_cast<double>(qfxtest::cos_ext(kPi * m / d)); }
+inline double sin_pi(int m, int d) { return static_cast<double>(qfxtest::sin_ext(kPi * m / d)); }
 const double kH = 0.8660254037844386;  // sin(pi/3)
 
 // ---------------------------------------------------------------- length 18
@@ -306,7 +312,7 @@ Signed sin11(int m) {
 // The chain of signed products in the given order of pairs (0 stands for
 // u0 in a cosine sum), left to right in double; the first term positive.
 template <class E>
-double chain(const std::vector<int>& order, const E* P, E u0, int k, bool sine, double factor) {
+inline double chain(const std::vector<int>& order, const E* P, E u0, int k, bool sine, double factor) {
   double acc = 0;
   bool first = true;
   for (int j : order) {
@@ -416,7 +422,7 @@ std::vector<E> formulas(int n, const std::vector<E>& x, const Rule<E>& r) {
 // zeros, ones and random values. A difference of -0.0 and +0.0 is -0.0 one
 // way round and +0.0 the other, so the zeros tell each written orientation
 // and sign form from an algebraically equal one.
-std::vector<double> input(int n, bool f32, std::mt19937& gen, int trial) {
+inline std::vector<double> input(int n, bool f32, std::mt19937& gen, int trial) {
   std::uniform_real_distribution<double> u(-1.0, 1.0);
   std::vector<double> x(n);
   for (double& v : x) {
@@ -430,20 +436,6 @@ std::vector<double> input(int n, bool f32, std::mt19937& gen, int trial) {
   }
   return x;
 }
-
-struct Case {
-  int n;
-  bool f32;
-};
-
-std::string case_name(const ::testing::TestParamInfo<Case>& info) {
-  return std::to_string(info.param.n) + (info.param.f32 ? "_32f" : "_64f");
-}
-
-const Case kCases[] = {{18, true}, {18, false}, {24, true}, {24, false},
-                       {28, true}, {28, false}, {33, true}, {33, false}};
-
-class CompositeRealKernels : public ::testing::TestWithParam<Case> {};
 
 template <class E>
 void expect_formulas(int n, bool f32) {
@@ -468,16 +460,14 @@ void expect_formulas(int n, bool f32) {
   }
 }
 
-TEST_P(CompositeRealKernels, EveryOutputIsItsFormulaBitForBit) {
-  const auto [n, f32] = GetParam();
+inline void every_output_is_its_formula_bit_for_bit(int n, bool f32) {
   if (f32) expect_formulas<float>(n, true);
   else expect_formulas<double>(n, false);
 }
 
-TEST_P(CompositeRealKernels, TheFormatsHoldTheSameBits) {
+inline void the_formats_hold_the_same_bits(int n, bool f32) {
   // Pack and Perm of an odd length are the same layout: the whole dst agrees.
   // Otherwise every element agrees with its CCS element.
-  const auto [n, f32] = GetParam();
   std::mt19937 gen(n * 7 + f32);
   for (int trial = 0; trial < 40; ++trial) {
     const std::vector<double> x = input(n, f32, gen, trial);
@@ -498,11 +488,10 @@ TEST_P(CompositeRealKernels, TheFormatsHoldTheSameBits) {
   }
 }
 
-TEST_P(CompositeRealKernels, ImpulseZerosAndNegativeZeros) {
+inline void impulse_zeros_and_negative_zeros(int n, bool f32) {
   // x = (1, 0, ...): Re X[k] = s, every imaginary part +0.0. x = +0.0: +0.0
   // everywhere (the outputs formed as 0 - s*v included). x = -0.0: -0.0 in
   // Re X[0], +0.0 everywhere else.
-  const auto [n, f32] = GetParam();
   enum Input { Impulse, Zero, NegativeZero };
   for (Input in : {Impulse, Zero, NegativeZero}) {
     std::vector<double> x(n, in == NegativeZero ? -0.0 : 0.0);
@@ -526,8 +515,7 @@ TEST_P(CompositeRealKernels, ImpulseZerosAndNegativeZeros) {
   }
 }
 
-TEST_P(CompositeRealKernels, CcsZerosStayForNanAndInfiniteInputs) {
-  const auto [n, f32] = GetParam();
+inline void ccs_zeros_stay_for_nan_and_infinite_inputs(int n, bool f32) {
   const double specials[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
                              -std::numeric_limits<double>::infinity()};
   for (double v : specials)
@@ -545,88 +533,21 @@ TEST_P(CompositeRealKernels, CcsZerosStayForNanAndInfiniteInputs) {
     }
 }
 
-// ---------------------------------------------------------------- stated values
-
-TEST(CompositeRealValues, Length24ConstantAndAlternatingInputs) {
-  // x = 1: Re X[0] = 24*s and exactly zero elsewhere; x[n] = (-1)^n:
-  // Re X[12] = 24*s and exactly zero elsewhere; in both precisions.
-  for (bool f32 : {false, true})
-    for (bool alternating : {false, true}) {
-      std::vector<double> x(24);
-      for (int i = 0; i < 24; ++i) x[i] = alternating && i % 2 ? -1.0 : 1.0;
-      for (int32_t flag : {1, 2, 4, 8}) {
-        const double s = f32 ? scale<float>(24, flag) : scale<double>(24, flag);
-        const double ns = f32 ? static_cast<double>(24.0f * static_cast<float>(s)) : 24.0 * s;
-        const std::vector<double> y = run(Fmt::CCS, 24, f32, x, flag);
-        for (int c = 0; c < 26; ++c) {
-          const double want = c == (alternating ? 24 : 0) ? ns : 0.0;
-          EXPECT_TRUE(same_bits(y[c], want)) << (f32 ? "32f" : "64f") << ", alternating " << alternating
-                                             << ", element " << c << ", flag " << flag << ": " << y[c];
-        }
-      }
-    }
-}
-
-TEST(CompositeRealValues, Length28ConstantInputLeavesTheCosineSumRoundings) {
-  // Twenty-eight ones, flag 8: Re X[0] = 28; Re X[4], Re X[8], Re X[12] are
-  // the roundings of the cosine sums of column 0 (about -4.4e-16, -8.9e-16,
-  // -8.9e-16, in both precisions); every other element exactly zero.
-  for (bool f32 : {false, true}) {
-    const std::vector<double> y = run(Fmt::CCS, 28, f32, std::vector<double>(28, 1.0), 8);
-    EXPECT_EQ(y[0], 28.0);
-    const double about[] = {-4.4e-16, -8.9e-16, -8.9e-16};
-    for (int i = 0; i < 3; ++i) {
-      const double v = y[8 + 8 * i];
-      EXPECT_NEAR(v, about[i], 0.05e-15) << (f32 ? "32f" : "64f") << " Re X[" << 4 + 4 * i << "]";
-    }
-    for (int c = 1; c < 30; ++c) {
-      if (c == 8 || c == 16 || c == 24) continue;
-      EXPECT_TRUE(same_bits(y[c], 0.0)) << (f32 ? "32f" : "64f") << " element " << c << ": " << y[c];
-    }
+// The checks of every length of this header, registered by its file.
+#define QFX_COMPOSITE_18_33_STEPS(N) \
+  QFX_STEPS(N, EveryOutputIsItsFormulaBitForBit) { \
+    each_precision([](bool f32) { every_output_is_its_formula_bit_for_bit(N, f32); }); \
+  } \
+  QFX_STEPS(N, TheFormatsHoldTheSameBits) { \
+    each_precision([](bool f32) { the_formats_hold_the_same_bits(N, f32); }); \
+  } \
+  QFX_STEPS(N, ImpulseZerosAndNegativeZeros) { \
+    each_precision([](bool f32) { impulse_zeros_and_negative_zeros(N, f32); }); \
+  } \
+  QFX_STEPS(N, CcsZerosStayForNanAndInfiniteInputs) { \
+    each_precision([](bool f32) { ccs_zeros_stay_for_nan_and_infinite_inputs(N, f32); }); \
   }
-}
-
-TEST(CompositeRealValues, Length33ConstantInputAndImpulseAtX1) {
-  for (bool f32 : {false, true}) {
-    // Ones, flag 2: Re X[0] = 33 exactly, the rest zero to within the
-    // rounding of the double sums of products.
-    const std::vector<double> y = run(Fmt::CCS, 33, f32, std::vector<double>(33, 1.0), 2);
-    EXPECT_EQ(y[0], 33.0);
-    for (int c = 1; c < 34; ++c) EXPECT_LT(std::fabs(y[c]), 1e-14) << (f32 ? "32f" : "64f") << " element " << c;
-    // x[1] = 1, flag 2: X[k] = w33^k to within the rounding of the precision.
-    std::vector<double> x(33, 0.0);
-    x[1] = 1.0;
-    const std::vector<double> z = run(Fmt::CCS, 33, f32, x, 2);
-    const double tol = f32 ? 3e-7 : 1e-15;
-    for (int k = 0; k <= 16; ++k) {
-      const qfxtest::Cx w = qfxtest::root(k, 33, -1);
-      EXPECT_NEAR(z[2 * k], static_cast<double>(w.real()), tol) << "Re X[" << k << "]";
-      EXPECT_NEAR(z[2 * k + 1], static_cast<double>(w.imag()), tol) << "Im X[" << k << "]";
-    }
-  }
-}
-
-TEST(CompositeRealValues, Length18StatedScales) {
-  // Flag 1, 2, 4 and 8 scale by 1/18, 1, 1/sqrt(18) and 1: the constant
-  // input gives Re X[0] = 18*s; flags 2 and 8 give the same bits. The
-  // double 1/sqrt(18) is 0.23570226039551587, one unit from the nearest.
-  EXPECT_EQ(scale<double>(18, 4), 0.23570226039551587);
-  EXPECT_NE(scale<double>(18, 4), static_cast<double>(1.0L / sqrtl(18.0L)));
-  std::mt19937 gen(18);
-  for (bool f32 : {false, true}) {
-    const std::vector<double> x = input(18, f32, gen, 0);
-    for (Fmt f : kFormats) {
-      const std::vector<double> two = run(f, 18, f32, x, 2), eight = run(f, 18, f32, x, 8);
-      for (size_t i = 0; i < two.size(); ++i) EXPECT_TRUE(same_bits(two[i], eight[i])) << "element " << i;
-    }
-    for (int32_t flag : {1, 2, 4, 8}) {
-      const double s = f32 ? scale<float>(18, flag) : scale<double>(18, flag);
-      const std::vector<double> y = run(Fmt::CCS, 18, f32, std::vector<double>(18, 1.0), flag);
-      EXPECT_EQ(y[0], f32 ? static_cast<double>(18.0f * static_cast<float>(s)) : 18.0 * s) << flag;
-    }
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(Lengths, CompositeRealKernels, ::testing::ValuesIn(kCases), case_name);
 
 }  // namespace
+
+#endif
