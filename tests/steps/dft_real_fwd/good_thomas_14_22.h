@@ -1,4 +1,4 @@
-// The real forward DFT kernels of lengths 14 (GoodThomas 2x7), 15 (3x5),
+// The real forward kernels of lengths 14 (GoodThomas 2x7), 15 (3x5),
 // 20 (5x4), 21 (7x3) and 22 (2x11): every output bit for bit against the
 // kernels' written steps evaluated here independently (operands, order of
 // evaluation, sign forms, the values formed in double in single precision),
@@ -9,6 +9,9 @@
 // the formats agree also on infinities and NaNs. Accuracy against the
 // reference, the contract and the interpreter bit test run over every
 // export in their own suites.
+#ifndef QFX_TEST_STEPS_DFT_REAL_FWD_GOOD_THOMAS_14_22_H
+#define QFX_TEST_STEPS_DFT_REAL_FWD_GOOD_THOMAS_14_22_H
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -26,8 +29,11 @@
 #include "real_steps.h"
 #include "reference.h"
 #include "scale.h"
+#include "steps.h"
 
 namespace {
+
+using qfxtest::steps::each_precision;
 
 using qfxtest::same_bits;
 using Fmt = qfxtest::Packed;
@@ -36,11 +42,11 @@ const Fmt kFormats[] = {Fmt::CCS, Fmt::Pack, Fmt::Perm};
 typedef QfxStatus(QFXSYN_CALL* Fn32)(const Qfx32f*, Qfx32f*, int32_t);
 typedef QfxStatus(QFXSYN_CALL* Fn64)(const Qfx64f*, Qfx64f*, int32_t);
 
-int ccs_size(int n) { return 2 * (n / 2) + 2; }
+inline int ccs_size(int n) { return 2 * (n / 2) + 2; }
 
 // Runs a kernel on values exact in its precision; returns what it wrote,
 // rearranged to CCS order (elements the format does not hold are left NaN).
-std::vector<double> run(Fmt f, int n, bool f32, const std::vector<double>& x, int32_t flag) {
+inline std::vector<double> run(Fmt f, int n, bool f32, const std::vector<double>& x, int32_t flag) {
   const std::string name = qfxtest::export_name(qfxtest::forward_family(f), n, f32 ? "32f" : "64f");
   void* fn = qfxtest::export_address(name);
   std::vector<double> ccs(ccs_size(n), std::numeric_limits<double>::quiet_NaN());
@@ -65,7 +71,7 @@ std::vector<double> run(Fmt f, int n, bool f32, const std::vector<double>& x, in
   return ccs;
 }
 
-std::vector<double> ccs(int n, bool f32, const std::vector<double>& x, int32_t flag) {
+inline std::vector<double> ccs(int n, bool f32, const std::vector<double>& x, int32_t flag) {
   return run(Fmt::CCS, n, f32, x, flag);
 }
 
@@ -77,8 +83,8 @@ E scale(int n, int32_t flag) {
 
 // cos(j*pi/m) and sin(j*pi/m), the angle reduced exactly, rounded once to
 // double.
-double cos_pi(int j, int m) { return static_cast<double>(qfxtest::root(j, 2 * m, 1).real()); }
-double sin_pi(int j, int m) { return static_cast<double>(qfxtest::root(j, 2 * m, 1).imag()); }
+inline double cos_pi(int j, int m) { return static_cast<double>(qfxtest::root(j, 2 * m, 1).real()); }
+inline double sin_pi(int j, int m) { return static_cast<double>(qfxtest::root(j, 2 * m, 1).imag()); }
 
 // ---------------------------------------------------------------- the steps
 
@@ -347,7 +353,7 @@ struct Length {
   std::set<int> wide;
 };
 
-std::set<int> all_but(int n, std::set<int> but) {
+inline std::set<int> all_but(int n, std::set<int> but) {
   std::set<int> s;
   for (int c = 0; c < ccs_size(n); ++c)
     if (!but.count(c) && c != 1 && c != ccs_size(n) - 1) s.insert(c);
@@ -362,34 +368,16 @@ const Length kLengths[] = {
     {22, {1, 3, 6, 7, 9}, all_but(22, {0, 22})},
 };
 
-struct Case {
-  int n;
-  bool f32;
-};
-
-std::string case_name(const ::testing::TestParamInfo<Case>& info) {
-  return std::to_string(info.param.n) + (info.param.f32 ? "_32f" : "_64f");
-}
-
-const Length& length(int n) {
+inline const Length& length(int n) {
   for (const Length& l : kLengths)
     if (l.n == n) return l;
   throw std::runtime_error("no length " + std::to_string(n));
 }
 
-std::vector<Case> cases() {
-  std::vector<Case> v;
-  for (const Length& l : kLengths)
-    for (bool f32 : {true, false}) v.push_back({l.n, f32});
-  return v;
-}
-
 // Random values, zeros of either sign, ones (by trial).
-std::vector<double> input(int n, bool f32, std::mt19937& gen, int trial) {
+inline std::vector<double> input(int n, bool f32, std::mt19937& gen, int trial) {
   return qfxtest::step_trial_input(n, f32, gen, trial);
 }
-
-class GoodThomasReal2 : public ::testing::TestWithParam<Case> {};
 
 template <class E>
 void expect_steps(int n, bool f32) {
@@ -413,16 +401,14 @@ void expect_steps(int n, bool f32) {
   }
 }
 
-TEST_P(GoodThomasReal2, EveryOutputIsItsWrittenStepsBitForBit) {
-  const auto [n, f32] = GetParam();
+inline void every_output_is_its_written_steps_bit_for_bit(int n, bool f32) {
   if (f32) expect_steps<float>(n, true);
   else expect_steps<double>(n, false);
 }
 
-TEST_P(GoodThomasReal2, ImpulseAndZeroInputs) {
+inline void impulse_and_zero_inputs(int n, bool f32) {
   // x = (1, 0, ..., 0): Re X[k] = s exactly, +0.0 in every imaginary part.
   // All +0.0: +0.0 everywhere. All -0.0: -0.0 in Re X[0], +0.0 elsewhere.
-  const auto [n, f32] = GetParam();
   for (int32_t flag : {1, 2, 4, 8}) {
     const double s = f32 ? scale<float>(n, flag) : scale<double>(n, flag);
     for (int input = 0; input < 3; ++input) {
@@ -477,14 +463,13 @@ class ZeroSigns {
   std::vector<double> xd_, yd_;
 };
 
-TEST_P(GoodThomasReal2, ImaginaryPartsTakeTheirSignForms) {
+inline void imaginary_parts_take_their_sign_forms(int n, bool f32) {
   // On zeros of random signs every output is a zero: an imaginary part
   // written 0 - s*v is +0.0 whatever v is, one written s*v is -0.0 for some
   // inputs, all but Im X[2] of length 21: there v = N + U (column 3) is -0.0
   // only if N = 0.5*(j1 + j2) - j0 and U = (r1 - r2)*h both are, which needs
   // J3 = -0.0 and R3 = -0.0 in the middle stage-1 module, and J3 = -0.0
   // makes its P3 = a3 + a4 = (+0.0) + (-0.0) = +0.0 and so R3 = +0.0.
-  const auto [n, f32] = GetParam();
   const Length& L = length(n);
   ZeroSigns kernel(n, f32);
   ASSERT_TRUE(kernel.found());
@@ -511,11 +496,10 @@ TEST_P(GoodThomasReal2, ImaginaryPartsTakeTheirSignForms) {
   }
 }
 
-TEST_P(GoodThomasReal2, FormatsAgreeAndCcsZerosStayOnInfinitiesAndNans) {
+inline void formats_agree_and_ccs_zeros_stay_on_infinities_and_nans(int n, bool f32) {
   // The three formats hold the same value at every position (any NaN
   // matching a NaN); the CCS elements Im X[0] and, for even N, Im X[N/2]
   // are +0.0 whatever the input.
-  const auto [n, f32] = GetParam();
   std::mt19937 gen(n + 77);
   const double specials[] = {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
                              std::numeric_limits<double>::quiet_NaN()};
@@ -541,136 +525,107 @@ TEST_P(GoodThomasReal2, FormatsAgreeAndCcsZerosStayOnInfinitiesAndNans) {
   }
 }
 
-TEST(GoodThomasReal2Values, OnlyTheListedOutputsAreScaledInDouble) {
-  // 32f, flags 1 and 4 against flag 2 (s = 1): an output scaled in single
-  // precision is the flag-2 value times the float s, rounded (0 - s*v for a
-  // negated one); an output that is still a step when scaled is scaled in
-  // double before its one rounding, and for some inputs differs from that.
-  for (const Length& L : kLengths) {
-    const int n = L.n;
-    std::mt19937 gen(n);
-    std::vector<int> differs(ccs_size(n), 0);
-    for (int trial = 0; trial < 1000; ++trial) {
-      const std::vector<double> x = input(n, true, gen, 0);
-      const std::vector<double> one = ccs(n, true, x, 2);
-      for (int32_t flag : {1, 4}) {
-        const float s = scale<float>(n, flag);
-        const std::vector<double> y = ccs(n, true, x, flag);
-        for (int c = 0; c < ccs_size(n); ++c) {
-          if (c == 1 || (n % 2 == 0 && c == n + 1)) continue;
-          const bool neg = c % 2 == 1 && L.negated.count(c / 2);
-          const float v = static_cast<float>(neg ? -one[c] : one[c]);
-          const float single = neg ? 0.0f - v * s : v * s;
-          if (L.wide.count(c)) differs[c] += !same_bits(y[c], static_cast<double>(single));
-          else ASSERT_TRUE(same_bits(y[c], static_cast<double>(single))) << n << " element " << c << ", flag " << flag;
-        }
+// ---------------------------------------------------------------- values
+
+// 32f, flags 1 and 4 against flag 2 (s = 1): an output scaled in single
+// precision is the flag-2 value times the float s, rounded (0 - s*v for a
+// negated one); an output that is still a step when scaled is scaled in
+// double before its one rounding, and for some inputs differs from that.
+inline void expect_only_the_listed_outputs_scaled_in_double(const Length& L) {
+  const int n = L.n;
+  std::mt19937 gen(n);
+  std::vector<int> differs(ccs_size(n), 0);
+  for (int trial = 0; trial < 1000; ++trial) {
+    const std::vector<double> x = input(n, true, gen, 0);
+    const std::vector<double> one = ccs(n, true, x, 2);
+    for (int32_t flag : {1, 4}) {
+      const float s = scale<float>(n, flag);
+      const std::vector<double> y = ccs(n, true, x, flag);
+      for (int c = 0; c < ccs_size(n); ++c) {
+        if (c == 1 || (n % 2 == 0 && c == n + 1)) continue;
+        const bool neg = c % 2 == 1 && L.negated.count(c / 2);
+        const float v = static_cast<float>(neg ? -one[c] : one[c]);
+        const float single = neg ? 0.0f - v * s : v * s;
+        if (L.wide.count(c)) differs[c] += !same_bits(y[c], static_cast<double>(single));
+        else ASSERT_TRUE(same_bits(y[c], static_cast<double>(single))) << n << " element " << c << ", flag " << flag;
       }
     }
-    for (int c : L.wide) EXPECT_GT(differs[c], 0) << n << " element " << c;
+  }
+  for (int c : L.wide) EXPECT_GT(differs[c], 0) << n << " element " << c;
+}
+
+// 64f: 1/sqrt(N) is 1 over the double square root of N, printed for
+// 15, 20, 21 and 22 and one unit from the double nearest 1/sqrt(N) for 15
+// and 22; 1/N the nearest double. 32f: both the nearest floats. An
+// impulse at x[0] returns s in Re X[0].
+struct ScaleRow {
+  int n;
+  double printed;  // 0: not printed
+  int ulps;        // units from the nearest
+};
+inline void expect_scale_values(const ScaleRow& r) {
+  std::vector<double> x(r.n, 0.0);
+  x[0] = 1.0;
+  const long double exact = 1.0L / sqrtl(static_cast<long double>(r.n));
+  const double nearest = static_cast<double>(exact);
+  const double rs64 = ccs(r.n, false, x, 4)[0];
+  if (r.printed != 0) {
+    EXPECT_EQ(rs64, r.printed) << r.n;
+  }
+  EXPECT_EQ(rs64, 1.0 / std::sqrt(static_cast<double>(r.n))) << r.n;
+  const double other = std::nextafter(nearest, rs64);
+  EXPECT_EQ(rs64, r.ulps ? other : nearest) << r.n;
+  if (r.ulps) {
+    EXPECT_NE(rs64, nearest) << r.n;
+  }
+  EXPECT_EQ(ccs(r.n, false, x, 1)[0], static_cast<double>(1.0L / r.n)) << r.n;
+  EXPECT_EQ(ccs(r.n, true, x, 4)[0], static_cast<double>(static_cast<float>(exact))) << r.n;
+  EXPECT_EQ(ccs(r.n, true, x, 1)[0], static_cast<double>(static_cast<float>(1.0L / r.n))) << r.n;
+}
+
+// N equal inputs 1.0 with flag 8: Re X[0] = N, a few real parts the small
+// residues of the rounded cosine sums, exactly zero in every other
+// element, in both precisions.
+struct Residue {
+  int bin;
+  double about;
+};
+struct ResidueRow {
+  int n;
+  std::vector<Residue> residues;
+};
+inline void expect_cosine_sum_residues(const ResidueRow& r) {
+  for (bool f32 : {true, false}) {
+    const std::vector<double> y = ccs(r.n, f32, std::vector<double>(r.n, 1.0), 8);
+    for (int c = 0; c < ccs_size(r.n); ++c) {
+      double about = c == 0 ? r.n : 0.0;
+      for (const Residue& e : r.residues)
+        if (c == 2 * e.bin) about = e.about;
+      const std::string what = std::to_string(r.n) + (f32 ? "_32f" : "_64f") + " element " + std::to_string(c);
+      if (about == 0.0 || c == 0) EXPECT_EQ(y[c], about) << what;
+      else EXPECT_NEAR(y[c], about, 0.06e-16) << what;
+    }
   }
 }
 
-TEST(GoodThomasReal2Values, Length15Column0ProductsAreFormedInDouble) {
-  // Forming the products and their sums of Re X[3], Im X[3], Re X[6] and
-  // Im X[6] in single precision instead changes at least one of them for
-  // most random inputs.
-  std::mt19937 gen(1515);
-  int differs = 0;
-  const int trials = 400;
-  for (int trial = 0; trial < trials; ++trial) {
-    const std::vector<double> xd = input(15, true, gen, 0);
-    const std::vector<float> x(xd.begin(), xd.end());
-    const std::vector<double> y = ccs(15, true, xd, 2);
-    const Spectrum<float> single = steps15(x, Rule<float>{1.0f}, true);
-    bool any = false;
-    for (int c : {6, 7, 12, 13}) any |= !same_bits(y[c], static_cast<double>(single[c]));
-    differs += any;
+// The checks of every length of this header, registered by its file.
+#define QFX_GOOD_THOMAS_14_22_STEPS(N) \
+  QFX_STEPS(N, EveryOutputIsItsWrittenStepsBitForBit) { \
+    each_precision([](bool f32) { every_output_is_its_written_steps_bit_for_bit(N, f32); }); \
+  } \
+  QFX_STEPS(N, ImpulseAndZeroInputs) { \
+    each_precision([](bool f32) { impulse_and_zero_inputs(N, f32); }); \
+  } \
+  QFX_STEPS(N, ImaginaryPartsTakeTheirSignForms) { \
+    each_precision([](bool f32) { imaginary_parts_take_their_sign_forms(N, f32); }); \
+  } \
+  QFX_STEPS(N, FormatsAgreeAndCcsZerosStayOnInfinitiesAndNans) { \
+    each_precision([](bool f32) { formats_agree_and_ccs_zeros_stay_on_infinities_and_nans(N, f32); }); \
+  } \
+  QFX_STEPS(N, OnlyTheListedOutputsAreScaledInDouble) { \
+    expect_only_the_listed_outputs_scaled_in_double(length(N)); \
   }
-  EXPECT_GT(differs, trials / 2);
-}
-
-TEST(GoodThomasReal2Values, ScaleValues) {
-  // 64f: 1/sqrt(N) is 1 over the double square root of N, printed for
-  // 15, 20, 21 and 22 and one unit from the double nearest 1/sqrt(N) for 15
-  // and 22; 1/N the nearest double. 32f: both the nearest floats. An
-  // impulse at x[0] returns s in Re X[0].
-  struct Row {
-    int n;
-    double printed;  // 0: not printed
-    int ulps;        // units from the nearest
-  };
-  const Row rows[] = {{14, 0, 0},
-                      {15, 0.2581988897471611, 1},
-                      {20, 0.22360679774997896, 0},
-                      {21, 0.2182178902359924, 0},
-                      {22, 0.21320071635561041, 1}};
-  for (const Row& r : rows) {
-    std::vector<double> x(r.n, 0.0);
-    x[0] = 1.0;
-    const long double exact = 1.0L / sqrtl(static_cast<long double>(r.n));
-    const double nearest = static_cast<double>(exact);
-    const double rs64 = ccs(r.n, false, x, 4)[0];
-    if (r.printed != 0) {
-      EXPECT_EQ(rs64, r.printed) << r.n;
-    }
-    EXPECT_EQ(rs64, 1.0 / std::sqrt(static_cast<double>(r.n))) << r.n;
-    const double other = std::nextafter(nearest, rs64);
-    EXPECT_EQ(rs64, r.ulps ? other : nearest) << r.n;
-    if (r.ulps) {
-      EXPECT_NE(rs64, nearest) << r.n;
-    }
-    EXPECT_EQ(ccs(r.n, false, x, 1)[0], static_cast<double>(1.0L / r.n)) << r.n;
-    EXPECT_EQ(ccs(r.n, true, x, 4)[0], static_cast<double>(static_cast<float>(exact))) << r.n;
-    EXPECT_EQ(ccs(r.n, true, x, 1)[0], static_cast<double>(static_cast<float>(1.0L / r.n))) << r.n;
-  }
-}
-
-TEST(GoodThomasReal2Values, Length20ConstantAndAlternatingInputs) {
-  // Twenty equal inputs 1.0 give Re X[0] = 20*s and exactly zero in every
-  // other element; x[n] = (-1)^n gives Re X[10] = 20*s likewise; both
-  // precisions, every flag.
-  for (bool f32 : {true, false})
-    for (bool alternating : {false, true})
-      for (int32_t flag : {1, 2, 4, 8}) {
-        std::vector<double> x(20);
-        for (int i = 0; i < 20; ++i) x[i] = alternating && i % 2 ? -1.0 : 1.0;
-        const double s = f32 ? scale<float>(20, flag) : scale<double>(20, flag);
-        const double ns = f32 ? static_cast<double>(20.0f * static_cast<float>(s)) : 20.0 * s;
-        const std::vector<double> y = ccs(20, f32, x, flag);
-        const int bin = alternating ? 20 : 0;
-        for (int c = 0; c < 22; ++c)
-          EXPECT_EQ(y[c], c == bin ? ns : 0.0) << (f32 ? "32f" : "64f") << " element " << c << ", flag " << flag
-                                               << (alternating ? ", alternating" : ", constant");
-      }
-}
-
-TEST(GoodThomasReal2Values, Lengths21And22ConstantInputsLeaveCosineSumResidues) {
-  // N equal inputs 1.0 with flag 8: Re X[0] = N, a few real parts the small
-  // residues of the rounded cosine sums, exactly zero in every other
-  // element, in both precisions.
-  struct Residue {
-    int bin;
-    double about;
-  };
-  struct Row {
-    int n;
-    std::vector<Residue> residues;
-  };
-  const Row rows[] = {{21, {{3, -3.3e-16}, {9, -6.7e-16}}}, {22, {{2, -4.4e-16}, {4, 1.1e-16}, {6, 4.4e-16}}}};
-  for (const Row& r : rows)
-    for (bool f32 : {true, false}) {
-      const std::vector<double> y = ccs(r.n, f32, std::vector<double>(r.n, 1.0), 8);
-      for (int c = 0; c < ccs_size(r.n); ++c) {
-        double about = c == 0 ? r.n : 0.0;
-        for (const Residue& e : r.residues)
-          if (c == 2 * e.bin) about = e.about;
-        const std::string what = std::to_string(r.n) + (f32 ? "_32f" : "_64f") + " element " + std::to_string(c);
-        if (about == 0.0 || c == 0) EXPECT_EQ(y[c], about) << what;
-        else EXPECT_NEAR(y[c], about, 0.06e-16) << what;
-      }
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Lengths, GoodThomasReal2, ::testing::ValuesIn(cases()), case_name);
 
 }  // namespace
+
+#endif
