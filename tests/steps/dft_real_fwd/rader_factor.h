@@ -1,4 +1,4 @@
-// The real forward DFT kernels of the lengths with one Rader prime factor
+// The real forward kernels of the lengths with one Rader prime factor
 // (GoodThomas_R over the prime's RaderWinograd_p_R module with a rotated
 // root and a small second factor): every stored value bit for bit against
 // the kernels' written steps evaluated here independently (the module's
@@ -8,6 +8,9 @@
 // values the transform fixes (zeros of either sign, impulses, constants,
 // the inputs a NaN reaches). Accuracy against the reference, the contract
 // and the interpreter bit test run over every export in their own suites.
+#ifndef QFX_TEST_STEPS_DFT_REAL_FWD_RADER_FACTOR_H
+#define QFX_TEST_STEPS_DFT_REAL_FWD_RADER_FACTOR_H
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -24,6 +27,7 @@
 #include "qfxsyn.h"
 #include "real_steps.h"
 #include "scale.h"
+#include "steps.h"
 
 namespace {
 
@@ -38,7 +42,7 @@ typedef QfxStatus(QFXSYN_CALL* Fn64)(const Qfx64f*, Qfx64f*, int32_t);
 // Runs a kernel on values exact in its precision; returns the half spectrum
 // in CCS order (its two zeros included as the kernel wrote them, NaN where
 // the format holds no element).
-std::vector<double> run(Fmt f, int n, bool f32, const std::vector<double>& x, int32_t flag) {
+inline std::vector<double> run(Fmt f, int n, bool f32, const std::vector<double>& x, int32_t flag) {
   const std::string name = qfxtest::export_name(qfxtest::forward_family(f), n, f32 ? "32f" : "64f");
   void* fn = qfxtest::export_address(name);
   std::vector<double> ccs(2 * (n / 2) + 2, std::numeric_limits<double>::quiet_NaN());
@@ -75,7 +79,7 @@ E step(double v) {
   return static_cast<E>(v);
 }
 template <class E>
-double D(E v) {
+inline double D(E v) {
   return static_cast<double>(v);
 }
 
@@ -579,29 +583,33 @@ const Length kLengths[] = {
     {57, expect57<float>, expect57<double>},
 };
 
-TEST(RealForwardRaderFactor, EveryValueAsWrittenBitForBit) {
-  std::mt19937 gen(2611);
-  for (const Length& L : kLengths) {
-    if (!L.f32) continue;
-    for (int trial = 0; trial < 24; ++trial) {
-      for (bool f32 : {true, false}) {
-        const std::vector<double> x = qfxtest::step_trial_input(L.n, f32, gen, trial);
-        for (int32_t flag : kFlags) {
-          std::vector<double> want;
-          if (f32) {
-            const std::vector<float> w = L.f32(std::vector<float>(x.begin(), x.end()), scale<float>(L.n, flag));
-            want.assign(w.begin(), w.end());
-          } else {
-            want = L.f64(x, scale<double>(L.n, flag));
-          }
-          for (Fmt f : kFormats) {
-            const std::vector<double> got = run(f, L.n, f32, x, flag);
-            for (size_t i = 0; i < want.size(); ++i) {
-              if (std::isnan(got[i])) continue;  // not held by this format
-              ASSERT_TRUE(same_bits(want[i], got[i]))
-                  << qfxtest::forward_family(f) << " " << L.n << (f32 ? " 32f" : " 64f") << " flag " << flag
-                  << " trial " << trial << " element " << i << ": want " << want[i] << ", got " << got[i];
-            }
+
+// ---------------------------------------------------------------- values the transform fixes
+
+// ---------------------------------------------------------------- the checks
+
+// Every output of every format and flag against the written steps, bit for
+// bit, on 24 inputs in each precision.
+inline void every_value_as_written_bit_for_bit(const Length& L) {
+  std::mt19937 gen(2611 + L.n);
+  for (int trial = 0; trial < 24; ++trial) {
+    for (bool f32 : {true, false}) {
+      const std::vector<double> x = qfxtest::step_trial_input(L.n, f32, gen, trial);
+      for (int32_t flag : kFlags) {
+        std::vector<double> want;
+        if (f32) {
+          const std::vector<float> w = L.f32(std::vector<float>(x.begin(), x.end()), scale<float>(L.n, flag));
+          want.assign(w.begin(), w.end());
+        } else {
+          want = L.f64(x, scale<double>(L.n, flag));
+        }
+        for (Fmt f : kFormats) {
+          const std::vector<double> got = run(f, L.n, f32, x, flag);
+          for (size_t i = 0; i < want.size(); ++i) {
+            if (std::isnan(got[i])) continue;  // not held by this format
+            ASSERT_TRUE(same_bits(want[i], got[i]))
+                << qfxtest::forward_family(f) << " " << L.n << (f32 ? " 32f" : " 64f") << " flag " << flag
+                << " trial " << trial << " element " << i << ": want " << want[i] << ", got " << got[i];
           }
         }
       }
@@ -609,38 +617,34 @@ TEST(RealForwardRaderFactor, EveryValueAsWrittenBitForBit) {
   }
 }
 
-// ---------------------------------------------------------------- values the transform fixes
-
-TEST(RealForwardRaderFactor, ZerosImpulsesAndConstants) {
-  for (const Length& L : kLengths) {
-    const int n = L.n, h = n / 2;
-    for (bool f32 : {true, false}) {
-      for (int32_t flag : kFlags) {
-        const double s = f32 ? scale<float>(n, flag) : scale<double>(n, flag);
-        const std::string what = std::to_string(n) + (f32 ? " 32f" : " 64f") + " flag " + std::to_string(flag);
-        // +0.0 everywhere gives +0.0 everywhere; -0.0 gives -0.0 in Re X[0] only.
-        for (double z : {0.0, -0.0}) {
-          const std::vector<double> X = run(Fmt::CCS, n, f32, std::vector<double>(n, z), flag);
-          for (size_t i = 0; i < X.size(); ++i)
-            EXPECT_TRUE(same_bits(i == 0 ? z : 0.0, X[i])) << what << " zeros " << z << " element " << i;
-        }
-        // An impulse at x[0]: every real part s, every imaginary part +0.0.
-        std::vector<double> x(n, 0.0);
-        x[0] = 1.0;
-        std::vector<double> X = run(Fmt::CCS, n, f32, x, flag);
-        for (int k = 0; k <= h; ++k) {
-          EXPECT_TRUE(same_bits(s, X[2 * k])) << what << " impulse Re X[" << k << "]";
-          EXPECT_TRUE(same_bits(0.0, X[2 * k + 1])) << what << " impulse Im X[" << k << "]";
-        }
-        // All ones: N*s in Re X[0] and +0.0 elsewhere, except where the
-        // module on the sum column leaves residues (ConstantResidues).
-        X = run(Fmt::CCS, n, f32, std::vector<double>(n, 1.0), flag);
-        const double dc = f32 ? static_cast<double>(static_cast<float>(n) * static_cast<float>(s)) : n * s;
-        EXPECT_TRUE(same_bits(dc, X[0])) << what << " ones Re X[0] = " << X[0];
-        for (size_t i = 1; i < X.size(); ++i) {
-          if (n == 46 && i % 4 == 0) continue;  // Re X[2m], m = 1..11
-          EXPECT_TRUE(same_bits(0.0, X[i])) << what << " ones element " << i;
-        }
+inline void zeros_impulses_and_constants(int n) {
+  const int h = n / 2;
+  for (bool f32 : {true, false}) {
+    for (int32_t flag : kFlags) {
+      const double s = f32 ? scale<float>(n, flag) : scale<double>(n, flag);
+      const std::string what = std::to_string(n) + (f32 ? " 32f" : " 64f") + " flag " + std::to_string(flag);
+      // +0.0 everywhere gives +0.0 everywhere; -0.0 gives -0.0 in Re X[0] only.
+      for (double z : {0.0, -0.0}) {
+        const std::vector<double> X = run(Fmt::CCS, n, f32, std::vector<double>(n, z), flag);
+        for (size_t i = 0; i < X.size(); ++i)
+          EXPECT_TRUE(same_bits(i == 0 ? z : 0.0, X[i])) << what << " zeros " << z << " element " << i;
+      }
+      // An impulse at x[0]: every real part s, every imaginary part +0.0.
+      std::vector<double> x(n, 0.0);
+      x[0] = 1.0;
+      std::vector<double> X = run(Fmt::CCS, n, f32, x, flag);
+      for (int k = 0; k <= h; ++k) {
+        EXPECT_TRUE(same_bits(s, X[2 * k])) << what << " impulse Re X[" << k << "]";
+        EXPECT_TRUE(same_bits(0.0, X[2 * k + 1])) << what << " impulse Im X[" << k << "]";
+      }
+      // All ones: N*s in Re X[0] and +0.0 elsewhere, except where the
+      // module on the sum column leaves residues (ConstantResidues).
+      X = run(Fmt::CCS, n, f32, std::vector<double>(n, 1.0), flag);
+      const double dc = f32 ? static_cast<double>(static_cast<float>(n) * static_cast<float>(s)) : n * s;
+      EXPECT_TRUE(same_bits(dc, X[0])) << what << " ones Re X[0] = " << X[0];
+      for (size_t i = 1; i < X.size(); ++i) {
+        if (n == 46 && i % 4 == 0) continue;  // Re X[2m], m = 1..11
+        EXPECT_TRUE(same_bits(0.0, X[i])) << what << " ones element " << i;
       }
     }
   }
@@ -649,39 +653,37 @@ TEST(RealForwardRaderFactor, ZerosImpulsesAndConstants) {
 // An impulse at x[N/4] or x[N/2] (the element 0 of a module whose other
 // elements are zero) gives s times a power of -i exactly, every zero +0.0;
 // (-1)^n gives N*s in Re X[N/2] alone.
-TEST(RealForwardRaderFactor, QuarterTurnsAndAlternatingInput) {
-  struct Impulse {
-    int n, at, quarter;  // x[at] = 1: X[k] = s*(-i)^(quarter*k)
-  };
-  const Impulse impulses[] = {{26, 13, 2}, {34, 17, 2}, {38, 19, 2}, {46, 23, 2}, {52, 13, 1}, {52, 39, 3}};
-  for (const Impulse& c : impulses) {
-    for (bool f32 : {true, false}) {
-      for (int32_t flag : kFlags) {
-        const double s = f32 ? scale<float>(c.n, flag) : scale<double>(c.n, flag);
-        std::vector<double> x(c.n, 0.0);
-        x[c.at] = 1.0;
-        const std::vector<double> X = run(Fmt::CCS, c.n, f32, x, flag);
-        for (int k = 0; k <= c.n / 2; ++k) {
-          const int q = c.quarter * k % 4;
-          const double re = q == 0 ? s : q == 2 ? -s : 0.0, im = q == 1 ? -s : q == 3 ? s : 0.0;
-          EXPECT_TRUE(same_bits(re, X[2 * k])) << c.n << " x[" << c.at << "] flag " << flag << " Re X[" << k << "]";
-          EXPECT_TRUE(same_bits(im, X[2 * k + 1])) << c.n << " x[" << c.at << "] flag " << flag << " Im X[" << k << "]";
-        }
+struct Impulse {
+  int n, at, quarter;  // x[at] = 1: X[k] = s*(-i)^(quarter*k)
+};
+inline void expect_quarter_turns(const Impulse& c) {
+  for (bool f32 : {true, false}) {
+    for (int32_t flag : kFlags) {
+      const double s = f32 ? scale<float>(c.n, flag) : scale<double>(c.n, flag);
+      std::vector<double> x(c.n, 0.0);
+      x[c.at] = 1.0;
+      const std::vector<double> X = run(Fmt::CCS, c.n, f32, x, flag);
+      for (int k = 0; k <= c.n / 2; ++k) {
+        const int q = c.quarter * k % 4;
+        const double re = q == 0 ? s : q == 2 ? -s : 0.0, im = q == 1 ? -s : q == 3 ? s : 0.0;
+        EXPECT_TRUE(same_bits(re, X[2 * k])) << c.n << " x[" << c.at << "] flag " << flag << " Re X[" << k << "]";
+        EXPECT_TRUE(same_bits(im, X[2 * k + 1])) << c.n << " x[" << c.at << "] flag " << flag << " Im X[" << k << "]";
       }
     }
   }
-  for (int n : {26, 34, 38, 52}) {
-    for (bool f32 : {true, false}) {
-      for (int32_t flag : kFlags) {
-        std::vector<double> x(n);
-        for (int i = 0; i < n; ++i) x[i] = i % 2 ? -1.0 : 1.0;
-        const std::vector<double> X = run(Fmt::CCS, n, f32, x, flag);
-        const double want = f32 ? static_cast<double>(static_cast<float>(n) * scale<float>(n, flag))
-                                : n * scale<double>(n, flag);
-        for (size_t i = 0; i < X.size(); ++i)
-          EXPECT_TRUE(same_bits(i == static_cast<size_t>(n) ? want : 0.0, X[i]))
-              << n << (f32 ? " 32f" : " 64f") << " flag " << flag << " alternating element " << i;
-      }
+}
+
+inline void alternating_input_gives_one_bin(int n) {
+  for (bool f32 : {true, false}) {
+    for (int32_t flag : kFlags) {
+      std::vector<double> x(n);
+      for (int i = 0; i < n; ++i) x[i] = i % 2 ? -1.0 : 1.0;
+      const std::vector<double> X = run(Fmt::CCS, n, f32, x, flag);
+      const double want = f32 ? static_cast<double>(static_cast<float>(n) * scale<float>(n, flag))
+                              : n * scale<double>(n, flag);
+      for (size_t i = 0; i < X.size(); ++i)
+        EXPECT_TRUE(same_bits(i == static_cast<size_t>(n) ? want : 0.0, X[i]))
+            << n << (f32 ? " 32f" : " 64f") << " flag " << flag << " alternating element " << i;
     }
   }
 }
@@ -690,52 +692,49 @@ TEST(RealForwardRaderFactor, QuarterTurnsAndAlternatingInput) {
 // constants that leave no residue, and where one is left (the module's
 // a[0] - (the sum of the others)/(p - 1)) the same residue in the real
 // parts of the bins that sum the modules' outputs of one column.
-TEST(RealForwardRaderFactor, ConstantInputs) {
-  struct Clean {
-    int n;
-    std::vector<double> c;
-  };
-  const Clean clean[] = {
-      {38, {1, -1, 2.5, 3, 7}}, {39, {1, -1, 2.5, 3, 7}}, {52, {1, 2, 3, -1}}, {57, {1, -1, 2, 3}}};
-  for (const Clean& t : clean) {
-    for (double c : t.c) {
-      for (bool f32 : {true, false}) {
-        const std::vector<double> X = run(Fmt::CCS, t.n, f32, std::vector<double>(t.n, c), 2);
-        EXPECT_TRUE(same_bits(t.n * c, X[0])) << t.n << " constant " << c;
-        for (size_t i = 1; i < X.size(); ++i)
-          EXPECT_TRUE(same_bits(0.0, X[i])) << t.n << (f32 ? " 32f" : " 64f") << " constant " << c << " element " << i;
-      }
+struct Clean {
+  int n;
+  std::vector<double> c;
+};
+inline void expect_clean_constants(const Clean& t) {
+  for (double c : t.c) {
+    for (bool f32 : {true, false}) {
+      const std::vector<double> X = run(Fmt::CCS, t.n, f32, std::vector<double>(t.n, c), 2);
+      EXPECT_TRUE(same_bits(t.n * c, X[0])) << t.n << " constant " << c;
+      for (size_t i = 1; i < X.size(); ++i)
+        EXPECT_TRUE(same_bits(0.0, X[i])) << t.n << (f32 ? " 32f" : " 64f") << " constant " << c << " element " << i;
     }
   }
-  // Flag 4: N times the stored 1/sqrt(N), in the element precision.
-  struct Dc {
-    int n;
-    double f64;
-    float f32;
-  };
-  for (const Dc& d : {Dc{38, 6.164414002968977, 6.164414f}, Dc{39, 6.244997998398398, 6.2449975f},
-                      Dc{46, 6.782329983125268, 6.78233f}, Dc{52, 7.211102550927979, 7.2111025f}}) {
-    EXPECT_TRUE(same_bits(d.f64, run(Fmt::CCS, d.n, false, std::vector<double>(d.n, 1.0), 4)[0])) << d.n;
-    EXPECT_TRUE(same_bits(static_cast<double>(d.f32), run(Fmt::CCS, d.n, true, std::vector<double>(d.n, 1.0), 4)[0]))
-        << d.n;
-  }
-  // 0.3 in 64f at flag 2: one residue in Re X[q*m] (q the small factor),
-  // every other element +0.0, in every format.
-  struct Residue {
-    int n, q;
-    double value;
-  };
-  for (const Residue& r : {Residue{52, 4, 2.220446049250313e-16}, Residue{57, 3, 1.6653345369377348e-16}}) {
-    for (Fmt f : kFormats) {
-      const std::vector<double> X = run(f, r.n, false, std::vector<double>(r.n, 0.3), 2);
-      for (int k = 1; k <= r.n / 2; ++k) {
-        const double re = k % r.q == 0 && 2 * k != r.n ? r.value : 0.0;
-        if (!std::isnan(X[2 * k])) {
-          EXPECT_TRUE(same_bits(re, X[2 * k])) << r.n << " constant 0.3 Re X[" << k << "]";
-        }
-        if (!std::isnan(X[2 * k + 1])) {
-          EXPECT_TRUE(same_bits(0.0, X[2 * k + 1])) << r.n << " constant 0.3 Im X[" << k << "]";
-        }
+}
+
+// Flag 4: N times the stored 1/sqrt(N), in the element precision.
+struct Dc {
+  int n;
+  double f64;
+  float f32;
+};
+inline void expect_flag4_bin_zero(const Dc& d) {
+  EXPECT_TRUE(same_bits(d.f64, run(Fmt::CCS, d.n, false, std::vector<double>(d.n, 1.0), 4)[0])) << d.n;
+  EXPECT_TRUE(same_bits(static_cast<double>(d.f32), run(Fmt::CCS, d.n, true, std::vector<double>(d.n, 1.0), 4)[0]))
+      << d.n;
+}
+
+// 0.3 in 64f at flag 2: one residue in Re X[q*m] (q the small factor),
+// every other element +0.0, in every format.
+struct Residue {
+  int n, q;
+  double value;
+};
+inline void expect_residue_of_0_3(const Residue& r) {
+  for (Fmt f : kFormats) {
+    const std::vector<double> X = run(f, r.n, false, std::vector<double>(r.n, 0.3), 2);
+    for (int k = 1; k <= r.n / 2; ++k) {
+      const double re = k % r.q == 0 && 2 * k != r.n ? r.value : 0.0;
+      if (!std::isnan(X[2 * k])) {
+        EXPECT_TRUE(same_bits(re, X[2 * k])) << r.n << " constant 0.3 Re X[" << k << "]";
+      }
+      if (!std::isnan(X[2 * k + 1])) {
+        EXPECT_TRUE(same_bits(0.0, X[2 * k + 1])) << r.n << " constant 0.3 Im X[" << k << "]";
       }
     }
   }
@@ -744,32 +743,30 @@ TEST(RealForwardRaderFactor, ConstantInputs) {
 // A NaN reaches exactly the values whose coefficient of its element is not
 // zero: one in x[0] or x[N/2] every real part and no imaginary part; one in
 // any other element every stored part whose coefficient is non-zero.
-TEST(RealForwardRaderFactor, NanReachesTheValuesOfItsElement) {
-  for (const Length& L : kLengths) {
-    const int n = L.n, h = n / 2;
-    for (bool f32 : {true, false}) {
-      for (int e = 0; e < n; ++e) {
-        std::vector<double> x(n, 0.25);
-        x[e] = std::numeric_limits<double>::quiet_NaN();
-        for (Fmt f : kFormats) {
-          const std::vector<double> X = run(f, n, f32, x, 2);
-          for (int k = 0; k <= h; ++k) {
-            const long m = static_cast<long>(k) * e % n;
-            // cos(2*pi*m/n) vanishes only at m = n/4, 3n/4; sin only at 0, n/2.
-            const bool cos_zero = 4 * m == n || 4 * m == 3 * n, sin_zero = m == 0 || 2 * m == n;
-            const qfxtest::Slots s = qfxtest::packed_slots(f, n, k);
-            if (s.re >= 0) {
-              EXPECT_EQ(!cos_zero, std::isnan(X[2 * k])) << n << " element " << e << " Re X[" << k << "]";
-            }
-            if (s.im >= 0) {
-              EXPECT_EQ(!sin_zero, std::isnan(X[2 * k + 1])) << n << " element " << e << " Im X[" << k << "]";
-            }
+inline void nan_reaches_the_values_of_its_element(int n) {
+  const int h = n / 2;
+  for (bool f32 : {true, false}) {
+    for (int e = 0; e < n; ++e) {
+      std::vector<double> x(n, 0.25);
+      x[e] = std::numeric_limits<double>::quiet_NaN();
+      for (Fmt f : kFormats) {
+        const std::vector<double> X = run(f, n, f32, x, 2);
+        for (int k = 0; k <= h; ++k) {
+          const long m = static_cast<long>(k) * e % n;
+          // cos(2*pi*m/n) vanishes only at m = n/4, 3n/4; sin only at 0, n/2.
+          const bool cos_zero = 4 * m == n || 4 * m == 3 * n, sin_zero = m == 0 || 2 * m == n;
+          const qfxtest::Slots s = qfxtest::packed_slots(f, n, k);
+          if (s.re >= 0) {
+            EXPECT_EQ(!cos_zero, std::isnan(X[2 * k])) << n << " element " << e << " Re X[" << k << "]";
           }
-          if (f == Fmt::CCS) {
-            EXPECT_TRUE(same_bits(0.0, X[1])) << n << " CCS Im X[0] with a NaN input";
-            if (n % 2 == 0) {
-              EXPECT_TRUE(same_bits(0.0, X[n + 1])) << n << " CCS Im X[N/2] with a NaN input";
-            }
+          if (s.im >= 0) {
+            EXPECT_EQ(!sin_zero, std::isnan(X[2 * k + 1])) << n << " element " << e << " Im X[" << k << "]";
+          }
+        }
+        if (f == Fmt::CCS) {
+          EXPECT_TRUE(same_bits(0.0, X[1])) << n << " CCS Im X[0] with a NaN input";
+          if (n % 2 == 0) {
+            EXPECT_TRUE(same_bits(0.0, X[n + 1])) << n << " CCS Im X[N/2] with a NaN input";
           }
         }
       }
@@ -777,47 +774,11 @@ TEST(RealForwardRaderFactor, NanReachesTheValuesOfItsElement) {
   }
 }
 
-// Length 46: the 23-point module leaves rounding residues for a constant
-// column. All ones: 46 in Re X[0], residues in the real parts of the even
-// bins 2 to 22 (the sum column), +0.0 elsewhere; the alternating input:
-// 46 in Re X[23], residues in the real parts of the odd bins 1 to 21 (the
-// difference column), +0.0 elsewhere. An impulse x[1] gives s and -s
-// exactly in Re X[0] and Re X[23].
-TEST(RealForwardRaderFactor, ConstantResidues) {
-  const int n = 46;
-  for (bool f32 : {true, false}) {
-    const std::string what = f32 ? "46 32f" : "46 64f";
-    std::vector<double> alt(n);
-    for (int i = 0; i < n; ++i) alt[i] = i % 2 ? -1.0 : 1.0;
-    struct Input {
-      std::vector<double> x;
-      int parity;  // the bins holding residues: k % 2 == parity
-    };
-    for (const Input& in : {Input{std::vector<double>(n, 1.0), 0}, Input{alt, 1}}) {
-      const std::vector<double> X = run(Fmt::CCS, n, f32, in.x, 2);
-      const int full = in.parity == 0 ? 0 : n / 2;
-      for (int k = 0; k <= n / 2; ++k) {
-        const double re = X[2 * k];
-        if (k == full) {
-          EXPECT_TRUE(same_bits(46.0, re)) << what << " parity " << in.parity << " Re X[" << k << "]";
-        } else if (k % 2 == in.parity) {
-          EXPECT_TRUE(std::fabs(re) >= 8e-18 && std::fabs(re) <= 7.4e-16)
-              << what << " parity " << in.parity << " residue Re X[" << k << "] = " << re;
-        } else {
-          EXPECT_TRUE(same_bits(0.0, re)) << what << " parity " << in.parity << " Re X[" << k << "]";
-        }
-        EXPECT_TRUE(same_bits(0.0, X[2 * k + 1])) << what << " parity " << in.parity << " Im X[" << k << "]";
-      }
-    }
-    for (int32_t flag : kFlags) {
-      const double s = f32 ? scale<float>(n, flag) : scale<double>(n, flag);
-      std::vector<double> x(n, 0.0);
-      x[1] = 1.0;
-      const std::vector<double> X = run(Fmt::CCS, n, f32, x, flag);
-      EXPECT_TRUE(same_bits(s, X[0])) << what << " flag " << flag << " x[1] Re X[0]";
-      EXPECT_TRUE(same_bits(-s, X[n])) << what << " flag " << flag << " x[1] Re X[23]";
-    }
-  }
-}
+// The checks of every length of this header, registered by its file.
+#define QFX_RADER_FACTOR_STEPS(N)                                                                       \
+  QFX_STEPS(N, ZerosImpulsesAndConstants) { zeros_impulses_and_constants(N); }                        \
+  QFX_STEPS(N, NanReachesTheValuesOfItsElement) { nan_reaches_the_values_of_its_element(N); }
 
 }  // namespace
+
+#endif
