@@ -1,4 +1,4 @@
-// The real forward DFT kernels of the Rader prime lengths (RaderWinograd_p_R
+// The real forward kernels of the Rader prime lengths (RaderWinograd_p_R
 // with the convolution of length p - 1 through a real DFT of length p - 1):
 // every output bit for bit against the kernels' written steps evaluated
 // here independently (operands, association, the double-precision steps of
@@ -10,6 +10,9 @@
 // that tell the written forms apart from algebraically equal ones.
 // Accuracy against the reference, the contract and the interpreter bit test
 // run over every export in their own suites.
+#ifndef QFX_TEST_STEPS_DFT_REAL_FWD_RADER_17_29_H
+#define QFX_TEST_STEPS_DFT_REAL_FWD_RADER_17_29_H
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -28,16 +31,18 @@
 #include "real_forward_kernels.h"
 #include "reference.h"
 #include "scale.h"
+#include "steps.h"
 
 namespace {
 
 using qfxtest::same_bits;
 using qfxtest::positive_zero;
 using namespace qfxtest::real_forward;
+using qfxtest::steps::each_precision;
 
 // A kernel's output in CCS order with Im X[0] and, for even n, Im X[n/2],
 // which only CCS stores, read as the +0.0 they are in every format.
-Result run(Fmt f, int n, bool f32, const std::vector<double>& x, int32_t flag) {
+inline Result run(Fmt f, int n, bool f32, const std::vector<double>& x, int32_t flag) {
   Result r = qfxtest::real_forward::run(f, n, f32, x, flag);
   if (f != Fmt::CCS) {
     r.ccs[1] = 0.0;
@@ -45,7 +50,6 @@ Result run(Fmt f, int n, bool f32, const std::vector<double>& x, int32_t flag) {
   }
   return r;
 }
-
 
 template <class E>
 using Rule = qfxtest::StepRule<E>;
@@ -553,52 +557,35 @@ const Forms kForms[] = {
     {23, {5, 7, 10, 11}, {}},
     {29, {4, 5, 6, 8, 9, 10, 12, 13}, {}},
 };
-const Forms& forms(int n) {
+inline const Forms& forms(int n) {
   for (const Forms& f : kForms)
     if (f.n == n) return f;
   ADD_FAILURE() << "no forms of length " << n;
   return kForms[0];
 }
-bool listed(const std::vector<int>& v, int k) {
+inline bool listed(const std::vector<int>& v, int k) {
   for (int i : v)
     if (i == k) return true;
   return false;
 }
 
-std::vector<double> input(int n, bool f32, std::mt19937& gen, int trial) {
+inline std::vector<double> input(int n, bool f32, std::mt19937& gen, int trial) {
   return qfxtest::step_trial_input(n, f32, gen, trial);
 }
 
 // The written steps' CCS array as doubles.
-std::vector<double> written(int n, bool f32, const std::vector<double>& x, int32_t flag, Alt alt = Alt::None) {
+inline std::vector<double> written(int n, bool f32, const std::vector<double>& x, int32_t flag, Alt alt = Alt::None) {
   return qfxtest::real_forward::written(n, f32, x, flag,
                                        [&](const auto& v, const auto& rule) { return steps(n, v, rule, alt); });
 }
 
-struct Case {
-  int n;
-  bool f32;
-};
-std::string case_name(const ::testing::TestParamInfo<Case>& info) {
-  return std::to_string(info.param.n) + (info.param.f32 ? "_32f" : "_64f");
-}
-std::vector<Case> all_cases() {
-  std::vector<Case> c;
-  for (const Forms& f : kForms) c.push_back({f.n, true}), c.push_back({f.n, false});
-  return c;
-}
-
-class RaderRealForward : public ::testing::TestWithParam<Case> {};
-
-TEST_P(RaderRealForward, EveryOutputIsItsWrittenStepBitForBit) {
-  const auto [n, f32] = GetParam();
+inline void every_output_is_its_written_step_bit_for_bit(int n, bool f32) {
   expect_written_steps(n, f32, [&](const std::vector<double>& x, int32_t flag) { return written(n, f32, x, flag); });
 }
 
-TEST_P(RaderRealForward, ImpulsesAndZeros) {
+inline void impulses_and_zeros(int n, bool f32) {
   // x = (v, 0, ...): Re X[k] = s*v, Im X[k] = +0.0, exactly. x = +0.0:
   // +0.0 everywhere. x = -0.0: -0.0 in Re X[0], +0.0 elsewhere.
-  const auto [n, f32] = GetParam();
   enum Input { Impulse, Zero, NegZero };
   for (Input in : {Impulse, Zero, NegZero}) {
     std::vector<double> x(n, in == NegZero ? -0.0 : 0.0);
@@ -620,10 +607,9 @@ TEST_P(RaderRealForward, ImpulsesAndZeros) {
   }
 }
 
-TEST_P(RaderRealForward, SymmetricAndAntisymmetricInputs) {
+inline void symmetric_and_antisymmetric_inputs(int n, bool f32) {
   // x[n] = x[p - n]: every Im X[k] is +0.0. x[n] = -x[p - n]: every real
   // part, Re X[0] included, is exactly s*x[0].
-  const auto [n, f32] = GetParam();
   std::mt19937 gen(n * 5 + f32);
   for (int trial = 0; trial < 40; ++trial) {
     std::vector<double> x = input(n, f32, gen, trial % 2 ? 0 : 3);
@@ -644,10 +630,9 @@ TEST_P(RaderRealForward, SymmetricAndAntisymmetricInputs) {
   }
 }
 
-TEST_P(RaderRealForward, NegatedOutputsAreNeverNegativeZero) {
+inline void negated_outputs_are_never_negative_zero(int n, bool f32) {
   // The outputs stored as 0 - s*v are +0.0 wherever s*v is a zero of
   // either sign: inputs of signed zeros make many of them zero.
-  const auto [n, f32] = GetParam();
   std::mt19937 gen(n * 11 + f32);
   for (int trial = 0; trial < 200; ++trial) {
     const std::vector<double> x = input(n, f32, gen, 2 + trial % 2);
@@ -659,12 +644,11 @@ TEST_P(RaderRealForward, NegatedOutputsAreNeverNegativeZero) {
   }
 }
 
-TEST_P(RaderRealForward, FlagsScaleTheFlag2OutputsByTheStoredScale) {
+inline void flags_scale_the_flag_2_outputs_by_the_stored_scale(int n, bool f32) {
   // Flags 2 and 8 give the same bits. Flags 1 and 4: every output of 64f,
   // and every output of 32f that is not scaled in double, is the flag-2
   // output v (or, where stored 0 - s*v, the negation of v) times the stored
   // scale, rounded once.
-  const auto [n, f32] = GetParam();
   std::mt19937 gen(n + 100 * f32);
   for (int trial = 0; trial < 50; ++trial) {
     const std::vector<double> x = input(n, f32, gen, trial % 4 == 2 ? 0 : trial);
@@ -689,8 +673,7 @@ TEST_P(RaderRealForward, FlagsScaleTheFlag2OutputsByTheStoredScale) {
   }
 }
 
-TEST_P(RaderRealForward, ImpulseAtX1GivesTheRootsOfUnity) {
-  const auto [n, f32] = GetParam();
+inline void impulse_at_x1_gives_the_roots_of_unity(int n, bool f32) {
   std::vector<double> x(n, 0.0);
   x[1] = 1.0;
   for (int32_t flag : {2, 4}) {
@@ -705,8 +688,7 @@ TEST_P(RaderRealForward, ImpulseAtX1GivesTheRootsOfUnity) {
   }
 }
 
-TEST_P(RaderRealForward, InPlaceGivesTheSameBits) {
-  const auto [n, f32] = GetParam();
+inline void in_place_gives_the_same_bits(int n, bool f32) {
   std::mt19937 gen(n * 3 + f32);
   const std::vector<double> x = input(n, f32, gen, 0);
   for (Fmt f : kFormats) {
@@ -731,199 +713,9 @@ TEST_P(RaderRealForward, InPlaceGivesTheSameBits) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Lengths, RaderRealForward, ::testing::ValuesIn(all_cases()), case_name);
-
 // ---------------------------------------------------------------- constant inputs
 
-TEST(RaderRealForwardValues, Length17ConstantInputGivesExactZeros) {
-  // Every coset difference is zero, A[0] = 16c exactly and t0 = c -
-  // (1/16)*16c = 0: Re X[0] = s*(16c + c), every other element +0.0.
-  for (bool f32 : {false, true})
-    for (double c : {1.0, -3.0, 0.1, 1e30})
-      for (int32_t flag : qfxtest::kFlags) {
-        const double cc = f32 ? static_cast<float>(c) : c;
-        const std::vector<double> y = ccs(17, f32, std::vector<double>(17, cc), flag);
-        double want;
-        if (f32) {
-          const float v = static_cast<float>(cc);
-          want = (16.0f * v + v) * scale<float>(17, flag);
-        } else {
-          want = (16.0 * cc + cc) * scale<double>(17, flag);
-        }
-        EXPECT_TRUE(same_bits(y[0], want)) << c << ", flag " << flag;
-        for (int e = 1; e < 18; ++e) EXPECT_TRUE(positive_zero(y[e])) << c << ", element " << e << ", flag " << flag;
-      }
-}
-
-TEST(RaderRealForwardValues, Length19ConstantOneGivesExactZeros) {
-  // x = 1: Re X[0] = 19*s, every other element +0.0, in both precisions.
-  for (bool f32 : {false, true})
-    for (int32_t flag : qfxtest::kFlags) {
-      const std::vector<double> y = ccs(19, f32, std::vector<double>(19, 1.0), flag);
-      const double want = f32 ? static_cast<double>(19.0f * scale<float>(19, flag)) : 19.0 * scale<double>(19, flag);
-      EXPECT_TRUE(same_bits(y[0], want)) << "flag " << flag;
-      for (int e = 1; e < 20; ++e) EXPECT_TRUE(positive_zero(y[e])) << "element " << e << ", flag " << flag;
-    }
-}
-
-TEST(RaderRealForwardValues, Length19ScalesOfTheFlags) {
-  // An impulse 1 at x[0] stores the scale itself: 64f 1/sqrt(19) is
-  // 0.22941573387056174, one unit below the double nearest to it, 1/19 is
-  // 0.052631578947368418; 32f 0.229415730 and 0.0526315793.
-  std::vector<double> x(19, 0.0);
-  x[0] = 1.0;
-  EXPECT_EQ(ccs(19, false, x, 4)[0], 0.22941573387056174);
-  EXPECT_EQ(std::nextafter(0.22941573387056174, 1.0), static_cast<double>(1.0L / sqrtl(19.0L)));
-  EXPECT_EQ(ccs(19, false, x, 1)[0], 0.052631578947368418);
-  EXPECT_EQ(ccs(19, true, x, 4)[0], static_cast<double>(0.229415730f));
-  EXPECT_EQ(ccs(19, true, x, 1)[0], static_cast<double>(0.0526315793f));
-  EXPECT_EQ(ccs(19, false, x, 2)[0], 1.0);
-  EXPECT_EQ(ccs(19, false, x, 8)[0], 1.0);
-}
-
-TEST(RaderRealForwardValues, Length29ConstantInput) {
-  // x = 1: Re X[0] = s*(x[0] + A[0]) = 29*s exactly; the other outputs are
-  // rounding residues below 1e-15. Other constants c: residues below
-  // 2e-15*|c| (64f) and 2e-7*|c| (32f).
-  for (bool f32 : {false, true})
-    for (double c : {1.0, -0.3, 7.25}) {
-      const double cc = f32 ? static_cast<float>(c) : c;
-      const std::vector<double> y = ccs(29, f32, std::vector<double>(29, cc), 2);
-      if (c == 1.0) {
-        EXPECT_EQ(y[0], 29.0);
-        EXPECT_EQ(ccs(29, f32, std::vector<double>(29, 1.0), 1)[0], 1.0);
-      }
-      const double bound = c == 1.0 ? 1e-15 : (f32 ? 2e-7 : 2e-15) * std::fabs(c);
-      for (int e = 2; e < 30; ++e) EXPECT_LT(std::fabs(y[e]), bound) << c << ", element " << e;
-    }
-}
-
 // ---------------------------------------------------------------- length 58
-
-// GoodThomas_2x29_R: both modules are the 29-point module with the root
-// w29^2, the rotated spectrum and its eleven regrouped sums.
-TEST(RaderFactor58, EveryOutputIsItsWrittenStepBitForBit) {
-  for (bool f32 : {true, false})
-    expect_written_steps(58, f32, [&](const std::vector<double>& x, int32_t flag) { return written(58, f32, x, flag); });
-}
-
-TEST(RaderFactor58, ZerosAndImpulses) {
-  // +0.0: +0.0 everywhere; -0.0: -0.0 in Re X[0] only. x[0] = 1: s in every
-  // real part; x[0] = x[29] = 1: 2*s in the even bins, +0.0 in the odd ones
-  // (the difference column is zero); every imaginary part +0.0.
-  const int n = 58;
-  for (bool f32 : {true, false})
-    for (int32_t flag : qfxtest::kFlags) {
-      const double s = f32 ? scale<float>(n, flag) : scale<double>(n, flag);
-      for (Fmt f : kFormats) {
-        for (double z : {0.0, -0.0}) {
-          const std::vector<double> y = run(f, n, f32, std::vector<double>(n, z), flag).ccs;
-          for (int c = 0; c < ccs_size(n); ++c)
-            EXPECT_TRUE(same_bits(y[c], c == 0 ? z : 0.0)) << qfxtest::packed_name(f) << " zeros " << z << " element " << c;
-        }
-        for (int pair : {0, 1}) {
-          std::vector<double> x(n, 0.0);
-          x[0] = 1.0;
-          if (pair) x[29] = 1.0;
-          const std::vector<double> y = run(f, n, f32, x, flag).ccs;
-          for (int k = 0; k <= 29; ++k) {
-            const double re = pair ? (k % 2 ? 0.0 : 2 * s) : s;
-            EXPECT_TRUE(same_bits(y[2 * k], re)) << qfxtest::packed_name(f) << " pair " << pair << " Re X[" << k << "]";
-            EXPECT_TRUE(same_bits(y[2 * k + 1], 0.0)) << qfxtest::packed_name(f) << " pair " << pair << " Im X[" << k << "]";
-          }
-        }
-      }
-      // x[1] = 1: X[k] = s*w58^k within rounding, Re X[29] = -s exactly.
-      std::vector<double> x(n, 0.0);
-      x[1] = 1.0;
-      const std::vector<double> y = ccs(n, f32, x, flag);
-      for (int k = 0; k <= 29; ++k) {
-        const qfxtest::Cx w = qfxtest::root(k, n, -1) * static_cast<long double>(s);
-        EXPECT_NEAR(y[2 * k], static_cast<double>(w.real()), f32 ? 2e-7 : 2e-15) << "x[1] Re X[" << k << "]";
-        EXPECT_NEAR(y[2 * k + 1], static_cast<double>(w.imag()), f32 ? 2e-7 : 2e-15) << "x[1] Im X[" << k << "]";
-      }
-      EXPECT_TRUE(same_bits(y[58], -s)) << "x[1] Re X[29], flag " << flag;
-    }
-}
-
-TEST(RaderFactor58, ConstantAndAlternatingInputsLeaveResiduesInOneColumn) {
-  // Ones at flag 2: Re X[0] = 58, +0.0 in every imaginary part and in the
-  // odd bins, residues below 1.1e-15 (not all zero) in Re X[2], ..., Re X[28];
-  // (-1)^n the same with the columns exchanged, 58 in Re X[29].
-  const int n = 58;
-  for (bool f32 : {true, false})
-    for (int alt : {0, 1}) {
-      std::vector<double> x(n, 1.0);
-      if (alt)
-        for (int i = 1; i < n; i += 2) x[i] = -1.0;
-      const std::vector<double> y = ccs(n, f32, x, 2);
-      int residues = 0;
-      for (int k = 0; k <= 29; ++k) {
-        EXPECT_TRUE(same_bits(y[2 * k + 1], 0.0)) << "alt " << alt << " Im X[" << k << "]";
-        if (k == (alt ? 29 : 0)) {
-          EXPECT_TRUE(same_bits(y[2 * k], 58.0)) << "alt " << alt << " Re X[" << k << "]";
-        } else if (k % 2 == alt) {
-          EXPECT_LT(std::fabs(y[2 * k]), 1.1e-15) << "alt " << alt << " Re X[" << k << "]";
-          residues += y[2 * k] != 0;
-        } else {
-          EXPECT_TRUE(same_bits(y[2 * k], 0.0)) << "alt " << alt << " Re X[" << k << "]";
-        }
-      }
-      EXPECT_GT(residues, 0) << "alt " << alt << (f32 ? " 32f" : " 64f");
-    }
-  // Flag 4 in 32f: the single product of 58 and the stored single 1/sqrt(58).
-  const std::vector<double> y = ccs(n, true, std::vector<double>(n, 1.0), 4);
-  EXPECT_TRUE(same_bits(y[0], static_cast<double>(58.0f * 0.13130644f)));
-  EXPECT_TRUE(same_bits(ccs(n, false, std::vector<double>(n, 1.0), 4)[0], 58.0 * 0.13130643285972254));
-}
-
-TEST(RaderFactor58, TheRegroupedSumsAreObservable) {
-  // The modules in the association of the kernel of length 29, on the
-  // rotated spectrum, give other last bits in some outputs of most inputs.
-  for (bool f32 : {true, false}) {
-    std::mt19937 gen(5829 + f32);
-    int differ = 0;
-    for (int trial = 0; trial < 20; ++trial) {
-      const std::vector<double> x = input(58, f32, gen, 0);
-      differ += !qfxtest::bits_equal(ccs(58, f32, x, 2), written(58, f32, x, 2, Alt::Plain29));
-    }
-    EXPECT_GT(differ, 10) << (f32 ? "32f" : "64f");
-  }
-}
-
-TEST(RaderRealForwardValues, Length23ConstantInput) {
-  // x = c: every d_n is zero, so every Im X[k] is +0.0 exactly; Re X[0] =
-  // s*(x[0] + S_0); the real parts Re X[1..11] are rounding residues of the
-  // cosine convolution, below 2e-15*|c| (64f) and 2e-7*|c| (32f) for flags 2
-  // and 8.
-  for (bool f32 : {false, true})
-    for (double c : {1.0, -0.3, 7.25})
-      for (int32_t flag : qfxtest::kFlags) {
-        const double cc = f32 ? static_cast<float>(c) : c;
-        const std::vector<double> y = ccs(23, f32, std::vector<double>(23, cc), flag);
-        // S_0 = u1 + A_2 + A_1 + A_5 + A_3 + A_4, u1 = 2c and A_t = 4c, from
-        // the left in the element precision; Re X[0] = (x[0] + S_0)*s.
-        double want;
-        if (f32) {
-          const float v = static_cast<float>(cc), u = v + v, A = u + u;
-          float S0 = u;
-          for (int t = 0; t < 5; ++t) S0 = S0 + A;
-          want = (v + S0) * scale<float>(23, flag);
-        } else {
-          const double u = cc + cc, A = u + u;
-          double S0 = u;
-          for (int t = 0; t < 5; ++t) S0 = S0 + A;
-          want = (cc + S0) * scale<double>(23, flag);
-        }
-        EXPECT_TRUE(same_bits(y[0], want)) << c << ", flag " << flag;
-        for (int k = 1; k <= 11; ++k) {
-          EXPECT_TRUE(positive_zero(y[2 * k + 1])) << c << ", Im X[" << k << "], flag " << flag;
-          if (flag == 2 || flag == 8) {
-            EXPECT_LT(std::fabs(y[2 * k]), (f32 ? 2e-7 : 2e-15) * std::fabs(c)) << c << ", Re X[" << k << "]";
-          }
-        }
-      }
-}
 
 // ---------------------------------------------------------------- written forms
 
@@ -931,7 +723,7 @@ TEST(RaderRealForwardValues, Length23ConstantInput) {
 // other bits, up to eight of them; on each the kernel must give the written
 // bits, and the two forms may differ only in the named CCS elements.
 // Returns how many were found.
-int told_apart(int n, bool f32, Alt alt, const std::vector<int>& allowed) {
+inline int told_apart(int n, bool f32, Alt alt, const std::vector<int>& allowed) {
   std::mt19937 gen(n * 1000 + static_cast<int>(alt) * 10 + f32);
   int found = 0;
   for (int trial = 0; trial < 200000 && found < 8; ++trial) {
@@ -952,27 +744,12 @@ int told_apart(int n, bool f32, Alt alt, const std::vector<int>& allowed) {
   return found;
 }
 
-TEST(RaderRealForwardForms, Length17ScalesTheFourRotatedOutputsInDouble) {
-  // 32f: Im X[3], X[5], X[6] and X[7] take the single-precision scale,
-  // widened, into their rotation step before its one rounding; rounding the
-  // rotation first and scaling in single precision gives other bits for
-  // some inputs with flags 1 and 4.
-  EXPECT_GT(told_apart(17, true, Alt::ScaledSingle, {7, 11, 13, 15}), 0);
-}
-
-TEST(RaderRealForwardForms, Length19FormsTheSumsOfItsZZProductsInDouble) {
-  // 32f: ZZ = q*(P2i + F84) and q*(P1r + R57) take the sums of the two
-  // single values in double inside the product step; a sum rounded to
-  // single first gives other bits in Re X[8], Re X[7], Im X[7], Im X[8].
-  EXPECT_GT(told_apart(19, true, Alt::SumRounded, {14, 15, 16, 17}), 0);
-}
-
 // ---------------------------------------------------------------- constants
 
 // The kernel spectrum of p for g and g^-1 in long double: B[k] = sum over q
 // of exp(-2*pi*i*g^-q/p) * exp(-2*pi*i*q*k/(p-1)), each angle reduced
 // exactly.
-qfxtest::Cx spectrum(int p, int ginv, int k) {
+inline qfxtest::Cx spectrum(int p, int ginv, int k) {
   const int L = p - 1;
   qfxtest::Cx sum = 0;
   long gq = 1;
@@ -982,7 +759,7 @@ qfxtest::Cx spectrum(int p, int ginv, int k) {
 
 // A printed constant against the exact value of its formula: `ulps` units
 // in the last place from the nearest double.
-void expect_printed(double printed, long double exact, int ulps, const std::string& what) {
+inline void expect_printed(double printed, long double exact, int ulps, const std::string& what) {
   const double nearest = static_cast<double>(exact);
   double want = nearest;
   for (int u = ulps; u > 0; --u) want = std::nextafter(want, 2.0);
@@ -990,147 +767,30 @@ void expect_printed(double printed, long double exact, int ulps, const std::stri
   EXPECT_EQ(printed, want) << what << ": exact " << static_cast<double>(exact);
 }
 
-TEST(RaderRealForwardConstants, Length17SpectrumAndTwiddles) {
-  // Every value is the double nearest to its formula; the signs of the
-  // spectrum are those the products absorb (Re B[k]: - + + + - + +, Im B[k]:
-  // - - - + + + +), B[0] = -1 and B[8] = +sqrt(17).
-  const Constants17 c;
-  const long double pi = acosl(-1.0L);
-  expect_printed(c.r, sqrtl(0.5L), 0, "r");
-  expect_printed(c.co, qfxtest::cos_ext(pi / 8), 0, "co");
-  expect_printed(c.si, qfxtest::sin_ext(pi / 8), 0, "si");
-  const int re_sign[8] = {0, -1, 1, 1, 1, -1, 1, 1}, im_sign[8] = {0, -1, -1, -1, 1, 1, 1, 1};
-  EXPECT_NEAR(static_cast<double>(spectrum(17, 6, 0).real()), -1.0, 1e-15);
-  EXPECT_NEAR(static_cast<double>(spectrum(17, 6, 8).real()), std::sqrt(17.0), 1e-14);
-  EXPECT_NEAR(static_cast<double>(spectrum(17, 6, 8).imag()), 0.0, 1e-14);
-  expect_printed(c.k0, 1.0L / 16, 0, "k0");
-  expect_printed(c.k8, sqrtl(17.0L) / 16, 0, "k8");
-  for (int k = 1; k <= 7; ++k) {
-    const qfxtest::Cx B = spectrum(17, 6, k);
-    EXPECT_EQ(B.real() < 0 ? -1 : 1, re_sign[k]) << "Re B[" << k << "]";
-    EXPECT_EQ(B.imag() < 0 ? -1 : 1, im_sign[k]) << "Im B[" << k << "]";
-    expect_printed(c.kr[k], fabsl(B.real()) / 8, 0, "kr" + std::to_string(k));
-    expect_printed(c.ki[k], fabsl(B.imag()) / 8, 0, "ki" + std::to_string(k));
+// The checks of 17, 19, 23 and 29, registered by each length's file.
+#define QFX_RADER_17_29_STEPS(N) \
+  QFX_STEPS(N, EveryOutputIsItsWrittenStepBitForBit) { \
+    each_precision([](bool f32) { every_output_is_its_written_step_bit_for_bit(N, f32); }); \
+  } \
+  QFX_STEPS(N, ImpulsesAndZeros) { \
+    each_precision([](bool f32) { impulses_and_zeros(N, f32); }); \
+  } \
+  QFX_STEPS(N, SymmetricAndAntisymmetricInputs) { \
+    each_precision([](bool f32) { symmetric_and_antisymmetric_inputs(N, f32); }); \
+  } \
+  QFX_STEPS(N, NegatedOutputsAreNeverNegativeZero) { \
+    each_precision([](bool f32) { negated_outputs_are_never_negative_zero(N, f32); }); \
+  } \
+  QFX_STEPS(N, FlagsScaleTheFlag2OutputsByTheStoredScale) { \
+    each_precision([](bool f32) { flags_scale_the_flag_2_outputs_by_the_stored_scale(N, f32); }); \
+  } \
+  QFX_STEPS(N, ImpulseAtX1GivesTheRootsOfUnity) { \
+    each_precision([](bool f32) { impulse_at_x1_gives_the_roots_of_unity(N, f32); }); \
+  } \
+  QFX_STEPS(N, InPlaceGivesTheSameBits) { \
+    each_precision([](bool f32) { in_place_gives_the_same_bits(N, f32); }); \
   }
-}
-
-TEST(RaderRealForwardConstants, Length19SpectrumTwiddlesAndProducts) {
-  // The spectrum constants are 2*|Re B[k]|/18 and 2*|Im B[k]|/18 (1/18 and
-  // sqrt(19)/18 for bins 0 and 9) with the signs their formulas name, eleven
-  // of them printed one unit from the nearest double; B[9] = -i*sqrt(19). The q-products are the double
-  // products of the stored values.
-  const Constants19 c;
-  const long double pi = acosl(-1.0L);
-  expect_printed(c.q, sqrtl(3.0L) / 2, 0, "q");
-  expect_printed(c.s10, qfxtest::sin_ext(pi / 18), 0, "s10");
-  expect_printed(c.c10, qfxtest::cos_ext(pi / 18), 0, "c10");
-  expect_printed(c.s20, qfxtest::sin_ext(pi / 9), 0, "s20");
-  expect_printed(c.c20, qfxtest::cos_ext(pi / 9), 0, "c20");
-  expect_printed(c.c40, qfxtest::cos_ext(2 * pi / 9), 0, "c40");
-  expect_printed(c.s40, qfxtest::sin_ext(2 * pi / 9), 0, "s40");
-  expect_printed(c.R0, 1.0L / 18, 0, "R0");
-  const qfxtest::Cx B9 = spectrum(19, 10, 9);
-  EXPECT_NEAR(static_cast<double>(B9.real()), 0.0, 1e-14);
-  EXPECT_NEAR(static_cast<double>(B9.imag()), -std::sqrt(19.0), 1e-14);
-  expect_printed(c.I9, sqrtl(19.0L) / 18, 1, "I9");
-  struct Bin {
-    int k;
-    double re, im;  // the stored magnitudes
-    int re_sign, im_sign;
-    int re_ulps, im_ulps;  // units the printed values lie from the nearest
-  };
-  const Bin bins[] = {{1, c.R1, c.I1, -1, -1, -1, -1}, {2, c.R2, c.I2, 1, 1, 0, 0},   {3, c.R3, c.I3, 1, 1, -1, -1},
-                      {4, c.R4, c.I4, 1, 1, -1, -1},   {5, c.R5, c.I5, -1, 1, 0, 0},  {6, c.R6, c.I6, -1, 1, 0, -1},
-                      {7, c.R7, c.I7, 1, -1, 0, -1},   {8, c.R8, c.I8, 1, -1, -1, -1}};
-  for (const Bin& b : bins) {
-    const qfxtest::Cx B = spectrum(19, 10, b.k);
-    EXPECT_EQ(B.real() < 0 ? -1 : 1, b.re_sign) << "Re B[" << b.k << "]";
-    EXPECT_EQ(B.imag() < 0 ? -1 : 1, b.im_sign) << "Im B[" << b.k << "]";
-    expect_printed(b.re, fabsl(B.real()) / 9, b.re_ulps, "Re " + std::to_string(b.k));
-    expect_printed(b.im, fabsl(B.imag()) / 9, b.im_ulps, "Im " + std::to_string(b.k));
-  }
-  EXPECT_EQ(c.qI6, c.q * c.I6);
-  EXPECT_EQ(c.qR6, c.q * c.R6);
-  EXPECT_EQ(c.qc40, c.q * c.c40);
-  EXPECT_EQ(c.qs40, c.q * c.s40);
-  EXPECT_EQ(c.qs10, c.q * c.s10);
-  EXPECT_EQ(c.qc10, c.q * c.c10);
-  EXPECT_EQ(c.qR3, c.q * c.R3);
-  EXPECT_EQ(c.qI3, c.q * c.I3);
-  EXPECT_EQ(c.qc20, c.q * c.c20);
-  EXPECT_EQ(c.qs20, c.q * c.s20);
-}
-
-TEST(RaderRealForwardConstants, Length29SpectrumAndTwiddles) {
-  // The beta_k = 2*B[k]/28 magnitudes with the signs of the table, ten of
-  // them printed one unit from the nearest double; B[14] = +sqrt(29).
-  const Constants29 c;
-  const long double pi = acosl(-1.0L);
-  expect_printed(c.c3, -qfxtest::cos_ext(6 * pi / 7), 0, "c3");
-  expect_printed(c.c1, qfxtest::cos_ext(2 * pi / 7), 0, "c1");
-  expect_printed(c.c2, -qfxtest::cos_ext(4 * pi / 7), 0, "c2");
-  expect_printed(c.s3, qfxtest::sin_ext(6 * pi / 7), 0, "s3");
-  expect_printed(c.s1, qfxtest::sin_ext(2 * pi / 7), 0, "s1");
-  expect_printed(c.s2, qfxtest::sin_ext(4 * pi / 7), 0, "s2");
-  expect_printed(c.k0, 1.0L / 28, 0, "k0");
-  const qfxtest::Cx B14 = spectrum(29, 15, 14);
-  EXPECT_NEAR(static_cast<double>(B14.real()), std::sqrt(29.0), 1e-14);
-  expect_printed(c.k14, sqrtl(29.0L) / 28, 0, "k14");
-  const int re_ulps[14] = {0, 0, -1, 0, -1, 0, 0, -1, -1, 0, -1, 0, 1, 0};
-  const int im_ulps[14] = {0, -1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, -1, -1};
-  for (int k = 1; k <= 13; ++k) {
-    const qfxtest::Cx B = spectrum(29, 15, k);
-    EXPECT_EQ(B.real() < 0 ? -1 : 1, c.rs[k]) << "Re B[" << k << "]";
-    EXPECT_EQ(B.imag() < 0 ? -1 : 1, c.is[k]) << "Im B[" << k << "]";
-    expect_printed(c.br[k], fabsl(B.real()) / 14, re_ulps[k], "Re beta " + std::to_string(k));
-    expect_printed(c.bi[k], fabsl(B.imag()) / 14, im_ulps[k], "Im beta " + std::to_string(k));
-  }
-}
-
-TEST(RaderRealForwardConstants, Length23SpectrumTwiddlesAndInnerSpectrum) {
-  // beta_k = 2*B[k]/22 with the signs of the table, B[11] = -i*sqrt(23);
-  // the inner spectrum of 11 (generator 2, inverse root): B11[0] = -1,
-  // B11[5] = i*sqrt(11); seven values printed one unit from the nearest
-  // double.
-  const Constants23 c;
-  const long double pi = acosl(-1.0L);
-  for (int m = 1; m <= 5; ++m) {
-    expect_printed(c.cs[m], fabsl(qfxtest::cos_ext(2 * pi * m / 11)), 0, "cos " + std::to_string(m));
-    expect_printed(c.sn[m], qfxtest::sin_ext(2 * pi * m / 11), 0, "sin " + std::to_string(m));
-  }
-  expect_printed(c.k0, 1.0L / 22, 0, "k0");
-  const qfxtest::Cx B11 = spectrum(23, 14, 11);
-  EXPECT_NEAR(static_cast<double>(B11.imag()), -std::sqrt(23.0), 1e-14);
-  expect_printed(c.k11, sqrtl(23.0L) / 22, 0, "k11");
-  const int re_ulps[11] = {0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0};
-  const int im_ulps[11] = {0, 0, 0, 0, 0, 1, 0, -1, 0, 1, 0};
-  for (int k = 1; k <= 10; ++k) {
-    const qfxtest::Cx B = spectrum(23, 14, k);
-    EXPECT_EQ(B.real() < 0 ? -1 : 1, c.rs[k]) << "Re B[" << k << "]";
-    EXPECT_EQ(B.imag() < 0 ? -1 : 1, c.is[k]) << "Im B[" << k << "]";
-    expect_printed(c.br[k], fabsl(B.real()) / 11, re_ulps[k], "Re beta " + std::to_string(k));
-    expect_printed(c.bi[k], fabsl(B.imag()) / 11, im_ulps[k], "Im beta " + std::to_string(k));
-  }
-  expect_printed(c.cA, qfxtest::cos_ext(2 * pi / 5), 0, "cA");
-  expect_printed(c.cB, -qfxtest::cos_ext(4 * pi / 5), 0, "cB");
-  expect_printed(c.sA, qfxtest::sin_ext(2 * pi / 5), 0, "sA");
-  expect_printed(c.sB, qfxtest::sin_ext(4 * pi / 5), 0, "sB");
-  expect_printed(c.r0, 0.1L, 0, "1/10");
-  // B11[k] = sum over q of exp(+2*pi*i*6^q/11)*exp(-2*pi*i*q*k/10).
-  auto inner = [](int k) {
-    qfxtest::Cx sum = 0;
-    long g = 1;
-    for (int q = 0; q < 10; ++q, g = g * 6 % 11) sum += qfxtest::root(10 * g - 11 * q * k, 110, 1);
-    return sum;
-  };
-  EXPECT_NEAR(static_cast<double>(inner(0).real()), -1.0, 1e-15);
-  EXPECT_NEAR(static_cast<double>(inner(5).imag()), std::sqrt(11.0), 1e-14);
-  expect_printed(c.i0, sqrtl(11.0L) / 10, 1, "sqrt(11)/10");
-  const int rho_ulps[5] = {0, 0, -1, 0, 1}, sig_ulps[5] = {0, 0, 0, 0, 0};
-  for (int k = 1; k <= 4; ++k) {
-    expect_printed(c.rho[k], fabsl(inner(k).real()) / 5, rho_ulps[k], "rho " + std::to_string(k));
-    expect_printed(c.sig[k], fabsl(inner(k).imag()) / 5, sig_ulps[k], "sigma " + std::to_string(k));
-  }
-}
 
 }  // namespace
+
+#endif
