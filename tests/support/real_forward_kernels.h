@@ -22,6 +22,7 @@
 #include "real_steps.h"
 #include "reference.h"
 #include "scale.h"
+#include "steps.h"
 
 namespace qfxtest {
 namespace real_forward {
@@ -114,26 +115,31 @@ std::vector<double> written(int n, bool f32, const std::vector<double>& x, int32
 }
 
 // Every output of every format and flag against the written steps, bit for
-// bit, over `trials` inputs of step_trial_input. written_ccs(x, flag) gives
-// the CCS array the steps write.
+// bit, over `trials` inputs of step_trial_input (the trials' seeds index
+// them, their formats index kFormats). written_ccs(x, flag) gives the CCS
+// array the steps write; the scalars a format does not hold are left out.
 template <class Written>
 void expect_written_steps(int n, bool f32, const Written& written_ccs, int trials = 400) {
   std::mt19937 gen(n * 31 + f32);
+  std::vector<std::vector<double>> inputs;
+  steps::Trials t;
   for (int trial = 0; trial < trials; ++trial) {
-    const std::vector<double> x = step_trial_input(n, f32, gen, trial);
-    for (int32_t flag : kFlags) {
-      const std::vector<double> want = written_ccs(x, flag);
-      for (Fmt f : kFormats) {
-        const std::vector<double> got = run(f, n, f32, x, flag).ccs;
-        for (int c = 0; c < ccs_size(n); ++c) {
-          if (!holds(f, n, c)) continue;
-          ASSERT_TRUE(same_bits(got[c], want[c]))
-              << packed_name(f) << (c % 2 ? " Im X[" : " Re X[") << c / 2 << "], flag " << flag << ", trial "
-              << trial << ": " << got[c] << " against " << want[c];
-        }
-      }
-    }
+    inputs.push_back(step_trial_input(n, f32, gen, trial));
+    t.seeds.push_back(trial);
   }
+  t.formats = {0, 1, 2};
+  auto held = [n](Fmt f, std::vector<double> v) {
+    for (int c = 0; c < ccs_size(n); ++c)
+      if (!holds(f, n, c)) v[c] = 0.0;
+    return v;
+  };
+  steps::expect_trials<double>(
+      export_name(forward_family(Fmt::CCS), n, f32 ? "32f" : "64f") + " (format 0 CCS, 1 Pack, 2 Perm)", t,
+      [&](const steps::Trial& tr) { return held(kFormats[tr.format], written_ccs(inputs[tr.seed], tr.flag)); },
+      [&](const steps::Trial& tr) {
+        return held(kFormats[tr.format], run(kFormats[tr.format], n, f32, inputs[tr.seed], tr.flag).ccs);
+      },
+      [](size_t c) { return std::string(c % 2 ? "Im X[" : "Re X[") + std::to_string(c / 2) + "]"; });
 }
 
 // Pack and Perm hold the CCS values in their own positions (for odd N Perm

@@ -98,6 +98,16 @@ void expect_trials(const std::string& kernel, const Trials& trials, Want want, G
       }
 }
 
+// A check run in both precisions, single first: check(f32), each failure
+// naming its precision (a fatal failure ends that precision's run only).
+template <class Check>
+void each_precision(Check check) {
+  for (bool f32 : {true, false}) {
+    SCOPED_TRACE(f32 ? "32f" : "64f");
+    check(f32);
+  }
+}
+
 // Re X[k] and Im X[k] of interleaved complex outputs.
 inline std::string complex_scalar(size_t i) {
   return std::string(i % 2 ? "Im X[" : "Re X[") + std::to_string(i / 2) + "]";

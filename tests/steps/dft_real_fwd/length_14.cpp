@@ -1,0 +1,19 @@
+// The real forward kernels of length 14: the checks of good_thomas_14_22.h,
+// its scale values and the values stated for it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "good_thomas_14_22.h"
+#include "steps.h"
+
+namespace {
+
+QFX_GOOD_THOMAS_14_22_STEPS(14)
+
+QFX_STEPS(14, ScaleValues) { expect_scale_values({14, 0, 0}); }
+
+}  // namespace
