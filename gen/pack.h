@@ -6,7 +6,9 @@
 // precision) can run as the lanes of one SSE instruction: two double lanes
 // (__m128d), or two single lanes in the low half of an __m128 so that they
 // widen to and narrow from two double lanes without moving. The pass pairs
-// such nodes bottom-up, starting at input elements a fixed distance apart, or
+// such nodes bottom-up, starting at input elements a fixed distance apart (in
+// the offsets of any of the three formats of a real kernel: the formats of one
+// length compute the same values, so each can take the best packing), or
 // at modules of one shape paired as a whole, and following their users,
 // turns products by table constants into products by two-lane table
 // entries, writes paired outputs with one store, and moves lanes into
