@@ -23,9 +23,10 @@
 // left scalar that respects every operand (a pair whose lanes would wait on
 // each other through other pairs is split), moving lanes with exact shuffles,
 // extracts and gathers where needed. Pairs that do not pay are split again
-// one at a time while that lowers the count, over several seeds (the two
-// cheapest of the fixed-distance seeds and the two cheapest of the others),
-// and the cheapest result wins if it beats the scalar graph.
+// one at a time while that lowers the cost (kernel_cost: the instructions, or
+// the longest chain of latencies where that takes longer), over several
+// seeds (the two cheapest of the fixed-distance seeds and the two cheapest of
+// the others), and the cheapest result wins if it beats the scalar graph.
 #include "pack.h"
 
 #include <algorithm>
@@ -598,6 +599,56 @@ int load_cost(const Node& n) {
   return 2 * set_lanes(o, 4);
 }
 
+// The latency of a node as printed, in cycles (typical of current x86
+// cores: a rounded operation or a conversion 3 to 4, a lane move 1 per
+// instruction).
+int latency(const Node& n) {
+  switch (n.op) {
+    case Op::Load: return 4;
+    case Op::Const: case Op::Zero: return 0;
+    case Op::Scale: case Op::Xor: return 1;
+    case Op::Add: case Op::Sub: case Op::Mul: return 3;
+    case Op::Widen: case Op::Narrow: return 4;
+    case Op::Shuffle: return n.prec == Prec::F64 || n.lanes == 1 ? 1 : std::min(4, shuffle_ps_cost(n));
+    case Op::Extract: return n.lane[0] == 0 ? 0 : 1;
+    case Op::Gather: return 2;
+  }
+  return 1;
+}
+
+// The longest chain of dependent latencies from an input to a stored value.
+int critical_path(const Graph& g) {
+  const std::vector<char> live = g.live();
+  std::vector<int> ready(g.nodes.size(), 0);
+  int longest = 0;
+  for (size_t i = 0; i < g.nodes.size(); ++i) {
+    if (!live[i]) continue;
+    const Node& n = g.nodes[i];
+    int start = 0;
+    if (n.a >= 0) start = std::max(start, ready[n.a]);
+    if (n.b >= 0) start = std::max(start, ready[n.b]);
+    ready[i] = start + latency(n);
+    longest = std::max(longest, ready[i]);
+  }
+  return longest;
+}
+
+// What the pass minimises, in instructions: the instruction count, or where
+// the longest chain of latencies takes longer than the instructions take to
+// issue, that chain (its cycles times the instructions a cycle issues). The
+// lanes of a small kernel meet through shuffles and conversions that lie on
+// its chains: the real inverse of 13 points in single precision, packed into
+// fewer instructions than its scalar form, has a chain of 108 cycles against
+// 81 and runs slower, alone and in a chain of calls. The kernels issue about
+// three of the instructions counted here a cycle (four a cycle in the
+// floating-point unit, less the register copies the compiler adds); timed
+// over the real and Hartley kernels of 5 to 16 points, three a cycle gave the
+// fastest choice of packed and scalar forms (two and four gave slower ones).
+constexpr int kIssuedPerCycle = 3;
+int kernel_cost(const Graph& g) { return std::max(instruction_count(g), kIssuedPerCycle * critical_path(g)); }
+
+using CostFn = int (*)(const Graph&);
+
 // Bits of the scalar and the packed graph agree on a few inputs.
 void check_same_bits(const Graph& a, const Graph& b, const std::vector<std::string>& scale_names) {
   std::vector<std::vector<double>> inputs;
@@ -636,9 +687,12 @@ void check_same_bits(const Graph& a, const Graph& b, const std::vector<std::stri
 // than the graph).
 constexpr int kSmallGraph = 800;
 
-PackResult pack_impl(Graph& g, const std::vector<std::string>& scale_names, const std::vector<Relayout>& others) {
+// `pack_cost`: what the packing minimises (kernel_cost, or the instruction
+// count alone where a graph is to be packed whenever that saves instructions).
+PackResult pack_impl(Graph& g, const std::vector<std::string>& scale_names, const std::vector<Relayout>& others,
+                     CostFn pack_cost) {
   PackResult res;
-  res.scalar_cost = res.packed_cost = instruction_count(g);
+  res.scalar_cost = res.packed_cost = pack_cost(g);
   for (const Node& n : g.nodes)
     if (n.lanes != 1) return res;
   const Context c(g);
@@ -706,7 +760,7 @@ PackResult pack_impl(Graph& g, const std::vector<std::string>& scale_names, cons
       for (int round = 0; round < 8 && cross(c, p, cross_min); ++round) grow(c, p);
       Lowering first(c, p, false);
       Graph lowered = first.run();
-      grown.emplace_back(instruction_count(lowered), first.packing());
+      grown.emplace_back(pack_cost(lowered), first.packing());
     }
   // The seeds above and those below are pruned apart: the two cheapest of each.
   const size_t fixed_seeds = grown.size();
@@ -745,7 +799,7 @@ PackResult pack_impl(Graph& g, const std::vector<std::string>& scale_names, cons
         for (int round = 0; round < 8 && cross(c, p, cross_min); ++round) grow(c, p);
         Lowering first(c, p, false);
         Graph lowered = first.run();
-        grown.emplace_back(instruction_count(lowered), first.packing());
+        grown.emplace_back(pack_cost(lowered), first.packing());
       }
     }
   }
@@ -763,10 +817,10 @@ PackResult pack_impl(Graph& g, const std::vector<std::string>& scale_names, cons
     bool seen = false;
     for (size_t gj = 0; gj < gi; ++gj) seen = seen || grown[gj].second.pairs == gp.second.pairs;
     if (seen) continue;
-    // Trials only count instructions; the winner is lowered again with its
+    // Trials only count the cost; the winner is lowered again with its
     // names (the same graph: its packing has no pair left to split).
     Lowering first(c, gp.second, false);
-    int cost = instruction_count(first.run());
+    int cost = pack_cost(first.run());
     Packing kept = first.packing();
     // Split pairs that do not pay, one at a time.
     for (int sweep = 0; sweep < 2; ++sweep) {
@@ -775,7 +829,7 @@ PackResult pack_impl(Graph& g, const std::vector<std::string>& scale_names, cons
         std::vector<char> drop(kept.pairs.size(), 0);
         drop[i] = 1;
         Lowering trial(c, kept.without(drop), false);
-        const int tc = instruction_count(trial.run());
+        const int tc = pack_cost(trial.run());
         if (tc < cost) {
           cost = tc;
           kept = trial.packing();
@@ -794,7 +848,7 @@ PackResult pack_impl(Graph& g, const std::vector<std::string>& scale_names, cons
   if (!found) return res;
   Lowering named(c, best_packing);
   Graph best = named.run();
-  if (instruction_count(best) != best_cost || named.packing().pairs.size() != best_packing.pairs.size())
+  if (pack_cost(best) != best_cost || named.packing().pairs.size() != best_packing.pairs.size())
     throw std::logic_error("pack: the named lowering differs from its trial");
   check_same_bits(g, best, scale_names);
   g = std::move(best);
@@ -876,7 +930,7 @@ PackResult pack_graph(Graph& g) {
   std::vector<std::string> names;
   for (const TableEntry& e : g.table)
     if (e.name == "one" || e.name == "rsqrt" || e.name == "recip") names.push_back(e.name);
-  return pack_impl(g, names, {});
+  return pack_impl(g, names, {}, instruction_count);
 }
 
 PackResult pack_kernel(KernelSpec& k) {
@@ -886,12 +940,12 @@ PackResult pack_kernel(KernelSpec& k) {
                     k.family == "Hartley";
   if (!real || k.paths != Paths::AnyAddress) {
     PackResult r;
-    r.scalar_cost = r.packed_cost = instruction_count(k.graph);
+    r.scalar_cost = r.packed_cost = kernel_cost(k.graph);
     return r;
   }
   std::vector<std::string> names(k.scale_entries.begin(), k.scale_entries.end());
   const auto start = std::chrono::steady_clock::now();
-  const PackResult r = pack_impl(k.graph, names, other_formats(k));
+  const PackResult r = pack_impl(k.graph, names, other_formats(k), kernel_cost);
   // QFXGEN_PACK_REPORT=1 prints each kernel's instruction counts and the
   // time the pass took.
   if (std::getenv("QFXGEN_PACK_REPORT")) {
