@@ -1,7 +1,8 @@
 // The packing pass: see pack.h.
 //
 // Pairs are formed bottom-up. A seed pairs input elements (at a fixed
-// distance apart, or one pair at a time as below); then, as long as
+// distance apart, or one pair at a time as below; the distance is taken in
+// the offsets of each of a real kernel's formats, see Places); then, as long as
 // something changes, for every pair (a, b) each unpaired user u of a is paired
 // with an unpaired user v of b of the same operation and precision that takes
 // b in the operand position where u takes a, preferring the v whose other
@@ -22,12 +23,14 @@
 // left scalar that respects every operand (a pair whose lanes would wait on
 // each other through other pairs is split), moving lanes with exact shuffles,
 // extracts and gathers where needed. Pairs that do not pay are split again
-// one at a time while that lowers the count, over several seeds (the two
-// cheapest of the fixed-distance seeds and the two cheapest of the others),
-// and the cheapest result wins if it beats the scalar graph.
+// one at a time while that lowers the cost (kernel_cost: the instructions, or
+// the longest chain of latencies where that takes longer), over several
+// seeds (the two cheapest of the fixed-distance seeds and the two cheapest of
+// the others), and the cheapest result wins if it beats the scalar graph.
 #include "pack.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -35,6 +38,7 @@
 #include <queue>
 #include <stdexcept>
 
+#include "frame.h"
 #include "interp.h"
 
 namespace qfxgen {
@@ -89,6 +93,19 @@ struct Context {
   bool depends(int x, int y) const { return (ancestors[x][y / 64] >> (y % 64)) & 1; }
   bool independent(int x, int y) const { return x != y && !depends(x, y) && !depends(y, x); }
   bool same_kind(int u, int v) const { return kind[u] >= 0 && kind[u] == kind[v]; }
+};
+
+// The places of a graph's inputs or outputs under one layout of its memory:
+// the seeds pair elements by their places. A real kernel's three formats
+// hold the same values at different offsets, so each kernel is also seeded
+// by the offsets its other formats give the same values, and every format
+// can reach the packing the best of them finds.
+using Places = std::map<int, int>;  // place -> live load node, or stored node (not a leaf)
+
+// Another layout of a graph's memory: the offset that each of its input and
+// output offsets has there.
+struct Relayout {
+  std::map<int, int> input, output;
 };
 
 struct Packing {
@@ -582,6 +599,56 @@ int load_cost(const Node& n) {
   return 2 * set_lanes(o, 4);
 }
 
+// The latency of a node as printed, in cycles (typical of current x86
+// cores: a rounded operation or a conversion 3 to 4, a lane move 1 per
+// instruction).
+int latency(const Node& n) {
+  switch (n.op) {
+    case Op::Load: return 4;
+    case Op::Const: case Op::Zero: return 0;
+    case Op::Scale: case Op::Xor: return 1;
+    case Op::Add: case Op::Sub: case Op::Mul: return 3;
+    case Op::Widen: case Op::Narrow: return 4;
+    case Op::Shuffle: return n.prec == Prec::F64 || n.lanes == 1 ? 1 : std::min(4, shuffle_ps_cost(n));
+    case Op::Extract: return n.lane[0] == 0 ? 0 : 1;
+    case Op::Gather: return 2;
+  }
+  return 1;
+}
+
+// The longest chain of dependent latencies from an input to a stored value.
+int critical_path(const Graph& g) {
+  const std::vector<char> live = g.live();
+  std::vector<int> ready(g.nodes.size(), 0);
+  int longest = 0;
+  for (size_t i = 0; i < g.nodes.size(); ++i) {
+    if (!live[i]) continue;
+    const Node& n = g.nodes[i];
+    int start = 0;
+    if (n.a >= 0) start = std::max(start, ready[n.a]);
+    if (n.b >= 0) start = std::max(start, ready[n.b]);
+    ready[i] = start + latency(n);
+    longest = std::max(longest, ready[i]);
+  }
+  return longest;
+}
+
+// What the pass minimises, in instructions: the instruction count, or where
+// the longest chain of latencies takes longer than the instructions take to
+// issue, that chain (its cycles times the instructions a cycle issues). The
+// lanes of a small kernel meet through shuffles and conversions that lie on
+// its chains: the real inverse of 13 points in single precision, packed into
+// fewer instructions than its scalar form, has a chain of 108 cycles against
+// 81 and runs slower, alone and in a chain of calls. The kernels issue about
+// three of the instructions counted here a cycle (four a cycle in the
+// floating-point unit, less the register copies the compiler adds); timed
+// over the real and Hartley kernels of 5 to 16 points, three a cycle gave the
+// fastest choice of packed and scalar forms (two and four gave slower ones).
+constexpr int kIssuedPerCycle = 3;
+int kernel_cost(const Graph& g) { return std::max(instruction_count(g), kIssuedPerCycle * critical_path(g)); }
+
+using CostFn = int (*)(const Graph&);
+
 // Bits of the scalar and the packed graph agree on a few inputs.
 void check_same_bits(const Graph& a, const Graph& b, const std::vector<std::string>& scale_names) {
   std::vector<std::vector<double>> inputs;
@@ -614,51 +681,87 @@ void check_same_bits(const Graph& a, const Graph& b, const std::vector<std::stri
   }
 }
 
-PackResult pack_impl(Graph& g, const std::vector<std::string>& scale_names) {
+// Below this many instructions (scalar), a graph is seeded at fixed distances
+// in the offsets of every layout: about the kernels of up to 20 points, where
+// that finds better packings at little cost (the pass's time grows faster
+// than the graph).
+constexpr int kSmallGraph = 800;
+
+// `pack_cost`: what the packing minimises (kernel_cost, or the instruction
+// count alone where a graph is to be packed whenever that saves instructions).
+PackResult pack_impl(Graph& g, const std::vector<std::string>& scale_names, const std::vector<Relayout>& others,
+                     CostFn pack_cost) {
   PackResult res;
-  res.scalar_cost = res.packed_cost = instruction_count(g);
+  res.scalar_cost = res.packed_cost = pack_cost(g);
   for (const Node& n : g.nodes)
     if (n.lanes != 1) return res;
   const Context c(g);
-  // Seeds: input elements i and i + d for the strides d that pair them all.
-  std::vector<int> strides;
-  for (int d = 1; 2 * d <= g.inputs; ++d) strides.push_back(d);
+  // The places to seed by: the graph's own offsets and those of the other
+  // layouts, each distinct one once.
+  std::vector<Places> in_places{c.load_at}, out_places(1);
+  for (const Store& st : g.stores)
+    if (!is_leaf(g.nodes[st.node])) out_places[0][st.off[0]] = st.node;
+  for (const Relayout& r : others) {
+    Places in, out;
+    for (const auto& l : in_places[0]) in[r.input.at(l.first)] = l.second;
+    for (const auto& st : out_places[0]) out[r.output.at(st.first)] = st.second;
+    if (std::find(in_places.begin(), in_places.end(), in) == in_places.end()) in_places.push_back(in);
+    if (std::find(out_places.begin(), out_places.end(), out) == out_places.end()) out_places.push_back(out);
+  }
   // Each seed grown, then the two cheapest pruned.
   std::vector<std::pair<int, Packing>> grown;
-  // Or outputs at offsets o and o + d, paired top-down.
-  std::map<int, int> stored_at;
-  for (const Store& st : g.stores)
-    if (!is_leaf(g.nodes[st.node])) stored_at[st.off[0]] = st.node;
-  for (int seed = 0; seed < 2; ++seed)
-  for (int d : strides)
-  for (int cross_min : {FitExact + FitShuffle, 2 * FitShuffle})
-  for (bool broadcast : {false, true}) {
-    Packing p(g.nodes.size());
-    p.broadcast = broadcast;
-    if (seed == 0) {
-      for (int i = 0; i + d < g.inputs; ++i) {
+  // Seeds: input elements i and i + d for the strides d that pair them all,
+  // or outputs at places o and o + d (d up to 4), paired top-down; a seed
+  // that another layout formed already is not grown again.
+  std::vector<Packing> seeds;
+  auto add_seed = [&](const Packing& p) {
+    for (const Packing& q : seeds)
+      if (q.pairs == p.pairs) return;
+    seeds.push_back(p);
+  };
+  for (const Places& at : in_places) {
+    // The fixed distances in the input offsets of the other layouts too where
+    // the graph is small: there they find packings that the deep seeds below
+    // miss. In larger graphs the deep seeds find the best packings (those of
+    // the other layouts' offsets among them) and these would only add time.
+    const bool own = &at == &in_places[0];
+    if (!own && instruction_count(g) >= kSmallGraph) continue;
+    const int places = own ? g.inputs : at.rbegin()->first + 1;
+    for (int d = 1; 2 * d <= places; ++d) {
+      Packing p(g.nodes.size());
+      for (int i = 0; i + d < places; ++i) {
         if ((i / d) % 2) continue;
-        auto x = c.load_at.find(i), y = c.load_at.find(i + d);
-        if (x == c.load_at.end() || y == c.load_at.end()) continue;
+        auto x = at.find(i), y = at.find(i + d);
+        if (x == at.end() || y == at.end()) continue;
         if (!p.paired(x->second) && !p.paired(y->second)) p.add(x->second, y->second);
       }
-    } else {
-      if (d > 4) continue;
-      for (const auto& so : stored_at) {
-        auto other = stored_at.find(so.first + d);
-        if (other == stored_at.end()) continue;
+      add_seed(p);
+    }
+  }
+  for (const Places& at : out_places)
+    for (int d = 1; d <= 4 && 2 * d <= g.inputs; ++d) {
+      Packing p(g.nodes.size());
+      for (const auto& so : at) {
+        auto other = at.find(so.first + d);
+        if (other == at.end()) continue;
         const int x = so.second, y = other->second;
         if (p.paired(x) || p.paired(y) || !c.same_kind(x, y) || !c.independent(x, y)) continue;
         p.add(x, y);
         descend(c, p, x, y);
       }
+      add_seed(p);
     }
-    grow(c, p);
-    for (int round = 0; round < 8 && cross(c, p, cross_min); ++round) grow(c, p);
-    Lowering first(c, p, false);
-    Graph lowered = first.run();
-    grown.emplace_back(instruction_count(lowered), first.packing());
-  }
+  for (const Packing& seed : seeds)
+    for (int cross_min : {FitExact + FitShuffle, 2 * FitShuffle})
+    for (bool broadcast : {false, true}) {
+      Packing p = seed;
+      p.broadcast = broadcast;
+      grow(c, p);
+      for (int round = 0; round < 8 && cross(c, p, cross_min); ++round) grow(c, p);
+      Lowering first(c, p, false);
+      Graph lowered = first.run();
+      grown.emplace_back(pack_cost(lowered), first.packing());
+    }
   // The seeds above and those below are pruned apart: the two cheapest of each.
   const size_t fixed_seeds = grown.size();
   // Or one pair of input elements, grown deep (a module paired with its
@@ -669,19 +772,20 @@ PackResult pack_impl(Graph& g, const std::vector<std::string>& scale_names) {
   // first.
   Packing outputs_paired(g.nodes.size());
   pair_outputs(c, outputs_paired);
-  if (!c.load_at.empty()) {
-    const int first = c.load_at.begin()->first;
-    for (const auto& partner : c.load_at) {
+  for (const Places& at : in_places) {
+    if (at.empty()) continue;
+    const int first = at.begin()->first;
+    for (const auto& partner : at) {
       const int d = partner.first - first;
       if (d <= 0) continue;
       for (int top : {0, 1})
       for (int cross_min : {FitExact + FitShuffle, 2 * FitShuffle}) {
         Packing p = top ? outputs_paired : Packing(g.nodes.size());
         p.deep = true;
-        for (const auto& lx : c.load_at) {
+        for (const auto& lx : at) {
           if (p.paired(lx.second)) continue;
           int y = -1, best_dist = 0;
-          for (const auto& ly : c.load_at) {
+          for (const auto& ly : at) {
             if (ly.first == lx.first || p.paired(ly.second)) continue;
             const int dist = std::abs(ly.first - lx.first - d);
             if (y < 0 || dist < best_dist) y = ly.second, best_dist = dist;
@@ -695,7 +799,7 @@ PackResult pack_impl(Graph& g, const std::vector<std::string>& scale_names) {
         for (int round = 0; round < 8 && cross(c, p, cross_min); ++round) grow(c, p);
         Lowering first(c, p, false);
         Graph lowered = first.run();
-        grown.emplace_back(instruction_count(lowered), first.packing());
+        grown.emplace_back(pack_cost(lowered), first.packing());
       }
     }
   }
@@ -707,11 +811,16 @@ PackResult pack_impl(Graph& g, const std::vector<std::string>& scale_names) {
   int best_cost = res.scalar_cost;
   Packing best_packing(g.nodes.size());
   bool found = false;
-  for (const auto& gp : grown) {
-    // Trials only count instructions; the winner is lowered again with its
+  for (size_t gi = 0; gi < grown.size(); ++gi) {
+    const auto& gp = grown[gi];
+    // Two seeds may grow into one packing: it is pruned once.
+    bool seen = false;
+    for (size_t gj = 0; gj < gi; ++gj) seen = seen || grown[gj].second.pairs == gp.second.pairs;
+    if (seen) continue;
+    // Trials only count the cost; the winner is lowered again with its
     // names (the same graph: its packing has no pair left to split).
     Lowering first(c, gp.second, false);
-    int cost = instruction_count(first.run());
+    int cost = pack_cost(first.run());
     Packing kept = first.packing();
     // Split pairs that do not pay, one at a time.
     for (int sweep = 0; sweep < 2; ++sweep) {
@@ -720,7 +829,7 @@ PackResult pack_impl(Graph& g, const std::vector<std::string>& scale_names) {
         std::vector<char> drop(kept.pairs.size(), 0);
         drop[i] = 1;
         Lowering trial(c, kept.without(drop), false);
-        const int tc = instruction_count(trial.run());
+        const int tc = pack_cost(trial.run());
         if (tc < cost) {
           cost = tc;
           kept = trial.packing();
@@ -739,7 +848,7 @@ PackResult pack_impl(Graph& g, const std::vector<std::string>& scale_names) {
   if (!found) return res;
   Lowering named(c, best_packing);
   Graph best = named.run();
-  if (instruction_count(best) != best_cost || named.packing().pairs.size() != best_packing.pairs.size())
+  if (pack_cost(best) != best_cost || named.packing().pairs.size() != best_packing.pairs.size())
     throw std::logic_error("pack: the named lowering differs from its trial");
   check_same_bits(g, best, scale_names);
   g = std::move(best);
@@ -772,11 +881,56 @@ int instruction_count(const Graph& g) {
   return c;
 }
 
+namespace {
+
+// The offsets of the spectrum slots of length n in format f.
+std::map<Slot, int> slot_offsets(Format f, int n) {
+  std::map<Slot, int> at;
+  for (int k = 0; k <= n / 2; ++k)
+    for (Slot s : {Slot::re(k), Slot::im(k)}) {
+      const int off = format_offset(f, n, s);
+      if (off >= 0) at[s] = off;
+    }
+  return at;
+}
+
+// A real kernel's offsets in its other formats: the spectrum (the input of a
+// real inverse kernel, the output of a real forward one) at the offsets each
+// other format gives its slots, the signal where it is.
+std::vector<Relayout> other_formats(const KernelSpec& k) {
+  std::vector<Relayout> out;
+  for (Family f : {Family::RealForward, Family::RealInverse}) {
+    const Format all[] = {Format::CCS, Format::Pack, Format::Perm};
+    const Format* own = std::find_if(std::begin(all), std::end(all),
+                                     [&](Format x) { return family_part(f, x) == k.family; });
+    if (own == std::end(all)) continue;
+    const std::map<Slot, int> here = slot_offsets(*own, k.length);
+    for (Format x : all) {
+      if (x == *own) continue;
+      const std::map<Slot, int> there = slot_offsets(x, k.length);
+      Relayout r;
+      std::map<int, int>& spectrum = f == Family::RealInverse ? r.input : r.output;
+      std::map<int, int>& signal = f == Family::RealInverse ? r.output : r.input;
+      for (const auto& s : here) {
+        // Im X[0] and Im X[N/2] have a place in CCS only: no kernel reads
+        // them, and CCS stores them as zeros.
+        auto t = there.find(s.first);
+        if (t != there.end()) spectrum[s.second] = t->second;
+      }
+      for (int i = 0; i < k.length; ++i) signal[i] = i;
+      out.push_back(r);
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
 PackResult pack_graph(Graph& g) {
   std::vector<std::string> names;
   for (const TableEntry& e : g.table)
     if (e.name == "one" || e.name == "rsqrt" || e.name == "recip") names.push_back(e.name);
-  return pack_impl(g, names);
+  return pack_impl(g, names, {}, instruction_count);
 }
 
 PackResult pack_kernel(KernelSpec& k) {
@@ -786,15 +940,19 @@ PackResult pack_kernel(KernelSpec& k) {
                     k.family == "Hartley";
   if (!real || k.paths != Paths::AnyAddress) {
     PackResult r;
-    r.scalar_cost = r.packed_cost = instruction_count(k.graph);
+    r.scalar_cost = r.packed_cost = kernel_cost(k.graph);
     return r;
   }
   std::vector<std::string> names(k.scale_entries.begin(), k.scale_entries.end());
-  const PackResult r = pack_impl(k.graph, names);
-  // QFXGEN_PACK_REPORT=1 prints each kernel's instruction counts.
-  if (std::getenv("QFXGEN_PACK_REPORT"))
-    std::fprintf(stderr, "pack %s: %d -> %d%s\n", k.name.c_str(), r.scalar_cost, r.packed_cost,
-                 r.packed ? "" : " (scalar kept)");
+  const auto start = std::chrono::steady_clock::now();
+  const PackResult r = pack_impl(k.graph, names, other_formats(k), kernel_cost);
+  // QFXGEN_PACK_REPORT=1 prints each kernel's instruction counts and the
+  // time the pass took.
+  if (std::getenv("QFXGEN_PACK_REPORT")) {
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    std::fprintf(stderr, "pack %s: %d -> %d%s, %.0f ms\n", k.name.c_str(), r.scalar_cost, r.packed_cost,
+                 r.packed ? "" : " (scalar kept)", ms);
+  }
   return r;
 }
 

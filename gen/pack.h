@@ -6,13 +6,17 @@
 // precision) can run as the lanes of one SSE instruction: two double lanes
 // (__m128d), or two single lanes in the low half of an __m128 so that they
 // widen to and narrow from two double lanes without moving. The pass pairs
-// such nodes bottom-up, starting at input elements a fixed distance apart, or
+// such nodes bottom-up, starting at input elements a fixed distance apart (in
+// the offsets of any of the three formats of a real kernel: the formats of one
+// length compute the same values, so each can take the best packing), or
 // at modules of one shape paired as a whole, and following their users,
 // turns products by table constants into products by two-lane table
 // entries, writes paired outputs with one store, and moves lanes into
 // place with exact shuffles, extracts and gathers where a value is needed in
 // another lane or as a scalar. A packing is kept only where it lowers the
-// instruction count; a kernel keeps its scalar graph when packing does not.
+// cost: the instruction count, or where the longest chain of dependent
+// latencies takes longer than the instructions take to issue, that chain; a
+// kernel keeps its scalar graph when packing does not.
 #ifndef QFXGEN_PACK_H
 #define QFXGEN_PACK_H
 
@@ -27,7 +31,7 @@ int instruction_count(const Graph& g);
 
 struct PackResult {
   bool packed = false;   // the graph was replaced by a packed one
-  int scalar_cost = 0;   // instruction_count before
+  int scalar_cost = 0;   // the pass's cost before (instruction_count, or the longest latency chain)
   int packed_cost = 0;   // of the best packing found (== scalar_cost when none)
 };
 
@@ -37,7 +41,8 @@ struct PackResult {
 // must give the same bits, or the pass throws.
 PackResult pack_kernel(KernelSpec& k);
 
-// The same for any scalar graph, unconditionally (the self-test uses it).
+// The same for any scalar graph, unconditionally, wherever packing saves
+// instructions (the self-test uses it).
 PackResult pack_graph(Graph& g);
 
 }  // namespace qfxgen
