@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "gen/constants.h"
-#include "schemes/complex_kernel.h"
+#include "algebra/kernel.h"
 
 namespace qfxgen {
 
@@ -19,17 +19,17 @@ HeldPart HeldOps::sum(HeldPart a, HeldPart b) {
   return {g_.add(a.node, b.node), -1};
 }
 
-HeldComplex HeldOps::add_i(const HeldComplex& a, const HeldComplex& b, int sign) {
-  const HeldComplex ib = times_i(b, sign);
+HeldV4 HeldOps::add_i(const HeldV4& a, const HeldV4& b, int sign) {
+  const HeldV4 ib = times_i(b, sign);
   return add(a, ib);
 }
 
-HeldComplex HeldOps::eighth(V4 x, const std::string& p, const std::string& q, int e) {
+HeldV4 HeldOps::eighth(V4 x, const std::string& p, const std::string& q, int e) {
   const int alpha = g_.mul(x.re, g_.constant(p)), beta = g_.mul(x.im, g_.constant(q));
   return {{g_.sub(alpha, beta), +1}, {g_.add(alpha, beta), e}};
 }
 
-V4 HeldOps::plain(const HeldComplex& a, const std::string& what) const {
+V4 HeldOps::plain(const HeldV4& a, const std::string& what) const {
   if (a.re.sign < 0 || a.im.sign < 0) throw std::runtime_error(what + ": a part is held negated");
   return V4{a.re.node, a.im.node};
 }

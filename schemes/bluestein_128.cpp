@@ -8,7 +8,7 @@
 namespace qfxgen {
 namespace {
 
-using HC = HeldComplex;
+using HC = HeldV4;
 
 std::string nm(const char* kind, int c, int h) { return std::string(kind) + std::to_string(c) + "_" + std::to_string(h); }
 

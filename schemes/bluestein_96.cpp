@@ -99,7 +99,7 @@ void gt_3x4_second_stage(FourLane& F, const std::array<std::array<V4, 3>, 4>& X,
 
 // ======================================================= CooleyTukey_3x4x4x2
 
-using HC = HeldComplex;
+using HC = HeldV4;
 
 // The value with every part held negated formed as (+0.0) - v, so that the
 // 4x4 transposes move plain vectors.

@@ -8,8 +8,7 @@
 #include <array>
 #include <stdexcept>
 
-#include "schemes/complex_layout.h"
-#include "schemes/four_lane.h"
+#include "algebra/layouts.h"
 
 namespace qfxgen {
 

@@ -25,11 +25,10 @@
 #include <utility>
 #include <vector>
 
-#include "schemes/complex_kernel.h"
-#include "schemes/complex_layout.h"
+#include "algebra/kernel.h"
+#include "algebra/layouts.h"
 #include "schemes/direct_symmetric.h"
-#include "schemes/four_lane.h"
-#include "schemes/signed_sums.h"
+#include "algebra/signed.h"
 
 namespace qfxgen {
 

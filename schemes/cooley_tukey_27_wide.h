@@ -18,7 +18,7 @@
 #ifndef QFX_SCHEMES_COOLEY_TUKEY_27_WIDE_H
 #define QFX_SCHEMES_COOLEY_TUKEY_27_WIDE_H
 
-#include "schemes/real_values.h"
+#include "algebra/layouts.h"
 
 namespace qfxgen {
 

@@ -8,7 +8,7 @@
 #ifndef QFX_SCHEMES_COOLEY_TUKEY_COLUMNS_H
 #define QFX_SCHEMES_COOLEY_TUKEY_COLUMNS_H
 
-#include "schemes/real_values.h"
+#include "algebra/layouts.h"
 
 namespace qfxgen {
 

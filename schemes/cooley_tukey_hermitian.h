@@ -22,7 +22,7 @@
 //
 // With the root raised to r (prime to N) every inner module runs on its root
 // raised to r and every twiddle angle c*m becomes r*c*m. Values are held
-// values (schemes/real_values.h); modules return values and never store.
+// values (algebra/layouts.h); modules return values and never store.
 #ifndef QFX_SCHEMES_COOLEY_TUKEY_HERMITIAN_H
 #define QFX_SCHEMES_COOLEY_TUKEY_HERMITIAN_H
 

@@ -6,7 +6,7 @@
 // whose output k2 is bin k1 + r1*k2 (a bin above N/2 taken as the conjugate
 // of bin N - k). The conjugate columns are never formed.
 //
-// Values are held values (schemes/real_values.h), modules those of
+// Values are held values (algebra/layouts.h), modules those of
 // schemes/real_modules.h.
 //
 // Modules are values: they return held values and never store. A module run
@@ -21,7 +21,7 @@
 
 #include "gen/frame.h"
 #include "schemes/real_modules.h"
-#include "schemes/real_values.h"
+#include "algebra/layouts.h"
 
 namespace qfxgen {
 

@@ -33,9 +33,8 @@
 
 #include "gen/constants.h"
 #include "gen/sums.h"
-#include "schemes/complex_kernel.h"
-#include "schemes/complex_layout.h"
-#include "schemes/four_lane.h"
+#include "algebra/kernel.h"
+#include "algebra/layouts.h"
 
 namespace qfxgen {
 

@@ -29,7 +29,7 @@
 
 #include <string>
 
-#include "schemes/real_values.h"
+#include "algebra/layouts.h"
 
 namespace qfxgen {
 

@@ -19,7 +19,7 @@
 
 #include <string>
 
-#include "schemes/real_values.h"
+#include "algebra/layouts.h"
 
 namespace qfxgen {
 

@@ -16,7 +16,7 @@
 
 #include <set>
 
-#include "schemes/real_values.h"
+#include "algebra/layouts.h"
 
 namespace qfxgen {
 

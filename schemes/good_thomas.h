@@ -19,10 +19,9 @@
 #include <string>
 #include <vector>
 
-#include "schemes/complex_kernel.h"
-#include "schemes/complex_layout.h"
+#include "algebra/kernel.h"
+#include "algebra/layouts.h"
 #include "schemes/direct_symmetric.h"
-#include "schemes/four_lane.h"
 #include "schemes/rader_winograd.h"
 
 namespace qfxgen {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "schemes/direct_symmetric.h"
-#include "schemes/signed_sums.h"
+#include "algebra/signed.h"
 
 namespace qfxgen {
 

@@ -45,10 +45,9 @@
 #include <vector>
 
 #include "schemes/butterflies.h"
-#include "schemes/complex_kernel.h"
-#include "schemes/complex_layout.h"
+#include "algebra/kernel.h"
+#include "algebra/layouts.h"
 #include "schemes/direct_symmetric.h"
-#include "schemes/four_lane.h"
 #include "schemes/good_thomas.h"  // good_index, lanes4
 
 namespace qfxgen {

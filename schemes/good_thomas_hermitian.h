@@ -14,7 +14,7 @@
 //   last stage, for each j1: an N2-point real-output module with the root
 //     power N1 on A[j1, 0 .. floor(N2/2)]; its output j2 is
 //     x[(N2*j1 + N1*j2) mod N].
-// No twiddle factors. Values are held values (schemes/real_values.h): signs
+// No twiddle factors. Values are held values (algebra/layouts.h): signs
 // go into the choice of addition or subtraction.
 #ifndef QFX_SCHEMES_GOOD_THOMAS_HERMITIAN_H
 #define QFX_SCHEMES_GOOD_THOMAS_HERMITIAN_H

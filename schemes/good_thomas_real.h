@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "schemes/real_modules.h"
-#include "schemes/real_values.h"
+#include "algebra/layouts.h"
 
 namespace qfxgen {
 

@@ -13,7 +13,7 @@
 // into the twiddles (`folded`): Q'[j] = (h*cos)*Im Z[j] - (h*sin)*Re Z[j]
 // by the table's product constants, Q'[0] = h*Im Z[0], and F = Q'.
 //
-// Values are held values (schemes/real_values.h); the modules return values
+// Values are held values (algebra/layouts.h); the modules return values
 // and never store. In 32f each cosine or sine sum, each twiddle component
 // and each E and F is one DoubleProductRule step; all else is single.
 #ifndef QFX_SCHEMES_HARTLEY_COOLEY_TUKEY_H
@@ -26,7 +26,7 @@
 #include <utility>
 
 #include "schemes/real_modules.h"
-#include "schemes/real_values.h"
+#include "algebra/layouts.h"
 
 namespace qfxgen {
 

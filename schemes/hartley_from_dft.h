@@ -26,7 +26,7 @@
 
 #include "gen/frame.h"
 #include "schemes/cooley_tukey_real.h"
-#include "schemes/real_values.h"
+#include "algebra/layouts.h"
 
 namespace qfxgen {
 

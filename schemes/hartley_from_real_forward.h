@@ -25,7 +25,7 @@
 
 #include "gen/frame.h"
 #include "schemes/rader_real_prime.h"
-#include "schemes/real_values.h"
+#include "algebra/layouts.h"
 
 namespace qfxgen {
 

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "schemes/held_formulas.h"
+#include "algebra/network.h"
 
 namespace qfxgen {
 

@@ -27,7 +27,7 @@
 // and their sum and difference are plain operations; any other angle is a
 // rotation whose two components are one step each.
 //
-// Values are held values (schemes/real_values.h); modules return values and
+// Values are held values (algebra/layouts.h); modules return values and
 // never store.
 #ifndef QFX_SCHEMES_HARTLEY_SPLIT_RADIX_H
 #define QFX_SCHEMES_HARTLEY_SPLIT_RADIX_H
@@ -36,7 +36,7 @@
 #include <vector>
 
 #include "gen/frame.h"
-#include "schemes/real_values.h"
+#include "algebra/layouts.h"
 
 namespace qfxgen {
 

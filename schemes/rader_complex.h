@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "schemes/complex_kernel.h"
-#include "schemes/four_lane.h"
+#include "algebra/kernel.h"
+#include "algebra/layouts.h"
 #include "schemes/good_thomas.h"
 
 namespace qfxgen {

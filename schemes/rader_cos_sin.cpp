@@ -3,7 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "schemes/held_formulas.h"
+#include "algebra/network.h"
 #include "schemes/rader_real_prime.h"
 #include "schemes/rader_winograd.h"
 

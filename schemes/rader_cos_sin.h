@@ -28,7 +28,7 @@
 //      k = g^-M mod p: H[k] = C + S and H[p-k] = C - S, S the delivered
 //      value (S[k]); then ScaleStep.
 //
-// The forms are formulas over held values (schemes/held_formulas.h): the
+// The forms are formulas over held values (algebra/network.h): the
 // names x0 .. x(p-1), u1 .., d1 .., a0 .., e0 .., A0 and z and the values
 // the form itself names. A single-precision kernel runs them under the
 // DoubleProductRule: each formula with products is one step rounded once.
@@ -42,9 +42,9 @@
 
 #include "gen/frame.h"
 #include "schemes/hartley_from_dft.h"
-#include "schemes/held_formulas.h"
+#include "algebra/network.h"
 #include "schemes/rader_real_prime.h"
-#include "schemes/real_values.h"
+#include "algebra/layouts.h"
 
 namespace qfxgen {
 

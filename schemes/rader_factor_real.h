@@ -26,7 +26,7 @@
 #include "schemes/rader_real_prime.h"
 #include "schemes/real_output.h"
 #include "schemes/real_modules.h"
-#include "schemes/real_values.h"
+#include "algebra/layouts.h"
 
 namespace qfxgen {
 

@@ -44,7 +44,7 @@
 #include "schemes/hartley_good_thomas.h"
 #include "schemes/rader_real_steps.h"
 #include "schemes/real_output.h"
-#include "schemes/real_values.h"
+#include "algebra/layouts.h"
 
 namespace qfxgen {
 

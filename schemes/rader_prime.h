@@ -31,7 +31,7 @@
 #include <vector>
 
 #include "schemes/cooley_tukey.h"
-#include "schemes/four_lane.h"
+#include "algebra/layouts.h"
 #include "schemes/rader_complex.h"
 
 namespace qfxgen {

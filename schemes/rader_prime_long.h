@@ -22,12 +22,11 @@
 #include <string>
 #include <vector>
 
-#include "schemes/complex_kernel.h"
-#include "schemes/complex_layout.h"
-#include "schemes/four_lane.h"
+#include "algebra/kernel.h"
+#include "algebra/layouts.h"
 #include "schemes/good_thomas_composite.h"
 #include "schemes/rader_prime.h"
-#include "schemes/signed_sums.h"
+#include "algebra/signed.h"
 
 namespace qfxgen {
 
@@ -65,7 +64,7 @@ LaneBins rader_complex_long_f32(FourLane& F, int p, const RaderLongForms& inner)
 
 // ------------------------------------------------ RaderWinograd (double)
 
-// Values held with a sign (schemes/signed_sums.h) over the two-lane layout:
+// Values held with a sign (algebra/signed.h) over the two-lane layout:
 // sums choose addition or subtraction by the signs, so that stored
 // magnitudes carry the signs of the constants; the bits are those of the
 // signed arithmetic.

@@ -21,9 +21,9 @@
 #include <tuple>
 #include <vector>
 
-#include "schemes/complex_kernel.h"
+#include "algebra/kernel.h"
 #include "schemes/cooley_tukey.h"
-#include "schemes/four_lane.h"
+#include "algebra/layouts.h"
 
 namespace qfxgen {
 

@@ -5,7 +5,7 @@
 #include <map>
 #include <stdexcept>
 
-#include "schemes/held_formulas.h"
+#include "algebra/network.h"
 #include "schemes/rader_winograd.h"
 
 namespace qfxgen {

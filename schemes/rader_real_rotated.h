@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "schemes/rader_real_prime.h"
-#include "schemes/real_values.h"
+#include "algebra/layouts.h"
 
 namespace qfxgen {
 

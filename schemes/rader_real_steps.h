@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "schemes/real_values.h"
+#include "algebra/layouts.h"
 
 namespace qfxgen {
 

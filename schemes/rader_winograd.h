@@ -15,8 +15,8 @@
 
 #include <mpfr.h>
 
-#include "schemes/complex_kernel.h"
-#include "schemes/complex_layout.h"
+#include "algebra/kernel.h"
+#include "algebra/layouts.h"
 
 namespace qfxgen {
 

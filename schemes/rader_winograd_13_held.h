@@ -42,7 +42,7 @@
 #include <vector>
 
 #include "gen/frame.h"
-#include "schemes/real_values.h"
+#include "algebra/layouts.h"
 
 namespace qfxgen {
 

@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-#include "schemes/real_values.h"
+#include "algebra/layouts.h"
 
 namespace qfxgen {
 

@@ -6,10 +6,10 @@
 
 #include "gen/constants.h"
 #include "gen/frame.h"
-#include "schemes/complex_kernel.h"
+#include "algebra/kernel.h"
 #include "schemes/good_thomas.h"
 #include "schemes/rader_winograd.h"
-#include "schemes/signed_sums.h"
+#include "algebra/signed.h"
 
 namespace qfxgen {
 

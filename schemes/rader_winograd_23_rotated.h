@@ -31,7 +31,7 @@
 #include <string>
 #include <vector>
 
-#include "schemes/four_lane.h"
+#include "algebra/layouts.h"
 
 namespace qfxgen {
 

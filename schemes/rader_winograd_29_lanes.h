@@ -28,7 +28,7 @@
 #include <vector>
 
 #include "gen/frame.h"
-#include "schemes/four_lane.h"
+#include "algebra/layouts.h"
 
 namespace qfxgen {
 

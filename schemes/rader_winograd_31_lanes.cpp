@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "schemes/rader_winograd.h"
-#include "schemes/signed_lanes.h"
+#include "algebra/signed.h"
 
 namespace qfxgen {
 

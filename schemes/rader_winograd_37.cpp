@@ -3,12 +3,12 @@
 #include <stdexcept>
 
 #include "schemes/rader_winograd.h"
-#include "schemes/signed_sums.h"
+#include "algebra/signed.h"
 
 namespace qfxgen {
 namespace {
 
-// A value held with a sign (schemes/signed_sums.h): the value is v, or -v
+// A value held with a sign (algebra/signed.h): the value is v, or -v
 // where neg. Additions and subtractions take the signs by choosing between
 // add and sub; a product by a stored magnitude carries the sign of the
 // constant.

@@ -33,7 +33,7 @@
 #include <string>
 #include <vector>
 
-#include "schemes/complex_layout.h"
+#include "algebra/layouts.h"
 #include "schemes/good_thomas_composite.h"
 
 namespace qfxgen {

@@ -37,7 +37,7 @@
 #include <string>
 #include <vector>
 
-#include "schemes/real_values.h"
+#include "algebra/layouts.h"
 
 namespace qfxgen {
 

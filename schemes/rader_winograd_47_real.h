@@ -27,7 +27,7 @@
 
 #include "schemes/rader_hermitian_prime.h"
 #include "schemes/rader_real_prime.h"
-#include "schemes/real_values.h"
+#include "algebra/layouts.h"
 
 namespace qfxgen {
 

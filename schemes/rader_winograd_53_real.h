@@ -21,7 +21,7 @@
 //      RaderWinograd_13_H with the root exp(+2*pi*i/13) on the half of each
 //      -i*Q: Im X[27^m] = (-1)^m'*O_0[m'] (m = 2m'), (-1)^m'*O_1[m']
 //      (m = 2m' - 1).
-// Every sum is a written sum over held values (schemes/real_values.h); in
+// Every sum is a written sum over held values (algebra/layouts.h); in
 // single precision each value with a product is one DoubleProductRule step.
 #ifndef QFX_SCHEMES_RADER_WINOGRAD_53_REAL_H
 #define QFX_SCHEMES_RADER_WINOGRAD_53_REAL_H
@@ -30,7 +30,7 @@
 #include <vector>
 
 #include "schemes/rader_real_prime.h"
-#include "schemes/real_values.h"
+#include "algebra/layouts.h"
 
 namespace qfxgen {
 

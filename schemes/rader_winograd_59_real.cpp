@@ -3,7 +3,7 @@
 #include <cctype>
 #include <stdexcept>
 
-#include "schemes/held_formulas.h"
+#include "algebra/network.h"
 #include "schemes/rader_real_steps.h"
 
 namespace qfxgen {

@@ -1,6 +1,6 @@
 // The real-input modules of the real schemes, and the complex modules those
 // schemes run on their complex columns: one home for each, on the values of
-// schemes/real_values.h.
+// algebra/layouts.h.
 //
 // Every module is a value: it takes its input values and a root power r
 // (the root w_L^r, r prime to L) and returns its outputs, never storing. A
@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "gen/frame.h"
-#include "schemes/real_values.h"
+#include "algebra/layouts.h"
 
 namespace qfxgen {
 

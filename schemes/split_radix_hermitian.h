@@ -48,7 +48,7 @@
 #include <vector>
 
 #include "schemes/real_output.h"
-#include "schemes/real_values.h"
+#include "algebra/layouts.h"
 
 namespace qfxgen {
 

@@ -10,7 +10,7 @@
 //   X[N/4 + j] = B - iH,  X[N/4 - j] = conj(B + iH).
 // The even half (classes 0 and 2) is not split again.
 //
-// Values are held values (schemes/real_values.h); the scheme speaks of the
+// Values are held values (algebra/layouts.h); the scheme speaks of the
 // negated imaginary part nim(V) (V = re - i*nim) of each complex value. A
 // component may be held negative: a difference formed the other way round.
 // Where a component's orientation is a choice, the builder takes it by fixed
@@ -30,7 +30,7 @@
 #include <vector>
 
 #include "gen/frame.h"
-#include "schemes/real_values.h"
+#include "algebra/layouts.h"
 
 namespace qfxgen {
 

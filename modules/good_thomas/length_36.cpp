@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "gen/constants.h"
-#include "schemes/complex_layout.h"
+#include "algebra/layouts.h"
 #include "schemes/cooley_tukey_modules.h"
 #include "schemes/good_thomas_composite.h"
-#include "schemes/signed_sums.h"
+#include "algebra/signed.h"
 
 namespace qfxgen {
 
@@ -21,7 +21,7 @@ namespace {
 
 std::string tw(int e, const char* part) { return "w" + std::to_string(e) + part; }
 
-// A value held with a sign (schemes/signed_sums.h): the value is v, or -v
+// A value held with a sign (algebra/signed.h): the value is v, or -v
 // where neg.
 using Held = Sg<CVal>;
 

@@ -4,7 +4,7 @@
 #include "modules/good_thomas/modules.h"
 
 #include "schemes/rader_winograd_13_real_rotated.h"
-#include "schemes/written_module.h"
+#include "algebra/network.h"
 
 namespace qfxgen {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "schemes/rader_winograd_13_real_rotated.h"
 #include "schemes/rader_winograd_13_rotated.h"
-#include "schemes/written_module.h"
+#include "algebra/network.h"
 
 namespace qfxgen {
 namespace {

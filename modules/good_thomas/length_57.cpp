@@ -4,7 +4,7 @@
 #include "modules/good_thomas/modules.h"
 
 #include "modules/rader_winograd/modules.h"
-#include "schemes/written_module.h"
+#include "algebra/network.h"
 
 namespace qfxgen {
 namespace {

@@ -18,7 +18,7 @@
 #include "schemes/rader_winograd_41_real.h"
 #include "schemes/rader_winograd_61_real.h"
 #include "schemes/real_output.h"
-#include "schemes/real_values.h"
+#include "algebra/layouts.h"
 
 namespace qfxgen {
 

@@ -2,7 +2,7 @@
 // The forward and inverse kernels compute the same sums and differ only in
 // the scale that each flag selects.
 #include "schemes/butterflies.h"
-#include "schemes/complex_kernel.h"
+#include "algebra/kernel.h"
 
 namespace qfxgen {
 namespace {

@@ -9,7 +9,7 @@
 // d and the signed pair (-sin(pi/3), +sin(pi/3)). Table: (1, 1), (1/2, 1/2),
 // (-sin(pi/3), +sin(pi/3)), 1/sqrt(3), 1/3.
 #include "gen/constants.h"
-#include "schemes/complex_kernel.h"
+#include "algebra/kernel.h"
 #include "schemes/direct_symmetric.h"
 
 namespace qfxgen {

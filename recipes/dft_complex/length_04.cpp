@@ -4,7 +4,7 @@
 // additions. 64fc: both paths in one function; i*d by exchanging the halves
 // of d and flipping the new real half with the sign mask (-0.0, +0.0).
 #include "schemes/butterflies.h"
-#include "schemes/complex_kernel.h"
+#include "algebra/kernel.h"
 
 namespace qfxgen {
 namespace {

@@ -17,7 +17,7 @@
 // |cos(4pi/5)|, then the signed pairs of sin(4pi/5) and sin(2pi/5) (the
 // inverse: sin(2pi/5) first), 1/sqrt(5), 1/5.
 #include "gen/constants.h"
-#include "schemes/complex_kernel.h"
+#include "algebra/kernel.h"
 #include "schemes/direct_symmetric.h"
 
 namespace qfxgen {

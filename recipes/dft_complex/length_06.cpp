@@ -12,7 +12,7 @@
 // and the signed pair. Table: (1, 1), 1/2, (-sin(pi/3), +sin(pi/3)),
 // 1/sqrt(6), 1/6.
 #include "gen/constants.h"
-#include "schemes/complex_kernel.h"
+#include "algebra/kernel.h"
 #include "schemes/good_thomas.h"
 
 namespace qfxgen {

@@ -17,7 +17,7 @@
 // inverse the other way round. Table: (1, 1), c1, c2, c3, the sines (forward
 // in the order m = 2, 1, 3, inverse m = 1, 2, 3), sign mask, 1/sqrt(7), 1/7.
 #include "gen/constants.h"
-#include "schemes/complex_kernel.h"
+#include "algebra/kernel.h"
 #include "schemes/direct_symmetric.h"
 #include "schemes/rader_complex.h"
 

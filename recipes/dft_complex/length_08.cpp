@@ -10,7 +10,7 @@
 // (u = g1 - g3, v = g1 + g3); the inverse forms d2 - v instead of D and
 // joins each pair the other way round.
 #include "gen/constants.h"
-#include "schemes/complex_kernel.h"
+#include "algebra/kernel.h"
 #include "schemes/cooley_tukey.h"
 #include "schemes/direct_symmetric.h"
 

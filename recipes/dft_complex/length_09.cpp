@@ -11,7 +11,7 @@
 // (P_c, -Q_c) by w9^c and runs the radix-3 module in pair form; column 2 is
 // the partner of column 1 and is not evaluated.
 #include "gen/constants.h"
-#include "schemes/complex_kernel.h"
+#include "algebra/kernel.h"
 #include "schemes/cooley_tukey.h"
 #include "schemes/direct_symmetric.h"
 

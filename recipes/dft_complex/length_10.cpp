@@ -13,7 +13,7 @@
 #include <cmath>
 
 #include "gen/constants.h"
-#include "schemes/complex_kernel.h"
+#include "algebra/kernel.h"
 #include "schemes/direct_symmetric.h"
 #include "schemes/good_thomas.h"
 

@@ -11,7 +11,7 @@
 // the 4-point stage with the root +i on like values, one product by i per
 // output pair. Table: (1, 1), 1/2, sin(pi/3), sign mask, 1/sqrt(12), 1/12.
 #include "gen/constants.h"
-#include "schemes/complex_kernel.h"
+#include "algebra/kernel.h"
 #include "schemes/direct_symmetric.h"
 #include "schemes/good_thomas.h"
 

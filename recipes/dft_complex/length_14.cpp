@@ -25,7 +25,7 @@
 // and the sign mask. Table: (1, 1), cc, ca, cb, then forward sb, sc, sa and
 // inverse sc, sb, sa, the sign mask, 1/sqrt(14), 1/14.
 #include "gen/constants.h"
-#include "schemes/complex_kernel.h"
+#include "algebra/kernel.h"
 #include "schemes/good_thomas_composite.h"
 
 namespace qfxgen {

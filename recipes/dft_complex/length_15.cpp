@@ -29,7 +29,7 @@
 // Pm +/- i*Qm (forward the other way round). Table: (1, 1), c1, c2, s1, s2,
 // 0.5, h, the sign mask, (-h, +h), 1/sqrt(15), 1/15.
 #include "gen/constants.h"
-#include "schemes/complex_kernel.h"
+#include "algebra/kernel.h"
 #include "schemes/good_thomas_composite.h"
 
 namespace qfxgen {

@@ -9,7 +9,7 @@
 // module in pair form; the other odd column is the partners' and is not
 // evaluated. The inverse joins every pair the other way round.
 #include "gen/constants.h"
-#include "schemes/complex_kernel.h"
+#include "algebra/kernel.h"
 #include "schemes/cooley_tukey.h"
 
 namespace qfxgen {

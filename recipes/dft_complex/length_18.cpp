@@ -45,7 +45,7 @@
 #include "modules/cooley_tukey/modules.h"
 
 #include "gen/constants.h"
-#include "schemes/complex_kernel.h"
+#include "algebra/kernel.h"
 #include "schemes/cooley_tukey.h"
 #include "schemes/cooley_tukey_modules.h"
 #include "schemes/good_thomas_composite.h"

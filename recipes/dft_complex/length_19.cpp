@@ -51,7 +51,7 @@
 
 #include "modules/cooley_tukey/modules.h"
 #include "gen/constants.h"
-#include "schemes/complex_kernel.h"
+#include "algebra/kernel.h"
 #include "schemes/cooley_tukey.h"
 #include "schemes/rader_prime.h"
 #include "schemes/rader_winograd.h"

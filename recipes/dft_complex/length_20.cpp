@@ -23,7 +23,7 @@
 // sin(4pi/5) and inverse sin(4pi/5), sin(2pi/5), the sign mask, 1/sqrt(20),
 // 1/20.
 #include "gen/constants.h"
-#include "schemes/complex_kernel.h"
+#include "algebra/kernel.h"
 #include "schemes/good_thomas_composite.h"
 
 namespace qfxgen {

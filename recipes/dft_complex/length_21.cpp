@@ -27,7 +27,7 @@
 // s2, then 0.5, sin(2pi/3), the sign mask, (-sin(2pi/3), +sin(2pi/3)),
 // 1/sqrt(21), 1/21.
 #include "gen/constants.h"
-#include "schemes/complex_kernel.h"
+#include "algebra/kernel.h"
 #include "schemes/good_thomas_composite.h"
 
 namespace qfxgen {

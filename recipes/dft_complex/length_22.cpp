@@ -37,7 +37,7 @@
 #include "modules/good_thomas/modules.h"
 
 #include "gen/constants.h"
-#include "schemes/complex_kernel.h"
+#include "algebra/kernel.h"
 #include "schemes/good_thomas_composite.h"
 
 namespace qfxgen {

@@ -42,7 +42,7 @@
 // Left free by the forms and chosen here: the grouping inside each module
 // beyond the written formulas (the building-block forms above).
 #include "gen/constants.h"
-#include "schemes/complex_kernel.h"
+#include "algebra/kernel.h"
 #include "schemes/cooley_tukey.h"
 #include "schemes/cooley_tukey_modules.h"
 #include "schemes/good_thomas_composite.h"

@@ -13,7 +13,7 @@
 // A2 = (c1*p - c2*a) + f0. The inverse forms column 0's g the other way round
 // and joins every other pair the other way round.
 #include "gen/constants.h"
-#include "schemes/complex_kernel.h"
+#include "algebra/kernel.h"
 #include "schemes/cooley_tukey.h"
 
 namespace qfxgen {

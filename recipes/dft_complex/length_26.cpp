@@ -27,7 +27,7 @@
 // beta5re, beta5im, sqrt(13)/12, s/2, s*s (inverse: beta3re before beta3im,
 // s*s before s/2), the sign mask, 1/sqrt(26), 1/26.
 #include "gen/constants.h"
-#include "schemes/complex_kernel.h"
+#include "algebra/kernel.h"
 #include "schemes/good_thomas_composite.h"
 #include "schemes/rader_winograd_13_rotated.h"
 

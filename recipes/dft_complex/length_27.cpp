@@ -10,7 +10,7 @@
 // 64fc: RealCoefficientForm with balanced digits; the inverse takes the
 // forward chain's pairs joined the other way round.
 #include "gen/constants.h"
-#include "schemes/complex_kernel.h"
+#include "algebra/kernel.h"
 #include "schemes/cooley_tukey.h"
 
 namespace qfxgen {

@@ -12,7 +12,7 @@
 // The inverse joins every pair the other way round.
 #include "gen/constants.h"
 #include "schemes/butterflies.h"
-#include "schemes/complex_kernel.h"
+#include "algebra/kernel.h"
 #include "schemes/cooley_tukey.h"
 
 namespace qfxgen {

@@ -48,7 +48,7 @@
 // s2, s1, s5, then 0.5, sin(pi/3), the sign mask,
 // (-sin(pi/3), +sin(pi/3)), 1/sqrt(33), 1/33.
 #include "gen/constants.h"
-#include "schemes/complex_kernel.h"
+#include "algebra/kernel.h"
 #include "schemes/good_thomas_composite.h"
 
 namespace qfxgen {

@@ -47,7 +47,7 @@
 
 #include "gen/constants.h"
 #include "gen/frame.h"
-#include "schemes/complex_kernel.h"
+#include "algebra/kernel.h"
 #include "schemes/good_thomas_composite.h"
 #include "schemes/rader_winograd.h"
 

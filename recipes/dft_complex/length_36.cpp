@@ -42,11 +42,11 @@
 #include <vector>
 
 #include "gen/constants.h"
-#include "schemes/complex_kernel.h"
-#include "schemes/complex_layout.h"
+#include "algebra/kernel.h"
+#include "algebra/layouts.h"
 #include "schemes/cooley_tukey_modules.h"
 #include "schemes/good_thomas_composite.h"
-#include "schemes/signed_sums.h"
+#include "algebra/signed.h"
 
 namespace qfxgen {
 namespace {

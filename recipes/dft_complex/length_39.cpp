@@ -25,7 +25,7 @@
 // beta5re, beta5im (inverse: beta5im, beta5re), sqrt(13)/12, s/2, s*s
 // (inverse: s*s, s/2), the sign mask, (-s, s), 1/sqrt(39), 1/39.
 #include "gen/constants.h"
-#include "schemes/complex_kernel.h"
+#include "algebra/kernel.h"
 #include "schemes/good_thomas_composite.h"
 #include "schemes/rader_winograd_13_rotated.h"
 

@@ -59,7 +59,7 @@
 
 #include "modules/cooley_tukey/modules.h"
 #include "gen/constants.h"
-#include "schemes/complex_kernel.h"
+#include "algebra/kernel.h"
 #include "schemes/printed_spectrum.h"
 #include "schemes/rader_complex.h"
 #include "schemes/rader_prime_nested.h"

@@ -71,7 +71,7 @@
 
 #include "modules/good_thomas/modules.h"
 #include "gen/constants.h"
-#include "schemes/complex_kernel.h"
+#include "algebra/kernel.h"
 #include "schemes/good_thomas_composite.h"
 #include "schemes/printed_spectrum.h"
 #include "schemes/rader_complex.h"

@@ -43,7 +43,7 @@
 // forward c1..c5, s1..s5, inverse c4, c2, c1, c5, c3, s4, s2, s1, s5, s3; the
 // sign mask, 1/sqrt(44), 1/44.
 #include "gen/constants.h"
-#include "schemes/complex_kernel.h"
+#include "algebra/kernel.h"
 #include "schemes/good_thomas_composite.h"
 
 namespace qfxgen {

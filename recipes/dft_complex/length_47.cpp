@@ -48,7 +48,7 @@
 #include "gen/constants.h"
 #include "schemes/bluestein.h"
 #include "schemes/bluestein_96.h"
-#include "schemes/complex_kernel.h"
+#include "algebra/kernel.h"
 #include "schemes/cooley_tukey.h"
 #include "schemes/good_thomas_composite.h"
 #include "schemes/rader_winograd.h"

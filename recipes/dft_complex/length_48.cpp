@@ -47,7 +47,7 @@
 #include <vector>
 
 #include "gen/constants.h"
-#include "schemes/complex_kernel.h"
+#include "algebra/kernel.h"
 #include "schemes/cooley_tukey.h"
 #include "schemes/cooley_tukey_cofactor_modules.h"
 #include "schemes/cooley_tukey_modules.h"

@@ -11,7 +11,7 @@
 // the one on the b parts of class 3, in the inverse the one on its a parts;
 // the forward kernel forms the b parts of the mirrored outputs as UB + VA.
 #include "gen/constants.h"
-#include "schemes/complex_kernel.h"
+#include "algebra/kernel.h"
 #include "schemes/cooley_tukey.h"
 #include "schemes/direct_symmetric.h"
 

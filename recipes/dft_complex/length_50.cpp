@@ -50,7 +50,7 @@
 #include <vector>
 
 #include "gen/constants.h"
-#include "schemes/complex_kernel.h"
+#include "algebra/kernel.h"
 #include "schemes/cooley_tukey.h"
 #include "schemes/cooley_tukey_5x5_w.h"
 #include "schemes/cooley_tukey_modules.h"

@@ -35,7 +35,7 @@
 #include <cmath>
 
 #include "gen/constants.h"
-#include "schemes/complex_kernel.h"
+#include "algebra/kernel.h"
 #include "schemes/good_thomas_composite.h"
 #include "schemes/good_thomas_rader_x3.h"
 #include "schemes/rader_winograd.h"

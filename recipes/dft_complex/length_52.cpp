@@ -38,7 +38,7 @@
 #include <utility>
 
 #include "gen/constants.h"
-#include "schemes/complex_kernel.h"
+#include "algebra/kernel.h"
 #include "schemes/good_thomas_composite.h"
 #include "schemes/rader_winograd.h"
 #include "schemes/rader_winograd_13_rotated.h"

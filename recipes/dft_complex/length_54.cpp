@@ -37,7 +37,7 @@
 #include <vector>
 
 #include "gen/constants.h"
-#include "schemes/complex_kernel.h"
+#include "algebra/kernel.h"
 #include "schemes/cooley_tukey.h"
 #include "schemes/cooley_tukey_3x3x3_module.h"
 #include "schemes/good_thomas_2x9_lanes.h"

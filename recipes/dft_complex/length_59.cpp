@@ -46,7 +46,7 @@
 #include "gen/constants.h"
 #include "schemes/bluestein.h"
 #include "schemes/bluestein_128.h"
-#include "schemes/complex_kernel.h"
+#include "algebra/kernel.h"
 #include "schemes/cooley_tukey.h"
 #include "schemes/good_thomas_composite.h"
 #include "schemes/rader_prime_long.h"

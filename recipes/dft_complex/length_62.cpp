@@ -39,7 +39,7 @@
 #include <vector>
 
 #include "gen/constants.h"
-#include "schemes/complex_kernel.h"
+#include "algebra/kernel.h"
 #include "schemes/good_thomas.h"
 #include "schemes/rader_prime_long.h"
 #include "schemes/rader_winograd.h"

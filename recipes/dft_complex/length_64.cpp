@@ -14,7 +14,7 @@
 // k is the forward output 64 - k bit for bit.
 #include "gen/constants.h"
 #include "schemes/butterflies.h"
-#include "schemes/complex_kernel.h"
+#include "algebra/kernel.h"
 #include "schemes/cooley_tukey.h"
 #include "schemes/direct_symmetric.h"
 

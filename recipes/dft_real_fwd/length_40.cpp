@@ -34,7 +34,7 @@
 // s1 = sin(2*pi/5), then the scale values.
 #include "gen/constants.h"
 #include "schemes/good_thomas_real.h"
-#include "schemes/written_module.h"
+#include "algebra/network.h"
 
 namespace qfxgen {
 namespace {

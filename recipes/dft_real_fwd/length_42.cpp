@@ -28,7 +28,7 @@
 // values.
 #include "gen/constants.h"
 #include "schemes/good_thomas_real.h"
-#include "schemes/written_module.h"
+#include "algebra/network.h"
 
 namespace qfxgen {
 namespace {

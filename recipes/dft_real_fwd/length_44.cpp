@@ -30,7 +30,7 @@
 // (s_e = sin(2*pi*e/11)), then the scale values.
 #include "gen/constants.h"
 #include "schemes/good_thomas_real.h"
-#include "schemes/written_module.h"
+#include "algebra/network.h"
 
 namespace qfxgen {
 namespace {

@@ -37,7 +37,7 @@
 // cos(4*pi/9), sin(4*pi/9), then the scale values.
 #include "gen/constants.h"
 #include "schemes/good_thomas_real.h"
-#include "schemes/written_module.h"
+#include "algebra/network.h"
 
 namespace qfxgen {
 namespace {

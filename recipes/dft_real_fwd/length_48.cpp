@@ -34,7 +34,7 @@
 // c3 = sin(pi/3), then the scale values.
 #include "gen/constants.h"
 #include "schemes/good_thomas_real.h"
-#include "schemes/written_module.h"
+#include "algebra/network.h"
 
 namespace qfxgen {
 namespace {

@@ -22,7 +22,7 @@
 #include "gen/constants.h"
 #include "schemes/rader_factor_real.h"
 #include "schemes/rader_winograd_17_real.h"
-#include "schemes/written_module.h"
+#include "algebra/network.h"
 
 namespace qfxgen {
 namespace {

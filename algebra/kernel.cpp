@@ -1,4 +1,4 @@
-#include "complex_kernel.h"
+#include "algebra/kernel.h"
 
 #include <memory>
 #include <stdexcept>

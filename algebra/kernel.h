@@ -1,8 +1,9 @@
 // The frame every complex kernel shares: loads of the N inputs, the scheme's
 // transform, the scale step on every output, and the constant table with the
 // scale values where the layout puts them.
-#ifndef QFX_SCHEMES_COMPLEX_KERNEL_H
-#define QFX_SCHEMES_COMPLEX_KERNEL_H
+
+#ifndef QFX_ALGEBRA_KERNEL_H
+#define QFX_ALGEBRA_KERNEL_H
 
 #include <functional>
 #include <string>
@@ -10,8 +11,7 @@
 
 #include "gen/frame.h"
 #include "gen/kernel.h"
-#include "schemes/complex_layout.h"
-#include "schemes/four_lane.h"
+#include "algebra/layouts.h"
 
 namespace qfxgen {
 

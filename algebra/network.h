@@ -1,7 +1,7 @@
 // Modules written out value by value: for the kernels whose documentation
 // gives every value of a module instance with its own grouping, its own
 // operands and the sign in which it is carried, the module is that list of
-// formulas, evaluated as written (schemes/real_values.h for the values,
+// formulas, evaluated as written (algebra/layouts.h for the values,
 // gen/sums.h for the formula grammar). A module is still a value: it takes
 // its inputs and its root power and returns its outputs, never storing, so
 // the composite schemes (GoodThomas_R) run it like any other module.
@@ -11,14 +11,16 @@
 // DoubleProductRule step rounded once. In a real module run as the kernel's
 // last stage, a product step that is an output and feeds no other line stays
 // open, to be scaled in double before its one rounding.
-#ifndef QFX_SCHEMES_WRITTEN_MODULE_H
-#define QFX_SCHEMES_WRITTEN_MODULE_H
+
+#ifndef QFX_ALGEBRA_NETWORK_H
+#define QFX_ALGEBRA_NETWORK_H
 
 #include <map>
 #include <string>
 #include <vector>
 
-#include "schemes/real_values.h"
+#include "gen/frame.h"
+#include "algebra/layouts.h"
 
 namespace qfxgen {
 
@@ -49,6 +51,44 @@ ComplexModule written_complex(const WrittenModule& m, const std::map<int, Writte
 // Y0 = a + S, M = a - half*S, Dd = b - e, T = c3*Dd; Y[1] = M - i*T.
 // `half` and `c3` name the table entries of 1/2 and sin(pi/3).
 WrittenModule direct_symmetric3_r_written(const std::string& half, const std::string& c3);
+
+// Named values of a real-data module written as formulas over held values
+// (algebra/layouts.h): the evaluator that the modules written out as
+// lists of "name = formula" lines share.
+//
+// A value may be held negated: "-(sum)" is the sum held negated, a leading
+// "-" negates the first term, and every later sum takes the held signs by
+// the rule of held_sum (magnitudes added, or the negative one subtracted
+// from the positive one), never negating by an operation of its own. A
+// formula with a product is one DoubleProductRule step; one without is a
+// plain sum in the element precision; "c*(u + v)" and "c*(u - v)" take the
+// sum or difference of two values into the step of the product by c (in
+// single precision formed in double, not rounded before the product). A sum
+// with parentheses other than a leading group evaluates as written, its
+// values held positive.
+
+class HeldFormulas {
+ public:
+  // `what` prefixes the messages of a failed build.
+  HeldFormulas(RealKernel& K, std::string what) : K_(K), what_(std::move(what)) {}
+  // Binds a name to a value (a new name, not a table constant).
+  void bind(const std::string& name, HeldValue v);
+  bool has(const std::string& name) const { return held_.count(name) != 0; }
+  HeldValue at(const std::string& name) const;
+  // The value of a formula; `open`: a step with products is left open for
+  // the scale in double.
+  HeldValue evaluate(std::string formula, bool open = false);
+  // "name = formula": evaluates and binds the value, labelled with its name
+  // unless the formula is another value (or its negation) under a new name.
+  HeldValue define(const std::string& line);
+  const Bindings& bindings() const { return b_; }
+
+ private:
+  RealKernel& K_;
+  std::string what_;
+  Bindings b_;
+  std::map<std::string, HeldValue> held_;
+};
 
 }  // namespace qfxgen
 

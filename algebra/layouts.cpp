@@ -1,0 +1,349 @@
+#include "algebra/layouts.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "gen/constants.h"
+
+namespace qfxgen {
+
+int ComplexLayout::scale_node(Prec p, int lanes) {
+  if (scale_ < 0) scale_ = g_.scale(p, lanes);
+  return scale_;
+}
+
+CVal ScalarComplex::load(int k) {
+  CVal v;
+  v.re = g_.load(g_.io, {{static_cast<int16_t>(2 * k), -1, -1, -1}}, 1);
+  v.im = g_.load(g_.io, {{static_cast<int16_t>(2 * k + 1), -1, -1, -1}}, 1);
+  return v;
+}
+
+CVal ScalarComplex::add(CVal a, CVal b) { return CVal{g_.add(a.re, b.re), g_.add(a.im, b.im), -1}; }
+CVal ScalarComplex::sub(CVal a, CVal b) { return CVal{g_.sub(a.re, b.re), g_.sub(a.im, b.im), -1}; }
+
+CVal ScalarComplex::add_i(CVal a, CVal b, int sign) {
+  // i*b = (-b.im, b.re), folded into the additions.
+  if (sign > 0) return CVal{g_.sub(a.re, b.im), g_.add(a.im, b.re), -1};
+  return CVal{g_.add(a.re, b.im), g_.sub(a.im, b.re), -1};
+}
+
+CVal ScalarComplex::mul_const(CVal a, const std::string& entry) {
+  int c = g_.constant(entry);
+  return CVal{g_.mul(a.re, c), g_.mul(a.im, c), -1};
+}
+
+CVal ScalarComplex::mul_const_lane(CVal a, const std::string& entry, int lane) {
+  int c = g_.constant_lane(entry, lane);
+  return CVal{g_.mul(a.re, c), g_.mul(a.im, c), -1};
+}
+
+void ScalarComplex::store_scaled(int k, CVal v) {
+  int s = scale_node(g_.io, 1);
+  g_.store(g_.mul(v.re, s), {{static_cast<int16_t>(2 * k), -1, -1, -1}});
+  g_.store(g_.mul(v.im, s), {{static_cast<int16_t>(2 * k + 1), -1, -1, -1}});
+}
+
+CVal PairComplex::load(int k) {
+  CVal v;
+  v.pair = g_.load(g_.io, {{static_cast<int16_t>(2 * k), static_cast<int16_t>(2 * k + 1), -1, -1}}, 2);
+  return v;
+}
+
+CVal PairComplex::add(CVal a, CVal b) { return CVal{-1, -1, g_.add(a.pair, b.pair)}; }
+CVal PairComplex::sub(CVal a, CVal b) { return CVal{-1, -1, g_.sub(a.pair, b.pair)}; }
+
+CVal PairComplex::mul_i(CVal a) {
+  int swapped = g_.shuffle(a.pair, -1, {{1, 0, -1, -1}});
+  return CVal{-1, -1, g_.xor_mask(swapped, mask_)};
+}
+
+CVal PairComplex::add_i(CVal a, CVal b, int sign) {
+  int ib = mul_i(b).pair;
+  return CVal{-1, -1, sign > 0 ? g_.add(a.pair, ib) : g_.sub(a.pair, ib)};
+}
+
+CVal PairComplex::mul_const(CVal a, const std::string& entry) {
+  return CVal{-1, -1, g_.mul(a.pair, g_.constant(entry))};
+}
+
+CVal PairComplex::mul_i_signed(CVal a, const std::string& signed_pair) {
+  int swapped = g_.shuffle(a.pair, -1, {{1, 0, -1, -1}});
+  return CVal{-1, -1, g_.mul(swapped, g_.constant(signed_pair))};
+}
+
+void PairComplex::store_scaled(int k, CVal v) {
+  int s = scale_node(g_.io, 2);
+  g_.store(g_.mul(v.pair, s), {{static_cast<int16_t>(2 * k), static_cast<int16_t>(2 * k + 1), -1, -1}});
+}
+
+int FourLane::pair_load(int e0, int e1) {
+  auto off = [](int e, int part) { return static_cast<int16_t>(e < 0 ? -1 : 2 * e + part); };
+  return g_.load(Prec::F32, {{off(e0, 0), off(e0, 1), off(e1, 0), off(e1, 1)}}, 4);
+}
+
+V4 FourLane::load(std::array<int, 4> e) {
+  int p = pair_load(e[0], e[1]);
+  int q = (e[2] < 0 && e[3] < 0) ? -1 : pair_load(e[2], e[3]);
+  if (q < 0) {
+    return V4{g_.shuffle(p, -1, {{0, 2, -1, -1}}), g_.shuffle(p, -1, {{1, 3, -1, -1}})};
+  }
+  return V4{g_.shuffle(p, q, {{0, 2, 4, 6}}), g_.shuffle(p, q, {{1, 3, 5, 7}})};
+}
+
+V4 FourLane::load_aligned(std::array<int, 4> e) {
+  // A run of two to four consecutive elements from an odd element on.
+  int run = 0;
+  while (run < 4 && e[run] >= 0 && e[run] == e[0] + run) ++run;
+  for (int l = run; l < 4; ++l)
+    if (e[l] >= 0) run = 0;
+  if (run < 2 || e[0] % 2 == 0) return load(e);
+  // a = (e0, e3) as two 8-byte pairs, b = (e1, e2) with one 16-byte load;
+  // lo = (re e0, re e1, im e0, im e1), hi = (re e2, re e3, im e2, im e3).
+  const int a = pair_load(e[0], e[3]);
+  const int b = pair_load(e[1], e[2]);
+  const int lo = g_.shuffle(a, b, {{0, 4, 1, 5}});
+  const int hi = g_.shuffle(b, a, {{2, 6, 3, 7}});
+  return V4{g_.shuffle(lo, hi, {{0, 1, 4, 5}}), g_.shuffle(lo, hi, {{2, 3, 6, 7}})};
+}
+
+V4 zero_v4(FourLane& F, V4 any) { return F.select(any, any, {{-1, -1, -1, -1}}); }
+
+LaneSource loads(FourLane& F, std::vector<int> elements) {
+  return [&F, elements](const std::array<int, 4>& lanes) {
+    std::array<int, 4> e;
+    for (int l = 0; l < 4; ++l) e[l] = lanes[l] < 0 ? -1 : elements.at(lanes[l]);
+    return F.load(e);
+  };
+}
+
+LaneSource aligned_loads(FourLane& F) {
+  return [&F](const std::array<int, 4>& lanes) { return F.load_aligned(lanes); };
+}
+
+LaneSource aligned_blocks(FourLane& F) {
+  return [&F](const std::array<int, 4>& e) {
+    Graph& g = F.graph();
+    auto block = [&g](int m) {
+      if (4 * m + 3 >= g.inputs) throw std::runtime_error("aligned blocks: a block past the input");
+      const int16_t o = static_cast<int16_t>(4 * m);
+      return g.load(Prec::F32, {{o, static_cast<int16_t>(o + 1), static_cast<int16_t>(o + 2), static_cast<int16_t>(o + 3)}},
+                    4);
+    };
+    if (e[0] >= 0 && e[1] < 0 && e[2] < 0 && e[3] < 0) {
+      // (re, im, 0, 0) of the element, then its parts into lane 0.
+      const int k = 2 * (e[0] % 2);
+      const int t = g.shuffle(block(e[0] / 2), -1, {{static_cast<int16_t>(k), static_cast<int16_t>(k + 1), -1, -1}});
+      return V4{g.shuffle(t, -1, {{0, 2, -1, -1}}), g.shuffle(t, -1, {{1, 3, -1, -1}})};
+    }
+    for (int l = 0; l < 4; ++l)
+      if (e[l] != e[0] + l || e[0] < 0) throw std::runtime_error("aligned blocks: four consecutive elements or one");
+    if (e[0] % 2 == 0) return F.load(e);
+    // Blocks (e0 - 1, e0), (e0 + 1, e0 + 2), (e0 + 3, e0 + 4); the pairs
+    // (e0, e1) and (e2, e3), then split by parts.
+    const int b0 = block(e[0] / 2), b1 = block(e[0] / 2 + 1), b2 = block(e[0] / 2 + 2);
+    const int p = g.shuffle(b0, b1, {{2, 3, 4, 5}}), q = g.shuffle(b1, b2, {{2, 3, 4, 5}});
+    return V4{g.shuffle(p, q, {{0, 2, 4, 6}}), g.shuffle(p, q, {{1, 3, 5, 7}})};
+  };
+}
+
+V4 FourLane::add(V4 a, V4 b) { return V4{g_.add(a.re, b.re), g_.add(a.im, b.im)}; }
+V4 FourLane::sub(V4 a, V4 b) { return V4{g_.sub(a.re, b.re), g_.sub(a.im, b.im)}; }
+
+V4 FourLane::add_i(V4 a, V4 b, int sign) {
+  if (sign > 0) return V4{g_.sub(a.re, b.im), g_.add(a.im, b.re)};
+  return V4{g_.add(a.re, b.im), g_.sub(a.im, b.re)};
+}
+
+V4 FourLane::mul(V4 a, const std::string& entry) {
+  int c = g_.constant(entry);
+  return V4{g_.mul(a.re, c), g_.mul(a.im, c)};
+}
+
+V4 FourLane::twiddle(V4 a, const std::string& cw, const std::string& sw) {
+  int c = g_.constant(cw), s = g_.constant(sw);
+  int rc = g_.mul(a.re, c), is = g_.mul(a.im, s), rs = g_.mul(a.re, s), ic = g_.mul(a.im, c);
+  return V4{g_.sub(rc, is), g_.add(rs, ic)};
+}
+
+std::array<V4, 4> FourLane::transpose(const std::array<V4, 4>& v) {
+  std::array<V4, 4> out;
+  auto t = [this](std::array<int, 4> x) {
+    // (x0, x1) interleaved low and high halves, then the halves recombined.
+    int lo01 = g_.shuffle(x[0], x[1], {{0, 4, 1, 5}});
+    int hi01 = g_.shuffle(x[0], x[1], {{2, 6, 3, 7}});
+    int lo23 = g_.shuffle(x[2], x[3], {{0, 4, 1, 5}});
+    int hi23 = g_.shuffle(x[2], x[3], {{2, 6, 3, 7}});
+    return std::array<int, 4>{g_.shuffle(lo01, lo23, {{0, 1, 4, 5}}), g_.shuffle(lo01, lo23, {{2, 3, 6, 7}}),
+                              g_.shuffle(hi01, hi23, {{0, 1, 4, 5}}), g_.shuffle(hi01, hi23, {{2, 3, 6, 7}})};
+  };
+  auto re = t({v[0].re, v[1].re, v[2].re, v[3].re});
+  auto im = t({v[0].im, v[1].im, v[2].im, v[3].im});
+  for (int i = 0; i < 4; ++i) out[i] = V4{re[i], im[i]};
+  return out;
+}
+
+V4 FourLane::select(V4 a, V4 b, std::array<int16_t, 4> sel) {
+  return V4{g_.shuffle(a.re, b.re, sel), g_.shuffle(a.im, b.im, sel)};
+}
+
+int FourLane::scale() {
+  if (scale_ < 0) scale_ = g_.scale(Prec::F32, 4);
+  return scale_;
+}
+
+void FourLane::store_scaled(V4 v, std::array<int, 4> e) {
+  auto off = [](int el, int part) { return static_cast<int16_t>(el < 0 ? -1 : 2 * el + part); };
+  const int s = scale();
+  if (e[0] >= 0 || e[1] >= 0) {
+    int lo = g_.mul(g_.shuffle(v.re, v.im, {{0, 4, 1, 5}}), s);
+    g_.store(lo, {{off(e[0], 0), off(e[0], 1), off(e[1], 0), off(e[1], 1)}});
+  }
+  if (e[2] >= 0 || e[3] >= 0) {
+    int hi = g_.mul(g_.shuffle(v.re, v.im, {{2, 6, 3, 7}}), s);
+    g_.store(hi, {{off(e[2], 0), off(e[2], 1), off(e[3], 0), off(e[3], 1)}});
+  }
+}
+
+// ------------------------------------------------------------ held sums
+
+HeldValue held_sum(RealKernel& K, const std::vector<SumTerm>& terms, bool open) {
+  if (terms.empty()) throw std::runtime_error(K.kernel().name + ": an empty sum");
+  Bindings b;
+  std::string text;
+  int sign = 0, count = 0;
+  bool products = false;
+  for (const SumTerm& t : terms) {
+    if (t.v.node < 0) throw std::runtime_error(K.kernel().name + ": a sum of an absent value");
+    if (t.v.open) throw std::runtime_error(K.kernel().name + ": an open step value used in another step");
+    const std::string name = "v" + std::to_string(b.size());
+    b[name] = t.v.node;
+    std::string s = name;
+    if (!t.constant.empty()) {
+      products = true;
+      s = t.constant + "*" + name;
+    }
+    const int e = t.sign * (t.v.neg ? -1 : 1);
+    if (count == 0) {
+      text = s;
+      sign = e;
+    } else if (e == sign) {
+      text += " + " + s;
+    } else if (sign > 0) {
+      text += " - " + s;
+    } else {
+      // A negative sum so far and a positive term: the difference is taken
+      // the positive way round.
+      text = s + " - " + (count > 1 ? "(" + text + ")" : text);
+      sign = +1;
+    }
+    ++count;
+  }
+  HeldValue r;
+  r.neg = sign < 0;
+  if (open && products) {
+    r.node = K.open(text, b).node;
+    r.open = true;
+  } else {
+    r.node = K.value(text, b);
+  }
+  return r;
+}
+
+// ------------------------------------------------------------ twiddles
+
+namespace {
+
+TableTrig find_entry(RealKernel& K, double signed_value, const std::string& what) {
+  const double mag = std::fabs(signed_value);
+  for (const TableEntry& e : K.graph().table)
+    if (e.kind == EntryKind::F64x1 && e.value.size() == 1 && e.value[0] == mag)
+      return {e.name, signed_value < 0 ? -1 : +1};
+  throw std::runtime_error(K.kernel().name + ": no table entry holds " + what);
+}
+
+std::string angle(long m, long n) { return "2*pi*" + std::to_string(m) + "/" + std::to_string(n); }
+
+}  // namespace
+
+TableTrig table_cos(RealKernel& K, long m, long n) {
+  return find_entry(K, cos2pi_f64(m, n), "|cos(" + angle(m, n) + ")|");
+}
+
+TableTrig table_sin(RealKernel& K, long m, long n) {
+  return find_entry(K, sin2pi_f64(m, n), "|sin(" + angle(m, n) + ")|");
+}
+
+HeldComplex twiddle(RealKernel& K, const HeldComplex& u, long m, long n, bool sine_first) {
+  const TableTrig c = table_cos(K, m, n), s = table_sin(K, m, n);
+  HeldComplex v;
+  v.re = held_sum(K, {term(c.entry, u.re, c.sign), term(s.entry, u.im, s.sign)});
+  const SumTerm ci = term(c.entry, u.im, c.sign), sr = term(s.entry, u.re, -s.sign);
+  v.im = sine_first ? held_sum(K, {sr, ci}) : held_sum(K, {ci, sr});
+  return v;
+}
+
+// ------------------------------------------------------------ kernels
+
+std::vector<HeldValue> real_inputs(RealKernel& K) {
+  std::vector<HeldValue> x;
+  for (int i = 0; i < K.length(); ++i) x.push_back(HeldValue{K.x(i)});
+  return x;
+}
+
+std::set<Slot> imag_slots(const std::vector<int>& k) {
+  std::set<Slot> s;
+  for (int i : k) s.insert(Slot::im(i));
+  return s;
+}
+
+void write_spectrum(RealKernel& K, const RealSpectrum& z, const std::set<Slot>& negated,
+                    const std::set<Slot>& flipped) {
+  const int n = K.length();
+  if (static_cast<int>(z.size()) != n / 2 + 1)
+    throw std::runtime_error(K.kernel().name + ": a half spectrum of the wrong size");
+  std::set<Slot> formed;
+  auto put = [&](Slot s, const HeldValue& v) {
+    if (absent(v)) throw std::runtime_error(K.kernel().name + ": " + s.text() + " not formed");
+    if (flipped.count(s)) {
+      if (v.neg || v.open) throw std::runtime_error(K.kernel().name + ": " + s.text() + " is no sum to flip");
+      formed.insert(s);
+      return K.out_flipped(s, v.node);
+    }
+    if (v.neg) formed.insert(s);
+    if (v.open) K.out(s, Wide{v.node}, v.neg);
+    else K.out(s, v.node, v.neg);
+  };
+  for (int k = 0; k <= n / 2; ++k) {
+    put(Slot::re(k), z[k].re);
+    if (k != 0 && 2 * k != n) put(Slot::im(k), z[k].im);
+  }
+  auto same = [](const Slot& a, const Slot& b) { return !(a < b) && !(b < a); };
+  if (formed.size() != negated.size() || !std::equal(formed.begin(), formed.end(), negated.begin(), same)) {
+    std::string got;
+    for (const Slot& s : formed) got += " " + s.text();
+    throw std::runtime_error(K.kernel().name + ": the outputs formed as 0 - s*v are" + got + ", not the documented ones");
+  }
+}
+
+void run_real_forward(RealKernel& K, const RealModule& module, const std::set<Slot>& negated,
+                      const std::set<Slot>& flipped) {
+  write_spectrum(K, module(K, real_inputs(K), 1, true), negated, flipped);
+}
+
+void expect_output(RealKernel& K, const RealSpectrum& z, Slot s, const std::string& text, const Bindings& b) {
+  const OutputText o = parse_output(text);
+  const HeldValue c = s.kind == Slot::Re ? z.at(s.k).re : z.at(s.k).im;
+  const int v = c.open ? K.open(o.sum, b).node : K.value(o.sum, b);
+  if (v != c.node || o.negated != c.neg)
+    throw std::runtime_error(K.kernel().name + ": " + s.text() + " is not formed as " + text);
+}
+
+void expect_value(RealKernel& K, const std::string& what, HeldValue v, const std::string& formula, bool neg,
+                  const Bindings& b) {
+  if (K.value(formula, b) != v.node || v.neg != neg)
+    throw std::runtime_error(K.kernel().name + ": " + what + " is not " + (neg ? "reversed " : "") + formula);
+}
+
+}  // namespace qfxgen

@@ -1,0 +1,310 @@
+#include "algebra/network.h"
+
+#include <cctype>
+#include <functional>
+#include <set>
+#include <stdexcept>
+#include <vector>
+
+#include "gen/sums.h"
+
+namespace qfxgen {
+
+namespace {
+
+std::string trim(const std::string& s) {
+  const size_t b = s.find_first_not_of(" \t");
+  if (b == std::string::npos) return "";
+  const size_t e = s.find_last_not_of(" \t");
+  return s.substr(b, e - b + 1);
+}
+
+// "a, b" -> {"a", "b"}; "a" -> {"a"}.
+std::vector<std::string> split_pair(const std::string& s) {
+  const size_t c = s.find(',');
+  if (c == std::string::npos) return {trim(s)};
+  return {trim(s.substr(0, c)), trim(s.substr(c + 1))};
+}
+
+struct Named {
+  std::string name;
+  bool neg = false;
+};
+Named named(const std::string& s) {
+  if (!s.empty() && s[0] == '-') return {trim(s.substr(1)), true};
+  return {s, false};
+}
+
+// Evaluates the module's lines on the bound inputs and returns its outputs.
+std::vector<HeldComplex> run_written(RealKernel& K, const WrittenModule& m, const std::vector<HeldComplex>& in,
+                                     bool complex_in, int r, bool last) {
+  const std::string what = K.kernel().name + ": written " + std::to_string(m.length) + "-point module";
+  if (r != m.root)
+    throw std::runtime_error(what + " is written for the root power " + std::to_string(m.root) + ", run with " +
+                             std::to_string(r));
+  if (in.size() != m.inputs.size() || static_cast<int>(in.size()) != m.length)
+    throw std::runtime_error(what + ": wrong number of inputs");
+  Bindings b;
+  auto bind = [&](const std::string& text, const HeldValue& v) {
+    const Named n = named(text);
+    if (absent(v)) throw std::runtime_error(what + ": input " + n.name + " is absent");
+    if (v.open) throw std::runtime_error(what + ": input " + n.name + " is an open step");
+    if (v.neg != n.neg)
+      throw std::runtime_error(what + ": input " + n.name + " is carried " + (v.neg ? "negated" : "with its sign") +
+                               ", written otherwise");
+    if (!b.emplace(n.name, v.node).second) throw std::runtime_error(what + ": input " + n.name + " named twice");
+  };
+  for (size_t i = 0; i < in.size(); ++i) {
+    const std::vector<std::string> parts = split_pair(m.inputs[i]);
+    if (parts.size() != (complex_in ? 2u : 1u)) throw std::runtime_error(what + ": input " + m.inputs[i]);
+    bind(parts[0], in[i].re);
+    if (complex_in) bind(parts[1], in[i].im);
+  }
+
+  // The outputs' names, and the names other lines use (those stay rounded).
+  std::set<std::string> out_names, used;
+  for (const std::string& o : m.outputs)
+    for (const std::string& p : split_pair(o)) out_names.insert(named(p).name);
+  std::vector<std::pair<std::string, std::string>> lines;
+  for (const std::string& l : m.lines) {
+    const size_t eq = l.find('=');
+    if (eq == std::string::npos) throw std::runtime_error(what + ": line '" + l + "' has no '='");
+    lines.push_back({trim(l.substr(0, eq)), trim(l.substr(eq + 1))});
+    const SumExpr e = parse_sum(lines.back().second, [&](const std::string& n) { return K.has_constant(n); });
+    for (const std::string& v : sum_values(e)) used.insert(v);
+  }
+
+  std::map<std::string, HeldValue> held;
+  for (const auto& [name, node] : b) held[name] = HeldValue{node};
+  for (const auto& [name, formula] : lines) {
+    if (held.count(name)) throw std::runtime_error(what + ": " + name + " formed twice");
+    const SumExpr e = parse_sum(formula, [&](const std::string& n) { return K.has_constant(n); });
+    HeldValue v;
+    if (last && !sum_constants(e).empty() && out_names.count(name) && !used.count(name)) {
+      v.node = K.open(formula, b).node;
+      v.open = true;
+    } else {
+      v.node = K.value(formula, b);
+    }
+    held[name] = v;
+    b[name] = v.node;
+  }
+
+  auto component = [&](const std::string& text) {
+    const Named n = named(text);
+    auto it = held.find(n.name);
+    if (it == held.end()) throw std::runtime_error(what + ": no value " + n.name);
+    HeldValue v = it->second;
+    v.neg = n.neg;
+    return v;
+  };
+  std::vector<HeldComplex> out;
+  for (const std::string& o : m.outputs) {
+    const std::vector<std::string> parts = split_pair(o);
+    HeldComplex z;
+    z.re = component(parts[0]);
+    if (parts.size() == 2) z.im = component(parts[1]);
+    out.push_back(z);
+  }
+  return out;
+}
+
+}  // namespace
+
+RealModule written_real(const WrittenModule& m) {
+  if (static_cast<int>(m.outputs.size()) != m.length / 2 + 1)
+    throw std::runtime_error("written real module: outputs 0 to L/2 expected");
+  return [m](RealKernel& K, const std::vector<HeldValue>& x, int r, bool last) {
+    std::vector<HeldComplex> in;
+    for (const HeldValue& v : x) in.push_back({v, HeldValue{}});
+    return run_written(K, m, in, false, r, last);
+  };
+}
+
+ComplexModule written_complex(const WrittenModule& m, const std::map<int, WrittenModule>& by_column) {
+  for (const WrittenModule* w : {&m}) {
+    if (static_cast<int>(w->outputs.size()) != w->length)
+      throw std::runtime_error("written complex module: all L outputs expected");
+  }
+  for (const auto& [c, w] : by_column)
+    if (static_cast<int>(w.outputs.size()) != w.length)
+      throw std::runtime_error("written complex module: all L outputs expected");
+  return [m, by_column](RealKernel& K, const std::vector<HeldComplex>& y, int r, int column) {
+    auto it = by_column.find(column);
+    return run_written(K, it == by_column.end() ? m : it->second, y, true, r, false);
+  };
+}
+
+WrittenModule direct_symmetric3_r_written(const std::string& half, const std::string& c3) {
+  return {3,
+          1,
+          {"a", "b", "e"},
+          {"S = b + e", "Y0 = a + S", "M = a - " + half + "*S", "Dd = b - e", "T = " + c3 + "*Dd"},
+          {"Y0", "M, -T"}};
+}
+
+namespace {
+
+std::string trim_spaces(std::string t) {
+  while (!t.empty() && t.front() == ' ') t.erase(t.begin());
+  while (!t.empty() && t.back() == ' ') t.pop_back();
+  return t;
+}
+
+bool is_name(const std::string& t) {
+  if (t.empty()) return false;
+  for (char c : t)
+    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_')) return false;
+  return true;
+}
+
+// A formula "c*(u + v)", "c*(u - v)" or "c*(u + v - w ...)": a constant
+// times the sum of values taken left to right, each with its held sign by
+// the rule of held_sum (a value held negated enters with the other
+// operation). In single precision the sum is formed in double from the
+// widened values inside the step of the product and not rounded before it;
+// the product is rounded once, and held negated where the sum is. Returns a
+// value without a node for any other formula.
+HeldValue product_of_sum(RealKernel& K, const std::string& formula, const std::map<std::string, HeldValue>& b) {
+  const size_t star = formula.find('*');
+  if (star == std::string::npos || formula.back() != ')' || formula.compare(star, 2, "*(") != 0) return {};
+  const std::string c = trim_spaces(formula.substr(0, star));
+  const std::string inner = formula.substr(star + 2, formula.size() - star - 3);
+  if (!K.has_constant(c)) return {};
+  if (inner.find_first_of("+-") == std::string::npos) return {};
+  // The terms with their written signs.
+  std::vector<std::pair<int, std::string>> terms;
+  int sign = +1;
+  std::string name;
+  auto flush = [&]() {
+    const std::string n = trim_spaces(name);
+    if (n.empty()) throw std::runtime_error(K.kernel().name + ": '" + formula + "' is no product of a sum");
+    terms.push_back({sign, n});
+    name.clear();
+  };
+  for (size_t i = 0; i < inner.size(); ++i) {
+    const char ch = inner[i];
+    if ((ch == '+' || ch == '-') && !(trim_spaces(name).empty() && terms.empty())) {
+      flush();
+      sign = ch == '+' ? +1 : -1;
+    } else if (ch == '-') {
+      sign = -1;
+    } else {
+      name += ch;
+    }
+  }
+  flush();
+  if (terms.size() < 2) return {};
+  // Effective signs, left to right: a term of the sign held so far is added;
+  // one of the other sign is subtracted from a positive sum, or a negative
+  // sum is subtracted from it (the difference taken the positive way round).
+  Graph& g = K.graph();
+  int sum = -1, held_sign = 0;
+  for (const auto& t : terms) {
+    auto it = b.find(t.second);
+    if (it == b.end()) throw std::runtime_error(K.kernel().name + ": '" + formula + "' is no product of a sum of values");
+    const int effective = it->second.neg ? -t.first : t.first;
+    const int w = K.widen(it->second.node).node;
+    if (sum < 0) {
+      sum = w;
+      held_sign = effective;
+    } else if (effective == held_sign) {
+      sum = g.add(sum, w);
+    } else if (held_sign > 0) {
+      sum = g.sub(sum, w);
+    } else {
+      sum = g.sub(w, sum);
+      held_sign = +1;
+    }
+  }
+  HeldValue r;
+  r.neg = held_sign < 0;
+  r.node = K.round(Wide{g.mul(sum, g.constant(c))});
+  return r;
+}
+
+}  // namespace
+
+void HeldFormulas::bind(const std::string& name, HeldValue v) {
+  b_[name] = v.node;
+  held_[name] = v;
+}
+
+HeldValue HeldFormulas::at(const std::string& name) const {
+  auto it = held_.find(name);
+  if (it == held_.end()) throw std::runtime_error(what_ + "no value " + name);
+  return it->second;
+}
+
+HeldValue HeldFormulas::evaluate(std::string formula, bool open) {
+  formula = trim_spaces(formula);
+  bool outer = false;
+  if (formula.compare(0, 2, "-(") == 0 && formula.back() == ')') {
+    outer = true;
+    formula = trim_spaces(formula.substr(2, formula.size() - 3));
+  }
+  bool lead = false;
+  if (!formula.empty() && formula[0] == '-') {
+    lead = true;
+    formula = trim_spaces(formula.substr(1));
+  }
+  HeldValue r;
+  const HeldValue ps = open ? HeldValue{} : product_of_sum(K_, formula, held_);
+  if (!absent(ps)) {
+    if (lead) throw std::runtime_error(what_ + "'" + formula + "' takes no sign");
+    r = ps;
+  } else {
+    const SumExpr e = parse_sum(formula, [&](const std::string& n) { return K_.has_constant(n); });
+    std::vector<SumExpr::Term> flat;
+    std::function<void(const SumExpr&)> take = [&](const SumExpr& g) {
+      for (size_t i = 0; i < g.terms.size(); ++i) {
+        if (g.terms[i].group && i == 0 && flat.empty()) take(*g.terms[i].group);
+        else flat.push_back(g.terms[i]);
+      }
+    };
+    take(e);
+    bool grouped = false;
+    for (const SumExpr::Term& t : flat) grouped = grouped || t.group != nullptr;
+    if (grouped) {
+      if (lead) throw std::runtime_error(what_ + "'" + formula + "' takes no sign");
+      for (const std::string& n : sum_values(e))
+        if (held_.count(n) && held_[n].neg) throw std::runtime_error(what_ + "'" + formula + "' of a negated value");
+      if (open && !sum_constants(e).empty()) {
+        r.node = K_.open(formula, b_).node;
+        r.open = true;
+      } else {
+        r.node = K_.value(formula, b_);
+      }
+    } else {
+      std::vector<SumTerm> terms;
+      for (size_t i = 0; i < flat.size(); ++i) {
+        const SumExpr::Term& t = flat[i];
+        auto it = held_.find(t.name);
+        if (it == held_.end()) throw std::runtime_error(what_ + "'" + formula + "' has no value " + t.name);
+        const int sign = (i == 0 && lead) ? -t.sign : t.sign;
+        terms.push_back(t.constant.empty() ? term(it->second, sign) : term(t.constant, it->second, sign));
+      }
+      r = held_sum(K_, terms, open);
+    }
+  }
+  if (outer) r = negated(r);
+  return r;
+}
+
+HeldValue HeldFormulas::define(const std::string& line) {
+  const size_t eq = line.find('=');
+  if (eq == std::string::npos) throw std::runtime_error(what_ + "'" + line + "' names no value");
+  const std::string name = trim_spaces(line.substr(0, eq)), formula = trim_spaces(line.substr(eq + 1));
+  if (!is_name(name) || K_.has_constant(name) || b_.count(name))
+    throw std::runtime_error(what_ + "'" + name + "' is no new value name");
+  HeldValue v = evaluate(formula, false);
+  // A value that is another one (or its negation) under a new name gets no
+  // label of its own.
+  std::string bare = formula;
+  if (bare.compare(0, 2, "-(") == 0 && bare.back() == ')') bare = trim_spaces(bare.substr(2, bare.size() - 3));
+  if (!is_name(bare)) K_.label(v.node, name);
+  bind(name, v);
+  return v;
+}
+
+}  // namespace qfxgen
