@@ -19,6 +19,20 @@ std::string complex_kernel_name(int n, Direction dir, Prec p) {
   return qfxtable::kernel_name(family_part(f), n, type_suffix(f, p));
 }
 
+ComplexRecipeRegistrar::ComplexRecipeRegistrar(int n, const std::string& file,
+                                               std::function<KernelSpec(Direction, Prec)> b) {
+  for (Direction dir : {Direction::Forward, Direction::Inverse})
+    for (Prec p : {Prec::F32, Prec::F64})
+      Registry::get().add(complex_kernel_name(n, dir, p), file, [b, dir, p] { return b(dir, p); });
+}
+
+ComplexRecipeRegistrar::ComplexRecipeRegistrar(int n, const std::string& file,
+                                               std::function<KernelSpec(Direction)> single,
+                                               std::function<KernelSpec(Direction)> dbl)
+    : ComplexRecipeRegistrar(n, file, [single, dbl](Direction dir, Prec p) {
+        return p == Prec::F32 ? single(dir) : dbl(dir);
+      }) {}
+
 KernelSpec complex_kernel(const ComplexKernelDecl& d, const std::string& recipe_file) {
   const int n = d.length;
   const Family fam = d.dir == Direction::Forward ? Family::ComplexForward : Family::ComplexInverse;

@@ -45,6 +45,14 @@ KernelSpec complex_kernel(const ComplexKernelDecl& d, const std::string& recipe_
 
 std::string complex_kernel_name(int n, Direction dir, Prec p);
 
+// Registers the four kernels of one complex length (forward and inverse in
+// both precisions): from one builder, or from one builder per precision.
+struct ComplexRecipeRegistrar {
+  ComplexRecipeRegistrar(int n, const std::string& file, std::function<KernelSpec(Direction, Prec)> b);
+  ComplexRecipeRegistrar(int n, const std::string& file, std::function<KernelSpec(Direction)> single,
+                         std::function<KernelSpec(Direction)> dbl);
+};
+
 }  // namespace qfxgen
 
 #endif

@@ -24,14 +24,7 @@ KernelSpec length2(Direction dir, Prec p) {
   return complex_kernel(d, QFX_RECIPE);
 }
 
-const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_2_32fc", QFX_RECIPE,
-                             [] { return length2(Direction::Forward, Prec::F32); });
-const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_2_64fc", QFX_RECIPE,
-                             [] { return length2(Direction::Forward, Prec::F64); });
-const RecipeRegistrar kInv32("qfxsDFTInv_CToC_2_32fc", QFX_RECIPE,
-                             [] { return length2(Direction::Inverse, Prec::F32); });
-const RecipeRegistrar kInv64("qfxsDFTInv_CToC_2_64fc", QFX_RECIPE,
-                             [] { return length2(Direction::Inverse, Prec::F64); });
+const ComplexRecipeRegistrar kRecipes(2, QFX_RECIPE, length2);
 
 }  // namespace
 }  // namespace qfxgen

@@ -46,14 +46,7 @@ KernelSpec length3(Direction dir, Prec p) {
   return expect_counts(complex_kernel(d, QFX_RECIPE), 12, 10);
 }
 
-const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_3_32fc", QFX_RECIPE,
-                             [] { return length3(Direction::Forward, Prec::F32); });
-const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_3_64fc", QFX_RECIPE,
-                             [] { return length3(Direction::Forward, Prec::F64); });
-const RecipeRegistrar kInv32("qfxsDFTInv_CToC_3_32fc", QFX_RECIPE,
-                             [] { return length3(Direction::Inverse, Prec::F32); });
-const RecipeRegistrar kInv64("qfxsDFTInv_CToC_3_64fc", QFX_RECIPE,
-                             [] { return length3(Direction::Inverse, Prec::F64); });
+const ComplexRecipeRegistrar kRecipes(3, QFX_RECIPE, length3);
 
 }  // namespace
 }  // namespace qfxgen

@@ -27,14 +27,7 @@ KernelSpec length4(Direction dir, Prec p) {
   return complex_kernel(d, QFX_RECIPE);
 }
 
-const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_4_32fc", QFX_RECIPE,
-                             [] { return length4(Direction::Forward, Prec::F32); });
-const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_4_64fc", QFX_RECIPE,
-                             [] { return length4(Direction::Forward, Prec::F64); });
-const RecipeRegistrar kInv32("qfxsDFTInv_CToC_4_32fc", QFX_RECIPE,
-                             [] { return length4(Direction::Inverse, Prec::F32); });
-const RecipeRegistrar kInv64("qfxsDFTInv_CToC_4_64fc", QFX_RECIPE,
-                             [] { return length4(Direction::Inverse, Prec::F64); });
+const ComplexRecipeRegistrar kRecipes(4, QFX_RECIPE, length4);
 
 }  // namespace
 }  // namespace qfxgen

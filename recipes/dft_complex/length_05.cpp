@@ -62,14 +62,7 @@ KernelSpec length5(Direction dir, Prec p) {
   return expect_counts(complex_kernel(d, QFX_RECIPE), 32, 26);
 }
 
-const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_5_32fc", QFX_RECIPE,
-                             [] { return length5(Direction::Forward, Prec::F32); });
-const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_5_64fc", QFX_RECIPE,
-                             [] { return length5(Direction::Forward, Prec::F64); });
-const RecipeRegistrar kInv32("qfxsDFTInv_CToC_5_32fc", QFX_RECIPE,
-                             [] { return length5(Direction::Inverse, Prec::F32); });
-const RecipeRegistrar kInv64("qfxsDFTInv_CToC_5_64fc", QFX_RECIPE,
-                             [] { return length5(Direction::Inverse, Prec::F64); });
+const ComplexRecipeRegistrar kRecipes(5, QFX_RECIPE, length5);
 
 }  // namespace
 }  // namespace qfxgen

@@ -45,14 +45,7 @@ KernelSpec length6(Direction dir, Prec p) {
   return p == Prec::F32 ? expect_counts(k, -1, 4 * (4 + 3)) : expect_counts(k, 36, 8 + 12);
 }
 
-const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_6_32fc", QFX_RECIPE,
-                             [] { return length6(Direction::Forward, Prec::F32); });
-const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_6_64fc", QFX_RECIPE,
-                             [] { return length6(Direction::Forward, Prec::F64); });
-const RecipeRegistrar kInv32("qfxsDFTInv_CToC_6_32fc", QFX_RECIPE,
-                             [] { return length6(Direction::Inverse, Prec::F32); });
-const RecipeRegistrar kInv64("qfxsDFTInv_CToC_6_64fc", QFX_RECIPE,
-                             [] { return length6(Direction::Inverse, Prec::F64); });
+const ComplexRecipeRegistrar kRecipes(6, QFX_RECIPE, length6);
 
 }  // namespace
 }  // namespace qfxgen

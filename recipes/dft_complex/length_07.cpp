@@ -84,14 +84,7 @@ KernelSpec length7_32(Direction dir) {
   return expect_counts(complex_kernel(d, QFX_RECIPE), -1, 4 * (24 + 5));
 }
 
-const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_7_32fc", QFX_RECIPE,
-                             [] { return length7_32(Direction::Forward); });
-const RecipeRegistrar kInv32("qfxsDFTInv_CToC_7_32fc", QFX_RECIPE,
-                             [] { return length7_32(Direction::Inverse); });
-const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_7_64fc", QFX_RECIPE,
-                             [] { return length7_64(Direction::Forward); });
-const RecipeRegistrar kInv64("qfxsDFTInv_CToC_7_64fc", QFX_RECIPE,
-                             [] { return length7_64(Direction::Inverse); });
+const ComplexRecipeRegistrar kRecipes(7, QFX_RECIPE, length7_32, length7_64);
 
 }  // namespace
 }  // namespace qfxgen

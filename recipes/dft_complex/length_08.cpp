@@ -58,10 +58,7 @@ KernelSpec length8_64(Direction dir) {
   return complex_kernel(d, QFX_RECIPE);
 }
 
-const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_8_32fc", QFX_RECIPE, [] { return length8_32(Direction::Forward); });
-const RecipeRegistrar kInv32("qfxsDFTInv_CToC_8_32fc", QFX_RECIPE, [] { return length8_32(Direction::Inverse); });
-const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_8_64fc", QFX_RECIPE, [] { return length8_64(Direction::Forward); });
-const RecipeRegistrar kInv64("qfxsDFTInv_CToC_8_64fc", QFX_RECIPE, [] { return length8_64(Direction::Inverse); });
+const ComplexRecipeRegistrar kRecipes(8, QFX_RECIPE, length8_32, length8_64);
 
 }  // namespace
 }  // namespace qfxgen

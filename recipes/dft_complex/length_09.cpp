@@ -85,10 +85,7 @@ KernelSpec length9_64(Direction dir) {
   return complex_kernel(d, QFX_RECIPE);
 }
 
-const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_9_32fc", QFX_RECIPE, [] { return length9_32(Direction::Forward); });
-const RecipeRegistrar kInv32("qfxsDFTInv_CToC_9_32fc", QFX_RECIPE, [] { return length9_32(Direction::Inverse); });
-const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_9_64fc", QFX_RECIPE, [] { return length9_64(Direction::Forward); });
-const RecipeRegistrar kInv64("qfxsDFTInv_CToC_9_64fc", QFX_RECIPE, [] { return length9_64(Direction::Inverse); });
+const ComplexRecipeRegistrar kRecipes(9, QFX_RECIPE, length9_32, length9_64);
 
 }  // namespace
 }  // namespace qfxgen

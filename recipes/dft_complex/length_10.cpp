@@ -56,14 +56,7 @@ KernelSpec length10(Direction dir, Prec p) {
   return complex_kernel(d, QFX_RECIPE);
 }
 
-const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_10_32fc", QFX_RECIPE,
-                             [] { return length10(Direction::Forward, Prec::F32); });
-const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_10_64fc", QFX_RECIPE,
-                             [] { return length10(Direction::Forward, Prec::F64); });
-const RecipeRegistrar kInv32("qfxsDFTInv_CToC_10_32fc", QFX_RECIPE,
-                             [] { return length10(Direction::Inverse, Prec::F32); });
-const RecipeRegistrar kInv64("qfxsDFTInv_CToC_10_64fc", QFX_RECIPE,
-                             [] { return length10(Direction::Inverse, Prec::F64); });
+const ComplexRecipeRegistrar kRecipes(10, QFX_RECIPE, length10);
 
 }  // namespace
 }  // namespace qfxgen

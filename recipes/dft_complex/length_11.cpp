@@ -103,14 +103,7 @@ KernelSpec length11_32(Direction dir) {
   return complex_kernel(d, QFX_RECIPE);
 }
 
-const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_11_32fc", QFX_RECIPE,
-                             [] { return length11_32(Direction::Forward); });
-const RecipeRegistrar kInv32("qfxsDFTInv_CToC_11_32fc", QFX_RECIPE,
-                             [] { return length11_32(Direction::Inverse); });
-const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_11_64fc", QFX_RECIPE,
-                             [] { return length11_64(Direction::Forward); });
-const RecipeRegistrar kInv64("qfxsDFTInv_CToC_11_64fc", QFX_RECIPE,
-                             [] { return length11_64(Direction::Inverse); });
+const ComplexRecipeRegistrar kRecipes(11, QFX_RECIPE, length11_32, length11_64);
 
 }  // namespace
 }  // namespace qfxgen

@@ -49,14 +49,7 @@ KernelSpec length12(Direction dir, Prec p) {
   return complex_kernel(d, QFX_RECIPE);
 }
 
-const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_12_32fc", QFX_RECIPE,
-                             [] { return length12(Direction::Forward, Prec::F32); });
-const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_12_64fc", QFX_RECIPE,
-                             [] { return length12(Direction::Forward, Prec::F64); });
-const RecipeRegistrar kInv32("qfxsDFTInv_CToC_12_32fc", QFX_RECIPE,
-                             [] { return length12(Direction::Inverse, Prec::F32); });
-const RecipeRegistrar kInv64("qfxsDFTInv_CToC_12_64fc", QFX_RECIPE,
-                             [] { return length12(Direction::Inverse, Prec::F64); });
+const ComplexRecipeRegistrar kRecipes(12, QFX_RECIPE, length12);
 
 }  // namespace
 }  // namespace qfxgen

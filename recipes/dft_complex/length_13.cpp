@@ -131,14 +131,7 @@ KernelSpec length13_32(Direction dir) {
   return complex_kernel(d, QFX_RECIPE);
 }
 
-const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_13_32fc", QFX_RECIPE,
-                             [] { return length13_32(Direction::Forward); });
-const RecipeRegistrar kInv32("qfxsDFTInv_CToC_13_32fc", QFX_RECIPE,
-                             [] { return length13_32(Direction::Inverse); });
-const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_13_64fc", QFX_RECIPE,
-                             [] { return length13_64(Direction::Forward); });
-const RecipeRegistrar kInv64("qfxsDFTInv_CToC_13_64fc", QFX_RECIPE,
-                             [] { return length13_64(Direction::Inverse); });
+const ComplexRecipeRegistrar kRecipes(13, QFX_RECIPE, length13_32, length13_64);
 
 }  // namespace
 }  // namespace qfxgen

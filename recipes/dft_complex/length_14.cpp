@@ -83,14 +83,7 @@ KernelSpec length14(Direction dir, Prec p) {
   return p == Prec::F32 ? expect_counts(k, 4 * 68, 4 * 43) : expect_counts(k, 148, 72 + 28);
 }
 
-const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_14_32fc", QFX_RECIPE,
-                             [] { return length14(Direction::Forward, Prec::F32); });
-const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_14_64fc", QFX_RECIPE,
-                             [] { return length14(Direction::Forward, Prec::F64); });
-const RecipeRegistrar kInv32("qfxsDFTInv_CToC_14_32fc", QFX_RECIPE,
-                             [] { return length14(Direction::Inverse, Prec::F32); });
-const RecipeRegistrar kInv64("qfxsDFTInv_CToC_14_64fc", QFX_RECIPE,
-                             [] { return length14(Direction::Inverse, Prec::F64); });
+const ComplexRecipeRegistrar kRecipes(14, QFX_RECIPE, length14);
 
 }  // namespace
 }  // namespace qfxgen

@@ -87,14 +87,7 @@ KernelSpec length15(Direction dir, Prec p) {
   return p == Prec::F32 ? expect_counts(k, 4 * 56, 4 * 33) : expect_counts(k, 156, 68 + 30);
 }
 
-const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_15_32fc", QFX_RECIPE,
-                             [] { return length15(Direction::Forward, Prec::F32); });
-const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_15_64fc", QFX_RECIPE,
-                             [] { return length15(Direction::Forward, Prec::F64); });
-const RecipeRegistrar kInv32("qfxsDFTInv_CToC_15_32fc", QFX_RECIPE,
-                             [] { return length15(Direction::Inverse, Prec::F32); });
-const RecipeRegistrar kInv64("qfxsDFTInv_CToC_15_64fc", QFX_RECIPE,
-                             [] { return length15(Direction::Inverse, Prec::F64); });
+const ComplexRecipeRegistrar kRecipes(15, QFX_RECIPE, length15);
 
 }  // namespace
 }  // namespace qfxgen

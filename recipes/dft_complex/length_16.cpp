@@ -58,10 +58,7 @@ KernelSpec length16_64(Direction dir) {
   return complex_kernel(d, QFX_RECIPE);
 }
 
-const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_16_32fc", QFX_RECIPE, [] { return length16_32(Direction::Forward); });
-const RecipeRegistrar kInv32("qfxsDFTInv_CToC_16_32fc", QFX_RECIPE, [] { return length16_32(Direction::Inverse); });
-const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_16_64fc", QFX_RECIPE, [] { return length16_64(Direction::Forward); });
-const RecipeRegistrar kInv64("qfxsDFTInv_CToC_16_64fc", QFX_RECIPE, [] { return length16_64(Direction::Inverse); });
+const ComplexRecipeRegistrar kRecipes(16, QFX_RECIPE, length16_32, length16_64);
 
 }  // namespace
 }  // namespace qfxgen

@@ -160,10 +160,7 @@ KernelSpec length17_64(Direction dir) {
   return expect_counts(complex_kernel(d, QFX_RECIPE), 2 * 134, 2 * 73);
 }
 
-const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_17_32fc", QFX_RECIPE, [] { return length17_32(Direction::Forward); });
-const RecipeRegistrar kInv32("qfxsDFTInv_CToC_17_32fc", QFX_RECIPE, [] { return length17_32(Direction::Inverse); });
-const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_17_64fc", QFX_RECIPE, [] { return length17_64(Direction::Forward); });
-const RecipeRegistrar kInv64("qfxsDFTInv_CToC_17_64fc", QFX_RECIPE, [] { return length17_64(Direction::Inverse); });
+const ComplexRecipeRegistrar kRecipes(17, QFX_RECIPE, length17_32, length17_64);
 
 }  // namespace
 }  // namespace qfxgen

@@ -103,10 +103,7 @@ KernelSpec length18_64(Direction dir) {
   return expect_counts(k, 196, 80 + 36);
 }
 
-const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_18_32fc", QFX_RECIPE, [] { return length18_32(Direction::Forward); });
-const RecipeRegistrar kInv32("qfxsDFTInv_CToC_18_32fc", QFX_RECIPE, [] { return length18_32(Direction::Inverse); });
-const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_18_64fc", QFX_RECIPE, [] { return length18_64(Direction::Forward); });
-const RecipeRegistrar kInv64("qfxsDFTInv_CToC_18_64fc", QFX_RECIPE, [] { return length18_64(Direction::Inverse); });
+const ComplexRecipeRegistrar kRecipes(18, QFX_RECIPE, length18_32, length18_64);
 
 }  // namespace
 }  // namespace qfxgen

@@ -196,10 +196,7 @@ KernelSpec length19_64(Direction dir) {
   return expect_counts(complex_kernel(d, QFX_RECIPE), 2 * 182, 2 * 127);
 }
 
-const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_19_32fc", QFX_RECIPE, [] { return length19_32(Direction::Forward); });
-const RecipeRegistrar kInv32("qfxsDFTInv_CToC_19_32fc", QFX_RECIPE, [] { return length19_32(Direction::Inverse); });
-const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_19_64fc", QFX_RECIPE, [] { return length19_64(Direction::Forward); });
-const RecipeRegistrar kInv64("qfxsDFTInv_CToC_19_64fc", QFX_RECIPE, [] { return length19_64(Direction::Inverse); });
+const ComplexRecipeRegistrar kRecipes(19, QFX_RECIPE, length19_32, length19_64);
 
 }  // namespace
 }  // namespace qfxgen

@@ -76,14 +76,7 @@ KernelSpec length20(Direction dir, Prec p) {
   return p == Prec::F32 ? expect_counts(k, 4 * 64, 4 * 26) : expect_counts(k, 208, 64 + 40);
 }
 
-const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_20_32fc", QFX_RECIPE,
-                             [] { return length20(Direction::Forward, Prec::F32); });
-const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_20_64fc", QFX_RECIPE,
-                             [] { return length20(Direction::Forward, Prec::F64); });
-const RecipeRegistrar kInv32("qfxsDFTInv_CToC_20_32fc", QFX_RECIPE,
-                             [] { return length20(Direction::Inverse, Prec::F32); });
-const RecipeRegistrar kInv64("qfxsDFTInv_CToC_20_64fc", QFX_RECIPE,
-                             [] { return length20(Direction::Inverse, Prec::F64); });
+const ComplexRecipeRegistrar kRecipes(20, QFX_RECIPE, length20);
 
 }  // namespace
 }  // namespace qfxgen

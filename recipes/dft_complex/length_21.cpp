@@ -81,14 +81,7 @@ KernelSpec length21(Direction dir, Prec p) {
   return p == Prec::F32 ? expect_counts(k, 4 * 84, 4 * 56) : expect_counts(k, 264, 136 + 42);
 }
 
-const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_21_32fc", QFX_RECIPE,
-                             [] { return length21(Direction::Forward, Prec::F32); });
-const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_21_64fc", QFX_RECIPE,
-                             [] { return length21(Direction::Forward, Prec::F64); });
-const RecipeRegistrar kInv32("qfxsDFTInv_CToC_21_32fc", QFX_RECIPE,
-                             [] { return length21(Direction::Inverse, Prec::F32); });
-const RecipeRegistrar kInv64("qfxsDFTInv_CToC_21_64fc", QFX_RECIPE,
-                             [] { return length21(Direction::Inverse, Prec::F64); });
+const ComplexRecipeRegistrar kRecipes(21, QFX_RECIPE, length21);
 
 }  // namespace
 }  // namespace qfxgen

@@ -72,14 +72,7 @@ KernelSpec length22(Direction dir, Prec p) {
   return p == Prec::F32 ? expect_counts(k, 4 * 152, 4 * 111) : expect_counts(k, 324, 200 + 44);
 }
 
-const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_22_32fc", QFX_RECIPE,
-                             [] { return length22(Direction::Forward, Prec::F32); });
-const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_22_64fc", QFX_RECIPE,
-                             [] { return length22(Direction::Forward, Prec::F64); });
-const RecipeRegistrar kInv32("qfxsDFTInv_CToC_22_32fc", QFX_RECIPE,
-                             [] { return length22(Direction::Inverse, Prec::F32); });
-const RecipeRegistrar kInv64("qfxsDFTInv_CToC_22_64fc", QFX_RECIPE,
-                             [] { return length22(Direction::Inverse, Prec::F64); });
+const ComplexRecipeRegistrar kRecipes(22, QFX_RECIPE, length22);
 
 }  // namespace
 }  // namespace qfxgen

@@ -198,10 +198,7 @@ KernelSpec length23_64(Direction dir) {
   return expect_counts(complex_kernel(d, QFX_RECIPE), 2 * 322, 2 * 265);
 }
 
-const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_23_32fc", QFX_RECIPE, [] { return length23_32(Direction::Forward); });
-const RecipeRegistrar kInv32("qfxsDFTInv_CToC_23_32fc", QFX_RECIPE, [] { return length23_32(Direction::Inverse); });
-const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_23_64fc", QFX_RECIPE, [] { return length23_64(Direction::Forward); });
-const RecipeRegistrar kInv64("qfxsDFTInv_CToC_23_64fc", QFX_RECIPE, [] { return length23_64(Direction::Inverse); });
+const ComplexRecipeRegistrar kRecipes(23, QFX_RECIPE, length23_32, length23_64);
 
 }  // namespace
 }  // namespace qfxgen

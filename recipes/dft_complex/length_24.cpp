@@ -122,10 +122,7 @@ KernelSpec length24_64(Direction dir) {
   return expect_counts(k, 252, 44 + 48);
 }
 
-const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_24_32fc", QFX_RECIPE, [] { return length24_32(Direction::Forward); });
-const RecipeRegistrar kInv32("qfxsDFTInv_CToC_24_32fc", QFX_RECIPE, [] { return length24_32(Direction::Inverse); });
-const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_24_64fc", QFX_RECIPE, [] { return length24_64(Direction::Forward); });
-const RecipeRegistrar kInv64("qfxsDFTInv_CToC_24_64fc", QFX_RECIPE, [] { return length24_64(Direction::Inverse); });
+const ComplexRecipeRegistrar kRecipes(24, QFX_RECIPE, length24_32, length24_64);
 
 }  // namespace
 }  // namespace qfxgen

@@ -105,10 +105,7 @@ KernelSpec length25_64(Direction dir) {
   return complex_kernel(d, QFX_RECIPE);
 }
 
-const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_25_32fc", QFX_RECIPE, [] { return length25_32(Direction::Forward); });
-const RecipeRegistrar kInv32("qfxsDFTInv_CToC_25_32fc", QFX_RECIPE, [] { return length25_32(Direction::Inverse); });
-const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_25_64fc", QFX_RECIPE, [] { return length25_64(Direction::Forward); });
-const RecipeRegistrar kInv64("qfxsDFTInv_CToC_25_64fc", QFX_RECIPE, [] { return length25_64(Direction::Inverse); });
+const ComplexRecipeRegistrar kRecipes(25, QFX_RECIPE, length25_32, length25_64);
 
 }  // namespace
 }  // namespace qfxgen

@@ -120,14 +120,7 @@ KernelSpec length26(Direction dir, Prec p) {
   return p == Prec::F32 ? expect_counts(k, 4 * 192, 4 * 86) : expect_counts(k, 412, 216);
 }
 
-const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_26_32fc", QFX_RECIPE,
-                             [] { return length26(Direction::Forward, Prec::F32); });
-const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_26_64fc", QFX_RECIPE,
-                             [] { return length26(Direction::Forward, Prec::F64); });
-const RecipeRegistrar kInv32("qfxsDFTInv_CToC_26_32fc", QFX_RECIPE,
-                             [] { return length26(Direction::Inverse, Prec::F32); });
-const RecipeRegistrar kInv64("qfxsDFTInv_CToC_26_64fc", QFX_RECIPE,
-                             [] { return length26(Direction::Inverse, Prec::F64); });
+const ComplexRecipeRegistrar kRecipes(26, QFX_RECIPE, length26);
 
 }  // namespace
 }  // namespace qfxgen

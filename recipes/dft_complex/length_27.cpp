@@ -79,10 +79,7 @@ KernelSpec length27_64(Direction dir) {
   return complex_kernel(d, QFX_RECIPE);
 }
 
-const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_27_32fc", QFX_RECIPE, [] { return length27_32(Direction::Forward); });
-const RecipeRegistrar kInv32("qfxsDFTInv_CToC_27_32fc", QFX_RECIPE, [] { return length27_32(Direction::Inverse); });
-const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_27_64fc", QFX_RECIPE, [] { return length27_64(Direction::Forward); });
-const RecipeRegistrar kInv64("qfxsDFTInv_CToC_27_64fc", QFX_RECIPE, [] { return length27_64(Direction::Inverse); });
+const ComplexRecipeRegistrar kRecipes(27, QFX_RECIPE, length27_32, length27_64);
 
 }  // namespace
 }  // namespace qfxgen

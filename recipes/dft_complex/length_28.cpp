@@ -60,14 +60,7 @@ KernelSpec length28(Direction dir, Prec p) {
   return p == Prec::F32 ? expect_counts(k, 4 * 92, 4 * 50) : expect_counts(k, 352, 144 + 56);
 }
 
-const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_28_32fc", QFX_RECIPE,
-                             [] { return length28(Direction::Forward, Prec::F32); });
-const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_28_64fc", QFX_RECIPE,
-                             [] { return length28(Direction::Forward, Prec::F64); });
-const RecipeRegistrar kInv32("qfxsDFTInv_CToC_28_32fc", QFX_RECIPE,
-                             [] { return length28(Direction::Inverse, Prec::F32); });
-const RecipeRegistrar kInv64("qfxsDFTInv_CToC_28_64fc", QFX_RECIPE,
-                             [] { return length28(Direction::Inverse, Prec::F64); });
+const ComplexRecipeRegistrar kRecipes(28, QFX_RECIPE, length28);
 
 }  // namespace
 }  // namespace qfxgen

@@ -147,14 +147,7 @@ KernelSpec length29_64(Direction dir) {
   return expect_counts(complex_kernel(d, QFX_RECIPE), 2 * 334, 2 * 239);
 }
 
-const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_29_32fc", QFX_RECIPE,
-                             [] { return length29_32(Direction::Forward); });
-const RecipeRegistrar kInv32("qfxsDFTInv_CToC_29_32fc", QFX_RECIPE,
-                             [] { return length29_32(Direction::Inverse); });
-const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_29_64fc", QFX_RECIPE,
-                             [] { return length29_64(Direction::Forward); });
-const RecipeRegistrar kInv64("qfxsDFTInv_CToC_29_64fc", QFX_RECIPE,
-                             [] { return length29_64(Direction::Inverse); });
+const ComplexRecipeRegistrar kRecipes(29, QFX_RECIPE, length29_32, length29_64);
 
 }  // namespace
 }  // namespace qfxgen

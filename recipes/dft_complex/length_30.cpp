@@ -92,14 +92,7 @@ KernelSpec length30(Direction dir, Prec p) {
   return p == Prec::F32 ? expect_counts(k, 4 * 120, 4 * 59) : expect_counts(k, 372, 136 + 60);
 }
 
-const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_30_32fc", QFX_RECIPE,
-                             [] { return length30(Direction::Forward, Prec::F32); });
-const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_30_64fc", QFX_RECIPE,
-                             [] { return length30(Direction::Forward, Prec::F64); });
-const RecipeRegistrar kInv32("qfxsDFTInv_CToC_30_32fc", QFX_RECIPE,
-                             [] { return length30(Direction::Inverse, Prec::F32); });
-const RecipeRegistrar kInv64("qfxsDFTInv_CToC_30_64fc", QFX_RECIPE,
-                             [] { return length30(Direction::Inverse, Prec::F64); });
+const ComplexRecipeRegistrar kRecipes(30, QFX_RECIPE, length30);
 
 }  // namespace
 }  // namespace qfxgen

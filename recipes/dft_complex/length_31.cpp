@@ -169,14 +169,7 @@ KernelSpec length31_64(Direction dir) {
   return expect_counts(complex_kernel(d, QFX_RECIPE), 2 * 346, 2 * 223);
 }
 
-const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_31_32fc", QFX_RECIPE,
-                             [] { return length31_32(Direction::Forward); });
-const RecipeRegistrar kInv32("qfxsDFTInv_CToC_31_32fc", QFX_RECIPE,
-                             [] { return length31_32(Direction::Inverse); });
-const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_31_64fc", QFX_RECIPE,
-                             [] { return length31_64(Direction::Forward); });
-const RecipeRegistrar kInv64("qfxsDFTInv_CToC_31_64fc", QFX_RECIPE,
-                             [] { return length31_64(Direction::Inverse); });
+const ComplexRecipeRegistrar kRecipes(31, QFX_RECIPE, length31_32, length31_64);
 
 }  // namespace
 }  // namespace qfxgen

@@ -81,10 +81,7 @@ KernelSpec length32_64(Direction dir) {
   return complex_kernel(d, QFX_RECIPE);
 }
 
-const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_32_32fc", QFX_RECIPE, [] { return length32_32(Direction::Forward); });
-const RecipeRegistrar kInv32("qfxsDFTInv_CToC_32_32fc", QFX_RECIPE, [] { return length32_32(Direction::Inverse); });
-const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_32_64fc", QFX_RECIPE, [] { return length32_64(Direction::Forward); });
-const RecipeRegistrar kInv64("qfxsDFTInv_CToC_32_64fc", QFX_RECIPE, [] { return length32_64(Direction::Inverse); });
+const ComplexRecipeRegistrar kRecipes(32, QFX_RECIPE, length32_32, length32_64);
 
 }  // namespace
 }  // namespace qfxgen

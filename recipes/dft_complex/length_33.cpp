@@ -116,14 +116,7 @@ KernelSpec length33(Direction dir, Prec p) {
   return p == Prec::F32 ? expect_counts(k, 4 * 176, 4 * 130) : expect_counts(k, 552, 344 + 66);
 }
 
-const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_33_32fc", QFX_RECIPE,
-                             [] { return length33(Direction::Forward, Prec::F32); });
-const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_33_64fc", QFX_RECIPE,
-                             [] { return length33(Direction::Forward, Prec::F64); });
-const RecipeRegistrar kInv32("qfxsDFTInv_CToC_33_32fc", QFX_RECIPE,
-                             [] { return length33(Direction::Inverse, Prec::F32); });
-const RecipeRegistrar kInv64("qfxsDFTInv_CToC_33_64fc", QFX_RECIPE,
-                             [] { return length33(Direction::Inverse, Prec::F64); });
+const ComplexRecipeRegistrar kRecipes(33, QFX_RECIPE, length33);
 
 }  // namespace
 }  // namespace qfxgen

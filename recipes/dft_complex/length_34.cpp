@@ -152,10 +152,7 @@ KernelSpec length34_64(Direction dir) {
   return expect_counts(complex_kernel(d, QFX_RECIPE), 604, 292);
 }
 
-const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_34_32fc", QFX_RECIPE, [] { return length34_32(Direction::Forward); });
-const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_34_64fc", QFX_RECIPE, [] { return length34_64(Direction::Forward); });
-const RecipeRegistrar kInv32("qfxsDFTInv_CToC_34_32fc", QFX_RECIPE, [] { return length34_32(Direction::Inverse); });
-const RecipeRegistrar kInv64("qfxsDFTInv_CToC_34_64fc", QFX_RECIPE, [] { return length34_64(Direction::Inverse); });
+const ComplexRecipeRegistrar kRecipes(34, QFX_RECIPE, length34_32, length34_64);
 
 }  // namespace
 }  // namespace qfxgen

@@ -254,14 +254,7 @@ KernelSpec length35(Direction dir, Prec p) {
   return p == Prec::F32 ? expect_counts(k, 4 * 184, 4 * (104 + 21)) : expect_counts(k, 532, 260 + 70);
 }
 
-const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_35_32fc", QFX_RECIPE,
-                             [] { return length35(Direction::Forward, Prec::F32); });
-const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_35_64fc", QFX_RECIPE,
-                             [] { return length35(Direction::Forward, Prec::F64); });
-const RecipeRegistrar kInv32("qfxsDFTInv_CToC_35_32fc", QFX_RECIPE,
-                             [] { return length35(Direction::Inverse, Prec::F32); });
-const RecipeRegistrar kInv64("qfxsDFTInv_CToC_35_64fc", QFX_RECIPE,
-                             [] { return length35(Direction::Inverse, Prec::F64); });
+const ComplexRecipeRegistrar kRecipes(35, QFX_RECIPE, length35);
 
 }  // namespace
 }  // namespace qfxgen

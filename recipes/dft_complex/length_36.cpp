@@ -89,14 +89,7 @@ KernelSpec length36_32(Direction dir) {
   return expect_counts(complex_kernel(d, QFX_RECIPE), 4 * 128, 4 * (40 + 18));
 }
 
-const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_36_32fc", QFX_RECIPE,
-                             [] { return length36_32(Direction::Forward); });
-const RecipeRegistrar kInv32("qfxsDFTInv_CToC_36_32fc", QFX_RECIPE,
-                             [] { return length36_32(Direction::Inverse); });
-const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_36_64fc", QFX_RECIPE,
-                             [] { return length36_64(Direction::Forward); });
-const RecipeRegistrar kInv64("qfxsDFTInv_CToC_36_64fc", QFX_RECIPE,
-                             [] { return length36_64(Direction::Inverse); });
+const ComplexRecipeRegistrar kRecipes(36, QFX_RECIPE, length36_32, length36_64);
 
 }  // namespace
 }  // namespace qfxgen

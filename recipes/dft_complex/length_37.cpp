@@ -231,14 +231,7 @@ KernelSpec length37_64(Direction dir) {
   return expect_counts(k, 2 * 444, 2 * 269);
 }
 
-const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_37_32fc", QFX_RECIPE,
-                             [] { return length37_32(Direction::Forward); });
-const RecipeRegistrar kInv32("qfxsDFTInv_CToC_37_32fc", QFX_RECIPE,
-                             [] { return length37_32(Direction::Inverse); });
-const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_37_64fc", QFX_RECIPE,
-                             [] { return length37_64(Direction::Forward); });
-const RecipeRegistrar kInv64("qfxsDFTInv_CToC_37_64fc", QFX_RECIPE,
-                             [] { return length37_64(Direction::Inverse); });
+const ComplexRecipeRegistrar kRecipes(37, QFX_RECIPE, length37_32, length37_64);
 
 }  // namespace
 }  // namespace qfxgen

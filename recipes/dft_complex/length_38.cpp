@@ -192,10 +192,7 @@ KernelSpec length38_64(Direction dir) {
   return expect_counts(complex_kernel(d, QFX_RECIPE), 2 * 402, 2 * 254);
 }
 
-const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_38_32fc", QFX_RECIPE, [] { return length38_32(Direction::Forward); });
-const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_38_64fc", QFX_RECIPE, [] { return length38_64(Direction::Forward); });
-const RecipeRegistrar kInv32("qfxsDFTInv_CToC_38_32fc", QFX_RECIPE, [] { return length38_32(Direction::Inverse); });
-const RecipeRegistrar kInv64("qfxsDFTInv_CToC_38_64fc", QFX_RECIPE, [] { return length38_64(Direction::Inverse); });
+const ComplexRecipeRegistrar kRecipes(38, QFX_RECIPE, length38_32, length38_64);
 
 }  // namespace
 }  // namespace qfxgen

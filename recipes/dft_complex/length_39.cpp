@@ -109,14 +109,7 @@ KernelSpec length39(Direction dir, Prec p) {
   return p == Prec::F32 ? expect_counts(k, 4 * 224, 4 * 109) : expect_counts(k, 696, 376);
 }
 
-const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_39_32fc", QFX_RECIPE,
-                             [] { return length39(Direction::Forward, Prec::F32); });
-const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_39_64fc", QFX_RECIPE,
-                             [] { return length39(Direction::Forward, Prec::F64); });
-const RecipeRegistrar kInv32("qfxsDFTInv_CToC_39_32fc", QFX_RECIPE,
-                             [] { return length39(Direction::Inverse, Prec::F32); });
-const RecipeRegistrar kInv64("qfxsDFTInv_CToC_39_64fc", QFX_RECIPE,
-                             [] { return length39(Direction::Inverse, Prec::F64); });
+const ComplexRecipeRegistrar kRecipes(39, QFX_RECIPE, length39);
 
 }  // namespace
 }  // namespace qfxgen

@@ -121,10 +121,7 @@ KernelSpec length40_64(Direction dir) {
   return expect_counts(k, 2 * 258, 2 * 114);
 }
 
-const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_40_32fc", QFX_RECIPE, [] { return length40_32(Direction::Forward); });
-const RecipeRegistrar kInv32("qfxsDFTInv_CToC_40_32fc", QFX_RECIPE, [] { return length40_32(Direction::Inverse); });
-const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_40_64fc", QFX_RECIPE, [] { return length40_64(Direction::Forward); });
-const RecipeRegistrar kInv64("qfxsDFTInv_CToC_40_64fc", QFX_RECIPE, [] { return length40_64(Direction::Inverse); });
+const ComplexRecipeRegistrar kRecipes(40, QFX_RECIPE, length40_32, length40_64);
 
 }  // namespace
 }  // namespace qfxgen

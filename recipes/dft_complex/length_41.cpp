@@ -210,10 +210,7 @@ KernelSpec length41_64(Direction dir) {
   return expect_counts(k, 2 * 488, 2 * 267);
 }
 
-const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_41_32fc", QFX_RECIPE, [] { return length41_32(Direction::Forward); });
-const RecipeRegistrar kInv32("qfxsDFTInv_CToC_41_32fc", QFX_RECIPE, [] { return length41_32(Direction::Inverse); });
-const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_41_64fc", QFX_RECIPE, [] { return length41_64(Direction::Forward); });
-const RecipeRegistrar kInv64("qfxsDFTInv_CToC_41_64fc", QFX_RECIPE, [] { return length41_64(Direction::Inverse); });
+const ComplexRecipeRegistrar kRecipes(41, QFX_RECIPE, length41_32, length41_64);
 
 }  // namespace
 }  // namespace qfxgen

@@ -88,14 +88,7 @@ KernelSpec length42(Direction dir, Prec p) {
   return p == Prec::F32 ? expect_counts(k, 4 * 196, 4 * 109) : expect_counts(k, 2 * 306, 2 * 178);
 }
 
-const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_42_32fc", QFX_RECIPE,
-                             [] { return length42(Direction::Forward, Prec::F32); });
-const RecipeRegistrar kInv32("qfxsDFTInv_CToC_42_32fc", QFX_RECIPE,
-                             [] { return length42(Direction::Inverse, Prec::F32); });
-const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_42_64fc", QFX_RECIPE,
-                             [] { return length42(Direction::Forward, Prec::F64); });
-const RecipeRegistrar kInv64("qfxsDFTInv_CToC_42_64fc", QFX_RECIPE,
-                             [] { return length42(Direction::Inverse, Prec::F64); });
+const ComplexRecipeRegistrar kRecipes(42, QFX_RECIPE, length42);
 
 }  // namespace
 }  // namespace qfxgen

@@ -259,10 +259,7 @@ KernelSpec length43_64(Direction dir) {
   return expect_counts(k, 2 * 586, 2 * 420);
 }
 
-const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_43_32fc", QFX_RECIPE, [] { return length43_32(Direction::Forward); });
-const RecipeRegistrar kInv32("qfxsDFTInv_CToC_43_32fc", QFX_RECIPE, [] { return length43_32(Direction::Inverse); });
-const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_43_64fc", QFX_RECIPE, [] { return length43_64(Direction::Forward); });
-const RecipeRegistrar kInv64("qfxsDFTInv_CToC_43_64fc", QFX_RECIPE, [] { return length43_64(Direction::Inverse); });
+const ComplexRecipeRegistrar kRecipes(43, QFX_RECIPE, length43_32, length43_64);
 
 }  // namespace
 }  // namespace qfxgen

@@ -114,14 +114,7 @@ KernelSpec length44(Direction dir, Prec p) {
   return p == Prec::F32 ? expect_counts(k, 4 * 188, 4 * 122) : expect_counts(k, 2 * 368, 2 * 244);
 }
 
-const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_44_32fc", QFX_RECIPE,
-                             [] { return length44(Direction::Forward, Prec::F32); });
-const RecipeRegistrar kInv32("qfxsDFTInv_CToC_44_32fc", QFX_RECIPE,
-                             [] { return length44(Direction::Inverse, Prec::F32); });
-const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_44_64fc", QFX_RECIPE,
-                             [] { return length44(Direction::Forward, Prec::F64); });
-const RecipeRegistrar kInv64("qfxsDFTInv_CToC_44_64fc", QFX_RECIPE,
-                             [] { return length44(Direction::Inverse, Prec::F64); });
+const ComplexRecipeRegistrar kRecipes(44, QFX_RECIPE, length44);
 
 }  // namespace
 }  // namespace qfxgen

@@ -209,10 +209,7 @@ KernelSpec length45_64(Direction dir) {
   return expect_counts(k, 688, 434);
 }
 
-const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_45_32fc", QFX_RECIPE, [] { return length45_32(Direction::Forward); });
-const RecipeRegistrar kInv32("qfxsDFTInv_CToC_45_32fc", QFX_RECIPE, [] { return length45_32(Direction::Inverse); });
-const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_45_64fc", QFX_RECIPE, [] { return length45_64(Direction::Forward); });
-const RecipeRegistrar kInv64("qfxsDFTInv_CToC_45_64fc", QFX_RECIPE, [] { return length45_64(Direction::Inverse); });
+const ComplexRecipeRegistrar kRecipes(45, QFX_RECIPE, length45_32, length45_64);
 
 }  // namespace
 }  // namespace qfxgen

@@ -227,10 +227,7 @@ KernelSpec length46_64(Direction dir) {
   return expect_counts(complex_kernel(d, QFX_RECIPE), 2 * 690, 2 * 530);
 }
 
-const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_46_32fc", QFX_RECIPE, [] { return length46_32(Direction::Forward); });
-const RecipeRegistrar kInv32("qfxsDFTInv_CToC_46_32fc", QFX_RECIPE, [] { return length46_32(Direction::Inverse); });
-const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_46_64fc", QFX_RECIPE, [] { return length46_64(Direction::Forward); });
-const RecipeRegistrar kInv64("qfxsDFTInv_CToC_46_64fc", QFX_RECIPE, [] { return length46_64(Direction::Inverse); });
+const ComplexRecipeRegistrar kRecipes(46, QFX_RECIPE, length46_32, length46_64);
 
 }  // namespace
 }  // namespace qfxgen

@@ -84,9 +84,6 @@ KernelSpec length47_32(Direction dir) {
   return expect_counts(bluestein_kernel(d, QFX_RECIPE), 4 * (fwd ? 808 - 12 : 808), 4 * 464);
 }
 
-const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_47_32fc", QFX_RECIPE, [] { return length47_32(Direction::Forward); });
-const RecipeRegistrar kInv32("qfxsDFTInv_CToC_47_32fc", QFX_RECIPE, [] { return length47_32(Direction::Inverse); });
-
 // The magnitudes of the 23-point spectrum of the root w23^r as a table group
 // (bins 1..10, the imaginary part first in the bins `im_first`), with the
 // values printed for bin 1 checked; the entry names in re[k], im[k].
@@ -203,8 +200,7 @@ KernelSpec length47_64(Direction dir) {
   return expect_counts(k, 2 * 1338, 2 * 1105);
 }
 
-const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_47_64fc", QFX_RECIPE, [] { return length47_64(Direction::Forward); });
-const RecipeRegistrar kInv64("qfxsDFTInv_CToC_47_64fc", QFX_RECIPE, [] { return length47_64(Direction::Inverse); });
+const ComplexRecipeRegistrar kRecipes(47, QFX_RECIPE, length47_32, length47_64);
 
 }  // namespace
 }  // namespace qfxgen

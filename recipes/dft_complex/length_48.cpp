@@ -167,10 +167,7 @@ KernelSpec length48_64(Direction dir) {
   return expect_counts(k, 624, 232);
 }
 
-const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_48_32fc", QFX_RECIPE, [] { return length48_32(Direction::Forward); });
-const RecipeRegistrar kInv32("qfxsDFTInv_CToC_48_32fc", QFX_RECIPE, [] { return length48_32(Direction::Inverse); });
-const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_48_64fc", QFX_RECIPE, [] { return length48_64(Direction::Forward); });
-const RecipeRegistrar kInv64("qfxsDFTInv_CToC_48_64fc", QFX_RECIPE, [] { return length48_64(Direction::Inverse); });
+const ComplexRecipeRegistrar kRecipes(48, QFX_RECIPE, length48_32, length48_64);
 
 }  // namespace
 }  // namespace qfxgen

@@ -102,10 +102,7 @@ KernelSpec length49_64(Direction dir) {
   return complex_kernel(d, QFX_RECIPE);
 }
 
-const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_49_32fc", QFX_RECIPE, [] { return length49_32(Direction::Forward); });
-const RecipeRegistrar kInv32("qfxsDFTInv_CToC_49_32fc", QFX_RECIPE, [] { return length49_32(Direction::Inverse); });
-const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_49_64fc", QFX_RECIPE, [] { return length49_64(Direction::Forward); });
-const RecipeRegistrar kInv64("qfxsDFTInv_CToC_49_64fc", QFX_RECIPE, [] { return length49_64(Direction::Inverse); });
+const ComplexRecipeRegistrar kRecipes(49, QFX_RECIPE, length49_32, length49_64);
 
 }  // namespace
 }  // namespace qfxgen

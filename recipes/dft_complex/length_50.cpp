@@ -149,10 +149,7 @@ KernelSpec length50_64(Direction dir) {
   return expect_counts(k, 2 * 402, 2 * 250);
 }
 
-const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_50_32fc", QFX_RECIPE, [] { return length50_32(Direction::Forward); });
-const RecipeRegistrar kInv32("qfxsDFTInv_CToC_50_32fc", QFX_RECIPE, [] { return length50_32(Direction::Inverse); });
-const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_50_64fc", QFX_RECIPE, [] { return length50_64(Direction::Forward); });
-const RecipeRegistrar kInv64("qfxsDFTInv_CToC_50_64fc", QFX_RECIPE, [] { return length50_64(Direction::Inverse); });
+const ComplexRecipeRegistrar kRecipes(50, QFX_RECIPE, length50_32, length50_64);
 
 }  // namespace
 }  // namespace qfxgen

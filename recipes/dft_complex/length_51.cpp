@@ -151,10 +151,7 @@ KernelSpec length51_32(Direction dir) {
   return expect_counts(complex_kernel(d, QFX_RECIPE), 4 * 324, 4 * 155);
 }
 
-const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_51_32fc", QFX_RECIPE, [] { return length51_32(Direction::Forward); });
-const RecipeRegistrar kInv32("qfxsDFTInv_CToC_51_32fc", QFX_RECIPE, [] { return length51_32(Direction::Inverse); });
-const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_51_64fc", QFX_RECIPE, [] { return length51_64(Direction::Forward); });
-const RecipeRegistrar kInv64("qfxsDFTInv_CToC_51_64fc", QFX_RECIPE, [] { return length51_64(Direction::Inverse); });
+const ComplexRecipeRegistrar kRecipes(51, QFX_RECIPE, length51_32, length51_64);
 
 }  // namespace
 }  // namespace qfxgen

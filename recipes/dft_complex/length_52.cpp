@@ -88,10 +88,7 @@ KernelSpec length52_32(Direction dir) {
   return expect_counts(complex_kernel(d, QFX_RECIPE), 4 * 240, 4 * 98);
 }
 
-const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_52_32fc", QFX_RECIPE, [] { return length52_32(Direction::Forward); });
-const RecipeRegistrar kInv32("qfxsDFTInv_CToC_52_32fc", QFX_RECIPE, [] { return length52_32(Direction::Inverse); });
-const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_52_64fc", QFX_RECIPE, [] { return length52_64(Direction::Forward); });
-const RecipeRegistrar kInv64("qfxsDFTInv_CToC_52_64fc", QFX_RECIPE, [] { return length52_64(Direction::Inverse); });
+const ComplexRecipeRegistrar kRecipes(52, QFX_RECIPE, length52_32, length52_64);
 
 }  // namespace
 }  // namespace qfxgen

@@ -260,10 +260,7 @@ KernelSpec length53_32(Direction dir) {
   return expect_counts(complex_kernel(d, QFX_RECIPE), 4 * 510, 4 * 233);
 }
 
-const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_53_32fc", QFX_RECIPE, [] { return length53_32(Direction::Forward); });
-const RecipeRegistrar kInv32("qfxsDFTInv_CToC_53_32fc", QFX_RECIPE, [] { return length53_32(Direction::Inverse); });
-const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_53_64fc", QFX_RECIPE, [] { return length53_64(Direction::Forward); });
-const RecipeRegistrar kInv64("qfxsDFTInv_CToC_53_64fc", QFX_RECIPE, [] { return length53_64(Direction::Inverse); });
+const ComplexRecipeRegistrar kRecipes(53, QFX_RECIPE, length53_32, length53_64);
 
 }  // namespace
 }  // namespace qfxgen

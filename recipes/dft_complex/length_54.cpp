@@ -130,10 +130,7 @@ KernelSpec length54_64(Direction dir) {
   return expect_counts(k, 2 * 434, 2 * 274);
 }
 
-const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_54_32fc", QFX_RECIPE, [] { return length54_32(Direction::Forward); });
-const RecipeRegistrar kInv32("qfxsDFTInv_CToC_54_32fc", QFX_RECIPE, [] { return length54_32(Direction::Inverse); });
-const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_54_64fc", QFX_RECIPE, [] { return length54_64(Direction::Forward); });
-const RecipeRegistrar kInv64("qfxsDFTInv_CToC_54_64fc", QFX_RECIPE, [] { return length54_64(Direction::Inverse); });
+const ComplexRecipeRegistrar kRecipes(54, QFX_RECIPE, length54_32, length54_64);
 
 }  // namespace
 }  // namespace qfxgen

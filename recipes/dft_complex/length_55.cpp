@@ -145,14 +145,7 @@ KernelSpec length55(Direction dir, Prec p) {
   return p == Prec::F32 ? expect_counts(k, 4 * 376, 4 * 281) : expect_counts(k, 2 * 526, 2 * 393);
 }
 
-const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_55_32fc", QFX_RECIPE,
-                             [] { return length55(Direction::Forward, Prec::F32); });
-const RecipeRegistrar kInv32("qfxsDFTInv_CToC_55_32fc", QFX_RECIPE,
-                             [] { return length55(Direction::Inverse, Prec::F32); });
-const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_55_64fc", QFX_RECIPE,
-                             [] { return length55(Direction::Forward, Prec::F64); });
-const RecipeRegistrar kInv64("qfxsDFTInv_CToC_55_64fc", QFX_RECIPE,
-                             [] { return length55(Direction::Inverse, Prec::F64); });
+const ComplexRecipeRegistrar kRecipes(55, QFX_RECIPE, length55);
 
 }  // namespace
 }  // namespace qfxgen

@@ -150,10 +150,7 @@ KernelSpec length56_64(Direction dir) {
   return expect_counts(k, 2 * 422, 2 * 214);
 }
 
-const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_56_32fc", QFX_RECIPE, [] { return length56_32(Direction::Forward); });
-const RecipeRegistrar kInv32("qfxsDFTInv_CToC_56_32fc", QFX_RECIPE, [] { return length56_32(Direction::Inverse); });
-const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_56_64fc", QFX_RECIPE, [] { return length56_64(Direction::Forward); });
-const RecipeRegistrar kInv64("qfxsDFTInv_CToC_56_64fc", QFX_RECIPE, [] { return length56_64(Direction::Inverse); });
+const ComplexRecipeRegistrar kRecipes(56, QFX_RECIPE, length56_32, length56_64);
 
 }  // namespace
 }  // namespace qfxgen

@@ -200,10 +200,7 @@ KernelSpec length57_32(Direction dir) {
   return expect_counts(complex_kernel(d, QFX_RECIPE), 4 * 432, 4 * 282);
 }
 
-const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_57_32fc", QFX_RECIPE, [] { return length57_32(Direction::Forward); });
-const RecipeRegistrar kInv32("qfxsDFTInv_CToC_57_32fc", QFX_RECIPE, [] { return length57_32(Direction::Inverse); });
-const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_57_64fc", QFX_RECIPE, [] { return length57_64(Direction::Forward); });
-const RecipeRegistrar kInv64("qfxsDFTInv_CToC_57_64fc", QFX_RECIPE, [] { return length57_64(Direction::Inverse); });
+const ComplexRecipeRegistrar kRecipes(57, QFX_RECIPE, length57_32, length57_64);
 
 }  // namespace
 }  // namespace qfxgen

@@ -210,14 +210,7 @@ KernelSpec length58_64(Direction dir) {
   return expect_counts(complex_kernel(d, QFX_RECIPE), 2 * 726, 2 * 478);
 }
 
-const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_58_32fc", QFX_RECIPE,
-                             [] { return length58_32(Direction::Forward); });
-const RecipeRegistrar kInv32("qfxsDFTInv_CToC_58_32fc", QFX_RECIPE,
-                             [] { return length58_32(Direction::Inverse); });
-const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_58_64fc", QFX_RECIPE,
-                             [] { return length58_64(Direction::Forward); });
-const RecipeRegistrar kInv64("qfxsDFTInv_CToC_58_64fc", QFX_RECIPE,
-                             [] { return length58_64(Direction::Inverse); });
+const ComplexRecipeRegistrar kRecipes(58, QFX_RECIPE, length58_32, length58_64);
 
 }  // namespace
 }  // namespace qfxgen

@@ -97,9 +97,6 @@ KernelSpec length59_32(Direction dir) {
   return expect_counts(bluestein_kernel(d, QFX_RECIPE), 4 * 1126, 4 * 645);
 }
 
-const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_59_32fc", QFX_RECIPE, [] { return length59_32(Direction::Forward); });
-const RecipeRegistrar kInv32("qfxsDFTInv_CToC_59_32fc", QFX_RECIPE, [] { return length59_32(Direction::Inverse); });
-
 int sign_of(double v) { return v < 0 ? -1 : +1; }
 
 KernelSpec length59_64(Direction dir) {
@@ -207,8 +204,7 @@ KernelSpec length59_64(Direction dir) {
   return expect_counts(k, 2 * 1410, 2 * 1037);
 }
 
-const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_59_64fc", QFX_RECIPE, [] { return length59_64(Direction::Forward); });
-const RecipeRegistrar kInv64("qfxsDFTInv_CToC_59_64fc", QFX_RECIPE, [] { return length59_64(Direction::Inverse); });
+const ComplexRecipeRegistrar kRecipes(59, QFX_RECIPE, length59_32, length59_64);
 
 }  // namespace
 }  // namespace qfxgen

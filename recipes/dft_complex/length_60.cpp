@@ -175,10 +175,7 @@ KernelSpec length60_64(Direction dir) {
   return expect_counts(k, 2 * 432, 2 * 188);
 }
 
-const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_60_32fc", QFX_RECIPE, [] { return length60_32(Direction::Forward); });
-const RecipeRegistrar kInv32("qfxsDFTInv_CToC_60_32fc", QFX_RECIPE, [] { return length60_32(Direction::Inverse); });
-const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_60_64fc", QFX_RECIPE, [] { return length60_64(Direction::Forward); });
-const RecipeRegistrar kInv64("qfxsDFTInv_CToC_60_64fc", QFX_RECIPE, [] { return length60_64(Direction::Inverse); });
+const ComplexRecipeRegistrar kRecipes(60, QFX_RECIPE, length60_32, length60_64);
 
 }  // namespace
 }  // namespace qfxgen

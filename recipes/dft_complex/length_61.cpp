@@ -204,10 +204,7 @@ KernelSpec length61_64(Direction dir) {
   return expect_counts(k, 2 * 822, 2 * 478);
 }
 
-const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_61_32fc", QFX_RECIPE, [] { return length61_32(Direction::Forward); });
-const RecipeRegistrar kInv32("qfxsDFTInv_CToC_61_32fc", QFX_RECIPE, [] { return length61_32(Direction::Inverse); });
-const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_61_64fc", QFX_RECIPE, [] { return length61_64(Direction::Forward); });
-const RecipeRegistrar kInv64("qfxsDFTInv_CToC_61_64fc", QFX_RECIPE, [] { return length61_64(Direction::Inverse); });
+const ComplexRecipeRegistrar kRecipes(61, QFX_RECIPE, length61_32, length61_64);
 
 }  // namespace
 }  // namespace qfxgen

@@ -273,14 +273,7 @@ KernelSpec length62_64(Direction dir) {
   return expect_counts(complex_kernel(d, QFX_RECIPE), 2 * 754, 2 * 446);
 }
 
-const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_62_32fc", QFX_RECIPE,
-                             [] { return length62_32(Direction::Forward); });
-const RecipeRegistrar kInv32("qfxsDFTInv_CToC_62_32fc", QFX_RECIPE,
-                             [] { return length62_32(Direction::Inverse); });
-const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_62_64fc", QFX_RECIPE,
-                             [] { return length62_64(Direction::Forward); });
-const RecipeRegistrar kInv64("qfxsDFTInv_CToC_62_64fc", QFX_RECIPE,
-                             [] { return length62_64(Direction::Inverse); });
+const ComplexRecipeRegistrar kRecipes(62, QFX_RECIPE, length62_32, length62_64);
 
 }  // namespace
 }  // namespace qfxgen

@@ -157,10 +157,7 @@ KernelSpec length63_64(Direction dir) {
   return expect_counts(k, 2 * 550, 2 * 365);
 }
 
-const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_63_32fc", QFX_RECIPE, [] { return length63_32(Direction::Forward); });
-const RecipeRegistrar kInv32("qfxsDFTInv_CToC_63_32fc", QFX_RECIPE, [] { return length63_32(Direction::Inverse); });
-const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_63_64fc", QFX_RECIPE, [] { return length63_64(Direction::Forward); });
-const RecipeRegistrar kInv64("qfxsDFTInv_CToC_63_64fc", QFX_RECIPE, [] { return length63_64(Direction::Inverse); });
+const ComplexRecipeRegistrar kRecipes(63, QFX_RECIPE, length63_32, length63_64);
 
 }  // namespace
 }  // namespace qfxgen

@@ -101,10 +101,7 @@ KernelSpec length64_64(Direction dir) {
   return complex_kernel(d, QFX_RECIPE);
 }
 
-const RecipeRegistrar kFwd32("qfxsDFTFwd_CToC_64_32fc", QFX_RECIPE, [] { return length64_32(Direction::Forward); });
-const RecipeRegistrar kInv32("qfxsDFTInv_CToC_64_32fc", QFX_RECIPE, [] { return length64_32(Direction::Inverse); });
-const RecipeRegistrar kFwd64("qfxsDFTFwd_CToC_64_64fc", QFX_RECIPE, [] { return length64_64(Direction::Forward); });
-const RecipeRegistrar kInv64("qfxsDFTInv_CToC_64_64fc", QFX_RECIPE, [] { return length64_64(Direction::Inverse); });
+const ComplexRecipeRegistrar kRecipes(64, QFX_RECIPE, length64_32, length64_64);
 
 }  // namespace
 }  // namespace qfxgen
