@@ -13,10 +13,18 @@ int ComplexLayout::scale_node(Prec p, int lanes) {
   return scale_;
 }
 
+// The generated code names inputs x<k> and outputs X<k> (before the scale
+// step), unless a module has named the value already.
+static void name_value(Graph& g, int node, const std::string& name) {
+  if (node >= 0 && !g.labels.count(node)) g.label(node, name);
+}
+
 CVal ScalarComplex::load(int k) {
   CVal v;
   v.re = g_.load(g_.io, {{static_cast<int16_t>(2 * k), -1, -1, -1}}, 1);
   v.im = g_.load(g_.io, {{static_cast<int16_t>(2 * k + 1), -1, -1, -1}}, 1);
+  name_value(g_, v.re, "x" + std::to_string(k) + "re");
+  name_value(g_, v.im, "x" + std::to_string(k) + "im");
   return v;
 }
 
@@ -40,6 +48,8 @@ CVal ScalarComplex::mul_const_lane(CVal a, const std::string& entry, int lane) {
 }
 
 void ScalarComplex::store_scaled(int k, CVal v) {
+  name_value(g_, v.re, "X" + std::to_string(k) + "re");
+  name_value(g_, v.im, "X" + std::to_string(k) + "im");
   int s = scale_node(g_.io, 1);
   g_.store(g_.mul(v.re, s), {{static_cast<int16_t>(2 * k), -1, -1, -1}});
   g_.store(g_.mul(v.im, s), {{static_cast<int16_t>(2 * k + 1), -1, -1, -1}});
@@ -48,6 +58,7 @@ void ScalarComplex::store_scaled(int k, CVal v) {
 CVal PairComplex::load(int k) {
   CVal v;
   v.pair = g_.load(g_.io, {{static_cast<int16_t>(2 * k), static_cast<int16_t>(2 * k + 1), -1, -1}}, 2);
+  name_value(g_, v.pair, "x" + std::to_string(k));
   return v;
 }
 
@@ -74,6 +85,7 @@ CVal PairComplex::mul_i_signed(CVal a, const std::string& signed_pair) {
 }
 
 void PairComplex::store_scaled(int k, CVal v) {
+  name_value(g_, v.pair, "X" + std::to_string(k));
   int s = scale_node(g_.io, 2);
   g_.store(g_.mul(v.pair, s), {{static_cast<int16_t>(2 * k), static_cast<int16_t>(2 * k + 1), -1, -1}});
 }
@@ -83,13 +95,21 @@ int FourLane::pair_load(int e0, int e1) {
   return g_.load(Prec::F32, {{off(e0, 0), off(e0, 1), off(e1, 0), off(e1, 1)}}, 4);
 }
 
+// A lane group's name: its elements, e.g. X1_5_9_13 (-1: an empty lane).
+static std::string lane_group_name(const char* stem, const std::array<int, 4>& e) {
+  std::string s = stem;
+  for (int l = 0; l < 4; ++l) s += (l ? "_" : "") + (e[l] < 0 ? std::string("z") : std::to_string(e[l]));
+  return s;
+}
+
 V4 FourLane::load(std::array<int, 4> e) {
   int p = pair_load(e[0], e[1]);
   int q = (e[2] < 0 && e[3] < 0) ? -1 : pair_load(e[2], e[3]);
-  if (q < 0) {
-    return V4{g_.shuffle(p, -1, {{0, 2, -1, -1}}), g_.shuffle(p, -1, {{1, 3, -1, -1}})};
-  }
-  return V4{g_.shuffle(p, q, {{0, 2, 4, 6}}), g_.shuffle(p, q, {{1, 3, 5, 7}})};
+  const V4 v = q < 0 ? V4{g_.shuffle(p, -1, {{0, 2, -1, -1}}), g_.shuffle(p, -1, {{1, 3, -1, -1}})}
+                     : V4{g_.shuffle(p, q, {{0, 2, 4, 6}}), g_.shuffle(p, q, {{1, 3, 5, 7}})};
+  name_value(g_, v.re, lane_group_name("x", e) + "_re");
+  name_value(g_, v.im, lane_group_name("x", e) + "_im");
+  return v;
 }
 
 V4 FourLane::load_aligned(std::array<int, 4> e) {
@@ -105,7 +125,10 @@ V4 FourLane::load_aligned(std::array<int, 4> e) {
   const int b = pair_load(e[1], e[2]);
   const int lo = g_.shuffle(a, b, {{0, 4, 1, 5}});
   const int hi = g_.shuffle(b, a, {{2, 6, 3, 7}});
-  return V4{g_.shuffle(lo, hi, {{0, 1, 4, 5}}), g_.shuffle(lo, hi, {{2, 3, 6, 7}})};
+  const V4 v{g_.shuffle(lo, hi, {{0, 1, 4, 5}}), g_.shuffle(lo, hi, {{2, 3, 6, 7}})};
+  name_value(g_, v.re, lane_group_name("x", e) + "_re");
+  name_value(g_, v.im, lane_group_name("x", e) + "_im");
+  return v;
 }
 
 V4 zero_v4(FourLane& F, V4 any) { return F.select(any, any, {{-1, -1, -1, -1}}); }
@@ -194,6 +217,8 @@ int FourLane::scale() {
 }
 
 void FourLane::store_scaled(V4 v, std::array<int, 4> e) {
+  name_value(g_, v.re, lane_group_name("X", e) + "_re");
+  name_value(g_, v.im, lane_group_name("X", e) + "_im");
   auto off = [](int el, int part) { return static_cast<int16_t>(el < 0 ? -1 : 2 * el + part); };
   const int s = scale();
   if (e[0] >= 0 || e[1] >= 0) {
