@@ -7,7 +7,7 @@
 
 #include "modules/rader_winograd/modules.h"
 #include "gen/constants.h"
-#include "schemes/hartley_rader_real.h"
+#include "schemes/hartley.h"
 #include "schemes/rader_real_rotated.h"
 
 namespace qfxgen {

@@ -3,8 +3,6 @@
 // w23^2.
 #include "modules/hartley/modules.h"
 
-#include "schemes/hartley_rader_real.h"
-
 namespace qfxgen {
 namespace {
 

@@ -8,8 +8,6 @@
 #include "schemes/direct_symmetric_hermitian.h"
 #include "schemes/good_thomas_hermitian.h"
 #include "schemes/good_thomas_real.h"
-#include "schemes/hartley_rader_real.h"
-#include "schemes/rader_hartley.h"
 #include "schemes/real_modules.h"
 
 namespace qfxgen {

@@ -15,7 +15,7 @@
 // then 1/sqrt(24), 1/24, 1.
 #include "gen/constants.h"
 #include "schemes/good_thomas_real.h"
-#include "schemes/hartley_split_radix.h"
+#include "schemes/hartley.h"
 #include "schemes/split_radix_real.h"
 
 namespace qfxgen {

@@ -26,7 +26,7 @@
 // nearest to their rules: |Re B2[1]|, |Re B2[5]|, |Im B2[7]|, |Re B2[10]|,
 // |Im B2[11]| and |Re B2[13]|.
 #include "modules/good_thomas/modules.h"
-#include "schemes/hartley_rader_real.h"
+#include "schemes/hartley.h"
 
 namespace qfxgen {
 namespace {

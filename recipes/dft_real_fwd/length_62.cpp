@@ -26,7 +26,7 @@
 // |Im B2[7]|, |Im B2[9]|, |Im B2[12]| and |Re B2[13]|, one unit above:
 // |Im B2[14]|.
 #include "gen/constants.h"
-#include "schemes/hartley_rader_real.h"
+#include "schemes/hartley.h"
 #include "schemes/rader_factor_real.h"
 #include "schemes/rader_winograd_31_real.h"
 

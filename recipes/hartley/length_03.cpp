@@ -4,7 +4,7 @@
 // S = sin(2*pi/3)*b0, each one step (in 32f in double, rounded once);
 // H[1] = (C + S)*s, H[2] = (C - S)*s in the element precision. Table: 0.5,
 // 0.8660254037844386, then the scale values.
-#include "schemes/hartley_from_dft.h"
+#include "schemes/hartley.h"
 #include "schemes/real_modules.h"
 
 namespace qfxgen {

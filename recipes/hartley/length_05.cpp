@@ -7,7 +7,7 @@
 // step. H[1] = C[1] + S[1], H[4] = C[1] - S[1], H[2] = C[2] + S[2],
 // H[3] = C[2] - S[2]. Table: c1, c2, s1, s2, then the scale values (in 32f
 // 1/5 is the single 0.20000000298023224).
-#include "schemes/hartley_from_dft.h"
+#include "schemes/hartley.h"
 #include "schemes/real_modules.h"
 
 namespace qfxgen {

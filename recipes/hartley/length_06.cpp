@@ -8,7 +8,7 @@
 // H[2] = C[2] - I[2], H[4] = C[2] + I[2]. Table: h = sin(pi/3), 0.5, then
 // the scale values (in 64f 1/sqrt(6) is 0.40824829046386307).
 #include "schemes/good_thomas_real.h"
-#include "schemes/hartley_from_dft.h"
+#include "schemes/hartley.h"
 
 namespace qfxgen {
 namespace {

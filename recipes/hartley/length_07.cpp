@@ -8,7 +8,7 @@
 // S[3] = (S3*b0 + S1*b1) - S2*b2; each one step. H[k] = C[k] + S[k],
 // H[7-k] = C[k] - S[k]. Table: c1, c2, c3, s1, s2, s3, then the scale
 // values (in 64f 1/sqrt(7) is 0.3779644730092272).
-#include "schemes/hartley_from_dft.h"
+#include "schemes/hartley.h"
 #include "schemes/real_modules.h"
 
 namespace qfxgen {

@@ -7,7 +7,7 @@
 // real forward kernel's (u + v) - b1), so H[3] = C[3] + S[3] and
 // H[5] = C[3] - S[3]; H[k] = C[k] + S[k], H[8-k] = C[k] - S[k] otherwise.
 // Table: r, then the scale values (in 64f 1/sqrt(8) is 0.35355339059327373).
-#include "schemes/hartley_from_dft.h"
+#include "schemes/hartley.h"
 #include "schemes/split_radix_real.h"
 
 namespace qfxgen {

@@ -16,7 +16,7 @@
 // Table: h = sin(pi/3), 0.5, g1, s1, g2, s2, then the scale values.
 #include "gen/constants.h"
 #include "schemes/cooley_tukey_real.h"
-#include "schemes/hartley_from_dft.h"
+#include "schemes/hartley.h"
 
 namespace qfxgen {
 namespace {

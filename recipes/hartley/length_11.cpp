@@ -11,7 +11,7 @@
 // H[k] = C[k] + S[k], H[11-k] = C[k] - S[k] for k = 1, 2, 4, 5. Table:
 // |cos(2*pi*j/11)| and then sin(2*pi*j/11) for j = 1, 5, 3, 4, 2, then the
 // scale values.
-#include "schemes/hartley_from_dft.h"
+#include "schemes/hartley.h"
 #include "schemes/real_modules.h"
 
 namespace qfxgen {

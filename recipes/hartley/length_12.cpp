@@ -8,7 +8,7 @@
 // h(1) = b - B, h(3) = b + B. In 32f C, S and the real and imaginary parts
 // of the complex module's C and E are steps rounded once; all else single.
 // Table: 0.5, c3 = sin(2*pi/3), then the scale values.
-#include "schemes/hartley_good_thomas.h"
+#include "schemes/hartley.h"
 
 namespace qfxgen {
 namespace {

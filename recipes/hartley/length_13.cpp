@@ -1,5 +1,5 @@
 // Hartley transform of length 13: RaderCosSin (g = 2, n = 6;
-// schemes/rader_cos_sin.h), then the last step of HartleyFromDFT.
+// schemes/hartley.h), then the last step of HartleyFromDFT.
 // Rader order a = (u1, u2, u4, u5, u3, u6), e = (d1, d2, d4, -d5, d3, d6).
 //   Cosine spectrum: GoodThomas 6 = 3x2, the 3-point modules first on the
 //     triples (a0, a2, a4) and (a3, a5, a1): T0 = t0 + (t1 + t2),
@@ -22,8 +22,7 @@
 // sqrt(13)/12, the pair of bin 4 and then of bin 2 times s3 (Im first), then
 // the scale values. The stored 2*|Im B[2]|/12 and sqrt(13)/12 lie one unit
 // below the doubles nearest to their formulas.
-#include "schemes/hartley_rader_real.h"
-#include "schemes/rader_cos_sin.h"
+#include "schemes/hartley.h"
 
 #include "gen/constants.h"
 

@@ -10,7 +10,7 @@
 #include <stdexcept>
 
 #include "gen/constants.h"
-#include "schemes/hartley_from_dft.h"
+#include "schemes/hartley.h"
 
 namespace qfxgen {
 namespace {

@@ -10,7 +10,7 @@
 // S_k = sn(3k/5)*B_1 + sn(6k/5)*B_2, u0 first, then the pairs in position
 // order. Table: 0.5, c3, |cos(4*pi/5)|, cos(2*pi/5), sin(2*pi/5),
 // sin(4*pi/5), then the scale values.
-#include "schemes/hartley_good_thomas.h"
+#include "schemes/hartley.h"
 
 namespace qfxgen {
 namespace {

@@ -7,8 +7,7 @@
 // forward kernel's bins (C = Re X[k], S = -Im X[k]). In 32f the four
 // products by c8 are each rounded alone and each rotation value is one step.
 // Table: cos(pi/4), cos(pi/8), sin(pi/8), then 1/4, 1/16, 1.
-#include "schemes/hartley_join_c.h"
-#include "schemes/hartley_split_radix.h"
+#include "schemes/hartley.h"
 #include "schemes/split_radix_real.h"
 
 namespace qfxgen {
@@ -19,7 +18,7 @@ KernelSpec length16(Format, Prec p) {
   split_radix_real_constants(K, 16, {"cos_pi_4", "cos_pi_8", "sin_pi_8"},
                              {"0.7071067811865476", "0.9238795325112867", "0.3826834323650898"});
   const RealSpectrum X = split_radix_real(K, real_inputs(K));
-  write_hartley(K, hartley_join_c(K, half_spectrum_bins(X)));
+  write_hartley(K, hartley_last_step_values(K, half_spectrum_bins(X)));
   // 58 additions and subtractions in the module and 14 in the last step;
   // 12 products and 16 scale products; 8 roundings in 32f.
   return expect_counts(expect_steps(K.finish(), 12, 8, 0), 72, 12 + 16);

@@ -8,8 +8,7 @@
 // sin(pi/8), 1/16, the pairs of the bins 1 to 7 (Im first in bins 1, 3, 5),
 // sqrt(17)/16, then the scale values.
 #include "modules/rader_winograd/modules.h"
-#include "schemes/hartley_from_dft.h"
-#include "schemes/hartley_rader_real.h"
+#include "schemes/hartley.h"
 
 namespace qfxgen {
 namespace {
@@ -19,7 +18,7 @@ KernelSpec length17(Format, Prec p) {
   add_rader_real_constants(K, in_table_order(rader_winograd_17_r_constants(),
                                              {"r", "co", "si", "k0", "ki1", "kr1", "kr2", "ki2", "ki3", "kr3", "kr4",
                                               "ki4", "ki5", "kr5", "kr6", "ki6", "kr7", "ki7", "k8"}));
-  run_hartley_rader_real(K, rader_winograd_17_r_form(), "ISISISSS");
+  run_hartley_from_dft(K, rader_winograd_17_r_form(), "ISISISSS");
   // 54 products, 116 + 16 additions; in 32f 32 steps (9 single products, 22
   // sums of two products, x0 - A/16) and 23 additions in double.
   return expect_double_additions(expect_counts(expect_steps(K.finish(), 54, 32, 0), 132, 54 + 17), 23);

@@ -9,7 +9,7 @@
 // parts, Re T(m), R(m) and V is a step rounded once. Table: 0.5, c3,
 // cos(4*pi/9), sin(4*pi/9), sin(8*pi/9), |cos(8*pi/9)|, and their products
 // with c3 (double products of the stored doubles), then the scale values.
-#include "schemes/hartley_good_thomas.h"
+#include "modules/hartley/modules.h"
 
 namespace qfxgen {
 namespace {

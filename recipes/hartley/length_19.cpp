@@ -11,8 +11,7 @@
 // cos(4pi/9), sin(4pi/9), sin(pi/3) times the pair of bin 3 (Re first),
 // sin(pi/3) times sin(8pi/9) and -cos(8pi/9), then the scale values.
 #include "modules/rader_winograd/modules.h"
-#include "schemes/hartley_from_dft.h"
-#include "schemes/hartley_rader_real.h"
+#include "schemes/hartley.h"
 
 namespace qfxgen {
 namespace {
@@ -24,7 +23,7 @@ KernelSpec length19(Format, Prec p) {
                         {"h",    "q",   "s10", "c10", "s20", "c20", "R0",   "R1",   "I1",   "R2",   "I2",   "R3",
                          "I3",   "R4",  "I4",  "R5",  "I5",  "R6",  "I6",   "I7",   "R7",   "R8",   "I8",   "I9",
                          "qI6",  "qR6", "c40", "s40", "qc40", "qs40", "qs10", "qc10", "qR3", "qI3", "qs20", "qc20"}));
-  run_hartley_rader_real(K, rader_winograd_19_r_form(), "IISISSISI");
+  run_hartley_from_dft(K, rader_winograd_19_r_form(), "IISISSISI");
   // 108 products, 164 + 18 additions; in 32f 76 steps and 59 additions in
   // double.
   return expect_double_additions(expect_counts(expect_steps(K.finish(), 108, 76, 0), 182, 108 + 19), 59);

@@ -9,7 +9,7 @@
 // 5-point modules (per part in the complex one) is a step rounded once.
 // Table: cos(2*pi/5), |cos(4*pi/5)|, sin(2*pi/5), sin(4*pi/5), then the
 // scale values.
-#include "schemes/hartley_good_thomas.h"
+#include "schemes/hartley.h"
 
 namespace qfxgen {
 namespace {

@@ -1,5 +1,5 @@
 // Hartley transform of length 23: the module RaderCosSin_23 (g = 5, n = 11;
-// schemes/rader_cos_sin.h), then the last step of HartleyFromDFT.
+// schemes/hartley.h), then the last step of HartleyFromDFT.
 // Rader order r = 1, 5, 2, 10, 4, 3, 8, 6, 7, 11, 9 with sigma negative at
 // q = 5, 7, 8. Because n is odd the sine half takes the sign-alternated
 // sequence f[q] = (-1)^q*e[q], whose DFT F of length 11 gives E[k] =
@@ -24,8 +24,6 @@
 #include "modules/hartley/modules.h"
 
 #include "gen/constants.h"
-#include "schemes/hartley_rader_real.h"
-#include "schemes/rader_cos_sin.h"
 
 namespace qfxgen {
 namespace {

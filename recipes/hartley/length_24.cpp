@@ -15,8 +15,7 @@
 // rounded once. Table: 0.5, sin(2*pi/3), cos(pi/4), then 1/sqrt(24), 1/24, 1.
 #include "gen/constants.h"
 #include "schemes/good_thomas_real.h"
-#include "schemes/hartley_join_c.h"
-#include "schemes/hartley_split_radix.h"
+#include "schemes/hartley.h"
 #include "schemes/split_radix_real.h"
 
 namespace qfxgen {
@@ -37,7 +36,7 @@ KernelSpec length24(Format, Prec p) {
     return complex_dft_dif(K, z, r);
   };
   const RealSpectrum X = good_thomas_real(K, form, real_inputs(K), 1, false);
-  write_hartley(K, hartley_join_c(K, half_spectrum_bins(X)));
+  write_hartley(K, hartley_last_step_values(K, half_spectrum_bins(X)));
   // 104 additions and subtractions and 22 in the last step; 22 products,
   // 24 scale products; 22 roundings in 32f.
   return expect_counts(expect_steps(K.finish(), 22, 22, 0), 126, 22 + 24);

@@ -1,6 +1,6 @@
 // Hartley transform of length 26: HartleyFromDFT over GoodThomas_13x2_R, the
 // arrangement of the real forward kernel of length 26
-// (modules/good_thomas/length_26.cpp; schemes/hartley_from_real_forward.h).
+// (modules/good_thomas/length_26.cpp; schemes/hartley.h).
 // Column c = 0, 1 holds a_c[j] = x[(2*j + 13*c) mod 26]; each goes through
 // RaderWinograd_13_R with the root w13^2, giving C_c[k1] (k1 = 0..6) and
 // S_c[k1] (k1 = 1..6); then the 2-point stage on every bin k1:
@@ -19,7 +19,7 @@
 // h = sqrt(3)/4; then the scale values. kr1, ki1, ki5 and k6 lie one unit
 // below the doubles nearest to their rules.
 #include "modules/good_thomas/modules.h"
-#include "schemes/hartley_from_real_forward.h"
+#include "schemes/hartley.h"
 #include "schemes/rader_winograd_13_real_rotated.h"
 
 namespace qfxgen {
@@ -50,7 +50,7 @@ std::vector<RaderRealConstant> constants() {
 }
 
 KernelSpec length26(Format, Prec p) {
-  HartleyFromRealForward h;
+  HartleyFromDftForm h;
   h.n = 26;
   h.arrangement = rader_factor_real_module(good_thomas_13x2_r());
   h.constants = constants();
@@ -58,7 +58,7 @@ KernelSpec length26(Format, Prec p) {
   // 82 products; 206 = 2*78 + 26 + 24 additions and subtractions; in 32f 58
   // steps rounded once, with 42 additions and subtractions in double.
   h.products = 82, h.sums = 206, h.steps = 58, h.double_sums = 42;
-  return hartley_from_real_forward_kernel(h, p, QFX_RECIPE, "GoodThomas_13x2_R + HartleyFromDFT");
+  return hartley_from_dft_kernel(h, p, QFX_RECIPE, "GoodThomas_13x2_R + HartleyFromDFT");
 }
 
 const RealRecipeRegistrar kRecipes(Family::Hartley, 26, QFX_RECIPE, length26);

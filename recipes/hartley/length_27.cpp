@@ -22,8 +22,7 @@
 #include <cmath>
 
 #include "gen/constants.h"
-#include "schemes/hartley_cooley_tukey.h"
-#include "schemes/hartley_split_radix.h"
+#include "modules/hartley/modules.h"
 
 namespace qfxgen {
 namespace {

@@ -15,8 +15,7 @@
 // sin(4pi/7), 1/28, the pairs of the bins 1 to 13 (Im first in bin 9),
 // sqrt(29)/28, then the scale values.
 #include "modules/rader_winograd/modules.h"
-#include "schemes/hartley_from_dft.h"
-#include "schemes/hartley_rader_real.h"
+#include "schemes/hartley.h"
 
 namespace qfxgen {
 namespace {
@@ -40,7 +39,7 @@ KernelSpec length29(Format, Prec p) {
   }
   order.push_back("k14");
   add_rader_real_constants(K, in_table_order(rader_winograd_29_r_constants(), order));
-  run_hartley_rader_real(K, form(), "IIISSSISSSISSI");
+  run_hartley_from_dft(K, form(), "IIISSSISSSISSI");
   // 210 products, 306 + 28 additions; in 32f 82 steps and 153 additions in
   // double.
   return expect_double_additions(expect_counts(expect_steps(K.finish(), 210, 82, 0), 334, 210 + 29), 153);

@@ -10,7 +10,7 @@
 // S_k = sn(k/5)*B_1 + sn(2k/5)*B_2. Stage 3: for each (k1, k2) a Hartley 2
 // of the outputs of j3 = 0 and j3 = 1. Table: 0.5, c3, cos(2*pi/5),
 // |cos(4*pi/5)|, sin(2*pi/5), sin(4*pi/5), then the scale values.
-#include "schemes/hartley_good_thomas.h"
+#include "schemes/hartley.h"
 
 namespace qfxgen {
 namespace {

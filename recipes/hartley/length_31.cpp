@@ -1,5 +1,5 @@
 // Hartley transform of length 31: the module RaderHartley_31 (g = 3,
-// g^-1 = 21, M = 30; schemes/rader_hartley.h), then ScaleStep. Both
+// g^-1 = 21, M = 30; schemes/hartley.h), then ScaleStep. Both
 // transforms of length 30 use the maps q = (15*j1 + 10*j2 + 6*j3) mod 30 and
 // k = (15*k1 + 10*k2 + 6*k3) mod 30, every module with the plain root:
 //   forward GoodThomas_2x3x5_R: Butterflies_2_R on (a[q], a[q+15]), then on
@@ -21,8 +21,6 @@
 #include "modules/hartley/modules.h"
 
 #include "gen/constants.h"
-#include "schemes/hartley_rader_real.h"
-#include "schemes/rader_cos_sin.h"
 
 namespace qfxgen {
 namespace {

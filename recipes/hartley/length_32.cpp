@@ -11,7 +11,7 @@
 // and each of the 16 rotation components is one step rounded once.
 // Table: cos(pi/4), cos(pi/8), sin(pi/8), cos(pi/16), sin(pi/16),
 // sin(3*pi/16), cos(3*pi/16), then 1/sqrt(32), 1/32, 1.
-#include "schemes/hartley_split_radix.h"
+#include "schemes/hartley.h"
 #include "schemes/split_radix_real.h"
 
 namespace qfxgen {

@@ -8,13 +8,11 @@
 // Cp1 = p0 - 0.5*Pp, Tp = sin(pi/3)*(p1 - p2), the same on q; module 1
 // takes s = Cp1 - Tq, d = Cq1 + Tp, module 2 s = Cp1 + Tq, d = Cq1 - Tp.
 // Stage 2: for u = 0, 1, 2 RaderHartley_11 with the root power 3
-// (schemes/rader_hartley_11.h), whose outputs are the transform's.
+// (modules/hartley/length_11.cpp), whose outputs are the transform's.
 // Table: 0.5, sin(pi/3), c1, c2, s1, s2, 0.1, the multipliers of r = 3
 // (|2*Re B[k]/10|, |2*Im B[k]/10| for k = 1 .. 4), sqrt(11)/10 as printed,
 // then the scale values.
-#include "schemes/hartley_good_thomas.h"
-#include "schemes/hartley_rader_real.h"
-#include "schemes/rader_hartley_11.h"
+#include "modules/hartley/modules.h"
 
 namespace qfxgen {
 namespace {

@@ -8,16 +8,14 @@
 // of length 34, with the same reversed imaginary parts) for C[k] = Re X[k]
 // and S[k] = -Im X[k], its outputs rounded, then T[0] = C[0],
 // T[k] = C[k] + S[k], T[17-k] = C[k] - S[k]
-// (schemes/hartley_rader_real_module.h). Stage 2, Butterflies_2_R:
+// (schemes/hartley.h). Stage 2, Butterflies_2_R:
 // H[2*k1 mod 34] = T0[k1] + T1[k1], H[(2*k1 + 17) mod 34] = T0[k1] - T1[k1].
 // Table: cos(pi/4), cos(pi/8), sin(pi/8), 1/16, the pairs of the bins 1 to
 // 7 of B2 (2*|Re B2[k]|/16, 2*|Im B2[k]|/16, Im first for odd k), then
 // sqrt(17)/16, each the double nearest to its rule; then the scale values
 // (1/sqrt(34) the double quotient of 1 by the double square root of 34).
 #include "gen/constants.h"
-#include "schemes/hartley_good_thomas.h"
-#include "schemes/hartley_rader_real.h"
-#include "schemes/hartley_rader_real_module.h"
+#include "schemes/hartley.h"
 #include "schemes/rader_factor_real.h"
 #include "schemes/rader_winograd_17_real.h"
 
@@ -51,7 +49,7 @@ KernelSpec length34(Format, Prec p) {
   if (p == Prec::F64) K.scale_entries(EntryKind::F64x1, "0.17149858514250882", "0.029411764705882353");
   const RaderRealForm seventeen =
       rotated_rader_real_form(rader_winograd_17_r_form(), 2, rader_winograd_17_r_spectrum(), {2, 4, 5, 6, 7, 8});
-  const GoodThomasHartley form{{17, 2}, hartley_rader_real_values(seventeen, 2), {}, {hartley_pairs_direct(2)}, {}};
+  const GoodThomasHartley form{{17, 2}, hartley_from_dft_values(seventeen, 2), {}, {hartley_pairs_direct(2)}, {}};
   run_good_thomas_hartley(K, form);
   // 108 products; 298 additions and subtractions, 46 of them in double in
   // 32f; 64 steps rounded once (32 per module); 34 scale products.

@@ -9,7 +9,7 @@
 // 2*pi*8/9). Table: 0.5, c3, sin(8*pi/9), |cos(8*pi/9)|, cos(16*pi/9),
 // |sin(16*pi/9)|, the products of the last four with c3 (double products
 // of the stored doubles), then the scale values.
-#include "schemes/hartley_good_thomas.h"
+#include "modules/hartley/modules.h"
 
 namespace qfxgen {
 namespace {

@@ -1,5 +1,5 @@
 // Hartley transform of length 37: RaderCosSin (g = 2, n = 18;
-// schemes/rader_cos_sin.h), then the last step of HartleyFromDFT.
+// schemes/hartley.h), then the last step of HartleyFromDFT.
 // s3 = sqrt(3)/2, W = exp(-2*pi*i/36), w3 = exp(-2*pi*i/3), w = conj w3.
 //   Cosine spectrum: GoodThomas 18 = 2x9, the 2-point butterflies first:
 //     Sg[j] = a[2j] + a[2j+9], Dg[j] = a[2j] - a[2j+9] (indices mod 18);
@@ -38,8 +38,7 @@
 // times sin 20, cos 20, cos 40, sin 40, the pair of bin 6 times s3 (Im
 // first), then the scale values.
 #include "gen/constants.h"
-#include "schemes/hartley_rader_real.h"
-#include "schemes/rader_cos_sin.h"
+#include "schemes/hartley.h"
 
 namespace qfxgen {
 namespace {

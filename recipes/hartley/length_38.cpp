@@ -1,6 +1,6 @@
 // Hartley transform of length 38: HartleyFromDFT over GoodThomas_19x2_R, the
 // arrangement of the real forward kernel of length 38
-// (modules/good_thomas/length_38.cpp; schemes/hartley_from_real_forward.h).
+// (modules/good_thomas/length_38.cpp; schemes/hartley.h).
 // Column c = 0, 1 holds a_c[j] = x[(2*j + 19*c) mod 38]; each goes through
 // RaderWinograd_19_R with the root w19^2, giving C_c[k1] (k1 = 0..9) and
 // S_c[k1] (k1 = 1..9); then the 2-point stage on every bin k1:
@@ -19,15 +19,14 @@
 // R7, I7, I8, R8, I9, qR6, qI6, c40, s40, qc40, qs40, qs10, qc10, qI3,
 // qR3, qc20, qs20; then the scale values.
 #include "modules/good_thomas/modules.h"
-#include "schemes/hartley_from_real_forward.h"
-#include "schemes/hartley_rader_real.h"
+#include "schemes/hartley.h"
 
 namespace qfxgen {
 namespace {
 
 KernelSpec length38(Format, Prec p) {
   const RaderFactorReal arrangement = good_thomas_19x2_r();
-  HartleyFromRealForward h;
+  HartleyFromDftForm h;
   h.n = 38;
   h.arrangement = rader_factor_real_module(arrangement);
   h.constants = in_table_order(arrangement.constants,
@@ -38,7 +37,7 @@ KernelSpec length38(Format, Prec p) {
   // 216 products; 402 = 2*164 + 38 + 36 additions and subtractions; in 32f
   // 152 steps rounded once, with 118 additions and subtractions in double.
   h.products = 216, h.sums = 402, h.steps = 152, h.double_sums = 118;
-  return hartley_from_real_forward_kernel(h, p, QFX_RECIPE, "GoodThomas_19x2_R + HartleyFromDFT");
+  return hartley_from_dft_kernel(h, p, QFX_RECIPE, "GoodThomas_19x2_R + HartleyFromDFT");
 }
 
 const RealRecipeRegistrar kRecipes(Family::Hartley, 38, QFX_RECIPE, length38);

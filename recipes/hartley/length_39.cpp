@@ -1,6 +1,6 @@
 // Hartley transform of length 39: HartleyFromDFT over GoodThomas_13x3_R, the
 // arrangement of the real forward kernel of length 39
-// (modules/good_thomas/length_39.cpp; schemes/hartley_from_real_forward.h).
+// (modules/good_thomas/length_39.cpp; schemes/hartley.h).
 // Column c = 0, 1, 2 holds a_c[j] = x[(3*j + 13*c) mod 39]; each goes
 // through RaderWinograd_13_R with the root w13^3, giving C_c[k1] (k1 = 0..6)
 // and S_c[k1] (k1 = 1..6); then the 3-point stage on every bin k1, with
@@ -26,7 +26,7 @@
 // (0.7499999999999999); then the scale values. kr1, ki1, kr5 and k6 lie one
 // unit below the doubles nearest to their rules.
 #include "modules/good_thomas/modules.h"
-#include "schemes/hartley_from_real_forward.h"
+#include "schemes/hartley.h"
 #include "schemes/rader_winograd_13_real_rotated.h"
 
 namespace qfxgen {
@@ -57,7 +57,7 @@ std::vector<RaderRealConstant> constants() {
 }
 
 KernelSpec length39(Format, Prec p) {
-  HartleyFromRealForward h;
+  HartleyFromDftForm h;
   h.n = 39;
   h.arrangement = rader_factor_real_module(good_thomas_13x3_r());
   h.constants = constants();
@@ -65,7 +65,7 @@ KernelSpec length39(Format, Prec p) {
   // 149 products; 348 = 3*78 + 76 + 38 additions and subtractions; in 32f
   // 113 steps rounded once, with 76 additions and subtractions in double.
   h.products = 149, h.sums = 348, h.steps = 113, h.double_sums = 76;
-  return hartley_from_real_forward_kernel(h, p, QFX_RECIPE, "GoodThomas_13x3_R + HartleyFromDFT");
+  return hartley_from_dft_kernel(h, p, QFX_RECIPE, "GoodThomas_13x3_R + HartleyFromDFT");
 }
 
 const RealRecipeRegistrar kRecipes(Family::Hartley, 39, QFX_RECIPE, length39);

@@ -10,7 +10,7 @@
 // B_1 = -b3, A_2 = a2, B_2 = b2, A_3 = a1, B_3 = -b1. In 32f m1 and m2 are
 // each one product rounded on its own. Table: |cos(4*pi/5)|, cos(2*pi/5),
 // sin(2*pi/5), sin(4*pi/5), sqrt(1/2), then the scale values.
-#include "schemes/hartley_good_thomas.h"
+#include "modules/hartley/modules.h"
 
 namespace qfxgen {
 namespace {

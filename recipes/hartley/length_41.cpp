@@ -15,8 +15,7 @@
 // sin(3pi/20), then the scale values; the values are those of the real
 // forward kernel.
 #include "modules/rader_winograd/modules.h"
-#include "schemes/hartley_from_dft.h"
-#include "schemes/hartley_rader_real.h"
+#include "schemes/hartley.h"
 
 namespace qfxgen {
 namespace {

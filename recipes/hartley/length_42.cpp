@@ -13,7 +13,7 @@
 // position order. Table: 0.5, c3, cos(2*pi/7), |cos(4*pi/7)|,
 // |cos(6*pi/7)|, sin(2*pi/7), sin(4*pi/7), sin(6*pi/7), then the scale
 // values.
-#include "schemes/hartley_good_thomas.h"
+#include "schemes/hartley.h"
 
 namespace qfxgen {
 namespace {

@@ -1,5 +1,5 @@
 // Hartley transform of length 43: the module RaderHartley_43 (g = 3,
-// g^-1 = 29, M = 42; schemes/rader_hartley.h), then ScaleStep. Both
+// g^-1 = 29, M = 42; schemes/hartley.h), then ScaleStep. Both
 // transforms of length 42 use the maps q = (21*j1 + 6*j2 + 14*j3) mod 42 and
 // k = (21*k1 + 6*k2 + 14*k3) mod 42 (j1, k1 of the factor 2, j2, k2 of 7,
 // j3, k3 of 3); the 7-point and 3-point modules run with the conjugates of
@@ -26,9 +26,7 @@
 #include "schemes/direct_symmetric_hermitian.h"
 #include "schemes/good_thomas_hermitian.h"
 #include "schemes/good_thomas_real.h"
-#include "schemes/hartley_rader_real.h"
-#include "schemes/rader_cos_sin.h"
-#include "schemes/rader_hartley.h"
+#include "schemes/hartley.h"
 #include "schemes/real_modules.h"
 
 namespace qfxgen {

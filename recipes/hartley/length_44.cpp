@@ -9,13 +9,11 @@
 // module 0 takes s = ep + gp, d = eq + gq, module 2 s = ep - gp,
 // d = eq - gq, module 1 s = fp - hq, d = fq + hp, module 3 s = fp + hq,
 // d = fq - hp. Stage 2: for u = 0 .. 3 RaderHartley_11 with the root
-// power 4 (schemes/rader_hartley_11.h), whose outputs are the transform's.
+// power 4 (modules/hartley/length_11.cpp), whose outputs are the transform's.
 // Table: c1, c2, s1, s2, 0.1, the multipliers of r = 4 (|2*Re B[k]/10|,
 // |2*Im B[k]/10|, Im before Re for k = 4), sqrt(11)/10 as printed, then the
 // scale values.
-#include "schemes/hartley_good_thomas.h"
-#include "schemes/hartley_rader_real.h"
-#include "schemes/rader_hartley_11.h"
+#include "modules/hartley/modules.h"
 
 namespace qfxgen {
 namespace {

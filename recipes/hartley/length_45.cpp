@@ -12,7 +12,7 @@
 // last four with c3 (double products of the stored doubles; c3*sin(pi/9)
 // is one unit below the double nearest to the exact product), then the
 // scale values.
-#include "schemes/hartley_good_thomas.h"
+#include "modules/hartley/modules.h"
 
 namespace qfxgen {
 namespace {

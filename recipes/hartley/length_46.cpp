@@ -23,9 +23,6 @@
 
 #include "gen/constants.h"
 #include "modules/hartley/modules.h"
-#include "schemes/hartley_good_thomas.h"
-#include "schemes/hartley_rader_real.h"
-#include "schemes/rader_cos_sin.h"
 
 namespace qfxgen {
 namespace {

@@ -15,8 +15,7 @@
 // length 46 ordered Im first in bins 1, 2, 5, 9 and 13; then the scale
 // values.
 #include "modules/rader_winograd/modules.h"
-#include "schemes/hartley_from_dft.h"
-#include "schemes/hartley_rader_real.h"
+#include "schemes/hartley.h"
 #include "schemes/rader_winograd_47_real.h"
 
 namespace qfxgen {

@@ -9,7 +9,7 @@
 // In 32f a twiddle at an odd multiple of pi/8 is one step per part, and
 // each product at pi/4 or 3*pi/4 is rounded on its own. Table: sqrt(1/2),
 // sin(pi/8), cos(pi/8), 0.5, c3, then the scale values.
-#include "schemes/hartley_good_thomas.h"
+#include "modules/hartley/modules.h"
 
 namespace qfxgen {
 namespace {

@@ -22,8 +22,7 @@
 
 #include "gen/constants.h"
 #include "schemes/cooley_tukey_real.h"
-#include "schemes/hartley_join_c.h"
-#include "schemes/hartley_split_radix.h"
+#include "schemes/hartley.h"
 
 namespace qfxgen {
 namespace {
@@ -61,7 +60,7 @@ KernelSpec length49(Format, Prec p) {
   // term, ST of k2 = 3 formed negated.
   ct.columns = direct_symmetric7_complex(-1, true);
   const RealSpectrum X = cooley_tukey_real(K, ct, real_inputs(K), 1, false);
-  write_hartley(K, hartley_join_c(K, half_spectrum_bins(X)));
+  write_hartley(K, hartley_last_step_values(K, half_spectrum_bins(X)));
   // 408 additions and subtractions and 48 in the last step; 324 products,
   // 49 scale products; 120 roundings in 32f.
   return expect_counts(expect_steps(K.finish(), 324, 120, 0), 456, 324 + 49);

@@ -16,8 +16,7 @@
 #include "gen/constants.h"
 #include "schemes/cooley_tukey_real.h"
 #include "schemes/good_thomas_real.h"
-#include "schemes/hartley_join_c.h"
-#include "schemes/hartley_split_radix.h"
+#include "schemes/hartley.h"
 
 namespace qfxgen {
 namespace {
@@ -49,7 +48,7 @@ KernelSpec length50(Format, Prec p) {
   form.second_real = butterflies_2_r();
   form.second_complex = complex_of(butterflies_2_r());
   const RealSpectrum X = good_thomas_real(K, form, real_inputs(K), 1, false);
-  write_hartley(K, hartley_join_c(K, half_spectrum_bins(X)));
+  write_hartley(K, hartley_last_step_values(K, half_spectrum_bins(X)));
   // 354 additions and subtractions and 48 in the last step; 224 products,
   // 50 scale products; 112 roundings in 32f.
   return expect_counts(expect_steps(K.finish(), 224, 112, 0), 402, 224 + 50);

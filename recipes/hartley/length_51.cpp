@@ -14,15 +14,13 @@
 // of length 51, with the same reversed imaginary parts) for
 // C[k] = Re X[k] and S[k] = -Im X[k], its outputs rounded, then
 // T[0] = C[0], T[k] = C[k] + S[k], T[17-k] = C[k] - S[k]
-// (schemes/hartley_rader_real_module.h); H[(17*k1 + 3*k2) mod 51] = T[k2].
+// (schemes/hartley.h); H[(17*k1 + 3*k2) mod 51] = T[k2].
 // Table: 0.5, sin(pi/3), cos(pi/4), cos(pi/8), sin(pi/8), 1/16, the pairs
 // of the bins 1 to 7 of B3 (2*|Re B3[k]|/16, 2*|Im B3[k]|/16, Im first for
 // odd k), then sqrt(17)/16, each the double nearest to its rule; then the
 // scale values.
 #include "gen/constants.h"
-#include "schemes/hartley_good_thomas.h"
-#include "schemes/hartley_rader_real.h"
-#include "schemes/hartley_rader_real_module.h"
+#include "schemes/hartley.h"
 #include "schemes/rader_factor_real.h"
 #include "schemes/rader_winograd_17_real.h"
 
@@ -61,7 +59,7 @@ KernelSpec length51(Format, Prec p) {
   const GoodThomasHartley form{{3, 17},
                                hartley_of(direct_symmetric_r(3, three, ConjugateForm::Negated)),
                                direct_symmetric3_complex("C1_3", "S1_3"),
-                               {hartley_rader_real_pairs(seventeen, 3)},
+                               {hartley_from_dft_pairs(seventeen, 3)},
                                {}};
   run_good_thomas_hartley(K, form);
   // 196 products; 498 additions and subtractions, 86 of them in double in

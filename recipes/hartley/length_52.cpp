@@ -1,6 +1,6 @@
 // Hartley transform of length 52: HartleyFromDFT over GoodThomas_13x4_R, the
 // arrangement of the real forward kernel of length 52
-// (modules/good_thomas/length_52.cpp; schemes/hartley_from_real_forward.h).
+// (modules/good_thomas/length_52.cpp; schemes/hartley.h).
 // Column c = 0..3 holds a_c[j] = x[(4*j + 13*c) mod 52]; each goes through
 // RaderWinograd_13_R with the root w13^4, giving C_c[k1] (k1 = 0..6) and
 // S_c[k1] (k1 = 1..6); then the 4-point stage on every bin k1, with
@@ -24,7 +24,7 @@
 // k6 lie one unit below the doubles nearest to their rules, kr2 one unit
 // above.
 #include "modules/good_thomas/modules.h"
-#include "schemes/hartley_from_real_forward.h"
+#include "schemes/hartley.h"
 #include "schemes/rader_winograd_13_real_rotated.h"
 
 namespace qfxgen {
@@ -55,7 +55,7 @@ std::vector<RaderRealConstant> constants() {
 }
 
 KernelSpec length52(Format, Prec p) {
-  HartleyFromRealForward h;
+  HartleyFromDftForm h;
   h.n = 52;
   h.arrangement = rader_factor_real_module(good_thomas_13x4_r());
   h.constants = constants();
@@ -63,7 +63,7 @@ KernelSpec length52(Format, Prec p) {
   // 164 products; 464 = 4*78 + 102 + 50 additions and subtractions; in 32f
   // 116 steps rounded once, with 84 additions and subtractions in double.
   h.products = 164, h.sums = 464, h.steps = 116, h.double_sums = 84;
-  return hartley_from_real_forward_kernel(h, p, QFX_RECIPE, "GoodThomas_13x4_R + HartleyFromDFT");
+  return hartley_from_dft_kernel(h, p, QFX_RECIPE, "GoodThomas_13x4_R + HartleyFromDFT");
 }
 
 const RealRecipeRegistrar kRecipes(Family::Hartley, 52, QFX_RECIPE, length52);

@@ -1,5 +1,5 @@
 // Hartley transform of length 53: RaderCosSin (g = 2, n = 26;
-// schemes/rader_cos_sin.h) with every transform built from 13-point
+// schemes/hartley.h) with every transform built from 13-point
 // Rader-Winograd modules, then the last step of HartleyFromDFT.
 //   Cosine spectrum, GoodThomas 26 = 13x2, the 13-point modules first:
 //     module b (b = 0, 1) on y_b[j] = a[(2j + 13b) mod 26] is
@@ -38,8 +38,7 @@
 #include <stdexcept>
 
 #include "gen/constants.h"
-#include "schemes/hartley_rader_real.h"
-#include "schemes/rader_cos_sin.h"
+#include "schemes/hartley.h"
 #include "schemes/rader_winograd.h"
 #include "schemes/rader_winograd_13_held.h"
 #include "schemes/rader_winograd_13_real_rotated.h"

@@ -15,7 +15,7 @@
 #include <cmath>
 
 #include "gen/constants.h"
-#include "schemes/hartley_cooley_tukey_27.h"
+#include "modules/hartley/modules.h"
 
 namespace qfxgen {
 namespace {

@@ -12,13 +12,11 @@
 // Re F2 = (e0 - c2*P1) + c1*P2 and the sine sums, on p and on q; module u
 // takes s = Re Fp[u] - Im Fq[u], d = Re Fq[u] + Im Fp[u]. Stage 2: for
 // u = 0 .. 4 RaderHartley_11 with the root power 5
-// (schemes/rader_hartley_11.h), whose outputs are the transform's; the
+// (modules/hartley/length_11.cpp), whose outputs are the transform's; the
 // five-point constants serve both stages. Table: c1, c2, s1, s2, 0.1, the
 // multipliers of r = 5 (|2*Re B[k]/10|, |2*Im B[k]/10|, Im before Re for
 // k = 1, 2), sqrt(11)/10 as printed, then the scale values.
-#include "schemes/hartley_good_thomas.h"
-#include "schemes/hartley_rader_real.h"
-#include "schemes/rader_hartley_11.h"
+#include "modules/hartley/modules.h"
 
 namespace qfxgen {
 namespace {

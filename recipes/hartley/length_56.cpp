@@ -15,7 +15,7 @@
 // S[3] = ((s3*q1) - (s1*q2)) + (s2*q3), each one step in 32f.
 // Table: sqrt(1/2), cos(2*pi/7), |cos(4*pi/7)|, |cos(6*pi/7)|,
 // sin(2*pi/7), sin(4*pi/7), sin(6*pi/7), then the scale values.
-#include "schemes/hartley_good_thomas.h"
+#include "modules/hartley/modules.h"
 
 namespace qfxgen {
 namespace {

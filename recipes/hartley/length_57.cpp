@@ -1,6 +1,6 @@
 // Hartley transform of length 57: HartleyFromDFT over GoodThomas_19x3_R, the
 // arrangement of the real forward kernel of length 57
-// (modules/good_thomas/length_57.cpp; schemes/hartley_from_real_forward.h).
+// (modules/good_thomas/length_57.cpp; schemes/hartley.h).
 // Column c = 0, 1, 2 holds a_c[j] = x[(3*j + 19*c) mod 57]; each goes
 // through RaderWinograd_19_R with the root w19^3, giving C_c[k1]
 // (k1 = 0..9) and S_c[k1] (k1 = 1..9); then the 3-point stage on every bin
@@ -24,15 +24,14 @@
 // qI6, c40, s40, qs40, qc40, qs10, qc10, qI3, qR3, qs20, qc20; then the
 // scale values.
 #include "modules/good_thomas/modules.h"
-#include "schemes/hartley_from_real_forward.h"
-#include "schemes/hartley_rader_real.h"
+#include "schemes/hartley.h"
 
 namespace qfxgen {
 namespace {
 
 KernelSpec length57(Format, Prec p) {
   const RaderFactorReal arrangement = good_thomas_19x3_r();
-  HartleyFromRealForward h;
+  HartleyFromDftForm h;
   h.n = 57;
   h.arrangement = rader_factor_real_module(arrangement);
   h.constants = in_table_order(arrangement.constants,
@@ -43,7 +42,7 @@ KernelSpec length57(Format, Prec p) {
   // 362 products; 660 = 3*164 + 112 + 56 additions and subtractions; in 32f
   // 266 steps rounded once, with 196 additions and subtractions in double.
   h.products = 362, h.sums = 660, h.steps = 266, h.double_sums = 196;
-  return hartley_from_real_forward_kernel(h, p, QFX_RECIPE, "GoodThomas_19x3_R + HartleyFromDFT");
+  return hartley_from_dft_kernel(h, p, QFX_RECIPE, "GoodThomas_19x3_R + HartleyFromDFT");
 }
 
 const RealRecipeRegistrar kRecipes(Family::Hartley, 57, QFX_RECIPE, length57);

@@ -1,6 +1,6 @@
 // Hartley transform of length 58: HartleyFromDFT over GoodThomas_2x29_R, the
 // arrangement of the real forward kernel of length 58
-// (modules/good_thomas/length_58.cpp; schemes/hartley_from_real_forward.h).
+// (modules/good_thomas/length_58.cpp; schemes/hartley.h).
 // Stage 1, the butterflies a[j] = x[2j] + x[(2j + 29) mod 58] and
 // b[j] = x[2j] - x[(2j + 29) mod 58], j = 0..28; stage 2, RaderWinograd_29_R
 // with the root w29^2 on a and on b, giving A[m] and B[m], m = 0..14, with
@@ -20,8 +20,7 @@
 // |Im B2[7]|, |Re B2[10]|, |Im B2[11]| and |Re B2[13]| lie one unit below the
 // doubles nearest to their rules.
 #include "modules/good_thomas/modules.h"
-#include "schemes/hartley_from_real_forward.h"
-#include "schemes/hartley_rader_real.h"
+#include "schemes/hartley.h"
 
 namespace qfxgen {
 namespace {
@@ -41,7 +40,7 @@ std::vector<RaderRealConstant> constants(const RaderFactorReal& k) {
 }
 
 KernelSpec length58(Format, Prec p) {
-  HartleyFromRealForward h;
+  HartleyFromDftForm h;
   h.n = 58;
   const RaderFactorReal k = good_thomas_2x29_r();
   h.arrangement = rader_factor_real_module(k);
@@ -50,7 +49,7 @@ KernelSpec length58(Format, Prec p) {
   // 420 products; 726 = 58 + 2*306 + 56 additions and subtractions; in 32f
   // 164 steps rounded once, with 306 additions and subtractions in double.
   h.products = 420, h.sums = 726, h.steps = 164, h.double_sums = 306;
-  return hartley_from_real_forward_kernel(h, p, QFX_RECIPE, "GoodThomas_2x29_R + HartleyFromDFT");
+  return hartley_from_dft_kernel(h, p, QFX_RECIPE, "GoodThomas_2x29_R + HartleyFromDFT");
 }
 
 const RealRecipeRegistrar kRecipes(Family::Hartley, 58, QFX_RECIPE, length58);

@@ -14,8 +14,7 @@
 // length 58 ordered Im first in bins 3, 7, 12, 19 and 20; then the scale
 // values.
 #include "modules/rader_winograd/modules.h"
-#include "schemes/hartley_from_dft.h"
-#include "schemes/hartley_rader_real.h"
+#include "schemes/hartley.h"
 #include "schemes/rader_winograd_59_real.h"
 
 namespace qfxgen {

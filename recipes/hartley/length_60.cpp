@@ -15,7 +15,7 @@
 // Sa = (s2*q1) - (s1*q2), Sb = (s1*q1) + (s2*q2); outputs C0, Cb + Sa,
 // Ca - Sb, Ca + Sb, Cb - Sa. Table: 0.5, h = sin(pi/3), cos(2*pi/5),
 // |cos(4*pi/5)|, sin(2*pi/5), sin(4*pi/5), then the scale values.
-#include "schemes/hartley_good_thomas.h"
+#include "schemes/hartley.h"
 
 namespace qfxgen {
 namespace {

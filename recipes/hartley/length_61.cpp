@@ -13,8 +13,7 @@
 // 11, 13, (sqrt(3)/2)*(sqrt(3)/2) = 0.7499999999999999, sqrt(3)/4, then the
 // scale values; the values are those of the real forward kernel.
 #include "modules/rader_winograd/modules.h"
-#include "schemes/hartley_from_dft.h"
-#include "schemes/hartley_rader_real.h"
+#include "schemes/hartley.h"
 
 namespace qfxgen {
 namespace {

@@ -24,9 +24,6 @@
 // and |Im C[13]|; one unit above: |Im C[14]|.
 #include "gen/constants.h"
 #include "modules/hartley/modules.h"
-#include "schemes/hartley_rader_real.h"
-#include "schemes/rader_cos_sin.h"
-#include "schemes/rader_hartley.h"
 
 namespace qfxgen {
 namespace {

@@ -17,11 +17,9 @@
 #include <cmath>
 
 #include "gen/constants.h"
+#include "modules/hartley/modules.h"
 #include "schemes/cooley_tukey_real.h"
 #include "schemes/good_thomas_real.h"
-#include "schemes/hartley_cooley_tukey.h"
-#include "schemes/hartley_join_c.h"
-#include "schemes/hartley_split_radix.h"
 
 namespace qfxgen {
 namespace {
@@ -58,7 +56,7 @@ KernelSpec length63(Format, Prec p) {
     return cooley_tukey_3x3_complex(r)(K, z, nullptr);
   };
   const RealSpectrum X = good_thomas_real(K, form, real_inputs(K), 1, false);
-  write_hartley(K, hartley_join_c(K, half_spectrum_bins(X)));
+  write_hartley(K, hartley_last_step_values(K, half_spectrum_bins(X)));
   // 488 additions and subtractions and 62 in the last step; 302 products,
   // 63 scale products; 166 roundings in 32f.
   return expect_counts(expect_steps(K.finish(), 302, 166, 0), 550, 302 + 63);

@@ -14,7 +14,7 @@
 // Table: cos(pi/4), cos(pi/8), sin(pi/8), cos(pi/16), sin(pi/16),
 // sin(3*pi/16), cos(3*pi/16), the cosines and sines of pi/32, 3*pi/32,
 // 5*pi/32 and 7*pi/32, then 1/8, 1/64, 1.
-#include "schemes/hartley_split_radix.h"
+#include "schemes/hartley.h"
 #include "schemes/split_radix_real.h"
 
 namespace qfxgen {

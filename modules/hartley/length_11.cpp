@@ -1,11 +1,12 @@
-#include "rader_hartley_11.h"
+// RaderHartley_11 in PairInputForm, which the GoodThomasHartley kernels of
+// lengths 33, 44 and 55 run as their last stage, with its spectrum
+// constants for any root power.
+#include "modules/hartley/modules.h"
 
 #include <mpfr.h>
 
 #include <cmath>
 #include <stdexcept>
-
-#include "gen/frame.h"
 
 namespace qfxgen {
 
@@ -53,8 +54,6 @@ int sign_of(double v, const std::string& what) {
   return v < 0 ? -1 : +1;
 }
 
-HeldValue sum2(RealKernel& K, HeldValue a, HeldValue b, int sign) { return held_sum(K, {term(a), term(b, sign)}); }
-
 struct Five {
   HeldValue f0;
   HeldComplex f1, f2;
@@ -62,8 +61,8 @@ struct Five {
 
 // The five-point step, centre value first.
 Five five_point(RealKernel& K, const HeldValue e[5], const RaderHartley11Names& c) {
-  const HeldValue P1 = sum2(K, e[1], e[4], +1), P2 = sum2(K, e[2], e[3], +1);
-  const HeldValue Q1 = sum2(K, e[1], e[4], -1), Q2 = sum2(K, e[2], e[3], -1);
+  const HeldValue P1 = held_sum2(K, e[1], e[4], +1), P2 = held_sum2(K, e[2], e[3], +1);
+  const HeldValue Q1 = held_sum2(K, e[1], e[4], -1), Q2 = held_sum2(K, e[2], e[3], -1);
   Five F;
   F.f0 = held_sum(K, {term(e[0]), term(P1), term(P2)});
   F.f1.re = held_sum(K, {term(e[0]), term(c.c1, P1), term(c.c2, P2, -1)});
@@ -134,23 +133,23 @@ HartleyPairModule rader_hartley_11(const RaderHartley11Names& names) {
       const HeldValue ub = held_sum(K, {term(z0), term(names.c1, w2.re), term(names.c2, w1.re, -1)});
       const HeldValue vb = held_sum(K, {term(names.s1, w2.im), term(names.s2, w1.im, -1)});
       Z[at[0]] = held_sum(K, {term(z0), term(w2.re), term(w1.re)});
-      Z[at[1]] = sum2(K, ua, va, -1);
-      Z[at[2]] = sum2(K, ua, va, +1);
-      Z[at[3]] = sum2(K, ub, vb, +1);
-      Z[at[4]] = sum2(K, ub, vb, -1);
+      Z[at[1]] = held_sum2(K, ua, va, -1);
+      Z[at[2]] = held_sum2(K, ua, va, +1);
+      Z[at[3]] = held_sum2(K, ub, vb, +1);
+      Z[at[4]] = held_sum2(K, ub, vb, -1);
     };
     const HeldComplex c3 = conj(Y[3]), c4 = conj(Y[4]);
     const int even[5] = {1, 3, 4, 9, 5}, odd[5] = {10, 8, 7, 2, 6};
     {
-      const HeldValue z0 = sum2(K, Y0, Y5, +1);
-      const HeldComplex w1{sum2(K, Y[1].re, c4.re, +1), sum2(K, Y[1].im, c4.im, +1)};
-      const HeldComplex w2{sum2(K, Y[2].re, c3.re, +1), sum2(K, Y[2].im, c3.im, +1)};
+      const HeldValue z0 = held_sum2(K, Y0, Y5, +1);
+      const HeldComplex w1{held_sum2(K, Y[1].re, c4.re, +1), held_sum2(K, Y[1].im, c4.im, +1)};
+      const HeldComplex w2{held_sum2(K, Y[2].re, c3.re, +1), held_sum2(K, Y[2].im, c3.im, +1)};
       group(z0, w1, w2, even);
     }
     {
-      const HeldValue z0 = sum2(K, Y0, Y5, -1);
-      const HeldComplex w1{sum2(K, c4.re, Y[1].re, -1), sum2(K, c4.im, Y[1].im, -1)};
-      const HeldComplex w2{sum2(K, Y[2].re, c3.re, -1), sum2(K, Y[2].im, c3.im, -1)};
+      const HeldValue z0 = held_sum2(K, Y0, Y5, -1);
+      const HeldComplex w1{held_sum2(K, c4.re, Y[1].re, -1), held_sum2(K, c4.im, Y[1].im, -1)};
+      const HeldComplex w2{held_sum2(K, Y[2].re, c3.re, -1), held_sum2(K, Y[2].im, c3.im, -1)};
       group(z0, w1, w2, odd);
     }
     return Z;
