@@ -1,16 +1,258 @@
-// RaderWinograd_47_R: the real-input Rader module of length 47 and its
-// table, run by the real forward and Hartley kernels of length 47.
+// RaderWinograd_47: the complex module in RealCoefficientForm on Rcf
+// values, which the double-precision complex kernels of length 47 run, and
+// the real-input form RaderWinograd_47_R with its table, which the real
+// forward and Hartley kernels of length 47 run.
 #include "modules/rader_winograd/modules.h"
 
+#include <cctype>
 #include <iterator>
+#include <stdexcept>
 
 #include "schemes/rader_real_rotated.h"
+#include "schemes/rader_real_steps.h"
+#include "schemes/rader_winograd.h"
 #include "schemes/rader_winograd_23_real.h"
-#include "schemes/rader_winograd_47_real.h"
+#include "schemes/real_output.h"
 
 namespace qfxgen {
 
+// ---- RaderWinograd_47
+// RaderWinograd_47: Rader's DFT of length 47 (g = 5, a[q] = x[5^q mod 47]) in
+// RealCoefficientForm (double precision), on Rcf values. The cyclic
+// convolution of length 46 runs through the DFT of length 46, split 23 x 2:
+//   1. The two rows of 23, the squares c_S[r] = x[25^r mod 47] and the
+//      non-squares c_N[r] = x[47 - (25^r mod 47)] (the pairs r, 23 - r of a
+//      row are x[n], x[1/n]), each through the forward 23-point piece:
+//      RaderWinograd_23 with the root w23^2 up to its output pairs,
+//      P[0] and P[k] - i*Q[k] = sum over r of c[r]*w23^(2rk).
+//   2. The 2-point step: C_2k = P_S + P_N, C_(23-2k) = P_S - P_N,
+//      S_2k = Q_S + Q_N, S_(23-2k) = Q_N - Q_S; A[K] = C_K - i*S_K.
+//   3. The products with the kernel spectrum B over 46: D = x[0] - C_0/46,
+//      T = C_23*sqrt(47)/46 (times the sign of -Im B[23]), and for
+//      K = 1..22 U_K = rho_K*C_K + tau_K*S_K, V_K = rho_K*S_K - tau_K*C_K
+//      (rho, tau = 2 Re B[K]/46, 2 Im B[K]/46, stored as magnitudes).
+//   4. Two inverse 23-point pieces, RaderWinograd_23 with the root w23^-1
+//      entered after its fold: z = D with the pair values (U_2k, V_2k) gives
+//      p[m], z = T with (V_(23-2k), U_(23-2k)) gives q[m] (m = 0..22), the
+//      pair differences carried times i, so that the piece's output pairs are
+//      plain sums and differences.
+//   5. X[0] = x[0] + C_0; X[n], X[47 - n] = p[m] -+ i*q[m], n the square
+//      among 19^m and 47 - 19^m.
+// The direction enters only through the signs of the spectrum B (the inverse
+// kernel takes the conjugate kernel sequence, (-1)^K*B[K]).
+
+void rader_winograd_47(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const Winograd47Consts& c) {
+  if (x.size() != 47) throw std::runtime_error("RaderWinograd_47 needs 47 inputs");
+  // The forward pieces on the squares and on the non-squares.
+  Winograd23Parts f[2];
+  for (int h = 0; h < 2; ++h) {
+    std::vector<SV> row(23);
+    for (int r = 0; r < 23; ++r) {
+      const int n = static_cast<int>(power_mod(25, r, 47));
+      row[r] = x[h == 0 ? n : 47 - n];
+    }
+    f[h] = rader_winograd_23_parts(R, row, c.forward);
+  }
+  // The 2-point step. A piece's pair (a, b) of the index 2^m is
+  // F[2^m], F[23 - 2^m] = a +- i*b, so that for k = 1..11 P[k] = a and
+  // Q[k] = -b where k = 2^m, Q[k] = b where k = 23 - 2^m.
+  std::array<SV, 24> C;
+  std::array<SV, 23> S;
+  C[0] = R.add(f[0].y0, f[1].y0);
+  C[23] = R.sub(f[0].y0, f[1].y0);
+  for (int m = 0; m < 11; ++m) {
+    if (f[0].k[m] != f[1].k[m]) throw std::runtime_error("47: the forward pieces' pairs differ in order");
+    const bool low = f[0].k[m] <= 11;
+    const int k = low ? f[0].k[m] : 23 - f[0].k[m];
+    const Pair& s = f[0].pairs[m];
+    const Pair& n = f[1].pairs[m];
+    const SV qs = low ? R.neg(s.b) : s.b, qn = low ? R.neg(n.b) : n.b;
+    C[2 * k] = R.add(s.a, n.a);
+    C[23 - 2 * k] = R.sub(s.a, n.a);
+    S[2 * k] = R.add(qs, qn);
+    S[23 - 2 * k] = R.sub(qn, qs);
+  }
+  // The products with the kernel spectrum over 46.
+  const SV D = R.sub(x[0], R.mul(C[0], c.inv46));
+  const SV T = R.mul(C[23], c.t23.entry, c.t23.sign);
+  std::array<SV, 23> U, V;
+  for (int K = 1; K <= 22; ++K) {
+    const Pair uv = rader_bin_product(R, C[K], S[K], c.rho[K - 1], c.tau[K - 1]);
+    U[K] = uv.a;
+    V[K] = uv.b;
+  }
+  // The inverse pieces: o[m] = z + sum over k of (u[k]*cos(2pi*mk/23) +
+  // v[k]*sin(2pi*mk/23)), the pair 2^j, 23 - 2^j taking u and v of its
+  // folded index (v negated where 2^j > 11).
+  auto inverse_piece = [&](SV z, const std::array<SV, 12>& u, const std::array<SV, 12>& v) {
+    std::vector<SV> uu(11), vv(11);
+    for (int j = 0; j < 11; ++j) {
+      const int r = static_cast<int>(power_mod(2, j, 23));
+      const int fr = r <= 11 ? r : 23 - r;
+      uu[j] = u[fr];
+      vv[j] = r <= 11 ? v[fr] : R.neg(v[fr]);
+    }
+    const Winograd23Parts p = rader_winograd_23_folded(R, z, uu, vv, c.inverse);
+    std::array<SV, 23> o;
+    o[0] = p.y0;
+    for (int m = 0; m < 11; ++m) {
+      o[p.k[m]] = R.add(p.pairs[m].a, p.pairs[m].b);
+      o[23 - p.k[m]] = R.sub(p.pairs[m].a, p.pairs[m].b);
+    }
+    return o;
+  };
+  std::array<SV, 12> ue, ve, uo, vo;
+  for (int k = 1; k <= 11; ++k) {
+    ue[k] = U[2 * k];
+    ve[k] = V[2 * k];
+    uo[k] = V[23 - 2 * k];
+    vo[k] = U[23 - 2 * k];
+  }
+  const std::array<SV, 23> p = inverse_piece(D, ue, ve);
+  const std::array<SV, 23> q = inverse_piece(T, uo, vo);
+  out.real(0, R.add(x[0], C[0]));
+  for (int m = 0; m < 23; ++m) {
+    const int a = static_cast<int>(power_mod(19, m, 47));
+    const int n = power_mod(a, 23, 47) == 1 ? a : 47 - a;
+    out.pair(n, Pair{p[m], R.neg(q[m])});
+  }
+}
+
+// ---- RaderWinograd_47_R
+// RaderWinograd_47_R: Rader's DFT of length 47 (g = 5, g^-1 = 19) on real
+// input, in RealInputForm (X[0] to X[23]). The convolution of length 46 runs
+// through the Good-Thomas map 46 = 2 x 23 of the Rader exponent
+// (q = 23*q1 + 2*j, n = 5^q = (-1)^q1 * 25^j):
+//   1. u0[j] = x[25^j mod 47] (the squares), u1[j] = x[47 - 25^j mod 47]
+//      (the non-squares), j = 0 .. 22;
+//   2. a forward transform of length 23 with the root w23^2 on each
+//      (RaderWinograd_23_R rotated by 2; the one on u1 may complete some
+//      operands of its products inside their steps);
+//   3. the 2-point stage A[0] = U0[0] + U1[0], A[23] = U0[0] - U1[0],
+//      A[2k] = U0[k] + U1[k], A[23 - 2k] = conj(U0[k] - U1[k]);
+//   4. X[0] = A[0] + x[0];
+//   5. the products with the kernel spectrum over 46: Q[k] = A[k]*2B[k]/46
+//      by the magnitudes Kr<k>, Ki<k> (k = 1 .. 22), z0 = x[0] - K0*A[0]
+//      and zI = -(K23*A[23]), its sign carried by the sums that use it;
+//   6. two backward transforms of length 23 (the core of RaderWinograd_23_H
+//      on an undoubled half spectrum): yR from z0 and Q[2j], yI from zI and
+//      (Im Q[23 - 2j], Re Q[23 - 2j]), j = 1 .. 11;
+//   7. X[28^m mod 47] = yR[m] + i*yI[m], a bin above 23 stored as the
+//      conjugate of its mirror.
+
+const char* const kRaderWinograd47ReSigns = "+-++++--++-+++++-+---+";
+const char* const kRaderWinograd47ImSigns = "--+--+-+--++-++++-+-++";
+
+std::string rader_winograd_47_r_pair(int k, bool imag) { return (imag ? "Ki" : "Kr") + std::to_string(k); }
+
 namespace {
+
+constexpr int kP = 47, kQ = 23;
+
+int sign_of(const char* signs, int k) { return signs[k - 1] == '+' ? +1 : -1; }
+
+// The modules the computation runs: the forward transforms of u0 and u1 and
+// the backward transform (the same program for both applications).
+struct RaderWinograd47Parts {
+  RealModule forward_squares, forward_non_squares;
+  RaderHermitianPrime backward;
+  // The sine branch with the opposite sign, so that its nodes hold the sine
+  // sums S[q] of the squares q (the Hartley kernel).
+  bool sine_sums = false;
+};
+
+// A RaderRealForm's constant names replaced as `names` maps them (whole
+// names only), so that one table entry serves two modules that name it
+// differently.
+RaderRealForm renamed_constants(RaderRealForm f, const std::map<std::string, std::string>& names) {
+  auto is_name_char = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+  auto rename = [&](std::string& line) {
+    std::string out;
+    size_t i = 0;
+    while (i < line.size()) {
+      if (!is_name_char(line[i])) {
+        out += line[i++];
+        continue;
+      }
+      size_t j = i;
+      while (j < line.size() && is_name_char(line[j])) ++j;
+      const std::string word = line.substr(i, j - i);
+      auto it = names.find(word);
+      out += it == names.end() ? word : it->second;
+      i = j;
+    }
+    line = out;
+  };
+  for (std::string& v : f.values) rename(v);
+  for (RaderRealOutput& o : f.outputs) rename(o.text);
+  return f;
+}
+
+// The module on x[0 .. 46] over its parts. Im X[k] is held negative for the
+// bins that are not squares modulo 47 (their 0 - s*v); with `sine_sums`,
+// held negative for the squares instead.
+RealSpectrum rader_winograd_47_r(RealKernel& K, const RaderWinograd47Parts& parts, const std::vector<HeldValue>& x) {
+  if (x.size() != kP) throw std::runtime_error("RaderWinograd_47_R takes 47 values");
+  auto name = [&](HeldValue v, const std::string& n) {
+    K.label(v.node, n);
+    return v;
+  };
+
+  // 1. The squares and the non-squares in the order of the powers of 25.
+  std::vector<HeldValue> u0(kQ), u1(kQ);
+  for (int j = 0, n = 1; j < kQ; ++j, n = n * 25 % kP) {
+    u0[j] = x[n];
+    u1[j] = x[kP - n];
+  }
+  // 2. The forward transforms of length 23 with the root w23^2.
+  K.graph().note("forward transform of length 23 of the squares");
+  const RealSpectrum U0 = parts.forward_squares(K, u0, 2, false);
+  K.graph().note("forward transform of length 23 of the non-squares");
+  const RealSpectrum U1 = parts.forward_non_squares(K, u1, 2, false);
+
+  // 3. The 2-point stage: the DFT of length 46 of the Rader sequence.
+  const std::vector<HeldComplex> A = rader_coset_butterflies(K, U0, U1, kQ);
+
+  // 4. X[0]; 5. the products with the kernel spectrum.
+  RealSpectrum X(kQ + 1);
+  X[0].re = held_sum(K, {term(A[0].re), term(x[0])});
+  const HeldValue z0 = name(held_sum(K, {term(x[0]), term("K0", A[0].re, -1)}), "z0");
+  const HeldValue E = name(held_sum(K, {term("K23", A[kQ].re)}), "E"), zI = parts.sine_sums ? E : negated(E);
+  std::vector<HeldComplex> Q(kQ);
+  for (int k = 1; k < kQ; ++k) {
+    const std::string cr = rader_winograd_47_r_pair(k, false), ci = rader_winograd_47_r_pair(k, true);
+    const int sr = sign_of(kRaderWinograd47ReSigns, k), si = sign_of(kRaderWinograd47ImSigns, k);
+    // The odd bins feed the sine branch; for the sine sums each product
+    // there, and every sum after it, takes the opposite sign.
+    const int o = parts.sine_sums && k % 2 == 1 ? -1 : 1;
+    Q[k].re = name(held_sum(K, {term(cr, A[k].re, o * sr), term(ci, A[k].im, -o * si)}), "ReQ" + std::to_string(k));
+    Q[k].im = name(held_sum(K, {term(ci, A[k].re, o * si), term(cr, A[k].im, o * sr)}), "ImQ" + std::to_string(k));
+  }
+
+  // 6. The backward transforms of the even and of the odd bins.
+  std::vector<HeldComplex> even(12), odd(12);
+  even[0].re = z0;
+  odd[0].re = zI;
+  for (int j = 1; j <= 11; ++j) {
+    even[j] = Q[2 * j];
+    odd[j] = {Q[kQ - 2 * j].im, Q[kQ - 2 * j].re};
+  }
+  K.graph().note("backward transform of length 23 of the even bins");
+  const std::vector<HeldValue> yR = rader_hermitian_prime(K, hermitian_spectrum(kQ, even), parts.backward);
+  K.graph().note("backward transform of length 23 of the odd bins");
+  const std::vector<HeldValue> yI = rader_hermitian_prime(K, hermitian_spectrum(kQ, odd), parts.backward);
+
+  // 7. The outputs at the powers of 28.
+  for (int m = 0, n = 1; m < kQ; ++m, n = n * 28 % kP) {
+    const HeldValue im = parts.sine_sums ? negated(yI[m]) : yI[m];
+    if (n <= kQ) X[n] = {yR[m], im};
+    else X[kP - n] = {yR[m], negated(im)};
+  }
+  return X;
+}
+
+// The table of RaderWinograd_47_R as the real forward and Hartley kernels
+// of length 47 hold it.
 
 struct Printed {
   const char* name;

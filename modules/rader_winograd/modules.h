@@ -6,17 +6,20 @@
 #ifndef QFX_MODULES_RADER_WINOGRAD_MODULES_H
 #define QFX_MODULES_RADER_WINOGRAD_MODULES_H
 
+#include <array>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "schemes/cooley_tukey.h"
 #include "schemes/good_thomas_composite.h"
 #include "schemes/rader_hermitian_prime.h"
+#include "schemes/rader_prime_long.h"
 #include "schemes/rader_real_prime.h"
 #include "schemes/rader_real_rotated.h"
 #include "schemes/rader_winograd_13_parts.h"
 #include "schemes/rader_winograd_17_real.h"
-#include "schemes/rader_winograd_41_real.h"
-#include "schemes/rader_winograd_61_real.h"
+#include "schemes/rader_winograd_prime.h"
 #include "schemes/real_output.h"
 #include "algebra/layouts.h"
 
@@ -153,37 +156,292 @@ HermitianModule rader_winograd_31_h_module(bool presums = false);
 // length 31.
 std::vector<InverseConstant> rader_winograd_31_h_constants();
 
+// ---- length 37
+// RaderWinograd_37 in RealCoefficientForm on the two-lane double layout
+// (the complex kernels of length 37) and RaderWinograd_37_R (the real
+// forward kernel of length 37); modules/rader_winograd/length_37.cpp says
+// how each runs.
+// Table entry names of the complex module; the magnitudes are indexed by
+// k - 1 (k = 1..17).
+struct Winograd37Consts {
+  std::string half, h;                  // 0.5, sin(pi/3)
+  std::string c20, s20, c80, s80;       // cos and sin of 20 and 80 degrees
+  std::string hc20, hs20, hc80, hs80;   // the same times sin(pi/3)
+  std::string inv36, c18;               // 1/36, sqrt(37)/36
+  std::array<std::string, 17> re, im;   // 2|Re C[k]|, 2|Im C[k]|
+  std::array<int, 17> re_sign{}, im_sign{};  // the signs of Re C[k], Im C[k]
+  std::string hre6, him6, hre12, him12;  // sin(pi/3)*2|Re C|, sin(pi/3)*2|Im C|
+  // Signed pairs (-c, c): the twiddles of the odd classes, sin(pi/3), 0.5.
+  std::string i_c20, i_s20, i_c40, i_s40, i_c80, i_s80, i_h, i_half;
+  std::string mask;  // the sign mask (-0.0, +0.0)
+};
+// The forward transform of length 37 in natural order, unscaled.
+// `forward_half`: the real-coefficient form of GoodThomas_4x9 whose parts
+// give Ca and Sa.
+std::vector<CVal> rader_winograd_37(ComplexLayout& L, const std::vector<CVal>& x, const Winograd37Consts& c,
+                                    const GoodThomasForm& forward_half);
+// The 52 constants of RaderWinograd_37_R, in table order: h = 1/2,
+// q = sqrt(3)/2, c20, s20, c40, s40, c80, s80 (cos and sin of pi/9, 2pi/9,
+// 4pi/9), K0 = 1/36, the magnitudes Kr<k> = 2*|Re B[k]|/36 and Ki<k> =
+// 2*|Im B[k]|/36 for k = 1 .. 17 (each pair in its table order),
+// K18 = sqrt(37)/36, and the products of q with c80, s80, s20, c20, h, q,
+// c40, s40 (qc80 .. qs40).
+const std::vector<std::string>& rader_winograd_37_r_constant_names();
+// A constant's value by its formula: the exact value rounded once; each
+// q-product the double product of the two stored factors.
+double rader_winograd_37_r_constant(const std::string& name);
+// RaderWinograd_37_R on x[0..36] (plain root only; the kernel must hold the
+// constants above). Bins 0 to 18: Re X[k] the cosine sums, Im X[k] the
+// sine sums; Im X[n] is held negative for n = 3, 5, 6, 7, 11, 13, 14, 17.
+// `last` is accepted for the RealModule signature; no output of the module
+// ends in a product.
+RealSpectrum rader_winograd_37_r(RealKernel& K, const std::vector<HeldValue>& x, int root, bool last);
+
 // ---- length 41
-// The transform constants of RaderWinograd_41_R in the table order of the
-// real forward kernel of length 41, each with its formula's value, its
-// printed value and the units in the last place between them; the module
-// is rader_winograd_41_r (schemes/rader_winograd_41_real.h).
+// RaderWinograd_41 in RealCoefficientForm on Rcf values (the complex
+// kernels of length 41 in double precision) and RaderWinograd_41_R (the
+// real forward and Hartley kernels of length 41); see
+// modules/rader_winograd/length_41.cpp.
+struct Winograd41Consts {
+  std::string quarter, s72, s36, ch;  // 1/4, sin(2pi/5), sin(pi/5), sqrt(5)/4
+  std::string r2;                     // sqrt(2)/2
+  std::string inv40, root41;          // 1/40, sqrt(41)/40
+  std::string c72, c36;               // cos(2pi/5), cos(pi/5)
+  std::array<TrigRef, 19> rho, iota;  // |2 Re B[k]/40|, |2 Im B[k]/40| with the forward signs
+  // The signed pairs (-c, +c) of the rotations are found in the table by
+  // their magnitudes |cos(2*pi*m/40)| and |sin(2*pi*m/40)|.
+};
+// The forward transform of length 41 into `out`; the inverse kernel runs
+// the same graph with its outputs n and 41 - n exchanged (RcfOutputs::direct
+// mirrors them).
+void rader_winograd_41(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const Winograd41Consts& c);
+// The 49 constants of RaderWinograd_41_R, in table order: c2 = cos(pi/5),
+// c1 = cos(2pi/5), s2 = sin(pi/5), s1 = sin(2pi/5), r = sqrt(1/2),
+// K0 = 1/40, the magnitudes Kr<k> = 2*|Re B[k]|/40 and Ki<k> =
+// 2*|Im B[k]|/40 for k = 1 .. 19 (each pair in its table order),
+// K20 = sqrt(41)/40, C9 = cos(pi/20), S9 = sin(pi/20), C27 = cos(3pi/20),
+// S27 = sin(3pi/20).
+const std::vector<std::string>& rader_winograd_41_r_constant_names();
+// A constant's value by its formula, the exact value rounded once.
+double rader_winograd_41_r_constant(const std::string& name);
+// The same constants in table order, each with its formula's value, its
+// printed value and the units in the last place between them.
 std::vector<RaderRealConstant> rader_winograd_41_r_constants();
+// RaderWinograd_41_R on x[0..40] (plain root only; the kernel must hold the
+// constants above). Bins 0 to 20: Re X[k] as the cosine sums, Im X[k] as
+// the sine sums; Im X[n] is held negative for n = 3, 4, 5, 7, 8, 9, 13, 15,
+// 19. `last` is accepted for the RealModule signature; no output of the
+// module ends in a product.
+RealSpectrum rader_winograd_41_r(RealKernel& K, const std::vector<HeldValue>& x, int root, bool last);
+// The same module with the three terms of Cb of some classes of step 5 added
+// in another order: `cb_order` maps a class m0 (0, -1, -2 or -3) to the
+// term numbers, in the order the module above adds them (from 1), in the
+// order to add them; each term keeps its sign and Cb stays one step.
+RealSpectrum rader_winograd_41_r_reordered(RealKernel& K, const std::vector<HeldValue>& x,
+                                           const std::map<int, std::vector<int>>& cb_order);
+
+// ---- length 43
+// RaderWinograd_43 in RealCoefficientForm on Rcf values (the complex
+// kernels of length 43 in double precision) and RaderWinograd_43_R (the
+// real forward kernel of length 43); see modules/rader_winograd/length_43.cpp.
+struct Winograd43Consts {
+  GoodThomasForm first;             // the DFT of length 42 (its whole 3-point modules with the real sine)
+  std::array<std::string, 3> cos7;  // |cos(2*pi*m/7)|, m = 1, 2, 3
+  std::array<std::string, 3> sin7;  // sin(2*pi*m/7)
+  std::string half, h;              // 0.5, sin(pi/3)
+  std::string inv42;                // 1/42
+  std::array<TrigRef, 20> rho, sigma;  // |2 Re B[k]/42|, |2 Im B[k]/42| with the direction's signs
+  TrigRef tau;                      // |Im B[21]/42| with its sign
+  TrigRef hrho7, hsigma7;           // sin(pi/3)*|rho[7]|, sin(pi/3)*|sigma[7]| with the signs of rho, sigma
+};
+// The transform of length 43 of the direction the signs of B say, into
+// `out`.
+void rader_winograd_43(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const Winograd43Consts& c);
+// The 54 constants of RaderWinograd_43_R, in table order: C1 = cos(2pi/7),
+// C2 = -cos(4pi/7), C3 = -cos(6pi/7), S1, S2, S3 = sin(2pi*j/7), h = 1/2,
+// q = sqrt(3)/2, K0 = 1/42, the magnitudes a<k> = 2*|Re B[k]|/42 and
+// b<k> = 2*|Im B[k]|/42 for k = 1 .. 20 (each pair in its table order),
+// K21 = sqrt(43)/42, and the folded qb14, qa14, qa7, qb7.
+const std::vector<std::string>& rader_winograd_43_r_constant_names();
+double rader_winograd_43_r_constant(const std::string& name);
+// RaderWinograd_43_R on x[0..42] (plain root only). Bins 0 to 21; Im X[n]
+// is held negative for n = 2, 3, 5, 7, 8, 12, 18, 19, 20.
+RealSpectrum rader_winograd_43_r(RealKernel& K, const std::vector<HeldValue>& x, int root, bool last);
 
 // ---- length 47
+// RaderWinograd_47 in RealCoefficientForm on Rcf values (the complex
+// kernels of length 47 in double precision) and RaderWinograd_47_R (the
+// real forward and Hartley kernels of length 47); see
+// modules/rader_winograd/length_47.cpp.
+struct Winograd47Consts {
+  Winograd23Consts forward;           // the forward pieces: root w23^2
+  Winograd23Consts inverse;           // the inverse pieces: root w23^-1
+  std::string inv46;                  // 1/46
+  std::array<TrigRef, 22> rho, tau;   // |rho_K|, |tau_K| with the signs of the direction's B
+  TrigRef t23;                        // sqrt(47)/46 with the sign of -Im B[23]
+};
+// The transform of length 47 of the direction the signs of B say, into
+// `out`.
+void rader_winograd_47(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const Winograd47Consts& c);
+// The signs of Re B[k] and Im B[k], k = 1 .. 22, of the kernel spectrum of
+// length 46 of RaderWinograd_47_R.
+extern const char* const kRaderWinograd47ReSigns;
+extern const char* const kRaderWinograd47ImSigns;
+// The table names of the spectrum of length 46: K0 = 1/46, Kr<k> =
+// 2*|Re B[k]|/46, Ki<k> = 2*|Im B[k]|/46, K23 = sqrt(47)/46.
+std::string rader_winograd_47_r_pair(int k, bool imag);
 // The 112 transform constants of RaderWinograd_47_R in the table order of
 // the real forward kernel of length 47, each with its formula's value, its
 // printed value and the units in the last place between them.
 std::vector<RaderRealConstant> rader_winograd_47_r_constants();
 // RaderWinograd_47_R on the 47 inputs (plain root only); the kernel holds
-// the constants above under their names.
-// `sine_sums`: the sine branch with the opposite sign (RaderWinograd47Parts).
+// the constants above under their names. Im X[k] is held negative for the
+// bins that are not squares modulo 47, k = 5, 10, 11, 13, 15, 19, 20, 22,
+// 23 (their 0 - s*v). `sine_sums`: the sine branch with the opposite sign,
+// so that its nodes hold the sine sums S[q] of the squares q (the Hartley
+// kernel); Im X[k] is then held negative for the squares instead.
 RealModule rader_winograd_47_r_module(bool sine_sums = false);
 
+// ---- length 53
+// RaderWinograd_53 in RealCoefficientForm on Rcf values (the complex
+// kernels of length 53 in double precision), RaderWinograd_53_R (the real
+// forward kernel of length 53) and the two transforms of length 52 of
+// RaderWinograd_53_H (the real inverse kernel of length 53); see
+// modules/rader_winograd/length_53.cpp.
+// The constants of the 13-point module in real-output form with the root
+// w13^(-2) that the even bins of the complex form run: 1/2, sin(pi/3),
+// 1/12, sqrt(13)/12, and the magnitudes c[k-1], d[k-1] =
+// 2*|Re B_2[k]|/12, 2*|Im B_2[k]|/12.
+struct RealOutput13Consts {
+  std::string half, s, inv12, u;
+  std::array<std::string, 5> c, d;
+};
+struct Winograd53Consts {
+  Winograd13Roots forward;  // the modules of the DFT of length 52, root w13^4
+  Winograd13Roots odd;      // the odd-bin modules, root w13^(-1)
+  RealOutput13Consts even;  // the even-bin modules, root w13^(-2)
+  std::string inv52, c26;   // 1/52, sqrt(53)/52
+  std::array<TrigRef, 25> re, im;  // 2*|Re B[k]|/52, 2*|Im B[k]|/52 with the signs of B[k]
+  // The signed pairs (-cos(2*pi*t/52), +cos) and (-sin, +sin), t = 1..6 and 8
+  // (index t; the others unused).
+  std::array<std::string, 9> icos, isin;
+};
+// The forward transform of length 53 into `out` (the inverse kernel takes
+// the outputs mirrored).
+void rader_winograd_53(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const Winograd53Consts& c);
+// The 108 transform constants of RaderWinograd_53_R in table order, each
+// with its formula's value (correctly rounded), its printed value where one
+// is given, and the units in the last place between them.
+std::vector<RaderRealConstant> rader_winograd_53_r_constants();
+// RaderWinograd_53_R on x[0..52] (plain root only; the kernel must hold the
+// constants above under their names). `last` is accepted for the
+// RealModule signature: no output of the module ends in a product.
+RealSpectrum rader_winograd_53_r(RealKernel& K, const std::vector<HeldValue>& x, int root, bool last);
+// The constants of the 13-point modules of RaderWinograd_53_H: half, s3
+// (sin(pi/3)), k12 (1/12), c6 (sqrt(13)/12), s3s3 and hs3 (the double
+// products s3*s3 and 0.5*s3), and for the root exponents r = 2, 1, 4 the
+// magnitudes w<r>r<k> = 2|Re betahat_r[k]|/12 and w<r>i<k> =
+// 2|Im betahat_r[k]|/12, k = 1, 2, 4, 5 (k = 3 stored once, as w2r3 and
+// w2i3, which the other exponents take exchanged), and s3w4i4, s3w4r4,
+// s3w4i2, s3w4r2 (the double products of s3 with w4i4, w4r4, w4i2, w4r2).
+// The value of one by its rule: the spectrum magnitudes exact and rounded
+// once, the products of two stored doubles rounded once.
+double rader_winograd_53_h_constant(const std::string& name);
+// The forward and the inverse transform of length 52 of RaderWinograd_53_H,
+// the programs that the frame of schemes/rader_hermitian_prime.h runs
+// around the products with the kernel spectrum.
+void rader_winograd_53_h_forward(RealKernel& K, HeldNames& v);
+void rader_winograd_53_h_inverse(RealKernel& K, HeldNames& v);
+
 // ---- length 59
-// The 116 transform constants of RaderWinograd_59_R in the table order of
-// the real forward kernel of length 59, each with its formula's value, its
-// printed value and the units in the last place between them; the module
-// is schemes/rader_winograd_59_real.h.
+// RaderWinograd_59 in RealCoefficientForm on Rcf values (the complex
+// kernels of length 59 in double precision) and RaderWinograd_59_R (the
+// real forward and Hartley kernels of length 59); see
+// modules/rader_winograd/length_59.cpp.
+struct Winograd59Consts {
+  Winograd29Consts forward;           // the forward modules (root w29^2)
+  std::string inv58;                  // 1/58
+  std::array<TrigRef, 28> re, im;     // 2|Re B[k]|/58, 2|Im B[k]|/58 with the direction's signs
+  TrigRef b29;                        // sqrt(59)/58 with the sign of Im B[29]
+  // The half-spectrum modules: 1/28, the spectrum M(k) = 2*H(-k)/28 of
+  // h[u] = exp(2pi*i*2^u/29) at the bins k = 1..27 (entry and sign of its real
+  // and imaginary part), bin 14 (H(14)/28, real).
+  std::string inv28;
+  std::array<TrigRef, 28> mre, mim;
+  TrigRef m14;
+};
+// The transform of length 59 of the direction the signs of B say, into
+// `out`.
+void rader_winograd_59(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const Winograd59Consts& c);
+// The signs of Re B[k] and Im B[k], k = 1 .. 28, of the kernel spectrum of
+// length 58 of RaderWinograd_59_R.
+extern const char* const kRaderWinograd59ReSigns;
+extern const char* const kRaderWinograd59ImSigns;
+// The table names of RaderWinograd_59_R: c3, c1, c2, s3, s1, s2 (entries 0
+// to 5: |cos(6pi/7)|, cos(2pi/7), |cos(4pi/7)|, sin(6pi/7), sin(2pi/7),
+// sin(4pi/7)) and T<n> for every other entry n of the table of 116 values.
+std::string rader_winograd_59_r_entry(int n);
+// The entries of the magnitudes of Re and Im of bin k of the spectrum of
+// length 58 (k = 1 .. 28).
+int rader_winograd_59_r_pair_entry(int k, bool imag);
+// The 116 transform constants in the table order of the real forward
+// kernel of length 59, each with its formula's value, its printed value and
+// the units in the last place between them.
 std::vector<RaderRealConstant> rader_winograd_59_r_constants();
+// RaderWinograd_59_R on x[0 .. 58] (plain root only). Im X[k] is held
+// negative for the bins that are not squares modulo 59, k = 2, 6, 8, 10,
+// 11, 13, 14, 18, 23, 24 (their 0 - s*v).
+RealSpectrum rader_winograd_59_r(RealKernel& K, const std::vector<HeldValue>& x, int root, bool last);
+// The module as the Hartley kernel runs it: the sine branch with the
+// opposite sign, so that its nodes hold the sine sums S[q] of the squares q
+// (Im X[k] held negative for the squares k, positive for the others).
+RealSpectrum rader_winograd_59_r_sine_sums(RealKernel& K, const std::vector<HeldValue>& x);
 
 // ---- length 61
-// The transform constants of RaderWinograd_61_R in the table order of the
-// real forward kernel of length 61, each with its formula's value (for a
+// RaderWinograd_61 in RealCoefficientForm on Rcf values (the complex
+// kernels of length 61 in double precision), RaderWinograd_61_R (the real
+// forward and Hartley kernels of length 61) and the two transforms of
+// length 60 of RaderWinograd_61_H (the real inverse kernel of length 61);
+// see modules/rader_winograd/length_61.cpp.
+struct Winograd61Consts {
+  std::string half, h;                  // 0.5, sin(pi/3)
+  std::string c1, c2, s1, s2;           // cos(2pi/5), cos(pi/5), sin(2pi/5), sin(pi/5)
+  std::string inv60, root61;            // 1/60, sqrt(61)/60
+  std::array<TrigRef, 29> re, im;       // 2|Re B[k]|/60, 2|Im B[k]|/60 with the direction's signs
+  std::string h_half, h_h;              // sin(pi/3)*0.5 and sin(pi/3)*sin(pi/3), the stored products
+};
+// The transform of length 61 of the direction the signs of B say, into
+// `out`.
+void rader_winograd_61(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const Winograd61Consts& c);
+// The 80 constants of RaderWinograd_61_R, in table order: C1_3 = 1/2,
+// S1_3 = sin(pi/3), C2_5 = cos(pi/5), C1_5 = cos(2pi/5), S2_5 = sin(pi/5),
+// S1_5 = sin(2pi/5), K0 = 1/60, the magnitudes Kr<k> = 2*|Re B[k]|/60 and
+// Ki<k> = 2*|Im B[k]|/60 for k = 1 .. 29 (each pair in its table order),
+// K30 = sqrt(61)/60, the folded qKi20, qKr20, qKi10, qKr10 (S1_3 times the
+// magnitude), the twiddles C6, S6, C42, S42, C66, S66, C78, S78 (cos and
+// sin of 6, 42, 66 and 78 degrees), qh = S1_3*C1_3 and qq = S1_3*S1_3.
+const std::vector<std::string>& rader_winograd_61_r_constant_names();
+// A constant's value by its formula: exact values rounded once, the folded
+// ones the double product of the two stored values.
+double rader_winograd_61_r_constant(const std::string& name);
+// The same constants in table order, each with its formula's value (for a
 // folded entry the double product of the two stored values), its printed
-// value and the units in the last place between them; the module is
-// rader_winograd_61_r (schemes/rader_winograd_61_real.h).
+// value and the units in the last place between them.
 std::vector<RaderRealConstant> rader_winograd_61_r_constants();
+// RaderWinograd_61_R on x[0..60] (plain root only; the kernel must hold the
+// constants above). Bins 0 to 30: Re X[k] the cosine sums, Im X[k] the
+// sine sums; Im X[n] is held negative for n = 3, 4, 5, 6, 8, 10, 11, 14,
+// 17, 19, 21, 27, 28, 29. `last` is accepted for the RealModule signature;
+// no output of the module ends in a product.
+RealSpectrum rader_winograd_61_r(RealKernel& K, const std::vector<HeldValue>& x, int root, bool last);
+// The forward and the inverse transform of length 60 of RaderWinograd_61_H,
+// the programs that the frame of schemes/rader_hermitian_prime.h runs
+// around the products with the kernel spectrum. They take the constants by
+// name: c1 = cos(2pi/5), c2 = cos(pi/5), c3 = sin(2pi/5), c4 = sin(pi/5),
+// c5 = 1/2, c6 = sin(pi/3); the twiddles are looked up by value (c7 .. c14
+// for the bins 1, 7, 11 and 13).
+void rader_winograd_61_h_forward(RealKernel& K, HeldNames& v);
+void rader_winograd_61_h_inverse(RealKernel& K, HeldNames& v);
 
 }  // namespace qfxgen
 

@@ -48,13 +48,13 @@
 #include <vector>
 
 #include "modules/good_thomas/modules.h"
+#include "modules/rader_winograd/modules.h"
 #include "gen/constants.h"
 #include "algebra/kernel.h"
 #include "schemes/good_thomas_composite.h"
 #include "schemes/rader_complex.h"
 #include "schemes/rader_prime_long.h"
 #include "schemes/rader_winograd.h"
-#include "schemes/rader_winograd_37.h"
 
 namespace qfxgen {
 namespace {

@@ -26,8 +26,8 @@
 // and Im C of each further bin group (inverse: (-1)^k*C[k]); 1/sqrt(41),
 // 1/41, 1.
 //
-// 64fc: RaderWinograd_41 (RealCoefficientForm, schemes/rader_winograd_41.h),
-// g = 6, a[q] = x[6^q mod 41].
+// 64fc: RaderWinograd_41 (RealCoefficientForm,
+// modules/rader_winograd/length_41.cpp), g = 6, a[q] = x[6^q mod 41].
 // 1. GoodThomas_5x8 on a: eight RaderWinograd_5 modules (root w5^3) over the
 //    cosets of {1, 10, 18, 16, 37}, first elements x1, x27, x32, x3, x40,
 //    x14, x9, x38; five CooleyTukey_2x4 modules (root w8^5) over the cosets;
@@ -58,13 +58,13 @@
 #include <vector>
 
 #include "modules/cooley_tukey/modules.h"
+#include "modules/rader_winograd/modules.h"
 #include "gen/constants.h"
 #include "algebra/kernel.h"
 #include "schemes/printed_spectrum.h"
 #include "schemes/rader_complex.h"
 #include "schemes/rader_prime_nested.h"
 #include "schemes/rader_winograd.h"
-#include "schemes/rader_winograd_41.h"
 #include "schemes/rader_winograd_prime.h"
 
 namespace qfxgen {

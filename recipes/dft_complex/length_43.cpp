@@ -32,8 +32,9 @@
 // and Im C for the others; inverse: (-1)^k*C[k], the odd bins in lanes 1
 // and 3); 1/sqrt(43), 1/43, 1.
 //
-// 64fc: RaderWinograd_43 (RealCoefficientForm, schemes/rader_winograd_43.h),
-// g = 3, a[q] = x[3^q mod 43]; x[3^q] and x[43 - 3^q] are a[q] and a[q + 21].
+// 64fc: RaderWinograd_43 (RealCoefficientForm,
+// modules/rader_winograd/length_43.cpp), g = 3, a[q] = x[3^q mod 43]; x[3^q]
+// and x[43 - 3^q] are a[q] and a[q + 21].
 // 1. Fold and forward stage: the values of the double-precision kernel of
 //    length 42 (GoodThomas_2x7x3) on a up to its output pairs: the sums and
 //    differences a[e] +- a[e + 21], the 7-point modules (root w7^6) over the
@@ -70,6 +71,7 @@
 #include <vector>
 
 #include "modules/good_thomas/modules.h"
+#include "modules/rader_winograd/modules.h"
 #include "gen/constants.h"
 #include "algebra/kernel.h"
 #include "schemes/good_thomas_composite.h"
@@ -77,7 +79,6 @@
 #include "schemes/rader_complex.h"
 #include "schemes/rader_prime_nested.h"
 #include "schemes/rader_winograd.h"
-#include "schemes/rader_winograd_43.h"
 #include "schemes/rader_winograd_prime.h"
 
 namespace qfxgen {

@@ -19,8 +19,8 @@
 // transform; 1/sqrt(47), 1/47, 1.
 //
 // 64fc (RealCoefficientForm, both directions, each with a twin for misaligned
-// arrays): RaderWinograd_47 (schemes/rader_winograd_47.h). Generator 5; the
-// rows of the squares x[25^r mod 47] and of the non-squares
+// arrays): RaderWinograd_47 (modules/rader_winograd/length_47.cpp).
+// Generator 5; the rows of the squares x[25^r mod 47] and of the non-squares
 // x[47 - (25^r mod 47)] through the forward 23-point pieces (RaderWinograd_23
 // with the root w23^2 and its 11-point modules of the plain root w11, up to
 // the output pairs), the 2-point step to the cosine sums C_K and sine sums
@@ -45,6 +45,7 @@
 #include <cmath>
 #include <set>
 
+#include "modules/rader_winograd/modules.h"
 #include "gen/constants.h"
 #include "schemes/bluestein.h"
 #include "schemes/bluestein_96.h"
@@ -52,7 +53,6 @@
 #include "schemes/cooley_tukey.h"
 #include "schemes/good_thomas_composite.h"
 #include "schemes/rader_winograd.h"
-#include "schemes/rader_winograd_47.h"
 #include "schemes/rader_winograd_prime.h"
 
 namespace qfxgen {

@@ -56,7 +56,6 @@
 #include "schemes/rader_winograd.h"
 #include "schemes/rader_winograd_13_pairs_first.h"
 #include "schemes/rader_winograd_13_rotated.h"
-#include "schemes/rader_winograd_53.h"
 #include "schemes/rader_winograd_prime.h"
 
 namespace qfxgen {

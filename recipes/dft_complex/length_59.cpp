@@ -17,8 +17,8 @@
 // 32 filter pairs, the second transform's sine rows; 1/sqrt(59), 1/59, 1.
 //
 // 64fc (RealCoefficientForm, both directions, each with a twin for misaligned
-// arrays): RaderWinograd_59 (schemes/rader_winograd_59.h). Generator 2; the
-// rows of the squares x[4^j mod 59] and of the non-squares
+// arrays): RaderWinograd_59 (modules/rader_winograd/length_59.cpp).
+// Generator 2; the rows of the squares x[4^j mod 59] and of the non-squares
 // x[59 - (4^j mod 59)] through RaderWinograd_29 with the root w29^2 up to its
 // output pairs (its fold the pairs x[n], x[1/n]), the 2-point stage to the
 // cosine and sine sums of the DFT of length 58, the bin products with the
@@ -43,6 +43,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "modules/rader_winograd/modules.h"
 #include "gen/constants.h"
 #include "schemes/bluestein.h"
 #include "schemes/bluestein_128.h"
@@ -52,7 +53,6 @@
 #include "schemes/rader_prime_long.h"
 #include "schemes/rader_prime_nested.h"
 #include "schemes/rader_winograd.h"
-#include "schemes/rader_winograd_59.h"
 #include "schemes/rader_winograd_prime.h"
 
 namespace qfxgen {

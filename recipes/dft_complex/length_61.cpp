@@ -25,8 +25,9 @@
 // and Im F of each further group (F = C forward, (-1)^k*C[k] inverse);
 // 1/sqrt(61), 1/61, 1.
 //
-// 64fc: RaderWinograd_61 (RealCoefficientForm, schemes/rader_winograd_61.h),
-// g = 2, a[q] = x[2^q mod 61]; output pair m is X[31^m], X[61 - 31^m].
+// 64fc: RaderWinograd_61 (RealCoefficientForm,
+// modules/rader_winograd/length_61.cpp), g = 2, a[q] = x[2^q mod 61]; output
+// pair m is X[31^m], X[61 - 31^m].
 // 1. Forward half GoodThomas_3x4x5 (q = 20*r3 + 15*r4 + 12*r5 mod 60): the
 //    3-point modules on a[r], a[r + 20], a[r + 40] (root w3^2), Butterflies_4
 //    on the sums, centre values and sine values of each class q mod 5 (root
@@ -61,12 +62,12 @@
 #include <vector>
 
 #include "modules/cooley_tukey/modules.h"
+#include "modules/rader_winograd/modules.h"
 #include "gen/constants.h"
 #include "algebra/kernel.h"
 #include "schemes/rader_complex.h"
 #include "schemes/rader_prime_nested.h"
 #include "schemes/rader_winograd.h"
-#include "schemes/rader_winograd_61.h"
 #include "schemes/rader_winograd_prime.h"
 
 namespace qfxgen {

@@ -1,5 +1,5 @@
 // Real forward DFT of length 37 into CCS, Pack and Perm: RaderWinograd_37_R
-// (g = 2, g^-1 = 19; see schemes/rader_winograd_37_real.h): the DFT of
+// (g = 2, g^-1 = 19; see modules/rader_winograd/length_37.cpp): the DFT of
 // length 36 of the Rader sequence by GoodThomas 4 x 9 (transforms of length
 // 4 over the cosets of {1, 31, 36, 6}, then three transforms of length 9,
 // each CooleyTukey 3 x 3 with the twiddles by -160, +40, +40 and +80
@@ -17,8 +17,8 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "modules/rader_winograd/modules.h"
 #include "schemes/rader_real_prime.h"
-#include "schemes/rader_winograd_37_real.h"
 
 namespace qfxgen {
 namespace {

@@ -1,5 +1,5 @@
 // Real forward DFT of length 41 into CCS, Pack and Perm: RaderWinograd_41_R
-// (g = 6, g^-1 = 7; see schemes/rader_winograd_41_real.h): the 5-point
+// (g = 6, g^-1 = 7; see modules/rader_winograd/length_41.cpp): the 5-point
 // stage over the cosets of {1, 10, 18, 16, 37}, the 8-point transforms over
 // the rows (5 x 8 without twiddle factors), the products with the kernel
 // spectrum over 40, the even bins through the inverse prime-factor
@@ -14,7 +14,6 @@
 
 #include "modules/rader_winograd/modules.h"
 #include "schemes/rader_real_prime.h"
-#include "schemes/rader_winograd_41_real.h"
 
 namespace qfxgen {
 namespace {

@@ -1,5 +1,5 @@
 // Real forward DFT of length 43 into CCS, Pack and Perm: RaderWinograd_43_R
-// (g = 3, g^-1 = 29; see schemes/rader_winograd_43_real.h): the fold over
+// (g = 3, g^-1 = 29; see modules/rader_winograd/length_43.cpp): the fold over
 // {1, 42}, 7-point transforms along the cosets of the subgroup of order 14
 // and 3-point transforms across them (2 x 3 x 7 without twiddle factors),
 // the products with the kernel factors over 42, the inverse 3-point and
@@ -14,8 +14,8 @@
 #include <map>
 #include <stdexcept>
 
+#include "modules/rader_winograd/modules.h"
 #include "schemes/rader_real_prime.h"
-#include "schemes/rader_winograd_43_real.h"
 
 namespace qfxgen {
 namespace {

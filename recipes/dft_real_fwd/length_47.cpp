@@ -1,5 +1,5 @@
 // Real forward DFT of length 47 into CCS, Pack and Perm: RaderWinograd_47_R
-// (g = 5, g^-1 = 19; schemes/rader_winograd_47_real.h). The Rader sequence
+// (g = 5, g^-1 = 19; modules/rader_winograd/length_47.cpp). The Rader sequence
 // split into the squares u0[j] = x[25^j] and the non-squares
 // u1[j] = x[47 - 25^j] modulo 47; on each RaderWinograd_23_R with the root
 // w23^2 (the module of the real forward kernel of length 23 with the
@@ -34,7 +34,6 @@
 
 #include "schemes/rader_real_rotated.h"
 #include "schemes/rader_winograd_23_real.h"
-#include "schemes/rader_winograd_47_real.h"
 
 namespace qfxgen {
 namespace {

@@ -1,5 +1,5 @@
 // Real forward DFT of length 53 into CCS, Pack and Perm: RaderWinograd_53_R
-// (g = 2, g^-1 = 27; see schemes/rader_winograd_53_real.h): the symmetric
+// (g = 2, g^-1 = 27; see modules/rader_winograd/length_53.cpp): the symmetric
 // pairs x[2^q] +- x[53 - 2^q]; the DFT of length 52 of the Rader sequence
 // by GoodThomas_R 4 x 13, the 4-point stage first, with RaderWinograd_13_R
 // (root w13^4) on the columns 0 and 2 and the complex RaderWinograd_13 of 72
@@ -21,9 +21,9 @@
 // their products by sqrt(3)/2 around the twiddles of 2*pi*k/52 (k = 1, 3, 5,
 // 7, 9, 11, stored as the cosines and sines of the printed angles). Every
 // entry is its formula's exact value rounded once, 3/4 included.
+#include "modules/rader_winograd/modules.h"
 #include "gen/frame.h"
 #include "schemes/rader_real_prime.h"
-#include "schemes/rader_winograd_53_real.h"
 
 namespace qfxgen {
 namespace {

@@ -1,5 +1,5 @@
 // Real forward DFT of length 59 into CCS, Pack and Perm: RaderWinograd_59_R
-// (g = 2, g^-1 = 30; schemes/rader_winograd_59_real.h). The Rader sequence
+// (g = 2, g^-1 = 30; modules/rader_winograd/length_59.cpp). The Rader sequence
 // split into the squares u0[j] = x[4^j] and the non-squares
 // u1[j] = x[59 - 4^j] modulo 59; on each a forward transform of length 29
 // with the root w29^2 (the 7-point pieces of RaderWinograd_29_R over a
@@ -32,7 +32,6 @@
 #include "gen/constants.h"
 #include "schemes/rader_factor_real.h"
 #include "schemes/rader_real_prime.h"
-#include "schemes/rader_winograd_59_real.h"
 #include "modules/rader_winograd/modules.h"
 
 namespace qfxgen {

@@ -1,5 +1,5 @@
 // Real forward DFT of length 61 into CCS, Pack and Perm: RaderWinograd_61_R
-// (g = 2, g^-1 = 31; see schemes/rader_winograd_61_real.h): the DFT of
+// (g = 2, g^-1 = 31; see modules/rader_winograd/length_61.cpp): the DFT of
 // length 60 of the Rader sequence by GoodThomas_3x5x4_R, the products with
 // the kernel spectrum over 60 (bins 10 and 20 with the imaginary part
 // folded with sin(pi/3)), the even bins through two real-output transforms
@@ -20,7 +20,6 @@
 
 #include "modules/rader_winograd/modules.h"
 #include "schemes/rader_real_prime.h"
-#include "schemes/rader_winograd_61_real.h"
 
 namespace qfxgen {
 namespace {

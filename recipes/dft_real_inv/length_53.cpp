@@ -1,6 +1,6 @@
 // Real inverse DFT of length 53 from CCS, Pack and Perm: RaderWinograd_53_H
 // (schemes/rader_hermitian_prime.h), g = 2, g^-1 = 27, with the transforms
-// of length 52 of schemes/rader_winograd_53_hermitian.h:
+// of length 52 of modules/rader_winograd/length_53.cpp:
 //
 // Forward: the cosine side (doubled real parts) by GoodThomas over 2 x 13,
 // two forward 13-point modules of root exponent 2 on the quadratic residues
@@ -35,9 +35,9 @@
 #include <string>
 #include <vector>
 
+#include "modules/rader_winograd/modules.h"
 #include "gen/constants.h"
 #include "schemes/rader_hermitian_prime.h"
-#include "schemes/rader_winograd_53_hermitian.h"
 
 namespace qfxgen {
 namespace {
@@ -169,7 +169,7 @@ double rule(const std::string& name) {
     return rader_hermitian_constant(kP, name);
   // The premultiplied multipliers: the double product of the stored values.
   if (name.rfind("s3w4", 0) == 0) return stored("s3") * stored(name.substr(2));
-  return rader_53_h_module_constant(name);
+  return rader_winograd_53_h_constant(name);
 }
 
 KernelSpec length53(Format fmt, Prec p) {
@@ -183,7 +183,7 @@ KernelSpec length53(Format fmt, Prec p) {
   }
   for (const Printed& c : kAfter) table.push_back({c.name, rule(c.name), c.value, ulps_of(c.name)});
   real_inverse_table(K, table);
-  const RaderHermitianPrime module{kP, 1, rader_53_h_forward, rader_53_h_inverse};
+  const RaderHermitianPrime module{kP, 1, rader_winograd_53_h_forward, rader_winograd_53_h_inverse};
   store_real_outputs(K, rader_hermitian_prime(K, read_half_spectrum(K), module));
   // 450 products by the module's constants, 52 doublings, 53 scale
   // products, 840 additions and subtractions, 104 table entries; in 32f 603

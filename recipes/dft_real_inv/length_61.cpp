@@ -1,6 +1,6 @@
 // Real inverse DFT of length 61 from CCS, Pack and Perm: RaderWinograd_61_H
 // (schemes/rader_hermitian_prime.h), g = 2, g^-1 = 31, with the transforms
-// of length 60 of schemes/rader_winograd_61_hermitian.h:
+// of length 60 of modules/rader_winograd/length_61.cpp:
 //
 // Forward: the even bins by GoodThomas_5x3x2_R (six real-input 5-point
 // modules over the cosets of the subgroup of order 10, then 3-point and
@@ -31,9 +31,9 @@
 #include <string>
 #include <vector>
 
+#include "modules/rader_winograd/modules.h"
 #include "gen/constants.h"
 #include "schemes/rader_hermitian_prime.h"
-#include "schemes/rader_winograd_61_hermitian.h"
 
 namespace qfxgen {
 namespace {
@@ -119,7 +119,7 @@ KernelSpec length61(Format fmt, Prec p) {
     table.push_back({name, rule(name), printed.at(name), ul == kUlps.end() ? 0 : ul->second});
   }
   real_inverse_table(K, table);
-  const RaderHermitianPrime module{kP, 1, rader_61_h_forward, rader_61_h_inverse};
+  const RaderHermitianPrime module{kP, 1, rader_winograd_61_h_forward, rader_winograd_61_h_inverse};
   store_real_outputs(K, rader_hermitian_prime(K, read_half_spectrum(K), module));
   // 418 products by the module's constants, 60 doublings, 61 scale
   // products, 762 additions and subtractions, 78 table entries; in 32f 493

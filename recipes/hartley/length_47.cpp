@@ -1,7 +1,7 @@
 // Hartley transform of length 47: RaderWinograd_47_R (g = 5;
-// recipes/dft_real_fwd/length_47.cpp, schemes/rader_winograd_47_real.h) for the
-// cosine sums C[k] = Re X[k] and the sine sums S[k] = -Im X[k], then the
-// last step of HartleyFromDFT, H[0] = C[0], H[q] = C[q] + S[q],
+// recipes/dft_real_fwd/length_47.cpp, modules/rader_winograd/length_47.cpp)
+// for the cosine sums C[k] = Re X[k] and the sine sums S[k] = -Im X[k], then
+// the last step of HartleyFromDFT, H[0] = C[0], H[q] = C[q] + S[q],
 // H[47-q] = C[q] - S[q] for the squares q modulo 47, and ScaleStep. The
 // module's values, products and sums are those of the real forward kernel,
 // in its order and, in 32f, with its rounding points (358 steps; the sums of
@@ -16,7 +16,6 @@
 // values.
 #include "modules/rader_winograd/modules.h"
 #include "schemes/hartley.h"
-#include "schemes/rader_winograd_47_real.h"
 
 namespace qfxgen {
 namespace {

@@ -1,7 +1,7 @@
 // Hartley transform of length 59: RaderWinograd_59_R (g = 2;
-// recipes/dft_real_fwd/length_59.cpp, schemes/rader_winograd_59_real.h) for the
-// cosine sums C[k] = Re X[k] and the sine sums S[k] = -Im X[k], then the
-// last step of HartleyFromDFT, H[0] = C[0], H[q] = C[q] + S[q],
+// recipes/dft_real_fwd/length_59.cpp, modules/rader_winograd/length_59.cpp)
+// for the cosine sums C[k] = Re X[k] and the sine sums S[k] = -Im X[k], then
+// the last step of HartleyFromDFT, H[0] = C[0], H[q] = C[q] + S[q],
 // H[59-q] = C[q] - S[q] for the squares q modulo 59, and ScaleStep. The
 // module's values, products and sums are those of the real forward kernel,
 // in its order and, in 32f, with its rounding points (386 roundings; in each
@@ -15,7 +15,6 @@
 // values.
 #include "modules/rader_winograd/modules.h"
 #include "schemes/hartley.h"
-#include "schemes/rader_winograd_59_real.h"
 
 namespace qfxgen {
 namespace {
