@@ -256,7 +256,10 @@ namespace {
 class BodyPrinter {
  public:
   BodyPrinter(const Graph& g, MemMode mode, std::ostringstream& os)
-      : g_(g), mode_(mode), os_(os), fields_(field_names(g)) {}
+      : g_(g), mode_(mode), os_(os), fields_(field_names(g)) {
+    for (const Store& st : g_.stores)
+      for (const Run& r : store_runs(st)) stored_.push_back(r);
+  }
 
   // Prints the steps in the order given. Each note stands before the first
   // printed node of its module (the nodes from its id up to the next note's).
@@ -310,6 +313,62 @@ class BodyPrinter {
     os_ << "  const " << node_type(n) << " " << var(id) << " = " << expr << ";\n";
   }
 
+  // The element runs one store instruction writes, as store() prints them.
+  struct Run {
+    int off, len;
+  };
+  std::vector<Run> store_runs(const Store& st) const {
+    const Node& n = g_.nodes[st.node];
+    const auto& o = st.off;
+    std::vector<Run> r;
+    auto single = [&](int l) {
+      if (o[l] >= 0) r.push_back({o[l], 1});
+    };
+    if (n.lanes == 1) {
+      single(0);
+    } else if (n.prec == Prec::F64) {
+      const bool pair = o[0] >= 0 && o[1] == o[0] + 1;
+      if (pair && ((mode_ == MemMode::Aligned && offset_aligned(o[0])) || mode_ == MemMode::Unaligned)) {
+        r.push_back({o[0], 2});
+      } else {
+        single(0);
+        single(1);
+      }
+    } else {
+      bool contiguous = o[0] >= 0;
+      for (int l = 1; l < 4; ++l) contiguous = contiguous && o[l] == o[0] + l;
+      if (contiguous) {
+        r.push_back({o[0], 4});
+      } else {
+        for (int l = 0; l < 4; l += 2) {
+          if (o[l] >= 0 && o[l + 1] == o[l] + 1) {
+            r.push_back({o[l], 2});
+          } else {
+            single(l);
+            single(l + 1);
+          }
+        }
+      }
+    }
+    return r;
+  }
+
+  // Called in place on its own previous output, a load can take its bytes
+  // from the stores of the previous call only if one store wrote them all
+  // (store-to-load forwarding); a load across two stores, or wider than the
+  // store, waits until the stores have left for the cache. True if the run
+  // [off, off + len) is read that way.
+  bool spans_stores(int off, int len) const {
+    int overlapping = 0;
+    bool contained = false;
+    for (const Run& s : stored_) {
+      if (s.off >= off + len || off >= s.off + s.len) continue;
+      ++overlapping;
+      contained = s.off <= off && off + len <= s.off + s.len;
+    }
+    return overlapping > 1 || (overlapping == 1 && !contained);
+  }
+
   std::string load_expr(const Node& n) {
     const auto& o = n.lane;
     if (n.lanes == 1) return g_.io == Prec::F32 ? "qfx_ldf(src + " + std::to_string(o[0]) + ")"
@@ -318,6 +377,9 @@ class BodyPrinter {
     auto at = [](int off) { return "src + " + std::to_string(off); };
     if (n.prec == Prec::F64) {
       if (o[0] >= 0 && o[1] == o[0] + 1) {
+        // Two 8-byte loads where the previous call stored the halves apart.
+        if (spans_stores(o[0], 2) && !spans_stores(o[0], 1) && !spans_stores(o[1], 1))
+          return "_mm_loadh_pd(_mm_load_sd(" + at(o[0]) + "), " + at(o[1]) + ")";
         if (mode_ == MemMode::Aligned && offset_aligned(o[0])) return "_mm_load_pd(" + at(o[0]) + ")";
         if (mode_ == MemMode::Unaligned) return "_mm_loadu_pd(" + at(o[0]) + ")";
         return "_mm_loadh_pd(_mm_load_sd(" + at(o[0]) + "), " + at(o[1]) + ")";
@@ -330,6 +392,10 @@ class BodyPrinter {
     bool contiguous = o[0] >= 0;
     for (int l = 1; l < 4; ++l) contiguous = contiguous && o[l] == o[0] + l;
     if (contiguous) {
+      // Two 8-byte halves where the previous call stored them apart.
+      if (spans_stores(o[0], 4) && !spans_stores(o[0], 2) && !spans_stores(o[2], 2))
+        return "_mm_loadh_pi(_mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(" + at(o[0]) +
+               ")), reinterpret_cast<const __m64*>(" + at(o[2]) + "))";
       if (mode_ == MemMode::Aligned && offset_aligned(o[0])) return "_mm_load_ps(" + at(o[0]) + ")";
       return "_mm_loadu_ps(" + at(o[0]) + ")";
     }
@@ -510,6 +576,7 @@ class BodyPrinter {
   MemMode mode_;
   std::ostringstream& os_;
   std::vector<std::string> fields_;
+  std::vector<Run> stored_;  // every run the kernel's stores write
   std::map<int, int> number_;  // node id -> its value's number in this body
 };
 
