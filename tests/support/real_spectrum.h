@@ -65,8 +65,14 @@ std::vector<E> pack_spectrum(Packed f, int n, const Spectrum& X, E unused = E(0)
   return a;
 }
 
+inline constexpr Packed kInverseFormats[] = {Packed::CCS, Packed::Pack, Packed::Perm};
+
 inline std::string inverse_kernel_name(Packed f, int n, bool f32) {
   return export_name(inverse_family(f), n, f32 ? "32f" : "64f");
+}
+
+inline std::string inverse_run_name(Packed f, int n, bool f32, int32_t flag) {
+  return inverse_kernel_name(f, n, f32) + " flag " + std::to_string(flag);
 }
 
 // The real inverse kernel of format f on packed scalars; the N outputs.

@@ -1,0 +1,23 @@
+// The real inverse kernels of length 7 (DirectSymmetric_7_H): the cases of
+// one_module.h.
+#include <gtest/gtest.h>
+
+#include "one_module.h"
+#include "steps.h"
+
+namespace {
+
+QFX_STEPS(7, SinglePrecisionKernelsFollowTheirStepsBitForBit) {
+  one_module::SinglePrecisionKernelsFollowTheirStepsBitForBit(7);
+}
+QFX_STEPS(7, DoublePrecisionKernelsFollowTheirSumsBitForBit) {
+  one_module::DoublePrecisionKernelsFollowTheirSumsBitForBit(7);
+}
+QFX_STEPS(7, TheModelsSeparateTheVariants) {
+  one_module::TheModelsSeparateTheVariants();
+}
+QFX_STEPS(7, Length7CcsDiffersFromPackInTheLastBitsOnly) {
+  one_module::Length7CcsDiffersFromPackInTheLastBitsOnly();
+}
+
+}  // namespace

@@ -1,0 +1,20 @@
+// The real inverse kernels of length 13 (RaderWinograd_13_H): the cases of
+// one_module.h.
+#include <gtest/gtest.h>
+
+#include "one_module.h"
+#include "steps.h"
+
+namespace {
+
+QFX_STEPS(13, SinglePrecisionKernelsFollowTheirStepsBitForBit) {
+  one_module::SinglePrecisionKernelsFollowTheirStepsBitForBit(13);
+}
+QFX_STEPS(13, DoublePrecisionKernelsFollowTheirSumsBitForBit) {
+  one_module::DoublePrecisionKernelsFollowTheirSumsBitForBit(13);
+}
+QFX_STEPS(13, Length13WithRealSpectrumGivesEqualPairs) {
+  one_module::Length13WithRealSpectrumGivesEqualPairs();
+}
+
+}  // namespace

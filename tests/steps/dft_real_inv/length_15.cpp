@@ -1,0 +1,34 @@
+// The real inverse kernels of length 15 (GoodThomas_3x5_H): the cases of
+// good_thomas_prime_rows.h.
+#include <gtest/gtest.h>
+
+#include "good_thomas_prime_rows.h"
+#include "steps.h"
+
+namespace {
+
+QFX_STEPS(15, EveryOutputIsItsFormulaBitForBit) {
+  good_thomas_prime_rows::EveryOutputIsItsFormulaBitForBit(15);
+}
+QFX_STEPS(15, CancellingInputsMatchTheStepsBitForBit) {
+  good_thomas_prime_rows::CancellingInputsMatchTheStepsBitForBit(15);
+}
+QFX_STEPS(15, FormatsAgreeAndUnreadCcsElementsAreIgnored) {
+  good_thomas_prime_rows::FormatsAgreeAndUnreadCcsElementsAreIgnored(15);
+}
+QFX_STEPS(15, ImpulseSpectraGiveTheirExactOrNearValues) {
+  good_thomas_prime_rows::ImpulseSpectraGiveTheirExactOrNearValues(15);
+}
+QFX_STEPS(15, DoublingOverflowsAboveHalfTheLargestFloat) {
+  good_thomas_prime_rows::DoublingOverflowsAboveHalfTheLargestFloat(15);
+}
+QFX_STEPS(15, ImaginaryPartMeetsSqrt3Undoubled) {
+  for (const auto& row : good_thomas_prime_rows::kUndoubledRows)
+    if (row.n == 15) good_thomas_prime_rows::ImaginaryPartMeetsSqrt3Undoubled(row);
+}
+QFX_STEPS(15, SingleBinGivesItsExactPattern) {
+  for (const auto& row : good_thomas_prime_rows::kStatedRows)
+    if (row.n == 15) good_thomas_prime_rows::SingleBinGivesItsExactPattern(row);
+}
+
+}  // namespace

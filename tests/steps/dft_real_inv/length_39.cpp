@@ -1,0 +1,26 @@
+// The real inverse kernels of length 39 (GoodThomas_13x3_H): the cases of
+// rader_factor.h.
+#include <gtest/gtest.h>
+
+#include "rader_factor.h"
+#include "steps.h"
+
+namespace {
+
+QFX_STEPS(39, EveryOutputIsItsWrittenStepsBitForBit) {
+  rader_factor::EveryOutputIsItsWrittenStepsBitForBit(39);
+}
+QFX_STEPS(39, FormatsAgreeBitForBitButTheNamedVariant) {
+  rader_factor::FormatsAgreeBitForBitButTheNamedVariant(39);
+}
+QFX_STEPS(39, ZerosAndLoneBinsGiveTheirValues) {
+  rader_factor::ZerosAndLoneBinsGiveTheirValues(39);
+}
+QFX_STEPS(39, TheThirdBinGivesItsExactValues) {
+  rader_factor::TheThirdBinGivesItsExactValues(39);
+}
+QFX_STEPS(39, InPlaceGivesTheSameOutputs) {
+  rader_factor::InPlaceGivesTheSameOutputs(39);
+}
+
+}  // namespace

@@ -1,0 +1,35 @@
+// The real inverse kernels of length 50 (GoodThomas_25x2_H): the cases of
+// good_thomas_classes.h.
+#include <gtest/gtest.h>
+
+#include "good_thomas_classes.h"
+#include "steps.h"
+
+namespace {
+
+QFX_STEPS(50, WrittenOutConstantsAreThePrintedOnes) {
+  good_thomas_classes::WrittenOutConstantsAreThePrintedOnes();
+}
+QFX_STEPS(50, EveryOutputIsItsFormulaBitForBit) {
+  good_thomas_classes::EveryOutputIsItsFormulaBitForBit(50);
+}
+QFX_STEPS(50, CancellingInputsMatchTheStepsBitForBit) {
+  good_thomas_classes::CancellingInputsMatchTheStepsBitForBit(50);
+}
+QFX_STEPS(50, FormatsAgreeBitForBitButTheNamedVariants) {
+  good_thomas_classes::FormatsAgreeBitForBitButTheNamedVariants(50);
+}
+QFX_STEPS(50, TheScaleIsTheLastOperation) {
+  good_thomas_classes::TheScaleIsTheLastOperation(50);
+}
+QFX_STEPS(50, TheForwardTransformAndBackReturnTheSignal) {
+  good_thomas_classes::TheForwardTransformAndBackReturnTheSignal(50);
+}
+QFX_STEPS(50, NegativeZerosGiveMinusZeroInTheFirstOutputOnly) {
+  good_thomas_classes::NegativeZerosGiveMinusZeroInTheFirstOutputOnly();
+}
+QFX_STEPS(50, ClassSpectraRepeatWithTheirModulesPeriod) {
+  good_thomas_classes::ClassSpectraRepeatWithTheirModulesPeriod();
+}
+
+}  // namespace

@@ -1,0 +1,23 @@
+// The real inverse kernels of length 51 (GoodThomas_3x17_H): the cases of
+// rader_factor.h.
+#include <gtest/gtest.h>
+
+#include "rader_factor.h"
+#include "steps.h"
+
+namespace {
+
+QFX_STEPS(51, FormatsAgreeBitForBitButTheNamedVariant) {
+  rader_factor::FormatsAgreeBitForBitButTheNamedVariant(51);
+}
+QFX_STEPS(51, ZerosAndLoneBinsGiveTheirValues) {
+  rader_factor::ZerosAndLoneBinsGiveTheirValues(51);
+}
+QFX_STEPS(51, TheThirdBinGivesItsExactValues) {
+  rader_factor::TheThirdBinGivesItsExactValues(51);
+}
+QFX_STEPS(51, InPlaceGivesTheSameOutputs) {
+  rader_factor::InPlaceGivesTheSameOutputs(51);
+}
+
+}  // namespace
