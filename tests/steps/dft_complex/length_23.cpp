@@ -21,7 +21,7 @@
 #include "inputs.h"
 #include "power_mod.h"
 #include "qfxsyn.h"
-#include "rader_23_module.h"
+#include "rader_winograd_module.h"
 #include "reference.h"
 #include "scale.h"
 #include "steps.h"

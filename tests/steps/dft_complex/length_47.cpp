@@ -28,8 +28,8 @@
 #include "exports.h"
 #include "quad_spectrum.h"
 #include "qfxsyn.h"
-#include "rader_23_module.h"
-#include "rader_47_59_steps.h"
+#include "rader_winograd_module.h"
+#include "rader_squares_steps.h"
 #include "reference.h"
 #include "scale.h"
 #include "bluestein.h"
@@ -43,7 +43,7 @@ using qfxtest::quad::printed;
 using qfxtest::quad::Quad;
 using qfxtest::quad::rader_spectrum;
 using qfxtest::quad::sign_of;
-namespace tab = qfxtest::rader47_59;
+namespace tab = qfxtest::rader_squares_steps;
 
 using Cd = qfxtest::StepCx<double>;
 using qfxtest::rader23::core23;

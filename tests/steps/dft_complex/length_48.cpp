@@ -24,7 +24,7 @@
 #include "reference.h"
 #include "scale.h"
 #include "steps.h"
-#include "forty_five_forty_eight.h"
+#include "direct_symmetric_trials.h"
 
 namespace {
 

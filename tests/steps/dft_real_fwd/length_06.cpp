@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "small_formulas.h"
+#include "written_formulas.h"
 #include "steps.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-#include "small_formulas.h"
+#include "written_formulas.h"
 #include "steps.h"
 
 namespace {

@@ -1,4 +1,4 @@
-// The real forward kernels of length 18: the checks of composite_18_33.h
+// The real forward kernels of length 18: the checks of good_thomas_composite.h
 // and the values stated for it.
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-#include "composite_18_33.h"
+#include "good_thomas_composite.h"
 #include "steps.h"
 
 namespace {

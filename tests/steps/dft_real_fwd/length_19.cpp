@@ -1,4 +1,4 @@
-// The real forward kernels of length 19: the checks of rader_17_29.h, its
+// The real forward kernels of length 19: the checks of rader_winograd.h, its
 // stated values, written forms and table constants.
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "rader_17_29.h"
+#include "rader_winograd.h"
 #include "steps.h"
 
 namespace {

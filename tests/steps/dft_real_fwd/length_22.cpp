@@ -1,4 +1,4 @@
-// The real forward kernels of length 22: the checks of good_thomas_14_22.h,
+// The real forward kernels of length 22: the checks of good_thomas_prime_rows.h,
 // its scale values and the values stated for it.
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "good_thomas_14_22.h"
+#include "good_thomas_prime_rows.h"
 #include "steps.h"
 
 namespace {

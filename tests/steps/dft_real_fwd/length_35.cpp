@@ -1,11 +1,11 @@
 // The real forward kernels of length 35 (GoodThomas 7x5): the checks of
-// good_thomas_30_35_36.h, the written forms told apart from the
+// good_thomas_carried_negations.h, the written forms told apart from the
 // algebraically equal ones, and the constants of its modules.
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "good_thomas_30_35_36.h"
+#include "good_thomas_carried_negations.h"
 #include "steps.h"
 
 namespace {

@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "bits.h"
-#include "held_steps.h"
+#include "signed_magnitude_steps.h"
 #include "packed.h"
 #include "power_mod.h"
 #include "qfxsyn.h"

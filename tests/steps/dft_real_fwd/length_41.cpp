@@ -1,12 +1,12 @@
 // The real forward kernels of length 41 (RaderWinograd_41_R): every output
-// against the written steps of rader_41_61.h, the values the transform
+// against the written steps of rader_even_odd_bins.h, the values the transform
 // fixes, the scale relations, and the written forms told apart from the
 // algebraically equal ones.
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "rader_41_61.h"
+#include "rader_even_odd_bins.h"
 #include "steps.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The real forward kernels of length 43 (RaderWinograd_43_R): every output
-// against the written steps of rader_31_43_62.h, the values the transform
+// against the written steps of rader_prime_factor.h, the values the transform
 // fixes, the scale relations, and the written forms told apart from the
 // algebraically equal ones.
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "rader_31_43_62.h"
+#include "rader_prime_factor.h"
 #include "steps.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The real forward kernels of length 47 (RaderWinograd_47_R): the checks
-// of rader_47_59.h; the even and odd inputs in double precision only (the
+// of rader_squares.h; the even and odd inputs in double precision only (the
 // single-precision forward transforms of the squares and the non-squares
 // are rounded differently), and the single sum that 7.2e36 leaves finite.
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@
 #include <limits>
 #include <vector>
 
-#include "rader_47_59.h"
+#include "rader_squares.h"
 #include "steps.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The real forward kernels of length 48 (GoodThomas 16x3): the checks of
-// good_thomas_40_50.h, the values stated for it, and the written forms
+// good_thomas_inner_transforms.h, the values stated for it, and the written forms
 // told apart from the algebraically equal ones.
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <random>
 #include <vector>
 
-#include "good_thomas_40_50.h"
+#include "good_thomas_inner_transforms.h"
 #include "steps.h"
 
 namespace {

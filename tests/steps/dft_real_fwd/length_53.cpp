@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "bits.h"
-#include "held_steps.h"
+#include "signed_magnitude_steps.h"
 #include "quad_spectrum.h"
 #include "real_forward_kernels.h"
 #include "real_steps.h"

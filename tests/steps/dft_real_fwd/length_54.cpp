@@ -1,5 +1,5 @@
 // The real forward kernels of length 54 (GoodThomas 2x27): the checks of
-// good_thomas_54_63.h, its fixed inputs, and the written forms told apart
+// good_thomas_coprime_factors.h, its fixed inputs, and the written forms told apart
 // from the algebraically equal ones.
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <random>
 #include <vector>
 
-#include "good_thomas_54_63.h"
+#include "good_thomas_coprime_factors.h"
 #include "steps.h"
 
 namespace {

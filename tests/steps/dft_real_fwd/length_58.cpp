@@ -1,5 +1,5 @@
 // The real forward kernels of length 58 (over the 29-point module of
-// rader_17_29.h): every output against the written steps, zeros, impulses,
+// rader_winograd.h): every output against the written steps, zeros, impulses,
 // constant and alternating inputs, and the regrouped sums.
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "rader_17_29.h"
+#include "rader_winograd.h"
 #include "steps.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The real forward kernels of length 59 (RaderWinograd_59_R): the checks
-// of rader_47_59.h, the even and odd inputs in both precisions, and the
+// of rader_squares.h, the even and odd inputs in both precisions, and the
 // single-precision outputs at the largest single value.
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <limits>
 #include <vector>
 
-#include "rader_47_59.h"
+#include "rader_squares.h"
 #include "steps.h"
 
 namespace {

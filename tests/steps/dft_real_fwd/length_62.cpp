@@ -1,5 +1,5 @@
 // The real forward kernels of length 62 (GoodThomas_31x2_R over the rotated
-// 31-point module of rader_31_43_62.h): every output against the written
+// 31-point module of rader_prime_factor.h): every output against the written
 // steps, zeros, impulses, the alternating and constant inputs, and the
 // written form of module 1 told apart from the one of module 0.
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "rader_31_43_62.h"
+#include "rader_prime_factor.h"
 #include "scale.h"
 #include "steps.h"
 

@@ -22,7 +22,7 @@
 
 #include "bits.h"
 #include "exports.h"
-#include "held_values.h"
+#include "signed_magnitudes.h"
 #include "packed.h"
 #include "qfxsyn.h"
 #include "real_steps.h"

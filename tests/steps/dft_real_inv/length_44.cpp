@@ -1,26 +1,26 @@
 // The real inverse kernels of length 44 (GoodThomas_4x11_H): the cases of
-// good_thomas_twiddled_columns.h.
+// good_thomas_twiddles.h.
 #include <gtest/gtest.h>
 
-#include "good_thomas_twiddled_columns.h"
+#include "good_thomas_twiddles.h"
 #include "steps.h"
 
 namespace {
 
 QFX_STEPS(44, TheMultipliersOf44AreThePrintedOnes) {
-  good_thomas_twiddled_columns::TheMultipliersOf44AreThePrintedOnes();
+  good_thomas_twiddles::TheMultipliersOf44AreThePrintedOnes();
 }
 QFX_STEPS(44, EveryOutputIsItsFormulaBitForBit) {
-  good_thomas_twiddled_columns::EveryOutputIsItsFormulaBitForBit(44);
+  good_thomas_twiddles::EveryOutputIsItsFormulaBitForBit(44);
 }
 QFX_STEPS(44, CancellingInputsMatchTheStepsBitForBit) {
-  good_thomas_twiddled_columns::CancellingInputsMatchTheStepsBitForBit(44);
+  good_thomas_twiddles::CancellingInputsMatchTheStepsBitForBit(44);
 }
 QFX_STEPS(44, FormatsAgreeBitForBitButTheNamedVariant) {
-  good_thomas_twiddled_columns::FormatsAgreeBitForBitButTheNamedVariant(44);
+  good_thomas_twiddles::FormatsAgreeBitForBitButTheNamedVariant(44);
 }
 QFX_STEPS(44, TheBinElevenOf44GivesItsExactValues) {
-  good_thomas_twiddled_columns::TheBinElevenOf44GivesItsExactValues();
+  good_thomas_twiddles::TheBinElevenOf44GivesItsExactValues();
 }
 
 }  // namespace

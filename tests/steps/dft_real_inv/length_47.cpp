@@ -30,8 +30,8 @@
 namespace {
 
 using namespace qfxtest::square_sequences;
-using qfxtest::rader47_59::cos11;
-using qfxtest::rader47_59::sin11;
+using qfxtest::rader_squares_steps::cos11;
+using qfxtest::rader_squares_steps::sin11;
 
 const int kN = 47;
 
@@ -43,7 +43,7 @@ struct Constants {
   double m0, re[23], im[23], mh;
   int sr[23], si[23], sh;
   // The forward 23-point modules (root w23): magnitudes and signs.
-  qfxtest::rader47_59::Spectrum23 fwd;
+  qfxtest::rader_squares_steps::Spectrum23 fwd;
   // The real-output 23-point modules (root exp(+2*pi*i*2/23)).
   double er[11], ei[11];
   int esr[11], esi[11], esh;
@@ -92,8 +92,8 @@ const Constants& constants() {
     k.mh = printed(0.14903596957393572, im / 46);
     // Forward modules: the printed pairs of the 23-point modules (four of
     // them one unit from the nearest double).
-    k.fwd.br = qfxtest::rader47_59::kBr23;
-    k.fwd.bi = qfxtest::rader47_59::kBi23;
+    k.fwd.br = qfxtest::rader_squares_steps::kBr23;
+    k.fwd.bi = qfxtest::rader_squares_steps::kBi23;
     for (int j = 1; j <= 10; ++j) {
       rader_spectrum(23, 5, -1, 1, j, re, im);
       k.fwd.rs[j] = sign_of(re), k.fwd.is[j] = sign_of(im);
@@ -111,8 +111,8 @@ const Constants& constants() {
     EXPECT_EQ(k.ei[1], 0.39967916400094217);
     rader_spectrum(23, 5, +1, 2, 11, re, im);
     k.esh = sign_of(im);
-    EXPECT_EQ(qfxtest::rader47_59::kR23, static_cast<double>(fabsq(im / 22)));
-    EXPECT_EQ(qfxtest::rader47_59::k22, static_cast<double>(static_cast<Quad>(1) / 22));
+    EXPECT_EQ(qfxtest::rader_squares_steps::kR23, static_cast<double>(fabsq(im / 22)));
+    EXPECT_EQ(qfxtest::rader_squares_steps::k22, static_cast<double>(static_cast<Quad>(1) / 22));
     return k;
   }();
   return c;
@@ -181,7 +181,7 @@ std::vector<V<E>> rows_h(V<E> w0, const V<E>* a, const V<E>* b, bool base_last) 
 template <class E>
 std::vector<V<E>> inverse23(V<E> W0, const V<E>* wr, const V<E>* wi) {
   const Constants& C = constants();
-  const double k22 = qfxtest::rader47_59::k22, kR23 = qfxtest::rader47_59::kR23;
+  const double k22 = qfxtest::rader_squares_steps::k22, kR23 = qfxtest::rader_squares_steps::kR23;
   V<E> r[11], tq[11];
   for (int q = 0; q < 11; ++q) {
     const int kq = static_cast<int>(pmod(5, q, 23)), j = kq <= 11 ? kq : 23 - kq;
@@ -230,8 +230,8 @@ std::vector<V<E>> outputs(const Spectrum& X) {
   const V<E> X0 = sq.x0;
   const std::vector<V<E>>& u = sq.u;
   const std::vector<V<E>>& v = sq.v;
-  const std::vector<Z<E>> U = qfxtest::rader47_59::forward23<E>(u, false, C.fwd);
-  const std::vector<Z<E>> Vs = qfxtest::rader47_59::forward23<E>(v, true, C.fwd);
+  const std::vector<Z<E>> U = qfxtest::rader_squares_steps::forward23<E>(u, false, C.fwd);
+  const std::vector<Z<E>> Vs = qfxtest::rader_squares_steps::forward23<E>(v, true, C.fwd);
   // The bins of length 46: A[2j] = U[j], A[23 - 2j] = i conj V[j], A[23] = i V[0].
   V<E> Ar[24], Ai[24];
   for (int j = 1; j <= 11; ++j) {

@@ -1,23 +1,23 @@
 // The real inverse kernels of length 48 (GoodThomas_16x3_H): the cases of
-// good_thomas_twiddled_columns.h.
+// good_thomas_twiddles.h.
 #include <gtest/gtest.h>
 
-#include "good_thomas_twiddled_columns.h"
+#include "good_thomas_twiddles.h"
 #include "steps.h"
 
 namespace {
 
 QFX_STEPS(48, EveryOutputIsItsFormulaBitForBit) {
-  good_thomas_twiddled_columns::EveryOutputIsItsFormulaBitForBit(48);
+  good_thomas_twiddles::EveryOutputIsItsFormulaBitForBit(48);
 }
 QFX_STEPS(48, CancellingInputsMatchTheStepsBitForBit) {
-  good_thomas_twiddled_columns::CancellingInputsMatchTheStepsBitForBit(48);
+  good_thomas_twiddles::CancellingInputsMatchTheStepsBitForBit(48);
 }
 QFX_STEPS(48, FormatsAgreeBitForBitButTheNamedVariant) {
-  good_thomas_twiddled_columns::FormatsAgreeBitForBitButTheNamedVariant(48);
+  good_thomas_twiddles::FormatsAgreeBitForBitButTheNamedVariant(48);
 }
 QFX_STEPS(48, TheColumnBinsOf48GiveTheirStatedValues) {
-  good_thomas_twiddled_columns::TheColumnBinsOf48GiveTheirStatedValues();
+  good_thomas_twiddles::TheColumnBinsOf48GiveTheirStatedValues();
 }
 
 }  // namespace

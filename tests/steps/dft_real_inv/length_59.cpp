@@ -26,7 +26,7 @@
 #include <vector>
 
 #include "bits.h"
-#include "rader_29_steps.h"
+#include "rader_module_steps.h"
 #include "rader_squares.h"
 #include "square_sequences.h"
 #include "steps.h"
@@ -71,8 +71,8 @@ const Constants& constants() {
     k.k14 = printed(0.192327314540518, sqrtq(static_cast<Quad>(29)) / 28);
     Quad re, im;
     // Forward modules, the plain root exp(-2*pi*i/29): the pairs as printed.
-    const double* fr = qfxtest::rader29::kPlainRe;
-    const double* fi = qfxtest::rader29::kPlainIm;
+    const double* fr = qfxtest::rader_module::kPlainRe;
+    const double* fi = qfxtest::rader_module::kPlainIm;
     for (int j = 1; j <= 13; ++j) {
       rader_spectrum(29, 2, -1, 1, j, re, im);
       k.fwd.rs[j] = sign_of(re), k.fwd.is[j] = sign_of(im);
@@ -83,8 +83,8 @@ const Constants& constants() {
     k.fwd.s14 = sign_of(re);
     // Inverse modules, the root squared: the pairs as printed (the pair of
     // bin 7 is that of the forward modules, its parts exchanged).
-    const double* er = qfxtest::rader29::kSquaredRe;
-    const double* ei = qfxtest::rader29::kSquaredIm;
+    const double* er = qfxtest::rader_module::kSquaredRe;
+    const double* ei = qfxtest::rader_module::kSquaredIm;
     for (int j = 1; j <= 13; ++j) {
       rader_spectrum(29, 2, +1, 2, j, re, im);
       k.inv.rs[j] = sign_of(re), k.inv.is[j] = sign_of(im);
@@ -163,7 +163,7 @@ double sin7(long m) {
 // ---------------------------------------------------------------- the forward 29-point module
 
 // RaderWinograd_29_R with the root exp(-2*pi*i/29) on t[0 .. 28] (values
-// with their held signs, rader_29_steps.h): T[0] = t[0] + A[0] and
+// with their held signs, rader_module_steps.h): T[0] = t[0] + A[0] and
 // T[1 .. 14] as true values. The order in which the 7-point sums take their
 // terms after the first is left open for these modules; they follow the
 // kernel's choice, the association of the real forward kernel of length 29,
@@ -172,13 +172,13 @@ template <class E>
 std::vector<Z<E>> forward29(const std::vector<V<E>>& x) {
   const Constants& C = constants();
   const Spectrum28& c = C.fwd;
-  qfxtest::rader29::Consts k{C.cs[1], C.cs[2], C.cs[3], C.sn[1], C.sn[2], C.sn[3], C.k0, C.k14, {}, {}, {}, {}, c.s14};
+  qfxtest::rader_module::Consts k{C.cs[1], C.cs[2], C.cs[3], C.sn[1], C.sn[2], C.sn[3], C.k0, C.k14, {}, {}, {}, {}, c.s14};
   for (int j = 0; j < 14; ++j) k.br[j] = c.re[j], k.bi[j] = c.im[j], k.rs[j] = c.rs[j], k.is[j] = c.is[j];
-  const qfxtest::rader29::Outputs<E> o = qfxtest::rader29::module29<E>(x.data(), k);
+  const qfxtest::rader_module::Outputs<E> o = qfxtest::rader_module::module29<E>(x.data(), k);
   std::vector<Z<E>> out(15);
   out[0].re = o.X0;
   for (int m = 1; m <= 14; ++m)
-    out[m] = {o.re[m], qfxtest::rader29::delivered_negated(m) ? flip(o.im[m]) : o.im[m]};
+    out[m] = {o.re[m], qfxtest::rader_module::delivered_negated(m) ? flip(o.im[m]) : o.im[m]};
   return out;
 }
 

@@ -1,6 +1,6 @@
 // What the written-step tests of the real inverse kernels of 47 and 59
-// share: the names of the held-sign arithmetic (held_steps.h), of the sums
-// and terms of rader_47_59_steps.h, of the spectra of real_spectrum.h and of
+// share: the names of the held-sign arithmetic (signed_magnitude_steps.h), of the sums
+// and terms of rader_squares_steps.h, of the spectra of real_spectrum.h and of
 // the quadruple-precision spectrum helpers, brought into a test by
 // `using namespace qfxtest::square_sequences;`; and the steps around the
 // kernels' two inner modules: the doubled bins in the order of the squares,
@@ -15,9 +15,9 @@
 
 #include <gtest/gtest.h>
 
-#include "held_steps.h"
+#include "signed_magnitude_steps.h"
 #include "quad_spectrum.h"
-#include "rader_47_59_steps.h"
+#include "rader_squares_steps.h"
 #include "real_spectrum.h"
 
 namespace qfxtest {
@@ -30,17 +30,17 @@ using qfxtest::Spectrum;
 using qfxtest::t;
 using qfxtest::tw;
 using qfxtest::Wv;
-using qfxtest::rader47_59::add;
-using qfxtest::rader47_59::chain;
-using qfxtest::rader47_59::sub;
-using qfxtest::rader47_59::ts;
+using qfxtest::rader_squares_steps::add;
+using qfxtest::rader_squares_steps::chain;
+using qfxtest::rader_squares_steps::sub;
+using qfxtest::rader_squares_steps::ts;
 
 template <class E>
 using V = qfxtest::Hv<E>;
 template <class E>
 using T = qfxtest::Ht<E>;
 template <class E>
-using Z = qfxtest::rader47_59::Z<E>;
+using Z = qfxtest::rader_squares_steps::Z<E>;
 
 using qfxtest::quad::kPi;
 using qfxtest::quad::pmod;

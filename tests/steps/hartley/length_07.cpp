@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "steps.h"
-#include "small_formulas.h"
+#include "written_formulas.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 
 #include "bits.h"
 #include "hartley_kernels.h"
-#include "rader_47_59_steps.h"
+#include "rader_squares_steps.h"
 #include "real_steps.h"
 #include "reference.h"
 #include "scale.h"
@@ -42,7 +42,7 @@ void check_written_steps(int n) {
       hk::name_of(n, sizeof(E) == 4), trials,
       [&](const qfxtest::steps::Trial& t) {
         const qfxtest::StepRule<E> rule{hk::scale<E>(n, t.flag)};
-        return qfxtest::rader47_59::hartley_steps<E>(n, inputs[t.seed], rule);
+        return qfxtest::rader_squares_steps::hartley_steps<E>(n, inputs[t.seed], rule);
       },
       [&](const qfxtest::steps::Trial& t) { return hk::run<E>(n, inputs[t.seed], t.flag); },
       [](size_t k) { return "H[" + std::to_string(k) + "]"; });

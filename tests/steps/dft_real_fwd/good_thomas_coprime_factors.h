@@ -7,8 +7,8 @@
 // and the checks every one of them runs (every output bit for bit in both
 // precisions, every flag and format; the formats agreeing also on
 // infinities and NaNs; the roots of unity; the scale relations).
-#ifndef QFX_TEST_STEPS_DFT_REAL_FWD_GOOD_THOMAS_54_63_H
-#define QFX_TEST_STEPS_DFT_REAL_FWD_GOOD_THOMAS_54_63_H
+#ifndef QFX_TEST_STEPS_DFT_REAL_FWD_GOOD_THOMAS_COPRIME_FACTORS_H
+#define QFX_TEST_STEPS_DFT_REAL_FWD_GOOD_THOMAS_COPRIME_FACTORS_H
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The values, bounds and models shared by the complex kernels of 45 and 48:
 // a constant input, the stated accuracy, the roots of the single-precision
 // tables, DirectSymmetric_3, and the trials of their written steps.
-#ifndef QFX_TEST_STEPS_DFT_COMPLEX_FORTY_FIVE_FORTY_EIGHT_H
-#define QFX_TEST_STEPS_DFT_COMPLEX_FORTY_FIVE_FORTY_EIGHT_H
+#ifndef QFX_TEST_STEPS_DFT_COMPLEX_DIRECT_SYMMETRIC_TRIALS_H
+#define QFX_TEST_STEPS_DFT_COMPLEX_DIRECT_SYMMETRIC_TRIALS_H
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 // signs and subtracting the negative one from the positive one otherwise,
 // and a sum with a product is one step in double from the widened
 // magnitudes, rounded once. Only the sign of a zero depends on the carrying.
-#ifndef QFX_TEST_HELD_STEPS_H
-#define QFX_TEST_HELD_STEPS_H
+#ifndef QFX_TEST_SIGNED_MAGNITUDE_STEPS_H
+#define QFX_TEST_SIGNED_MAGNITUDE_STEPS_H
 
 #include <cstdint>
 #include <limits>

@@ -9,8 +9,8 @@
 // forms that the kernels must not take, and the checks that 31 and 43 both
 // run (impulses, zeros of either sign, constant, symmetric and antisymmetric
 // inputs, the scale relations between the flags).
-#ifndef QFX_TEST_STEPS_DFT_REAL_FWD_RADER_31_43_62_H
-#define QFX_TEST_STEPS_DFT_REAL_FWD_RADER_31_43_62_H
+#ifndef QFX_TEST_STEPS_DFT_REAL_FWD_RADER_PRIME_FACTOR_H
+#define QFX_TEST_STEPS_DFT_REAL_FWD_RADER_PRIME_FACTOR_H
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@
 
 #include "bits.h"
 #include "exports.h"
-#include "held_steps.h"
+#include "signed_magnitude_steps.h"
 #include "packed.h"
 #include "power_mod.h"
 #include "qfxsyn.h"
@@ -49,7 +49,7 @@ using qfxtest::power_mod;
 template <class E>
 using Rule = qfxtest::StepRule<E>;
 
-// The held-sign arithmetic of the written steps (held_steps.h).
+// The held-sign arithmetic of the written steps (signed_magnitude_steps.h).
 using qfxtest::Hv;
 using qfxtest::Ht;
 using qfxtest::Wv;

@@ -2,8 +2,8 @@
 // (operands, order of evaluation, the sine value each pair forms, rounding
 // points and printed constants), and the checks of a kernel against its
 // formulas in both precisions and at every flag.
-#ifndef QFX_TEST_STEPS_HARTLEY_SMALL_FORMULAS_H
-#define QFX_TEST_STEPS_HARTLEY_SMALL_FORMULAS_H
+#ifndef QFX_TEST_STEPS_HARTLEY_WRITTEN_FORMULAS_H
+#define QFX_TEST_STEPS_HARTLEY_WRITTEN_FORMULAS_H
 
 #include <gtest/gtest.h>
 

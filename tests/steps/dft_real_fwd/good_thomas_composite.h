@@ -6,8 +6,8 @@
 // carried negations, sign forms, the values formed in double in 32f), in
 // both precisions, every flag and every format; and the values the
 // transform fixes for impulses, constant, alternating and zero inputs.
-#ifndef QFX_TEST_STEPS_DFT_REAL_FWD_COMPOSITE_18_33_H
-#define QFX_TEST_STEPS_DFT_REAL_FWD_COMPOSITE_18_33_H
+#ifndef QFX_TEST_STEPS_DFT_REAL_FWD_GOOD_THOMAS_COMPOSITE_H
+#define QFX_TEST_STEPS_DFT_REAL_FWD_GOOD_THOMAS_COMPOSITE_H
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 // kernels of length 47 (the root w23^2, the root w23^-1 entered after its
 // fold, the inner modules with the root w11^2). The DirectSymmetric_11
 // module is also the 11-point stage of the single-precision kernel of 23.
-#ifndef QFX_TEST_STEPS_DFT_COMPLEX_RADER_23_MODULE_H
-#define QFX_TEST_STEPS_DFT_COMPLEX_RADER_23_MODULE_H
+#ifndef QFX_TEST_STEPS_DFT_COMPLEX_RADER_WINOGRAD_MODULE_H
+#define QFX_TEST_STEPS_DFT_COMPLEX_RADER_WINOGRAD_MODULE_H
 
 #include <cstdlib>
 

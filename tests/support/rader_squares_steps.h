@@ -1,5 +1,5 @@
 // The written steps of RaderWinograd_47_R and RaderWinograd_59_R, evaluated
-// in the held-sign arithmetic of held_steps.h: every sum with its operands
+// in the held-sign arithmetic of signed_magnitude_steps.h: every sum with its operands
 // and association, every step with a product one DoubleProductRule step
 // rounded once (in 64f nothing to round), the sums of single values the
 // kernels complete in double inside their products kept in double. The
@@ -8,8 +8,8 @@
 // forward and the Hartley kernels of lengths 47 and 59; its forward
 // transform of length 23, with the multipliers of the plain root, by the
 // test of the real inverse kernels of length 47.
-#ifndef QFX_TEST_RADER_47_59_STEPS_H
-#define QFX_TEST_RADER_47_59_STEPS_H
+#ifndef QFX_TEST_RADER_SQUARES_STEPS_H
+#define QFX_TEST_RADER_SQUARES_STEPS_H
 
 #include <array>
 #include <cmath>
@@ -17,13 +17,13 @@
 #include <map>
 #include <vector>
 
-#include "held_steps.h"
+#include "signed_magnitude_steps.h"
 #include "power_mod.h"
 #include "real_steps.h"
 #include "reference.h"
 
 namespace qfxtest {
-namespace rader47_59 {
+namespace rader_squares_steps {
 
 inline long pmod(long b, long e, long m) { return power_mod(b, e, m); }
 
@@ -778,7 +778,7 @@ std::vector<E> hartley_steps(int n, const std::vector<E>& x, const StepRule<E>& 
   return out;
 }
 
-}  // namespace rader47_59
+}  // namespace rader_squares_steps
 }  // namespace qfxtest
 
 #endif

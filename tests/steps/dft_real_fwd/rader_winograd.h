@@ -10,8 +10,8 @@
 // that tell the written forms apart from algebraically equal ones.
 // Accuracy against the reference, the contract and the interpreter bit test
 // run over every export in their own suites.
-#ifndef QFX_TEST_STEPS_DFT_REAL_FWD_RADER_17_29_H
-#define QFX_TEST_STEPS_DFT_REAL_FWD_RADER_17_29_H
+#ifndef QFX_TEST_STEPS_DFT_REAL_FWD_RADER_WINOGRAD_H
+#define QFX_TEST_STEPS_DFT_REAL_FWD_RADER_WINOGRAD_H
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@
 #include "exports.h"
 #include "packed.h"
 #include "qfxsyn.h"
-#include "rader_29_steps.h"
+#include "rader_module_steps.h"
 #include "real_steps.h"
 #include "real_forward_kernels.h"
 #include "reference.h"
@@ -308,7 +308,7 @@ struct Constants29 {
   int is[14] = {0, -1, 1, 1, 1, -1, 1, 1, 1, -1, -1, -1, 1, 1};
   int s14 = 1;  // the sign of B[14] = +-sqrt(29)
   Constants29() {
-    for (int k = 0; k < 14; ++k) br[k] = qfxtest::rader29::kPlainRe[k], bi[k] = qfxtest::rader29::kPlainIm[k];
+    for (int k = 0; k < 14; ++k) br[k] = qfxtest::rader_module::kPlainRe[k], bi[k] = qfxtest::rader_module::kPlainIm[k];
   }
 };
 
@@ -317,8 +317,8 @@ struct Constants29 {
 // sign column give them.
 Constants29 rotated29() {
   Constants29 c;
-  const double* br = qfxtest::rader29::kSquaredRe;
-  const double* bi = qfxtest::rader29::kSquaredIm;
+  const double* br = qfxtest::rader_module::kSquaredRe;
+  const double* bi = qfxtest::rader_module::kSquaredIm;
   const int rs[14] = {0, 1, 1, 1, 1, -1, 1, 1, 1, -1, -1, 1, 1, 1};
   const int is[14] = {0, -1, 1, 1, -1, -1, -1, 1, 1, 1, -1, 1, -1, -1};
   for (int k = 0; k < 14; ++k) c.br[k] = br[k], c.bi[k] = bi[k], c.rs[k] = rs[k], c.is[k] = is[k];
@@ -335,16 +335,16 @@ struct Module29 {
   H<E> re[15], im[15];
 };
 
-// RaderWinograd_29_R on x[0..28] (rader_29_steps.h). `regrouped`: the
+// RaderWinograd_29_R on x[0..28] (rader_module_steps.h). `regrouped`: the
 // module inside the kernel of length 58, with its eleven sums in their own
 // order; `im14_reversed`: Im Z[14] delivered reversed.
 template <class E>
 Module29<E> module29(const E* x, const Constants29& c, bool regrouped, bool im14_reversed) {
-  qfxtest::rader29::Consts k{c.c1, c.c2, c.c3, c.s1, c.s2, c.s3, c.k0, c.k14, {}, {}, {}, {}, c.s14};
+  qfxtest::rader_module::Consts k{c.c1, c.c2, c.c3, c.s1, c.s2, c.s3, c.k0, c.k14, {}, {}, {}, {}, c.s14};
   for (int j = 0; j < 14; ++j) k.br[j] = c.br[j], k.bi[j] = c.bi[j], k.rs[j] = c.rs[j], k.is[j] = c.is[j];
   qfxtest::Hv<E> v[29];
   for (int n = 0; n < 29; ++n) v[n] = {x[n], false};
-  const qfxtest::rader29::Outputs<E> o = qfxtest::rader29::module29<E>(v, k, regrouped, im14_reversed);
+  const qfxtest::rader_module::Outputs<E> o = qfxtest::rader_module::module29<E>(v, k, regrouped, im14_reversed);
   Module29<E> z;
   z.X0 = o.X0.m;
   for (int m = 1; m <= 14; ++m) z.re[m] = {o.re[m].m, o.re[m].neg}, z.im[m] = {o.im[m].m, o.im[m].neg};

@@ -5,8 +5,8 @@
 // every output bit for bit in both precisions and every flag and format;
 // the values the transform fixes for constant, impulse and alternating
 // inputs; the outputs scaled in single precision.
-#ifndef QFX_TEST_STEPS_DFT_REAL_FWD_SMALL_FORMULAS_H
-#define QFX_TEST_STEPS_DFT_REAL_FWD_SMALL_FORMULAS_H
+#ifndef QFX_TEST_STEPS_DFT_REAL_FWD_WRITTEN_FORMULAS_H
+#define QFX_TEST_STEPS_DFT_REAL_FWD_WRITTEN_FORMULAS_H
 
 #include <gtest/gtest.h>
 

@@ -10,8 +10,8 @@
 // bit for bit in both precisions, every flag and format; the formats
 // agreeing also on infinities and NaNs; impulses, zeros, in place and
 // constant inputs) and the stated values each length's file lists.
-#ifndef QFX_TEST_STEPS_DFT_REAL_FWD_GOOD_THOMAS_40_50_H
-#define QFX_TEST_STEPS_DFT_REAL_FWD_GOOD_THOMAS_40_50_H
+#ifndef QFX_TEST_STEPS_DFT_REAL_FWD_GOOD_THOMAS_INNER_TRANSFORMS_H
+#define QFX_TEST_STEPS_DFT_REAL_FWD_GOOD_THOMAS_INNER_TRANSFORMS_H
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 // them runs: every output bit for bit in both precisions, every flag and
 // format; the formats agreeing also on infinities and NaNs; impulses, zeros
 // and constants; the roots of unity; the scale relations between the flags.
-#ifndef QFX_TEST_STEPS_DFT_REAL_FWD_GOOD_THOMAS_30_35_36_H
-#define QFX_TEST_STEPS_DFT_REAL_FWD_GOOD_THOMAS_30_35_36_H
+#ifndef QFX_TEST_STEPS_DFT_REAL_FWD_GOOD_THOMAS_CARRIED_NEGATIONS_H
+#define QFX_TEST_STEPS_DFT_REAL_FWD_GOOD_THOMAS_CARRIED_NEGATIONS_H
 
 #include <gtest/gtest.h>
 

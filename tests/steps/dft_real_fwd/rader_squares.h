@@ -5,13 +5,13 @@
 // 59 (RaderWinograd_59_R, the same outline over transforms of length 29):
 // the checks both lengths run, each of one length in one precision. Every
 // output bit for bit against the written steps evaluated independently
-// (tests/support/rader_47_59_steps.h); the values the transform fixes
+// (tests/support/rader_squares_steps.h); the values the transform fixes
 // (impulses, zeros of either sign, constant, even and odd inputs,
 // non-finite inputs), the scale relations between the flags, the agreement
 // of the formats and the accuracy within one of zero; in single precision
 // the products, overflows and subnormals of the single sums.
-#ifndef QFX_TEST_STEPS_DFT_REAL_FWD_RADER_47_59_H
-#define QFX_TEST_STEPS_DFT_REAL_FWD_RADER_47_59_H
+#ifndef QFX_TEST_STEPS_DFT_REAL_FWD_RADER_SQUARES_H
+#define QFX_TEST_STEPS_DFT_REAL_FWD_RADER_SQUARES_H
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@
 #include "bits.h"
 #include "packed.h"
 #include "qfxsyn.h"
-#include "rader_47_59_steps.h"
+#include "rader_squares_steps.h"
 #include "real_forward_kernels.h"
 #include "reference.h"
 #include "scale.h"
@@ -44,7 +44,7 @@ inline double times_s(int n, bool f32, double v, int32_t flag) {
 
 inline std::vector<double> written(int n, bool f32, const std::vector<double>& x, int32_t flag) {
   return qfxtest::real_forward::written(n, f32, x, flag, [n](const auto& v, const auto& rule) {
-    return qfxtest::rader47_59::steps(n, v, rule);
+    return qfxtest::rader_squares_steps::steps(n, v, rule);
   });
 }
 

@@ -7,8 +7,8 @@
 // (the result positive). With a product by a table constant the sum is one
 // step in double from the widened magnitudes, rounded once (nothing to
 // round in double precision); without, a sum in the element precision.
-#ifndef QFX_TEST_HELD_VALUES_H
-#define QFX_TEST_HELD_VALUES_H
+#ifndef QFX_TEST_STEPS_DFT_REAL_FWD_SIGNED_MAGNITUDES_H
+#define QFX_TEST_STEPS_DFT_REAL_FWD_SIGNED_MAGNITUDES_H
 
 #include <initializer_list>
 #include <utility>

@@ -14,8 +14,8 @@
 // the contract checks are those of the table-driven suites.)
 // (The accuracy bounds and the checks these lengths share with other
 // lengths are rows of the tables in tests/families/dft_real_inv_test.cpp.)
-#ifndef QFX_TEST_STEPS_DFT_REAL_INV_GOOD_THOMAS_TWIDDLED_COLUMNS_H
-#define QFX_TEST_STEPS_DFT_REAL_INV_GOOD_THOMAS_TWIDDLED_COLUMNS_H
+#ifndef QFX_TEST_STEPS_DFT_REAL_INV_GOOD_THOMAS_TWIDDLES_H
+#define QFX_TEST_STEPS_DFT_REAL_INV_GOOD_THOMAS_TWIDDLES_H
 
 #include <gtest/gtest.h>
 
@@ -37,7 +37,7 @@
 #include "steps.h"
 
 namespace {
-namespace good_thomas_twiddled_columns {
+namespace good_thomas_twiddles {
 
 using qfxtest::Packed;
 using qfxtest::Spectrum;
@@ -700,7 +700,7 @@ inline void OneColumnGivesOutputsOfItsPeriod() {
     }
 }
 
-}  // namespace good_thomas_twiddled_columns
+}  // namespace good_thomas_twiddles
 }  // namespace
 
 #endif

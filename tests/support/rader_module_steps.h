@@ -1,21 +1,21 @@
 // The written steps of RaderWinograd_29_R, the real-input 29-point module,
-// in the held-sign arithmetic of held_steps.h: Rader's map with g = 2,
+// in the held-sign arithmetic of signed_magnitude_steps.h: Rader's map with g = 2,
 // a[q] = x[2^q]; the four 7-point rows over a[(21m + 8r) mod 28], the 4-point
 // butterflies, the products with the 28-point kernel spectrum, and the
 // real-output 7-point rows of the even and odd bins. Used by the tests of the
 // real forward kernels of 29 and 58 (the second with the root w29^2 and its
 // sums regrouped) and by the test of the real inverse kernels of 59 (its
 // forward modules on held values).
-#ifndef QFX_TEST_RADER_29_STEPS_H
-#define QFX_TEST_RADER_29_STEPS_H
+#ifndef QFX_TEST_RADER_MODULE_STEPS_H
+#define QFX_TEST_RADER_MODULE_STEPS_H
 
 #include <cmath>
 #include <vector>
 
-#include "held_steps.h"
+#include "signed_magnitude_steps.h"
 
 namespace qfxtest {
-namespace rader29 {
+namespace rader_module {
 
 // The module's constants: |cos(2*pi*u/7)| and sin(2*pi*u/7) (u = 1 .. 3), 1/28,
 // sqrt(29)/28, the magnitudes 2|Re B[k]|/28, 2|Im B[k]|/28 (k = 1 .. 13) with
@@ -237,7 +237,7 @@ Outputs<E> module29(const Hv<E>* x, const Consts& c, bool regrouped = false, boo
   return z;
 }
 
-}  // namespace rader29
+}  // namespace rader_module
 }  // namespace qfxtest
 
 #endif

@@ -11,8 +11,8 @@
 // for bit in every flag and format; impulses, zeros of either sign,
 // constant, symmetric and antisymmetric inputs; the scale relations between
 // the flags).
-#ifndef QFX_TEST_STEPS_DFT_REAL_FWD_RADER_41_61_H
-#define QFX_TEST_STEPS_DFT_REAL_FWD_RADER_41_61_H
+#ifndef QFX_TEST_STEPS_DFT_REAL_FWD_RADER_EVEN_ODD_BINS_H
+#define QFX_TEST_STEPS_DFT_REAL_FWD_RADER_EVEN_ODD_BINS_H
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "bits.h"
-#include "held_steps.h"
+#include "signed_magnitude_steps.h"
 #include "packed.h"
 #include "power_mod.h"
 #include "qfxsyn.h"

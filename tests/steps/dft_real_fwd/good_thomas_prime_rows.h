@@ -9,8 +9,8 @@
 // the formats agree also on infinities and NaNs. Accuracy against the
 // reference, the contract and the interpreter bit test run over every
 // export in their own suites.
-#ifndef QFX_TEST_STEPS_DFT_REAL_FWD_GOOD_THOMAS_14_22_H
-#define QFX_TEST_STEPS_DFT_REAL_FWD_GOOD_THOMAS_14_22_H
+#ifndef QFX_TEST_STEPS_DFT_REAL_FWD_GOOD_THOMAS_PRIME_ROWS_H
+#define QFX_TEST_STEPS_DFT_REAL_FWD_GOOD_THOMAS_PRIME_ROWS_H
 
 #include <gtest/gtest.h>
 
