@@ -194,8 +194,9 @@ TEST_P(RealForwardLength, TheThreeFormatsHoldTheSameBits) {
                                                      << k << "], flag " << flag;
           }
         }
-      if (n % 2 == 1 || n == 2)
+      if (n % 2 == 1 || n == 2) {
         for (int i = 0; i < n; ++i) EXPECT_TRUE(same_bits(y[1][i], y[2][i])) << "Pack and Perm differ at " << i;
+      }
     }
   }
 }
@@ -208,7 +209,9 @@ TEST_P(RealForwardLength, CcsZerosArePositiveWhateverTheInput) {
   for (int32_t flag : {1, 8}) {
     const std::vector<double> y = run(name_of(Fmt::CCS, n, f32), n, f32, x, flag, format_size(Fmt::CCS, n));
     EXPECT_TRUE(positive_zero(y[1])) << "Im X[0]";
-    if (n % 2 == 0) EXPECT_TRUE(positive_zero(y[n + 1])) << "Im X[N/2]";
+    if (n % 2 == 0) {
+      EXPECT_TRUE(positive_zero(y[n + 1])) << "Im X[N/2]";
+    }
   }
 }
 
