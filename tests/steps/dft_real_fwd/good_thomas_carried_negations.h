@@ -410,7 +410,7 @@ inline int told_apart(int n, bool f32, Alt alt, const std::vector<int>& allowed)
 }
 
 // The checks of every length of this header, registered by its file.
-#define QFX_GOOD_THOMAS_30_35_36_STEPS(N) \
+#define QFX_GOOD_THOMAS_CARRIED_NEGATIONS_STEPS(N) \
   QFX_STEPS(N, EveryOutputIsItsWrittenStepBitForBit) { \
     each_precision([](bool f32) { every_output_is_its_written_step_bit_for_bit(N, f32); }); \
   } \

@@ -534,7 +534,7 @@ inline void ccs_zeros_stay_for_nan_and_infinite_inputs(int n, bool f32) {
 }
 
 // The checks of every length of this header, registered by its file.
-#define QFX_COMPOSITE_18_33_STEPS(N) \
+#define QFX_GOOD_THOMAS_COMPOSITE_STEPS(N) \
   QFX_STEPS(N, EveryOutputIsItsFormulaBitForBit) { \
     each_precision([](bool f32) { every_output_is_its_formula_bit_for_bit(N, f32); }); \
   } \

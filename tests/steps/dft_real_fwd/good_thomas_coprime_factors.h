@@ -894,7 +894,7 @@ inline void expect_accuracy_against_the_exact_transform(const Bound& b) {
 }
 
 // The checks of every length of this header, registered by its file.
-#define QFX_GOOD_THOMAS_54_63_STEPS(N) \
+#define QFX_GOOD_THOMAS_COPRIME_FACTORS_STEPS(N) \
   QFX_STEPS(N, EveryOutputIsItsWrittenStepBitForBit) { \
     each_precision([](bool f32) { every_output_is_its_written_step_bit_for_bit(N, f32); }); \
   } \

@@ -820,7 +820,7 @@ inline void expect_accurate_within(const Bound& b) {
 }
 
 // The checks of every length of this header, registered by its file.
-#define QFX_GOOD_THOMAS_40_50_STEPS(N) \
+#define QFX_GOOD_THOMAS_INNER_TRANSFORMS_STEPS(N) \
   QFX_STEPS(N, EveryOutputIsItsWrittenStepBitForBit) { \
     each_precision([](bool f32) { every_output_is_its_written_step_bit_for_bit(N, f32); }); \
   } \

@@ -609,7 +609,7 @@ inline void expect_cosine_sum_residues(const ResidueRow& r) {
 }
 
 // The checks of every length of this header, registered by its file.
-#define QFX_GOOD_THOMAS_14_22_STEPS(N) \
+#define QFX_GOOD_THOMAS_PRIME_ROWS_STEPS(N) \
   QFX_STEPS(N, EveryOutputIsItsWrittenStepsBitForBit) { \
     each_precision([](bool f32) { every_output_is_its_written_steps_bit_for_bit(N, f32); }); \
   } \

@@ -10,7 +10,7 @@
 
 namespace {
 
-QFX_SMALL_REAL_FORWARD_STEPS(6)
+QFX_WRITTEN_FORMULAS_STEPS(6)
 
 QFX_STEPS(6, OutputsAreScaledInSinglePrecision) { expect_scaled_in_single_but({6, {3}, {}}); }
 

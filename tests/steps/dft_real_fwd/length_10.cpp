@@ -10,7 +10,7 @@
 
 namespace {
 
-QFX_SMALL_REAL_FORWARD_STEPS(10)
+QFX_WRITTEN_FORMULAS_STEPS(10)
 
 QFX_STEPS(10, OutputsAreScaledInSinglePrecision) { expect_scaled_in_single_but({10, {3, 5, 7}, {}}); }
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-QFX_SMALL_REAL_FORWARD_STEPS(12)
+QFX_WRITTEN_FORMULAS_STEPS(12)
 
 QFX_STEPS(12, OnlyTheFourStepsOfLength12AreScaledInDouble) {
   expect_scaled_in_single_but({12, {3, 9, 11}, {4, 5, 8, 9}});

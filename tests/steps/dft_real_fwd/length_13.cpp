@@ -13,7 +13,7 @@
 
 namespace {
 
-QFX_SMALL_REAL_FORWARD_STEPS(13)
+QFX_WRITTEN_FORMULAS_STEPS(13)
 
 QFX_STEPS(13, ImpulseAtX1GivesTheRootsOfUnity) {
   // x[1] = 1 enters only coset 0, as its first element: X[k] = s*w^k.

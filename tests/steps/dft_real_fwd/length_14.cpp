@@ -12,7 +12,7 @@
 
 namespace {
 
-QFX_GOOD_THOMAS_14_22_STEPS(14)
+QFX_GOOD_THOMAS_PRIME_ROWS_STEPS(14)
 
 QFX_STEPS(14, ScaleValues) { expect_scale_values({14, 0, 0}); }
 

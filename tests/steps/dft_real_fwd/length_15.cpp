@@ -12,7 +12,7 @@
 
 namespace {
 
-QFX_GOOD_THOMAS_14_22_STEPS(15)
+QFX_GOOD_THOMAS_PRIME_ROWS_STEPS(15)
 
 QFX_STEPS(15, ScaleValues) { expect_scale_values({15, 0.2581988897471611, 1}); }
 

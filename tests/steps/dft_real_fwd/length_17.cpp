@@ -12,7 +12,7 @@
 
 namespace {
 
-QFX_RADER_17_29_STEPS(17)
+QFX_RADER_WINOGRAD_STEPS(17)
 
 QFX_STEPS(17, Length17ConstantInputGivesExactZeros) {
   // Every coset difference is zero, A[0] = 16c exactly and t0 = c -

@@ -11,7 +11,7 @@
 
 namespace {
 
-QFX_COMPOSITE_18_33_STEPS(18)
+QFX_GOOD_THOMAS_COMPOSITE_STEPS(18)
 
 QFX_STEPS(18, Length18StatedScales) {
   // Flag 1, 2, 4 and 8 scale by 1/18, 1, 1/sqrt(18) and 1: the constant

@@ -12,7 +12,7 @@
 
 namespace {
 
-QFX_RADER_17_29_STEPS(19)
+QFX_RADER_WINOGRAD_STEPS(19)
 
 QFX_STEPS(19, Length19ConstantOneGivesExactZeros) {
   // x = 1: Re X[0] = 19*s, every other element +0.0, in both precisions.

@@ -12,7 +12,7 @@
 
 namespace {
 
-QFX_GOOD_THOMAS_14_22_STEPS(20)
+QFX_GOOD_THOMAS_PRIME_ROWS_STEPS(20)
 
 QFX_STEPS(20, ScaleValues) { expect_scale_values({20, 0.22360679774997896, 0}); }
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-QFX_GOOD_THOMAS_14_22_STEPS(21)
+QFX_GOOD_THOMAS_PRIME_ROWS_STEPS(21)
 
 QFX_STEPS(21, ScaleValues) { expect_scale_values({21, 0.2182178902359924, 0}); }
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-QFX_GOOD_THOMAS_14_22_STEPS(22)
+QFX_GOOD_THOMAS_PRIME_ROWS_STEPS(22)
 
 QFX_STEPS(22, ScaleValues) { expect_scale_values({22, 0.21320071635561041, 1}); }
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-QFX_RADER_17_29_STEPS(23)
+QFX_RADER_WINOGRAD_STEPS(23)
 
 QFX_STEPS(23, Length23ConstantInput) {
   // x = c: every d_n is zero, so every Im X[k] is +0.0 exactly; Re X[0] =

@@ -11,7 +11,7 @@
 
 namespace {
 
-QFX_COMPOSITE_18_33_STEPS(24)
+QFX_GOOD_THOMAS_COMPOSITE_STEPS(24)
 
 QFX_STEPS(24, Length24ConstantAndAlternatingInputs) {
   // x = 1: Re X[0] = 24*s and exactly zero elsewhere; x[n] = (-1)^n:

@@ -11,7 +11,7 @@
 
 namespace {
 
-QFX_COMPOSITE_18_33_STEPS(28)
+QFX_GOOD_THOMAS_COMPOSITE_STEPS(28)
 
 QFX_STEPS(28, Length28ConstantInputLeavesTheCosineSumRoundings) {
   // Twenty-eight ones, flag 8: Re X[0] = 28; Re X[4], Re X[8], Re X[12] are

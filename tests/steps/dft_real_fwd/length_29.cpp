@@ -12,7 +12,7 @@
 
 namespace {
 
-QFX_RADER_17_29_STEPS(29)
+QFX_RADER_WINOGRAD_STEPS(29)
 
 QFX_STEPS(29, Length29ConstantInput) {
   // x = 1: Re X[0] = s*(x[0] + A[0]) = 29*s exactly; the other outputs are

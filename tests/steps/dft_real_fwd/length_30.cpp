@@ -10,7 +10,7 @@
 
 namespace {
 
-QFX_GOOD_THOMAS_30_35_36_STEPS(30)
+QFX_GOOD_THOMAS_CARRIED_NEGATIONS_STEPS(30)
 
 QFX_STEPS(30, Length30ImX5AndImX3AreSubtractionsFromZero) {
   // Im X[5] = 0 - s*(H1 - H0) and Im X[3] = 0 - s*(C1 - C0) from the carried

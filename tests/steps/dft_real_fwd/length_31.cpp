@@ -13,7 +13,7 @@
 
 namespace {
 
-QFX_RADER_31_43_STEPS(31)
+QFX_RADER_PRIME_FACTOR_STEPS(31)
 
 QFX_STEPS(31, KernelsTakeTheWrittenFormWhereAnotherGivesOtherBits) {
   expect_told_apart({

@@ -11,7 +11,7 @@
 
 namespace {
 
-QFX_COMPOSITE_18_33_STEPS(33)
+QFX_GOOD_THOMAS_COMPOSITE_STEPS(33)
 
 QFX_STEPS(33, Length33ConstantInputAndImpulseAtX1) {
   for (bool f32 : {false, true}) {

@@ -10,7 +10,7 @@
 
 namespace {
 
-QFX_GOOD_THOMAS_30_35_36_STEPS(35)
+QFX_GOOD_THOMAS_CARRIED_NEGATIONS_STEPS(35)
 
 QFX_STEPS(35, Length35SI2IsS1TimesEIMinusS2TimesDI) {
   // The imaginary sine sum SI2 = s1*EI - s2*DI, not the difference the

@@ -10,7 +10,7 @@
 
 namespace {
 
-QFX_GOOD_THOMAS_30_35_36_STEPS(36)
+QFX_GOOD_THOMAS_CARRIED_NEGATIONS_STEPS(36)
 
 QFX_STEPS(36, Length36ImX15IsASubtractionFromZero) {
   // Im X[15] = 0 - s*v with v = -(F0' + F1r): a zero is stored +0.0, where

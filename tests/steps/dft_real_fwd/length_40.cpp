@@ -12,7 +12,7 @@
 
 namespace {
 
-QFX_GOOD_THOMAS_40_50_STEPS(40)
+QFX_GOOD_THOMAS_INNER_TRANSFORMS_STEPS(40)
 
 QFX_STEPS(40, ConstantAndAlternatingInputsGiveTheStatedValues) {
   for (const Stated& c : {

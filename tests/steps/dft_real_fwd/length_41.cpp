@@ -11,7 +11,7 @@
 
 namespace {
 
-QFX_RADER_41_61_STEPS(41)
+QFX_RADER_EVEN_ODD_BINS_STEPS(41)
 
 QFX_STEPS(41, KernelsTakeTheWrittenFormWhereAnotherGivesOtherBits) {
   expect_told_apart({

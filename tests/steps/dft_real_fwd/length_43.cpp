@@ -13,7 +13,7 @@
 
 namespace {
 
-QFX_RADER_31_43_STEPS(43)
+QFX_RADER_PRIME_FACTOR_STEPS(43)
 
 QFX_STEPS(43, KernelsTakeTheWrittenFormWhereAnotherGivesOtherBits) {
   expect_told_apart({

@@ -12,7 +12,7 @@
 
 namespace {
 
-QFX_GOOD_THOMAS_40_50_STEPS(44)
+QFX_GOOD_THOMAS_INNER_TRANSFORMS_STEPS(44)
 
 QFX_STEPS(44, Length44Column3RunsOnTheCarriedJ) {
   // Column 3 forms its sums and differences of the carried J = -Im Y[3];

@@ -15,7 +15,7 @@
 
 namespace {
 
-QFX_RADER_47_59_STEPS(47)
+QFX_RADER_SQUARES_STEPS(47)
 
 QFX_STEPS(47, EvenAndOddInputsInDouble) { even_and_odd_inputs(47, false); }
 

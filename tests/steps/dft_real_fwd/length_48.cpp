@@ -12,7 +12,7 @@
 
 namespace {
 
-QFX_GOOD_THOMAS_40_50_STEPS(48)
+QFX_GOOD_THOMAS_INNER_TRANSFORMS_STEPS(48)
 
 QFX_STEPS(48, ConstantAndAlternatingInputsGiveTheStatedValues) {
   for (const Stated& c : {

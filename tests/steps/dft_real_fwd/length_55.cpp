@@ -12,7 +12,7 @@
 
 namespace {
 
-QFX_GOOD_THOMAS_54_63_STEPS(55)
+QFX_GOOD_THOMAS_COPRIME_FACTORS_STEPS(55)
 
 QFX_STEPS(55, Length55ImX11HasTheSignOfTheTransformInEveryFormat) {
   // Im X[11] is Im Z_0[1] = g2*(u3 - u2) - g1*(u1 - u4) of the real 5-point

@@ -12,7 +12,7 @@
 
 namespace {
 
-QFX_GOOD_THOMAS_54_63_STEPS(56)
+QFX_GOOD_THOMAS_COPRIME_FACTORS_STEPS(56)
 
 QFX_STEPS(56, ScaledConstantInputs) {
   // x = 1 at flag 1 gives exactly 1.0 in Re X[0]; at flag 4, 56 times the

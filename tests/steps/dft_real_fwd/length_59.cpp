@@ -14,7 +14,7 @@
 
 namespace {
 
-QFX_RADER_47_59_STEPS(59)
+QFX_RADER_SQUARES_STEPS(59)
 
 QFX_STEPS(59, EvenAndOddInputs) {
   each_precision([](bool f32) { even_and_odd_inputs(59, f32); });

@@ -12,7 +12,7 @@
 
 namespace {
 
-QFX_GOOD_THOMAS_54_63_STEPS(60)
+QFX_GOOD_THOMAS_COPRIME_FACTORS_STEPS(60)
 
 QFX_STEPS(60, AccuracyAgainstTheExactTransform) { expect_accuracy_against_the_exact_transform({60, 3e-7, 2e-15}); }
 

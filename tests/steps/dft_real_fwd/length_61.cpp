@@ -11,7 +11,7 @@
 
 namespace {
 
-QFX_RADER_41_61_STEPS(61)
+QFX_RADER_EVEN_ODD_BINS_STEPS(61)
 
 QFX_STEPS(61, KernelsTakeTheWrittenFormWhereAnotherGivesOtherBits) {
   expect_told_apart({

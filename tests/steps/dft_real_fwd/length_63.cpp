@@ -12,7 +12,7 @@
 
 namespace {
 
-QFX_GOOD_THOMAS_54_63_STEPS(63)
+QFX_GOOD_THOMAS_COPRIME_FACTORS_STEPS(63)
 
 QFX_STEPS(63, AccuracyAgainstTheExactTransform) { expect_accuracy_against_the_exact_transform({63, 2e-7, 2e-14}); }
 

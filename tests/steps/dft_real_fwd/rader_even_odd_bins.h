@@ -649,7 +649,7 @@ inline void expect_told_apart(const std::vector<FormCase>& forms) {
 }
 
 // The checks of 41 and 61, registered by each length's file.
-#define QFX_RADER_41_61_STEPS(N)                                                                       \
+#define QFX_RADER_EVEN_ODD_BINS_STEPS(N)                                                               \
   QFX_STEPS(N, EveryOutputIsItsWrittenStepBitForBit) {                                                 \
     each_precision([](bool f32) { every_output_is_its_written_step_bit_for_bit(N, f32); });            \
   }                                                                                                    \

@@ -775,7 +775,7 @@ inline void nan_reaches_the_values_of_its_element(int n) {
 }
 
 // The checks of every length of this header, registered by its file.
-#define QFX_RADER_FACTOR_STEPS(N)                                                                       \
+#define QFX_RADER_FACTOR_STEPS(N)                                                                     \
   QFX_STEPS(N, ZerosImpulsesAndConstants) { zeros_impulses_and_constants(N); }                        \
   QFX_STEPS(N, NanReachesTheValuesOfItsElement) { nan_reaches_the_values_of_its_element(N); }
 

@@ -741,7 +741,7 @@ inline void expect_told_apart(const std::vector<FormCase>& forms) {
 }
 
 // The checks of 31 and 43, registered by each length's file.
-#define QFX_RADER_31_43_STEPS(N)                                                                       \
+#define QFX_RADER_PRIME_FACTOR_STEPS(N)                                                                \
   QFX_STEPS(N, EveryOutputIsItsWrittenStepBitForBit) {                                                 \
     each_precision([](bool f32) { every_output_is_its_written_step_bit_for_bit(N, f32); });            \
   }                                                                                                    \

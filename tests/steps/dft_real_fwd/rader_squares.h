@@ -264,7 +264,7 @@ inline void subnormal_inputs_are_not_flushed(int n) {
 // The checks of both lengths, the steps with 150 inputs (and the even and
 // odd inputs in the precisions whose two forward transforms are rounded
 // alike), registered by each length's file.
-#define QFX_RADER_47_59_STEPS(N)                                                                              \
+#define QFX_RADER_SQUARES_STEPS(N)                                                                            \
   QFX_STEPS(N, EveryOutputIsItsWrittenStepBitForBit) {                                                        \
     each_precision([](bool f32) { every_output_is_its_written_step_bit_for_bit(N, f32); });                   \
   }                                                                                                           \

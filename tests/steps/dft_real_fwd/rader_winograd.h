@@ -768,7 +768,7 @@ inline void expect_printed(double printed, long double exact, int ulps, const st
 }
 
 // The checks of 17, 19, 23 and 29, registered by each length's file.
-#define QFX_RADER_17_29_STEPS(N) \
+#define QFX_RADER_WINOGRAD_STEPS(N) \
   QFX_STEPS(N, EveryOutputIsItsWrittenStepBitForBit) { \
     each_precision([](bool f32) { every_output_is_its_written_step_bit_for_bit(N, f32); }); \
   } \

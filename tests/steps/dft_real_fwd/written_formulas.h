@@ -313,7 +313,7 @@ inline void expect_scaled_in_single_but(const ScaledInSingle& l) {
 }
 
 // The checks of every length of this header, registered by its file.
-#define QFX_SMALL_REAL_FORWARD_STEPS(N)                                                          \
+#define QFX_WRITTEN_FORMULAS_STEPS(N)                                                            \
   QFX_STEPS(N, EveryOutputIsItsFormulaBitForBit) {                                               \
     each_precision([](bool f32) { every_output_is_its_formula_bit_for_bit(N, f32); });           \
   }                                                                                              \
