@@ -520,7 +520,33 @@ inline void Ccs49InDoubleSumsClassZeroInItsOwnOrder() {
   EXPECT_GT(differing, 0);
 }
 
+// Runs check on every case (format and precision) of length n, each failure
+// naming its kernel.
+template <class Check>
+void for_each_case(int n, Check check) {
+  for (const Case& c : all_cases())
+    if (c.n == n) {
+      SCOPED_TRACE(name_of(c.f, c.n, c.f32));
+      check(c);
+    }
+}
+
 }  // namespace squares
 }  // namespace
+
+// The cases every length of this header runs, registered by its file.
+#define QFX_SQUARES_INVERSE_STEPS(n)                                           \
+  QFX_STEPS(n, EveryOutputIsTheWrittenStepsBitForBit) {                        \
+    squares::for_each_case(n, squares::EveryOutputIsTheWrittenStepsBitForBit); \
+  }                                                                            \
+  QFX_STEPS(n, ZerosImpulsesAndSingleBins) {                                   \
+    squares::for_each_case(n, squares::ZerosImpulsesAndSingleBins);            \
+  }                                                                            \
+  QFX_STEPS(n, FlagsScaleOnceInTheElementPrecision) {                          \
+    squares::for_each_case(n, squares::FlagsScaleOnceInTheElementPrecision);   \
+  }                                                                            \
+  QFX_STEPS(n, AccurateAgainstTheDefinition) {                                 \
+    squares::for_each_case(n, squares::AccurateAgainstTheDefinition);          \
+  }
 
 #endif

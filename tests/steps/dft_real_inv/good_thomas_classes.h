@@ -955,4 +955,22 @@ inline void ClassSpectraRepeatWithTheirModulesPeriod() {
 }  // namespace good_thomas_classes
 }  // namespace
 
+// The cases every length of this header runs, registered by its file.
+#define QFX_GOOD_THOMAS_CLASSES_INVERSE_STEPS(n)                       \
+  QFX_STEPS(n, EveryOutputIsItsFormulaBitForBit) {                     \
+    good_thomas_classes::EveryOutputIsItsFormulaBitForBit(n);          \
+  }                                                                    \
+  QFX_STEPS(n, CancellingInputsMatchTheStepsBitForBit) {               \
+    good_thomas_classes::CancellingInputsMatchTheStepsBitForBit(n);    \
+  }                                                                    \
+  QFX_STEPS(n, FormatsAgreeBitForBitButTheNamedVariants) {             \
+    good_thomas_classes::FormatsAgreeBitForBitButTheNamedVariants(n);  \
+  }                                                                    \
+  QFX_STEPS(n, TheScaleIsTheLastOperation) {                           \
+    good_thomas_classes::TheScaleIsTheLastOperation(n);                \
+  }                                                                    \
+  QFX_STEPS(n, TheForwardTransformAndBackReturnTheSignal) {            \
+    good_thomas_classes::TheForwardTransformAndBackReturnTheSignal(n); \
+  }
+
 #endif

@@ -420,4 +420,16 @@ const Undoubled kUndoubledRows[] = {Undoubled{12, 2}, Undoubled{12, 4}, Undouble
 }  // namespace good_thomas_cooley_tukey
 }  // namespace
 
+// The cases every length of this header runs, registered by its file.
+#define QFX_GOOD_THOMAS_COOLEY_TUKEY_INVERSE_STEPS(n)                      \
+  QFX_STEPS(n, EveryOutputIsItsFormulaBitForBit) {                         \
+    good_thomas_cooley_tukey::EveryOutputIsItsFormulaBitForBit(n);         \
+  }                                                                        \
+  QFX_STEPS(n, CancellingInputsMatchTheStepsBitForBit) {                   \
+    good_thomas_cooley_tukey::CancellingInputsMatchTheStepsBitForBit(n);   \
+  }                                                                        \
+  QFX_STEPS(n, ImpulseSpectraGiveTheirExactOrNearValues) {                 \
+    good_thomas_cooley_tukey::ImpulseSpectraGiveTheirExactOrNearValues(n); \
+  }
+
 #endif

@@ -761,4 +761,16 @@ inline void UndoubledImaginaryPartsMeetSqrt3() {
 }  // namespace good_thomas_direct_rows
 }  // namespace
 
+// The cases every length of this header runs, registered by its file.
+#define QFX_GOOD_THOMAS_DIRECT_ROWS_INVERSE_STEPS(n)                     \
+  QFX_STEPS(n, EveryOutputIsItsFormulaBitForBit) {                       \
+    good_thomas_direct_rows::EveryOutputIsItsFormulaBitForBit(n);        \
+  }                                                                      \
+  QFX_STEPS(n, CancellingInputsMatchTheStepsBitForBit) {                 \
+    good_thomas_direct_rows::CancellingInputsMatchTheStepsBitForBit(n);  \
+  }                                                                      \
+  QFX_STEPS(n, FormatsAgreeBitForBitButTheNamedVariant) {                \
+    good_thomas_direct_rows::FormatsAgreeBitForBitButTheNamedVariant(n); \
+  }
+
 #endif

@@ -724,4 +724,22 @@ inline void ScaleValuesOfFlagsFourAndTwo() {
 }  // namespace good_thomas_prime_rows
 }  // namespace
 
+// The cases every length of this header runs, registered by its file.
+#define QFX_GOOD_THOMAS_PRIME_ROWS_INVERSE_STEPS(n)                        \
+  QFX_STEPS(n, EveryOutputIsItsFormulaBitForBit) {                         \
+    good_thomas_prime_rows::EveryOutputIsItsFormulaBitForBit(n);           \
+  }                                                                        \
+  QFX_STEPS(n, CancellingInputsMatchTheStepsBitForBit) {                   \
+    good_thomas_prime_rows::CancellingInputsMatchTheStepsBitForBit(n);     \
+  }                                                                        \
+  QFX_STEPS(n, FormatsAgreeAndUnreadCcsElementsAreIgnored) {               \
+    good_thomas_prime_rows::FormatsAgreeAndUnreadCcsElementsAreIgnored(n); \
+  }                                                                        \
+  QFX_STEPS(n, ImpulseSpectraGiveTheirExactOrNearValues) {                 \
+    good_thomas_prime_rows::ImpulseSpectraGiveTheirExactOrNearValues(n);   \
+  }                                                                        \
+  QFX_STEPS(n, DoublingOverflowsAboveHalfTheLargestFloat) {                \
+    good_thomas_prime_rows::DoublingOverflowsAboveHalfTheLargestFloat(n);  \
+  }
+
 #endif

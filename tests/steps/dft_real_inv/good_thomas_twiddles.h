@@ -703,4 +703,16 @@ inline void OneColumnGivesOutputsOfItsPeriod() {
 }  // namespace good_thomas_twiddles
 }  // namespace
 
+// The cases every length of this header runs, registered by its file.
+#define QFX_GOOD_THOMAS_TWIDDLES_INVERSE_STEPS(n)                     \
+  QFX_STEPS(n, EveryOutputIsItsFormulaBitForBit) {                    \
+    good_thomas_twiddles::EveryOutputIsItsFormulaBitForBit(n);        \
+  }                                                                   \
+  QFX_STEPS(n, CancellingInputsMatchTheStepsBitForBit) {              \
+    good_thomas_twiddles::CancellingInputsMatchTheStepsBitForBit(n);  \
+  }                                                                   \
+  QFX_STEPS(n, FormatsAgreeBitForBitButTheNamedVariant) {             \
+    good_thomas_twiddles::FormatsAgreeBitForBitButTheNamedVariant(n); \
+  }
+
 #endif

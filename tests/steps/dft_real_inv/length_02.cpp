@@ -7,11 +7,6 @@
 
 namespace {
 
-QFX_STEPS(2, SinglePrecisionKernelsFollowTheirStepsBitForBit) {
-  one_module::SinglePrecisionKernelsFollowTheirStepsBitForBit(2);
-}
-QFX_STEPS(2, DoublePrecisionKernelsFollowTheirSumsBitForBit) {
-  one_module::DoublePrecisionKernelsFollowTheirSumsBitForBit(2);
-}
+QFX_ONE_MODULE_INVERSE_STEPS(2)
 
 }  // namespace

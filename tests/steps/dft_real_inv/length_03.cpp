@@ -7,12 +7,7 @@
 
 namespace {
 
-QFX_STEPS(3, SinglePrecisionKernelsFollowTheirStepsBitForBit) {
-  one_module::SinglePrecisionKernelsFollowTheirStepsBitForBit(3);
-}
-QFX_STEPS(3, DoublePrecisionKernelsFollowTheirSumsBitForBit) {
-  one_module::DoublePrecisionKernelsFollowTheirSumsBitForBit(3);
-}
+QFX_ONE_MODULE_INVERSE_STEPS(3)
 QFX_STEPS(3, ABinThatOverflowsWhenDoubledGivesInfinitiesAndNaNs) {
   one_module::ABinThatOverflowsWhenDoubledGivesInfinitiesAndNaNs();
 }

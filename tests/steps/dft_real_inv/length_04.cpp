@@ -7,11 +7,6 @@
 
 namespace {
 
-QFX_STEPS(4, SinglePrecisionKernelsFollowTheirStepsBitForBit) {
-  one_module::SinglePrecisionKernelsFollowTheirStepsBitForBit(4);
-}
-QFX_STEPS(4, DoublePrecisionKernelsFollowTheirSumsBitForBit) {
-  one_module::DoublePrecisionKernelsFollowTheirSumsBitForBit(4);
-}
+QFX_ONE_MODULE_INVERSE_STEPS(4)
 
 }  // namespace

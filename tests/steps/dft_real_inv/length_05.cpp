@@ -7,11 +7,6 @@
 
 namespace {
 
-QFX_STEPS(5, SinglePrecisionKernelsFollowTheirStepsBitForBit) {
-  one_module::SinglePrecisionKernelsFollowTheirStepsBitForBit(5);
-}
-QFX_STEPS(5, DoublePrecisionKernelsFollowTheirSumsBitForBit) {
-  one_module::DoublePrecisionKernelsFollowTheirSumsBitForBit(5);
-}
+QFX_ONE_MODULE_INVERSE_STEPS(5)
 
 }  // namespace

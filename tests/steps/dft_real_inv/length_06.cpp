@@ -7,17 +7,9 @@
 
 namespace {
 
+QFX_GOOD_THOMAS_COOLEY_TUKEY_INVERSE_STEPS(6)
 QFX_STEPS(6, WrittenOutConstantsAreThePrintedOnes) {
   good_thomas_cooley_tukey::WrittenOutConstantsAreThePrintedOnes();
-}
-QFX_STEPS(6, EveryOutputIsItsFormulaBitForBit) {
-  good_thomas_cooley_tukey::EveryOutputIsItsFormulaBitForBit(6);
-}
-QFX_STEPS(6, CancellingInputsMatchTheStepsBitForBit) {
-  good_thomas_cooley_tukey::CancellingInputsMatchTheStepsBitForBit(6);
-}
-QFX_STEPS(6, ImpulseSpectraGiveTheirExactOrNearValues) {
-  good_thomas_cooley_tukey::ImpulseSpectraGiveTheirExactOrNearValues(6);
 }
 
 }  // namespace

@@ -7,12 +7,7 @@
 
 namespace {
 
-QFX_STEPS(7, SinglePrecisionKernelsFollowTheirStepsBitForBit) {
-  one_module::SinglePrecisionKernelsFollowTheirStepsBitForBit(7);
-}
-QFX_STEPS(7, DoublePrecisionKernelsFollowTheirSumsBitForBit) {
-  one_module::DoublePrecisionKernelsFollowTheirSumsBitForBit(7);
-}
+QFX_ONE_MODULE_INVERSE_STEPS(7)
 QFX_STEPS(7, TheModelsSeparateTheVariants) {
   one_module::TheModelsSeparateTheVariants();
 }

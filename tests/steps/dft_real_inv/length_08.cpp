@@ -7,20 +7,9 @@
 
 namespace {
 
-QFX_STEPS(8, EveryOutputIsTheStepsInTheElementPrecision) {
-  split_radix::EveryOutputIsTheStepsInTheElementPrecision(8);
-}
-QFX_STEPS(8, MirrorPairsOfEqualOrOppositeBins) {
-  split_radix::MirrorPairsOfEqualOrOppositeBins(8);
-}
-QFX_STEPS(8, AccurateForEveryFlagAndFormat) {
-  split_radix::AccurateForEveryFlagAndFormat(8);
-}
+QFX_SPLIT_RADIX_INVERSE_STEPS(8)
 QFX_STEPS(8, OneBinAloneGivesTheRootsTimesTwo) {
   split_radix::OneBinAloneGivesTheRootsTimesTwo();
-}
-QFX_STEPS(8, RealBinsAloneGiveConstantAndAlternatingOutputs) {
-  split_radix::RealBinsAloneGiveConstantAndAlternatingOutputs(8);
 }
 QFX_STEPS(8, Length8RoundsPAndQBeforeTheirDifference) {
   split_radix::Length8RoundsPAndQBeforeTheirDifference();

@@ -7,14 +7,6 @@
 
 namespace {
 
-QFX_STEPS(10, EveryOutputIsItsFormulaBitForBit) {
-  good_thomas_cooley_tukey::EveryOutputIsItsFormulaBitForBit(10);
-}
-QFX_STEPS(10, CancellingInputsMatchTheStepsBitForBit) {
-  good_thomas_cooley_tukey::CancellingInputsMatchTheStepsBitForBit(10);
-}
-QFX_STEPS(10, ImpulseSpectraGiveTheirExactOrNearValues) {
-  good_thomas_cooley_tukey::ImpulseSpectraGiveTheirExactOrNearValues(10);
-}
+QFX_GOOD_THOMAS_COOLEY_TUKEY_INVERSE_STEPS(10)
 
 }  // namespace

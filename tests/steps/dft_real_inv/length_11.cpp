@@ -7,12 +7,7 @@
 
 namespace {
 
-QFX_STEPS(11, SinglePrecisionKernelsFollowTheirStepsBitForBit) {
-  one_module::SinglePrecisionKernelsFollowTheirStepsBitForBit(11);
-}
-QFX_STEPS(11, DoublePrecisionKernelsFollowTheirSumsBitForBit) {
-  one_module::DoublePrecisionKernelsFollowTheirSumsBitForBit(11);
-}
+QFX_ONE_MODULE_INVERSE_STEPS(11)
 QFX_STEPS(11, Length11WithBin3AloneIsItsCosineAndSine) {
   one_module::Length11WithBin3AloneIsItsCosineAndSine();
 }

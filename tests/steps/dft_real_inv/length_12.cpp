@@ -7,15 +7,7 @@
 
 namespace {
 
-QFX_STEPS(12, EveryOutputIsItsFormulaBitForBit) {
-  good_thomas_cooley_tukey::EveryOutputIsItsFormulaBitForBit(12);
-}
-QFX_STEPS(12, CancellingInputsMatchTheStepsBitForBit) {
-  good_thomas_cooley_tukey::CancellingInputsMatchTheStepsBitForBit(12);
-}
-QFX_STEPS(12, ImpulseSpectraGiveTheirExactOrNearValues) {
-  good_thomas_cooley_tukey::ImpulseSpectraGiveTheirExactOrNearValues(12);
-}
+QFX_GOOD_THOMAS_COOLEY_TUKEY_INVERSE_STEPS(12)
 QFX_STEPS(12, ImaginaryPartMeetsSqrt3Undoubled) {
   for (const auto& row : good_thomas_cooley_tukey::kUndoubledRows)
     if (row.n == 12) good_thomas_cooley_tukey::ImaginaryPartMeetsSqrt3Undoubled(row);

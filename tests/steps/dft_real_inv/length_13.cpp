@@ -7,12 +7,7 @@
 
 namespace {
 
-QFX_STEPS(13, SinglePrecisionKernelsFollowTheirStepsBitForBit) {
-  one_module::SinglePrecisionKernelsFollowTheirStepsBitForBit(13);
-}
-QFX_STEPS(13, DoublePrecisionKernelsFollowTheirSumsBitForBit) {
-  one_module::DoublePrecisionKernelsFollowTheirSumsBitForBit(13);
-}
+QFX_ONE_MODULE_INVERSE_STEPS(13)
 QFX_STEPS(13, Length13WithRealSpectrumGivesEqualPairs) {
   one_module::Length13WithRealSpectrumGivesEqualPairs();
 }

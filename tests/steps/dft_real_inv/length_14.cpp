@@ -7,21 +7,7 @@
 
 namespace {
 
-QFX_STEPS(14, EveryOutputIsItsFormulaBitForBit) {
-  good_thomas_prime_rows::EveryOutputIsItsFormulaBitForBit(14);
-}
-QFX_STEPS(14, CancellingInputsMatchTheStepsBitForBit) {
-  good_thomas_prime_rows::CancellingInputsMatchTheStepsBitForBit(14);
-}
-QFX_STEPS(14, FormatsAgreeAndUnreadCcsElementsAreIgnored) {
-  good_thomas_prime_rows::FormatsAgreeAndUnreadCcsElementsAreIgnored(14);
-}
-QFX_STEPS(14, ImpulseSpectraGiveTheirExactOrNearValues) {
-  good_thomas_prime_rows::ImpulseSpectraGiveTheirExactOrNearValues(14);
-}
-QFX_STEPS(14, DoublingOverflowsAboveHalfTheLargestFloat) {
-  good_thomas_prime_rows::DoublingOverflowsAboveHalfTheLargestFloat(14);
-}
+QFX_GOOD_THOMAS_PRIME_ROWS_INVERSE_STEPS(14)
 QFX_STEPS(14, RealBinsGiveSumAndDifference) {
   good_thomas_prime_rows::RealBinsGiveSumAndDifference();
 }

@@ -7,21 +7,7 @@
 
 namespace {
 
-QFX_STEPS(15, EveryOutputIsItsFormulaBitForBit) {
-  good_thomas_prime_rows::EveryOutputIsItsFormulaBitForBit(15);
-}
-QFX_STEPS(15, CancellingInputsMatchTheStepsBitForBit) {
-  good_thomas_prime_rows::CancellingInputsMatchTheStepsBitForBit(15);
-}
-QFX_STEPS(15, FormatsAgreeAndUnreadCcsElementsAreIgnored) {
-  good_thomas_prime_rows::FormatsAgreeAndUnreadCcsElementsAreIgnored(15);
-}
-QFX_STEPS(15, ImpulseSpectraGiveTheirExactOrNearValues) {
-  good_thomas_prime_rows::ImpulseSpectraGiveTheirExactOrNearValues(15);
-}
-QFX_STEPS(15, DoublingOverflowsAboveHalfTheLargestFloat) {
-  good_thomas_prime_rows::DoublingOverflowsAboveHalfTheLargestFloat(15);
-}
+QFX_GOOD_THOMAS_PRIME_ROWS_INVERSE_STEPS(15)
 QFX_STEPS(15, ImaginaryPartMeetsSqrt3Undoubled) {
   for (const auto& row : good_thomas_prime_rows::kUndoubledRows)
     if (row.n == 15) good_thomas_prime_rows::ImaginaryPartMeetsSqrt3Undoubled(row);

@@ -7,18 +7,7 @@
 
 namespace {
 
-QFX_STEPS(16, EveryOutputIsTheStepsInTheElementPrecision) {
-  split_radix::EveryOutputIsTheStepsInTheElementPrecision(16);
-}
-QFX_STEPS(16, MirrorPairsOfEqualOrOppositeBins) {
-  split_radix::MirrorPairsOfEqualOrOppositeBins(16);
-}
-QFX_STEPS(16, AccurateForEveryFlagAndFormat) {
-  split_radix::AccurateForEveryFlagAndFormat(16);
-}
-QFX_STEPS(16, RealBinsAloneGiveConstantAndAlternatingOutputs) {
-  split_radix::RealBinsAloneGiveConstantAndAlternatingOutputs(16);
-}
+QFX_SPLIT_RADIX_INVERSE_STEPS(16)
 QFX_STEPS(16, RotationsAreOneStepPerPart) {
   split_radix::RotationsAreOneStepPerPart();
 }

@@ -7,20 +7,6 @@
 
 namespace {
 
-QFX_STEPS(18, EveryOutputIsItsFormulaBitForBit) {
-  good_thomas_prime_rows::EveryOutputIsItsFormulaBitForBit(18);
-}
-QFX_STEPS(18, CancellingInputsMatchTheStepsBitForBit) {
-  good_thomas_prime_rows::CancellingInputsMatchTheStepsBitForBit(18);
-}
-QFX_STEPS(18, FormatsAgreeAndUnreadCcsElementsAreIgnored) {
-  good_thomas_prime_rows::FormatsAgreeAndUnreadCcsElementsAreIgnored(18);
-}
-QFX_STEPS(18, ImpulseSpectraGiveTheirExactOrNearValues) {
-  good_thomas_prime_rows::ImpulseSpectraGiveTheirExactOrNearValues(18);
-}
-QFX_STEPS(18, DoublingOverflowsAboveHalfTheLargestFloat) {
-  good_thomas_prime_rows::DoublingOverflowsAboveHalfTheLargestFloat(18);
-}
+QFX_GOOD_THOMAS_PRIME_ROWS_INVERSE_STEPS(18)
 
 }  // namespace

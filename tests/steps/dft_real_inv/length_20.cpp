@@ -7,21 +7,7 @@
 
 namespace {
 
-QFX_STEPS(20, EveryOutputIsItsFormulaBitForBit) {
-  good_thomas_prime_rows::EveryOutputIsItsFormulaBitForBit(20);
-}
-QFX_STEPS(20, CancellingInputsMatchTheStepsBitForBit) {
-  good_thomas_prime_rows::CancellingInputsMatchTheStepsBitForBit(20);
-}
-QFX_STEPS(20, FormatsAgreeAndUnreadCcsElementsAreIgnored) {
-  good_thomas_prime_rows::FormatsAgreeAndUnreadCcsElementsAreIgnored(20);
-}
-QFX_STEPS(20, ImpulseSpectraGiveTheirExactOrNearValues) {
-  good_thomas_prime_rows::ImpulseSpectraGiveTheirExactOrNearValues(20);
-}
-QFX_STEPS(20, DoublingOverflowsAboveHalfTheLargestFloat) {
-  good_thomas_prime_rows::DoublingOverflowsAboveHalfTheLargestFloat(20);
-}
+QFX_GOOD_THOMAS_PRIME_ROWS_INVERSE_STEPS(20)
 QFX_STEPS(20, SingleBinGivesItsExactPattern) {
   for (const auto& row : good_thomas_prime_rows::kStatedRows)
     if (row.n == 20) good_thomas_prime_rows::SingleBinGivesItsExactPattern(row);

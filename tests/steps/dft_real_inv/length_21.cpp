@@ -7,21 +7,7 @@
 
 namespace {
 
-QFX_STEPS(21, EveryOutputIsItsFormulaBitForBit) {
-  good_thomas_prime_rows::EveryOutputIsItsFormulaBitForBit(21);
-}
-QFX_STEPS(21, CancellingInputsMatchTheStepsBitForBit) {
-  good_thomas_prime_rows::CancellingInputsMatchTheStepsBitForBit(21);
-}
-QFX_STEPS(21, FormatsAgreeAndUnreadCcsElementsAreIgnored) {
-  good_thomas_prime_rows::FormatsAgreeAndUnreadCcsElementsAreIgnored(21);
-}
-QFX_STEPS(21, ImpulseSpectraGiveTheirExactOrNearValues) {
-  good_thomas_prime_rows::ImpulseSpectraGiveTheirExactOrNearValues(21);
-}
-QFX_STEPS(21, DoublingOverflowsAboveHalfTheLargestFloat) {
-  good_thomas_prime_rows::DoublingOverflowsAboveHalfTheLargestFloat(21);
-}
+QFX_GOOD_THOMAS_PRIME_ROWS_INVERSE_STEPS(21)
 QFX_STEPS(21, ImaginaryPartMeetsSqrt3Undoubled) {
   for (const auto& row : good_thomas_prime_rows::kUndoubledRows)
     if (row.n == 21) good_thomas_prime_rows::ImaginaryPartMeetsSqrt3Undoubled(row);

@@ -7,20 +7,6 @@
 
 namespace {
 
-QFX_STEPS(22, EveryOutputIsItsFormulaBitForBit) {
-  good_thomas_prime_rows::EveryOutputIsItsFormulaBitForBit(22);
-}
-QFX_STEPS(22, CancellingInputsMatchTheStepsBitForBit) {
-  good_thomas_prime_rows::CancellingInputsMatchTheStepsBitForBit(22);
-}
-QFX_STEPS(22, FormatsAgreeAndUnreadCcsElementsAreIgnored) {
-  good_thomas_prime_rows::FormatsAgreeAndUnreadCcsElementsAreIgnored(22);
-}
-QFX_STEPS(22, ImpulseSpectraGiveTheirExactOrNearValues) {
-  good_thomas_prime_rows::ImpulseSpectraGiveTheirExactOrNearValues(22);
-}
-QFX_STEPS(22, DoublingOverflowsAboveHalfTheLargestFloat) {
-  good_thomas_prime_rows::DoublingOverflowsAboveHalfTheLargestFloat(22);
-}
+QFX_GOOD_THOMAS_PRIME_ROWS_INVERSE_STEPS(22)
 
 }  // namespace

@@ -7,17 +7,9 @@
 
 namespace {
 
+QFX_GOOD_THOMAS_DIRECT_ROWS_INVERSE_STEPS(24)
 QFX_STEPS(24, WrittenOutConstantsAreThePrintedOnes) {
   good_thomas_direct_rows::WrittenOutConstantsAreThePrintedOnes();
-}
-QFX_STEPS(24, EveryOutputIsItsFormulaBitForBit) {
-  good_thomas_direct_rows::EveryOutputIsItsFormulaBitForBit(24);
-}
-QFX_STEPS(24, CancellingInputsMatchTheStepsBitForBit) {
-  good_thomas_direct_rows::CancellingInputsMatchTheStepsBitForBit(24);
-}
-QFX_STEPS(24, FormatsAgreeBitForBitButTheNamedVariant) {
-  good_thomas_direct_rows::FormatsAgreeBitForBitButTheNamedVariant(24);
 }
 QFX_STEPS(24, ColumnSpectraGiveTheirStatedValues) {
   good_thomas_direct_rows::ColumnSpectraGiveTheirStatedValues();

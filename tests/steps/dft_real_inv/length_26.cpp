@@ -7,20 +7,12 @@
 
 namespace {
 
+QFX_RADER_FACTOR_INVERSE_STEPS(26)
 QFX_STEPS(26, EveryOutputIsItsWrittenStepsBitForBit) {
   rader_factor::EveryOutputIsItsWrittenStepsBitForBit(26);
 }
-QFX_STEPS(26, FormatsAgreeBitForBitButTheNamedVariant) {
-  rader_factor::FormatsAgreeBitForBitButTheNamedVariant(26);
-}
 QFX_STEPS(26, EvenAndOddBinsGiveTheirHalfPeriodsBitForBit) {
   rader_factor::EvenAndOddBinsGiveTheirHalfPeriodsBitForBit(26);
-}
-QFX_STEPS(26, ZerosAndLoneBinsGiveTheirValues) {
-  rader_factor::ZerosAndLoneBinsGiveTheirValues(26);
-}
-QFX_STEPS(26, InPlaceGivesTheSameOutputs) {
-  rader_factor::InPlaceGivesTheSameOutputs(26);
 }
 
 }  // namespace

@@ -7,15 +7,7 @@
 
 namespace {
 
-QFX_STEPS(27, EveryOutputIsItsFormulaBitForBit) {
-  good_thomas_cooley_tukey::EveryOutputIsItsFormulaBitForBit(27);
-}
-QFX_STEPS(27, CancellingInputsMatchTheStepsBitForBit) {
-  good_thomas_cooley_tukey::CancellingInputsMatchTheStepsBitForBit(27);
-}
-QFX_STEPS(27, ImpulseSpectraGiveTheirExactOrNearValues) {
-  good_thomas_cooley_tukey::ImpulseSpectraGiveTheirExactOrNearValues(27);
-}
+QFX_GOOD_THOMAS_COOLEY_TUKEY_INVERSE_STEPS(27)
 QFX_STEPS(27, ImaginaryPartMeetsSqrt3Undoubled) {
   for (const auto& row : good_thomas_cooley_tukey::kUndoubledRows)
     if (row.n == 27) good_thomas_cooley_tukey::ImaginaryPartMeetsSqrt3Undoubled(row);

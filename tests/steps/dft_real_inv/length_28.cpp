@@ -7,14 +7,6 @@
 
 namespace {
 
-QFX_STEPS(28, EveryOutputIsItsFormulaBitForBit) {
-  good_thomas_direct_rows::EveryOutputIsItsFormulaBitForBit(28);
-}
-QFX_STEPS(28, CancellingInputsMatchTheStepsBitForBit) {
-  good_thomas_direct_rows::CancellingInputsMatchTheStepsBitForBit(28);
-}
-QFX_STEPS(28, FormatsAgreeBitForBitButTheNamedVariant) {
-  good_thomas_direct_rows::FormatsAgreeBitForBitButTheNamedVariant(28);
-}
+QFX_GOOD_THOMAS_DIRECT_ROWS_INVERSE_STEPS(28)
 
 }  // namespace

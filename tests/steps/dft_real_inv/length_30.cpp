@@ -7,15 +7,7 @@
 
 namespace {
 
-QFX_STEPS(30, EveryOutputIsItsFormulaBitForBit) {
-  good_thomas_direct_rows::EveryOutputIsItsFormulaBitForBit(30);
-}
-QFX_STEPS(30, CancellingInputsMatchTheStepsBitForBit) {
-  good_thomas_direct_rows::CancellingInputsMatchTheStepsBitForBit(30);
-}
-QFX_STEPS(30, FormatsAgreeBitForBitButTheNamedVariant) {
-  good_thomas_direct_rows::FormatsAgreeBitForBitButTheNamedVariant(30);
-}
+QFX_GOOD_THOMAS_DIRECT_ROWS_INVERSE_STEPS(30)
 QFX_STEPS(30, UndoubledImaginaryPartsMeetSqrt3) {
   good_thomas_direct_rows::UndoubledImaginaryPartsMeetSqrt3();
 }

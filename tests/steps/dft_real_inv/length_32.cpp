@@ -7,17 +7,6 @@
 
 namespace {
 
-QFX_STEPS(32, EveryOutputIsTheStepsInTheElementPrecision) {
-  split_radix::EveryOutputIsTheStepsInTheElementPrecision(32);
-}
-QFX_STEPS(32, MirrorPairsOfEqualOrOppositeBins) {
-  split_radix::MirrorPairsOfEqualOrOppositeBins(32);
-}
-QFX_STEPS(32, AccurateForEveryFlagAndFormat) {
-  split_radix::AccurateForEveryFlagAndFormat(32);
-}
-QFX_STEPS(32, RealBinsAloneGiveConstantAndAlternatingOutputs) {
-  split_radix::RealBinsAloneGiveConstantAndAlternatingOutputs(32);
-}
+QFX_SPLIT_RADIX_INVERSE_STEPS(32)
 
 }  // namespace

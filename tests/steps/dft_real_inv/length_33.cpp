@@ -7,14 +7,6 @@
 
 namespace {
 
-QFX_STEPS(33, EveryOutputIsItsFormulaBitForBit) {
-  good_thomas_direct_rows::EveryOutputIsItsFormulaBitForBit(33);
-}
-QFX_STEPS(33, CancellingInputsMatchTheStepsBitForBit) {
-  good_thomas_direct_rows::CancellingInputsMatchTheStepsBitForBit(33);
-}
-QFX_STEPS(33, FormatsAgreeBitForBitButTheNamedVariant) {
-  good_thomas_direct_rows::FormatsAgreeBitForBitButTheNamedVariant(33);
-}
+QFX_GOOD_THOMAS_DIRECT_ROWS_INVERSE_STEPS(33)
 
 }  // namespace

@@ -7,17 +7,9 @@
 
 namespace {
 
-QFX_STEPS(34, FormatsAgreeBitForBitButTheNamedVariant) {
-  rader_factor::FormatsAgreeBitForBitButTheNamedVariant(34);
-}
+QFX_RADER_FACTOR_INVERSE_STEPS(34)
 QFX_STEPS(34, EvenAndOddBinsGiveTheirHalfPeriodsBitForBit) {
   rader_factor::EvenAndOddBinsGiveTheirHalfPeriodsBitForBit(34);
-}
-QFX_STEPS(34, ZerosAndLoneBinsGiveTheirValues) {
-  rader_factor::ZerosAndLoneBinsGiveTheirValues(34);
-}
-QFX_STEPS(34, InPlaceGivesTheSameOutputs) {
-  rader_factor::InPlaceGivesTheSameOutputs(34);
 }
 
 }  // namespace

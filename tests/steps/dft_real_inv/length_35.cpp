@@ -7,14 +7,6 @@
 
 namespace {
 
-QFX_STEPS(35, EveryOutputIsItsFormulaBitForBit) {
-  good_thomas_direct_rows::EveryOutputIsItsFormulaBitForBit(35);
-}
-QFX_STEPS(35, CancellingInputsMatchTheStepsBitForBit) {
-  good_thomas_direct_rows::CancellingInputsMatchTheStepsBitForBit(35);
-}
-QFX_STEPS(35, FormatsAgreeBitForBitButTheNamedVariant) {
-  good_thomas_direct_rows::FormatsAgreeBitForBitButTheNamedVariant(35);
-}
+QFX_GOOD_THOMAS_DIRECT_ROWS_INVERSE_STEPS(35)
 
 }  // namespace

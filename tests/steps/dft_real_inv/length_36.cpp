@@ -7,14 +7,6 @@
 
 namespace {
 
-QFX_STEPS(36, EveryOutputIsItsFormulaBitForBit) {
-  good_thomas_direct_rows::EveryOutputIsItsFormulaBitForBit(36);
-}
-QFX_STEPS(36, CancellingInputsMatchTheStepsBitForBit) {
-  good_thomas_direct_rows::CancellingInputsMatchTheStepsBitForBit(36);
-}
-QFX_STEPS(36, FormatsAgreeBitForBitButTheNamedVariant) {
-  good_thomas_direct_rows::FormatsAgreeBitForBitButTheNamedVariant(36);
-}
+QFX_GOOD_THOMAS_DIRECT_ROWS_INVERSE_STEPS(36)
 
 }  // namespace

@@ -7,17 +7,9 @@
 
 namespace {
 
-QFX_STEPS(38, FormatsAgreeBitForBitButTheNamedVariant) {
-  rader_factor::FormatsAgreeBitForBitButTheNamedVariant(38);
-}
+QFX_RADER_FACTOR_INVERSE_STEPS(38)
 QFX_STEPS(38, EvenAndOddBinsGiveTheirHalfPeriodsBitForBit) {
   rader_factor::EvenAndOddBinsGiveTheirHalfPeriodsBitForBit(38);
-}
-QFX_STEPS(38, ZerosAndLoneBinsGiveTheirValues) {
-  rader_factor::ZerosAndLoneBinsGiveTheirValues(38);
-}
-QFX_STEPS(38, InPlaceGivesTheSameOutputs) {
-  rader_factor::InPlaceGivesTheSameOutputs(38);
 }
 
 }  // namespace

@@ -7,20 +7,12 @@
 
 namespace {
 
+QFX_RADER_FACTOR_INVERSE_STEPS(39)
 QFX_STEPS(39, EveryOutputIsItsWrittenStepsBitForBit) {
   rader_factor::EveryOutputIsItsWrittenStepsBitForBit(39);
 }
-QFX_STEPS(39, FormatsAgreeBitForBitButTheNamedVariant) {
-  rader_factor::FormatsAgreeBitForBitButTheNamedVariant(39);
-}
-QFX_STEPS(39, ZerosAndLoneBinsGiveTheirValues) {
-  rader_factor::ZerosAndLoneBinsGiveTheirValues(39);
-}
 QFX_STEPS(39, TheThirdBinGivesItsExactValues) {
   rader_factor::TheThirdBinGivesItsExactValues(39);
-}
-QFX_STEPS(39, InPlaceGivesTheSameOutputs) {
-  rader_factor::InPlaceGivesTheSameOutputs(39);
 }
 
 }  // namespace

@@ -7,17 +7,9 @@
 
 namespace {
 
+QFX_GOOD_THOMAS_TWIDDLES_INVERSE_STEPS(40)
 QFX_STEPS(40, WrittenOutConstantsAreTheNearestDoubles) {
   good_thomas_twiddles::WrittenOutConstantsAreTheNearestDoubles();
-}
-QFX_STEPS(40, EveryOutputIsItsFormulaBitForBit) {
-  good_thomas_twiddles::EveryOutputIsItsFormulaBitForBit(40);
-}
-QFX_STEPS(40, CancellingInputsMatchTheStepsBitForBit) {
-  good_thomas_twiddles::CancellingInputsMatchTheStepsBitForBit(40);
-}
-QFX_STEPS(40, FormatsAgreeBitForBitButTheNamedVariant) {
-  good_thomas_twiddles::FormatsAgreeBitForBitButTheNamedVariant(40);
 }
 QFX_STEPS(40, OneColumnGivesOutputsOfItsPeriod) {
   good_thomas_twiddles::OneColumnGivesOutputsOfItsPeriod();

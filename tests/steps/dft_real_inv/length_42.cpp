@@ -7,14 +7,6 @@
 
 namespace {
 
-QFX_STEPS(42, EveryOutputIsItsFormulaBitForBit) {
-  good_thomas_twiddles::EveryOutputIsItsFormulaBitForBit(42);
-}
-QFX_STEPS(42, CancellingInputsMatchTheStepsBitForBit) {
-  good_thomas_twiddles::CancellingInputsMatchTheStepsBitForBit(42);
-}
-QFX_STEPS(42, FormatsAgreeBitForBitButTheNamedVariant) {
-  good_thomas_twiddles::FormatsAgreeBitForBitButTheNamedVariant(42);
-}
+QFX_GOOD_THOMAS_TWIDDLES_INVERSE_STEPS(42)
 
 }  // namespace

@@ -7,17 +7,9 @@
 
 namespace {
 
+QFX_GOOD_THOMAS_TWIDDLES_INVERSE_STEPS(44)
 QFX_STEPS(44, TheMultipliersOf44AreThePrintedOnes) {
   good_thomas_twiddles::TheMultipliersOf44AreThePrintedOnes();
-}
-QFX_STEPS(44, EveryOutputIsItsFormulaBitForBit) {
-  good_thomas_twiddles::EveryOutputIsItsFormulaBitForBit(44);
-}
-QFX_STEPS(44, CancellingInputsMatchTheStepsBitForBit) {
-  good_thomas_twiddles::CancellingInputsMatchTheStepsBitForBit(44);
-}
-QFX_STEPS(44, FormatsAgreeBitForBitButTheNamedVariant) {
-  good_thomas_twiddles::FormatsAgreeBitForBitButTheNamedVariant(44);
 }
 QFX_STEPS(44, TheBinElevenOf44GivesItsExactValues) {
   good_thomas_twiddles::TheBinElevenOf44GivesItsExactValues();

@@ -7,14 +7,6 @@
 
 namespace {
 
-QFX_STEPS(45, EveryOutputIsItsFormulaBitForBit) {
-  good_thomas_twiddles::EveryOutputIsItsFormulaBitForBit(45);
-}
-QFX_STEPS(45, CancellingInputsMatchTheStepsBitForBit) {
-  good_thomas_twiddles::CancellingInputsMatchTheStepsBitForBit(45);
-}
-QFX_STEPS(45, FormatsAgreeBitForBitButTheNamedVariant) {
-  good_thomas_twiddles::FormatsAgreeBitForBitButTheNamedVariant(45);
-}
+QFX_GOOD_THOMAS_TWIDDLES_INVERSE_STEPS(45)
 
 }  // namespace

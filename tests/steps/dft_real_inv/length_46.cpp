@@ -7,17 +7,9 @@
 
 namespace {
 
-QFX_STEPS(46, FormatsAgreeBitForBitButTheNamedVariant) {
-  rader_factor::FormatsAgreeBitForBitButTheNamedVariant(46);
-}
+QFX_RADER_FACTOR_INVERSE_STEPS(46)
 QFX_STEPS(46, EvenAndOddBinsGiveTheirHalfPeriodsBitForBit) {
   rader_factor::EvenAndOddBinsGiveTheirHalfPeriodsBitForBit(46);
-}
-QFX_STEPS(46, ZerosAndLoneBinsGiveTheirValues) {
-  rader_factor::ZerosAndLoneBinsGiveTheirValues(46);
-}
-QFX_STEPS(46, InPlaceGivesTheSameOutputs) {
-  rader_factor::InPlaceGivesTheSameOutputs(46);
 }
 
 }  // namespace

@@ -7,15 +7,7 @@
 
 namespace {
 
-QFX_STEPS(48, EveryOutputIsItsFormulaBitForBit) {
-  good_thomas_twiddles::EveryOutputIsItsFormulaBitForBit(48);
-}
-QFX_STEPS(48, CancellingInputsMatchTheStepsBitForBit) {
-  good_thomas_twiddles::CancellingInputsMatchTheStepsBitForBit(48);
-}
-QFX_STEPS(48, FormatsAgreeBitForBitButTheNamedVariant) {
-  good_thomas_twiddles::FormatsAgreeBitForBitButTheNamedVariant(48);
-}
+QFX_GOOD_THOMAS_TWIDDLES_INVERSE_STEPS(48)
 QFX_STEPS(48, TheColumnBinsOf48GiveTheirStatedValues) {
   good_thomas_twiddles::TheColumnBinsOf48GiveTheirStatedValues();
 }

@@ -7,34 +7,7 @@
 
 namespace {
 
-QFX_STEPS(49, EveryOutputIsTheWrittenStepsBitForBit) {
-  for (const squares::Case& c : squares::all_cases())
-    if (c.n == 49) {
-      SCOPED_TRACE(squares::name_of(c.f, c.n, c.f32));
-      squares::EveryOutputIsTheWrittenStepsBitForBit(c);
-    }
-}
-QFX_STEPS(49, ZerosImpulsesAndSingleBins) {
-  for (const squares::Case& c : squares::all_cases())
-    if (c.n == 49) {
-      SCOPED_TRACE(squares::name_of(c.f, c.n, c.f32));
-      squares::ZerosImpulsesAndSingleBins(c);
-    }
-}
-QFX_STEPS(49, FlagsScaleOnceInTheElementPrecision) {
-  for (const squares::Case& c : squares::all_cases())
-    if (c.n == 49) {
-      SCOPED_TRACE(squares::name_of(c.f, c.n, c.f32));
-      squares::FlagsScaleOnceInTheElementPrecision(c);
-    }
-}
-QFX_STEPS(49, AccurateAgainstTheDefinition) {
-  for (const squares::Case& c : squares::all_cases())
-    if (c.n == 49) {
-      SCOPED_TRACE(squares::name_of(c.f, c.n, c.f32));
-      squares::AccurateAgainstTheDefinition(c);
-    }
-}
+QFX_SQUARES_INVERSE_STEPS(49)
 QFX_STEPS(49, Ccs49InDoubleSumsClassZeroInItsOwnOrder) {
   squares::Ccs49InDoubleSumsClassZeroInItsOwnOrder();
 }

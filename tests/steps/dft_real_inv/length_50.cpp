@@ -7,23 +7,9 @@
 
 namespace {
 
+QFX_GOOD_THOMAS_CLASSES_INVERSE_STEPS(50)
 QFX_STEPS(50, WrittenOutConstantsAreThePrintedOnes) {
   good_thomas_classes::WrittenOutConstantsAreThePrintedOnes();
-}
-QFX_STEPS(50, EveryOutputIsItsFormulaBitForBit) {
-  good_thomas_classes::EveryOutputIsItsFormulaBitForBit(50);
-}
-QFX_STEPS(50, CancellingInputsMatchTheStepsBitForBit) {
-  good_thomas_classes::CancellingInputsMatchTheStepsBitForBit(50);
-}
-QFX_STEPS(50, FormatsAgreeBitForBitButTheNamedVariants) {
-  good_thomas_classes::FormatsAgreeBitForBitButTheNamedVariants(50);
-}
-QFX_STEPS(50, TheScaleIsTheLastOperation) {
-  good_thomas_classes::TheScaleIsTheLastOperation(50);
-}
-QFX_STEPS(50, TheForwardTransformAndBackReturnTheSignal) {
-  good_thomas_classes::TheForwardTransformAndBackReturnTheSignal(50);
 }
 QFX_STEPS(50, NegativeZerosGiveMinusZeroInTheFirstOutputOnly) {
   good_thomas_classes::NegativeZerosGiveMinusZeroInTheFirstOutputOnly();

@@ -7,17 +7,9 @@
 
 namespace {
 
-QFX_STEPS(51, FormatsAgreeBitForBitButTheNamedVariant) {
-  rader_factor::FormatsAgreeBitForBitButTheNamedVariant(51);
-}
-QFX_STEPS(51, ZerosAndLoneBinsGiveTheirValues) {
-  rader_factor::ZerosAndLoneBinsGiveTheirValues(51);
-}
+QFX_RADER_FACTOR_INVERSE_STEPS(51)
 QFX_STEPS(51, TheThirdBinGivesItsExactValues) {
   rader_factor::TheThirdBinGivesItsExactValues(51);
-}
-QFX_STEPS(51, InPlaceGivesTheSameOutputs) {
-  rader_factor::InPlaceGivesTheSameOutputs(51);
 }
 
 }  // namespace

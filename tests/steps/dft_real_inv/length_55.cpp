@@ -7,20 +7,6 @@
 
 namespace {
 
-QFX_STEPS(55, EveryOutputIsItsFormulaBitForBit) {
-  good_thomas_classes::EveryOutputIsItsFormulaBitForBit(55);
-}
-QFX_STEPS(55, CancellingInputsMatchTheStepsBitForBit) {
-  good_thomas_classes::CancellingInputsMatchTheStepsBitForBit(55);
-}
-QFX_STEPS(55, FormatsAgreeBitForBitButTheNamedVariants) {
-  good_thomas_classes::FormatsAgreeBitForBitButTheNamedVariants(55);
-}
-QFX_STEPS(55, TheScaleIsTheLastOperation) {
-  good_thomas_classes::TheScaleIsTheLastOperation(55);
-}
-QFX_STEPS(55, TheForwardTransformAndBackReturnTheSignal) {
-  good_thomas_classes::TheForwardTransformAndBackReturnTheSignal(55);
-}
+QFX_GOOD_THOMAS_CLASSES_INVERSE_STEPS(55)
 
 }  // namespace

@@ -7,20 +7,6 @@
 
 namespace {
 
-QFX_STEPS(56, EveryOutputIsItsFormulaBitForBit) {
-  good_thomas_classes::EveryOutputIsItsFormulaBitForBit(56);
-}
-QFX_STEPS(56, CancellingInputsMatchTheStepsBitForBit) {
-  good_thomas_classes::CancellingInputsMatchTheStepsBitForBit(56);
-}
-QFX_STEPS(56, FormatsAgreeBitForBitButTheNamedVariants) {
-  good_thomas_classes::FormatsAgreeBitForBitButTheNamedVariants(56);
-}
-QFX_STEPS(56, TheScaleIsTheLastOperation) {
-  good_thomas_classes::TheScaleIsTheLastOperation(56);
-}
-QFX_STEPS(56, TheForwardTransformAndBackReturnTheSignal) {
-  good_thomas_classes::TheForwardTransformAndBackReturnTheSignal(56);
-}
+QFX_GOOD_THOMAS_CLASSES_INVERSE_STEPS(56)
 
 }  // namespace

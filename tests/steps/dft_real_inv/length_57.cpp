@@ -7,17 +7,9 @@
 
 namespace {
 
-QFX_STEPS(57, FormatsAgreeBitForBitButTheNamedVariant) {
-  rader_factor::FormatsAgreeBitForBitButTheNamedVariant(57);
-}
-QFX_STEPS(57, ZerosAndLoneBinsGiveTheirValues) {
-  rader_factor::ZerosAndLoneBinsGiveTheirValues(57);
-}
+QFX_RADER_FACTOR_INVERSE_STEPS(57)
 QFX_STEPS(57, TheThirdBinGivesItsExactValues) {
   rader_factor::TheThirdBinGivesItsExactValues(57);
-}
-QFX_STEPS(57, InPlaceGivesTheSameOutputs) {
-  rader_factor::InPlaceGivesTheSameOutputs(57);
 }
 
 }  // namespace

@@ -7,17 +7,9 @@
 
 namespace {
 
-QFX_STEPS(58, FormatsAgreeBitForBitButTheNamedVariant) {
-  rader_factor::FormatsAgreeBitForBitButTheNamedVariant(58);
-}
+QFX_RADER_FACTOR_INVERSE_STEPS(58)
 QFX_STEPS(58, EvenAndOddBinsGiveTheirHalfPeriodsBitForBit) {
   rader_factor::EvenAndOddBinsGiveTheirHalfPeriodsBitForBit(58);
-}
-QFX_STEPS(58, ZerosAndLoneBinsGiveTheirValues) {
-  rader_factor::ZerosAndLoneBinsGiveTheirValues(58);
-}
-QFX_STEPS(58, InPlaceGivesTheSameOutputs) {
-  rader_factor::InPlaceGivesTheSameOutputs(58);
 }
 
 }  // namespace

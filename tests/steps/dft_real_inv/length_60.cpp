@@ -7,20 +7,6 @@
 
 namespace {
 
-QFX_STEPS(60, EveryOutputIsItsFormulaBitForBit) {
-  good_thomas_classes::EveryOutputIsItsFormulaBitForBit(60);
-}
-QFX_STEPS(60, CancellingInputsMatchTheStepsBitForBit) {
-  good_thomas_classes::CancellingInputsMatchTheStepsBitForBit(60);
-}
-QFX_STEPS(60, FormatsAgreeBitForBitButTheNamedVariants) {
-  good_thomas_classes::FormatsAgreeBitForBitButTheNamedVariants(60);
-}
-QFX_STEPS(60, TheScaleIsTheLastOperation) {
-  good_thomas_classes::TheScaleIsTheLastOperation(60);
-}
-QFX_STEPS(60, TheForwardTransformAndBackReturnTheSignal) {
-  good_thomas_classes::TheForwardTransformAndBackReturnTheSignal(60);
-}
+QFX_GOOD_THOMAS_CLASSES_INVERSE_STEPS(60)
 
 }  // namespace

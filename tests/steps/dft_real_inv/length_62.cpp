@@ -7,17 +7,9 @@
 
 namespace {
 
-QFX_STEPS(62, FormatsAgreeBitForBitButTheNamedVariant) {
-  rader_factor::FormatsAgreeBitForBitButTheNamedVariant(62);
-}
+QFX_RADER_FACTOR_INVERSE_STEPS(62)
 QFX_STEPS(62, EvenAndOddBinsGiveTheirHalfPeriodsBitForBit) {
   rader_factor::EvenAndOddBinsGiveTheirHalfPeriodsBitForBit(62);
-}
-QFX_STEPS(62, ZerosAndLoneBinsGiveTheirValues) {
-  rader_factor::ZerosAndLoneBinsGiveTheirValues(62);
-}
-QFX_STEPS(62, InPlaceGivesTheSameOutputs) {
-  rader_factor::InPlaceGivesTheSameOutputs(62);
 }
 
 }  // namespace

@@ -7,20 +7,6 @@
 
 namespace {
 
-QFX_STEPS(63, EveryOutputIsItsFormulaBitForBit) {
-  good_thomas_classes::EveryOutputIsItsFormulaBitForBit(63);
-}
-QFX_STEPS(63, CancellingInputsMatchTheStepsBitForBit) {
-  good_thomas_classes::CancellingInputsMatchTheStepsBitForBit(63);
-}
-QFX_STEPS(63, FormatsAgreeBitForBitButTheNamedVariants) {
-  good_thomas_classes::FormatsAgreeBitForBitButTheNamedVariants(63);
-}
-QFX_STEPS(63, TheScaleIsTheLastOperation) {
-  good_thomas_classes::TheScaleIsTheLastOperation(63);
-}
-QFX_STEPS(63, TheForwardTransformAndBackReturnTheSignal) {
-  good_thomas_classes::TheForwardTransformAndBackReturnTheSignal(63);
-}
+QFX_GOOD_THOMAS_CLASSES_INVERSE_STEPS(63)
 
 }  // namespace

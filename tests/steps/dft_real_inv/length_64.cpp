@@ -7,17 +7,6 @@
 
 namespace {
 
-QFX_STEPS(64, EveryOutputIsTheStepsInTheElementPrecision) {
-  split_radix::EveryOutputIsTheStepsInTheElementPrecision(64);
-}
-QFX_STEPS(64, MirrorPairsOfEqualOrOppositeBins) {
-  split_radix::MirrorPairsOfEqualOrOppositeBins(64);
-}
-QFX_STEPS(64, AccurateForEveryFlagAndFormat) {
-  split_radix::AccurateForEveryFlagAndFormat(64);
-}
-QFX_STEPS(64, RealBinsAloneGiveConstantAndAlternatingOutputs) {
-  split_radix::RealBinsAloneGiveConstantAndAlternatingOutputs(64);
-}
+QFX_SPLIT_RADIX_INVERSE_STEPS(64)
 
 }  // namespace

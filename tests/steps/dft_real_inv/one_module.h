@@ -434,4 +434,13 @@ inline void Length13WithRealSpectrumGivesEqualPairs() {
 }  // namespace one_module
 }  // namespace
 
+// The cases every length of this header runs, registered by its file.
+#define QFX_ONE_MODULE_INVERSE_STEPS(n)                             \
+  QFX_STEPS(n, SinglePrecisionKernelsFollowTheirStepsBitForBit) {   \
+    one_module::SinglePrecisionKernelsFollowTheirStepsBitForBit(n); \
+  }                                                                 \
+  QFX_STEPS(n, DoublePrecisionKernelsFollowTheirSumsBitForBit) {    \
+    one_module::DoublePrecisionKernelsFollowTheirSumsBitForBit(n);  \
+  }
+
 #endif

@@ -796,4 +796,16 @@ inline void InPlaceGivesTheSameOutputs(int param) {
 }  // namespace rader_factor
 }  // namespace
 
+// The cases every length of this header runs, registered by its file.
+#define QFX_RADER_FACTOR_INVERSE_STEPS(n)                     \
+  QFX_STEPS(n, FormatsAgreeBitForBitButTheNamedVariant) {     \
+    rader_factor::FormatsAgreeBitForBitButTheNamedVariant(n); \
+  }                                                           \
+  QFX_STEPS(n, ZerosAndLoneBinsGiveTheirValues) {             \
+    rader_factor::ZerosAndLoneBinsGiveTheirValues(n);         \
+  }                                                           \
+  QFX_STEPS(n, InPlaceGivesTheSameOutputs) {                  \
+    rader_factor::InPlaceGivesTheSameOutputs(n);              \
+  }
+
 #endif

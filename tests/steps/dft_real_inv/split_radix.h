@@ -457,4 +457,19 @@ inline void RotationsAreOneStepPerPart() {
 }  // namespace split_radix
 }  // namespace
 
+// The cases every length of this header runs, registered by its file.
+#define QFX_SPLIT_RADIX_INVERSE_STEPS(n)                            \
+  QFX_STEPS(n, EveryOutputIsTheStepsInTheElementPrecision) {        \
+    split_radix::EveryOutputIsTheStepsInTheElementPrecision(n);     \
+  }                                                                 \
+  QFX_STEPS(n, MirrorPairsOfEqualOrOppositeBins) {                  \
+    split_radix::MirrorPairsOfEqualOrOppositeBins(n);               \
+  }                                                                 \
+  QFX_STEPS(n, AccurateForEveryFlagAndFormat) {                     \
+    split_radix::AccurateForEveryFlagAndFormat(n);                  \
+  }                                                                 \
+  QFX_STEPS(n, RealBinsAloneGiveConstantAndAlternatingOutputs) {    \
+    split_radix::RealBinsAloneGiveConstantAndAlternatingOutputs(n); \
+  }
+
 #endif
