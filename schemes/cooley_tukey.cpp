@@ -1,8 +1,9 @@
-#include "cooley_tukey.h"
+#include "schemes/cooley_tukey.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <stdexcept>
-#include <tuple>
 #include <utility>
 
 #include "gen/constants.h"
@@ -98,31 +99,6 @@ FlModule fl_radix3(Direction dir, const std::string& half, const std::string& s3
   };
 }
 
-FlModule fl_radix5(Direction dir, const std::array<std::string, 4>& k) {
-  // The form of the 25-point kernels; the sine parts of outputs 1 and 4 are
-  // combined part by part with the difference taken in the order that keeps
-  // the sine terms' signs:
-  // forward Re F1 = Re A1 + (s1*Im b - s2*Im q), Im F1 = Im A1 + (s2*Re q - s1*Re b).
-  SymmetricForm form = ct_form_5(false, false);
-  form.lines.insert(form.lines.end(), {"s1b = S1*d1", "s2q = S2*d2", "B2 = S2*d1 + S1*d2"});
-  return [dir, k, form](FourLane& F, const std::vector<V4>& f) {
-    Graph& g = F.graph();
-    const SymmetricParts<V4> P =
-        symmetric_parts(F, f, form, {{"C1", k[0]}, {"C2", k[1]}, {"S1", k[2]}, {"S2", k[3]}});
-    const V4 T = P.y0, A1 = P.a[0], A2 = P.a[1], B2 = P.b[1];
-    const V4 s1b = P.values.at("s1b"), s2q = P.values.at("s2q");
-    const bool fwd = dir == Direction::Forward;
-    // r1 enters the real parts of F1 and F4, i1 their imaginary parts.
-    const int r1 = fwd ? g.sub(s1b.im, s2q.im) : g.sub(s2q.im, s1b.im);
-    const int i1 = fwd ? g.sub(s2q.re, s1b.re) : g.sub(s1b.re, s2q.re);
-    const V4 F1{g.add(A1.re, r1), g.add(A1.im, i1)};
-    const V4 F4{g.sub(A1.re, r1), g.sub(A1.im, i1)};
-    const V4 F2 = F.add_i(A2, B2, fwd ? -1 : +1);
-    const V4 F3 = F.add_i(A2, B2, fwd ? +1 : -1);
-    return std::vector<V4>{T, F1, F2, F3, F4};
-  };
-}
-
 FlModule fl_radix7(Direction dir, const std::array<std::string, 3>& cos, const std::array<std::string, 3>& sin) {
   SymmetricConsts c{{cos[0], cos[1], cos[2]}, {sin[0], sin[1], sin[2]}, {}};
   return [dir, c](FourLane& F, const std::vector<V4>& y) {
@@ -130,71 +106,6 @@ FlModule fl_radix7(Direction dir, const std::array<std::string, 3>& cos, const s
     for (int j = 0; j < 7; ++j) in[j] = y[j];
     auto o = direct_symmetric_7(F, in, c, 1, dir);
     return std::vector<V4>(o.begin(), o.end());
-  };
-}
-
-FlModule fl_ct_4x2(Direction dir, const std::string& pc8, const std::string& mc8) {
-  return [dir, pc8, mc8](FourLane& F, const std::vector<V4>& y) {
-    Graph& g = F.graph();
-    const int r = dir == Direction::Forward ? 1 : 3;
-    auto E = butterflies_4(F, std::array<V4, 4>{y[0], y[2], y[4], y[6]}, r);
-    auto O = butterflies_4(F, std::array<V4, 4>{y[1], y[3], y[5], y[7]}, r);
-    const int P = g.constant(pc8), M = g.constant(mc8);
-    std::vector<V4> z(8);
-    z[0] = F.add(E[0], O[0]);
-    z[4] = F.sub(E[0], O[0]);
-    // w8^m on O[m] with constants in all lanes; a part that comes out as its
-    // negative is subtracted by the following addition instead.
-    auto plain = [&](int m, int re, int im) {
-      z[m] = V4{g.add(E[m].re, re), g.add(E[m].im, im)};
-      z[m + 4] = V4{g.sub(E[m].re, re), g.sub(E[m].im, im)};
-    };
-    auto neg_im = [&](int m, int re, int nim) {
-      z[m] = V4{g.add(E[m].re, re), g.sub(E[m].im, nim)};
-      z[m + 4] = V4{g.sub(E[m].re, re), g.add(E[m].im, nim)};
-    };
-    if (dir == Direction::Forward) {
-      const int p1 = g.mul(O[1].re, P), p2 = g.mul(O[1].im, M);  // w8 = c8*(1 - i)
-      neg_im(1, g.sub(p1, p2), g.add(p1, p2));
-      const int p3 = g.mul(O[3].re, M), p4 = g.mul(O[3].im, M);  // w8^3 = c8*(-1 - i)
-      plain(3, g.sub(p3, p4), g.add(p3, p4));
-      z[2] = F.add_i(E[2], O[2], -1);  // O[2]*(-i)
-      z[6] = F.add_i(E[2], O[2], +1);
-    } else {
-      const int p1 = g.mul(O[1].re, P), p2 = g.mul(O[1].im, P);  // conj(w8) = c8*(1 + i)
-      plain(1, g.sub(p1, p2), g.add(p1, p2));
-      const int p3 = g.mul(O[3].re, M), p4 = g.mul(O[3].im, P);  // conj(w8^3) = c8*(-1 + i)
-      neg_im(3, g.sub(p3, p4), g.add(p3, p4));
-      z[2] = F.add_i(E[2], O[2], +1);  // O[2]*i
-      z[6] = F.add_i(E[2], O[2], -1);
-    }
-    return z;
-  };
-}
-
-FlModule fl_ct_3x3(int power, const std::string& half, const std::string& s3,
-                   const std::array<std::pair<std::string, std::string>, 3>& w9rows) {
-  const int p3 = ((power % 3) + 3) % 3;  // the 3-point root w3^p3
-  if (p3 == 0) throw std::runtime_error("CooleyTukey_3x3: root power not coprime to 9");
-  const SymmetricConsts c{{half}, {s3}, {}};
-  auto r3 = [c, p3](FourLane& F, const std::array<V4, 3>& y) {
-    return direct_symmetric_3(F, y, c, SineForm::Real, p3, Direction::Forward);
-  };
-  return [r3, w9rows](FourLane& F, const std::vector<V4>& y) {
-    std::array<std::array<V4, 3>, 3> Y;
-    for (int jp = 0; jp < 3; ++jp) Y[jp] = r3(F, {y[jp], y[jp + 3], y[jp + 6]});
-    for (int jp = 1; jp < 3; ++jp)
-      for (int k1 = 1; k1 < 3; ++k1) {
-        const int e = jp * k1;  // 1, 2, 2, 4
-        const auto& row = w9rows[e == 1 ? 0 : e == 2 ? 1 : 2];
-        Y[jp][k1] = F.twiddle(Y[jp][k1], row.first, row.second);
-      }
-    std::vector<V4> out(9);
-    for (int k1 = 0; k1 < 3; ++k1) {
-      const std::array<V4, 3> z = r3(F, {Y[0][k1], Y[1][k1], Y[2][k1]});
-      for (int kp = 0; kp < 3; ++kp) out[k1 + 3 * kp] = z[kp];
-    }
-    return out;
   };
 }
 
@@ -292,57 +203,19 @@ std::vector<CVal> RcfOutputs::values() const {
   return out;
 }
 
-namespace {
-
-Open open_of(const SymmetricParts<SV>& P) {
+Open rcf_open(Rcf& R, const std::vector<SV>& f, const SymmetricForm& form,
+              const std::map<std::string, std::string>& consts, std::map<std::string, SV>* values) {
+  SymmetricParts<SV> P = symmetric_parts(R, f, form, consts);
   Open o;
   o.t = P.y0;
   o.A = P.a;
   o.B = P.b;
+  if (values) *values = std::move(P.values);
   return o;
 }
 
-template <size_t P>
-SymmetricParts<SV> rcf_parts(Rcf& R, const std::array<SV, P>& f, const SymmetricForm& form,
-                             const std::map<std::string, std::string>& consts) {
-  return symmetric_parts(R, std::vector<SV>(f.begin(), f.end()), form, consts);
-}
-
-}  // namespace
-
-SymmetricForm ct_form_5(bool regrouped, bool sines) {
-  // The 5-point module of the 25-point kernels: a = t1, b = d1, p = t2
-  // (formed y3 + y2), q = d2.
-  SymmetricForm f = direct_form_5(SineForm::Real, ZeroSum::InOrder)
-                        .with({"t2 = y3 + y2", "Y0 = t1 + t2 + y0", "A1 = C1*t1 + y0 - C2*t2",
-                               "A2 = y0 - C2*t1 + C1*t2"});
-  if (regrouped) f = f.with({"Y0 = t1 + y0 + t2", "A2 = C1*t2 - C2*t1 + y0"});
-  if (!sines) f.lines.resize(f.lines.size() - 2);
-  return f;
-}
-
-SymmetricForm ct_form_7(bool o2_left) {
-  // DirectSymmetric_7 in the order of the 49-point kernels.
-  SymmetricForm f = direct_form_7().with({"Y0 = t2 + t3 + t1 + y0", "A1 = C1*t1 + y0 - C2*t2 - C3*t3"});
-  if (o2_left) f = f.with({"B2 = S2*d1 - S3*d2 - S1*d3"});
-  return f;
-}
-
 Open rcf_open3(Rcf& R, const std::array<SV, 3>& f, const std::string& half, const std::string& s3) {
-  return open_of(rcf_parts(R, f, direct_form_3(SineForm::Real), {{"C1", half}, {"S1", s3}}));
-}
-
-Open rcf_open5(Rcf& R, const std::array<SV, 5>& f, const Open5Consts& c, bool regrouped, Open5Parts* parts,
-               bool sines) {
-  const SymmetricParts<SV> P =
-      rcf_parts(R, f, ct_form_5(regrouped, sines), {{"C1", c.c1}, {"C2", c.c2}, {"S1", c.s1}, {"S2", c.s2}});
-  if (parts) *parts = Open5Parts{P.values.at("t1"), P.values.at("d1"), P.values.at("t2"), P.values.at("d2")};
-  return open_of(P);
-}
-
-Open rcf_open7(Rcf& R, const std::array<SV, 7>& f, const Open7Consts& c, bool o2_left) {
-  return open_of(rcf_parts(R, f, ct_form_7(o2_left),
-                           {{"C1", c.g1}, {"C2", c.g2}, {"C3", c.g3}, {"S1", c.s1}, {"S2", c.s2}, {"S3", c.s3}}));
+  return rcf_open(R, {f.begin(), f.end()}, direct_form_3(SineForm::Real), {{"C1", half}, {"S1", s3}});
 }
 
 std::vector<Pair> rcf_pair_module(Rcf& R, const Open& u, const Open& v, bool mirror_b_reversed) {
@@ -355,59 +228,6 @@ std::vector<Pair> rcf_pair_module(Rcf& R, const Open& u, const Open& v, bool mir
     y[p - k] = Pair{R.sub(UA, VB), mirror_b_reversed ? R.add(UB, VA) : R.add(VA, UB)};
   }
   return y;
-}
-
-std::array<Pair, 5> rcf_ct_2x4(Rcf& R, const std::array<SV, 8>& y, const std::string& c8, bool odd_d_first) {
-  std::array<SV, 4> s, d;
-  for (int c = 0; c < 4; ++c) {
-    s[c] = R.add(y[c], y[c + 4]);
-    d[c] = R.sub(y[c], y[c + 4]);
-  }
-  std::array<Pair, 5> e;
-  const SV s02 = R.add(s[0], s[2]), s13 = R.add(s[1], s[3]);
-  e[0] = Pair{R.add(s02, s13), SV{}};
-  e[4] = Pair{R.sub(s02, s13), SV{}};
-  e[2] = Pair{R.sub(s[0], s[2]), R.neg(R.sub(s[1], s[3]))};
-  const SV g1 = R.mul(d[1], c8), g3 = R.mul(d[3], c8);
-  const SV u = R.sub(g1, g3), v = R.add(g1, g3);
-  e[1] = Pair{R.add(d[0], u), R.neg(R.add(d[2], v))};
-  e[3] = Pair{R.sub(d[0], u), odd_d_first ? R.sub(d[2], v) : R.neg(R.sub(v, d[2]))};
-  return e;
-}
-
-std::array<Pair, 9> rcf_ct_2x2x4(Rcf& R, const std::array<SV, 16>& y, const std::string& c8, bool negated_odd) {
-  std::array<SV, 8> s, d;
-  for (int c = 0; c < 8; ++c) {
-    s[c] = R.add(y[c], y[c + 8]);
-    d[c] = R.sub(y[c], y[c + 8]);
-  }
-  std::array<Pair, 9> e;
-  const std::array<Pair, 5> even = rcf_ct_2x4(R, s, c8);
-  for (int K = 0; K <= 4; ++K) e[2 * K] = even[K];
-  // e_c = z_c + z_(c+4) = w16^c*(d_c - i*d_(c+4)); the differences are the
-  // partner column and are not formed.
-  std::array<Pair, 4> z;
-  for (int c = 0; c < 4; ++c) z[c] = R.rotate(Pair{d[c], R.neg(d[c + 4])}, c, 16);
-  if (negated_odd) {
-    // The forward kernel's pairs as written: e_0 = (d0, -d4), e_1 = (cos*d1 -
-    // sin*d5, -(sin*d1 + cos*d5)), e_2 = (c8*d2 - c8*d6, -(c8*d2 + c8*d6)),
-    // e_3 = (sin*d3 - cos*d7, -(cos*d3 + sin*d7)): each imaginary-side part a
-    // sum formed first and then negated exactly, so that the radix-4 module
-    // adds the negated values themselves.
-    const TrigRef cs = R.cos_ref(1, 16), sn = R.sin_ref(1, 16);
-    auto m = [&](SV v, const std::string& e) { return R.mul(v, e); };
-    const std::array<SV, 4> neg_sum = {
-        d[4], R.add(m(d[1], sn.entry), m(d[5], cs.entry)), R.add(m(d[2], c8), m(d[6], c8)),
-        R.add(m(d[3], cs.entry), m(d[7], sn.entry))};
-    for (int c = 0; c < 4; ++c) z[c].b = R.negated(neg_sum[c]);
-  }
-  RcfPairs P{R};
-  const std::array<Pair, 4> odd = butterflies_4_by_halves(P, z, 1);  // bins 1, 5, 9, 13
-  e[1] = odd[0];
-  e[5] = odd[1];
-  e[7] = R.conj(odd[2]);
-  e[3] = R.conj(odd[3]);
-  return e;
 }
 
 void rcf_balanced_square(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const BalancedSquare& s) {
@@ -442,60 +262,6 @@ void rcf_balanced_square(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, cons
   }
 }
 
-void rcf_ct_3x3x3(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const std::string& half, const std::string& s3,
-                  const std::string& is3) {
-  auto open = [&](SV a, SV b, SV c) { return rcf_open3(R, {a, b, c}, half, s3); };
-  // (P, Q) of the rotation of (A, D) by 2*pi*m/27.
-  auto turn = [&](SV A, SV D, long m) {
-    const Pair z = R.rotate(Pair{A, R.neg(D)}, m, 27);
-    return std::make_pair(z.a, R.neg(z.b));
-  };
-  std::array<SV, 9> S, P, Q;
-  for (int c = 0; c < 9; ++c) {
-    const Open o = open(x[c], x[c + 9], x[c + 18]);
-    S[c] = o.t;
-    std::tie(P[c], Q[c]) = turn(o.A[0], o.B[0], c);
-  }
-  // Stage 2: the digit-0 branch on S, the digit-(+-1) branch on P and on Q.
-  std::array<SV, 3> T, P1, Q1, U, V, Pr, Qr, Pi, Qi;
-  for (int c = 0; c < 3; ++c) {
-    const Open s = open(S[c], S[c + 3], S[c + 6]);
-    T[c] = s.t;
-    std::tie(P1[c], Q1[c]) = turn(s.A[0], s.B[0], 3 * c);
-    const Open op = open(P[c], P[c + 3], P[c + 6]), oq = open(Q[c], Q[c + 3], Q[c + 6]);
-    U[c] = op.t;
-    V[c] = oq.t;
-    std::tie(Pr[c], Qr[c]) = turn(op.A[0], op.B[0], 3 * c);
-    std::tie(Pi[c], Qi[c]) = turn(oq.A[0], oq.B[0], 3 * c);
-  }
-  // Stage 3. The module on T forms i*D at once from the exchanged T1 - T2.
-  const SV u = R.add(T[1], T[2]);
-  const SV A = R.sub(T[0], R.mul(u, half));
-  const SV iD = R.in(R.layout().mul_i_signed(CVal{-1, -1, R.sub(T[1], T[2]).v.id}, is3).pair);
-  out.real(0, R.add(T[0], u));
-  out.direct(9, R.sub(A, iD));
-  out.direct(18, R.add(A, iD));
-  const Open a = open(P1[0], P1[1], P1[2]), b = open(Q1[0], Q1[1], Q1[2]);
-  const Open c = open(U[0], U[1], U[2]), d = open(V[0], V[1], V[2]);
-  const Open r = open(Pr[0], Pr[1], Pr[2]), i = open(Pi[0], Pi[1], Pi[2]);
-  const Open uu = open(Qr[0], Qr[1], Qr[2]), v = open(Qi[0], Qi[1], Qi[2]);
-  auto pq = [&](int k, SV p, SV q) { out.pair(k, Pair{p, R.neg(q)}); };
-  const SV Aa = a.A[0], Da = a.B[0], Ab = b.A[0], Db = b.B[0], Ac = c.A[0], Dc = c.B[0], Ad = d.A[0], Dd = d.B[0];
-  const SV Ar = r.A[0], Dr = r.B[0], Ai = i.A[0], Di = i.B[0], Au = uu.A[0], Du = uu.B[0], Av = v.A[0], Dv = v.B[0];
-  pq(3, a.t, b.t);
-  pq(12, R.sub(Aa, Db), R.add(Ab, Da));
-  pq(21, R.add(Aa, Db), R.sub(Ab, Da));
-  pq(1, c.t, d.t);
-  pq(10, R.sub(Ac, Dd), R.add(Ad, Dc));
-  pq(19, R.add(Ac, Dd), R.sub(Ad, Dc));
-  pq(4, R.sub(r.t, v.t), R.add(i.t, uu.t));
-  pq(25, R.add(r.t, v.t), R.sub(i.t, uu.t));
-  pq(13, R.sub(R.sub(Ar, Du), R.add(Av, Di)), R.add(R.sub(Ai, Dv), R.add(Au, Dr)));
-  pq(22, R.sub(R.add(Ar, Du), R.sub(Av, Di)), R.add(R.add(Ai, Dv), R.sub(Au, Dr)));
-  pq(7, R.add(R.add(Ar, Du), R.sub(Av, Di)), R.sub(R.add(Ai, Dv), R.sub(Au, Dr)));
-  pq(16, R.add(R.sub(Ar, Du), R.add(Av, Di)), R.sub(R.sub(Ai, Dv), R.add(Au, Dr)));
-}
-
 Rcf rcf_of(ComplexLayout& L, const std::string& what) {
   auto* pc = dynamic_cast<PairComplex*>(&L);
   if (!pc) throw std::runtime_error(what + " needs the two-lane double layout");
@@ -521,11 +287,216 @@ ComplexTransform rcf_transform(int n, Direction dir, RcfBody body) {
   return rcf_transform_mirrored(n, dir == Direction::Inverse, std::move(body));
 }
 
+ComplexTransform rcf_inverse_transform(int n, Direction dir, RcfBody body) {
+  return rcf_transform_mirrored(n, dir == Direction::Forward, std::move(body));
+}
+
 TableEntry rcf_cos(long m, long n) {
   return real_pair("|cos(2pi*" + std::to_string(m) + "/" + std::to_string(n) + ")|", std::fabs(cos2pi_f64(m, n)));
 }
 TableEntry rcf_sin(long m, long n) {
   return real_pair("|sin(2pi*" + std::to_string(m) + "/" + std::to_string(n) + ")|", std::fabs(sin2pi_f64(m, n)));
+}
+
+// ============================================================ held values
+
+namespace {
+
+int reduce(long a, long n) { return static_cast<int>(((a % n) + n) % n); }
+
+// The table entry holding the magnitude of a folded constant h*C or h*S:
+// the double product of the stored h and the stored cosine or sine.
+TableTrig folded(RealKernel& K, const TableTrig& t, const std::string& what) {
+  double v = 0, h = 0;
+  for (const TableEntry& e : K.graph().table) {
+    if (e.name == t.entry) v = e.value.at(0);
+    if (e.name == "h") h = e.value.at(0);
+  }
+  const double mag = h * v;
+  for (const TableEntry& e : K.graph().table)
+    if (e.kind == EntryKind::F64x1 && e.value.size() == 1 && e.value[0] == mag) return {e.name, t.sign};
+  // A printed folded constant that is not the double product of its two
+  // stored factors: the entry named h and the factor's name.
+  for (const TableEntry& e : K.graph().table)
+    if (e.kind == EntryKind::F64x1 && e.name == "h" + t.entry) return {e.name, t.sign};
+  throw std::runtime_error(K.kernel().name + ": no table entry holds h*" + what);
+}
+
+// The step s1*c1*u + s2*c2*w over u = Re b and w = Im b, each taken as the
+// plain sum of its terms (`parts`), in double inside the step.
+HeldValue two_products(RealKernel& K, const TableTrig& t1, HeldValue u, const TableTrig& t2, HeldValue w,
+                       const InStepSums& parts) {
+  const HeldNames names{{"u", u}, {"w", w}};
+  if (t1.sign < 0 && t2.sign < 0) return negated(held_formula(K, t1.entry + "*u + " + t2.entry + "*w", names, parts));
+  if (t1.sign < 0) return held_formula(K, t2.entry + "*w - " + t1.entry + "*u", names, parts);
+  return held_formula(K, t1.entry + "*u " + (t2.sign < 0 ? "- " : "+ ") + t2.entry + "*w", names, parts);
+}
+
+}  // namespace
+
+ComplexModule cooley_tukey_complex(int r1, int r2, ComplexModule first, ComplexModule second) {
+  return [r1, r2, first, second](RealKernel& K, const std::vector<HeldComplex>& y, int root, int column) {
+    const int L = r1 * r2;
+    if (static_cast<int>(y.size()) != L) throw std::runtime_error("CooleyTukey: wrong number of values");
+    const int r = ((root % L) + L) % L;
+    if (std::gcd(r, L) != 1) throw std::runtime_error("CooleyTukey: root power not prime to the length");
+    std::vector<std::vector<HeldComplex>> u(r2);
+    for (int c = 0; c < r2; ++c) {
+      std::vector<HeldComplex> sub;
+      for (int j = 0; j < r1; ++j) sub.push_back(y[c + r2 * j]);
+      u[c] = first(K, sub, r % r1, column);
+      if (static_cast<int>(u[c].size()) != r1) throw std::runtime_error("CooleyTukey: first module's outputs");
+    }
+    std::vector<HeldComplex> out(L);
+    for (int k1 = 0; k1 < r1; ++k1) {
+      std::vector<HeldComplex> col;
+      for (int c = 0; c < r2; ++c)
+        col.push_back(c == 0 || k1 == 0 ? u[c][k1] : twiddle(K, u[c][k1], (static_cast<long>(r) * c * k1) % L, L));
+      const std::vector<HeldComplex> z = second(K, col, r % r2, column);
+      if (static_cast<int>(z.size()) != r2) throw std::runtime_error("CooleyTukey: second module's outputs");
+      for (int k2 = 0; k2 < r2; ++k2) out[k1 + r1 * k2] = z[k2];
+    }
+    return out;
+  };
+}
+
+RealSpectrum cooley_tukey_r(RealKernel& K, const CooleyTukeyR& ct, const std::vector<HeldValue>& y, int r, bool last) {
+  const int r1 = ct.r1, r2 = ct.r2, n = r1 * r2;
+  if (r1 % 2 == 0 || r2 % 2 == 0) throw std::runtime_error("CooleyTukey_R: odd factors only");
+  if (static_cast<int>(y.size()) != n) throw std::runtime_error("CooleyTukey_R: wrong number of inputs");
+  r = ((r % n) + n) % n;
+  if (std::gcd(r, n) != 1) throw std::runtime_error("CooleyTukey_R: root power not prime to the length");
+  const int h1 = r1 / 2, h2 = r2 / 2;
+
+  // First stage: subsequence c is y[c + r2*j], j = 0 .. r1-1.
+  std::vector<RealSpectrum> u(r2);
+  for (int c = 0; c < r2; ++c) {
+    std::vector<HeldValue> sub;
+    for (int j = 0; j < r1; ++j) sub.push_back(y[c + r2 * j]);
+    u[c] = ct.first(K, sub, r % r1, false);
+  }
+
+  RealSpectrum z(n / 2 + 1);
+  std::vector<int> set(n / 2 + 1, 0);
+  auto put = [&](int bin, const HeldComplex& v) {
+    if (bin <= n / 2) {
+      z[bin] = v;
+      ++set[bin];
+    } else {
+      z[n - bin] = conj(v);
+      ++set[n - bin];
+    }
+  };
+
+  // Column 0: the real outputs 0 of the subsequences.
+  std::vector<HeldValue> col0;
+  for (int c = 0; c < r2; ++c) col0.push_back(u[c][0].re);
+  const RealSpectrum w = ct.column0(K, col0, r % r2, last);
+  for (int k2 = 0; k2 <= h2; ++k2) put(r1 * k2, w[k2]);
+
+  // Columns k1 = 1 .. r1/2: twiddles w_N^(r*c*k1), then the complex module
+  // with the root w_r2^r.
+  for (int k1 = 1; k1 <= h1; ++k1) {
+    std::vector<HeldComplex> col;
+    for (int c = 0; c < r2; ++c)
+      col.push_back(c == 0 ? u[0][k1] : twiddle(K, u[c][k1], (static_cast<long>(r) * c * k1) % n, n, ct.twiddle_sine_first));
+    const std::vector<HeldComplex> out = ct.columns(K, col, r % r2, k1);
+    for (int k2 = 0; k2 < r2; ++k2) put(k1 + r1 * k2, out[k2]);
+  }
+  for (int k = 0; k <= n / 2; ++k)
+    if (set[k] != 1) throw std::runtime_error("CooleyTukey_R: bin " + std::to_string(k) + " not formed once");
+  return z;
+}
+
+RealModule cooley_tukey_r_module(const CooleyTukeyR& ct) {
+  return [ct](RealKernel& K, const std::vector<HeldValue>& y, int r, bool last) {
+    return cooley_tukey_r(K, ct, y, r, last);
+  };
+}
+
+KernelSpec cooley_tukey_r_kernel(const CooleyTukeyRKernel& d, Format fmt, Prec prec, const std::string& recipe) {
+  RealKernel K(Family::RealForward, fmt, d.n, prec, recipe, d.scheme);
+  for (const PrintedConstant& c : d.constants)
+    K.constant(c.name, printed_f64(c.name + " of length " + std::to_string(d.n), c.value, c.printed));
+  run_real_forward(K, cooley_tukey_r_module(d.module), imag_slots(d.negated_imag));
+  return expect_steps(K.finish(), d.products, d.steps, d.double_scaled);
+}
+
+std::vector<HeldValue> cooley_tukey_h(RealKernel& K, const CooleyTukeyH& ct, const HermitianSpectrum& Y, int r) {
+  const int n1 = ct.n1, n2 = ct.n2, n = n1 * n2;
+  if (n1 % 2 == 0 || n2 % 2 == 0) throw std::runtime_error("CooleyTukey_H: odd factors only");
+  if (ct.folded_h && n2 != 3) throw std::runtime_error("CooleyTukey_H: h folds into a 3-point last stage only");
+  if (Y.length != n) throw std::runtime_error("CooleyTukey_H: wrong half spectrum");
+  r = reduce(r, n);
+  if (std::gcd(r, n) != 1) throw std::runtime_error("CooleyTukey_H: root power not prime to the length");
+
+  // First stage, residue 0: Y[0] and the bins n2*j, j = 1 .. n1/2.
+  const std::vector<HeldValue> A = ct.residue0(K, spectrum_part(Y, n1, 0, n2), r % n1);
+  if (static_cast<int>(A.size()) != n1) throw std::runtime_error("CooleyTukey_H: residue 0 gives n1 values");
+
+  // Residues c = 1 .. n2/2 and their twiddles exp(+2*pi*i*r*c*m/N).
+  std::vector<std::vector<HeldComplex>> C(n2 / 2 + 1);
+  std::vector<std::vector<SumTerm>> dc_imag(n2 / 2 + 1);
+  for (int c = 1; c <= n2 / 2; ++c) {
+    std::vector<HeldComplex> v;
+    for (int j = 0; j < n1; ++j) v.push_back(Y.at(c + n2 * j));
+    const std::vector<StepComplex> B = ct.residues(K, v, r % n1);
+    if (static_cast<int>(B.size()) != n1) throw std::runtime_error("CooleyTukey_H: a residue gives n1 values");
+    const InStepSums im0 = ct.dc_imag_in_steps ? InStepSums{{"b", B[0].im.terms}} : InStepSums{};
+    C[c].resize(n1);
+    for (int m = 0; m < n1; ++m) {
+      const HeldComplex b = held(B[m]);
+      if (m == 0 && ct.folded_h) {
+        C[c][0] = {b.re, held_formula(K, "h*b", {{"b", b.im}}, im0)};
+      } else if (m == 0) {
+        C[c][0] = b;
+        if (ct.dc_imag_in_steps) dc_imag[c] = B[0].im.terms;
+      } else if (ct.folded_h) {
+        const int angle = reduce(static_cast<long>(r) * c * m, n);
+        const TableTrig cs = table_cos(K, angle, n), sn = table_sin(K, angle, n);
+        const TableTrig hc = folded(K, cs, "cos"), hs = folded(K, sn, "sin");
+        if (std::find(ct.twiddles_in_steps.begin(), ct.twiddles_in_steps.end(), m) != ct.twiddles_in_steps.end()) {
+          if (B[m].re.terms.empty() || B[m].im.terms.empty())
+            throw std::runtime_error("CooleyTukey_H: residue output " + std::to_string(m) + " keeps no terms");
+          const InStepSums parts{{"u", B[m].re.terms}, {"w", B[m].im.terms}};
+          C[c][m] = {two_products(K, cs, b.re, {sn.entry, -sn.sign}, b.im, parts),
+                     two_products(K, hs, b.re, hc, b.im, parts)};
+          continue;
+        }
+        C[c][m] = {held_sum(K, {term(cs.entry, b.re, cs.sign), term(sn.entry, b.im, -sn.sign)}),
+                   held_sum(K, {term(hs.entry, b.re, hs.sign), term(hc.entry, b.im, hc.sign)})};
+      } else {
+        C[c][m] = rotate_inverse(K, b, reduce(static_cast<long>(r) * c * m, n), n);
+      }
+    }
+  }
+
+  // Last stage: column m over the classes, output q is y[m + n1*q].
+  std::vector<HeldValue> out(n);
+  std::vector<int> set(n, 0);
+  for (int m = 0; m < n1; ++m) {
+    std::vector<HeldComplex> bins(n2 / 2 + 1);
+    bins[0].re = A[m];
+    for (int c = 1; c <= n2 / 2; ++c) bins[c] = C[c][m];
+    HermitianSpectrum col = hermitian_spectrum(n2, bins);
+    for (int c = 1; c <= n2 / 2; ++c) {
+      col.im_folded[c] = ct.folded_h;
+      if (m == 0 && !dc_imag[c].empty()) col.im_terms[c] = dc_imag[c];
+    }
+    const std::vector<HeldValue> y = ct.columns(K, col, r % n2);
+    if (static_cast<int>(y.size()) != n2) throw std::runtime_error("CooleyTukey_H: a column gives n2 values");
+    for (int q = 0; q < n2; ++q) {
+      out[m + n1 * q] = y[q];
+      ++set[m + n1 * q];
+    }
+  }
+  for (int i = 0; i < n; ++i)
+    if (set[i] != 1) throw std::runtime_error("CooleyTukey_H: output " + std::to_string(i) + " not formed once");
+  return out;
+}
+
+HermitianModule cooley_tukey_h_module(const CooleyTukeyH& ct) {
+  return [ct](RealKernel& K, const HermitianSpectrum& Y, int r) { return cooley_tukey_h(K, ct, Y, r); };
 }
 
 }  // namespace qfxgen

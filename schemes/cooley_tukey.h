@@ -4,33 +4,41 @@
 // the remaining stages transform over c; output k2 of the column k1 is
 // X[k1 + r1*k2].
 //
-// Two layouts, one per precision:
-// - FourLaneSplit (single precision): four_lane_cooley_tukey() runs a
-//   two-level chain P x Q with one lane per subsequence in the first stage and
-//   one lane per first-stage output in the second; each level is a module
-//   (a plain radix module or a small chain such as fl_ct_4x2 with its own
-//   twiddles repeated in all lanes).
-// - RealCoefficientForm (double precision): an intermediate E = a + i*b is a
-//   Pair of real-coefficient values; each value is a Signed node (a vector
-//   and whether it stands for its negative), so that tables hold magnitudes
-//   and signs go into the choice of addition or subtraction. Only one of two
-//   partner columns is evaluated, and RcfOutputs joins X[k] = a + i*b,
-//   X[N-k] = a - i*b at the end.
+// The drivers, one per layout and form; the modules of fixed lengths they run
+// live in modules/cooley_tukey/:
+// - FourLaneSplit (complex, single precision): four_lane_cooley_tukey() runs
+//   a two-level chain P x Q with one lane per subsequence in the first stage
+//   and one lane per first-stage output in the second; each level is a module
+//   (a plain radix module or a small chain such as cooley_tukey_4x2_f32 with
+//   its own twiddles repeated in all lanes).
+// - RealCoefficientForm (complex, double precision): an intermediate
+//   E = a + i*b is a Pair of real-coefficient values; each value is a Signed
+//   node (a vector and whether it stands for its negative), so that tables
+//   hold magnitudes and signs go into the choice of addition or subtraction.
+//   Only one of two partner columns is evaluated, and RcfOutputs joins
+//   X[k] = a + i*b, X[N-k] = a - i*b at the end.
+// - Held values of the real-data kernels (algebra/layouts.h): the complex
+//   form on (real, imaginary) pairs (cooley_tukey_complex), the real-input
+//   form _R (cooley_tukey_r) and the Hermitian-input form _H (cooley_tukey_h).
 #ifndef QFX_SCHEMES_COOLEY_TUKEY_H
 #define QFX_SCHEMES_COOLEY_TUKEY_H
 
 #include <array>
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "algebra/kernel.h"
 #include "algebra/layouts.h"
-#include "schemes/direct_symmetric.h"
 #include "algebra/signed.h"
+#include "gen/frame.h"
+#include "schemes/real_output.h"
 
 namespace qfxgen {
+
+struct SymmetricForm;  // schemes/direct_symmetric.h
 
 // =========================================================== FourLaneSplit
 
@@ -66,23 +74,8 @@ FlModule fl_radix4(Direction dir);
 // t = y1 + y2, u = y1 - y2, Y0 = y0 + t, A = y0 - half*t, D = s3*u,
 // Y1 = A -+ i*D, Y2 = A +- i*D.
 FlModule fl_radix3(Direction dir, const std::string& half, const std::string& s3);
-// The 5-point module of the 25-point kernels, complete form (the sine parts
-// combined part by part, see the .cpp). Entries: c1 = cos(2pi/5), c2 = -cos(4pi/5),
-// s1 = sin(2pi/5), s2 = sin(4pi/5), each in four lanes.
-FlModule fl_radix5(Direction dir, const std::array<std::string, 4>& c1c2s1s2);
 // DirectSymmetric_7: cosines |cos(2pi m/7)|, sines sin(2pi m/7), m = 1, 2, 3.
 FlModule fl_radix7(Direction dir, const std::array<std::string, 3>& cos, const std::array<std::string, 3>& sin);
-// CooleyTukey_4x2 as a module: two 4-point modules on the even and the odd
-// inputs, the factors w8^m on the odd outputs with the lane constants
-// pc8 = +cos(pi/4) and mc8 = -cos(pi/4) repeated in all lanes, then 2-point
-// modules. Output m + 4*k2.
-FlModule fl_ct_4x2(Direction dir, const std::string& pc8, const std::string& mc8);
-// CooleyTukey_3x3 with the root w9^power (power coprime to 3) as a module over
-// inputs m = j' + 3*j: radix-3 with the root w3^power over j, the factors
-// w9^(power*j'*k1) as complex products with rows repeated in all lanes
-// (w9rows[0], [1], [2] for j'*k1 = 1, 2, 4), radix-3 over j'. Output k1 + 3*k1'.
-FlModule fl_ct_3x3(int power, const std::string& half, const std::string& s3,
-                   const std::array<std::pair<std::string, std::string>, 3>& w9rows);
 
 // Four-lane twiddle rows: lane l holds cos / +-sin of 2*pi*c*(k0 + l)/n for
 // k0 + l < kmax, +0.0 beyond.
@@ -190,62 +183,20 @@ struct Open {
   std::vector<SV> A, B;
 };
 
-// The DirectSymmetric forms of the 5- and 7-point modules of the 25- and
-// 49-point kernels (schemes/direct_symmetric.h): the 5-point module a = f1 + f4,
-// b = f1 - f4, p = f3 + f2, q = f3 - f2 with the groupings below; `sines`
-// false leaves out B1 and B2.
-SymmetricForm ct_form_5(bool regrouped, bool sines);
-SymmetricForm ct_form_7(bool o2_left);
-
-// u = f1 + f2; T = f0 + u; A = f0 - half*u; D = s3*(f1 - f2).
+// The open module of a DirectSymmetric form (schemes/direct_symmetric.h) on
+// the values f: t = Y0, the A_k and the signed B_k; `consts` maps the form's
+// constant names to table entries. `values`, when given, receives every
+// value of the form by name.
+Open rcf_open(Rcf& R, const std::vector<SV>& f, const SymmetricForm& form,
+              const std::map<std::string, std::string>& consts, std::map<std::string, SV>* values = nullptr);
+// DirectSymmetric_3: u = f1 + f2; T = f0 + u; A = f0 - half*u; D = s3*(f1 - f2).
 Open rcf_open3(Rcf& R, const std::array<SV, 3>& f, const std::string& half, const std::string& s3);
-
-// The 5-point module of the 25-point kernels: a = f1 + f4, b = f1 - f4,
-// p = f3 + f2, q = f3 - f2; T = (a + p) + f0; A1 = (c1*a + f0) - c2*p;
-// A2 = (f0 - c2*a) + c1*p; B1 = s1*b - s2*q; B2 = s2*b + s1*q.
-// `regrouped`: T = (a + f0) + p and A2 = (c1*p - c2*a) + f0.
-struct Open5Consts {
-  std::string c1, c2, s1, s2;
-};
-struct Open5Parts {
-  SV a, b, p, q;
-};
-Open rcf_open5(Rcf& R, const std::array<SV, 5>& f, const Open5Consts& c, bool regrouped, Open5Parts* parts = nullptr,
-               bool sines = true);
-
-// DirectSymmetric_7 in the order of the 49-point kernels: p_j = f_j + f_(7-j),
-// m_j = f_j - f_(7-j); D = ((p2 + p3) + p1) + f0; E1 = ((g1*p1 + f0) - g2*p2) - g3*p3,
-// E2 = ((f0 - g2*p1) - g3*p2) + g1*p3, E3 = ((f0 - g3*p1) + g1*p2) - g2*p3;
-// O1 = (s1*m1 + s2*m2) + s3*m3, O2 = s2*m1 - (s3*m2 + s1*m3),
-// O3 = (s3*m1 - s1*m2) + s2*m3. `o2_left`: O2 = (s2*m1 - s3*m2) - s1*m3.
-struct Open7Consts {
-  std::string g1, g2, g3, s1, s2, s3;
-};
-Open rcf_open7(Rcf& R, const std::array<SV, 7>& f, const Open7Consts& c, bool o2_left);
 
 // A module on pair values from the open modules of the a parts and of the b
 // parts: Y[k] = A_k - i*B_k with A_k = (UA, VA), B_k = (UB, VB), that is
 // (UA + VB, VA - UB); Y[p-k] = (UA - VB, VA + UB). `mirror_b_reversed`: the b
 // part of Y[p-k] is summed as UB + VA.
 std::vector<Pair> rcf_pair_module(Rcf& R, const Open& u, const Open& v, bool mirror_b_reversed = false);
-
-// CooleyTukey_2x4 on eight values y (forward), ending before the join: the
-// pairs of bins 0 ... 4 (bins 0 and 4 real). s_c = y_c + y_(c+4),
-// d_c = y_c - y_(c+4); g1 = c8*d1, g3 = c8*d3; u = g1 - g3, v = g1 + g3;
-// bin 1 = (d0 + u, -(d2 + v)), bin 3 = (d0 - u, -(v - d2)) or, with
-// `odd_d_first`, (d0 - u, d2 - v).
-std::array<Pair, 5> rcf_ct_2x4(Rcf& R, const std::array<SV, 8>& y, const std::string& c8, bool odd_d_first = false);
-
-// CooleyTukey_2x2x4 on sixteen values (forward), ending before the join: the
-// pairs of bins 0 ... 8 (bins 0 and 8 real). The even bins are
-// rcf_ct_2x4 on y_c + y_(c+8); the odd bins come from the rotated sums
-// e_c = w16^c*(d_c - i*d_(c+4)) and one radix-4 module.
-// `negated_odd`: the odd bins' imaginary-side parts formed as sums and then
-// negated exactly, as the forward 16-point kernel writes them (else carried
-// as magnitudes with their signs folded into the sums that follow; the two
-// differ only in the sign of some exact zeros).
-std::array<Pair, 9> rcf_ct_2x2x4(Rcf& R, const std::array<SV, 16>& y, const std::string& c8,
-                                 bool negated_odd = false);
 
 // The balanced-digit chain p x p (p = 5, 7) of the 25- and 49-point kernels:
 // stage-1 open modules over x[c + p*j], rotations of the columns k = 1..M by
@@ -263,14 +214,6 @@ struct BalancedSquare {
 };
 void rcf_balanced_square(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const BalancedSquare& s);
 
-// CooleyTukey_3x3x3, double-precision form with balanced digits: the radix-3
-// open modules (T, A, D), each conjugate pair of digits served by one
-// rotation P = cos*A - sin*D, Q = sin*A + cos*D, and the output pairs
-// X[k] = P - i*Q of the 27-point chain in their fixed groupings. `half`,
-// `s3` name 1/2 and sqrt(3)/2, `is3` the signed pair (-sqrt(3)/2, +sqrt(3)/2).
-void rcf_ct_3x3x3(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const std::string& half, const std::string& s3,
-                  const std::string& is3);
-
 // The transform of a double-precision kernel written with Rcf: `body` sets
 // every output through RcfOutputs from the inputs; an inverse kernel takes the
 // outputs mirrored (output k from the forward join of n - k).
@@ -278,6 +221,10 @@ using RcfBody = std::function<void(Rcf&, RcfOutputs&, const std::vector<SV>&)>;
 ComplexTransform rcf_transform(int n, Direction dir, RcfBody body);
 // The same with the outputs mirrored or not as given.
 ComplexTransform rcf_transform_mirrored(int n, bool mirrored, RcfBody body);
+// The transform of a double-precision kernel whose body sets the outputs of
+// the inverse direction; the forward kernel (every root conjugated, the same
+// sums) takes output k from the body's output N - k.
+ComplexTransform rcf_inverse_transform(int n, Direction dir, RcfBody body);
 
 // The real-coefficient view of the two-lane double layout (an error naming
 // `what` for any other layout), and the layout's values as its inputs.
@@ -287,6 +234,105 @@ std::vector<SV> rcf_inputs(const Rcf& R, const std::vector<CVal>& x);
 // (|c|, |c|) for c = cos(2*pi*m/n) or sin(2*pi*m/n).
 TableEntry rcf_cos(long m, long n);
 TableEntry rcf_sin(long m, long n);
+
+// ============================================================ held values
+
+// CooleyTukey on complex values as a complex module of a GoodThomas_R
+// second stage (plain (real, imaginary) pairs of held values): L = r1*r2,
+// decimation in frequency. The module `first` (r1 points, root r mod r1) on
+// each subsequence y[c + r2*j], j = 0 .. r1-1, c = 0 .. r2-1; output k1 of
+// subsequence c >= 1, k1 >= 1 times w_L^(r*c*k1) (twiddle(), each part one
+// step); then `second` (r2 points, root r mod r2) over c for each k1, whose
+// output k2 is output k1 + r1*k2. All L outputs are formed.
+ComplexModule cooley_tukey_complex(int r1, int r2, ComplexModule first, ComplexModule second);
+
+// CooleyTukey on real input (RealInputForm): N = r1*r2, the first stage runs
+// a real-input module of length r1 on each subsequence y[c + r2*j] and forms
+// its outputs k1 = 0 .. r1/2; the twiddle w_N^(c*k1) multiplies output k1 of
+// subsequence c >= 1; the second stage runs a real-input module of length r2
+// on column 0 and a complex module of length r2 on every other formed column,
+// whose output k2 is bin k1 + r1*k2 (a bin above N/2 taken as the conjugate
+// of bin N - k). The conjugate columns are never formed.
+//
+// Modules are values: they return held values and never store. A module run
+// with the root w_L^r (r prime to L) performs the operations of the plain
+// module with every inner module on its root raised to r and every twiddle
+// w^(c*k1) replaced by w^(r*c*k1).
+struct CooleyTukeyR {
+  int r1 = 0, r2 = 0;
+  RealModule first;       // length r1, on every subsequence
+  RealModule column0;     // length r2, on the outputs 0 of the subsequences
+  ComplexModule columns;  // length r2, on the twiddled columns k1 = 1 .. r1/2
+  // The twiddles' imaginary parts with the sine product first (twiddle()).
+  bool twiddle_sine_first = false;
+};
+// Z[0 .. N/2] of y with the root w_N^r.
+RealSpectrum cooley_tukey_r(RealKernel& K, const CooleyTukeyR& ct, const std::vector<HeldValue>& y, int r, bool last);
+RealModule cooley_tukey_r_module(const CooleyTukeyR& ct);
+
+// A whole real forward kernel of length n by a Cooley-Tukey module: the
+// constants in table order (each checked against its printed value), the
+// module with the plain root, its last real column scaled in double, and
+// the bins whose imaginary part is stored as 0 - s*v (checked).
+struct PrintedConstant {
+  std::string name;
+  double value;
+  std::string printed;
+};
+struct CooleyTukeyRKernel {
+  int n = 0;
+  std::string scheme;
+  std::vector<PrintedConstant> constants;
+  CooleyTukeyR module;
+  std::vector<int> negated_imag;
+  int products = 0, steps = 0, double_scaled = 0;
+};
+KernelSpec cooley_tukey_r_kernel(const CooleyTukeyRKernel& d, Format fmt, Prec prec, const std::string& recipe);
+
+// CooleyTukey in RealOutputForm for odd N = n1*n2 (the real inverse kernels
+// of 9 = 3x3, 27 = 9x3, 25 = 5x5 and 49 = 7x7), decimation in frequency on
+// the Hermitian half spectrum:
+//
+//   - the first stage runs a module of length n1 over the residues c of the
+//     bin index modulo n2, the subsequences Y[c + n2*j], j = 0 .. n1-1
+//     (doubled bins, a bin above N/2 the conjugate of bin N - k): residue 0
+//     is Hermitian in itself and goes through a real-output module (n1 real
+//     values A[m]); residues c = 1 .. n2/2 go through a complex module with
+//     the inverse root (B_c[m]); the residues above n2/2 are the conjugate
+//     mirrors of these and are never formed;
+//   - twiddles: C_c[m] = B_c[m] * exp(+2*pi*i*c*m/N) for m >= 1, C_c[0] =
+//     B_c[0];
+//   - the last stage runs, for each m, a real-output module of length n2
+//     over the classes (A[m], C_1[m], .., C_(n2/2)[m]), whose output q is
+//     y[m + n1*q].
+//
+// With a 3-point last stage the twiddles may fold h = sin(pi/3) into their
+// imaginary parts (`folded_h`): Im C_1[m] = (h*S)*Re B + (h*C)*Im B by the
+// table's folded constants, Im C_1[0] = h*Im B_1[0], and the 3-point module
+// takes them without a constant.
+//
+// With the root raised to r (prime to N) every inner module runs on its root
+// raised to r and every twiddle angle c*m becomes r*c*m.
+struct CooleyTukeyH {
+  int n1 = 0, n2 = 0;
+  HermitianModule residue0;       // length n1, on residue 0
+  InverseComplexModule residues;  // length n1, on residues 1 .. n2/2
+  HermitianModule columns;        // length n2, on each column m
+  // The twiddles of a 3-point last stage with h folded in (above).
+  bool folded_h = false;
+  // Column 0 takes Im C_c[0] as the sums of its terms (those of the complex
+  // module's output 0), formed in double inside the steps that take it,
+  // instead of the single-precision sums.
+  bool dc_imag_in_steps = false;
+  // Outputs m >= 1 of the residues whose parts the folded twiddles take as
+  // the plain sums of their terms (the complex module keeps them), formed
+  // in double inside the twiddle steps instead of the single-precision sums.
+  std::vector<int> twiddles_in_steps = {};
+};
+
+// y[0 .. N-1] from the half spectrum Y (not scaled), root exp(+2*pi*i*r/N).
+std::vector<HeldValue> cooley_tukey_h(RealKernel& K, const CooleyTukeyH& ct, const HermitianSpectrum& Y, int r = 1);
+HermitianModule cooley_tukey_h_module(const CooleyTukeyH& ct);
 
 }  // namespace qfxgen
 

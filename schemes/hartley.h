@@ -31,7 +31,7 @@
 #include "algebra/layouts.h"
 #include "algebra/network.h"
 #include "gen/frame.h"
-#include "schemes/cooley_tukey_real.h"
+#include "schemes/cooley_tukey.h"
 #include "schemes/rader_real_prime.h"
 #include "schemes/rader_real_steps.h"
 #include "schemes/real_modules.h"

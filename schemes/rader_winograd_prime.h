@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "schemes/cooley_tukey.h"
+#include "schemes/direct_symmetric.h"
 
 namespace qfxgen {
 

@@ -7,7 +7,7 @@
 // live in schemes/direct_symmetric_hermitian.h and
 // schemes/rader_winograd_hermitian.h, the schemes over them in
 // schemes/split_radix_hermitian.h, schemes/good_thomas_hermitian.h and
-// schemes/cooley_tukey_hermitian.h.
+// schemes/cooley_tukey.h.
 //
 // A real-output module of length L takes a Hermitian half spectrum Y[0]
 // (real), Y[1] .. Y[M] (M = ceil(L/2) - 1, the inner values, doubled) and,

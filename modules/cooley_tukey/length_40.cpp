@@ -6,7 +6,6 @@
 
 #include "gen/constants.h"
 #include "schemes/cooley_tukey.h"
-#include "schemes/cooley_tukey_modules.h"
 #include "schemes/good_thomas_composite.h"
 
 namespace qfxgen {

@@ -11,7 +11,7 @@
 
 #include "gen/constants.h"
 #include "algebra/layouts.h"
-#include "schemes/cooley_tukey_modules.h"
+#include "modules/cooley_tukey/modules.h"
 #include "schemes/good_thomas_composite.h"
 #include "algebra/signed.h"
 
@@ -126,7 +126,7 @@ GoodThomasForm good_thomas_4x9_f32() {
   f.f2 = 9;
   f.first = butterflies_4_module();
   // The twiddles of w9^(r*e), e = c*m = 1, 2, 4, by their exponents.
-  f.second = cooley_tukey_3x3_lanes("half", "h", [](int r) {
+  f.second = cooley_tukey_3x3_f32_module("half", "h", [](int r) {
     std::array<std::pair<std::string, std::string>, 3> rows;
     for (int i = 0; i < 3; ++i) rows[i] = {tw(r * (1 << i) % 9, "r"), tw(r * (1 << i) % 9, "i")};
     return rows;

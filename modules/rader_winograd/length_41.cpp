@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "gen/constants.h"
+#include "modules/cooley_tukey/modules.h"
 #include "schemes/butterflies.h"
 #include "schemes/direct_symmetric_pairs.h"
 #include "schemes/rader_real_prime.h"
@@ -56,7 +57,7 @@ constexpr int kP = 41, kN = 40;
 // CooleyTukey_2x4 with the root w8^5 over eight real-coefficient values:
 // output k2 = 0..4 is output 5*k2 mod 8 of the plain module.
 std::array<Pair, 5> eight(Rcf& R, const std::array<SV, 8>& y, const std::string& r2) {
-  const std::array<Pair, 5> e = rcf_ct_2x4(R, y, r2);
+  const std::array<Pair, 5> e = cooley_tukey_2x4_f64(R, y, r2);
   return {e[0], R.conj(e[3]), e[2], R.conj(e[1]), e[4]};
 }
 

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "gen/constants.h"
+#include "modules/cooley_tukey/modules.h"
 #include "schemes/direct_symmetric_pairs.h"
-#include "schemes/four_point_columns.h"
 #include "schemes/good_thomas_real.h"
 #include "schemes/rader_real_prime.h"
 #include "schemes/rader_real_steps.h"
@@ -274,8 +274,8 @@ RealModule forward_60() {
                          20,
                          direct_symmetric_r(3, three, ConjugateForm::Negated),
                          good_thomas_real_module(twenty),
-                         good_thomas_complex_by_column(5, 4, complex_of(five_re, five_im),
-                                                       butterflies_4_plus_i({1, 2, 3})),
+                         good_thomas_complex(5, 4, complex_of(five_re, five_im), butterflies_4_plus_i({1, 2, 3}),
+                                             SecondColumn::OutputIndex),
                          {}};
   return good_thomas_real_module(form);
 }

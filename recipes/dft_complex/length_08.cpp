@@ -13,6 +13,7 @@
 #include "algebra/kernel.h"
 #include "schemes/cooley_tukey.h"
 #include "schemes/direct_symmetric.h"
+#include "modules/cooley_tukey/modules.h"
 
 namespace qfxgen {
 namespace {
@@ -50,7 +51,7 @@ KernelSpec length8_64(Direction dir) {
   d.transform = rcf_transform(8, dir, [inverse](Rcf& R, RcfOutputs& out, const std::vector<SV>& x) {
     std::array<SV, 8> y;
     for (int i = 0; i < 8; ++i) y[i] = x[i];
-    const std::array<Pair, 5> e = rcf_ct_2x4(R, y, "c8", inverse);
+    const std::array<Pair, 5> e = cooley_tukey_2x4_f64(R, y, "c8", inverse);
     out.real(0, e[0].a);
     out.real(4, e[4].a);
     for (int k = 1; k <= 3; ++k) out.pair(k, e[k]);

@@ -11,6 +11,7 @@
 #include "gen/constants.h"
 #include "algebra/kernel.h"
 #include "schemes/cooley_tukey.h"
+#include "modules/cooley_tukey/modules.h"
 
 namespace qfxgen {
 namespace {
@@ -50,7 +51,7 @@ KernelSpec length16_64(Direction dir) {
   d.transform = rcf_transform(16, dir, [dir](Rcf& R, RcfOutputs& out, const std::vector<SV>& x) {
     std::array<SV, 16> y;
     for (int i = 0; i < 16; ++i) y[i] = x[i];
-    const std::array<Pair, 9> e = rcf_ct_2x2x4(R, y, "c8", dir == Direction::Forward);
+    const std::array<Pair, 9> e = cooley_tukey_2x2x4_f64(R, y, "c8", dir == Direction::Forward);
     out.real(0, e[0].a);
     out.real(8, e[8].a);
     for (int k = 1; k <= 7; ++k) out.pair(k, e[k]);

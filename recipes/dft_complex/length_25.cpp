@@ -15,6 +15,7 @@
 #include "gen/constants.h"
 #include "algebra/kernel.h"
 #include "schemes/cooley_tukey.h"
+#include "modules/cooley_tukey/modules.h"
 
 namespace qfxgen {
 namespace {
@@ -46,7 +47,7 @@ KernelSpec length25_32(Direction dir) {
   ch.n = 25;
   ch.p = 5;
   ch.q = 5;
-  ch.first = fl_radix5(dir, {"c1", "c2", "s1", "s2"});
+  ch.first = cooley_tukey_5x5_radix5_f32(dir, {"c1", "c2", "s1", "s2"});
   ch.second = ch.first;
   ch.rows = [](int c, int b) {
     const std::string sfx = b ? "_4" : "";
@@ -84,11 +85,11 @@ KernelSpec length25_64(Direction dir) {
   BalancedSquare sq;
   sq.p = 5;
   sq.open = [k, fwd](Rcf& R, const std::vector<SV>& f, int column, bool b_part) {
-    return rcf_open5(R, {f[0], f[1], f[2], f[3], f[4]}, k, fwd && column == 2 && b_part);
+    return cooley_tukey_5x5_radix5_f64(R, {f[0], f[1], f[2], f[3], f[4]}, k, fwd && column == 2 && b_part);
   };
   sq.column0 = [k, fwd](Rcf& R, RcfOutputs& out, const std::vector<SV>& t) {
     Open5Parts pp;
-    const Open o = rcf_open5(R, {t[0], t[1], t[2], t[3], t[4]}, k, false, &pp, false);
+    const Open o = cooley_tukey_5x5_radix5_f64(R, {t[0], t[1], t[2], t[3], t[4]}, k, false, &pp, false);
     auto ix = [&](SV v, const char* e) { return R.in(R.layout().mul_i_signed(rcf_cval(v), e).pair); };
     // g = -i*B1 (forward) or +i*B1 (inverse), h = i*B2, from the exchanged b and q.
     const SV g = fwd ? R.sub(ix(pp.q, "i*s2"), ix(pp.b, "i*s1")) : R.sub(ix(pp.b, "i*s1"), ix(pp.q, "i*s2"));

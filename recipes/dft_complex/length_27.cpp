@@ -12,6 +12,7 @@
 #include "gen/constants.h"
 #include "algebra/kernel.h"
 #include "schemes/cooley_tukey.h"
+#include "modules/cooley_tukey/modules.h"
 
 namespace qfxgen {
 namespace {
@@ -44,7 +45,7 @@ KernelSpec length27_32(Direction dir) {
   ch.n = 27;
   ch.p = 9;
   ch.q = 3;
-  ch.first = fl_ct_3x3(dir == Direction::Forward ? 1 : 8, "half", "s3", {{{"c3", "sn3"}, {"c6", "sn6"}, {"c12", "sn12"}}});
+  ch.first = cooley_tukey_3x3_f32(dir == Direction::Forward ? 1 : 8, "half", "s3", {{{"c3", "sn3"}, {"c6", "sn6"}, {"c12", "sn12"}}});
   ch.second = fl_radix3(dir, "half", "s3");
   ch.spare_lanes_read_on = true;
   ch.rows = [](int c, int b) {
@@ -74,7 +75,7 @@ KernelSpec length27_64(Direction dir) {
   d.printed_rsqrt = "0.19245008972987526";
   d.printed_recip = "0.037037037037037035";
   d.transform = rcf_transform(27, dir, [](Rcf& R, RcfOutputs& out, const std::vector<SV>& x) {
-    rcf_ct_3x3x3(R, out, x, "half", "s3", "i*s3");
+    cooley_tukey_3x3x3_f64(R, out, x, "half", "s3", "i*s3");
   });
   return complex_kernel(d, QFX_RECIPE);
 }

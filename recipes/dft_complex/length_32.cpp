@@ -14,6 +14,7 @@
 #include "schemes/butterflies.h"
 #include "algebra/kernel.h"
 #include "schemes/cooley_tukey.h"
+#include "modules/cooley_tukey/modules.h"
 
 namespace qfxgen {
 namespace {
@@ -37,7 +38,7 @@ KernelSpec length32_32(Direction dir) {
   ch.p = 4;
   ch.q = 8;
   ch.first = fl_radix4(dir);
-  ch.second = fl_ct_4x2(dir, "c8", "-c8");
+  ch.second = cooley_tukey_4x2_f32(dir, "c8", "-c8");
   ch.rows = [](int c, int) { return std::make_pair("Cw" + std::to_string(c), "Sw" + std::to_string(c)); };
   d.four_lane = [ch](FourLane& F) { return four_lane_cooley_tukey(F, ch); };
   return complex_kernel(d, QFX_RECIPE);
@@ -58,7 +59,7 @@ KernelSpec length32_64(Direction dir) {
       s[c] = R.add(x[c], x[c + 16]);
       dd[c] = R.sub(x[c], x[c + 16]);
     }
-    const std::array<Pair, 9> even = rcf_ct_2x2x4(R, s, "c8");
+    const std::array<Pair, 9> even = cooley_tukey_2x2x4_f64(R, s, "c8");
     out.real(0, even[0].a);
     out.real(16, even[8].a);
     for (int K = 1; K <= 7; ++K) out.pair(2 * K, even[K]);

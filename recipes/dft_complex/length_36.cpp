@@ -44,7 +44,7 @@
 #include "gen/constants.h"
 #include "algebra/kernel.h"
 #include "algebra/layouts.h"
-#include "schemes/cooley_tukey_modules.h"
+#include "schemes/cooley_tukey.h"
 #include "schemes/good_thomas_composite.h"
 #include "algebra/signed.h"
 

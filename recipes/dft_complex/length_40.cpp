@@ -55,7 +55,6 @@
 #include "gen/constants.h"
 #include "algebra/kernel.h"
 #include "schemes/cooley_tukey.h"
-#include "schemes/cooley_tukey_modules.h"
 #include "schemes/good_thomas_composite.h"
 
 namespace qfxgen {

@@ -46,7 +46,7 @@
 //    P2 = (b0 - c2*t14) + c1*t23; Q1 = s2*d32 - s1*d14;
 //    Q2 = s2*d14 + s1*d32. The five values go on as five channels.
 // 2. On each channel the 9-point CooleyTukey_3x3 with the root
-//    e^(+2pi*i*5/9) (schemes/cooley_tukey_cofactor_modules.h): E, R_t, J_t.
+//    e^(+2pi*i*5/9) (modules/cooley_tukey/length_09.cpp): E, R_t, J_t.
 // 3. Output pairs (t = 1..4, indices mod 45), first + i*I or as shown:
 //    X[0] = E^A; X[5t], X[45-5t] = R^A_t +/- i*J^A_t, except X[15], X[30] =
 //    R^A_3 -/+ G with G = exchanged (sigma_1 - sigma_2) of channel A times
@@ -66,8 +66,7 @@
 #include "gen/constants.h"
 #include "algebra/kernel.h"
 #include "schemes/cooley_tukey.h"
-#include "schemes/cooley_tukey_cofactor_modules.h"
-#include "schemes/cooley_tukey_modules.h"
+#include "modules/cooley_tukey/modules.h"
 #include "schemes/good_thomas_composite.h"
 
 namespace qfxgen {
@@ -185,7 +184,7 @@ KernelSpec length45_64(Direction dir) {
     }
     // Stage 2: one 9-point module per channel.
     std::array<NinePoint, 5> F;
-    for (int c = 0; c < 5; ++c) F[c] = rcf_ct_3x3_root5(R, ch[c], k9, c == A);
+    for (int c = 0; c < 5; ++c) F[c] = cooley_tukey_3x3_root5_f64(R, ch[c], k9, c == A);
     // Output pairs; out.pair(k, {R, I}) sets X[k] = R + i*I and
     // X[45 - k] = R - i*I.
     const NinePoint &a = F[A], &p1 = F[P1], &q1 = F[Q1], &p2 = F[P2], &q2 = F[Q2];

@@ -29,7 +29,7 @@
 // roots; the forward kernel forms the same sums and stores at k what the
 // inverse stores at 48 - k.
 // 1. Column m = 0, 1, 2: CooleyTukey_2x2x4 with the root e^(+2pi*i*3/16) on
-//    y[j] = x[(3j + 16m) mod 48] (schemes/cooley_tukey_cofactor_modules.h):
+//    y[j] = x[(3j + 16m) mod 48] (modules/cooley_tukey/length_16.cpp):
 //    C_m[k1] (k1 = 0..8), S_m[k1] (k1 = 1..7).
 // 2. DirectSymmetric_3 (root e^(+2pi*i/3)) over m for the rows k1 = 1..7:
 //    tC = C1 + C2, dC = C1 - C2, tS = S1 + S2, dS = S1 - S2; X[3k1] from
@@ -49,8 +49,7 @@
 #include "gen/constants.h"
 #include "algebra/kernel.h"
 #include "schemes/cooley_tukey.h"
-#include "schemes/cooley_tukey_cofactor_modules.h"
-#include "schemes/cooley_tukey_modules.h"
+#include "modules/cooley_tukey/modules.h"
 #include "schemes/good_thomas_composite.h"
 
 namespace qfxgen {
@@ -138,7 +137,7 @@ KernelSpec length48_64(Direction dir) {
     for (int m = 0; m < 3; ++m) {
       std::array<SV, 16> y;
       for (int j = 0; j < 16; ++j) y[j] = x[(3 * j + 16 * m) % 48];
-      Y[m] = rcf_ct_2x2x4_root3(R, y, k16);
+      Y[m] = cooley_tukey_2x2x4_root3_f64(R, y, k16);
     }
     for (int k1 : {0, 8}) {
       const SV C0 = Y[0].C[k1], C1 = Y[1].C[k1], C2 = Y[2].C[k1];

@@ -14,6 +14,7 @@
 #include "algebra/kernel.h"
 #include "schemes/cooley_tukey.h"
 #include "schemes/direct_symmetric.h"
+#include "modules/cooley_tukey/modules.h"
 
 namespace qfxgen {
 namespace {
@@ -93,7 +94,7 @@ KernelSpec length49_64(Direction dir) {
   BalancedSquare sq;
   sq.p = 7;
   sq.open = [k, fwd](Rcf& R, const std::vector<SV>& f, int column, bool b_part) {
-    return rcf_open7(R, {f[0], f[1], f[2], f[3], f[4], f[5], f[6]}, k, column == 3 && b_part == fwd);
+    return cooley_tukey_7x7_radix7_f64(R, {f[0], f[1], f[2], f[3], f[4], f[5], f[6]}, k, column == 3 && b_part == fwd);
   };
   sq.mirror_b_reversed = fwd;
   d.transform = rcf_transform(49, dir, [sq](Rcf& R, RcfOutputs& out, const std::vector<SV>& x) {

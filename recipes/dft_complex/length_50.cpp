@@ -30,7 +30,7 @@
 // 1/50, 1.
 //
 // 64fc: GoodThomas_25x2 (RealCoefficientForm): CooleyTukey_5x5_W (the root
-// w25^2, inverse w25^-2; schemes/cooley_tukey_5x5_w.h) on y0[m] = x[2m] and
+// w25^2, inverse w25^-2; modules/cooley_tukey/length_25.cpp) on y0[m] = x[2m] and
 // y1[m] = x[(2m + 25) mod 50]; Butterflies_2 on the whole bins 0 and on the
 // cosine parts and the sine parts apart; X[k], X[50 - k] = R -/+ i*J
 // (inverse R +/- i*J) for k = (2*k1 + 25*k2) mod 50, i*J by the lane
@@ -52,8 +52,7 @@
 #include "gen/constants.h"
 #include "algebra/kernel.h"
 #include "schemes/cooley_tukey.h"
-#include "schemes/cooley_tukey_5x5_w.h"
-#include "schemes/cooley_tukey_modules.h"
+#include "modules/cooley_tukey/modules.h"
 #include "schemes/good_thomas_composite.h"
 
 namespace qfxgen {
@@ -80,7 +79,7 @@ KernelSpec length50_32(Direction dir) {
       d.constants.push_back(fl_sin_row(row("S", c, set), 50, c, 4 * set, dir, 10));
     }
   }
-  const GtModule five = direct_symmetric_module(index_pairs_form_5(), SymmetricConsts{{"c1", "c2"}, {"s1", "s2"}, {}});
+  const GtModule five = direct_symmetric_module(cooley_tukey_5x5_w_form_5(), SymmetricConsts{{"c1", "c2"}, {"s1", "s2"}, {}});
   GoodThomasForm ten;
   ten.f1 = 5;
   ten.f2 = 2;

@@ -24,7 +24,7 @@
 //
 // 64fc: GoodThomas_2x27 (RealCoefficientForm): Butterflies_2 on
 // (x[2m mod 54], x[(2m + 27) mod 54]), then CooleyTukey_3x3x3 with the root
-// w27^2 (inverse w27^-2; schemes/cooley_tukey_3x3x3_module.h) on the sums
+// w27^2 (inverse w27^-2; modules/cooley_tukey/length_27.cpp) on the sums
 // and on the differences; X[(27*k1 + 2*K) mod 54] = Y_k1[K], each pair
 // X[k], X[54 - k] = R +/- i*I (inverse R -/+ i*I) after the lane exchange
 // and the sign mask, or, for K = 9 and 18, t +/- i*sin(pi/3)*(T1 - T2) from
@@ -39,7 +39,7 @@
 #include "gen/constants.h"
 #include "algebra/kernel.h"
 #include "schemes/cooley_tukey.h"
-#include "schemes/cooley_tukey_3x3x3_module.h"
+#include "modules/cooley_tukey/modules.h"
 #include "schemes/good_thomas_2x9_lanes.h"
 #include "schemes/good_thomas_composite.h"
 

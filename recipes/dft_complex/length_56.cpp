@@ -54,7 +54,7 @@
 #include "gen/constants.h"
 #include "algebra/kernel.h"
 #include "schemes/cooley_tukey.h"
-#include "schemes/cooley_tukey_modules.h"
+#include "modules/cooley_tukey/modules.h"
 #include "schemes/good_thomas_composite.h"
 
 namespace qfxgen {

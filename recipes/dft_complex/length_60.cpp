@@ -66,7 +66,6 @@
 #include "gen/constants.h"
 #include "algebra/kernel.h"
 #include "schemes/cooley_tukey.h"
-#include "schemes/cooley_tukey_modules.h"
 #include "schemes/good_thomas_composite.h"
 #include "schemes/rader_winograd.h"
 

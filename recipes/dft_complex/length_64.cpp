@@ -17,6 +17,7 @@
 #include "algebra/kernel.h"
 #include "schemes/cooley_tukey.h"
 #include "schemes/direct_symmetric.h"
+#include "modules/cooley_tukey/modules.h"
 
 namespace qfxgen {
 namespace {
@@ -43,7 +44,7 @@ KernelSpec length64_32(Direction dir) {
   ch.n = 64;
   ch.p = 8;
   ch.q = 8;
-  ch.first = fl_ct_4x2(dir, "c8", "-c8");
+  ch.first = cooley_tukey_4x2_f32(dir, "c8", "-c8");
   ch.second = ch.first;
   ch.rows = [fwd](int c, int g) {
     if (c == 4 && g == 1) return fwd ? std::make_pair(row("Sw", 4, 0), row("Sw", 4, 1))
@@ -80,7 +81,7 @@ KernelSpec length64_64(Direction dir) {
     for (int c = 0; c < 4; ++c) {
       std::array<SV, 16> y;
       for (int j = 0; j < 16; ++j) y[j] = x[c + 4 * j];
-      const std::array<Pair, 9> e = rcf_ct_2x2x4(R, y, "c8");
+      const std::array<Pair, 9> e = cooley_tukey_2x2x4_f64(R, y, "c8");
       for (int k = 0; k <= 8; ++k) t[c][k] = R.rotate(e[k], static_cast<long>(c) * k, 64);
     }
     RcfPairs P{R};

@@ -6,13 +6,13 @@
 // are scaled in double in 32f; Im X[1], Im X[2], Im X[3] are 0 - s*v.
 // Table: 0.5, sin(pi/3), cos and sin of 2*pi/9 and 4*pi/9, then the scale values.
 #include "gen/constants.h"
-#include "schemes/cooley_tukey_real.h"
+#include "modules/cooley_tukey/modules.h"
 
 namespace qfxgen {
 namespace {
 
 KernelSpec length9(Format fmt, Prec p) {
-  CooleyTukeyRealKernel d;
+  CooleyTukeyRKernel d;
   d.n = 9;
   d.scheme = "CooleyTukey_9_R";
   d.constants = {{"C1", 0.5, "0.5"},
@@ -26,7 +26,7 @@ KernelSpec length9(Format fmt, Prec p) {
   d.products = 20;
   d.steps = 16;
   d.double_scaled = 2;
-  return cooley_tukey_real_kernel(d, fmt, p, QFX_RECIPE);
+  return cooley_tukey_r_kernel(d, fmt, p, QFX_RECIPE);
 }
 
 const RealRecipeRegistrar kRecipes(Family::RealForward, 9, QFX_RECIPE, length9);

@@ -16,7 +16,7 @@
 // rounding. Table: 0.5, h = sin(pi/3), cos(4*pi/9), sin(4*pi/9), sin(pi/9),
 // cos(pi/9), then 1/sqrt(18), 1/18, 1.
 #include "gen/constants.h"
-#include "schemes/cooley_tukey_real.h"
+#include "modules/cooley_tukey/modules.h"
 #include "schemes/good_thomas_real.h"
 
 namespace qfxgen {
@@ -30,9 +30,9 @@ KernelSpec length18(Format fmt, Prec p) {
   K.constant("s1", printed_f64("sin(pi/9)", sin2pi_f64(1, 18), "0.3420201433256687"));
   K.constant("c1", printed_f64("cos(pi/9)", cos2pi_f64(1, 18), "0.9396926207859084"));
   K.scale_entries(p == Prec::F64 ? EntryKind::F64x1 : EntryKind::F32x1, p == Prec::F64 ? "0.23570226039551587" : "");
-  CooleyTukeyReal nine = cooley_tukey_9_r();
+  CooleyTukeyR nine = cooley_tukey_9_r();
   nine.twiddle_sine_first = true;
-  const RealModule ct9 = cooley_tukey_real_module(nine);
+  const RealModule ct9 = cooley_tukey_r_module(nine);
   // Both columns of the 2-point stage are real: no complex module runs.
   const GoodThomasR form{2, 9, butterflies_2_r(), ct9, complex_of(ct9), {}};
   run_real_forward(K, good_thomas_real_module(form), imag_slots({1, 3, 4, 7}));

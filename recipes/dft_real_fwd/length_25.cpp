@@ -7,13 +7,13 @@
 // columns 1 and 2 (Z[k1], Z[k1 + 5], Z[k1 + 10], and Z[k1 + 15], Z[k1 + 20]
 // taken as the conjugates of Z[10 - k1], Z[5 - k1]).
 #include "gen/constants.h"
-#include "schemes/cooley_tukey_real.h"
+#include "modules/cooley_tukey/modules.h"
 
 namespace qfxgen {
 namespace {
 
 KernelSpec length25(Format fmt, Prec p) {
-  CooleyTukeyRealKernel d;
+  CooleyTukeyRKernel d;
   d.n = 25;
   d.scheme = "CooleyTukey_25_R";
   d.constants = {{"C1", cos2pi_f64(1, 5), "0.30901699437494745"},
@@ -37,7 +37,7 @@ KernelSpec length25(Format fmt, Prec p) {
   d.products = 112;
   d.steps = 56;
   d.double_scaled = 4;
-  return cooley_tukey_real_kernel(d, fmt, p, QFX_RECIPE);
+  return cooley_tukey_r_kernel(d, fmt, p, QFX_RECIPE);
 }
 
 const RealRecipeRegistrar kRecipes(Family::RealForward, 25, QFX_RECIPE, length25);

@@ -7,13 +7,13 @@
 // DirectSymmetric_3 on the columns k1 = 1 .. 4 (Z[k1], Z[k1 + 9], and
 // Z[k1 + 18] taken as the conjugate of Z[9 - k1]).
 #include "gen/constants.h"
-#include "schemes/cooley_tukey_real.h"
+#include "modules/cooley_tukey/modules.h"
 
 namespace qfxgen {
 namespace {
 
 KernelSpec length27(Format fmt, Prec p) {
-  CooleyTukeyRealKernel d;
+  CooleyTukeyRKernel d;
   d.n = 27;
   d.scheme = "CooleyTukey_27_R";
   d.constants = {{"C1", 0.5, "0.5"},
@@ -35,7 +35,7 @@ KernelSpec length27(Format fmt, Prec p) {
   d.products = 110;
   d.steps = 82;
   d.double_scaled = 2;
-  return cooley_tukey_real_kernel(d, fmt, p, QFX_RECIPE);
+  return cooley_tukey_r_kernel(d, fmt, p, QFX_RECIPE);
 }
 
 const RealRecipeRegistrar kRecipes(Family::RealForward, 27, QFX_RECIPE, length27);

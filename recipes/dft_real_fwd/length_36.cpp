@@ -29,7 +29,7 @@
 // Table: 0.5 (C1), h = sin(pi/3) (S1), c1 = cos(pi/9), s1 = sin(pi/9),
 // c2 = cos(2*pi/9), s2 = sin(2*pi/9), then the scale values.
 #include "gen/constants.h"
-#include "schemes/cooley_tukey_real.h"
+#include "modules/cooley_tukey/modules.h"
 #include "schemes/good_thomas_real.h"
 
 namespace qfxgen {
@@ -44,7 +44,7 @@ KernelSpec length36(Format fmt, Prec p) {
   K.constant("s2_9", printed_f64("sin(2*pi/9)", sin2pi_f64(1, 9), "0.6427876096865394"));
   const GoodThomasR form{9,
                          4,
-                         cooley_tukey_real_module(cooley_tukey_9_r()),
+                         cooley_tukey_r_module(cooley_tukey_9_r()),
                          butterflies_4_r(),
                          complex_of(butterflies_4_r()),
                          {"A", "B", "C", "D"}};

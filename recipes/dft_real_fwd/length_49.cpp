@@ -7,13 +7,13 @@
 // DirectSymmetric_7 on the columns 1 .. 3, the imaginary part of P_1 of
 // column 2 associated as ((g0 - c2*A2) + c1*A1) - c3*A3.
 #include "gen/constants.h"
-#include "schemes/cooley_tukey_real.h"
+#include "modules/cooley_tukey/modules.h"
 
 namespace qfxgen {
 namespace {
 
 KernelSpec length49(Format fmt, Prec p) {
-  CooleyTukeyRealKernel d;
+  CooleyTukeyRKernel d;
   d.n = 49;
   d.scheme = "CooleyTukey_49_R";
   d.constants = {{"C1", cos2pi_f64(1, 7), "0.6234898018587335"},
@@ -47,7 +47,7 @@ KernelSpec length49(Format fmt, Prec p) {
   d.products = 324;
   d.steps = 120;
   d.double_scaled = 6;
-  return cooley_tukey_real_kernel(d, fmt, p, QFX_RECIPE);
+  return cooley_tukey_r_kernel(d, fmt, p, QFX_RECIPE);
 }
 
 const RealRecipeRegistrar kRecipes(Family::RealForward, 49, QFX_RECIPE, length49);

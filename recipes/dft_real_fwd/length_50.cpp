@@ -28,7 +28,7 @@
 // s1 = sin(2*pi/5) (S1), the magnitudes of cos and sin of 2*pi*e/25 for
 // e = 2, 8, 6, 4, 16 and sin, cos for e = 12, then the scale values.
 #include "gen/constants.h"
-#include "schemes/cooley_tukey_real.h"
+#include "schemes/cooley_tukey.h"
 #include "schemes/good_thomas_real.h"
 
 namespace qfxgen {
@@ -59,12 +59,12 @@ KernelSpec length50(Format fmt, Prec p) {
   // outputs (Im Z_c(2), Im Y[10]) formed from their first positive term,
   // s1*d1 - s2*d2; column 0 with its Z_0(0) term first.
   const DirectRealForm column0 = direct_real_form(5).with({"X0 = x0 + a0 + a1", "Re1 = C1*a0 + x0 - C2*a1"});
-  const CooleyTukeyReal module25{5, 5, direct_symmetric_r(5, ConjugateForm::Reordered),
+  const CooleyTukeyR module25{5, 5, direct_symmetric_r(5, ConjugateForm::Reordered),
                                  direct_symmetric_r(5, column0, ConjugateForm::Reordered),
                                  direct_symmetric5_complex()};
   const GoodThomasR form{25,
                          2,
-                         cooley_tukey_real_module(module25),
+                         cooley_tukey_r_module(module25),
                          butterflies_2_r(),
                          complex_of(butterflies_2_r()),
                          {"E", "O"}};

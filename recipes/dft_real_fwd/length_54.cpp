@@ -20,8 +20,7 @@
 #include <cmath>
 
 #include "gen/constants.h"
-#include "schemes/cooley_tukey_27_wide.h"
-#include "schemes/cooley_tukey_real.h"
+#include "modules/cooley_tukey/modules.h"
 
 namespace qfxgen {
 namespace {
@@ -49,7 +48,7 @@ KernelSpec length54(Format fmt, Prec p) {
     K.scale_entries(EntryKind::F64x1, "0.13608276348795434", "0.018518518518518517");
   else
     K.scale_entries(EntryKind::F32x1, "0.136082768", "0.0185185187");
-  run_real_forward(K, good_thomas_2_r(cooley_tukey_real_module(cooley_tukey_27_r()), cooley_tukey_27_r_wide()),
+  run_real_forward(K, good_thomas_2_r(cooley_tukey_r_module(cooley_tukey_27_r()), cooley_tukey_27_r_double_sums()),
                    imag_slots({1, 3, 5, 7, 9, 10, 12, 13, 16, 19, 21, 23, 25}));
   // 220 products (110 per module); in 32f 164 roundings of steps, 4 of them
   // outputs scaled in double; 382 additions and 13 subtractions from zero,

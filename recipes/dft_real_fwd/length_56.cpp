@@ -11,7 +11,7 @@
 // Stage 2, root w8^7 over the class index: column 0 through SplitRadixReal_8
 // (its bin 3's imaginary part carried negated), columns 1, 2 and 3 through
 // the complex CooleyTukey_2x4 (column 2 on the carried W, each difference of
-// them taken the other way round); schemes/eight_point_conjugate.h writes
+// them taken the other way round); modules/cooley_tukey/length_08.cpp writes
 // both modules out.
 // Im X[4], X[5], X[6], X[11], X[12], X[13], X[16], X[18], X[19], X[20],
 // X[21], X[25], X[26] and X[27] are written 0 - s*v. In 32f the six product
@@ -20,7 +20,7 @@
 // Table: c1 = cos(2*pi/7), c2 = cos(3*pi/7), c3 = cos(pi/7), s2 = sin(3*pi/7),
 // s1 = sin(2*pi/7), s3 = sin(pi/7), c = cos(pi/4), then the scale values.
 #include "gen/constants.h"
-#include "schemes/eight_point_conjugate.h"
+#include "modules/cooley_tukey/modules.h"
 #include "schemes/good_thomas_real.h"
 
 namespace qfxgen {

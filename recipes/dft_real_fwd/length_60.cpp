@@ -14,7 +14,7 @@
 // carried negated): F1 = (G1r + H1i, G1i - H1r), F2 = (G2r + H2i, G2i + H2r),
 // F3 = (G2r - H2i, G2i - H2r), F4 = (G1r - H1i, G1i + H1r).
 // Stage 3, the root +i over q: Butterflies_4_R on the real pair (0, 0), the
-// complex Butterflies_4 of schemes/four_point_columns.h on the others; pair
+// complex Butterflies_4 of modules/cooley_tukey/length_04.cpp on the others; pair
 // (0, 1) runs on the carried M, the pairs (1, 1), (1, 2) and (1, 3) take
 // the differences of their imaginary parts the other way round.
 // Im X[2], X[3], X[4], X[6], X[7], X[10], X[11], X[12], X[14], X[16], X[17],
@@ -24,7 +24,7 @@
 // once; every output is scaled in single precision.
 // Table: 0.5, r3 = sin(pi/3), c2 = cos(pi/5), c1 = cos(2*pi/5),
 // sB = sin(pi/5), sA = sin(2*pi/5), then the scale values.
-#include "schemes/four_point_columns.h"
+#include "modules/cooley_tukey/modules.h"
 #include "schemes/good_thomas_real.h"
 
 namespace qfxgen {
@@ -53,8 +53,8 @@ KernelSpec length60(Format fmt, Prec p) {
                          20,
                          direct_symmetric_r(3, three, ConjugateForm::Negated),
                          good_thomas_real_module(twenty),
-                         good_thomas_complex_by_column(5, 4, complex_of(five_re, five_im),
-                                                       butterflies_4_plus_i({1, 2, 3})),
+                         good_thomas_complex(5, 4, complex_of(five_re, five_im), butterflies_4_plus_i({1, 2, 3}),
+                                             SecondColumn::OutputIndex),
                          {}};
   run_real_forward(K, good_thomas_real_module(form),
                    imag_slots({2, 3, 4, 6, 7, 10, 11, 12, 14, 16, 17, 18, 21, 22, 25, 26, 28, 29}));

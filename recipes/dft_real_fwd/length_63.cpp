@@ -24,8 +24,7 @@
 // sin(4*pi/9), sin(pi/9), cos(pi/9), cos(2*pi/9), sin(2*pi/9), then the scale
 // values.
 #include "gen/constants.h"
-#include "schemes/cooley_tukey_columns.h"
-#include "schemes/cooley_tukey_real.h"
+#include "modules/cooley_tukey/modules.h"
 #include "schemes/good_thomas_real.h"
 
 namespace qfxgen {
@@ -58,7 +57,7 @@ KernelSpec length63(Format fmt, Prec p) {
   const GoodThomasR form{7,
                          9,
                          direct_symmetric_r(7, seven, ConjugateForm::Reordered),
-                         cooley_tukey_real_module(cooley_tukey_9_r()),
+                         cooley_tukey_r_module(cooley_tukey_9_r()),
                          cooley_tukey_complex(3, 3, three, three),
                          {"A", "B", "C", "D", "E", "F", "G", "H", "I"}};
   run_real_forward(K, good_thomas_real_module(form),

@@ -7,7 +7,7 @@
 // rounded once each. Table: the doubling 2.0 (first in 64f, after the
 // transform constants as a float in 32f), 0.5, sqrt(3), h, cos and sin of
 // 2*pi/9 and 4*pi/9, their folded products with h, then the scale values.
-#include "schemes/cooley_tukey_hermitian.h"
+#include "modules/cooley_tukey/modules.h"
 
 namespace qfxgen {
 namespace {
@@ -15,7 +15,7 @@ namespace {
 KernelSpec length9(Format fmt, Prec p) {
   RealKernel K(Family::RealInverse, fmt, 9, p, QFX_RECIPE, "CooleyTukey_9_H");
   real_inverse_table(K, cooley_tukey_9_h_constants());
-  store_real_outputs(K, cooley_tukey_hermitian(K, cooley_tukey_9_h(), read_half_spectrum(K, {3})));
+  store_real_outputs(K, cooley_tukey_h(K, cooley_tukey_9_h(), read_half_spectrum(K, {3})));
   return expect_inverse_counts(K.finish(), {32, 18, 7, 9, -1, -1, 14});
 }
 

@@ -16,7 +16,7 @@
 // cos(4*pi/9), sin(8*pi/9) and -cos(8*pi/9) (the double products of the
 // stored values), [2.0 in 32f], scale values.
 #include "gen/constants.h"
-#include "schemes/cooley_tukey_hermitian.h"
+#include "modules/cooley_tukey/modules.h"
 #include "schemes/good_thomas_hermitian.h"
 
 namespace qfxgen {
@@ -40,7 +40,7 @@ KernelSpec length18(Format fmt, Prec p) {
   // bin 3 (half and h, no sqrt(3)).
   CooleyTukeyH rows = cooley_tukey_9_h();
   rows.residue0 = direct_symmetric_h_module(3, DirectSymmetricHOrder::Columns);
-  const GoodThomasH form{2, 9, butterflies_2_h, butterflies_2_inverse(), cooley_tukey_hermitian_module(rows)};
+  const GoodThomasH form{2, 9, butterflies_2_h, butterflies_2_inverse(), cooley_tukey_h_module(rows)};
   store_real_outputs(K, good_thomas_hermitian(K, form, read_half_spectrum(K)));
   InverseCounts want{82, 36, 16, 18, -1, -1, 28};
   want.split = p == Prec::F32 ? AddSubCounts{35, 27, 6, 14} : AddSubCounts{0, 0, 41, 41};

@@ -13,7 +13,7 @@
 // Im B1(0) and Im B2(0) as the sums of their three terms added in double
 // inside the steps (formed once, shared by both sine sums).
 #include "gen/constants.h"
-#include "schemes/cooley_tukey_hermitian.h"
+#include "modules/cooley_tukey/modules.h"
 
 namespace qfxgen {
 namespace {
@@ -38,7 +38,7 @@ KernelSpec length25(Format fmt, Prec p) {
                                             {"s6_25", sin2pi_f64(6, 25), "0.9980267284282716"}};
   real_inverse_table(K, constants);
   const CooleyTukeyH ct = cooley_tukey_25_h(fmt == Format::CCS && p == Prec::F32);
-  store_real_outputs(K, cooley_tukey_hermitian(K, ct, read_half_spectrum(K)));
+  store_real_outputs(K, cooley_tukey_h(K, ct, read_half_spectrum(K)));
   return expect_inverse_counts(K.finish(), {152, 112, 24, 25, -1, -1, 56});
 }
 

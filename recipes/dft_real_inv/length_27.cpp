@@ -9,7 +9,7 @@
 // once each. Table: 2.0, the 11 constants of length 9, |cos| and sin of
 // 8*pi/9, |cos| and sin of 2*pi*m/27 (m = 1, 4, 7, 2, 5, 8), h*sin and h*|cos|
 // of 2*pi*m/27 (m = 1, 2, 4, 5, 7, 8), then the scale values.
-#include "schemes/cooley_tukey_hermitian.h"
+#include "modules/cooley_tukey/modules.h"
 
 namespace qfxgen {
 namespace {
@@ -17,7 +17,7 @@ namespace {
 KernelSpec length27(Format fmt, Prec p) {
   RealKernel K(Family::RealInverse, fmt, 27, p, QFX_RECIPE, "CooleyTukey_27_H");
   real_inverse_table(K, cooley_tukey_27_h_constants());
-  store_real_outputs(K, cooley_tukey_hermitian(K, cooley_tukey_27_h(), read_half_spectrum(K, {9})));
+  store_real_outputs(K, cooley_tukey_h(K, cooley_tukey_27_h(), read_half_spectrum(K, {9})));
   return expect_inverse_counts(K.finish(), {164, 100, 25, 27, -1, -1, 72});
 }
 

@@ -12,7 +12,7 @@
 // cos(16*pi/9), |sin(16*pi/9)|, then the four of them times h (the double
 // products of the stored values), [2.0 in 32f], then the scale values.
 #include "gen/constants.h"
-#include "schemes/cooley_tukey_hermitian.h"
+#include "modules/cooley_tukey/modules.h"
 #include "schemes/good_thomas_hermitian.h"
 
 namespace qfxgen {
@@ -36,7 +36,7 @@ KernelSpec length36(Format fmt, Prec p) {
   CooleyTukeyH rows = cooley_tukey_9_h();
   rows.residue0 = direct_symmetric_h_module(3, DirectSymmetricHOrder::Columns);
   const GoodThomasH form{4, 9, butterflies_4_h_module(), butterflies_4_inverse(),
-                         cooley_tukey_hermitian_module(rows)};
+                         cooley_tukey_h_module(rows)};
   store_real_outputs(K, good_thomas_hermitian(K, form, read_half_spectrum(K)));
   // 198 additions and subtractions, 72 products, 34 doublings, 36 scale
   // products; 56 steps in 32f.

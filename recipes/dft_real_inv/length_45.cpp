@@ -18,7 +18,7 @@
 // cos(2*pi/9) (the double products of the stored values), [2.0 in 32f],
 // then the scale values.
 #include "gen/constants.h"
-#include "schemes/cooley_tukey_hermitian.h"
+#include "modules/cooley_tukey/modules.h"
 #include "schemes/good_thomas_hermitian.h"
 
 namespace qfxgen {
@@ -49,7 +49,7 @@ KernelSpec length45(Format fmt, Prec p) {
   rows.residue0 = direct_symmetric_h_module(3, DirectSymmetricHOrder::Columns);
   const GoodThomasH form{5, 9, direct_symmetric_h_module(5, DirectSymmetricHOrder::Bins123, {{"u2", "-(S1*b2 - S2*b1)"}}, lower),
                          direct_symmetric_inverse(5, DirectSymmetricHOrder::Columns, {{"y0", "a1 + r0 + a2"}}, lower),
-                         cooley_tukey_hermitian_module(rows)};
+                         cooley_tukey_h_module(rows)};
   store_real_outputs(K, good_thomas_hermitian(K, form, read_half_spectrum(K)));
   // 300 additions and subtractions, 162 products, 44 doublings, 45 scale
   // products; in 32f 145 widenings and 106 steps rounded once.

@@ -15,7 +15,7 @@
 // rounded once. Table: [2.0], cos(pi/4), sin(pi/8), cos(pi/8), 0.5,
 // sin(pi/3), [2.0 in 32f], then the scale values.
 #include "gen/constants.h"
-#include "schemes/cooley_tukey_2x2x4_inverse.h"
+#include "modules/cooley_tukey/modules.h"
 #include "schemes/good_thomas_hermitian.h"
 #include "schemes/split_radix_hermitian.h"
 

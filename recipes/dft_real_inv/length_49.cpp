@@ -16,7 +16,7 @@
 #include <cmath>
 
 #include "gen/constants.h"
-#include "schemes/cooley_tukey_hermitian.h"
+#include "modules/cooley_tukey/modules.h"
 
 namespace qfxgen {
 namespace {
@@ -46,7 +46,7 @@ KernelSpec length49(Format fmt, Prec p) {
   }
   real_inverse_table(K, constants);
   const CooleyTukeyH ct = cooley_tukey_49_h(fmt == Format::CCS, fmt == Format::CCS && p == Prec::F32);
-  store_real_outputs(K, cooley_tukey_hermitian(K, ct, read_half_spectrum(K)));
+  store_real_outputs(K, cooley_tukey_h(K, ct, read_half_spectrum(K)));
   return expect_inverse_counts(K.finish(), {408, 324, 48, 49, -1, -1, 120});
 }
 

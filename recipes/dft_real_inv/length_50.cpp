@@ -29,7 +29,7 @@
 #include <stdexcept>
 
 #include "gen/constants.h"
-#include "schemes/cooley_tukey_hermitian.h"
+#include "schemes/cooley_tukey.h"
 #include "schemes/good_thomas_hermitian.h"
 
 namespace qfxgen {
@@ -72,8 +72,8 @@ KernelSpec length50(Format fmt, Prec p) {
                          {"c16_25", -cos2pi_f64(16, 25), "0.63742398974868975"},
                          {"c12_25", -cos2pi_f64(12, 25), "0.99211470131447788"},
                          {"s12_25", sin2pi_f64(12, 25), "0.12533323356430426"}});
-  GoodThomasH form{25, 2, cooley_tukey_hermitian_module(module25(fmt, p, 0)), nullptr, butterflies_2_h};
-  form.first_real_at[1] = cooley_tukey_hermitian_module(module25(fmt, p, 1));
+  GoodThomasH form{25, 2, cooley_tukey_h_module(module25(fmt, p, 0)), nullptr, butterflies_2_h};
+  form.first_real_at[1] = cooley_tukey_h_module(module25(fmt, p, 1));
   store_real_outputs(K, good_thomas_hermitian(K, form, read_half_spectrum(K)));
   // 354 additions and subtractions, 224 products by transform constants,
   // 48 doublings, 50 scale products, 20 table entries; in 32f 112 steps,

@@ -27,7 +27,7 @@
 #include <stdexcept>
 
 #include "gen/constants.h"
-#include "schemes/cooley_tukey_hermitian.h"
+#include "modules/cooley_tukey/modules.h"
 #include "schemes/good_thomas_hermitian.h"
 
 namespace qfxgen {
@@ -91,7 +91,7 @@ CooleyTukeyH module27(Format fmt, Prec p, bool odd) {
     if (fmt != Format::Pack) {
       CooleyTukeyH nine = cooley_tukey_9_h();
       nine.dc_imag_in_steps = true;
-      ct.residue0 = cooley_tukey_hermitian_module(nine);
+      ct.residue0 = cooley_tukey_h_module(nine);
     }
   }
   return ct;
@@ -100,8 +100,8 @@ CooleyTukeyH module27(Format fmt, Prec p, bool odd) {
 KernelSpec length54(Format fmt, Prec p) {
   RealKernel K(Family::RealInverse, fmt, 54, p, QFX_RECIPE, "GoodThomas_27x2_H");
   real_inverse_table(K, table54());
-  GoodThomasH form{27, 2, cooley_tukey_hermitian_module(module27(fmt, p, false)), nullptr, butterflies_2_h};
-  form.first_real_at[1] = cooley_tukey_hermitian_module(module27(fmt, p, true));
+  GoodThomasH form{27, 2, cooley_tukey_h_module(module27(fmt, p, false)), nullptr, butterflies_2_h};
+  form.first_real_at[1] = cooley_tukey_h_module(module27(fmt, p, true));
   store_real_outputs(K, good_thomas_hermitian(K, form, read_half_spectrum(K, {9, 18})));
   // 382 additions and subtractions, 200 products by transform constants, 50
   // doublings, 54 scale products, 41 table entries; in 32f 144 steps, 191

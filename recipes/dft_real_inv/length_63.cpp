@@ -24,7 +24,7 @@
 #include <stdexcept>
 
 #include "gen/constants.h"
-#include "schemes/cooley_tukey_hermitian.h"
+#include "modules/cooley_tukey/modules.h"
 #include "schemes/good_thomas_hermitian.h"
 
 namespace qfxgen {
@@ -56,7 +56,7 @@ KernelSpec length63(Format fmt, Prec p) {
   // The rows' sums are written for the root V; by name they are the sums of
   // the plain root's pairs 2 (P1, Q1), 3 (P2, Q2 negated) and 1 (P3, Q3
   // negated).
-  const GoodThomasH form{9, 7, cooley_tukey_hermitian_module(cooley_tukey_9_h()), cooley_tukey_3x3_inverse(),
+  const GoodThomasH form{9, 7, cooley_tukey_h_module(cooley_tukey_9_h()), cooley_tukey_3x3_inverse(),
                          direct_symmetric_h_module(7, DirectSymmetricHOrder::Columns,
                                                    {{"t1", "r0 + C1*a1 - C2*a2 - C3*a3"},
                                                     {"u2", "S2*b1 - S1*b3 - S3*b2"},

@@ -15,7 +15,7 @@
 //     H[6] from S[3]; H[4], H[5] from S[4].
 // Table: h = sin(pi/3), 0.5, g1, s1, g2, s2, then the scale values.
 #include "gen/constants.h"
-#include "schemes/cooley_tukey_real.h"
+#include "modules/cooley_tukey/modules.h"
 #include "schemes/hartley.h"
 
 namespace qfxgen {
@@ -29,7 +29,7 @@ KernelSpec length9(Format, Prec p) {
                             {"s1_9", sin2pi_f64(1, 9), "0.64278760968653936"},
                             {"c2_9", cos2pi_f64(2, 9), "0.17364817766693036"},
                             {"s2_9", sin2pi_f64(2, 9), "0.98480775301220802"}});
-  run_hartley_from_dft(K, cooley_tukey_real_module(cooley_tukey_9_r()), -1, "SISS");
+  run_hartley_from_dft(K, cooley_tukey_r_module(cooley_tukey_9_r()), -1, "SISS");
   return expect_hartley_counts(K.finish(), 20, 40, 22, 16);
 }
 

@@ -21,7 +21,7 @@
 #include <cmath>
 
 #include "gen/constants.h"
-#include "schemes/cooley_tukey_real.h"
+#include "modules/cooley_tukey/modules.h"
 #include "schemes/hartley.h"
 
 namespace qfxgen {
@@ -53,13 +53,13 @@ KernelSpec length49(Format, Prec p) {
   // Column 0 sums from the class-0 term: C[0] = ((A0 + AP1) + AP5) + AP4,
   // C[7] = ((c1*AP1 + A0) - c2*AP5) - c3*AP4.
   const DirectRealForm column0 = stage1.with({"X0 = x0 + a0 + a1 + a2", "Re1 = C1*a0 + x0 - C2*a1 - C3*a2"});
-  CooleyTukeyReal ct = cooley_tukey_49_r();
+  CooleyTukeyR ct = cooley_tukey_49_r();
   ct.first = direct_symmetric_r(7, stage1, ConjugateForm::Negated);
   ct.column0 = direct_symmetric_r(7, column0, ConjugateForm::Negated);
   // C1a in every column and part; SR of k2 = 3 from its first positive
   // term, ST of k2 = 3 formed negated.
   ct.columns = direct_symmetric7_complex(-1, true);
-  const RealSpectrum X = cooley_tukey_real(K, ct, real_inputs(K), 1, false);
+  const RealSpectrum X = cooley_tukey_r(K, ct, real_inputs(K), 1, false);
   write_hartley(K, hartley_last_step_values(K, half_spectrum_bins(X)));
   // 408 additions and subtractions and 48 in the last step; 324 products,
   // 49 scale products; 120 roundings in 32f.

@@ -14,7 +14,7 @@
 #include <cmath>
 
 #include "gen/constants.h"
-#include "schemes/cooley_tukey_real.h"
+#include "modules/cooley_tukey/modules.h"
 #include "schemes/good_thomas_real.h"
 #include "schemes/hartley.h"
 
@@ -44,7 +44,7 @@ KernelSpec length50(Format, Prec p) {
   K.scale_entries(p == Prec::F64 ? EntryKind::F64x1 : EntryKind::F32x1, p == Prec::F64 ? "0.1414213562373095" : "");
   GoodThomasR form;
   form.n1 = 25, form.n2 = 2;
-  form.first = cooley_tukey_real_module(cooley_tukey_25_r());
+  form.first = cooley_tukey_r_module(cooley_tukey_25_r());
   form.second_real = butterflies_2_r();
   form.second_complex = complex_of(butterflies_2_r());
   const RealSpectrum X = good_thomas_real(K, form, real_inputs(K), 1, false);

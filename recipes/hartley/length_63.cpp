@@ -18,7 +18,7 @@
 
 #include "gen/constants.h"
 #include "modules/hartley/modules.h"
-#include "schemes/cooley_tukey_real.h"
+#include "modules/cooley_tukey/modules.h"
 #include "schemes/good_thomas_real.h"
 
 namespace qfxgen {
@@ -51,7 +51,7 @@ KernelSpec length63(Format, Prec p) {
   GoodThomasR form;
   form.n1 = 7, form.n2 = 9;
   form.first = direct_symmetric_r(7, seven, ConjugateForm::Negated);
-  form.second_real = cooley_tukey_real_module(cooley_tukey_9_r());
+  form.second_real = cooley_tukey_r_module(cooley_tukey_9_r());
   form.second_complex = [](RealKernel& K, const std::vector<HeldComplex>& z, int r, int) {
     return cooley_tukey_3x3_complex(r)(K, z, nullptr);
   };

@@ -1,9 +1,9 @@
-#include "four_point_columns.h"
+// Butterflies_4 with the root w4^3 = +i on held complex values, the column
+// module of the GoodThomas_R last stages of the real forward kernel of 60 and
+// the real Rader kernel of 61.
+#include "modules/cooley_tukey/modules.h"
 
 #include <stdexcept>
-#include <utility>
-
-#include "schemes/good_thomas_real.h"
 
 namespace qfxgen {
 namespace {
@@ -39,10 +39,6 @@ ComplexModule butterflies_4_plus_i(const std::set<int>& reversed) {
     W[3] = {sum2(K, cr, dq, -1), negated(sum2(K, cq, dr, +1))};
     return W;
   };
-}
-
-ComplexModule good_thomas_complex_by_column(int n1, int n2, ComplexModule first, ComplexModule second) {
-  return good_thomas_complex(n1, n2, std::move(first), std::move(second), SecondColumn::OutputIndex);
 }
 
 }  // namespace qfxgen

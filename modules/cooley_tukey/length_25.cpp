@@ -1,17 +1,30 @@
-#include "cooley_tukey_5x5_w.h"
+// The 25-point forms: the 5-point modules of CooleyTukey_5x5 in four lanes
+// and in RealCoefficientForm (the complex kernels of 25), CooleyTukey_5x5_W
+// (the module of the double-precision kernels of 50), CooleyTukey_25_R and
+// CooleyTukey_25_H.
+#include "modules/cooley_tukey/modules.h"
 
-#include <array>
+#include <map>
 #include <stdexcept>
-#include <vector>
 
-#include "schemes/cooley_tukey.h"
-#include "schemes/cooley_tukey_modules.h"
-#include "schemes/direct_symmetric.h"
+#include "schemes/direct_symmetric_hermitian.h"
 #include "schemes/rcf_winograd_5.h"
+#include "schemes/real_modules.h"
 
 namespace qfxgen {
 
 namespace {
+
+// The DirectSymmetric_5 form of the 25-point kernels (a = t1, b = d1,
+// p = t2 formed y3 + y2, q = d2); `sines` false leaves out B1 and B2.
+SymmetricForm form_5(bool regrouped, bool sines) {
+  SymmetricForm f = direct_form_5(SineForm::Real, ZeroSum::InOrder)
+                        .with({"t2 = y3 + y2", "Y0 = t1 + t2 + y0", "A1 = C1*t1 + y0 - C2*t2",
+                               "A2 = y0 - C2*t1 + C1*t2"});
+  if (regrouped) f = f.with({"Y0 = t1 + y0 + t2", "A2 = C1*t2 - C2*t1 + y0"});
+  if (!sines) f.lines.resize(f.lines.size() - 2);
+  return f;
+}
 
 Winograd5 winograd_5(Rcf& R, const std::array<SV, 5>& y, const Winograd25Consts& c) {
   return rcf_winograd_5(R, y, {c.quarter, c.root5, c.s1, c.s2});
@@ -70,7 +83,7 @@ std::vector<Bin> module_bins(Rcf& R, const std::vector<SV>& y, const Winograd25C
   }
   // 3. Second stage.
   const Winograd5 h = winograd_5(R, {F[0], F[1], F[2], F[3], F[4]}, c);
-  const SymmetricForm plain = index_pairs_form_5();
+  const SymmetricForm plain = cooley_tukey_5x5_w_form_5();
   const SymmetricForm regrouped = inverse ? plain.with({"Y0 = y0 + t1 + t2"})
                                           : plain.with({"Y0 = y0 + t1 + t2", "A1 = y0 + (C1*t1 - C2*t2)"});
   const Direct5 a1 = direct_5(R, A1, plain, c), b1 = direct_5(R, B1, plain, c);
@@ -103,7 +116,41 @@ std::vector<Bin> module_bins(Rcf& R, const std::vector<SV>& y, const Winograd25C
 
 }  // namespace
 
-SymmetricForm index_pairs_form_5() {
+FlModule cooley_tukey_5x5_radix5_f32(Direction dir, const std::array<std::string, 4>& k) {
+  // The form of the 25-point kernels; the sine parts of outputs 1 and 4 are
+  // combined part by part with the difference taken in the order that keeps
+  // the sine terms' signs:
+  // forward Re F1 = Re A1 + (s1*Im b - s2*Im q), Im F1 = Im A1 + (s2*Re q - s1*Re b).
+  SymmetricForm form = form_5(false, false);
+  form.lines.insert(form.lines.end(), {"s1b = S1*d1", "s2q = S2*d2", "B2 = S2*d1 + S1*d2"});
+  return [dir, k, form](FourLane& F, const std::vector<V4>& f) {
+    Graph& g = F.graph();
+    const SymmetricParts<V4> P =
+        symmetric_parts(F, f, form, {{"C1", k[0]}, {"C2", k[1]}, {"S1", k[2]}, {"S2", k[3]}});
+    const V4 T = P.y0, A1 = P.a[0], A2 = P.a[1], B2 = P.b[1];
+    const V4 s1b = P.values.at("s1b"), s2q = P.values.at("s2q");
+    const bool fwd = dir == Direction::Forward;
+    // r1 enters the real parts of F1 and F4, i1 their imaginary parts.
+    const int r1 = fwd ? g.sub(s1b.im, s2q.im) : g.sub(s2q.im, s1b.im);
+    const int i1 = fwd ? g.sub(s2q.re, s1b.re) : g.sub(s1b.re, s2q.re);
+    const V4 F1{g.add(A1.re, r1), g.add(A1.im, i1)};
+    const V4 F4{g.sub(A1.re, r1), g.sub(A1.im, i1)};
+    const V4 F2 = F.add_i(A2, B2, fwd ? -1 : +1);
+    const V4 F3 = F.add_i(A2, B2, fwd ? +1 : -1);
+    return std::vector<V4>{T, F1, F2, F3, F4};
+  };
+}
+
+Open cooley_tukey_5x5_radix5_f64(Rcf& R, const std::array<SV, 5>& f, const Open5Consts& c, bool regrouped,
+                                 Open5Parts* parts, bool sines) {
+  std::map<std::string, SV> v;
+  const Open o = rcf_open(R, {f.begin(), f.end()}, form_5(regrouped, sines),
+                          {{"C1", c.c1}, {"C2", c.c2}, {"S1", c.s1}, {"S2", c.s2}}, &v);
+  if (parts) *parts = Open5Parts{v.at("t1"), v.at("d1"), v.at("t2"), v.at("d2")};
+  return o;
+}
+
+SymmetricForm cooley_tukey_5x5_w_form_5() {
   return direct_form_5(SineForm::Real, ZeroSum::PairsFirst)
       .with({"d2 = y2 - y3", "B1 = S1*d1 + S2*d2", "B2 = S2*d1 - S1*d2"});
 }
@@ -137,6 +184,23 @@ GtModule cooley_tukey_5x5_w_module(const Winograd25Consts& c) {
     return out;
   };
   return m;
+}
+
+CooleyTukeyR cooley_tukey_25_r() {
+  // Column 0 forms Y0 = (y0 + a0) + a1 and Re Y1 = (C1*a0 + y0) - C2*a1.
+  const DirectRealForm column0 = direct_real_form(5).with({"X0 = x0 + a0 + a1", "Re1 = C1*a0 + x0 - C2*a1"});
+  return {5, 5, direct_symmetric_r(5, ConjugateForm::Negated), direct_symmetric_r(5, column0, ConjugateForm::Negated),
+          direct_symmetric5_complex()};
+}
+
+CooleyTukeyH cooley_tukey_25_h(bool dc_imag_in_steps) {
+  CooleyTukeyH ct;
+  ct.n1 = ct.n2 = 5;
+  ct.residue0 = direct_symmetric_h_module(5, DirectSymmetricHOrder::Bins123);
+  ct.residues = direct_symmetric_inverse(5, DirectSymmetricHOrder::Columns, {{"y0", "a1 + r0 + a2"}});
+  ct.columns = direct_symmetric_h_module(5, DirectSymmetricHOrder::Columns);
+  ct.dc_imag_in_steps = dc_imag_in_steps;
+  return ct;
 }
 
 }  // namespace qfxgen

@@ -1,0 +1,175 @@
+// The 8-point modules: CooleyTukey_4x2 in four lanes (the chains of 32 and
+// 64), CooleyTukey_2x4 in RealCoefficientForm (the kernels of 8, 16, 32 and
+// 64, the Rader kernel of 41) and as a GoodThomas module of the roots w8^r
+// (24, 40, 56), and the modules of the conjugate root w8^7 on held values
+// (the real forward kernel of 56).
+#include "modules/cooley_tukey/modules.h"
+
+#include <stdexcept>
+
+#include "schemes/butterflies.h"
+
+namespace qfxgen {
+
+namespace {
+
+OutPart<CVal> whole(SV a, const std::string& what) { return rcf_out_part(a, SV{}, 0, what); }
+
+HeldValue sum2(RealKernel& K, HeldValue a, HeldValue b, int sign) { return held_sum(K, {term(a), term(b, sign)}); }
+
+void check_root(const char* what, size_t size, int r) {
+  if (size != 8) throw std::runtime_error(std::string(what) + " takes 8 values");
+  if (((r % 8) + 8) % 8 != 7) throw std::runtime_error(std::string(what) + ": only the root w8^7");
+}
+
+std::vector<OutPart<CVal>> ct_2x4_parts(ComplexLayout& L, const std::vector<CVal>& y, int power,
+                                        const std::string& c8) {
+  const std::string what = "CooleyTukey_2x4";
+  if (y.size() != 8) throw std::runtime_error(what + ": eight inputs");
+  const int r = ((power % 8) + 8) % 8;
+  if (r % 2 == 0) throw std::runtime_error(what + ": an odd root power is needed");
+  Rcf R = rcf_of(L, what);
+  std::array<SV, 8> v;
+  for (int i = 0; i < 8; ++i) v[i] = R.in(y[i].pair);
+  const std::array<Pair, 5> e = cooley_tukey_2x4_f64(R, v, c8, true);
+  std::vector<OutPart<CVal>> out(8);
+  for (int k = 0; k < 8; ++k) {
+    const int j = (r * k) % 8;
+    if (j == 0 || j == 4) out[k] = whole(e[j].a, what);
+    else if (j < 4) out[k] = rcf_out_part(e[j].a, e[j].b, +1, what);
+    else out[k] = rcf_out_part(e[8 - j].a, e[8 - j].b, -1, what);
+  }
+  return out;
+}
+
+}  // namespace
+
+FlModule cooley_tukey_4x2_f32(Direction dir, const std::string& pc8, const std::string& mc8) {
+  return [dir, pc8, mc8](FourLane& F, const std::vector<V4>& y) {
+    Graph& g = F.graph();
+    const int r = dir == Direction::Forward ? 1 : 3;
+    auto E = butterflies_4(F, std::array<V4, 4>{y[0], y[2], y[4], y[6]}, r);
+    auto O = butterflies_4(F, std::array<V4, 4>{y[1], y[3], y[5], y[7]}, r);
+    const int P = g.constant(pc8), M = g.constant(mc8);
+    std::vector<V4> z(8);
+    z[0] = F.add(E[0], O[0]);
+    z[4] = F.sub(E[0], O[0]);
+    // w8^m on O[m] with constants in all lanes; a part that comes out as its
+    // negative is subtracted by the following addition instead.
+    auto plain = [&](int m, int re, int im) {
+      z[m] = V4{g.add(E[m].re, re), g.add(E[m].im, im)};
+      z[m + 4] = V4{g.sub(E[m].re, re), g.sub(E[m].im, im)};
+    };
+    auto neg_im = [&](int m, int re, int nim) {
+      z[m] = V4{g.add(E[m].re, re), g.sub(E[m].im, nim)};
+      z[m + 4] = V4{g.sub(E[m].re, re), g.add(E[m].im, nim)};
+    };
+    if (dir == Direction::Forward) {
+      const int p1 = g.mul(O[1].re, P), p2 = g.mul(O[1].im, M);  // w8 = c8*(1 - i)
+      neg_im(1, g.sub(p1, p2), g.add(p1, p2));
+      const int p3 = g.mul(O[3].re, M), p4 = g.mul(O[3].im, M);  // w8^3 = c8*(-1 - i)
+      plain(3, g.sub(p3, p4), g.add(p3, p4));
+      z[2] = F.add_i(E[2], O[2], -1);  // O[2]*(-i)
+      z[6] = F.add_i(E[2], O[2], +1);
+    } else {
+      const int p1 = g.mul(O[1].re, P), p2 = g.mul(O[1].im, P);  // conj(w8) = c8*(1 + i)
+      plain(1, g.sub(p1, p2), g.add(p1, p2));
+      const int p3 = g.mul(O[3].re, M), p4 = g.mul(O[3].im, P);  // conj(w8^3) = c8*(-1 + i)
+      neg_im(3, g.sub(p3, p4), g.add(p3, p4));
+      z[2] = F.add_i(E[2], O[2], +1);  // O[2]*i
+      z[6] = F.add_i(E[2], O[2], -1);
+    }
+    return z;
+  };
+}
+
+std::array<Pair, 5> cooley_tukey_2x4_f64(Rcf& R, const std::array<SV, 8>& y, const std::string& c8, bool odd_d_first) {
+  std::array<SV, 4> s, d;
+  for (int c = 0; c < 4; ++c) {
+    s[c] = R.add(y[c], y[c + 4]);
+    d[c] = R.sub(y[c], y[c + 4]);
+  }
+  std::array<Pair, 5> e;
+  const SV s02 = R.add(s[0], s[2]), s13 = R.add(s[1], s[3]);
+  e[0] = Pair{R.add(s02, s13), SV{}};
+  e[4] = Pair{R.sub(s02, s13), SV{}};
+  e[2] = Pair{R.sub(s[0], s[2]), R.neg(R.sub(s[1], s[3]))};
+  const SV g1 = R.mul(d[1], c8), g3 = R.mul(d[3], c8);
+  const SV u = R.sub(g1, g3), v = R.add(g1, g3);
+  e[1] = Pair{R.add(d[0], u), R.neg(R.add(d[2], v))};
+  e[3] = Pair{R.sub(d[0], u), odd_d_first ? R.sub(d[2], v) : R.neg(R.sub(v, d[2]))};
+  return e;
+}
+
+GtModule cooley_tukey_2x4_module(const std::string& c8) {
+  GtModule m;
+  m.kind = GtModule::Kind::Custom;
+  m.p = 8;
+  m.name = "CooleyTukey_2x4";
+  m.parts64 = [c8](ComplexLayout& L, const std::vector<CVal>& y, int power, bool) {
+    return ct_2x4_parts(L, y, power, c8);
+  };
+  return m;
+}
+
+RealModule split_radix_real_8_conjugate(const std::string& c) {
+  return [c](RealKernel& K, const std::vector<HeldValue>& T, int r, bool) {
+    check_root("SplitRadixReal_8", T.size(), r);
+    HeldValue E[4], F[4];
+    for (int b = 0; b < 4; ++b) {
+      E[b] = sum2(K, T[b], T[b + 4], +1);
+      F[b] = sum2(K, T[b], T[b + 4], -1);
+    }
+    const HeldValue g1 = held_sum(K, {term(c, F[1])}), g3 = held_sum(K, {term(c, F[3])});
+    const HeldValue A = sum2(K, E[0], E[2], +1), B = sum2(K, E[1], E[3], +1);
+    const HeldValue G = sum2(K, g1, g3, -1), H = sum2(K, g1, g3, +1);
+    RealSpectrum Z(5);
+    Z[0].re = sum2(K, A, B, +1);
+    Z[4].re = sum2(K, A, B, -1);
+    Z[1] = {sum2(K, F[0], G, +1), sum2(K, F[2], H, +1)};
+    Z[2] = {sum2(K, E[0], E[2], -1), sum2(K, E[1], E[3], -1)};
+    Z[3] = {sum2(K, F[0], G, -1), negated(sum2(K, F[2], H, -1))};
+    return Z;
+  };
+}
+
+ComplexModule cooley_tukey_2x4_conjugate(const std::string& c) {
+  return [c](RealKernel& K, const std::vector<HeldComplex>& y, int r, int) {
+    check_root("CooleyTukey_2x4", y.size(), r);
+    HeldValue Er[4], Dr[4], Ei[4], Di[4];
+    for (int b = 0; b < 4; ++b) {
+      Er[b] = sum2(K, y[b].re, y[b + 4].re, +1);
+      Dr[b] = sum2(K, y[b].re, y[b + 4].re, -1);
+    }
+    for (int b = 0; b < 4; ++b) {
+      Ei[b] = sum2(K, y[b].im, y[b + 4].im, +1);
+      Di[b] = sum2(K, y[b].im, y[b + 4].im, -1);
+    }
+    const HeldValue gr1 = held_sum(K, {term(c, Dr[1])}), gi1 = held_sum(K, {term(c, Di[1])});
+    const HeldValue gr3 = held_sum(K, {term(c, Dr[3])}), gi3 = held_sum(K, {term(c, Di[3])});
+    std::vector<HeldComplex> Z(8);
+    // The even outputs: a 4-point module on the sums.
+    const HeldValue r02 = sum2(K, Er[0], Er[2], +1), r13 = sum2(K, Er[1], Er[3], +1);
+    const HeldValue i02 = sum2(K, Ei[0], Ei[2], +1), i13 = sum2(K, Ei[1], Ei[3], +1);
+    Z[0] = {sum2(K, r02, r13, +1), sum2(K, i02, i13, +1)};
+    Z[4] = {sum2(K, r02, r13, -1), sum2(K, i02, i13, -1)};
+    const HeldValue dr02 = sum2(K, Er[0], Er[2], -1), di13 = sum2(K, Ei[1], Ei[3], -1);
+    const HeldValue di02 = sum2(K, Ei[0], Ei[2], -1), dr13 = sum2(K, Er[1], Er[3], -1);
+    Z[2] = {sum2(K, dr02, di13, -1), sum2(K, di02, dr13, +1)};
+    Z[6] = {sum2(K, dr02, di13, +1), sum2(K, di02, dr13, -1)};
+    // The odd outputs: the twiddled differences.
+    const HeldValue P = sum2(K, gr1, gi1, -1), Q = sum2(K, gr3, gi3, +1);
+    const HeldValue R = sum2(K, gr1, gi1, +1), T = sum2(K, gr3, gi3, -1);
+    const HeldValue a = sum2(K, Dr[0], Di[2], -1), b = sum2(K, Di[0], Dr[2], +1);
+    const HeldValue PmQ = sum2(K, P, Q, -1), RpT = sum2(K, R, T, +1);
+    Z[1] = {sum2(K, a, PmQ, +1), sum2(K, b, RpT, +1)};
+    Z[5] = {sum2(K, a, PmQ, -1), sum2(K, b, RpT, -1)};
+    const HeldValue d = sum2(K, Dr[0], Di[2], +1), e = sum2(K, Di[0], Dr[2], -1);
+    const HeldValue RmT = sum2(K, R, T, -1), PpQ = sum2(K, P, Q, +1);
+    Z[3] = {sum2(K, d, RmT, -1), sum2(K, e, PpQ, +1)};
+    Z[7] = {sum2(K, d, RmT, +1), sum2(K, e, PpQ, -1)};
+    return Z;
+  };
+}
+
+}  // namespace qfxgen
