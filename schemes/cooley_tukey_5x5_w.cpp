@@ -4,17 +4,17 @@
 #include <stdexcept>
 #include <vector>
 
+#include "modules/rader_winograd/modules.h"
 #include "schemes/cooley_tukey.h"
 #include "schemes/cooley_tukey_modules.h"
 #include "schemes/direct_symmetric.h"
-#include "schemes/rcf_winograd_5.h"
 
 namespace qfxgen {
 
 namespace {
 
 Winograd5 winograd_5(Rcf& R, const std::array<SV, 5>& y, const Winograd25Consts& c) {
-  return rcf_winograd_5(R, y, {c.quarter, c.root5, c.s1, c.s2});
+  return rader_winograd_5(R, y, {c.quarter, c.root5, c.s1, c.s2});
 }
 
 // DirectSymmetric_5 on one part sequence: SUM, the cosine parts C1, C2 and
