@@ -44,6 +44,9 @@ namespace {
 // signs of its products from it.
 int spectrum_sign(int r, int k, bool imag) { return rader_spectrum_root_f64(13, r, k, imag, 1, 1) < 0 ? -1 : +1; }
 
+// A root power reduced to 0 .. 12 (0: not coprime to 13).
+int reduce13(int r) { return ((r % 13) + 13) % 13; }
+
 }  // namespace
 
 // ---- the complex module on four-lane or pair values
@@ -215,7 +218,7 @@ Result13<typename Base::V> rader_winograd_13_body(Base& base, const std::vector<
                                                    bool double_form) {
   using V = typename Base::V;
   if (y.size() != 13) throw std::runtime_error("RaderWinograd_13 needs 13 inputs");
-  power = ((power % 13) + 13) % 13;
+  power = reduce13(power);
   if (power == 0) throw std::runtime_error("RaderWinograd_13: the root power must be coprime to 13");
   SignedSums<Base> o(base);
   const Signs13 sg = signs13(power);
@@ -577,7 +580,7 @@ struct Part13 {
 
 std::vector<HeldComplex> rader_winograd_13(RealKernel& K, const std::vector<HeldComplex>& y, int root,
                                            const RaderWinograd13Entries& c) {
-  const int r = ((root % 13) + 13) % 13;
+  const int r = reduce13(root);
   if (r == 0) throw std::runtime_error("RaderWinograd_13: a root power divisible by 13");
   if (y.size() != 13) throw std::runtime_error("RaderWinograd_13 takes 13 values");
   for (const std::string* e : {&c.half, &c.s, &c.inv12, &c.root13, &c.s_re4, &c.s_im4, &c.s_re2, &c.s_im2})
@@ -914,7 +917,7 @@ Triple triple(RealKernel& K, const HeldComplex& u, const HeldComplex& v, const H
 InverseComplexModule rader_winograd_13_inverse(bool leading_positive) {
   return [leading_positive](RealKernel& K, const std::vector<HeldComplex>& Z, int r) {
     if (Z.size() != 13) throw std::runtime_error("RaderWinograd_13_PairFold: thirteen inputs");
-    r = ((r % 13) + 13) % 13;
+    r = reduce13(r);
     if (r == 0) throw std::runtime_error("RaderWinograd_13_PairFold: root power prime to 13");
     // Signs of Re and Im of K_r[m] (those of B_r[m] = 12 K_r[m]).
     auto sign = [r](int m, bool imag) { return rader_hermitian_sign(13, m, imag, r); };
@@ -1060,12 +1063,6 @@ InverseComplexModule rader_winograd_13_inverse(bool leading_positive) {
 // negative, the difference taken the other way round) as the kernel takes
 // it; where it is a sum of two values of one sign, that sign is forced and
 // must be the kernel's.
-namespace {
-
-int reduce13(int r) { return ((r % 13) + 13) % 13; }
-
-}  // namespace
-
 const std::vector<std::string>& rader_winograd_13_r_module_constant_names() {
   static const std::vector<std::string> names = {"half", "c3",  "k0",  "kr1", "ki1", "kr2", "ki2", "kr3",
                                                  "ki3",  "kr4", "ki4", "kr5", "ki5", "k6",  "h",   "t"};
