@@ -1,5 +1,4 @@
 #include "rader_winograd_hermitian.h"
-#include "schemes/rader_winograd_13_h_entries.h"
 
 #include <mpfr.h>
 
@@ -9,6 +8,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "modules/rader_winograd/modules.h"
 #include "gen/constants.h"
 #include "schemes/rader_winograd.h"
 

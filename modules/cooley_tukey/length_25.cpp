@@ -7,8 +7,9 @@
 #include <map>
 #include <stdexcept>
 
+#include "modules/rader_winograd/modules.h"
+#include "schemes/direct_symmetric.h"
 #include "schemes/direct_symmetric_hermitian.h"
-#include "schemes/rcf_winograd_5.h"
 #include "schemes/real_modules.h"
 
 namespace qfxgen {
@@ -27,7 +28,7 @@ SymmetricForm form_5(bool regrouped, bool sines) {
 }
 
 Winograd5 winograd_5(Rcf& R, const std::array<SV, 5>& y, const Winograd25Consts& c) {
-  return rcf_winograd_5(R, y, {c.quarter, c.root5, c.s1, c.s2});
+  return rader_winograd_5(R, y, {c.quarter, c.root5, c.s1, c.s2});
 }
 
 // DirectSymmetric_5 on one part sequence: SUM, the cosine parts C1, C2 and

@@ -2,17 +2,17 @@
 // w13^2 on both columns, with its table; run by the real forward and Hartley
 // kernels of length 26.
 #include "modules/good_thomas/modules.h"
+#include "modules/rader_winograd/modules.h"
 
-#include "schemes/rader_winograd_13_real_rotated.h"
 
 namespace qfxgen {
 namespace {
 
 // The table as printed, each entry checked against its rule for the root
-// w13^2 (rader_winograd_13_rotated_constant).
+// w13^2 (rader_winograd_13_r_module_constant).
 std::vector<RaderRealConstant> constants() {
   auto c = [](const char* name, const char* printed, int ulps = 0) {
-    return RaderRealConstant{name, rader_winograd_13_rotated_constant(2, name), printed, ulps};
+    return RaderRealConstant{name, rader_winograd_13_r_module_constant(2, name), printed, ulps};
   };
   return {
       c("half", "0.5"),
@@ -42,7 +42,7 @@ RaderFactorReal good_thomas_13x2_r() {
   k.constants = constants();
   k.rsqrt64 = "0.19611613513818404", k.recip64 = "0.038461538461538464";
   k.rsqrt32 = "0.19611613", k.recip32 = "0.03846154";
-  k.rader = rader_winograd_13_rotated(2, {6});
+  k.rader = rader_winograd_13_r_module(2, {6});
   k.column_real = butterflies_2_r();
   k.column_complex = complex_of(butterflies_2_r());
   k.groups = {"A", "B"};

@@ -2,8 +2,8 @@
 // root w13^3 on the three columns, with its table; run by the real forward
 // and Hartley kernels of length 39.
 #include "modules/good_thomas/modules.h"
+#include "modules/rader_winograd/modules.h"
 
-#include "schemes/rader_winograd_13_real_rotated.h"
 #include "algebra/network.h"
 
 namespace qfxgen {
@@ -11,7 +11,7 @@ namespace {
 
 std::vector<RaderRealConstant> constants() {
   auto c = [](const char* name, const char* printed, int ulps = 0) {
-    return RaderRealConstant{name, rader_winograd_13_rotated_constant(3, name), printed, ulps};
+    return RaderRealConstant{name, rader_winograd_13_r_module_constant(3, name), printed, ulps};
   };
   return {
       c("half", "0.5"),
@@ -41,7 +41,7 @@ RaderFactorReal good_thomas_13x3_r() {
   k.constants = constants();
   k.rsqrt64 = "0.16012815380508713", k.recip64 = "0.02564102564102564";
   k.rsqrt32 = "0.16012815", k.recip32 = "0.025641026";
-  k.rader = rader_winograd_13_rotated(3, {4, 6});
+  k.rader = rader_winograd_13_r_module(3, {4, 6});
   k.column_real = written_real(direct_symmetric3_r_written("half", "c3"));
   k.column_complex = direct_symmetric3_complex("half", "c3");
   k.groups = {"A", "B", "C"};

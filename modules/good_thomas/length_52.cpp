@@ -5,9 +5,8 @@
 // Butterflies_4 first, then the complex module in the lanes k4, run by the
 // complex kernels of length 52 and the single-precision Rader kernel of 53.
 #include "modules/good_thomas/modules.h"
+#include "modules/rader_winograd/modules.h"
 
-#include "schemes/rader_winograd_13_real_rotated.h"
-#include "schemes/rader_winograd_13_rotated.h"
 #include "algebra/network.h"
 
 namespace qfxgen {
@@ -15,7 +14,7 @@ namespace {
 
 std::vector<RaderRealConstant> constants() {
   auto c = [](const char* name, const char* printed, int ulps = 0) {
-    return RaderRealConstant{name, rader_winograd_13_rotated_constant(4, name), printed, ulps};
+    return RaderRealConstant{name, rader_winograd_13_r_module_constant(4, name), printed, ulps};
   };
   return {
       c("half", "0.5"),
@@ -65,7 +64,7 @@ RaderFactorReal good_thomas_13x4_r() {
   k.constants = constants();
   k.rsqrt64 = "0.1386750490563073", k.recip64 = "0.019230769230769232";
   k.rsqrt32 = "0.13867505", k.recip32 = "0.01923077";
-  k.rader = rader_winograd_13_rotated(4, {4});
+  k.rader = rader_winograd_13_r_module(4, {4});
   k.column_real = butterflies_4_r();
   k.column_complex = written_complex(butterflies_4(false), {{4, butterflies_4(true)}});
   k.groups = {"A", "B", "C", "D"};

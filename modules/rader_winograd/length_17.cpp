@@ -1,16 +1,23 @@
-// RaderWinograd_17: the real-input form _R (its table in the order of the
-// real forward kernel of length 17; the form is rader_winograd_17_r_form(),
-// schemes/rader_winograd_17_real.h), run by the real forward and Hartley
-// kernels of length 17, and the real-output form _H with its two
-// transforms of length 16, run by the real inverse kernels of 17, 34 and 51.
+// RaderWinograd_17: the real-input form _R (its form, spectrum and table in
+// the order of the real forward kernel of length 17), run by the real
+// forward and Hartley kernels of 17, 34 and 51; the real-output form _H with
+// its two transforms of length 16, run by the real inverse kernels of 17, 34
+// and 51; and the complex module in single precision with any root, run by
+// the complex kernels of 34 and 51.
 #include "modules/rader_winograd/modules.h"
 
+#include <array>
+#include <cmath>
 #include <iterator>
 #include <stdexcept>
+#include <string>
 
+#include "algebra/signed.h"
 #include "gen/constants.h"
+#include "gen/frame.h"
+#include "schemes/good_thomas.h"
 #include "schemes/rader_hermitian_prime.h"
-#include "schemes/rader_winograd_17_real.h"
+#include "schemes/rader_winograd.h"
 
 namespace qfxgen {
 
@@ -224,6 +231,280 @@ std::vector<InverseConstant> rader_winograd_17_h_constants() {
   std::vector<InverseConstant> table;
   for (const Printed& c : kConstants) table.push_back({c.name, rule(c.name), c.value, c.ulps});
   return table;
+}
+
+// ---- the real-input form _R
+// RaderWinograd_17_R: the real-input Rader-Winograd DFT of length 17 (g = 3,
+// g^-1 = 6) in RealInputForm, as the written form of the frame of
+// schemes/rader_real_prime.h. The convolution of length 16 runs through a
+// real DFT of length 16 of a[q] = x[3^q mod 17] by four radix-2
+// decimation-in-frequency stages (fold chain 2, 4, 8, the whole group), 30
+// products with the spectrum magnitudes, and radix-2 stages back: the real
+// parts from the even bins, the imaginary parts from the odd bins. Its
+// table names: r = cos(pi/4), co = cos(pi/8), si = sin(pi/8), k0 = 1/16,
+// kr1, ki1, ..., kr7, ki7 (2*|Re B[k]|/16, 2*|Im B[k]|/16), k8 =
+// sqrt(17)/16. The form is written for the plain root; the kernels of the
+// composite lengths rotate it (schemes/rader_real_rotated.h).
+RaderRealForm rader_winograd_17_r_form() {
+  RaderRealForm f;
+  f.prime = rader_real_prime(17, 3, 6);
+  std::vector<std::string>& v = f.values;
+  // Stage 1, fold over H_2: the pairs x[n], x[17 - n].
+  for (int q = 0; q < 8; ++q) {
+    const std::string a = "a" + std::to_string(q), b = "a" + std::to_string(q + 8);
+    v.push_back("u" + std::to_string(q) + " = " + a + " + " + b);
+    v.push_back("z" + std::to_string(q) + " = " + a + " - " + b);
+  }
+  // Stage 2, fold over H_4, on the coset sums.
+  for (int q = 0; q < 4; ++q) {
+    const std::string a = "u" + std::to_string(q), b = "u" + std::to_string(q + 4);
+    v.push_back("e" + std::to_string(q) + " = " + a + " + " + b);
+    v.push_back("f" + std::to_string(q) + " = " + a + " - " + b);
+  }
+  v.insert(v.end(), {
+                        // Stage 3, fold over H_8; stage 4, the whole group.
+                        "G0 = e0 + e2", "H0 = e0 - e2", "G1 = e1 + e3", "H1 = e1 - e3",
+                        "A0 = G0 + G1", "A8 = G0 - G1", "R4 = H0", "J4 = H1",
+                        // Bins 2 and 6.
+                        "F1 = r*f1", "F3 = r*f3", "FM = F1 - F3", "FP = F1 + F3",
+                        "R2 = f0 + FM", "R6 = f0 - FM", "J2 = f2 + FP", "J6 = FP - f2",
+                        // Odd bins.
+                        "Z2 = r*z2", "Z6 = r*z6", "ZM = Z2 - Z6", "ZP = Z2 + Z6",
+                        "Y1 = z0 + ZM", "Y2 = z0 - ZM", "Y3 = z4 + ZP", "Y4 = ZP - z4",
+                        "Q1 = co*z1 - si*z5", "Q2 = si*z1 + co*z5", "Q3 = si*z3 - co*z7", "Q4 = co*z3 + si*z7",
+                        "M1 = Q2 + Q4", "M2 = Q1 + Q3", "M3 = Q1 - Q3", "M4 = Q4 - Q2",
+                        "R1 = Y1 + M2", "R7 = Y1 - M2", "J1 = Y3 + M1", "J7 = M1 - Y3",
+                        "R5 = Y2 + M4", "R3 = Y2 - M4", "J3 = Y4 + M3", "J5 = Y4 - M3",
+                        // Zero bin.
+                        "t0 = x0 - k0*A0", "DC = A0 + x0",
+                        // Products with the spectrum.
+                        "C1 = kr1*R1 + ki1*J1", "D1 = kr1*J1 - ki1*R1",
+                        "C2 = kr2*R2 - ki2*J2", "D2 = ki2*R2 + kr2*J2",
+                        "C3 = kr3*R3 - ki3*J3", "D3 = ki3*R3 + kr3*J3",
+                        "C4 = kr4*R4 + ki4*J4", "D4 = ki4*R4 - kr4*J4",
+                        "C5 = kr5*R5 + ki5*J5", "D5 = ki5*R5 - kr5*J5",
+                        "C6 = kr6*R6 + ki6*J6", "D6 = ki6*R6 - kr6*J6",
+                        "C7 = kr7*R7 + ki7*J7", "D7 = ki7*R7 - kr7*J7",
+                        "C8 = k8*A8",
+                        // The way back, real parts (even bins).
+                        "T1 = t0 + C8", "T2 = t0 - C8",
+                        "T3 = C4 + T1", "T4 = T1 - C4", "T5 = D4 + T2", "T6 = T2 - D4",
+                        "T7 = C2 - C6", "T8 = D2 + D6", "T9 = D6 - D2", "T10 = C2 + C6",
+                        "T11 = r*T7", "T12 = r*T9", "T13 = T11 + T12", "T14 = T12 - T11",
+                        // The way back, imaginary parts (odd bins).
+                        "U1 = D1 + D7", "U2 = D1 - D7", "U3 = D5 - D3", "U4 = D3 + D5",
+                        "U5 = C1 - C7", "U6 = C1 + C7", "U7 = C3 + C5", "U8 = C5 - C3",
+                        "U9 = U1 - U3", "U10 = U1 + U3", "U11 = U6 - U7", "U12 = U6 + U7",
+                        "U13 = r*U9", "U14 = r*U11", "U15 = U13 + U14", "U16 = U14 - U13",
+                        "U17 = U2 - U8", "U18 = U2 + U8", "U19 = U5 + U4", "U20 = U5 - U4",
+                    });
+  f.outputs = {
+      {Slot::re(0), "(DC)*s"},
+      {Slot::re(1), "(T3 + T10)*s"},
+      {Slot::re(4), "(T3 - T10)*s"},
+      {Slot::re(2), "(T4 + T8)*s"},
+      {Slot::re(8), "(T4 - T8)*s"},
+      {Slot::re(3), "(T5 + T13)*s"},
+      {Slot::re(5), "(T5 - T13)*s"},
+      {Slot::re(7), "(T6 + T14)*s"},
+      {Slot::re(6), "(T6 - T14)*s"},
+      {Slot::im(1), "(U10)*s"},
+      {Slot::im(2), "0 - s*(U16)"},
+      {Slot::im(3), "(co*U18 + si*U20)*s"},
+      {Slot::im(4), "0 - s*(U12)"},
+      {Slot::im(5), "(co*U20 - si*U18)*s"},
+      {Slot::im(6), "0 - s*(si*U19 - co*U17)"},
+      {Slot::im(7), "0 - s*(si*U17 + co*U19)"},
+      {Slot::im(8), "0 - s*(U15)"},
+  };
+  return f;
+}
+
+std::vector<RaderSpectrumEntry> rader_winograd_17_r_spectrum() {
+  std::vector<RaderSpectrumEntry> e{{"k0", 0, false}};
+  for (int k = 1; k <= 7; ++k) {
+    e.push_back({"kr" + std::to_string(k), k, false});
+    e.push_back({"ki" + std::to_string(k), k, true});
+  }
+  e.push_back({"k8", 8, false});
+  return e;
+}
+
+// ---- the complex module in single precision
+// RaderWinograd_17 in single precision (FourLaneSplit, one module per lane)
+// with any root w17^r, as a module value of the composite kernels.
+//
+// Rader order of generator 3, a[q] = y[3^q mod 17] (1, 3, 9, 10, 13, 5, 15,
+// 11, 16, 14, 8, 7, 4, 12, 2, 6); eta = sqrt(1/2), g1 = cos(pi/8),
+// g3 = sin(pi/8). The length-16 transform in cosine sums C[k] and sine sums
+// S[k]:
+//   s[q], d[q] = a[q] +/- a[q+8]; t[q], e[q] = s[q] +/- s[q+4];
+//   r0 = t0 + t2, r1 = t1 + t3, C4 = t0 - t2, S4 = t1 - t3; C0, C8 = r0 +/- r1;
+//   h = eta*e1 - eta*e3, h' = eta*e1 + eta*e3; C2, C6 = e0 +/- h,
+//   S2 = e2 + h', S6 = h' - e2;
+//   eps = eta*d2 - eta*d6, eps' = eta*d2 + eta*d6; E1, E3 = d0 +/- eps,
+//   F1 = d4 + eps', F3 = eps' - d4;
+//   psi1 = g1*d1 - g3*d5, psi5 = g3*d1 + g1*d5, psi3 = g3*d3 - g1*d7,
+//   psi7 = g1*d3 + g3*d7; K1, L3 = psi1 +/- psi3; L1, K3 = psi5 +/- psi7;
+//   C1, C7 = E1 +/- K1; C3, C5 = E3 +/- K3; S1 = F1 + L1, S7 = L1 - F1,
+//   S3 = F3 + L3, S5 = L3 - F3;
+// Y[0] = y0 + C0. Products with rho_k, sigma_k = 2 Re B_r[k]/16,
+// 2 Im B_r[k]/16: U[k] = rho*C + sigma*S, V[k] = sigma*C - rho*S (k = 1..7);
+// W0 = y0 - (1/16)*C0, W8 = (B_r[8]/16)*C8 (+-sqrt(17)/16).
+// Even part: A+-, = W0 +/- W8; G+-, H+- = U2 +/- U6, V2 +/- V6;
+//   lambda = eta*G-, lambda' = eta*H+; kappa+ = lambda + lambda',
+//   kappa- = lambda' - lambda; Z1, Z2 = A+ +/- U4; Z3, Z4 = A- +/- V4;
+//   P0, P4 = Z1 +/- G+; P2, P6 = Z2 -/+ H-; P7, P3 = Z3 +/- kappa+;
+//   P5, P1 = Z4 +/- kappa-.
+// Odd part: U17+-, U35+-, V17+-, V35+-; Q0 = V17+ + V35+, Q4 = U17- - U35-;
+//   l = eta*(U17- + U35-), l' = eta*(V17+ - V35+); Q2, Q6 = l +/- l';
+//   phi1, phi3 = U35+ +/- V17-; phi2, phi4 = U17+ +/- V35-;
+//   Q1 = g1*phi1 + g3*phi2, Q5 = g1*phi2 - g3*phi1, Q7 = g1*phi3 + g3*phi4,
+//   Q3 = g1*phi4 - g3*phi3.
+// Output pair m: Y[b], Y[17 - b] = P[m] +/- i*Q[m], b = 3^(-m) mod 17.
+// Where a formula subtracts a product of g1 or g3 that no other sum uses,
+// the product is formed with the stored negative constant and added (the
+// products by eta of h, h', eps and eps' serve both sums of their pair). 54 products and 132
+// additions per part; the multipliers' signs follow the spectrum of the root,
+// and the network is the same for every root.
+TableEntry w17_entry_f32(const std::string& name, int r, const std::string& printed) {
+  float v;
+  if (name == "eta") v = cos2pi_f32(1, 8);
+  else if (name == "-eta") v = -cos2pi_f32(1, 8);
+  else if (name == "g1") v = cos2pi_f32(1, 16);
+  else if (name == "-g1") v = -cos2pi_f32(1, 16);
+  else if (name == "g3") v = sin2pi_f32(1, 16);
+  else if (name == "-g3") v = -sin2pi_f32(1, 16);
+  else if (name == "inv16") v = recip_f32(16);
+  else if (name == "sqrt17/16") v = std::fabs(rader_spectrum_root_f32(17, r, 8, false, 1, 16));
+  else if (name.rfind("rho", 0) == 0) v = std::fabs(rader_spectrum_root_f32(17, r, std::stoi(name.substr(3)), false, 2, 16));
+  else if (name.rfind("sigma", 0) == 0) v = std::fabs(rader_spectrum_root_f32(17, r, std::stoi(name.substr(5)), true, 2, 16));
+  else throw std::runtime_error("no 17-point constant " + name);
+  return lanes4(name, printed_f32(name + " of the 17-point module with the root w17^" + std::to_string(r), v, printed));
+}
+
+namespace {
+
+template <class Base>
+std::vector<OutPart<typename Base::V>> rader_winograd_17_body(Base& base, const std::vector<typename Base::V>& y,
+                                                              int power) {
+  using V = typename Base::V;
+  using S = Sg<V>;
+  if (y.size() != 17) throw std::runtime_error("RaderWinograd_17 needs 17 inputs");
+  power = ((power % 17) + 17) % 17;
+  if (power == 0) throw std::runtime_error("RaderWinograd_17: the root power must be coprime to 17");
+  SignedSums<Base> o(base);
+  auto sign = [&](int k, bool imag) { return rader_spectrum_root_f64(17, power, k, imag, 1, 1) < 0 ? -1 : +1; };
+  auto mul = [&](S a, const std::string& e) { return o.mul(a, e); };
+  auto mulneg = [&](S a, const std::string& e) { return o.mul_value(a, e); };
+
+  std::array<S, 16> a;
+  for (int q = 0; q < 16; ++q) a[q] = S{y[power_mod(3, q, 17)], false};
+  std::array<S, 8> s, d;
+  for (int q = 0; q < 8; ++q) {
+    s[q] = o.add(a[q], a[q + 8]);
+    d[q] = o.sub(a[q], a[q + 8]);
+  }
+  std::array<S, 4> t, e;
+  for (int q = 0; q < 4; ++q) {
+    t[q] = o.add(s[q], s[q + 4]);
+    e[q] = o.sub(s[q], s[q + 4]);
+  }
+  std::array<S, 9> C, Sn;
+  const S r0 = o.add(t[0], t[2]), r1 = o.add(t[1], t[3]);
+  C[4] = o.sub(t[0], t[2]);
+  Sn[4] = o.sub(t[1], t[3]);
+  C[0] = o.add(r0, r1);
+  C[8] = o.sub(r0, r1);
+  const S h = o.sub(mul(e[1], "eta"), mul(e[3], "eta")), hp = o.add(mul(e[1], "eta"), mul(e[3], "eta"));
+  C[2] = o.add(e[0], h);
+  C[6] = o.sub(e[0], h);
+  Sn[2] = o.add(e[2], hp);
+  Sn[6] = o.sub(hp, e[2]);
+  const S ep = o.sub(mul(d[2], "eta"), mul(d[6], "eta")), epp = o.add(mul(d[2], "eta"), mul(d[6], "eta"));
+  const S E1 = o.add(d[0], ep), E3 = o.sub(d[0], ep), F1 = o.add(d[4], epp), F3 = o.sub(epp, d[4]);
+  const S psi1 = o.add(mul(d[1], "g1"), mulneg(d[5], "-g3")), psi5 = o.add(mul(d[1], "g3"), mul(d[5], "g1"));
+  const S psi3 = o.add(mul(d[3], "g3"), mulneg(d[7], "-g1")), psi7 = o.add(mul(d[3], "g1"), mul(d[7], "g3"));
+  const S K1 = o.add(psi1, psi3), L3 = o.sub(psi1, psi3), L1 = o.add(psi5, psi7), K3 = o.sub(psi5, psi7);
+  C[1] = o.add(E1, K1);
+  C[7] = o.sub(E1, K1);
+  C[3] = o.add(E3, K3);
+  C[5] = o.sub(E3, K3);
+  Sn[1] = o.add(F1, L1);
+  Sn[7] = o.sub(L1, F1);
+  Sn[3] = o.add(F3, L3);
+  Sn[5] = o.sub(L3, F3);
+  const S y0{y[0], false};
+  const S Y0 = o.add(y0, C[0]);
+
+  std::array<S, 8> U, Vv;
+  for (int k = 1; k <= 7; ++k) {
+    const std::string rho = "rho" + std::to_string(k), sigma = "sigma" + std::to_string(k);
+    U[k] = o.add(o.mul(C[k], rho, sign(k, false)), o.mul(Sn[k], sigma, sign(k, true)));
+    Vv[k] = o.sub(o.mul(C[k], sigma, sign(k, true)), o.mul(Sn[k], rho, sign(k, false)));
+  }
+  const S W0 = o.sub(y0, mul(C[0], "inv16"));
+  const S W8 = o.mul(C[8], "sqrt17/16", sign(8, false));
+
+  std::array<S, 8> P, Q;
+  {
+    const S Ap = o.add(W0, W8), Am = o.sub(W0, W8);
+    const S Gp = o.add(U[2], U[6]), Gm = o.sub(U[2], U[6]), Hp = o.add(Vv[2], Vv[6]), Hm = o.sub(Vv[2], Vv[6]);
+    const S lam = mul(Gm, "eta"), lamp = mul(Hp, "eta");
+    const S kp = o.add(lam, lamp), km = o.sub(lamp, lam);
+    const S Z1 = o.add(Ap, U[4]), Z2 = o.sub(Ap, U[4]), Z3 = o.add(Am, Vv[4]), Z4 = o.sub(Am, Vv[4]);
+    P[0] = o.add(Z1, Gp);
+    P[4] = o.sub(Z1, Gp);
+    P[2] = o.sub(Z2, Hm);
+    P[6] = o.add(Z2, Hm);
+    P[7] = o.add(Z3, kp);
+    P[3] = o.sub(Z3, kp);
+    P[5] = o.add(Z4, km);
+    P[1] = o.sub(Z4, km);
+  }
+  {
+    const S U17p = o.add(U[1], U[7]), U17m = o.sub(U[1], U[7]), U35p = o.add(U[3], U[5]), U35m = o.sub(U[3], U[5]);
+    const S V17p = o.add(Vv[1], Vv[7]), V17m = o.sub(Vv[1], Vv[7]), V35p = o.add(Vv[3], Vv[5]),
+            V35m = o.sub(Vv[3], Vv[5]);
+    Q[0] = o.add(V17p, V35p);
+    Q[4] = o.sub(U17m, U35m);
+    const S l = mul(o.add(U17m, U35m), "eta"), lp = mul(o.sub(V17p, V35p), "eta");
+    Q[2] = o.add(l, lp);
+    Q[6] = o.sub(l, lp);
+    const S f1 = o.add(U35p, V17m), f2 = o.add(U17p, V35m), f3 = o.sub(U35p, V17m), f4 = o.sub(U17p, V35m);
+    Q[1] = o.add(mul(f1, "g1"), mul(f2, "g3"));
+    Q[5] = o.add(mul(f2, "g1"), mulneg(f1, "-g3"));
+    Q[7] = o.add(mul(f3, "g1"), mul(f4, "g3"));
+    Q[3] = o.add(mul(f4, "g1"), mulneg(f3, "-g3"));
+  }
+
+  std::vector<OutPart<V>> out(17);
+  if (Y0.neg) throw std::runtime_error("RaderWinograd_17: Y[0] negated");
+  out[0].cos = Y0.v;
+  for (int m = 0; m < 8; ++m) {
+    if (P[m].neg) throw std::runtime_error("RaderWinograd_17: a real-coefficient part negated");
+    const int b = static_cast<int>(power_mod(3, (16 - m) % 16, 17));
+    const int sq = Q[m].neg ? -1 : +1;
+    out[b] = OutPart<V>{P[m].v, Q[m].v, true, sq, false};
+    out[17 - b] = OutPart<V>{P[m].v, Q[m].v, true, -sq, false};
+  }
+  return out;
+}
+
+}  // namespace
+
+std::vector<OutPart<V4>> rader_winograd_17_f32(FourLane& F, const std::vector<V4>& y, int power) {
+  FourLaneBase b{F};
+  return rader_winograd_17_body(b, y, power);
+}
+
+GtModule rader_winograd_17_module32() {
+  GtModule m;
+  m.kind = GtModule::Kind::Custom;
+  m.p = 17;
+  m.name = "RaderWinograd_17";
+  m.parts32 = [](FourLane& F, const std::vector<V4>& y, int power) { return rader_winograd_17_f32(F, y, power); };
+  return m;
 }
 
 }  // namespace qfxgen

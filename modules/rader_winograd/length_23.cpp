@@ -1,21 +1,29 @@
-// RaderWinograd_23: the tables of the real-input form _R with the plain
-// root and with w23^2 (the form is rader_winograd_23_r_form(),
-// schemes/rader_winograd_23_real.h), run by the real forward kernels of 23,
-// 46 and 47 and the real inverse kernels of 47, and the real-output form _H
-// with its two transforms of length 22, run by the real inverse kernels of
-// 23, 46 and 47 and the real forward kernels of 47.
+// RaderWinograd_23: the real-input form _R (its form and spectrum, its
+// tables with the plain root and with w23^2), run by the real forward
+// kernels of 23, 46 and 47 and the real inverse kernels of 47; the
+// real-output form _H with its two transforms of length 22, run by the real
+// inverse kernels of 23, 46 and 47 and the real forward kernels of 47; and
+// the complex module in single precision with any root, run by the complex
+// kernels of 46.
 #include "modules/rader_winograd/modules.h"
 
+#include <array>
+#include <cctype>
 #include <cmath>
+#include <cstddef>
 #include <iterator>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
+#include "algebra/signed.h"
 #include "gen/constants.h"
+#include "gen/frame.h"
+#include "schemes/good_thomas.h"
 #include "schemes/rader_factor_real.h"
 #include "schemes/rader_hermitian_prime.h"
 #include "schemes/rader_real_prime.h"
 #include "schemes/rader_winograd.h"
-#include "schemes/rader_winograd_23_real.h"
 
 namespace qfxgen {
 
@@ -227,6 +235,487 @@ std::vector<InverseConstant> rader_winograd_23_h_constants() {
   std::vector<InverseConstant> table;
   for (const Printed& c : kConstants) table.push_back({c.name, rule(c.name), c.value, c.ulps});
   return table;
+}
+
+// ---- the real-input form _R
+// RaderWinograd_23_R: the real-input Rader-Winograd DFT of length 23 (g = 5,
+// g^-1 = 14) in RealInputForm, as the written form of the frame of
+// schemes/rader_real_prime.h; the form is described with the kernel of
+// length 23 (recipes/dft_real_fwd/length_23.cpp). Its table names: cs1 .. cs5,
+// sn1 .. sn5 (the 11-point constants), k0 = 1/22, br1, bi1, ..., br10, bi10
+// (2*|Re B[k]|/22, 2*|Im B[k]|/22), k11 = sqrt(23)/22, cA, cB, sA, sB,
+// r0 = 1/10, rh1 .. rh4, sg1 .. sg4 (the inner 11-point spectrum), i0 =
+// sqrt(11)/10. The form is written for the plain root; the kernels of the
+// composite lengths rotate it (schemes/rader_real_rotated.h).
+const char* const kRaderWinograd23ReSigns = "+++++++--+";
+const char* const kRaderWinograd23ImSigns = "-+++++--+-";
+
+namespace {
+
+// The signed constant of cos(2*pi*m/11) or sin(2*pi*m/11) as a term
+// "+ cs1*" / "- sn3*".
+std::string trig(bool sine, int m) {
+  m = ((m % 11) + 11) % 11;
+  const int r = m <= 5 ? m : 11 - m;
+  const double v = sine ? sin2pi_f64(m, 11) : cos2pi_f64(m, 11);
+  return std::string(v < 0 ? "- " : "+ ") + (sine ? "sn" : "cs") + num(r) + "*";
+}
+
+// The inverse DFT of length 11 with real output on D and (a_j, b_j):
+// values named with the prefix P, outputs P + "y0" .. P + "y10".
+void inverse11(std::vector<std::string>& v, const std::string& P, const std::string& D, const std::string& a,
+               const std::string& b, bool sine) {
+  auto A = [&](int j) { return a + num(j); };
+  auto Bv = [&](int j) { return b + num(j); };
+  const std::string p = P + "p", m = P + "m", pp = P + "pp", mp = P + "mp", q = P + "q", r = P + "r",
+                    qp = P + "qp", rp = P + "rp";
+  v.insert(v.end(), {
+                        p + " = " + A(2) + " + " + A(5), m + " = " + A(2) + " - " + A(5),
+                        pp + " = " + A(3) + " + " + A(4), mp + " = " + A(3) + " - " + A(4),
+                        q + " = " + Bv(5) + " - " + Bv(2), r + " = " + Bv(2) + " + " + Bv(5),
+                        qp + " = " + Bv(3) + " + " + Bv(4), rp + " = " + Bv(3) + " - " + Bv(4),
+                        P + "R0 = " + A(1) + " + " + p + " + " + pp,
+                        P + "R1 = " + A(1) + " + cA*" + p + " - cB*" + pp,
+                        P + "R2 = " + A(1) + " - cB*" + p + " + cA*" + pp,
+                        P + "R3 = sA*" + m + " - sB*" + mp,
+                        P + "R4 = sB*" + m + " + sA*" + mp,
+                        P + "I0 = " + Bv(1) + " + " + q + " + " + qp,
+                        P + "I1 = " + Bv(1) + " + cA*" + q + " - cB*" + qp,
+                        P + "I2 = " + Bv(1) + " - cB*" + q + " + cA*" + qp,
+                        P + "I3 = sA*" + r + " + sB*" + rp,
+                        P + "I4 = sA*" + rp + " - sB*" + r,
+                        P + "P1 = rh2*" + P + "R1 + sg2*" + P + "R3",
+                        P + "P2 = rh2*" + P + "R3 - sg2*" + P + "R1",
+                        P + "P3 = rh4*" + P + "R2 + sg4*" + P + "R4",
+                        P + "P4 = rh4*" + P + "R4 - sg4*" + P + "R2",
+                        P + "Q1 = rh3*" + P + "I1 + sg3*" + P + "I3",
+                        P + "Q2 = sg3*" + P + "I1 - rh3*" + P + "I3",
+                        P + "Q3 = rh1*" + P + "I2 + sg1*" + P + "I4",
+                        P + "Q4 = rh1*" + P + "I4 - sg1*" + P + "I2",
+                        P + "T = " + D + " - r0*" + P + "R0",
+                        P + "U = i0*" + P + "I0",
+                        P + "Tp = " + P + "T + " + P + "U", P + "Tm = " + P + "T - " + P + "U",
+                        P + "h1 = " + P + "P1 + " + P + "Q2", P + "h2 = " + P + "P1 - " + P + "Q2",
+                        P + "h3 = " + P + "P3 + " + P + "Q4", P + "h4 = " + P + "P3 - " + P + "Q4",
+                        P + "h5 = " + P + "P2 - " + P + "Q1", P + "h6 = " + P + "P2 + " + P + "Q1",
+                        P + "h7 = " + P + "P4 - " + P + "Q3", P + "h8 = " + P + "P4 + " + P + "Q3",
+                        sine ? P + "F1 = " + P + "Tm + cA*" + P + "h3 - cB*" + P + "h1"
+                             : P + "F1 = " + P + "Tm - cB*" + P + "h1 + cA*" + P + "h3",
+                        P + "F2 = " + P + "Tm + cA*" + P + "h1 - cB*" + P + "h3",
+                        P + "F3 = " + P + "Tp - cB*" + P + "h2 + cA*" + P + "h4",
+                        P + "F4 = " + P + "Tp + cA*" + P + "h2 - cB*" + P + "h4",
+                        P + "G1 = sA*" + P + "h7 - sB*" + P + "h5",
+                        P + "G2 = sA*" + P + "h5 + sB*" + P + "h7",
+                        P + "G3 = sA*" + P + "h8 - sB*" + P + "h6",
+                        P + "G4 = sA*" + P + "h6 + sB*" + P + "h8",
+                        P + "y0 = " + P + "R0 + " + D,
+                        P + "y1 = " + P + "Tm + " + P + "h1 + " + P + "h3",
+                        P + "y10 = " + P + "Tp + " + P + "h2 + " + P + "h4",
+                        P + "y3 = " + P + "F1 - " + P + "G1", P + "y4 = " + P + "F1 + " + P + "G1",
+                        P + "y9 = " + P + "F2 - " + P + "G2", P + "y5 = " + P + "F2 + " + P + "G2",
+                        P + "y7 = " + P + "F3 + " + P + "G3", P + "y8 = " + P + "F3 - " + P + "G3",
+                        P + "y2 = " + P + "F4 - " + P + "G4", P + "y6 = " + P + "F4 + " + P + "G4",
+                    });
+}
+
+}  // namespace
+
+RaderRealForm rader_winograd_23_r_form() {
+  RaderRealForm f;
+  f.prime = rader_real_prime(23, 5, 14);
+  std::vector<std::string>& v = f.values;
+  // Stage 1, pairs.
+  for (int n = 1; n <= 11; ++n) {
+    const std::string a = "x" + num(n), b = "x" + num(23 - n);
+    v.push_back("u" + num(n) + " = " + a + " + " + b);
+    v.push_back("d" + num(n) + " = " + a + " - " + b);
+  }
+  // Stage 2, the two DFTs of length 11 over the symmetric pairs.
+  v.insert(v.end(), {"sA1 = u5 + u9", "sM1 = u5 - u9", "sA2 = u2 + u11", "sM2 = u2 - u11", "sA3 = u10 + u7",
+                     "sM3 = u10 - u7", "sA4 = u4 + u6", "sM4 = u4 - u6", "sA5 = u3 + u8", "sM5 = u3 - u8",
+                     "eA1 = d9 - d5", "eM1 = -(d5 + d9)", "eA2 = d2 - d11", "eM2 = d2 + d11", "eA3 = -(d10 + d7)",
+                     "eM3 = d7 - d10", "eA4 = d4 + d6", "eM4 = d4 - d6", "eA5 = d3 + d8", "eM5 = d3 - d8"});
+  const int sine_order[6][5] = {{}, {5, 2, 1, 3, 4}, {3, 2, 1, 5, 4}, {1, 2, 5, 3, 4}, {2, 1, 5, 3, 4}, {2, 1, 5, 3, 4}};
+  for (const char* c : {"s", "e"}) {
+    const std::string C = c, c0 = C == "s" ? "u1" : "d1";
+    v.push_back(C + "C0 = " + c0 + " + " + C + "A2 + " + C + "A1 + " + C + "A5 + " + C + "A3 + " + C + "A4");
+    for (int j = 1; j <= 5; ++j) {
+      std::string re = C + "Re" + num(j) + " = " + c0;
+      for (int t : {2, 1, 5, 3, 4}) re += " " + trig(false, j * t) + C + "A" + num(t);
+      v.push_back(re);
+      // Im C_j = -(sum of sin(2*pi*j*t/11)*M_t), the terms in the order of j.
+      std::string im;
+      for (int i = 0; i < 5; ++i) {
+        const int t = sine_order[j][i];
+        std::string tr = trig(true, j * t);
+        if (i == 0) tr = tr[0] == '-' ? "-" + tr.substr(2) : tr.substr(2);
+        else tr = " " + tr;
+        im += tr + C + "M" + num(t);
+      }
+      v.push_back(C + "Im" + num(j) + " = -(" + im + ")");
+    }
+  }
+  // Stage 3, the products with the kernel spectrum.
+  auto sg = [](const char* signs, int k) { return signs[k - 1] == '+' ? +1 : -1; };
+  for (int j = 1; j <= 5; ++j) {
+    // Z_j = S_j*beta_(2j).
+    const int k = 2 * j;
+    const std::string K = num(k), J = num(j);
+    const int rs = sg(kRaderWinograd23ReSigns, k), is = sg(kRaderWinograd23ImSigns, k);
+    auto sgn = [](int s, bool first) { return first ? (s < 0 ? std::string("-") : std::string("")) : (s < 0 ? std::string(" - ") : std::string(" + ")); };
+    v.push_back("ZRe" + J + " = " + sgn(rs, true) + "br" + K + "*sRe" + J + sgn(-is, false) + "bi" + K + "*sIm" + J);
+    v.push_back("ZIm" + J + " = " + sgn(is, true) + "bi" + K + "*sRe" + J + sgn(rs, false) + "br" + K + "*sIm" + J);
+  }
+  for (int j = 1; j <= 5; ++j) {
+    // W_j = E_j*i*conj(beta_(11-2j)).
+    const int k = 11 - 2 * j;
+    const std::string K = num(k), J = num(j);
+    const int rs = sg(kRaderWinograd23ReSigns, k), is = sg(kRaderWinograd23ImSigns, k);
+    auto sgn = [](int s, bool first) { return first ? (s < 0 ? std::string("-") : std::string("")) : (s < 0 ? std::string(" - ") : std::string(" + ")); };
+    v.push_back("WRe" + J + " = " + sgn(is, true) + "bi" + K + "*eRe" + J + sgn(-rs, false) + "br" + K + "*eIm" + J);
+    v.push_back("WIm" + J + " = " + sgn(rs, true) + "br" + K + "*eRe" + J + sgn(is, false) + "bi" + K + "*eIm" + J);
+  }
+  v.insert(v.end(), {"Dc = x0 - k0*sC0", "Ds = -(k11*eC0)", "X0 = x0 + sC0"});
+  // Stage 4, the two inverse DFTs of length 11.
+  inverse11(v, "c", "Dc", "ZRe", "ZIm", false);
+  inverse11(v, "s", "Ds", "WRe", "WIm", true);
+  // Stage 5: X[14^m mod 23] = y_c[m] + i*(-1)^m*y_s[m], the bins above 11
+  // stored as the conjugate of 23 - k.
+  const int bin[11] = {1, 9, 11, 7, 6, 8, 3, 4, 10, 2, 5};
+  const bool neg[11] = {false, false, true, true, false, false, false, false, true, false, true};
+  f.outputs.push_back({Slot::re(0), "(X0)*s"});
+  for (int m = 0; m <= 10; ++m) {
+    f.outputs.push_back({Slot::re(bin[m]), "(cy" + num(m) + ")*s"});
+    f.outputs.push_back({Slot::im(bin[m]), neg[m] ? "0 - s*(sy" + num(m) + ")" : "(sy" + num(m) + ")*s"});
+  }
+  return f;
+}
+
+std::vector<RaderSpectrumEntry> rader_winograd_23_r_spectrum() {
+  std::vector<RaderSpectrumEntry> e{{"k0", 0, false}};
+  for (int k = 1; k <= 10; ++k) {
+    e.push_back({"br" + std::to_string(k), k, false});
+    e.push_back({"bi" + std::to_string(k), k, true});
+  }
+  e.push_back({"k11", 11, true});
+  return e;
+}
+
+}  // namespace qfxgen
+
+namespace qfxgen {
+
+namespace {
+
+std::string trimmed(std::string t) {
+  while (!t.empty() && t.front() == ' ') t.erase(t.begin());
+  while (!t.empty() && t.back() == ' ') t.pop_back();
+  return t;
+}
+
+// Replaces the value `sum` by its formula inside the product line that uses
+// it, "P = c*sum" or "P = -(c*sum)", which becomes "c*(formula)"; a sum held
+// negated moves its sign to the product.
+void inline_operand(RaderRealForm& f, const std::string& sum) {
+  std::vector<std::string>& v = f.values;
+  auto named = [&](const std::string& n) {
+    for (size_t i = 0; i < v.size(); ++i)
+      if (trimmed(v[i].substr(0, v[i].find('='))) == n) return i;
+    throw std::runtime_error("RaderWinograd_23_R: no value " + sum);
+  };
+  const size_t at = named(sum);
+  std::string formula = trimmed(v[at].substr(v[at].find('=') + 1));
+  bool neg = false;
+  if (formula.compare(0, 2, "-(") == 0 && formula.back() == ')') {
+    neg = true;
+    formula = trimmed(formula.substr(2, formula.size() - 3));
+  }
+  size_t user = v.size();
+  for (size_t i = 0; i < v.size(); ++i) {
+    const std::string rhs = v[i].substr(v[i].find('=') + 1);
+    const size_t pos = rhs.find("*" + sum);
+    if (pos == std::string::npos) continue;
+    const size_t after = pos + 1 + sum.size();
+    if (after < rhs.size() && (std::isalnum(static_cast<unsigned char>(rhs[after])) || rhs[after] == '_')) continue;
+    if (user != v.size()) throw std::runtime_error("RaderWinograd_23_R: " + sum + " used twice");
+    user = i;
+  }
+  if (user == v.size()) throw std::runtime_error("RaderWinograd_23_R: " + sum + " unused");
+  const std::string name = trimmed(v[user].substr(0, v[user].find('=')));
+  std::string rhs = trimmed(v[user].substr(v[user].find('=') + 1));
+  bool pneg = false;
+  if (rhs.compare(0, 2, "-(") == 0 && rhs.back() == ')') {
+    pneg = true;
+    rhs = trimmed(rhs.substr(2, rhs.size() - 3));
+  }
+  const size_t star = rhs.find('*');
+  if (star == std::string::npos || trimmed(rhs.substr(star + 1)) != sum)
+    throw std::runtime_error("RaderWinograd_23_R: '" + v[user] + "' is no product of " + sum);
+  const std::string product = rhs.substr(0, star) + "*(" + formula + ")";
+  v[user] = name + " = " + (pneg != neg ? "-(" + product + ")" : product);
+  v.erase(v.begin() + static_cast<std::ptrdiff_t>(at));
+}
+
+}  // namespace
+
+RaderRealForm rader_winograd_23_r_wide_operands(RaderRealForm f) {
+  for (const char* s : {"eC0", "cI0", "sI0"}) inline_operand(f, s);
+  return f;
+}
+
+// ---- the complex module in single precision
+// RaderWinograd_23 in single precision (FourLaneSplit, one module per lane)
+// with the root w23^r, as a module value, with its 11-point module
+// RaderWinograd_11 (root exp(+2*pi*i*2/11)) and the 5-point modules inside.
+//
+// Rader order of generator 5, a[q] = z[5^q mod 23]; the fold s[q], d[q] =
+// a[q] +/- a[q + 11]. The length-22 transform in cosine sums C_j and sine
+// sums S_j: DirectSymmetric_11 on s at the even j and on d at the odd j
+// (pair values e[m] +/- e[11 - m], m = 1..5, each sum from e[0] (cosine) or
+// its first term left to right over m); T = s[0] + the five pair sums,
+// A[11] = d[0] - (d1 - d10) + (d2 - d9) - ...; Z[0] = z[0] + T.
+// Products: M_j = rho_j*C_j + mu_j*S_j, N_j = mu_j*C_j - rho_j*S_j
+// (rho_j, mu_j = 2 Re B_r[j]/22, 2 Im B_r[j]/22); z[0] - (1/22)*T and
+// Pi[11] = i*(Im B_r[11]/22)*A[11].
+// Inverse length-22 transform as GoodThomas 2 x 11: for c = 0, 1 the pair
+// values W_c[b] +/- W_c[11 - b] = M_2b +/- (-1)^c i*N_(11-2b),
+// i*N_2b - (-1)^c M_(11-2b) (b = 1..5) and h0 = (z[0] - T/22) +/- Pi[11]
+// feed the 11-point module, whose outputs are Z[12^r mod 23] (c = 0) and
+// Z[23 - 12^r mod 23] (c = 1).
+// The 11-point module (generator 2, sigma[q], delta[q] the pair values of
+// the indices 2^q mod 11): two RaderWinograd_5 on sigma and on
+// (delta0, -delta1, delta2, -delta3, delta4) give G[0], G[5] and
+// phi_l, psi_l (G[l] = phi_l - i*psi_l); K_l = kappa_l*phi_l +
+// lambda_l*psi_l and -L_l = kappa_l*psi_l + (-lambda_l)*phi_l with the
+// signed stored values; h0 - G[0]/10 and (-sqrt(11)/10)*G[5]; two inverse
+// DirectSymmetric_5 on the even and on the odd bins; H[0] = h0 + G[0] and
+// H[6^t], H[11 - 6^t] = V_even[t mod 5] +/- V_odd[t mod 5].
+// 234 products and 322 additions per part.
+TableEntry w23_entry_f32(const std::string& name, int r, const std::string& printed, int digits) {
+  float v;
+  auto idx = [&](size_t at) { return std::stoi(name.substr(at)); };
+  if (name.rfind("cos", 0) == 0 && name.size() == 4) v = std::fabs(cos2pi_f32(idx(3), 11));
+  else if (name.rfind("sin", 0) == 0 && name.size() == 4) v = sin2pi_f32(idx(3), 11);
+  else if (name == "1/22") v = recip_f32(22);
+  else if (name.rfind("rho", 0) == 0) v = std::fabs(rader_spectrum_root_f32(23, r, idx(3), false, 2, 22));
+  else if (name.rfind("mu", 0) == 0) v = std::fabs(rader_spectrum_root_f32(23, r, idx(2), true, 2, 22));
+  else if (name == "sqrt23/22") v = std::fabs(rader_spectrum_root_f32(23, r, 11, true, 1, 22));
+  else if (name == "1/4") v = 0.25f;
+  else if (name == "-sin4pi/5") v = -sin2pi_f32(2, 5);
+  else if (name == "-sin2pi/5") v = -sin2pi_f32(1, 5);
+  else if (name == "sin2pi/5") v = sin2pi_f32(1, 5);
+  else if (name == "sin4pi/5") v = sin2pi_f32(2, 5);
+  else if (name == "sqrt5/4") v = std::fabs(rader_spectrum_root_f32(5, 1, 2, false, 1, 4));
+  else if (name == "cospi/5") v = -cos2pi_f32(2, 5);
+  else if (name == "cos2pi/5") v = cos2pi_f32(1, 5);
+  else if (name == "1/10") v = recip_f32(10);
+  // The 11-point spectrum of the root exp(+2*pi*i*2/11) = w11^9.
+  else if (name.rfind("kappa", 0) == 0) v = rader_spectrum_root_f32(11, 9, idx(5), false, 2, 10);
+  else if (name.rfind("lambda", 0) == 0) v = rader_spectrum_root_f32(11, 9, idx(6), true, 2, 10);
+  else if (name.rfind("-lambda", 0) == 0) v = -rader_spectrum_root_f32(11, 9, idx(7), true, 2, 10);
+  else if (name == "-sqrt11/10") v = rader_spectrum_root_f32(11, 9, 5, true, 1, 10);
+  else throw std::runtime_error("no 23-point constant " + name);
+  const std::string what = name + " of the 23-point module with the root w23^" + std::to_string(r);
+  if (digits > 0) {
+    const double p = parse_printed(printed);
+    if (std::fabs(v - p) > 0.6 * std::pow(10.0, std::floor(std::log10(std::fabs(p))) - digits + 1))
+      throw std::runtime_error(what + ": printed " + printed + " is not " + shortest(v));
+  } else {
+    printed_f32(what, v, printed);
+  }
+  return lanes4(name, v);
+}
+
+namespace {
+
+using S = Sg<V4>;
+using Ops = SignedSums<FourLaneBase>;
+
+// cos(pi*n/11) or sin(pi*n/11) as the magnitude "cos<k>"/"sin<k>" (k = 1..5)
+// and its sign.
+struct Trig {
+  std::string entry;
+  int sign;
+};
+Trig trig11(long n, bool sine) {
+  n = ((n % 22) + 22) % 22;
+  if (n == 0 || n == 11) throw std::runtime_error("23-point module: a trivial angle");
+  // pi*n/11 = 2*pi*k/11 with k = n/2 for even n; for odd n
+  // cos(pi*n/11) = -cos(2*pi*k/11), sin(pi*n/11) = sin(2*pi*k/11),
+  // k = (11 - n)/2 (mod 11).
+  long k;
+  int cs = +1, ss = +1;
+  if (n % 2 == 0) {
+    k = n / 2;
+  } else {
+    k = (((11 - n) / 2) % 11 + 11) % 11;
+    cs = -1;
+  }
+  if (k > 5) {  // cos(2pi k/11) = cos(2pi (11-k)/11), sin = -sin
+    k = 11 - k;
+    ss = -ss;
+  }
+  if (sine) return {"sin" + std::to_string(k), ss * (sin2pi_f64(k, 11) < 0 ? -1 : 1)};
+  return {"cos" + std::to_string(k), cs * (cos2pi_f64(k, 11) < 0 ? -1 : 1)};
+}
+
+// RaderWinograd_5 on x[0..4]: bin 0, the cosine sums of the bins 1 and 2 and
+// the sine sums of the bins 1 and 2 negated, with the signed stored sines.
+struct Five {
+  S bin0, c1, c2, ns1, ns2;
+};
+Five rader_winograd_5_f32(Ops& o, const std::array<S, 5>& x) {
+  const S p1 = o.add(x[1], x[4]), p2 = o.add(x[2], x[3]), q1 = o.sub(x[1], x[4]), q2 = o.sub(x[2], x[3]);
+  const S P = o.add(p1, p2);
+  Five f;
+  f.bin0 = o.add(x[0], P);
+  const S t = o.sub(x[0], o.mul(P, "1/4")), m = o.mul(o.sub(p1, p2), "sqrt5/4");
+  f.c1 = o.add(t, m);
+  f.c2 = o.sub(t, m);
+  f.ns1 = o.add(o.mul_value(q1, "-sin2pi/5"), o.mul_value(q2, "-sin4pi/5"));
+  f.ns2 = o.add(o.mul_value(q1, "-sin4pi/5"), o.mul_value(q2, "sin2pi/5"));
+  return f;
+}
+
+// RaderWinograd_11 with the root exp(+2*pi*i*2/11) on h0 and the pair values
+// ps[b] = h[b] + h[11-b], pd[b] = h[b] - h[11-b] (b = 1..5); outputs H[0..10].
+std::array<S, 11> rader_winograd_11_f32(Ops& o, S h0, const std::array<S, 6>& ps, const std::array<S, 6>& pd) {
+  std::array<S, 5> sg, dl;
+  for (int q = 0; q < 5; ++q) {
+    const int b = static_cast<int>(power_mod(2, q, 11));
+    sg[q] = b <= 5 ? ps[b] : ps[11 - b];
+    dl[q] = b <= 5 ? pd[b] : Ops::neg(pd[11 - b]);
+  }
+  const Five e = rader_winograd_5_f32(o, {sg[0], sg[1], sg[2], sg[3], sg[4]});
+  const Five od = rader_winograd_5_f32(o, {dl[0], Ops::neg(dl[1]), dl[2], Ops::neg(dl[3]), dl[4]});
+  // G[l] = phi_l - i*psi_l.
+  std::array<S, 5> phi, psi;
+  phi[2] = e.c1;
+  psi[2] = Ops::neg(e.ns1);
+  phi[4] = e.c2;
+  psi[4] = Ops::neg(e.ns2);
+  phi[3] = od.c1;
+  psi[3] = od.ns1;
+  phi[1] = od.c2;
+  psi[1] = od.ns2;
+  std::array<S, 5> K, nL;
+  for (int l = 1; l <= 4; ++l) {
+    const std::string kp = "kappa" + std::to_string(l), lp = "lambda" + std::to_string(l),
+                      ln = "-lambda" + std::to_string(l);
+    K[l] = o.add(o.mul_value(phi[l], kp), o.mul_value(psi[l], lp));
+    nL[l] = o.add(o.mul_value(psi[l], kp), o.mul_value(phi[l], ln));
+  }
+  const S y0 = o.sub(h0, o.mul(e.bin0, "1/10"));
+  const S g5 = o.mul_value(od.bin0, "-sqrt11/10");
+  // Even bins: V_even = y0 + inverse 5-point transform of (K_2, i*L_2; K_4, i*L_4).
+  std::array<S, 5> ve;
+  {
+    const S A1 = o.sub(o.add(y0, o.mul(K[2], "cos2pi/5")), o.mul(K[4], "cospi/5"));
+    const S A2 = o.add(o.sub(y0, o.mul(K[2], "cospi/5")), o.mul(K[4], "cos2pi/5"));
+    const S nB1 = o.add(o.mul(nL[2], "sin2pi/5"), o.mul(nL[4], "sin4pi/5"));
+    const S nB2 = o.sub(o.mul(nL[2], "sin4pi/5"), o.mul(nL[4], "sin2pi/5"));
+    ve[0] = o.add(y0, o.add(K[2], K[4]));
+    ve[1] = o.add(A1, nB1);
+    ve[4] = o.sub(A1, nB1);
+    ve[2] = o.add(A2, nB2);
+    ve[3] = o.sub(A2, nB2);
+  }
+  // Odd bins: V_odd = i*vo, the inverse 5-point transform of (i*L_3, -K_3;
+  // i*L_1, -K_1) on i*g5.
+  std::array<S, 5> vo;
+  {
+    const S L3 = Ops::neg(nL[3]), L1 = Ops::neg(nL[1]);
+    const S a1 = o.sub(o.add(g5, o.mul(L3, "cos2pi/5")), o.mul(L1, "cospi/5"));
+    const S a2 = o.add(o.sub(g5, o.mul(L3, "cospi/5")), o.mul(L1, "cos2pi/5"));
+    const S b1 = o.add(o.mul(K[3], "sin2pi/5"), o.mul(K[1], "sin4pi/5"));
+    const S b2 = o.sub(o.mul(K[3], "sin4pi/5"), o.mul(K[1], "sin2pi/5"));
+    vo[0] = o.add(g5, o.add(L3, L1));
+    vo[1] = o.sub(a1, b1);
+    vo[4] = o.add(a1, b1);
+    vo[2] = o.sub(a2, b2);
+    vo[3] = o.add(a2, b2);
+  }
+  std::array<S, 11> H;
+  H[0] = o.add(h0, e.bin0);
+  for (int t = 0; t < 10; ++t) H[power_mod(6, t, 11)] = o.add_i(ve[t % 5], vo[t % 5], t % 2 == 0 ? +1 : -1);
+  return H;
+}
+
+}  // namespace
+
+std::vector<V4> rader_winograd_23_f32(FourLane& F, const std::vector<V4>& z, int power) {
+  if (z.size() != 23) throw std::runtime_error("RaderWinograd_23 needs 23 inputs");
+  power = ((power % 23) + 23) % 23;
+  if (power == 0) throw std::runtime_error("RaderWinograd_23: the root power must be coprime to 23");
+  FourLaneBase base{F};
+  Ops o(base);
+  auto sign = [&](int k, bool imag) { return rader_spectrum_root_f64(23, power, k, imag, 1, 1) < 0 ? -1 : +1; };
+  std::array<S, 22> a;
+  for (int q = 0; q < 22; ++q) a[q] = S{z[power_mod(5, q, 23)], false};
+  std::array<S, 11> s, d;
+  for (int q = 0; q < 11; ++q) {
+    s[q] = o.add(a[q], a[q + 11]);
+    d[q] = o.sub(a[q], a[q + 11]);
+  }
+  // Pair values of the two halves: e[m] + (-1)^j e[11 - m] for the cosine
+  // sums, e[m] - (-1)^j e[11 - m] for the sine sums.
+  std::array<S, 6> sp, sm, dp, dm;
+  for (int m = 1; m <= 5; ++m) {
+    sp[m] = o.add(s[m], s[11 - m]);
+    sm[m] = o.sub(s[m], s[11 - m]);
+    dp[m] = o.add(d[m], d[11 - m]);
+    dm[m] = o.sub(d[m], d[11 - m]);
+  }
+  std::array<S, 11> C, Sn;
+  for (int j = 1; j <= 10; ++j) {
+    const bool even = j % 2 == 0;
+    const S e0 = even ? s[0] : d[0];
+    const std::array<S, 6>& cp = even ? sp : dm;
+    const std::array<S, 6>& sq = even ? sm : dp;
+    S c = e0, sn{};
+    for (int m = 1; m <= 5; ++m) {
+      const Trig tc = trig11(static_cast<long>(j) * m, false), ts = trig11(static_cast<long>(j) * m, true);
+      c = o.add(c, o.mul(cp[m], tc.entry, tc.sign));
+      const S term = o.mul(sq[m], ts.entry, ts.sign);
+      sn = m == 1 ? term : o.add(sn, term);
+    }
+    C[j] = c;
+    Sn[j] = sn;
+  }
+  S T = s[0], A11 = d[0];
+  for (int m = 1; m <= 5; ++m) {
+    T = o.add(T, sp[m]);
+    A11 = m % 2 ? o.sub(A11, dm[m]) : o.add(A11, dm[m]);
+  }
+  const S z0{z[0], false};
+  std::vector<V4> Z(23);
+  const S Z0 = o.add(z0, T);
+  std::array<S, 11> M, N;
+  for (int j = 1; j <= 10; ++j) {
+    const std::string rho = "rho" + std::to_string(j), mu = "mu" + std::to_string(j);
+    M[j] = o.add(o.mul(C[j], rho, sign(j, false)), o.mul(Sn[j], mu, sign(j, true)));
+    N[j] = o.sub(o.mul(C[j], mu, sign(j, true)), o.mul(Sn[j], rho, sign(j, false)));
+  }
+  const S zp = o.sub(z0, o.mul(T, "1/22"));
+  const S p11 = o.mul(A11, "sqrt23/22", sign(11, true));  // Pi[11] = i*p11
+  for (int c = 0; c < 2; ++c) {
+    const int sc = c == 0 ? +1 : -1;
+    std::array<S, 6> ps, pd;
+    for (int b = 1; b <= 5; ++b) {
+      ps[b] = o.add_i(M[2 * b], N[11 - 2 * b], sc);
+      pd[b] = o.add_i(c == 0 ? Ops::neg(M[11 - 2 * b]) : M[11 - 2 * b], N[2 * b], +1);
+    }
+    const S h0 = o.add_i(zp, p11, sc);
+    const std::array<S, 11> H = rader_winograd_11_f32(o, h0, ps, pd);
+    for (int r = 0; r < 11; ++r) {
+      const int k = static_cast<int>(power_mod(12, r, 23));
+      if (H[r].neg) throw std::runtime_error("RaderWinograd_23: an output negated");
+      Z[c == 0 ? k : 23 - k] = H[r].v;
+    }
+  }
+  if (Z0.neg) throw std::runtime_error("RaderWinograd_23: Z[0] negated");
+  Z[0] = Z0.v;
+  return Z;
 }
 
 }  // namespace qfxgen

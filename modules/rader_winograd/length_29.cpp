@@ -1,11 +1,17 @@
-// RaderWinograd_29_R: the real-input Rader module of length 29 (its table
-// and form), run by the real forward and Hartley kernels of 29 and 58 and
-// the real inverse kernels of 59.
+// RaderWinograd_29: the real-input form _R (its table and form), run by the
+// real forward and Hartley kernels of 29 and 58 and the real inverse kernels
+// of 59; the real-output form _H with its two transforms of length 28, run
+// by the real inverse kernels of 29, 58 and 59; and the complex module in
+// single precision, run by the complex kernels of 58.
 #include "modules/rader_winograd/modules.h"
 
 #include <cctype>
+#include <cmath>
+#include <stdexcept>
 
+#include "algebra/signed.h"
 #include "gen/constants.h"
+#include "schemes/rader_winograd.h"
 
 namespace qfxgen {
 
@@ -195,6 +201,349 @@ RaderRealForm rader_winograd_29_r_form() {
       {Slot::im(14), out("OIy2")},
   };
   return f;
+}
+
+// ---- the real-output form _H
+// RaderWinograd_29_H: the two transforms of length 28 of the real-output
+// Rader module of 29 (g = 2, g^-1 = 15) on the frame of
+// schemes/rader_hermitian_prime.h, as a module value for the real inverse
+// kernel of 29 and, with the root raised to r, for the hosts that hold a
+// 29-point real-output module.
+//
+// Both transforms are prime-factor transforms 4 x 7 (q = 8u + 7 n4 mod 28)
+// whose 4-point stage splits the work into three channels of length 7:
+//   sum channel        c[u] = 2 Re a[q0(u)] + 2 Re a[q0(u)+7]  (bins 0, 4, 8, 12)
+//   difference channel d[u] = 2 Re a[q0(u)] - 2 Re a[q0(u)+7]  (bins 2, 6, 10, 14)
+//   complex channel    e[u] = 2 Im a[q0(u)], o[u] = 2 Im a[q0(u)+1] (odd bins)
+// q0(u) = 8u mod 28. o holds the partners 2 Im a[q0(u)+21] one place early
+// along u, so its spectrum O is turned back by W[f] = O[f] exp(-2 pi i f/7);
+// then xi[f] = E[f] + i W[f], xi[7-f] = conj E[f] + i conj W[f], and
+// A[k] = i xi[2k mod 7] (k = 1 mod 4), A[k] = i conj xi[-2k mod 7]
+// (k = 3 mod 4), A[4j] = C[j], A[14-4j] = conj D[j]. The complex channel
+// runs on the sequences of the conjugate partners, e' = -e and o' = -o
+// (2 Im a[q0(u)+14], 2 Im a[q0(u)+15]), so that every value of it is held
+// as the negative of the one named here: the sign form whose additions and
+// subtractions fall as the kernels of 29 count them.
+//
+// The inverse transform: a DirectSymmetric_7_H on Z0 and 2Y[4], 2Y[8],
+// 2Y[12] (F0), one on Y[14] and conj 2Y[10], conj 2Y[6], conj 2Y[2] (F2) and
+// the complex DirectSymmetric_7 in the inverse direction on 2Y[7], 2Y[11],
+// conj 2Y[13], conj 2Y[9], conj 2Y[5], conj 2Y[1], 2Y[3] (G); then
+// P_m = F0(v) + (-1)^m F2(v), Q_m = Re(i^m G(v)) (v = m mod 7) and
+// y[m] = P_m + Q_m, y[m+14] = P_m - Q_m.
+//
+// Every row of a 7-point module is one step, as is each part of W[f]. The
+// multipliers are the magnitudes of cos(2 pi u/7) and sin(2 pi u/7),
+// u = 1 .. 3, found in the kernel's table by value, and the kernel-spectrum
+// constants of the frame (with the root power r).
+namespace {
+
+std::string num(int k) { return std::to_string(k); }
+
+HeldValue take(const HeldNames& v, const std::string& name) {
+  auto it = v.find(name);
+  if (it == v.end()) throw std::runtime_error("RaderWinograd_29_H: no value " + name);
+  return it->second;
+}
+
+// 2 Re a[q] and 2 Im a[q] for q = 0 .. 27 (a[q+14] = conj a[q]).
+HeldValue re_a(const HeldNames& v, int q) { return take(v, "aR" + num(q % 14)); }
+HeldValue im_a(const HeldNames& v, int q) {
+  q %= 28;
+  return q < 14 ? take(v, "aI" + num(q)) : negated(take(v, "aI" + num(q - 14)));
+}
+
+// The spectrum bins 0 .. 3 of a DirectSymmetric_7_R: V[j] = cosine row -
+// i * sine row; bin 0 real.
+// With `sum_in_step`, bin 0 is not formed: its terms (x[0] and the pair
+// sums) go into v as <name>t0, <name>t1 .. <name>t3 for a step that forms
+// it inside.
+std::vector<HeldComplex> spectrum7(RealKernel& K, const std::vector<HeldValue>& x, const std::string& name,
+                                   HeldNames* v = nullptr) {
+  const DirectRows r = direct_symmetric_rows_r(K, x, name, v == nullptr);
+  if (v) {
+    (*v)[name + "t0"] = x[0];
+    for (int u = 1; u <= 3; ++u) (*v)[name + "t" + num(u)] = r.pair_sums[u - 1];
+  }
+  std::vector<HeldComplex> V{{r.sum, HeldValue{}}};
+  for (int j = 0; j < 3; ++j) V.push_back({r.cos_rows[j], negated(r.sin_rows[j])});
+  return V;
+}
+
+void put(HeldNames& v, int k, const HeldComplex& z) {
+  v["A" + num(k) + "r"] = z.re;
+  if (!absent(z.im)) v["A" + num(k) + "i"] = z.im;
+}
+
+// -i*z and -i*conj z.
+HeldComplex times_minus_i(const HeldComplex& z) { return {z.im, negated(z.re)}; }
+HeldComplex times_minus_i_conj(const HeldComplex& z) { return {negated(z.im), negated(z.re)}; }
+
+void forward_with(RealKernel& K, HeldNames& v, bool a7_in_step, bool a14_in_step) {
+  // The complex channel is taken from the conjugate partners a[q+14]:
+  // e'[u] = 2 Im a[q0(u)+14] = -e[u] and o'[u] = 2 Im a[q0(u)+15] = -o[u],
+  // so that xi' = E' + i W' = -xi and A[k] = -i xi'[..].
+  std::vector<HeldValue> c(7), d(7), e(7), o(7);
+  for (int u = 0; u < 7; ++u) {
+    const int q0 = 8 * u % 28;
+    c[u] = held_sum(K, {term(re_a(v, q0)), term(re_a(v, q0 + 7))});
+    K.label(c[u].node, "c" + num(u));
+    d[u] = held_sum(K, {term(re_a(v, q0)), term(re_a(v, q0 + 7), -1)});
+    K.label(d[u].node, "d" + num(u));
+    e[u] = im_a(v, q0 + 14);
+    o[u] = im_a(v, q0 + 15);
+  }
+  const std::vector<HeldComplex> C = spectrum7(K, c, "C"), D = spectrum7(K, d, "D", a14_in_step ? &v : nullptr);
+  const std::vector<HeldComplex> E = spectrum7(K, e, "E", a7_in_step ? &v : nullptr),
+                                  O = spectrum7(K, o, "O", a7_in_step ? &v : nullptr);
+  // W': the spectrum of o'[u-1] = 2 Im a[q0(u)+7] (indices modulo 28).
+  std::vector<HeldComplex> W{O[0]};
+  for (int f = 1; f <= 3; ++f) {
+    W.push_back(twiddle(K, O[f], f, 7));
+    K.label(W[f].re.node, "W" + num(f) + "r");
+    K.label(W[f].im.node, "W" + num(f) + "i");
+  }
+  // xi' = the spectrum of e' + i w'.
+  std::vector<HeldComplex> xi(7);
+  xi[0] = {E[0].re, W[0].re};
+  for (int f = 1; f <= 3; ++f) {
+    xi[f] = {held_sum(K, {term(E[f].re), term(W[f].im, -1)}), held_sum(K, {term(E[f].im), term(W[f].re)})};
+    xi[7 - f] = {held_sum(K, {term(E[f].re), term(W[f].im)}), held_sum(K, {term(W[f].re), term(E[f].im, -1)})};
+  }
+  for (int j = 0; j <= 3; ++j) {
+    put(v, 4 * j, C[j]);
+    if (j != 0 || !a14_in_step) put(v, 14 - 4 * j, j == 0 ? D[0] : conj(D[j]));
+  }
+  for (int k = 1; k < 14; k += 2)
+    if (k != 7 || !a7_in_step)
+      put(v, k, k % 4 == 1 ? times_minus_i(xi[2 * k % 7]) : times_minus_i_conj(xi[(28 - 2 * k) % 7]));
+}
+
+void forward(RealKernel& K, HeldNames& v) { forward_with(K, v, false, false); }
+
+void inverse_with(RealKernel& K, HeldNames& v, bool f2_base_last) {
+  auto bin = [&v](int k) -> HeldComplex { return {take(v, "al" + num(k)), take(v, "be" + num(k))}; };
+  const std::vector<HeldValue> F0 = direct_symmetric_rows_h(K, take(v, "Z0"), {bin(4), bin(8), bin(12)}, "F0");
+  const std::vector<HeldValue> F2 =
+      direct_symmetric_rows_h(K, take(v, "Yh"), {conj(bin(10)), conj(bin(6)), conj(bin(2))}, "F2", f2_base_last);
+  const std::vector<HeldComplex> G = direct_symmetric_rows_inverse(
+      K, {bin(7), bin(11), conj(bin(13)), conj(bin(9)), conj(bin(5)), conj(bin(1)), bin(3)}, "G");
+  std::vector<HeldValue> Pplus(7), Pminus(7);
+  for (int u = 0; u < 7; ++u) {
+    Pplus[u] = held_sum(K, {term(F0[u]), term(F2[u])});
+    Pminus[u] = held_sum(K, {term(F0[u]), term(F2[u], -1)});
+  }
+  for (int m = 0; m < 14; ++m) {
+    const int u = m % 7;
+    const HeldValue P = m % 2 ? Pminus[u] : Pplus[u];
+    // Q_m = Re(i^m G): Re G, -Im G, -Re G, Im G.
+    const HeldValue Q = m % 4 == 0 ? G[u].re : m % 4 == 1 ? negated(G[u].im) : m % 4 == 2 ? negated(G[u].re) : G[u].im;
+    v["y" + num(m)] = held_sum(K, {term(P), term(Q)});
+    v["y" + num(m + 14)] = held_sum(K, {term(P), term(Q, -1)});
+  }
+}
+
+void inverse(RealKernel& K, HeldNames& v) { inverse_with(K, v, false); }
+
+}  // namespace
+
+RaderHermitianPrime rader_winograd_29_h(int r) { return {29, r, forward, inverse}; }
+
+RaderHermitianPrime rader_winograd_29_h_summed(int r, bool a7_in_step, bool f2_base_last) {
+  RaderHermitianPrime m{29, r, forward, inverse};
+  if (f2_base_last) m.inverse = [](RealKernel& k, HeldNames& v) { inverse_with(k, v, true); };
+  m.forward = [a7_in_step](RealKernel& k, HeldNames& v) { forward_with(k, v, a7_in_step, true); };
+  // A[14] = D[0]; A[7] = -i*conj xi'[0] = -(O'[0]) - i*E'[0].
+  m.parts_in_steps = {{"A14r", "Dt0 + Dt1 + Dt2 + Dt3"}};
+  if (a7_in_step) {
+    m.parts_in_steps["A7r"] = "-(Ot0 + Ot1 + Ot2 + Ot3)";
+    m.parts_in_steps["A7i"] = "-(Et0 + Et1 + Et2 + Et3)";
+  }
+  return m;
+}
+
+std::vector<NamedConstant> rader_winograd_29_h_trig() {
+  std::vector<NamedConstant> t;
+  for (int u : {2, 3, 1}) t.push_back({"c" + num(u), std::fabs(cos2pi_f64(u, 7))});
+  for (int u : {2, 3, 1}) t.push_back({"s" + num(u), sin2pi_f64(u, 7)});
+  return t;
+}
+
+// ---- the complex module in single precision
+// RaderWinograd_29 in single precision (FourLaneSplit), the 29-point stage
+// of the kernels of length 58: each lane carries its own transform (the
+// kernel puts two in lanes 0 and 1), every operation is one four-lane step
+// with a broadcast constant. With the generator 2 the cyclic convolution of
+// length 28 runs as
+//   four forward 7-point halves over the cosets of the fourth powers
+//       (position t of coset c: a[(21*c + 8*t) mod 28]): Z_c, P_c[k2],
+//       Q_c[k2] with Y_c[k2], Y_c[7 - k2] = P -/+ i*Q, never formed;
+//   the forward 4-point stage (root -i) to A[0], A[14] and, for every pair
+//       of bins {k, 28 - k}, F(k) = (A[k] + A[28 - k])/2 and
+//       G(k) = i*(A[k] - A[28 - k])/2, bin k = (7*k1 + 4*k2) mod 28;
+//   Y[0] = y[0] + A[0]; C'[0] = y[0] - A[0]/28, C[14] = B[14]/28*A[14];
+//       per pair H1 = rho*F + sigma*G, H2 = sigma*F - rho*G (rho, sigma =
+//       2*Re B[k]/28, 2*Im B[k]/28), the pair's sum and difference being
+//       H1 and i*H2 for even k, i*H2 and H1 for odd k;
+//   the inverse 4-point stage (root i) to E[m1, 0] and the pair values
+//       E[m1, k2] +/- E[m1, 7 - k2];
+//   four backward 7-point halves; output m2 of the half m1 is
+//       Y[2^(-m) mod 29], m = (21*m1 + 8*m2) mod 28.
+// The spectrum is that of the root w29^r (its conjugate in the inverse
+// direction, which turns B[k] into (-1)^k*B[k]); the table holds magnitudes
+// and every sign lives in the choice of addition or subtraction.
+std::vector<V4> rader_winograd_29_f32(FourLane& F, const std::vector<V4>& y, int rotation, Direction dir,
+                                      const RaderWinograd29Consts& c) {
+  if (y.size() != 29) throw std::runtime_error("RaderWinograd_29 needs 29 inputs");
+  SignedLaneOps ops(F);
+  using S = SignedLanes;
+  auto add = [&](S a, S b) { return ops.add(a, b); };
+  auto sub = [&](S a, S b) { return ops.sub(a, b); };
+  auto mul = [&](S a, const std::string& k) { return ops.mul(a, k, +1); };
+  const auto neg = SignedLaneOps::neg;
+  const auto times_i = SignedLaneOps::times_i;
+  // The signs of the spectrum of the module's root (conjugated inverse).
+  const long r = dir == Direction::Forward ? rotation : 29 - rotation;
+  auto sign = [r](int k, bool imag) { return rader_spectrum_root_f64(29, r, k, imag, 1, 28) < 0 ? -1 : +1; };
+
+  const S y0{y[0]};
+  // Forward 7-point halves over the cosets.
+  S Z[4], P[4][4], Q[4][4];
+  for (int cs = 0; cs < 4; ++cs) {
+    S yc[7];
+    for (int t = 0; t < 7; ++t) yc[t] = S{y[power_mod(2, (21 * cs + 8 * t) % 28, 29)]};
+    S s[4], d[4];
+    for (int t = 1; t <= 3; ++t) {
+      s[t] = add(yc[t], yc[7 - t]);
+      d[t] = sub(yc[t], yc[7 - t]);
+    }
+    Z[cs] = add(add(add(s[1], s[2]), s[3]), yc[0]);
+    P[cs][1] = sub(add(sub(yc[0], mul(s[3], c.c3)), mul(s[1], c.c1)), mul(s[2], c.c2));
+    P[cs][2] = sub(sub(add(yc[0], mul(s[3], c.c1)), mul(s[1], c.c2)), mul(s[2], c.c3));
+    P[cs][3] = add(sub(sub(yc[0], mul(s[3], c.c2)), mul(s[1], c.c3)), mul(s[2], c.c1));
+    Q[cs][1] = add(mul(d[2], c.s2), add(mul(d[3], c.s3), mul(d[1], c.s1)));
+    Q[cs][2] = sub(sub(mul(d[1], c.s2), mul(d[3], c.s1)), mul(d[2], c.s3));
+    Q[cs][3] = add(mul(d[3], c.s2), sub(mul(d[1], c.s3), mul(d[2], c.s1)));
+  }
+
+  // Forward 4-point stage. Column 0.
+  const S z02p = add(Z[0], Z[2]), z02m = sub(Z[0], Z[2]), z13p = add(Z[1], Z[3]), z13m = sub(Z[1], Z[3]);
+  const S A0 = add(z02p, z13p), A14 = sub(z02p, z13p);
+  S Fk[14], Gk[14];
+  Fk[7] = z02m;
+  Gk[7] = z13m;
+  // The column pairs k2, 7 - k2: bin K = (7*k1 + 4*k2) mod 28 of column k2
+  // has A[K] = sum over c of (-i)^(c*k1)*(P_c - i*Q_c); the bin 28 - K of
+  // column 7 - k2 takes P_c + i*Q_c and k1 negated.
+  for (int k2 = 1; k2 <= 3; ++k2) {
+    const S Pp = add(P[0][k2], P[2][k2]), Pm = sub(P[0][k2], P[2][k2]);
+    const S Pq = add(P[1][k2], P[3][k2]), Pr = sub(P[1][k2], P[3][k2]);
+    const S Qp = add(Q[0][k2], Q[2][k2]), Qm = sub(Q[0][k2], Q[2][k2]);
+    const S Qq = add(Q[1][k2], Q[3][k2]), Qr = sub(Q[1][k2], Q[3][k2]);
+    for (int k1 : {0, 2, 1, 3}) {
+      const int K = (7 * k1 + 4 * k2) % 28;
+      const bool own = K <= 14;
+      const int k = own ? K : 28 - K;
+      const int j1 = own ? k1 : (4 - k1) % 4;
+      auto sq = [&](S v) { return own ? v : neg(v); };  // Q of the bin's own column
+      switch (j1) {
+        case 0:
+          Fk[k] = add(Pp, Pq);
+          Gk[k] = add(sq(Qp), sq(Qq));
+          break;
+        case 2:
+          Fk[k] = sub(Pp, Pq);
+          Gk[k] = sub(sq(Qp), sq(Qq));
+          break;
+        case 1:
+          Fk[k] = sub(Pm, sq(Qr));
+          Gk[k] = add(sq(Qm), Pr);
+          break;
+        default:
+          Fk[k] = add(Pm, sq(Qr));
+          Gk[k] = sub(sq(Qm), Pr);
+          break;
+      }
+    }
+  }
+
+  std::vector<V4> out(29);
+  out[0] = SignedLaneOps::plain(add(y0, A0), "RaderWinograd_29 output 0");
+
+  // Multiplication step.
+  const S C0 = add(y0, ops.mul(A0, c.inv28, sign(0, false)));
+  const S C14 = ops.mul(A14, c.c14, sign(14, false));
+  S sum[15], diff[15];  // C[k] + C[28 - k], C[k] - C[28 - k]
+  for (int k = 1; k <= 13; ++k) {
+    const int sr = sign(k, false), si = sign(k, true);
+    const S H1 = add(ops.mul(Fk[k], c.rho[k - 1], sr), ops.mul(Gk[k], c.sigma[k - 1], si));
+    const S H2 = sub(ops.mul(Fk[k], c.sigma[k - 1], si), ops.mul(Gk[k], c.rho[k - 1], sr));
+    sum[k] = k % 2 == 0 ? H1 : times_i(H2);
+    diff[k] = k % 2 == 0 ? times_i(H2) : H1;
+  }
+
+  // Inverse 4-point stage. Column 0.
+  S E0[4], Ep[4][4], Em[4][4];  // [m1][k2]
+  {
+    const S a = add(C0, C14), b = sub(C0, C14);
+    E0[0] = add(a, sum[7]);
+    E0[2] = sub(a, sum[7]);
+    E0[1] = add(b, times_i(diff[7]));
+    E0[3] = sub(b, times_i(diff[7]));
+  }
+  for (int k2 = 1; k2 <= 3; ++k2) {
+    S sp[4], sm[4];
+    for (int j = 0; j < 4; ++j) {
+      const int K = (7 * j + 4 * k2) % 28;
+      const int k = K <= 14 ? K : 28 - K;
+      sp[j] = sum[k];
+      sm[j] = K <= 14 ? diff[k] : neg(diff[k]);
+    }
+    const S sp02 = add(sp[0], sp[2]), sm02 = sub(sp[0], sp[2]), sp13 = add(sp[1], sp[3]), sm13 = sub(sp[1], sp[3]);
+    const S dp02 = add(sm[0], sm[2]), dm02 = sub(sm[0], sm[2]), dp13 = add(sm[1], sm[3]), dm13 = sub(sm[1], sm[3]);
+    Ep[0][k2] = add(sp02, sp13);
+    Em[0][k2] = add(dp02, dp13);
+    Ep[2][k2] = sub(sp02, sp13);
+    Em[2][k2] = sub(dp02, dp13);
+    Ep[1][k2] = add(sm02, times_i(dm13));
+    Em[1][k2] = add(dm02, times_i(sm13));
+    Ep[3][k2] = sub(sm02, times_i(dm13));
+    Em[3][k2] = sub(dm02, times_i(sm13));
+  }
+
+  // Backward 7-point halves and the output placement.
+  for (int m1 = 0; m1 < 4; ++m1) {
+    const S e0 = E0[m1];
+    const S* p = Ep[m1];
+    const S* m = Em[m1];
+    S o[7];
+    o[0] = add(add(add(p[3], p[2]), p[1]), e0);
+    const S R1 = sub(sub(add(mul(p[1], c.c1), e0), mul(p[3], c.c3)), mul(p[2], c.c2));
+    const S R2 = sub(add(sub(e0, mul(p[1], c.c2)), mul(p[3], c.c1)), mul(p[2], c.c3));
+    const S R3 = add(sub(sub(e0, mul(p[1], c.c3)), mul(p[3], c.c2)), mul(p[2], c.c1));
+    S T1, T2, T3;
+    if (m1 != 3) {
+      T1 = add(mul(m[1], c.s1), add(mul(m[3], c.s3), mul(m[2], c.s2)));
+      T2 = sub(sub(mul(m[1], c.s2), mul(m[3], c.s1)), mul(m[2], c.s3));
+      T3 = sub(mul(m[2], c.s1), add(mul(m[1], c.s3), mul(m[3], c.s2)));
+    } else {
+      T1 = add(add(mul(m[1], c.s1), mul(m[3], c.s3)), mul(m[2], c.s2));
+      T2 = add(mul(m[1], c.s2), sub(neg(mul(m[3], c.s1)), mul(m[2], c.s3)));
+      T3 = neg(sub(add(mul(m[1], c.s3), mul(m[3], c.s2)), mul(m[2], c.s1)));
+    }
+    o[1] = add(R1, times_i(T1));
+    o[6] = sub(R1, times_i(T1));
+    o[2] = add(R2, times_i(T2));
+    o[5] = sub(R2, times_i(T2));
+    o[3] = sub(R3, times_i(T3));
+    o[4] = add(R3, times_i(T3));
+    for (int m2 = 0; m2 < 7; ++m2) {
+      const int mm = (21 * m1 + 8 * m2) % 28;
+      const int n = static_cast<int>(power_mod(2, 28 - mm, 29));
+      out[n] = SignedLaneOps::plain(o[m2], "RaderWinograd_29 output " + std::to_string(n));
+    }
+  }
+  return out;
 }
 
 }  // namespace qfxgen

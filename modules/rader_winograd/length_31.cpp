@@ -1,13 +1,23 @@
-// RaderWinograd_31_H: the real-output Rader module of length 31 with its
-// two transforms of length 30, run by the real inverse kernels of 31 and 62.
+// RaderWinograd_31: the real-output form _H with its two transforms of
+// length 30, run by the real inverse kernels of 31 and 62; the real-input
+// form _R with the plain or any root, run by the real forward kernels of 31
+// and 62; and the complex module in single precision, run by the complex
+// kernels of 62.
 #include "modules/rader_winograd/modules.h"
 
+#include <array>
+#include <map>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "algebra/signed.h"
 #include "gen/constants.h"
 #include "schemes/rader_hermitian_prime.h"
+#include "schemes/rader_real_prime.h"
+#include "schemes/rader_real_steps.h"
+#include "schemes/rader_winograd.h"
 
 namespace qfxgen {
 
@@ -283,6 +293,537 @@ std::vector<InverseConstant> rader_winograd_31_h_constants() {
   std::vector<InverseConstant> table;
   for (const Printed& c : kConstants) table.push_back({c.name, rule(c.name), c.value, c.ulps});
   return table;
+}
+
+// ---- the real-input form _R
+// RaderWinograd_31_R: Rader's DFT of length 31 (g = 3) on real input, in
+// RealInputForm (X[0] to X[15]). The cyclic convolution of length 30 runs
+// through a prime-factor DFT 3 x 2 x 5 of the Rader sequence a[q] = x[3^q]
+// (input index q = 10*q3 + 15*q2 + 6*q5 mod 30, bin <k mod 3, k mod 2,
+// k mod 5>), the products with the kernel spectrum over 30, and the inverse
+// prime-factor DFT:
+//   1. a 3-point step on each coset row (a[c], a[c+10], a[c+20]):
+//      u = y1 + y2, S = y0 + u, R = y0 - h*u, D = q*(y1 - y2);
+//   2. the pairing of row (0, q5) with row (1, q5) (x[n] with x[31-n]):
+//      S+-, R+-, D+-;
+//   3. 5-point stages: on the real sequences S+ and S- (bins 0, 6, 12 and
+//      15, 21, 27), on the complex ones R - i*D (bins 10, 16, 22, 28, 4 and
+//      25, 1, 7, 13, 19);
+//   4. the products: G = A*2B/30 on the even bins, A*2B/(30i) on the odd
+//      ones, each component two products by the magnitudes of 2*Re B/30 and
+//      2*Im B/30; bins 10 and 25 give Re G and sqrt(3)/2 * Im G from the
+//      folded constants; H0 = x0 - A[0]/30, H15 = -(sqrt(31)/30)*A[15];
+//   5. the inverse 3-point stage per group (even, odd) and class (k5 = 0,
+//      {1, 4}, {2, 3});
+//   6. the inverse 5-point stage per group and m3, the even group giving
+//      Re X[r], the odd group Im X[r], r = 3^-(10*m3 + 6*m5) mod 31.
+// Every sum is evaluated in the written association; a value written with a
+// leading minus is held negative and its sign goes into the next sum. In
+// single precision each value with a product is a DoubleProductRule step
+// rounded once; the imaginary parts of U(0) of classes 1 and 2 are sums of
+// two single values kept in double, which enter the sine products of the
+// inverse 5-point stage at m3 = 0 unrounded.
+namespace {
+
+// The spectrum magnitude entries: name -> (B index, imaginary part).
+const std::map<std::string, std::pair<int, bool>>& spectral() {
+  static const std::map<std::string, std::pair<int, bool>> m = [] {
+    std::map<std::string, std::pair<int, bool>> r;
+    for (int j = 1; j <= 14; ++j) {
+      r["Kr" + std::to_string(j)] = {j, false};
+      r["Ki" + std::to_string(j)] = {j, true};
+    }
+    return r;
+  }();
+  return m;
+}
+
+// The magnitude entries of bin k (those of B[min(k, 30 - k)]).
+std::string kr(int k) { return "Kr" + std::to_string(k <= 15 ? k : 30 - k); }
+std::string ki(int k) { return "Ki" + std::to_string(k <= 15 ? k : 30 - k); }
+
+}  // namespace
+
+const std::vector<std::string>& rader_winograd_31_r_constant_names() {
+  static const std::vector<std::string> names = {
+      "h",    "q",    "c1",   "c2",   "s2",    "s1",    "K0",   "Ki1",  "Kr1",  "Kr2",
+      "Ki2",  "Kr3",  "Ki3",  "Kr4",  "Ki4",   "Ki5",   "Kr5",  "Kr6",  "Ki6",  "Kr7",
+      "Ki7",  "Ki8",  "Kr8",  "Kr9",  "Ki9",   "Kr10",  "Ki10", "Kr11", "Ki11", "Kr12",
+      "Ki12", "Kr13", "Ki13", "Ki14", "Kr14",  "K15",   "qKi10", "qKr10", "qKr5", "qKi5"};
+  return names;
+}
+
+double rader_winograd_31_r_constant(const std::string& name) {
+  const double q = sin2pi_f64(1, 3);
+  double v;
+  if (name == "h") v = 0.5;
+  else if (name == "q") v = q;
+  else if (name == "c1") v = cos2pi_f64(1, 5);
+  else if (name == "c2") v = cos2pi_f64(1, 10);
+  else if (name == "s2") v = sin2pi_f64(1, 10);
+  else if (name == "s1") v = sin2pi_f64(1, 5);
+  else if (name == "K0") v = rader_real_spectrum(kP, 0, false);
+  else if (name == "K15") v = rader_real_spectrum(kP, 15, true);
+  else if (name == "qKi10") v = q * rader_real_spectrum(kP, 10, true);
+  else if (name == "qKr10") v = q * rader_real_spectrum(kP, 10, false);
+  else if (name == "qKr5") v = q * rader_real_spectrum(kP, 5, false);
+  else if (name == "qKi5") v = q * rader_real_spectrum(kP, 5, true);
+  else {
+    auto it = spectral().find(name);
+    if (it == spectral().end()) throw std::runtime_error("RaderWinograd_31_R has no constant " + name);
+    v = rader_real_spectrum(kP, it->second.first, it->second.second);
+  }
+  return expect_positive_constant(kP, name, v);
+}
+
+namespace {
+
+// The sign of Re B_r[k] or Im B_r[k], B_r the spectrum of w31^(r*21^q).
+int spectrum_sign(int r, int k, bool imag) {
+  const double v = rader_spectrum_root_f64(kP, r, k, imag, 1, 1);
+  if (v == 0) throw std::runtime_error("RaderWinograd_31_R: a zero part of the spectrum");
+  return v < 0 ? -1 : +1;
+}
+
+RealSpectrum module31(RealKernel& K, const std::vector<HeldValue>& x, int root, int r, bool wide_dc) {
+  expect_real_module_inputs(K, kP, x, root, r, rader_winograd_31_r_constant_names());
+
+  auto name = [&](HeldValue v, const std::string& n) {
+    K.label(v.node, n);
+    return v;
+  };
+  auto sum = [&](const std::vector<SumTerm>& t) { return held_sum(K, t); };
+  const RaderRealPrime P = rader_real_prime(kP, 3, 21);
+  const std::vector<int>& a = P.order;
+
+  // 1. Three-point stage over the cosets of {1, 5, 25}: row (q2, q5).
+  HeldValue S[2][5], R[2][5], D[2][5];
+  for (int q2 = 0; q2 < 2; ++q2)
+    for (int q5 = 0; q5 < 5; ++q5) {
+      const int c = (15 * q2 + 6 * q5) % 30;
+      const HeldValue y0 = x[a[c]], y1 = x[a[(c + 10) % 30]], y2 = x[a[(c + 20) % 30]];
+      const std::string n = std::to_string(q2) + std::to_string(q5);
+      const HeldValue u = name(sum({term(y1), term(y2)}), "u" + n);
+      S[q2][q5] = name(sum({term(y0), term(u)}), "S" + n);
+      R[q2][q5] = name(sum({term(y0), term("h", u, -1)}), "R" + n);
+      const HeldValue d = sum({term(y1), term(y2, -1)});
+      D[q2][q5] = name(sum({term("q", d)}), "D" + n);
+    }
+
+  // 2. Pairing of the rows (0, q5) and (1, q5).
+  HeldValue Sp[5], Sm[5], Rp[5], Rm[5], Dp[5], Dm[5];
+  for (int j = 0; j < 5; ++j) {
+    const std::string n = std::to_string(j);
+    Sp[j] = name(sum({term(S[0][j]), term(S[1][j])}), "Sp" + n);
+    Sm[j] = name(sum({term(S[0][j]), term(S[1][j], -1)}), "Sm" + n);
+    Rp[j] = name(sum({term(R[0][j]), term(R[1][j])}), "Rp" + n);
+    Rm[j] = name(sum({term(R[0][j]), term(R[1][j], -1)}), "Rm" + n);
+    Dp[j] = name(sum({term(D[0][j]), term(D[1][j])}), "Dp" + n);
+    Dm[j] = name(sum({term(D[0][j]), term(D[1][j], -1)}), "Dm" + n);
+  }
+
+  // 3. Five-point stage, root exp(-2*pi*i/5).
+  std::map<int, HeldComplex> A;
+  // With wide_dc the zero-frequency outputs of the lines other than Sp stay
+  // sums in double: W[k] (re) and WI[k] (the imaginary part, held negated).
+  std::map<int, WideHeld> W, WI;
+  auto dc = [&](HeldValue y0, HeldValue e1, HeldValue e2, bool line_wide, WideHeld& w) {
+    if (line_wide) {
+      w = wide_sum(K, {term(y0), term(e1), term(e2)});
+      return HeldValue{};
+    }
+    return sum({term(y0), term(e1), term(e2)});
+  };
+  auto real5 = [&](const HeldValue* y, int k0, int k1, int k2) {
+    const HeldValue e1 = sum({term(y[1]), term(y[4])}), o1 = sum({term(y[1]), term(y[4], -1)});
+    const HeldValue e2 = sum({term(y[2]), term(y[3])}), o2 = sum({term(y[3]), term(y[2], -1)});
+    A[k0] = {dc(y[0], e1, e2, wide_dc && k0 != 0, W[k0]), {}};
+    A[k1] = {sum({term("c1", e1), term(y[0]), term("c2", e2, -1)}), sum({term("s2", o2), term("s1", o1, -1)})};
+    A[k2] = {sum({term(y[0]), term("c2", e1, -1), term("c1", e2)}),
+             negated(sum({term("s2", o1), term("s1", o2)}))};
+  };
+  auto complex5 = [&](const HeldValue* Rj, const HeldValue* Dj, const std::array<int, 5>& k) {
+    const HeldValue eR1 = sum({term(Rj[1]), term(Rj[4])}), oR1 = sum({term(Rj[1]), term(Rj[4], -1)});
+    const HeldValue eR2 = sum({term(Rj[2]), term(Rj[3])}), oR2 = sum({term(Rj[3]), term(Rj[2], -1)});
+    const HeldValue eD1 = sum({term(Dj[1]), term(Dj[4])}), oD1 = sum({term(Dj[4]), term(Dj[1], -1)});
+    const HeldValue eD2 = sum({term(Dj[2]), term(Dj[3])}), oD2 = sum({term(Dj[2]), term(Dj[3], -1)});
+    A[k[0]] = {dc(Rj[0], eR1, eR2, wide_dc, W[k[0]]), negated(dc(Dj[0], eD1, eD2, wide_dc, WI[k[0]]))};
+    WI[k[0]].neg = !WI[k[0]].neg;
+    const HeldValue al1 = sum({term("c1", eR1), term(Rj[0]), term("c2", eR2, -1)});
+    const HeldValue al2 = sum({term(Rj[0]), term("c2", eR1, -1), term("c1", eR2)});
+    const HeldValue be1 = sum({term("c2", eD2), term(Dj[0], -1), term("c1", eD1, -1)});
+    const HeldValue be2 = sum({term("c2", eD1), term(Dj[0], -1), term("c1", eD2, -1)});
+    const HeldValue ga1 = sum({term("s1", oD1), term("s2", oD2, -1)});
+    const HeldValue ga2 = sum({term("s2", oD1), term("s1", oD2)});
+    const HeldValue de1 = sum({term("s2", oR2), term("s1", oR1, -1)});
+    const HeldValue de2 = sum({term("s2", oR1), term("s1", oR2)});
+    A[k[1]] = {sum({term(al1), term(ga1)}), sum({term(be1), term(de1)})};
+    A[k[4]] = {sum({term(al1), term(ga1, -1)}), sum({term(be1), term(de1, -1)})};
+    A[k[2]] = {sum({term(al2), term(ga2)}), sum({term(be2), term(de2, -1)})};
+    A[k[3]] = {sum({term(al2), term(ga2, -1)}), sum({term(be2), term(de2)})};
+  };
+  real5(Sp, 0, 6, 12);
+  real5(Sm, 15, 21, 27);
+  complex5(Rp, Dp, {10, 16, 22, 28, 4});
+  complex5(Rm, Dm, {25, 1, 7, 13, 19});
+  for (auto& [k, z] : A) {
+    if (!absent(z.re)) name(z.re, "ReA" + std::to_string(k));
+    if (!absent(z.im)) name(z.im, "ImA" + std::to_string(k));
+  }
+
+  // 4. Products with the kernel spectrum: G = A*2B/30 (even bins) or
+  // A*2B/(30i) (odd bins), the signs of B in the choice of sum or difference.
+  std::map<int, HeldComplex> G;
+  for (int k : {6, 12, 16, 22, 28, 4, 21, 27, 1, 7, 13, 19}) {
+    const HeldComplex& z = A.at(k);
+    const int sr = spectrum_sign(r, k, false), si = spectrum_sign(r, k, true);
+    if (k % 2 == 0)
+      G[k] = {sum({term(kr(k), z.re, sr), term(ki(k), z.im, -si)}),
+              sum({term(ki(k), z.re, si), term(kr(k), z.im, sr)})};
+    else
+      G[k] = {sum({term(ki(k), z.re, si), term(kr(k), z.im, sr)}),
+              sum({term(ki(k), z.im, si), term(kr(k), z.re, -sr)})};
+  }
+  // A step of products of A[k] (or of its sums in double).
+  auto step = [&](int k, const std::vector<std::tuple<std::string, bool, int>>& t) {
+    if (!wide_dc) {
+      std::vector<SumTerm> terms;
+      for (const auto& [c, im, sign] : t) terms.push_back(term(c, im ? A.at(k).im : A.at(k).re, sign));
+      return sum(terms);
+    }
+    std::vector<WideTerm> terms;
+    for (const auto& [c, im, sign] : t) terms.push_back(wterm(c, im ? WI.at(k) : W.at(k), sign));
+    return wide_step(K, terms);
+  };
+  {
+    const int sr = spectrum_sign(r, 10, false), si = spectrum_sign(r, 10, true);
+    G[10] = {step(10, {{"Kr10", false, sr}, {"Ki10", true, -si}}),
+             step(10, {{"qKi10", false, si}, {"qKr10", true, sr}})};  // t10 = q*Im G[10]
+  }
+  {
+    const int sr = spectrum_sign(r, 25, false), si = spectrum_sign(r, 25, true);
+    G[25] = {step(25, {{"Ki5", false, si}, {"Kr5", true, sr}}),
+             step(25, {{"qKi5", true, si}, {"qKr5", false, -sr}})};  // t25 = q*Im G[25]
+  }
+  for (auto& [k, z] : G) {
+    name(z.re, "ReG" + std::to_string(k));
+    name(z.im, (k == 10 || k == 25 ? "t" : "ImG") + std::to_string(k));
+  }
+  const HeldValue H0 = name(sum({term(x[0]), term("K0", A.at(0).re, -1)}), "H0");
+  const HeldValue H15 = name(step(15, {{"K15", false, spectrum_sign(r, 15, true)}}), "H15");
+
+  // 5. Inverse three-point stage, per group and class: U[class][m3], the
+  // imaginary part of U(0) of classes 1 and 2 a sum kept in double.
+  struct Group {
+    HeldValue E[3];
+    HeldComplex U1[3], U2[3];
+    WideHeld I1_0, I2_0;
+  };
+  auto class0 = [&](HeldValue H, const HeldComplex& g, HeldValue* E) {
+    E[0] = sum({term(H), term(g.re)});
+    const HeldValue hh = sum({term(H), term("h", g.re, -1)});
+    E[1] = sum({term(hh), term(g.im, -1)});
+    E[2] = sum({term(hh), term(g.im)});
+  };
+  auto class12 = [&](const HeldComplex& Z0, const HeldComplex& Z1, const HeldComplex& Z2, HeldComplex* U,
+                     WideHeld& I0) {
+    const HeldValue sr = sum({term(Z1.re), term(Z2.re)}), si = sum({term(Z1.im), term(Z2.im)});
+    const HeldValue dr = sum({term(Z1.re), term(Z2.re, -1)}), di = sum({term(Z1.im), term(Z2.im, -1)});
+    U[0].re = sum({term(Z0.re), term(sr)});
+    I0 = wide_pair_sum(K, Z0.im, si);
+    const HeldValue hr = sum({term(Z0.re), term("h", sr, -1)}), hi = sum({term(Z0.im), term("h", si, -1)});
+    const HeldValue tr = sum({term("q", di)}), ti = sum({term("q", dr)});
+    U[1] = {sum({term(hr), term(tr, -1)}), sum({term(hi), term(ti)})};
+    U[2] = {sum({term(hr), term(tr)}), sum({term(hi), term(ti, -1)})};
+  };
+  Group even, odd;
+  class0(H0, G.at(10), even.E);
+  class12(G.at(6), G.at(16), conj(G.at(4)), even.U1, even.I1_0);
+  class12(G.at(12), G.at(22), conj(G.at(28)), even.U2, even.I2_0);
+  class0(H15, G.at(25), odd.E);
+  class12(G.at(21), G.at(1), conj(G.at(19)), odd.U1, odd.I1_0);
+  class12(G.at(27), G.at(7), conj(G.at(13)), odd.U2, odd.I2_0);
+
+  // 6. Inverse five-point stage and the output order.
+  const std::vector<int>& km = P.out;
+  RealSpectrum X(16);
+  X[0].re = sum({term(A.at(0).re), term(x[0])});
+  auto place = [&](bool odd_group, int m3, int m5, HeldValue v) {
+    const int r = km[(10 * m3 + 6 * m5) % 30];
+    HeldComplex& z = X[r <= 15 ? r : kP - r];
+    if (odd_group) z.im = r <= 15 ? v : negated(v);
+    else z.re = v;
+  };
+  for (int grp = 0; grp < 2; ++grp) {
+    const Group& g = grp ? odd : even;
+    for (int m3 = 0; m3 < 3; ++m3) {
+      const HeldValue E = g.E[m3], R1 = g.U1[m3].re, R2 = g.U2[m3].re;
+      const HeldValue e0 = sum({term(E), term(R1), term(R2)});
+      const HeldValue e1 = sum({term("c1", R1), term(E), term("c2", R2, -1)});
+      const HeldValue e2 = grp == 1 && m3 == 0 ? sum({term("c1", R2), term(E), term("c2", R1, -1)})
+                                               : sum({term(E), term("c2", R1, -1), term("c1", R2)});
+      HeldValue f1, f2;
+      if (m3 == 0) {
+        f1 = wide_step(K, {wterm("s1", g.I1_0), wterm("s2", g.I2_0)});
+        f2 = wide_step(K, {wterm("s1", g.I2_0), wterm("s2", g.I1_0, -1)});
+      } else {
+        const HeldValue I1 = g.U1[m3].im, I2 = g.U2[m3].im;
+        f1 = sum({term("s1", I1), term("s2", I2)});
+        f2 = sum({term("s1", I2), term("s2", I1, -1)});
+      }
+      place(grp, m3, 0, e0);
+      place(grp, m3, 1, sum({term(e1), term(f1, -1)}));
+      place(grp, m3, 4, sum({term(e1), term(f1)}));
+      place(grp, m3, 2, sum({term(e2), term(f2)}));
+      place(grp, m3, 3, sum({term(e2), term(f2, -1)}));
+    }
+  }
+  return X;
+}
+
+}  // namespace
+
+RealSpectrum rader_winograd_31_r(RealKernel& K, const std::vector<HeldValue>& x, int root, bool) {
+  return module31(K, x, root, 1, false);
+}
+
+RealModule rader_winograd_31_r_module(int r, bool wide_dc) {
+  return [r, wide_dc](RealKernel& K, const std::vector<HeldValue>& x, int root, bool) {
+    return module31(K, x, root, r, wide_dc);
+  };
+}
+
+// ---- the complex module in single precision
+// RaderWinograd_31 in single precision (FourLaneSplit), the 31-point stage
+// of the kernels of length 62: each lane carries its own transform, every
+// operation is one four-lane step with a broadcast constant. With the
+// generator 3 the inputs are folded over the pairs {n, 31 - n} into a sum
+// part s[q] and a difference part d[q] = (-1)^q*(y[3^q] - y[3^(q+15)]),
+// each a cyclic convolution of length 15 computed on the 3 x 5 array
+// z[(5*r + 3*c) mod 15]:
+//   forward 3-point steps per column (F0, Fc, Fs), forward 5-point steps
+//       per row (RaderWinograd_5 on the row F0, DirectSymmetric_5 on the
+//       rows Fc and Fs), the bins Ck, Sk (k = 0..7) from the row results;
+//   Pk = R*Ck + I*Sk, Qk = R*Sk - I*Ck with R, I = 2*Re K/30, 2*Im K/30,
+//       K = B[2k] (sum part) or B[2k + 15] (difference part); bin 5 forms
+//       sin(pi/3)*Q5 (sum part) and sin(pi/3)*P5 (difference part) by the
+//       merged constants; Zs = y[0] - C0/30, Zd = (Im B[15]/30)*C0;
+//   inverse 3-point steps per column (the difference part on P' = -Q,
+//       Q' = P) and inverse 5-point steps per row, os[m] and w[m] for
+//       m = (5*r + 3*c) mod 15;
+//   Y[n], Y[31 - n] = os[m] +/- (-1)^m*i*w[m], n = 21^m mod 31.
+// In the difference part the imaginary parts of row 1 and the real parts
+// of row 2 (the other two parts in the inverse direction) group the
+// 5-point sums as (X0 + Xc2) + Xc1 and (cos(2pi/5)*Xc1 + cos(4pi/5)*Xc2)
+// + X0. The spectrum is that of w31 (conjugated in the inverse direction);
+// the table holds magnitudes, except the two negated sines of the
+// RaderWinograd_5 form.
+namespace {
+
+using S = SignedLanes;
+
+// ((t0 + t1) + t2) formed in the real parts on one order of the three terms
+// and in the imaginary parts on another, each part by the rule of
+// SignedLaneOps::add; both orders give the same held sign.
+S grouped3(FourLane& F, const std::array<S, 3>& re, const std::array<S, 3>& im) {
+  Graph& g = F.graph();
+  struct Part {
+    int id, s;
+  };
+  auto add = [&g](Part a, Part b) {
+    if (a.s == b.s) return Part{g.add(a.id, b.id), a.s};
+    return a.s > 0 ? Part{g.sub(a.id, b.id), +1} : Part{g.sub(b.id, a.id), +1};
+  };
+  auto sum = [&](const std::array<S, 3>& t, bool imag) {
+    for (const S& v : t)
+      if (v.e != 0) throw std::runtime_error("RaderWinograd_31: a grouped sum of values times i");
+    auto part = [imag](const S& v) { return Part{imag ? v.v.im : v.v.re, v.s}; };
+    return add(add(part(t[0]), part(t[1])), part(t[2]));
+  };
+  const Part r = sum(re, false), i = sum(im, true);
+  if (r.s != i.s) throw std::runtime_error("RaderWinograd_31: the parts of a grouped sum held with other signs");
+  return S{V4{r.id, i.id}, r.s, 0};
+}
+
+}  // namespace
+
+std::vector<V4> rader_winograd_31_f32(FourLane& F, const std::vector<V4>& y, Direction dir,
+                                      const RaderWinograd31Consts& c) {
+  if (y.size() != 31) throw std::runtime_error("RaderWinograd_31 needs 31 inputs");
+  SignedLaneOps ops(F);
+  auto add = [&](S a, S b) { return ops.add(a, b); };
+  auto sub = [&](S a, S b) { return ops.sub(a, b); };
+  auto mul = [&](S a, const std::string& k) { return ops.mul(a, k, +1); };
+  const auto neg = SignedLaneOps::neg;
+  const auto times_i = SignedLaneOps::times_i;
+  // The signs of the spectrum of the module's root (conjugated inverse).
+  const long root = dir == Direction::Forward ? 1 : 30;
+  auto sign = [root](int j, bool imag) { return rader_spectrum_root_f64(31, root, j % 30, imag, 1, 30) < 0 ? -1 : +1; };
+
+  // 1. Fold over the pairs {n, 31 - n}.
+  S s[15], d[15];
+  for (int q = 0; q < 15; ++q) {
+    const int n = static_cast<int>(power_mod(3, q, 31));
+    s[q] = add(S{y[n]}, S{y[31 - n]});
+    d[q] = q % 2 == 0 ? sub(S{y[n]}, S{y[31 - n]}) : sub(S{y[31 - n]}, S{y[n]});
+  }
+
+  // Per part (0: sums, 1: differences): the 15-point transform's bins
+  // C[k], Sn[k] (k = 0..7).
+  struct Bins {
+    S C[8], Sn[8];
+  };
+  Bins bins[2];
+  for (int part = 0; part < 2; ++part) {
+    const S* z = part == 0 ? s : d;
+    // 3. Forward 3-point steps per column.
+    S F0[5], Fc[5], Fs[5];
+    for (int col = 0; col < 5; ++col) {
+      const S z0 = z[(3 * col) % 15], z1 = z[(5 + 3 * col) % 15], z2 = z[(10 + 3 * col) % 15];
+      const S p = add(z1, z2);
+      F0[col] = add(z0, p);
+      Fc[col] = sub(z0, mul(p, c.half));
+      Fs[col] = mul(sub(z2, z1), c.h);
+    }
+    // 4. Forward 5-point steps per row.
+    struct Row {
+      S dc, c1, c2, s1, s2;
+    };
+    auto winograd5 = [&](const S* x) {
+      const S u = add(x[1], x[4]), v = add(x[2], x[3]), e1 = sub(x[1], x[4]), e2 = sub(x[2], x[3]);
+      Row r;
+      const S t = add(v, u);
+      r.dc = add(x[0], t);
+      const S H = sub(x[0], mul(t, c.quarter));
+      const S M = mul(sub(v, u), c.root5);
+      r.c1 = sub(H, M);
+      r.c2 = add(H, M);
+      r.s1 = add(mul(e1, c.sin2), ops.mul(e2, c.nsin1, -1));
+      r.s2 = sub(ops.mul(e1, c.nsin1, -1), ops.mul(e2, c.nsin2, -1));
+      return r;
+    };
+    auto symmetric5 = [&](const S* x) {
+      const S u = add(x[1], x[4]), v = add(x[2], x[3]), e1 = sub(x[1], x[4]), e2 = sub(x[2], x[3]);
+      Row r;
+      r.dc = add(add(v, u), x[0]);
+      r.c1 = add(sub(x[0], mul(v, c.cos2)), mul(u, c.cos1));
+      r.c2 = sub(add(x[0], mul(v, c.cos1)), mul(u, c.cos2));
+      r.s1 = add(mul(e1, c.sin2), mul(e2, c.sin1));
+      r.s2 = sub(mul(e1, c.sin1), mul(e2, c.sin2));
+      return r;
+    };
+    const Row r0 = winograd5(F0), rc = symmetric5(Fc), rs = symmetric5(Fs);
+    // 5. Bins.
+    Bins& b = bins[part];
+    b.C[0] = r0.dc;
+    b.C[1] = add(rc.c1, rs.s1);
+    b.Sn[1] = sub(rc.s1, rs.c1);
+    b.C[2] = sub(rc.c2, rs.s2);
+    b.Sn[2] = add(rc.s2, rs.c2);
+    b.C[3] = r0.c2;
+    b.Sn[3] = neg(r0.s2);
+    b.C[4] = sub(rc.c1, rs.s1);
+    b.Sn[4] = neg(add(rc.s1, rs.c1));
+    b.C[5] = rc.dc;
+    b.Sn[5] = rs.dc;
+    b.C[6] = r0.c1;
+    b.Sn[6] = r0.s1;
+    b.C[7] = add(rc.c2, rs.s2);
+    b.Sn[7] = sub(rc.s2, rs.c2);
+  }
+
+  std::vector<V4> out(31);
+  const S y0{y[0]};
+  out[0] = SignedLaneOps::plain(add(y0, bins[0].C[0]), "RaderWinograd_31 output 0");
+
+  // 6. Multipliers: for bin k the spectrum value K = B[2k] (sums) or
+  // B[2k + 15] (differences), whose magnitudes are those of B[j] with
+  // j = 2k or 15 - 2k.
+  S P[2][8], Q[2][8], Zs, Zd, hQ5, hP5;
+  Zs = add(y0, ops.mul(bins[0].C[0], c.inv30, sign(0, false)));
+  Zd = ops.mul(bins[1].C[0], c.c15, sign(15, true));
+  for (int part = 0; part < 2; ++part)
+    for (int k = 1; k <= 7; ++k) {
+      const int K = part == 0 ? 2 * k : 2 * k + 15, j = part == 0 ? 2 * k : 15 - 2 * k;
+      const int sr = sign(K, false), si = sign(K, true);
+      const S& Ck = bins[part].C[k];
+      const S& Sk = bins[part].Sn[k];
+      const std::string &re = c.re[j - 1], &im = c.im[j - 1];
+      if (part == 0 && k == 5) {
+        P[0][5] = add(ops.mul(Ck, re, sr), ops.mul(Sk, im, si));
+        hQ5 = sub(ops.mul(Sk, c.hp5, sr), ops.mul(Ck, c.hq5, si));
+      } else if (part == 1 && k == 5) {
+        hP5 = add(ops.mul(Ck, c.hr5, sr), ops.mul(Sk, c.hi5, si));
+        Q[1][5] = sub(ops.mul(Sk, re, sr), ops.mul(Ck, im, si));
+      } else {
+        P[part][k] = add(ops.mul(Ck, re, sr), ops.mul(Sk, im, si));
+        Q[part][k] = sub(ops.mul(Sk, re, sr), ops.mul(Ck, im, si));
+      }
+    }
+
+  // 7., 8. Inverse 3-point steps per column, inverse 5-point steps per row.
+  S o[2][15];
+  for (int part = 0; part < 2; ++part) {
+    // P', Q' and the ready product sin(pi/3)*(-Q'5).
+    S Pp[8], Qp[8];
+    for (int k = 1; k <= 7; ++k) {
+      if (k == 5) continue;
+      Pp[k] = part == 0 ? P[0][k] : neg(Q[1][k]);
+      Qp[k] = part == 0 ? Q[0][k] : P[1][k];
+    }
+    const S Z = part == 0 ? Zs : Zd;
+    const S P5 = part == 0 ? P[0][5] : neg(Q[1][5]);
+    const S hq = part == 0 ? neg(hQ5) : neg(hP5);
+    // DirectSymmetric_3 on p0, p1 and the product h*p2: rows 0, 1, 2.
+    struct Col {
+      S r[3];
+    };
+    auto three = [&](S p0, S p1, S hp2) {
+      Col cl;
+      cl.r[0] = add(p0, p1);
+      const S m = sub(p0, mul(p1, c.half));
+      cl.r[1] = add(m, hp2);
+      cl.r[2] = sub(m, hp2);
+      return cl;
+    };
+    auto three_p = [&](S p0, S p1, S p2) { return three(p0, p1, mul(p2, c.h)); };
+    const Col X0 = three(Z, P5, hq);
+    const Col Xc1 = three_p(Pp[6], add(Pp[1], Pp[4]), add(Qp[1], Qp[4]));
+    const Col Xs1 = three_p(Qp[6], sub(Qp[1], Qp[4]), sub(Pp[4], Pp[1]));
+    const Col Xc2 = three_p(Pp[3], add(Pp[7], Pp[2]), sub(Qp[7], Qp[2]));
+    const Col Xs2 = three_p(neg(Qp[3]), add(Qp[7], Qp[2]), sub(Pp[2], Pp[7]));
+    for (int r = 0; r < 3; ++r) {
+      const S x0 = X0.r[r], xc1 = Xc1.r[r], xc2 = Xc2.r[r], xs1 = Xs1.r[r], xs2 = Xs2.r[r];
+      // The parts that take the other groupings: in the difference part the
+      // imaginary parts of row 1 and the real parts of row 2 (exchanged in
+      // the inverse direction).
+      bool special_re = false, special_im = false;
+      if (part == 1 && r > 0) {
+        const bool row1 = r == 1, fwd = dir == Direction::Forward;
+        special_im = row1 == fwd;
+        special_re = !special_im;
+      }
+      const S a2 = mul(xc2, c.cos2), b1 = mul(xc1, c.cos1);  // cos(4pi/5)*Xc2 negated, cos(2pi/5)*Xc1
+      const std::array<S, 3> dc_n{xc1, xc2, x0}, dc_s{x0, xc2, xc1};
+      const std::array<S, 3> c1_n{x0, neg(a2), b1}, c1_s{b1, neg(a2), x0};
+      const S dc = grouped3(F, special_re ? dc_s : dc_n, special_im ? dc_s : dc_n);
+      const S cs1 = grouped3(F, special_re ? c1_s : c1_n, special_im ? c1_s : c1_n);
+      const S cs2 = sub(add(x0, mul(xc2, c.cos1)), mul(xc1, c.cos2));
+      const S ss1 = add(mul(xs1, c.sin2), mul(xs2, c.sin1));
+      const S ss2 = sub(mul(xs1, c.sin1), mul(xs2, c.sin2));
+      const S col[5] = {dc, add(cs1, ss1), add(cs2, ss2), sub(cs2, ss2), sub(cs1, ss1)};
+      for (int cc = 0; cc < 5; ++cc) o[part][(5 * r + 3 * cc) % 15] = col[cc];
+    }
+  }
+
+  // 9. Outputs.
+  for (int m = 0; m < 15; ++m) {
+    const int n = static_cast<int>(power_mod(21, m, 31));
+    const S w = times_i(m % 2 ? neg(o[1][m]) : o[1][m]);
+    out[n] = SignedLaneOps::plain(add(o[0][m], w), "RaderWinograd_31 output " + std::to_string(n));
+    out[31 - n] = SignedLaneOps::plain(sub(o[0][m], w), "RaderWinograd_31 output " + std::to_string(31 - n));
+  }
+  return out;
 }
 
 }  // namespace qfxgen

@@ -14,7 +14,6 @@
 #include "schemes/direct_symmetric_pairs.h"
 #include "schemes/rader_real_prime.h"
 #include "schemes/rader_winograd.h"
-#include "schemes/rcf_winograd_5.h"
 
 namespace qfxgen {
 
@@ -94,7 +93,7 @@ void rader_winograd_41(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const 
   for (int i2 = 0; i2 < 8; ++i2) {
     std::array<SV, 5> u;
     for (int i1 = 0; i1 < 5; ++i1) u[i1] = a(8 * i1 + 5 * i2);
-    const Winograd5 f = rcf_winograd_5(R, u, c5);
+    const Winograd5 f = rader_winograd_5(R, u, c5);
     part[0][i2] = f.F;
     part[1][i2] = f.P2;
     part[2][i2] = f.S2;
@@ -172,8 +171,8 @@ void rader_winograd_41(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const 
       ut[t] = k < 20 ? U[k] : R.neg(U[kN - k]);
       vt[t] = k < 20 ? V[k] : V[kN - k];
     }
-    M[g][0] = rcf_winograd_5(R, ut, c5);
-    M[g][1] = rcf_winograd_5(R, vt, c5);
+    M[g][0] = rader_winograd_5(R, ut, c5);
+    M[g][1] = rader_winograd_5(R, vt, c5);
   }
   // Sums (A + B) and differences (A - B) of each part.
   struct Parts {

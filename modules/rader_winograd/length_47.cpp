@@ -11,7 +11,6 @@
 #include "schemes/rader_real_rotated.h"
 #include "schemes/rader_real_steps.h"
 #include "schemes/rader_winograd.h"
-#include "schemes/rader_winograd_23_real.h"
 #include "schemes/real_output.h"
 
 namespace qfxgen {

@@ -15,9 +15,6 @@
 #include "schemes/rader_factor_real.h"
 #include "schemes/rader_real_prime.h"
 #include "schemes/rader_winograd.h"
-#include "schemes/rader_winograd_13_h_entries.h"
-#include "schemes/rader_winograd_13_held.h"
-#include "schemes/rader_winograd_13_real_rotated.h"
 #include "schemes/rader_winograd_hermitian.h"
 #include "schemes/real_output.h"
 
@@ -26,7 +23,7 @@ namespace qfxgen {
 // ---- RaderWinograd_53
 // RaderWinograd_53 in RealCoefficientForm (double precision), generator 2:
 //   a[q] = x[2^q mod 53]; its DFT of length 52 by GoodThomas_13x4
-//   (schemes/rader_winograd_13_parts.h) as cosine parts C_k (k = 0..26) and
+//   (modules/rader_winograd/length_13.cpp) as cosine parts C_k (k = 0..26) and
 //   sine parts S_k (k = 1..25);
 //   X[0] = x[0] + C_0; D = x[0] - C_0*(1/52); W = C_26*(sqrt(53)/52);
 //   U_k = (2 Re B[k]/52)*C_k + (2 Im B[k]/52)*S_k,
@@ -129,7 +126,7 @@ void rader_winograd_53(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const 
   for (int q = 0; q < 52; ++q) a[q] = x[power_mod(2, q, 53)];
 
   // The DFT of length 52 of the Rader sequence, as parts.
-  const Parts52 F = rcf_good_thomas_13x4(R, a, c.forward);
+  const Parts52 F = good_thomas_13x4(R, a, c.forward);
 
   // Products with the kernel spectrum over 52.
   std::vector<SV> U(26), V(26);
@@ -174,8 +171,8 @@ void rader_winograd_53(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const 
       vp[m] = V[52 - k];
     }
   }
-  const Open ou = rcf_rader_winograd_13(R, up, c.odd);
-  const Open ov = rcf_rader_winograd_13(R, vp, c.odd);
+  const Open ou = rader_winograd_13(R, up, c.odd);
+  const Open ov = rader_winograd_13(R, vp, c.odd);
   // Root w13^(-1): Z[j] = CU_j + i*SU_j, the module's sine part being -SU.
   std::vector<SV> zr(13), zi(13);
   zr[0] = ou.t;
@@ -290,7 +287,7 @@ RaderWinograd13RealOptions real_module_entries() {
   for (int k = 1; k <= 5; ++k)
     for (const char* part : {"kr", "ki"}) {
       const std::string n = part + S(k);
-      o.entries[n] = holding(4, rader_winograd_13_rotated_constant(4, n), "root 4 " + n);
+      o.entries[n] = holding(4, rader_winograd_13_r_module_constant(4, n), "root 4 " + n);
     }
   return o;
 }
@@ -300,8 +297,8 @@ RaderWinograd13Entries complex_module_entries() {
   RaderWinograd13Entries e;
   e.half = "half", e.s = "h", e.inv12 = "M0", e.root13 = "M6";
   for (int k = 1; k <= 5; ++k) {
-    e.re[k - 1] = holding(4, rader_winograd_13_rotated_constant(4, "kr" + S(k)), "root 4 kr" + S(k));
-    e.im[k - 1] = holding(4, rader_winograd_13_rotated_constant(4, "ki" + S(k)), "root 4 ki" + S(k));
+    e.re[k - 1] = holding(4, rader_winograd_13_r_module_constant(4, "kr" + S(k)), "root 4 kr" + S(k));
+    e.im[k - 1] = holding(4, rader_winograd_13_r_module_constant(4, "ki" + S(k)), "root 4 ki" + S(k));
   }
   e.s_re4 = "h" + e.re[3], e.s_im4 = "h" + e.im[3], e.s_re2 = "h" + e.re[1], e.s_im2 = "h" + e.im[1];
   return e;
@@ -402,9 +399,9 @@ RealSpectrum rader_winograd_53_r(RealKernel& K, const std::vector<HeldValue>& x,
     c2[n] = sum({term(sq(4 * n)), term(sq(4 * n + 13), -1)});
     c1[n] = HeldComplex{dq(4 * n), negated(dq(4 * n + 13))};
   }
-  const RealModule real13 = rader_winograd_13_rotated(4, {}, real_module_entries());
+  const RealModule real13 = rader_winograd_13_r_module(4, {}, real_module_entries());
   const RealSpectrum C0 = real13(K, c0, 4, false), C2 = real13(K, c2, 4, false);
-  const std::vector<HeldComplex> C1 = rader_winograd_13_held(K, c1, 4, complex_module_entries());
+  const std::vector<HeldComplex> C1 = rader_winograd_13(K, c1, 4, complex_module_entries());
   std::vector<HeldComplex> A(27);
   for (int j = 0; j <= 6; ++j) A[4 * j] = C0[j];
   A[26] = C2[0];

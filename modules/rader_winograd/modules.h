@@ -1,34 +1,128 @@
 // The RaderWinograd modules that several kernels run, one file per length
-// (modules/rader_winograd/length_NN.cpp): complex modules with a raised root
-// and their tables, their real-input forms _R with their tables, and their
-// real-output forms _H as programs over the frame of
-// schemes/rader_hermitian_prime.h.
+// (modules/rader_winograd/length_NN.cpp): complex modules with any root in
+// the layouts the kernels run them in and their tables, their real-input
+// forms _R with their tables, and their real-output forms _H as programs
+// over the frame of schemes/rader_hermitian_prime.h.
 #ifndef QFX_MODULES_RADER_WINOGRAD_MODULES_H
 #define QFX_MODULES_RADER_WINOGRAD_MODULES_H
 
 #include <array>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "gen/frame.h"
+#include "gen/ir.h"
 #include "schemes/cooley_tukey.h"
+#include "schemes/direct_symmetric_hermitian.h"
 #include "schemes/good_thomas_composite.h"
 #include "schemes/rader_hermitian_prime.h"
 #include "schemes/rader_prime_long.h"
 #include "schemes/rader_real_prime.h"
 #include "schemes/rader_real_rotated.h"
-#include "schemes/rader_winograd_13_parts.h"
-#include "schemes/rader_winograd_17_real.h"
 #include "schemes/rader_winograd_prime.h"
 #include "schemes/real_output.h"
 #include "algebra/layouts.h"
 
 namespace qfxgen {
 
+// ---- length 05
+// RaderWinograd_5 on five real-coefficient values (root w5):
+// s1 = y1 + y4, s2 = y2 + y3, d1 = y1 - y4, d2 = y2 - y3, T = s1 + s2
+// (formed once); F = y0 + T, t = y0 - T*quarter, u = (s1 - s2)*root5,
+// P1 = t + u, P2 = t - u, S1 = d1*sin1 + d2*sin2, S2 = d1*sin2 - d2*sin1
+// (quarter = 1/4, root5 = sqrt(5)/4, sin1 = sin(2pi/5), sin2 = sin(4pi/5)).
+// Bins 1 and 4 are P1 -+ i*S1, bins 2 and 3 are P2 -+ i*S2.
+struct Winograd5Names {
+  std::string quarter, root5, sin1, sin2;
+};
+struct Winograd5 {
+  SV F, P1, P2, S1, S2;
+};
+Winograd5 rader_winograd_5(Rcf& R, const std::array<SV, 5>& y, const Winograd5Names& c);
+
 // ---- length 13
-// RaderWinograd_13 with the root w13^4 (the cofactor of GoodThomas_13x4 and
-// GoodThomas_4x13) of the complex kernels of length 52; the Rader kernels of
-// 53 run the same modules, with the same table entries, in their forward
+// RaderWinograd_13 with any root w13^r, in the forms the kernels run it
+// (modules/rader_winograd/length_13.cpp): the complex module on four-lane or
+// pair values, on real-coefficient values and on the held complex values of
+// a real kernel, the pairs-first four-lane form, the inverse pair-fold form
+// of the real inverse kernels, the real-input form _R and the real-output
+// form _H on table entries of the kernel's own names. Every form holds the
+// magnitudes of the kernel spectrum B_r in the table and carries its signs
+// in the choice of addition or subtraction, so that one network serves
+// every root.
+
+// The constants of the complex module, by their table names: "half", "s" =
+// sin(pi/3), "inv12", "beta<k>re" and "beta<k>im" = 2|Re B_r[k]|/12 and
+// 2|Im B_r[k]|/12 for k = 1..5 (the parts of kappa1, kappa10, kappa9,
+// kappa4, kappa7 in magnitude), "sqrt13/12", the single-precision form's
+// "s*beta4re", "s*beta4im", "s*beta2re", "s*beta2im", and the
+// double-precision form's "s/2" and "s*s".
+enum class W13 {
+  Half, S, Inv12,
+  B1re, B1im, B2re, B2im, B3re, B3im, B4re, B4im, B5re, B5im,
+  Root13, SB4re, SB4im, SB2re, SB2im, SHalf, SSq
+};
+std::string w13_name(W13 c);
+// The constant for the root w13^r (the magnitudes of r and -r agree): the
+// float nearest to its exact value; the double nearest to it, except s/2
+// (the stored s halved) and s*s (the double product of the stored s).
+float w13_f32(W13 c, int r);
+double w13_f64(W13 c, int r);
+
+// A table entry: four equal lanes in single precision, (c, c) in double
+// precision; `printed` is the value the kernel's documentation prints, which
+// must lie `ulps` units from the computed one.
+TableEntry w13_entry(Prec p, W13 c, int r, const std::string& printed, int ulps = 0);
+
+// The module's outputs for the root w13^power: the single-precision form on
+// four-lane values (every output whole), the double-precision form on pair
+// values (Y[0] whole, each pair as R + sign*i*Q).
+std::vector<OutPart<V4>> rader_winograd_13_f32(FourLane& F, const std::vector<V4>& y, int power);
+std::vector<OutPart<CVal>> rader_winograd_13_f64(ComplexLayout& L, const std::vector<CVal>& y, int power);
+
+// The module as a GoodThomas stage (both forms).
+GtModule rader_winograd_13_module();
+
+// The constants of the module on real-coefficient values with the root
+// w13^r: the entry names of 1/2, sin(pi/3), 1/12, sqrt(13)/12, sqrt(3)/4,
+// 3/4 and of the magnitudes of Re B_r[k] and Im B_r[k] (k = 1..5), with the
+// signs of the spectrum.
+struct Winograd13Roots {
+  std::string half, s, inv12, s_half, s_sq;
+  TrigRef u;                      // sqrt(13)/12 with the sign of B_r[6]
+  std::array<TrigRef, 5> re, im;  // 2*|Re B_r[k]|/12, 2*|Im B_r[k]|/12 with the signs of B_r[k]
+};
+
+// The spectrum signs of the root w13^r for the magnitude entries named
+// re[k-1], im[k-1] and u.
+Winograd13Roots winograd13_roots(long r, const std::string& half, const std::string& s, const std::string& inv12,
+                                 const std::string& u, const std::string& s_half, const std::string& s_sq,
+                                 const std::array<std::string, 5>& re, const std::array<std::string, 5>& im);
+
+// Y[k] = sum over n of y[n]*w13^(r*n*k) as Y[0] = t and, for k = 1..6,
+// Y[k] = A[k-1] - i*B[k-1], Y[13-k] = A[k-1] + i*B[k-1] (A the cosine part,
+// B the sine part of the root).
+Open rader_winograd_13(Rcf& R, const std::vector<SV>& y, const Winograd13Roots& c);
+
+// The parts of a DFT of length 52: X[k] = C[k] - i*S[k] and X[52-k] =
+// C[k] + i*S[k] for k = 0..26 (S[0] and S[26] absent).
+struct Parts52 {
+  std::vector<SV> C, S;
+};
+
+// GoodThomas_13x4 on real-coefficient values: the modules of the rows
+// n4 = 0..3 on y[n13] = x[(4*n13 + 13*n4) mod 52] with the root w13^4 (the
+// constants `c`), then the 4-point butterflies (root w4) over the rows, on
+// the whole values of column 0 and on the cosine and on the sine parts of
+// the columns 1..6 apart, each pairing the row j with the row j + 2 first.
+// Output k = (4*k13 + 13*k4) mod 52.
+Parts52 good_thomas_13x4(Rcf& R, const std::vector<SV>& x, const Winograd13Roots& c);
+
+// The module with the root w13^4 (the cofactor of GoodThomas_13x4 and
+// GoodThomas_4x13) of the complex kernels of length 52; the Rader kernels
+// of 53 run the same modules, with the same table entries, in their forward
 // DFTs of length 52.
 // The module constants in the table order of the kernel of length 52 of
 // direction `dir`: 1/2, sin(pi/3), 1/12, the five magnitude pairs of
@@ -43,11 +137,92 @@ Winograd13Roots rader_winograd_13_root4_f64();
 // 1..5, sqrt(13)/12, the four products by sin(pi/3)).
 std::vector<TableEntry> rader_winograd_13_root4_f32_constants(Direction dir);
 
+// The complex module on the held values of a real kernel (its input stages
+// in the order length 4, then length 3). The table entries it uses: 1/2, s,
+// 1/12, sqrt(13)/12, the magnitudes 2|Re B_r[k]|/12 and 2|Im B_r[k]|/12
+// (k = 1..5: the parts of kappa1, kappa10, kappa9, kappa4, kappa7), and s
+// times those of bins 4 and 2.
+struct RaderWinograd13Entries {
+  std::string half, s, inv12, root13;
+  std::array<std::string, 5> re, im;
+  std::string s_re4, s_im4, s_re2, s_im2;
+};
+// Y[k] = sum over f of y[f]*w13^(r*f*k), k = 0 .. 12.
+std::vector<HeldComplex> rader_winograd_13(RealKernel& K, const std::vector<HeldComplex>& y, int r,
+                                           const RaderWinograd13Entries& c);
+
+// The pairs-first form on four-lane values. Table entry names: 1/2,
+// sin(pi/3), 1/12, sqrt(13)/12, and the magnitudes 2|Re B_r[k]|/12,
+// 2|Im B_r[k]|/12 (k = 1..5), four equal lanes each.
+struct PairsFirst13Consts {
+  std::string half, s, inv12, u;
+  std::array<std::string, 5> re, im;
+};
+// Y[k] = sum over n of u[n]*w13^(r*n*k), every output whole.
+std::vector<V4> rader_winograd_13(FourLane& F, const std::vector<V4>& u, int r, const PairsFirst13Consts& c);
+// The pairs-first form as a GoodThomas stage (four-lane form only).
+GtModule rader_winograd_13_module(const PairsFirst13Consts& c);
+
+// The inverse pair-fold form on the conjugate-pair bin columns of the real
+// inverse kernels; the kernel holds the constants half, h (sqrt(3)/2), M0
+// (1/12), M6 (sqrt(13)/12), re<m>, im<m> (a_m, b_m for m = 1 .. 5) and the
+// folded hre2, him2, hre4, him4 (sqrt(3)/2 times a_m, b_m), for the root
+// power the module runs with. The sign forms of U and V (which of the two
+// orientations of a difference a step forms; the values and their
+// roundings are the same): with `leading_positive` each U is formed as
+// a_m*P -+ b_m*Q and each V as b_m*P +- a_m*Q and held with the sign of
+// alpha or beta, else every product term carries the sign of its component
+// of K_r (the kernels of 39 and 52 respectively).
+InverseComplexModule rader_winograd_13_inverse(bool leading_positive);
+
+// RaderWinograd_13_R with the root w13^r. The names of its table entries:
+// half = 1/2, c3 = sin(pi/3), k0 = 1/12, kr<k> = 2*|Re B_r[k]|/12 and
+// ki<k> = 2*|Im B_r[k]|/12 for k = 1..5, k6 = sqrt(13)/12, h = c3/2,
+// t = c3*c3. A kernel adds them in its own table order.
+const std::vector<std::string>& rader_winograd_13_r_module_constant_names();
+// The value of an entry by its rule for the root w13^r (the spectrum values
+// exact, rounded once; h the exact half of the double c3, t the double
+// product c3*c3).
+double rader_winograd_13_r_module_constant(int r, const std::string& name);
+
+// Options of a module that shares its kernel's table with other modules.
+struct RaderWinograd13RealOptions {
+  // The table entry of each of the module's names above (a name not listed
+  // is its own entry).
+  std::map<std::string, std::string> entries;
+  // Inputs may be held negated (a sign taken into the first sum that uses
+  // the value); an output that is a sum of two values of one sign is then
+  // handed on with the sign it comes out with, and `reversed` names only
+  // the differences delivered reversed.
+  bool held_signs = false;
+};
+// The module as a RealModule; it runs with the root power it is made for.
+// `reversed`: the m (1..6) whose Im A[m] it delivers reversed.
+RealModule rader_winograd_13_r_module(int r, const std::set<int>& reversed,
+                                      const RaderWinograd13RealOptions& options = {});
+
+// RaderWinograd_13_H on the multipliers of a raised root with its constants
+// held under other table names, for a kernel that runs the real-output
+// module with two roots, whose magnitudes cannot share the module's own
+// names: rader_winograd_13_h_raised (schemes/rader_winograd_hermitian.h)
+// with `entries` naming the table entry of each module constant listed (by
+// the module's name: re1, him4, ...); the sign of a product is that of its
+// component of B_r, as the module names it. `overrides` replace the
+// formulas of values by name ("-(sum)" holds the sum negated).
+std::vector<HeldValue> rader_winograd_13_h_raised_entries(RealKernel& K, const HermitianSpectrum& Y, int r,
+                                                          const std::map<std::string, std::string>& entries,
+                                                          const FormOverrides& overrides = {},
+                                                          const std::set<std::string>& in_steps = {});
+
 // ---- length 17
 // The transform constants of RaderWinograd_17_R in the table order of the
 // real forward kernel of length 17; the module's form is
-// rader_winograd_17_r_form() (schemes/rader_winograd_17_real.h).
+// rader_winograd_17_r_form() (modules/rader_winograd/length_17.cpp).
 std::vector<RaderRealConstant> rader_winograd_17_r_constants();
+// The module's values and outputs, for the plain root.
+RaderRealForm rader_winograd_17_r_form();
+// Its spectrum entries k0, kr1, ki1, ..., kr7, ki7, k8.
+std::vector<RaderSpectrumEntry> rader_winograd_17_r_spectrum();
 // RaderWinograd_17_H: its two transforms of length 16, which the composite
 // real inverse kernels run with a raised root (the multipliers of the raised
 // kernel spectrum in the same places, schemes/rader_hermitian_prime.h).
@@ -63,6 +238,20 @@ HermitianModule rader_winograd_17_h_module(bool doubled_im = false);
 // The table of the plain root, in the order of the real inverse kernel of
 // length 17.
 std::vector<InverseConstant> rader_winograd_17_h_constants();
+// RaderWinograd_17 in single precision (four lanes, one module per lane)
+// with any root w17^r, the module of the complex kernels of 34 and 51.
+// Table entries of the module (four equal lanes): "eta", "-eta", "g1", "-g3",
+// "g3", "-g1", "inv16" and, for the root w17^r, "rho<k>", "sigma<k>" =
+// |2 Re B_r[k]/16|, |2 Im B_r[k]/16| (k = 1..7) and "sqrt17/16"; `printed`
+// gives the value of each as the kernel's documentation prints it, in the
+// order the entries are listed (the spectral ones as the table orders them).
+TableEntry w17_entry_f32(const std::string& name, int r, const std::string& printed);
+
+// The module's outputs for the root w17^power, every output whole.
+std::vector<OutPart<V4>> rader_winograd_17_f32(FourLane& F, const std::vector<V4>& y, int power);
+
+// The module as a GoodThomas stage (single precision).
+GtModule rader_winograd_17_module32();
 
 // ---- length 19
 // The transform constants of RaderWinograd_19_R in the table order of the
@@ -101,11 +290,40 @@ HermitianModule rader_winograd_19_h_module(bool sums_in_steps = false);
 // The table of the plain root, in the order of the real inverse kernel of
 // length 19.
 std::vector<InverseConstant> rader_winograd_19_h_constants();
+// RaderWinograd_19 in single precision (four lanes, one module per lane)
+// with any root w19^r, the module of the complex kernels of 38 and 57.
+// Table entries of the module (four equal lanes), by name: "half", "s",
+// "cos80", "-sin80", "sin80", "cos160", "-sin160", "sin160", "inv18",
+// "c<k>", "d<k>" = |2 Re B_r[k]/18|, |2 Im B_r[k]/18| (k = 1..8),
+// "sqrt19/18", "-3/4", "sqrt3/4", "cos40", "sin40", "-cos80", "cos20",
+// "-s*sin20", "s*cos20", "-s*sin40", "s*cos40", "-s*sin80", "s*cos80",
+// "-s*cos80"; each the float nearest to its exact value and equal to its
+// printed value.
+TableEntry w19_entry_f32(const std::string& name, int r, const std::string& printed);
+
+// The module's outputs for the root w19^power, every output whole.
+std::vector<OutPart<V4>> rader_winograd_19_f32(FourLane& F, const std::vector<V4>& y, int power);
+
+// The module as a GoodThomas stage (single precision).
+GtModule rader_winograd_19_module32();
 
 // ---- length 23
 // The transform constants of RaderWinograd_23_R in the table order of the
 // real forward kernel of length 23 (the form is rader_winograd_23_r_form()).
 std::vector<RaderRealConstant> rader_winograd_23_r_constants();
+// The signs of Re B[k] and Im B[k], k = 1..10, of the plain root.
+extern const char* const kRaderWinograd23ReSigns;
+extern const char* const kRaderWinograd23ImSigns;
+// The module's values and outputs, for the plain root.
+RaderRealForm rader_winograd_23_r_form();
+// Its spectrum entries k0, br1, bi1, ..., br10, bi10, k11.
+std::vector<RaderSpectrumEntry> rader_winograd_23_r_spectrum();
+// The form (plain or rotated) with the operands of three product steps
+// completed in double precision inside the step instead of being formed as
+// plain sums: the bin-0 sum of the pair differences (eC0) in the product by
+// sqrt(23)/22, and the sums I0 of the two inverse 11-point transforms in
+// their products by sqrt(11)/10.
+RaderRealForm rader_winograd_23_r_wide_operands(RaderRealForm f);
 // The 46 constants of the module with the root w23^2 in the table order of
 // the real forward kernel of length 46, each with its formula's value, its
 // printed value and the units in the last place between them: the 11-point
@@ -130,6 +348,23 @@ HermitianModule rader_winograd_23_h_module(bool middle_in_step = false);
 // The table of the plain root, in the order of the real inverse kernel of
 // length 23.
 std::vector<InverseConstant> rader_winograd_23_h_constants();
+// RaderWinograd_23 in single precision (four lanes, one module per lane)
+// with the root w23^r, with its 11-point module RaderWinograd_11 (root
+// exp(+2*pi*i*2/11)) and the 5-point modules inside: the module of the
+// complex kernels of 46.
+// Table entries of the module (four equal lanes), by name: "cos<m>",
+// "sin<m>" = |cos(2pi*m/11)|, sin(2pi*m/11) (m = 1..5), "1/22",
+// "rho<j>", "mu<j>" = |2 Re B_r[j]/22|, |2 Im B_r[j]/22| (j = 1..10),
+// "sqrt23/22", the 5-point "1/4", "-sin4pi/5", "-sin2pi/5", "sin2pi/5",
+// "sqrt5/4", "cospi/5", "cos2pi/5", "sin4pi/5", and the signed 11-point
+// values "1/10", "kappa<l>", "lambda<l>", "-lambda<l>" (l = 1..4, of the
+// spectrum of exp(+2*pi*i*2/11)) and "-sqrt11/10". `printed` is the value as
+// the documentation prints it; `digits` > 0 checks it to that many
+// significant digits only (a short print), 0 exactly.
+TableEntry w23_entry_f32(const std::string& name, int r, const std::string& printed, int digits = 0);
+
+// The module's outputs Z[0..22] for the root w23^power, in natural order.
+std::vector<V4> rader_winograd_23_f32(FourLane& F, const std::vector<V4>& z, int power);
 
 // ---- length 29
 // The transform constants of RaderWinograd_29_R in the table order of the
@@ -140,6 +375,45 @@ RaderRealForm rader_winograd_29_r_form();
 // The signs of Re B[k] and Im B[k], k = 1..13, of its kernel spectrum.
 extern const char* const kRaderWinograd29ReSigns;
 extern const char* const kRaderWinograd29ImSigns;
+// RaderWinograd_29_H: the two transforms of length 28 of the real-output
+// module on the frame of schemes/rader_hermitian_prime.h, for the real
+// inverse kernel of 29 and, with the root raised to r, for the hosts that
+// hold a 29-point real-output module.
+// The module with the root exp(+2 pi i r/29), r = 2^t mod 29: run it with
+// rader_hermitian_prime(K, Y, rader_winograd_29_h(r)). The kernel's table
+// must hold the six 7-point constants of rader_winograd_29_h_trig() and the
+// frame's M0, re<k>, im<k> (k = 1 .. 13, of the root power r) and Mh.
+RaderHermitianPrime rader_winograd_29_h(int r = 1);
+// The same with A[14] (the sum of the difference channel) and, with
+// `a7_in_step`, Re A[7] and Im A[7] (the sums of the complex channel) formed
+// inside their products with the kernel spectrum (in double in 32f), each
+// from its lone term and three pair sums, instead of as rounded sums.
+// `f2_base_last`: F2 adds its base Y[14] last to each of its sums.
+RaderHermitianPrime rader_winograd_29_h_summed(int r, bool a7_in_step, bool f2_base_last = false);
+
+// The 7-point constants in the order of the length-29 table: the
+// magnitudes of cos(2 pi u/7) for u = 2, 3, 1 (c2, c3, c1), then of
+// sin(2 pi u/7) for the same u (s2, s3, s1), with their values.
+struct NamedConstant {
+  std::string name;
+  double value;
+};
+std::vector<NamedConstant> rader_winograd_29_h_trig();
+
+// RaderWinograd_29 in single precision (four lanes), the 29-point stage of
+// the complex kernels of length 58: each lane carries its own transform.
+// Entry names: the 7-point magnitudes c1 = cos(2pi/7), c2 = -cos(4pi/7),
+// c3 = -cos(6pi/7), s1, s2, s3 = sin(2pi/7), sin(4pi/7), sin(6pi/7); inv28 =
+// 1/28; rho[k-1], sigma[k-1] = 2*|Re B[k]|/28, 2*|Im B[k]|/28 (k = 1..13);
+// c14 = sqrt(29)/28.
+struct RaderWinograd29Consts {
+  std::string c1, c2, c3, s1, s2, s3, inv28, c14;
+  std::array<std::string, 13> rho, sigma;
+};
+
+// y[n] (n = 0..28), one complex value per lane; returns Y[j], j = 0..28.
+std::vector<V4> rader_winograd_29_f32(FourLane& F, const std::vector<V4>& y, int rotation, Direction dir,
+                                      const RaderWinograd29Consts& c);
 
 // ---- length 31
 // RaderWinograd_31_H: its two transforms of length 30, which the composite
@@ -155,6 +429,47 @@ HermitianModule rader_winograd_31_h_module(bool presums = false);
 // The table of the plain root, in the order of the real inverse kernel of
 // length 31.
 std::vector<InverseConstant> rader_winograd_31_h_constants();
+// RaderWinograd_31_R: the 40 algorithm constants of the module, in table order: h, q, c1, c2,
+// s2, s1, K0, the spectrum magnitudes Ki1, Kr1, Kr2, Ki2, ..., Ki14, Kr14
+// (Krj = 2*|Re B[j]|/30, Kij = 2*|Im B[j]|/30, each serving bins j and
+// 30 - j), K15 = sqrt(31)/30, and the folded qKi10, qKr10, qKr5, qKi5.
+const std::vector<std::string>& rader_winograd_31_r_constant_names();
+// A constant's value by its formula: exact values rounded once, the folded
+// ones the double product of q and the stored magnitude.
+double rader_winograd_31_r_constant(const std::string& name);
+
+// The module on x[0..30] with the plain root. Bins 0 to 15; Im X[3], Im X[6],
+// Im X[11], Im X[12], Im X[13] and Im X[15] are held negative.
+RealSpectrum rader_winograd_31_r(RealKernel& K, const std::vector<HeldValue>& x, int root, bool last);
+
+// The module with the root w31^r inside a composite kernel: the operations
+// of the plain module with the magnitudes of the spectrum B_r of
+// w31^(r*21^q) in the table, the signs of its parts in the choice of sum or
+// difference where a product enters, and the held signs carried on by the
+// sums. `wide_dc`: in single precision the zero-frequency outputs of the
+// 5-point lines other than that of the whole-coset sums (Re A[5], Im A[5],
+// Re A[10], Im A[10] and A[15]) are formed in double from the line's y0,
+// y1 + y4 and y2 + y3, and enter their products unrounded.
+RealModule rader_winograd_31_r_module(int r, bool wide_dc);
+
+// RaderWinograd_31 in single precision (four lanes), the 31-point stage of
+// the complex kernels of length 62: each lane carries its own transform.
+// Entry names: half = 1/2, h = sin(pi/3), quarter = 1/4, nsin1 =
+// -sin(pi/5), nsin2 = -sin(2pi/5), sin2 = sin(2pi/5), root5 = sqrt(5)/4,
+// cos1 = cos(2pi/5), cos2 = -cos(4pi/5), sin1 = sin(pi/5), inv30 = 1/30;
+// re[j-1], im[j-1] = 2*|Re B[j]|/30, 2*|Im B[j]|/30 (j = 1..14); c15 =
+// sqrt(31)/30; hq5 = sin(pi/3)*2*|Im B[10]|/30 and hp5 =
+// sin(pi/3)*2*|Re B[10]|/30 (the sum part's sin(pi/3)*Q5), hr5, hi5 =
+// sin(pi/3)*2*|Re B[5]|/30, sin(pi/3)*2*|Im B[5]|/30 (the difference
+// part's sin(pi/3)*P5).
+struct RaderWinograd31Consts {
+  std::string half, h, quarter, nsin1, nsin2, sin2, root5, cos1, cos2, sin1, inv30, c15, hq5, hp5, hr5, hi5;
+  std::array<std::string, 14> re, im;
+};
+
+// y[n] (n = 0..30), one complex value per lane; returns Y[k], k = 0..30.
+std::vector<V4> rader_winograd_31_f32(FourLane& F, const std::vector<V4>& y, Direction dir,
+                                      const RaderWinograd31Consts& c);
 
 // ---- length 37
 // RaderWinograd_37 in RealCoefficientForm on the two-lane double layout

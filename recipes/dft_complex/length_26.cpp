@@ -4,7 +4,7 @@
 // ..., x11) and computes its DFT with the root w13^2 (inverse: w13^-2); the
 // 2-point stage gives X[2k mod 26] = Y_0[k] + Y_1[k] and
 // X[(2k + 13) mod 26] = Y_0[k] - Y_1[k]; no twiddle factors. The 13-point
-// modules are RaderWinograd_13 (schemes/rader_winograd_13_rotated.h) with
+// modules are RaderWinograd_13 (modules/rader_winograd/length_13.cpp) with
 // the multipliers of the spectrum B_2 of the root w13^2; the inverse kernels
 // conjugate every root and keep the magnitudes (B_-2[k] = (-1)^k*B_2[k]).
 //
@@ -26,10 +26,10 @@
 // beta1re, beta1im, beta2re, beta2im, beta3im, beta3re, beta4re, beta4im,
 // beta5re, beta5im, sqrt(13)/12, s/2, s*s (inverse: beta3re before beta3im,
 // s*s before s/2), the sign mask, 1/sqrt(26), 1/26.
+#include "modules/rader_winograd/modules.h"
 #include "gen/constants.h"
 #include "algebra/kernel.h"
 #include "schemes/good_thomas_composite.h"
-#include "schemes/rader_winograd_13_rotated.h"
 
 namespace qfxgen {
 namespace {

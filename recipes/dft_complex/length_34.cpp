@@ -12,7 +12,7 @@
 // 32fc (FourLaneSplit): the pairs of the columns 0-3, 4-7, 8-11, 12-15 and
 // 16 in lanes 0-3 (16 alone in lane 0), one 8-byte load per element; sums
 // and differences; transposes into (u[j], w[j], 0, 0); the single-precision
-// module form (schemes/rader_winograd_17_rotated.h: the odd differences
+// module form (modules/rader_winograd/length_17.cpp: the odd differences
 // rotated by cos(pi/8) and sin(pi/8) directly) in lanes 0 and 1; outputs
 // interleaved as (Z0[k], Z1[k]), scaled, stored as 8-byte halves. Table:
 // eta = sqrt(1/2), -eta, g1 = cos(pi/8), -g3 = -sin(pi/8), g3, -g1, 1/16,
@@ -29,12 +29,12 @@
 // 1/sqrt(34), 1/34.
 #include <cmath>
 
+#include "modules/rader_winograd/modules.h"
 #include "gen/constants.h"
 #include "algebra/kernel.h"
 #include "schemes/cooley_tukey.h"
 #include "schemes/good_thomas_composite.h"
 #include "schemes/rader_winograd.h"
-#include "schemes/rader_winograd_17_rotated.h"
 #include "schemes/rader_winograd_prime.h"
 
 namespace qfxgen {

@@ -12,7 +12,7 @@
 // 32fc (FourLaneSplit): the pairs of the columns 0-3, 4-7, 8-11, 12-15 and
 // 16-18 in lanes 0-3, one 8-byte load per element; sums and differences;
 // transposes into (u0[t], u1[t], 0, 0); the single-precision module form
-// (schemes/rader_winograd_19_rotated.h: GoodThomas 9 x 2 forward, the
+// (modules/rader_winograd/length_19.cpp: GoodThomas 9 x 2 forward, the
 // couples of bins k and k + 9, two nine-point transforms back with their
 // projections) in lanes 0 and 1; outputs interleaved as (Y0[j], Y1[j]),
 // scaled, stored as 8-byte halves. Table: 1/2, s = sin(pi/3), cos 80,
@@ -34,12 +34,12 @@
 // 1/sqrt(38), 1/38. The products with s are those of the two stored doubles.
 #include <cmath>
 
+#include "modules/rader_winograd/modules.h"
 #include "gen/constants.h"
 #include "algebra/kernel.h"
 #include "schemes/cooley_tukey.h"
 #include "schemes/good_thomas_composite.h"
 #include "schemes/rader_winograd.h"
-#include "schemes/rader_winograd_19_rotated.h"
 #include "schemes/rader_winograd_prime.h"
 
 namespace qfxgen {

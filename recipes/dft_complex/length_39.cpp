@@ -1,7 +1,7 @@
 // Complex DFT of length 39, both directions and precisions, each with a twin
 // for misaligned arrays: GoodThomas_13x3. Module b = 0, 1, 2 takes
 // y_b[j] = x[(3j + 13b) mod 39] and computes its DFT with the root w13^3
-// (inverse: w13^-3) by RaderWinograd_13 (schemes/rader_winograd_13_rotated.h,
+// (inverse: w13^-3) by RaderWinograd_13 (modules/rader_winograd/length_13.cpp,
 // the multipliers of the spectrum B_3); the 3-point stage (DirectSymmetric_3,
 // root w3, inverse w3^-1) gives X[(3k + 13d) mod 39] from Y_0[k], Y_1[k],
 // Y_2[k]: p = t1 + t2, X = t0 + p, u = t0 - 0.5*p, v = s*(t1 - t2), the
@@ -24,10 +24,10 @@
 // beta1im, beta1re, beta2im, beta2re, beta3re, beta3im, beta4re, beta4im,
 // beta5re, beta5im (inverse: beta5im, beta5re), sqrt(13)/12, s/2, s*s
 // (inverse: s*s, s/2), the sign mask, (-s, s), 1/sqrt(39), 1/39.
+#include "modules/rader_winograd/modules.h"
 #include "gen/constants.h"
 #include "algebra/kernel.h"
 #include "schemes/good_thomas_composite.h"
-#include "schemes/rader_winograd_13_rotated.h"
 
 namespace qfxgen {
 namespace {

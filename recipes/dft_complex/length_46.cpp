@@ -4,7 +4,7 @@
 // 32fc (FourLaneSplit): CooleyTukey_23x2. Each 16-byte load holds x[2j] and
 // x[2j + 1]: lane 0 runs the 23-point module on the even elements u, lane 1
 // on the odd elements v, both the single-precision RaderWinograd_23 with the
-// plain root (inverse: w23^-1; schemes/rader_winograd_23_rotated.h); the
+// plain root (inverse: w23^-1; modules/rader_winograd/length_23.cpp); the
 // outputs are transposed into U[4g..4g+3], V[4g..4g+3] (g = 0..5, the last
 // group U[20..22] times the lane mask (1, 1, 1, 0)); V'[k] = V[k]*w46^k with
 // the stored cos(2pi*k/46) and -sin(2pi*k/46) (inverse: +sin), k = 0
@@ -40,12 +40,12 @@
 // for l = 2, 3, 4; sqrt(11)/10; the sign mask; 1/sqrt(46), 1/46.
 #include <cmath>
 
+#include "modules/rader_winograd/modules.h"
 #include "gen/constants.h"
 #include "algebra/kernel.h"
 #include "schemes/cooley_tukey.h"
 #include "schemes/good_thomas_composite.h"
 #include "schemes/rader_winograd.h"
-#include "schemes/rader_winograd_23_rotated.h"
 #include "schemes/rader_winograd_prime.h"
 
 namespace qfxgen {

@@ -21,7 +21,7 @@
 // 32fc, both directions, with a twin for misaligned arrays: GoodThomas_17x3
 // (FourLaneSplit). Each column j1 loads (y_0[j1], y_1[j1], y_2[j1], 0) as
 // 8-byte elements; the single-precision RaderWinograd_17
-// (schemes/rader_winograd_17_rotated.h: the odd differences rotated by
+// (modules/rader_winograd/length_17.cpp: the odd differences rotated by
 // cos(pi/8) and sin(pi/8) directly) with the root w17^3 (inverse: w17^-3)
 // runs once on lanes 0..2; transposes regroup the outputs k1 = 0..3, 4..7,
 // 8..11, 12..15 and 16 of each module; DirectSymmetric_3 with the root w3^2
@@ -34,12 +34,12 @@
 // 1/2, s3; 1/sqrt(51), 1/51, 1.
 #include <cmath>
 
+#include "modules/rader_winograd/modules.h"
 #include "gen/constants.h"
 #include "algebra/kernel.h"
 #include "schemes/good_thomas_composite.h"
 #include "schemes/good_thomas_rader_x3.h"
 #include "schemes/rader_winograd.h"
-#include "schemes/rader_winograd_17_rotated.h"
 #include "schemes/rader_winograd_prime.h"
 
 namespace qfxgen {

@@ -41,7 +41,6 @@
 #include "algebra/kernel.h"
 #include "schemes/good_thomas_composite.h"
 #include "schemes/rader_winograd.h"
-#include "schemes/rader_winograd_13_rotated.h"
 
 namespace qfxgen {
 namespace {
@@ -59,7 +58,7 @@ KernelSpec length52_64(Direction dir) {
   d.printed_recip = "0.019230769230769232";
   const Winograd13Roots c = rader_winograd_13_root4_f64();
   d.transform = rcf_transform(52, dir, [c](Rcf& R, RcfOutputs& out, const std::vector<SV>& x) {
-    const Parts52 P = rcf_good_thomas_13x4(R, x, c);
+    const Parts52 P = good_thomas_13x4(R, x, c);
     out.direct(0, P.C[0]);
     out.direct(26, P.C[26]);
     for (int k = 1; k <= 25; ++k) out.pair(k, Pair{P.C[k], R.neg(P.S[k])});

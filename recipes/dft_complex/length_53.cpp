@@ -34,7 +34,7 @@
 // Y = A*C with C = B/52 (inverse: (-1)^k*C[k]), pair 0 as
 // Re A*Re C + Im A*(-Im C); Y0 += x0*1; the second inner DFT GoodThomas_13x4
 // on the products where they stand: four RaderWinograd_13_PairsFirst
-// (schemes/rader_winograd_13_pairs_first.h, root w13^4) over j in each lane
+// (modules/rader_winograd/length_13.cpp, root w13^4) over j in each lane
 // l, transposes to the lane groups m13 = 0..3, 4..7, 8..11 and 12,
 // Butterflies_4 over l; output m = (13*m4 + 4*m13) mod 52 goes to
 // X[2^m mod 53]. Table: the forward table of the single-precision kernel of
@@ -54,8 +54,6 @@
 #include "schemes/rader_complex.h"
 #include "schemes/rader_prime_long.h"
 #include "schemes/rader_winograd.h"
-#include "schemes/rader_winograd_13_pairs_first.h"
-#include "schemes/rader_winograd_13_rotated.h"
 #include "schemes/rader_winograd_prime.h"
 
 namespace qfxgen {
@@ -223,7 +221,7 @@ KernelSpec length53_32(Direction dir) {
   d.constants.push_back(rader_complex_unit());
   const GoodThomasForm f = good_thomas_4x13_f32();
   GoodThomasForm r = reversed_good_thomas(f, {{0, 1, 2, 3}}, {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10, 11}, {12}});
-  r.first = pairs_first_13_module(PairsFirst13Consts{
+  r.first = rader_winograd_13_module(PairsFirst13Consts{
       w13_name(W13::Half), w13_name(W13::S), w13_name(W13::Inv12), w13_name(W13::Root13),
       {w13_name(W13::B1re), w13_name(W13::B2re), w13_name(W13::B3re), w13_name(W13::B4re), w13_name(W13::B5re)},
       {w13_name(W13::B1im), w13_name(W13::B2im), w13_name(W13::B3im), w13_name(W13::B4im), w13_name(W13::B5im)}});

@@ -23,7 +23,7 @@
 // 32fc, both directions, with a twin for misaligned arrays: GoodThomas_19x3
 // (FourLaneSplit). Each column j loads (y_0[j], y_1[j], y_2[j], 0),
 // y_m[j] = x[(3j + 19m) mod 57], as 8-byte elements; the single-precision
-// RaderWinograd_19 (schemes/rader_winograd_19_rotated.h) with the root w19^3
+// RaderWinograd_19 (modules/rader_winograd/length_19.cpp) with the root w19^3
 // (inverse: w19^-3) runs once on lanes 0..2; transposes regroup the outputs
 // k1 = 0..3, 4..7, 8..11, 12..15 and 16..18 of each module; DirectSymmetric_3
 // with the root w3^-1 (inverse w3) on four k1 at a time; interleaved, scaled,
@@ -35,12 +35,12 @@
 // -s*cos80 (angles in degrees); 1/sqrt(57), 1/57, 1.
 #include <cmath>
 
+#include "modules/rader_winograd/modules.h"
 #include "gen/constants.h"
 #include "algebra/kernel.h"
 #include "schemes/good_thomas_composite.h"
 #include "schemes/good_thomas_rader_x3.h"
 #include "schemes/rader_winograd.h"
-#include "schemes/rader_winograd_19_rotated.h"
 #include "schemes/rader_winograd_prime.h"
 
 namespace qfxgen {

@@ -32,13 +32,13 @@
 #include <string>
 #include <vector>
 
+#include "modules/rader_winograd/modules.h"
 #include "gen/constants.h"
 #include "algebra/kernel.h"
 #include "schemes/good_thomas.h"
 #include "schemes/good_thomas_composite.h"
 #include "schemes/rader_prime_long.h"
 #include "schemes/rader_winograd.h"
-#include "schemes/rader_winograd_29_lanes.h"
 
 namespace qfxgen {
 namespace {
@@ -71,7 +71,7 @@ KernelSpec length58_32(Direction dir) {
       {"rho13", "0.180086046"},  {"sigma13", "0.339894384"}};
   const std::set<int> sigma_first =
       dir == Direction::Forward ? std::set<int>{2, 4, 8, 10} : std::set<int>{1, 2, 3, 4, 7, 8, 10};
-  Winograd29LaneConsts c{"c1", "c2", "c3", "s1", "s2", "s3", "inv28", "c14", {}, {}};
+  RaderWinograd29Consts c{"c1", "c2", "c3", "s1", "s2", "s3", "inv28", "c14", {}, {}};
   auto part = [&](int k, bool imag) {
     const std::string name = (imag ? "sigma" : "rho") + std::to_string(k);
     const float v = std::fabs(rader_spectrum_root_f32(29, 2, k, imag, 2, 28));
@@ -109,7 +109,7 @@ KernelSpec length58_32(Direction dir) {
       const int16_t l = static_cast<int16_t>(b % 4);
       y.push_back(F.select(u[b / 4], v[b / 4], {l, static_cast<int16_t>(4 + l), -1, -1}));
     }
-    const std::vector<V4> Y = rader_winograd_29_lanes(F, y, 2, dir, c);
+    const std::vector<V4> Y = rader_winograd_29_f32(F, y, 2, dir, c);
     LaneBins out;
     for (int j = 0; j < 29; ++j) {
       out.v.push_back(Y[j]);

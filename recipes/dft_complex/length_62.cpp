@@ -38,12 +38,12 @@
 #include <string>
 #include <vector>
 
+#include "modules/rader_winograd/modules.h"
 #include "gen/constants.h"
 #include "algebra/kernel.h"
 #include "schemes/good_thomas.h"
 #include "schemes/rader_prime_long.h"
 #include "schemes/rader_winograd.h"
-#include "schemes/rader_winograd_31_lanes.h"
 
 namespace qfxgen {
 namespace {
@@ -55,7 +55,7 @@ KernelSpec length62_32(Direction dir) {
   d.prec = Prec::F32;
   d.scheme = "CooleyTukey_31x2 (RaderWinograd_31)";
   d.paths = Paths::UnalignedTwin;
-  Winograd31LaneConsts c;
+  RaderWinograd31Consts c;
   c.half = "half";
   c.h = "h";
   c.quarter = "quarter";
@@ -138,7 +138,7 @@ KernelSpec length62_32(Direction dir) {
   d.four_lane = [dir, c](FourLane& F) {
     std::vector<V4> y;
     for (int j = 0; j < 31; ++j) y.push_back(F.load({2 * j, 2 * j + 1, -1, -1}));
-    const std::vector<V4> Y = rader_winograd_31_lanes(F, y, dir, c);
+    const std::vector<V4> Y = rader_winograd_31_f32(F, y, dir, c);
     LaneBins out;
     for (int g = 0; g < 8; ++g) {
       std::array<V4, 4> four;

@@ -12,9 +12,8 @@
 // their one rounding; all other sums are single. Table: r, co, si, k0, kr1,
 // ki1, ..., kr7, ki7, k8 (each the double nearest to its formula), then the
 // scale values.
-#include "modules/rader_winograd/modules.h"
-#include "schemes/rader_winograd_17_real.h"
 
+#include "modules/rader_winograd/modules.h"
 #include "gen/constants.h"
 
 namespace qfxgen {

@@ -27,12 +27,11 @@
 // the scale values. Seven values are printed one unit from the double
 // nearest to their formula: |Im beta_5|, |Re beta_6|, |Im beta_9|, rho4 and
 // sqrt(11)/10 above it, |Im beta_7| and rho2 below it.
-#include "modules/rader_winograd/modules.h"
 
 #include <cmath>
 
+#include "modules/rader_winograd/modules.h"
 #include "schemes/rader_real_prime.h"
-#include "schemes/rader_winograd_23_real.h"
 #include "schemes/rader_winograd.h"
 
 #include "gen/constants.h"

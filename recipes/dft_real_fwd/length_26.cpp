@@ -1,7 +1,7 @@
 // Real forward DFT of length 26 into CCS, Pack and Perm: GoodThomas_13x2_R
 // (schemes/rader_factor_real.h). Module t = 0, 1 takes a[j] =
 // x[(2*j + 13*t) mod 26]; both run RaderWinograd_13_R with the root w13^2
-// (g = 2; schemes/rader_winograd_13_real_rotated.h): the cosets (a1; a3, a9),
+// (g = 2; modules/rader_winograd/length_13.cpp): the cosets (a1; a3, a9),
 // (a8; a11, a7), (a12; a10, a4), (a5; a2, a6) folded into S = u0 + sigma,
 // D = u0 - half*sigma, E = c3*(u1 - u2); the 4-point combinations; the
 // products with the magnitudes of the spectrum B of w13^(2*g^-q) over 12;

@@ -1,5 +1,5 @@
 // Real forward DFT of length 31 into CCS, Pack and Perm: RaderWinograd_31_R
-// (g = 3, g^-1 = 21; see schemes/rader_winograd_31_real.h): the 3-point
+// (g = 3, g^-1 = 21; see modules/rader_winograd/length_31.cpp): the 3-point
 // stage over the cosets of {1, 5, 25}, the pairing of x[n] with x[31-n],
 // the 5-point stage, the products with the kernel spectrum over 30, the
 // inverse 3-point and 5-point stages. Every output is a single value scaled
@@ -14,9 +14,9 @@
 #include <map>
 #include <stdexcept>
 
+#include "modules/rader_winograd/modules.h"
 #include "gen/constants.h"
 #include "schemes/rader_real_prime.h"
-#include "schemes/rader_winograd_31_real.h"
 
 namespace qfxgen {
 namespace {

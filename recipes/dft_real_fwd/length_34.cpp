@@ -2,7 +2,7 @@
 // (schemes/rader_factor_real.h). Stage 1, Butterflies_2_R on the pairs
 // x[2j], x[(2j + 17) mod 34], j = 0..16: u[j] the sums, v[j] the
 // differences. Stage 2, RaderWinograd_17_R with the root w17^2 on u and on
-// v (g = 3; schemes/rader_winograd_17_real.h rotated by
+// v (g = 3; modules/rader_winograd/length_17.cpp rotated by
 // schemes/rader_real_rotated.h): the operations of the 17-point kernel with
 // the magnitudes of the spectrum B2 of w17^(2*3^-q) over 16, the signs
 // carried by the sums. X[2h] = U[h], X[17] = V[0],
@@ -17,9 +17,9 @@
 // ki1, ..., kr7, ki7 (2*|Re B2[k]|/16, 2*|Im B2[k]|/16), k8 = sqrt(17)/16,
 // each the double nearest to its rule; then the scale values (1/sqrt(34)
 // the double quotient of 1 by the double square root of 34).
+#include "modules/rader_winograd/modules.h"
 #include "gen/constants.h"
 #include "schemes/rader_factor_real.h"
-#include "schemes/rader_winograd_17_real.h"
 
 namespace qfxgen {
 namespace {

@@ -1,7 +1,7 @@
 // Real forward DFT of length 39 into CCS, Pack and Perm: GoodThomas_13x3_R
 // (schemes/rader_factor_real.h). Module t = 0, 1, 2 takes a[j] =
 // x[(3*j + 13*t) mod 39] and runs RaderWinograd_13_R with the root w13^3
-// (g = 2; schemes/rader_winograd_13_real_rotated.h): the operations of the plain
+// (g = 2; modules/rader_winograd/length_13.cpp): the operations of the plain
 // module with the magnitudes of the spectrum B of w13^(3*g^-q) over 12, the
 // signs carried by its sums; it delivers Im A[4] and Im A[6] negated.
 // The 3-point stage, root w3: on column 0 DirectSymmetric_3_R,

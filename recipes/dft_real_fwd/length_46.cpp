@@ -2,7 +2,7 @@
 // (schemes/rader_factor_real.h). Stage 1, Butterflies_2_R on the pairs
 // x[2j], x[(2j + 23) mod 46], j = 0..22: u[j] the sums, v[j] the
 // differences. Stage 2, RaderWinograd_23_R with the root w23^2 on u and on
-// v (g = 5; schemes/rader_winograd_23_real.h rotated by
+// v (g = 5; modules/rader_winograd/length_23.cpp rotated by
 // schemes/rader_real_rotated.h): the operations of the 23-point kernel with
 // the magnitudes of the spectrum B2 of w23^(2*14^q) over 22, the signs
 // carried by the sums; both modules deliver Im Z[5], Z[7], Z[10], Z[11]
@@ -21,11 +21,10 @@
 // inner |Re C[4]| and sqrt(11)/10 above, the inner |Re C[2]| below.
 #include <cmath>
 
+#include "modules/rader_winograd/modules.h"
 #include "gen/constants.h"
 #include "schemes/rader_factor_real.h"
 #include "schemes/rader_winograd.h"
-#include "schemes/rader_winograd_23_real.h"
-#include "modules/rader_winograd/modules.h"
 
 namespace qfxgen {
 namespace {

@@ -4,7 +4,7 @@
 // u1[j] = x[47 - 25^j] modulo 47; on each RaderWinograd_23_R with the root
 // w23^2 (the module of the real forward kernel of length 23 with the
 // magnitudes of the spectrum of w23^(2*14^q) over 22, as in the kernel of
-// length 46; schemes/rader_winograd_23_real.h rotated by
+// length 46; modules/rader_winograd/length_23.cpp rotated by
 // schemes/rader_real_rotated.h), Im U[5], U[7], U[10], U[11] delivered
 // reversed; the 2-point stage, X[0] = A[0] + x[0], the 90 products with the
 // kernel spectrum over 46; two backward transforms of length 23, each the
@@ -28,12 +28,11 @@
 // bins 1, 3 and 7), then the scale values. 24 values are printed one unit
 // from the double nearest to their formula (declared below and in the
 // table of length 46).
-#include "modules/rader_winograd/modules.h"
 
 #include <iterator>
 
+#include "modules/rader_winograd/modules.h"
 #include "schemes/rader_real_rotated.h"
-#include "schemes/rader_winograd_23_real.h"
 
 namespace qfxgen {
 namespace {

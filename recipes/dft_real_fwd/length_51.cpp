@@ -1,7 +1,7 @@
 // Real forward DFT of length 51 into CCS, Pack and Perm: GoodThomas_17x3_R
 // (schemes/rader_factor_real.h). Module t = 0, 1, 2 takes a[j] =
 // x[(3j + 17t) mod 51] and runs RaderWinograd_17_R with the root w17^3
-// (g = 3; schemes/rader_winograd_17_real.h rotated by
+// (g = 3; modules/rader_winograd/length_17.cpp rotated by
 // schemes/rader_real_rotated.h): the operations of the 17-point kernel with
 // the magnitudes of the spectrum B3 of w17^(3*3^-q) over 16, the signs
 // carried by the sums (B3[8] = -sqrt(17)). The 3-point stage, root w3^2:
@@ -19,9 +19,9 @@
 // ki1, ..., kr7, ki7 (2*|Re B3[k]|/16, 2*|Im B3[k]|/16), k8 = sqrt(17)/16,
 // half = 1/2, c3 = sin(pi/3), each the double nearest to its rule; then the
 // scale values.
+#include "modules/rader_winograd/modules.h"
 #include "gen/constants.h"
 #include "schemes/rader_factor_real.h"
-#include "schemes/rader_winograd_17_real.h"
 #include "algebra/network.h"
 
 namespace qfxgen {

@@ -1,7 +1,7 @@
 // Real forward DFT of length 52 into CCS, Pack and Perm: GoodThomas_13x4_R
 // (schemes/rader_factor_real.h). Module t = 0..3 takes a[j] =
 // x[(4*j + 13*t) mod 52] and runs RaderWinograd_13_R with the root w13^4
-// (g = 2; schemes/rader_winograd_13_real_rotated.h): the operations of the plain
+// (g = 2; modules/rader_winograd/length_13.cpp): the operations of the plain
 // module with the magnitudes of the spectrum B of w13^(4*g^-q) over 12, the
 // signs carried by its sums; it delivers Im A[4] negated.
 // The 4-point stage, root w4 = -i: on column 0 Butterflies_4_R,

@@ -2,7 +2,7 @@
 // (schemes/rader_factor_real.h). Module t = 0, 1 takes y_t[j] =
 // x[(2*j + 31*t) mod 62]: the even samples, then x[31], x[33], ..., x[61],
 // x[1], ..., x[29]. Both run RaderWinograd_31_R with the root w31^2 (g = 3;
-// schemes/rader_winograd_31_real.h): the 3-point stage over the cosets of
+// modules/rader_winograd/length_31.cpp): the 3-point stage over the cosets of
 // {1, 5, 25}, the pairing of the cosets c and -c, the 5-point stage, the
 // products with the magnitudes of the spectrum B2 of w31^(2*21^q) over 30
 // (the signs of its parts in the choice of sum or difference), the inverse
@@ -25,10 +25,10 @@
 // one unit below the double nearest to their rules: |Re B2[3]|,
 // |Im B2[7]|, |Im B2[9]|, |Im B2[12]| and |Re B2[13]|, one unit above:
 // |Im B2[14]|.
+#include "modules/rader_winograd/modules.h"
 #include "gen/constants.h"
 #include "schemes/hartley.h"
 #include "schemes/rader_factor_real.h"
-#include "schemes/rader_winograd_31_real.h"
 
 namespace qfxgen {
 namespace {
@@ -86,8 +86,8 @@ KernelSpec length62(Format fmt, Prec p) {
   k.constants = constants();
   k.rsqrt64 = "0.1270001270001905", k.recip64 = "0.016129032258064516";
   k.rsqrt32 = "0.12700012", k.recip32 = "0.016129032";
-  k.rader = rader_winograd_31_r_rotated(2, false);
-  k.rader_second = rader_winograd_31_r_rotated(2, true);
+  k.rader = rader_winograd_31_r_module(2, false);
+  k.rader_second = rader_winograd_31_r_module(2, true);
   k.column_real = butterflies_2_r();
   k.column_complex = complex_of(butterflies_2_r());
   k.groups = {"A", "B"};

@@ -1,5 +1,5 @@
 // Real inverse DFT of length 29 from CCS, Pack and Perm: RaderWinograd_29_H
-// (schemes/rader_hermitian_29.h on the frame of
+// (modules/rader_winograd/length_29.cpp on the frame of
 // schemes/rader_hermitian_prime.h), g = 2, g^-1 = 15. Both transforms of
 // length 28 are prime-factor transforms 4 x 7 whose 4-point stage splits the
 // work into the sum channel c[u] (bins 0, 4, 8, 12), the difference channel
@@ -18,8 +18,8 @@
 // entries lie one unit from the double nearest to their rule: the real
 // parts of k = 2, 4, 7, 8 and 10 and the imaginary parts of k = 1, 12 and
 // 13 below, the imaginary part of k = 6 and the real part of k = 12 above.
+#include "modules/rader_winograd/modules.h"
 #include "gen/constants.h"
-#include "schemes/rader_hermitian_29.h"
 
 namespace qfxgen {
 namespace {

@@ -5,7 +5,7 @@
 // multipliers of B_3 (terms whose component changes sign take the other
 // operation); column 1 (the bins (3i + 13) mod 39, those above 19
 // conjugated) through RaderWinograd_13_PairFold with its root rotated by 3
-// (schemes/rader_winograd_13_pair_fold.h); column 2 is the conjugate of
+// (modules/rader_winograd/length_13.cpp); column 2 is the conjugate of
 // column 1 and is not formed. Rows j1 = 0 .. 12: DirectSymmetric_3_H on
 // a = W_0[j1] and the doubled bin W_1[j1] = b + i*c: x[3j1] = a + b,
 // x[3j1 + 13], x[3j1 + 26] = (a - 0.5*b) -+ (sqrt(3)/2)*c (indices mod 39).
@@ -18,9 +18,9 @@
 // scale values. Four printed values lie one unit below the double nearest
 // to their rule: 2|Re B_3[1]|/12, 2|Im B_3[1]|/12, 2|Re B_3[5]|/12 and
 // sqrt(13)/12.
+#include "modules/rader_winograd/modules.h"
 #include "gen/constants.h"
 #include "schemes/rader_factor_hermitian.h"
-#include "schemes/rader_winograd_13_pair_fold.h"
 #include "schemes/rader_winograd_hermitian.h"
 
 namespace qfxgen {
@@ -66,7 +66,7 @@ KernelSpec length39(Format fmt, Prec p) {
   const HermitianModule column0 = [](RealKernel& K, const HermitianSpectrum& Y, int r) {
     return rader_winograd_13_h_raised(K, Y, r);
   };
-  k.form = {13, 3, column0, rader_winograd_13_pair_fold(true), direct_symmetric_h_module(3, DirectSymmetricHOrder::Columns)};
+  k.form = {13, 3, column0, rader_winograd_13_inverse(true), direct_symmetric_h_module(3, DirectSymmetricHOrder::Columns)};
   if (fmt == Format::CCS && p == Prec::F32) k.form.dc_imag_in_steps = {1};
   k.prime = 13;
   k.rotation = 3;

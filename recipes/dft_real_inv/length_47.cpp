@@ -29,7 +29,6 @@
 #include "gen/constants.h"
 #include "schemes/hartley.h"
 #include "schemes/rader_hermitian_halves.h"
-#include "schemes/rader_winograd_23_real.h"
 
 namespace qfxgen {
 namespace {

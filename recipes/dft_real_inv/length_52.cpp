@@ -6,7 +6,7 @@
 // whose component changes sign, or that take a conjugated imaginary part of
 // column 2, take the other operation); column 1 (the bins (4i + 13) mod 52,
 // those above 26 conjugated) through RaderWinograd_13_PairFold with its root
-// rotated by 4 (schemes/rader_winograd_13_pair_fold.h); column 3 is the
+// rotated by 4 (modules/rader_winograd/length_13.cpp); column 3 is the
 // conjugate of column 1 and is not formed. Rows t = 0 .. 12:
 // Butterflies_4_H on W_0[t], the doubled W_1[t] and W_2[t]:
 // x[4t] = (W_0 + W_2) + Re W_1, x[4t + 13] = (W_0 - W_2) - Im W_1,
@@ -22,9 +22,9 @@
 // scale values. Seven printed values lie one unit from the double nearest
 // to their rule: 2|Re B_4[2]|/12 above, 2|Re B_4[1]|/12, 2|Im B_4[k]|/12
 // for k = 1, 2, 4, 5 and sqrt(13)/12 below.
+#include "modules/rader_winograd/modules.h"
 #include "gen/constants.h"
 #include "schemes/rader_factor_hermitian.h"
-#include "schemes/rader_winograd_13_pair_fold.h"
 #include "schemes/rader_winograd_hermitian.h"
 
 namespace qfxgen {
@@ -70,7 +70,7 @@ KernelSpec length52(Format fmt, Prec p) {
   const HermitianModule columns = [](RealKernel& K, const HermitianSpectrum& Y, int r) {
     return rader_winograd_13_h_raised(K, Y, r);
   };
-  k.form = {13, 4, columns, rader_winograd_13_pair_fold(false), butterflies_4_h_module()};
+  k.form = {13, 4, columns, rader_winograd_13_inverse(false), butterflies_4_h_module()};
   if (p == Prec::F32 && fmt != Format::Pack)
     k.form.first_real_at[2] = [](RealKernel& K, const HermitianSpectrum& Y, int r) {
       return rader_winograd_13_h_raised(K, Y, r, {}, {"T0r", "T0i"});

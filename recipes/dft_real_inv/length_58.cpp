@@ -2,7 +2,7 @@
 // (schemes/rader_factor_hermitian.h). Inner bins doubled first. Columns 0
 // (the even bins X[2k1]) and 1 (X[29] and the odd bins conj X[29 - 2k1])
 // are both self-conjugate; each goes through RaderWinograd_29_H
-// (schemes/rader_hermitian_29.h) with its root rotated by 2, the program of
+// (modules/rader_winograd/length_29.cpp) with its root rotated by 2, the program of
 // the length-29 kernel operation for operation on the multipliers of B_2
 // (terms whose component changes sign, or that take a conjugated imaginary
 // part of column 1, take the other operation). Then Butterflies_2_H:
@@ -17,9 +17,9 @@
 // sqrt(29)/28, [2.0 in 32f], scale values. Printed values one unit below
 // the nearest double to their rule: 2|Re B_2[k]|/28 for k = 1, 5, 10 and
 // 13, 2|Im B_2[7]|/28 and 2|Im B_2[11]|/28.
+#include "modules/rader_winograd/modules.h"
 #include "gen/constants.h"
 #include "schemes/rader_factor_hermitian.h"
-#include "schemes/rader_hermitian_29.h"
 
 namespace qfxgen {
 namespace {

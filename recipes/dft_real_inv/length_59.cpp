@@ -31,7 +31,6 @@
 #include "modules/rader_winograd/modules.h"
 #include "gen/constants.h"
 #include "schemes/hartley.h"
-#include "schemes/rader_hermitian_29.h"
 #include "schemes/rader_hermitian_halves.h"
 
 namespace qfxgen {

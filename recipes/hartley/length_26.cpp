@@ -19,15 +19,15 @@
 // h = sqrt(3)/4; then the scale values. kr1, ki1, ki5 and k6 lie one unit
 // below the doubles nearest to their rules.
 #include "modules/good_thomas/modules.h"
+#include "modules/rader_winograd/modules.h"
 #include "schemes/hartley.h"
-#include "schemes/rader_winograd_13_real_rotated.h"
 
 namespace qfxgen {
 namespace {
 
 std::vector<RaderRealConstant> constants() {
   auto c = [](const char* name, const char* printed, int ulps = 0) {
-    return RaderRealConstant{name, rader_winograd_13_rotated_constant(2, name), printed, ulps};
+    return RaderRealConstant{name, rader_winograd_13_r_module_constant(2, name), printed, ulps};
   };
   return {
       c("half", "0.5"),

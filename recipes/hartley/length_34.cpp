@@ -4,7 +4,7 @@
 // y[m] = x[(2m + 17) mod 34]) the Hartley module of 17 with the root w17^2:
 // the pairs y[m] + y[17-m], y[m] - y[17-m] (m = 1 .. 8; the pairs x[n],
 // x[34-n] of n = 1 .. 16), RaderWinograd_17_R rotated to w17^2 (g = 3;
-// schemes/rader_winograd_17_real.h, the module of the real forward kernel
+// modules/rader_winograd/length_17.cpp, the module of the real forward kernel
 // of length 34, with the same reversed imaginary parts) for C[k] = Re X[k]
 // and S[k] = -Im X[k], its outputs rounded, then T[0] = C[0],
 // T[k] = C[k] + S[k], T[17-k] = C[k] - S[k]
@@ -14,10 +14,10 @@
 // 7 of B2 (2*|Re B2[k]|/16, 2*|Im B2[k]|/16, Im first for odd k), then
 // sqrt(17)/16, each the double nearest to its rule; then the scale values
 // (1/sqrt(34) the double quotient of 1 by the double square root of 34).
+#include "modules/rader_winograd/modules.h"
 #include "gen/constants.h"
 #include "schemes/hartley.h"
 #include "schemes/rader_factor_real.h"
-#include "schemes/rader_winograd_17_real.h"
 
 namespace qfxgen {
 namespace {

@@ -10,7 +10,7 @@
 // P[m] = A1 - B2, D[m] = B1 + A2, module 2 P[m] = A1 + B2, D[m] = B1 - A2.
 // Stage 2: for k1 = 0, 1, 2 the Hartley module of 17 with the root w17^3
 // on these pairs: RaderWinograd_17_R rotated to w17^3 (g = 3;
-// schemes/rader_winograd_17_real.h, the module of the real forward kernel
+// modules/rader_winograd/length_17.cpp, the module of the real forward kernel
 // of length 51, with the same reversed imaginary parts) for
 // C[k] = Re X[k] and S[k] = -Im X[k], its outputs rounded, then
 // T[0] = C[0], T[k] = C[k] + S[k], T[17-k] = C[k] - S[k]
@@ -19,10 +19,10 @@
 // of the bins 1 to 7 of B3 (2*|Re B3[k]|/16, 2*|Im B3[k]|/16, Im first for
 // odd k), then sqrt(17)/16, each the double nearest to its rule; then the
 // scale values.
+#include "modules/rader_winograd/modules.h"
 #include "gen/constants.h"
 #include "schemes/hartley.h"
 #include "schemes/rader_factor_real.h"
-#include "schemes/rader_winograd_17_real.h"
 
 namespace qfxgen {
 namespace {

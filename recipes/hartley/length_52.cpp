@@ -24,15 +24,15 @@
 // k6 lie one unit below the doubles nearest to their rules, kr2 one unit
 // above.
 #include "modules/good_thomas/modules.h"
+#include "modules/rader_winograd/modules.h"
 #include "schemes/hartley.h"
-#include "schemes/rader_winograd_13_real_rotated.h"
 
 namespace qfxgen {
 namespace {
 
 std::vector<RaderRealConstant> constants() {
   auto c = [](const char* name, const char* printed, int ulps = 0) {
-    return RaderRealConstant{name, rader_winograd_13_rotated_constant(4, name), printed, ulps};
+    return RaderRealConstant{name, rader_winograd_13_r_module_constant(4, name), printed, ulps};
   };
   return {
       c("half", "0.5"),

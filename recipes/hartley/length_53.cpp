@@ -18,7 +18,7 @@
 //   the root w13^-4 (exp(+2*pi*i*4/13)) in all three modules:
 //     Ev = RaderWinograd_13_H on (z, P2, P4, .., P12), Od = RaderWinograd_13_H
 //     on (P13, conj P11, conj P9, .., conj P1), W = RaderWinograd_13 (the
-//     form of 72 products, length-4 stage first; schemes/rader_winograd_13_held.h)
+//     form of 72 products, length-4 stage first; modules/rader_winograd/length_13.cpp)
 //     on G[f] = Q[(4f + 13) mod 52] (a bin above 25 the conjugate of its
 //     mirror); at m = 4nu C = Ev(nu) + Od(nu), S = Re W(nu); at
 //     m = 4nu + 13 C = Ev(nu) - Od(nu), S = -Im W(nu); k = 2^-m mod 53.
@@ -37,11 +37,10 @@
 #include <map>
 #include <stdexcept>
 
+#include "modules/rader_winograd/modules.h"
 #include "gen/constants.h"
 #include "schemes/hartley.h"
 #include "schemes/rader_winograd.h"
-#include "schemes/rader_winograd_13_held.h"
-#include "schemes/rader_winograd_13_real_rotated.h"
 #include "schemes/rader_winograd_hermitian.h"
 #include "schemes/real_output.h"
 
@@ -66,7 +65,7 @@ struct Table {
 Table add_constants(RealKernel& K) {
   const double s3 = sin2pi_f64(1, 3);
   auto h13 = [](const std::string& n) { return rader_winograd_h_constant(13, n, 4); };
-  auto r13 = [](int r, const std::string& n) { return rader_winograd_13_rotated_constant(r, n); };
+  auto r13 = [](int r, const std::string& n) { return rader_winograd_13_r_module_constant(r, n); };
   auto B = [](const std::string& n) { return rader_cos_sin_constant(53, n); };
   // Entries 8 and 9 (bin 3 of rotation 2) serve the inverse modules as their
   // bin 3: named as the real-output module names the magnitude each holds.
@@ -159,7 +158,7 @@ RaderWinograd13RealOptions real_module_entries(const Table& t, int r) {
   for (int k = 1; k <= 5; ++k)
     for (const char* part : {"kr", "ki"}) {
       const std::string n = part + S(k);
-      o.entries[n] = t.holding(rader_winograd_13_rotated_constant(r, n), {own + "re" + S(k), own + "im" + S(k), "re3", "im3"},
+      o.entries[n] = t.holding(rader_winograd_13_r_module_constant(r, n), {own + "re" + S(k), own + "im" + S(k), "re3", "im3"},
                                "rotation " + S(r) + " " + n);
     }
   return o;
@@ -169,8 +168,8 @@ RaderCosSinForm form(const Table& t) {
   RaderCosSinForm f;
   f.p = 53;
   f.g = 2;
-  const RealModule U = rader_winograd_13_rotated(2, {}, real_module_entries(t, 2));
-  const RealModule V = rader_winograd_13_rotated(1, {}, real_module_entries(t, 1));
+  const RealModule U = rader_winograd_13_r_module(2, {}, real_module_entries(t, 2));
+  const RealModule V = rader_winograd_13_r_module(1, {}, real_module_entries(t, 1));
   f.forward_modules = [U, V](RealKernel& K, HeldFormulas& v) {
     auto bind = [&](const std::string& N, const RealSpectrum& X) {
       for (int k = 0; k <= 6; ++k) {
@@ -221,8 +220,8 @@ RaderCosSinForm form(const Table& t) {
   we.half = "half", we.s = "h", we.inv12 = "M0", we.root13 = "M6";
   const std::vector<std::string> h_names = {"re1", "im1", "re2", "im2", "re3", "im3", "re4", "im4", "re5", "im5"};
   for (int k = 1; k <= 5; ++k) {
-    we.re[k - 1] = t.holding(rader_winograd_13_rotated_constant(9, "kr" + S(k)), h_names, "rotation 9 kr" + S(k));
-    we.im[k - 1] = t.holding(rader_winograd_13_rotated_constant(9, "ki" + S(k)), h_names, "rotation 9 ki" + S(k));
+    we.re[k - 1] = t.holding(rader_winograd_13_r_module_constant(9, "kr" + S(k)), h_names, "rotation 9 kr" + S(k));
+    we.im[k - 1] = t.holding(rader_winograd_13_r_module_constant(9, "ki" + S(k)), h_names, "rotation 9 ki" + S(k));
   }
   we.s_re4 = "h" + we.re[3], we.s_im4 = "h" + we.im[3], we.s_re2 = "h" + we.re[1], we.s_im2 = "h" + we.im[1];
   f.inverse_modules = [we](RealKernel& K, HeldFormulas& v) {
@@ -240,7 +239,7 @@ RaderCosSinForm form(const Table& t) {
       const HeldComplex q = {v.at("RQ" + S(k)), v.at("IQ" + S(k))};
       G.push_back(b <= 25 ? q : conj(q));
     }
-    const std::vector<HeldComplex> W = rader_winograd_13_held(K, G, 9, we);
+    const std::vector<HeldComplex> W = rader_winograd_13(K, G, 9, we);
     for (int nu = 0; nu < 13; ++nu) {
       v.bind("Ev" + S(nu), Ev[nu]);
       v.bind("Od" + S(nu), Od[nu]);

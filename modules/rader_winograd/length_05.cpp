@@ -1,8 +1,10 @@
-#include "schemes/rcf_winograd_5.h"
+// RaderWinograd_5 on five real-coefficient values (root w5), the form of the
+// 5-point modules of the double-precision kernels of lengths 25, 50 and 41.
+#include "modules/rader_winograd/modules.h"
 
 namespace qfxgen {
 
-Winograd5 rcf_winograd_5(Rcf& R, const std::array<SV, 5>& y, const Winograd5Names& c) {
+Winograd5 rader_winograd_5(Rcf& R, const std::array<SV, 5>& y, const Winograd5Names& c) {
   const SV s1 = R.add(y[1], y[4]), s2 = R.add(y[2], y[3]);
   const SV d1 = R.sub(y[1], y[4]), d2 = R.sub(y[2], y[3]);
   const SV T = R.add(s1, s2);  // formed once
