@@ -223,7 +223,7 @@ std::vector<int> pair_class_representatives(int n);
 // element-precision operations.
 //
 // The arrangement is any real forward computation given as a module on the
-// N inputs: a GoodThomas_R form over a Rader prime (rader_factor_real_module)
+// N inputs: a GoodThomas_R form over a Rader prime (good_thomas_rader_r_module)
 // or the real-input Rader module of a prime. The Hartley kernel has a table
 // of its own (the same values, in its own order, each checked against the
 // value its documentation prints).

@@ -24,7 +24,7 @@
 
 #include "algebra/kernel.h"
 #include "algebra/layouts.h"
-#include "schemes/good_thomas_composite.h"
+#include "schemes/good_thomas.h"
 #include "schemes/rader_prime.h"
 #include "algebra/signed.h"
 

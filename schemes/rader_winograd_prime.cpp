@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "gen/constants.h"
-#include "schemes/good_thomas_composite.h"
+#include "schemes/good_thomas.h"
 #include "schemes/rader_winograd.h"
 
 namespace qfxgen {

@@ -6,7 +6,7 @@
 // of written-out formulas and the operation counts. The modules themselves
 // live in schemes/direct_symmetric_hermitian.h and
 // schemes/rader_winograd_hermitian.h, the schemes over them in
-// schemes/split_radix_hermitian.h, schemes/good_thomas_hermitian.h and
+// schemes/split_radix_hermitian.h, schemes/good_thomas.h and
 // schemes/cooley_tukey.h.
 //
 // A real-output module of length L takes a Hermitian half spectrum Y[0]

@@ -6,7 +6,7 @@
 
 #include "gen/constants.h"
 #include "schemes/cooley_tukey.h"
-#include "schemes/good_thomas_composite.h"
+#include "schemes/good_thomas.h"
 
 namespace qfxgen {
 

@@ -11,7 +11,7 @@
 #include "gen/constants.h"
 #include "modules/good_thomas/modules.h"
 #include "schemes/cooley_tukey.h"
-#include "schemes/good_thomas_composite.h"
+#include "schemes/good_thomas.h"
 #include "schemes/rader_winograd.h"
 
 namespace qfxgen {

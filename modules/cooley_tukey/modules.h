@@ -26,7 +26,7 @@
 #include "algebra/layouts.h"
 #include "schemes/cooley_tukey.h"
 #include "schemes/direct_symmetric.h"
-#include "schemes/good_thomas_composite.h"
+#include "schemes/good_thomas.h"
 #include "schemes/real_output.h"
 
 namespace qfxgen {

@@ -5,7 +5,7 @@
 #include "modules/good_thomas/modules.h"
 
 #include "gen/constants.h"
-#include "schemes/good_thomas_composite.h"
+#include "schemes/good_thomas.h"
 
 namespace qfxgen {
 

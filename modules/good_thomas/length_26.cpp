@@ -36,8 +36,8 @@ std::vector<RaderRealConstant> constants() {
 
 }  // namespace
 
-RaderFactorReal good_thomas_13x2_r() {
-  RaderFactorReal k;
+GoodThomasRaderR good_thomas_13x2_r() {
+  GoodThomasRaderR k;
   k.p = 13, k.q = 2;
   k.constants = constants();
   k.rsqrt64 = "0.19611613513818404", k.recip64 = "0.038461538461538464";

@@ -12,7 +12,7 @@
 #include "gen/constants.h"
 #include "algebra/layouts.h"
 #include "modules/cooley_tukey/modules.h"
-#include "schemes/good_thomas_composite.h"
+#include "schemes/good_thomas.h"
 #include "algebra/signed.h"
 
 namespace qfxgen {

@@ -51,8 +51,8 @@ std::vector<RaderRealConstant> constants() {
 
 }  // namespace
 
-RaderFactorReal good_thomas_19x2_r() {
-  RaderFactorReal k;
+GoodThomasRaderR good_thomas_19x2_r() {
+  GoodThomasRaderR k;
   k.p = 19, k.q = 2;
   k.constants = constants();
   k.rsqrt64 = "0.16222142113076254", k.recip64 = "0.02631578947368421";

@@ -35,8 +35,8 @@ std::vector<RaderRealConstant> constants() {
 
 }  // namespace
 
-RaderFactorReal good_thomas_13x3_r() {
-  RaderFactorReal k;
+GoodThomasRaderR good_thomas_13x3_r() {
+  GoodThomasRaderR k;
   k.p = 13, k.q = 3;
   k.constants = constants();
   k.rsqrt64 = "0.16012815380508713", k.recip64 = "0.02564102564102564";

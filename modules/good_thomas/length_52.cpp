@@ -58,8 +58,8 @@ WrittenModule butterflies_4(bool carried) {
 
 }  // namespace
 
-RaderFactorReal good_thomas_13x4_r() {
-  RaderFactorReal k;
+GoodThomasRaderR good_thomas_13x4_r() {
+  GoodThomasRaderR k;
   k.p = 13, k.q = 4;
   k.constants = constants();
   k.rsqrt64 = "0.1386750490563073", k.recip64 = "0.019230769230769232";

@@ -52,8 +52,8 @@ std::vector<RaderRealConstant> constants() {
 
 }  // namespace
 
-RaderFactorReal good_thomas_19x3_r() {
-  RaderFactorReal k;
+GoodThomasRaderR good_thomas_19x3_r() {
+  GoodThomasRaderR k;
   k.p = 19, k.q = 3;
   k.constants = constants();
   k.rsqrt64 = "0.13245323570650439", k.recip64 = "0.017543859649122806";

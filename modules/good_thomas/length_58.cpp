@@ -90,8 +90,8 @@ RaderRealForm form() {
 
 }  // namespace
 
-RaderFactorReal good_thomas_2x29_r() {
-  RaderFactorReal k;
+GoodThomasRaderR good_thomas_2x29_r() {
+  GoodThomasRaderR k;
   k.p = 29, k.q = 2, k.prime_first = false;
   k.constants = constants();
   k.rsqrt64 = "0.13130643285972254", k.recip64 = "0.017241379310344827";

@@ -2,17 +2,86 @@
 // (modules/good_thomas/length_NN.cpp): the complex forms that the Rader
 // kernels run as their inner DFTs (single-precision forms on values in
 // registers, good_thomas_f32 with a LaneSource, which then equal the complex
-// kernels of those lengths at flag 2 bit for bit), and the real-input
-// arrangements _R that the real forward and Hartley kernels share.
+// kernels of those lengths at flag 2 bit for bit), the four-lane forms that
+// a CooleyTukey level runs, and the real-input arrangements _R that the real
+// forward and Hartley kernels share.
 #ifndef QFX_MODULES_GOOD_THOMAS_MODULES_H
 #define QFX_MODULES_GOOD_THOMAS_MODULES_H
 
+#include <array>
+#include <string>
+#include <utility>
 #include <vector>
 
-#include "schemes/good_thomas_composite.h"
-#include "schemes/rader_factor_real.h"
+#include "schemes/cooley_tukey.h"
+#include "schemes/good_thomas.h"
+#include "schemes/rader_winograd.h"
 
 namespace qfxgen {
+
+// ---- length 06
+// The single-precision forms of the lengths 6, 10 and 12 name their module
+// constants here (four equal lanes each). A first form takes the element
+// index of each of its inputs and returns its output vectors together with
+// the bin each lane holds; a reversed form runs the stages of a first form in
+// the reverse order, on vectors laid out as that form's outputs (Y in the
+// lanes of its bins), and the bins of its result are the output indices m of
+// the forward DFT of length N over Y.
+struct GoodThomasConsts32 {
+  std::string half, sin3;              // 3-point: 1/2, sin(pi/3)
+  std::string cos1, cos2, sin1, sin2;  // 5-point: cos(2pi/5), cos(pi/5), sin(2pi/5), sin(pi/5)
+};
+// DirectSymmetric_3 with the root w3^r in four lanes on the entries half and
+// sin3 (the 3-point modules of the forms of 6 and 12).
+std::array<V4, 3> direct_symmetric_3_f32(FourLane& F, std::array<V4, 3> y, const GoodThomasConsts32& c, int r);
+// GoodThomas_2x3: 2-point modules in lanes 0..2 on the inputs (y0, y3),
+// (y2, y5), (y4, y1); a transpose into rows (sum_j, diff_j, 0, 0); 3-point
+// modules with the root w3^2 per lane. Bins: (0 | 3), (2 | 5), (4 | 1).
+LaneBins good_thomas_2x3_f32(FourLane& F, const LaneSource& in, const GoodThomasConsts32& c);
+// GoodThomas_3x2 (reversed): 3-point modules (root w3^2) in lanes 0 and 1 of
+// the three vectors; a transpose into two vectors whose lanes 0..2 hold the
+// module outputs; 2-point modules across them. Bins: (0, 2, 4) and (3, 5, 1).
+LaneBins good_thomas_3x2_f32(FourLane& F, const std::array<V4, 3>& y, const GoodThomasConsts32& c);
+// GoodThomas_2x3 in RealCoefficientForm: 2-point modules on (x0, x3),
+// (x2, x5), (x4, x1), then DirectSymmetric_3 (root w3^2, i*Q from the
+// signed pair) on the sums and on the differences. Outputs in natural order
+// for the direction's root. consts: half, isin = (-sin(pi/3), +sin(pi/3)).
+std::vector<CVal> good_thomas_2x3_f64(ComplexLayout& L, const std::vector<CVal>& x, const std::string& half,
+                                      const std::string& isin, Direction dir);
+
+// ---- length 10
+// GoodThomas_5x2: 5-point modules (root w5^2) in lanes 0 and 1 on
+// (e0, e2, e4, e6, e8) and (e5, e7, e9, e1, e3); a transpose; 2-point modules
+// of k1 = 0..3 in one pair of vectors and of k1 = 4 in lane 0 of a second.
+// Bins: (0, 2, 4, 6), (8), (5, 7, 9, 1), (3).
+LaneBins good_thomas_5x2_f32(FourLane& F, const LaneSource& in, const GoodThomasConsts32& c);
+// GoodThomas_2x5 (reversed): 2-point modules lane by lane on the vector
+// pairs (y[0], y[2]) and (y[1], y[3]); a transpose into the five inputs of
+// two 5-point modules (root w5^2; lane 0 the sums, lane 1 the differences).
+// Bins: (2*k2 | 5 + 2*k2) mod 10 for the output vector k2.
+LaneBins good_thomas_2x5_f32(FourLane& F, const std::array<V4, 4>& y, const GoodThomasConsts32& c);
+// GoodThomas_5x2 with RaderWinograd_5 modules (root w5^2) on (x0, x2, x4, x6,
+// x8) and (x5, x7, x9, x1, x3) and a 2-point stage on like values, the
+// products by i last, one per output pair. Forward outputs, natural order.
+std::vector<CVal> good_thomas_5x2_f64(ComplexLayout& L, const std::vector<CVal>& x, const Winograd5Consts& c);
+
+// ---- length 12
+// GoodThomas_4x3: 4-point modules (root +i) in lanes 0..2 on
+// (e0, e3, e6, e9), (e4, e7, e10, e1), (e8, e11, e2, e5); a transpose;
+// 3-point modules (root w3) in lanes 0..3. Bins: (0, 3, 6, 9),
+// (4, 7, 10, 1), (8, 11, 2, 5).
+LaneBins good_thomas_4x3_f32(FourLane& F, const LaneSource& in, const GoodThomasConsts32& c);
+// GoodThomas_3x4 (reversed): 3-point modules (root w3) in lanes 0..3; a
+// transpose; 4-point modules (root +i) over the lanes. Bins:
+// (4*k1 + 3*k2) mod 12 in lane k1 of the output vector k2.
+LaneBins good_thomas_3x4_f32(FourLane& F, const std::array<V4, 3>& y, const GoodThomasConsts32& c);
+// GoodThomas_3x4 in RealCoefficientForm: DirectSymmetric_3 (root w3, Q with
+// real coefficients) on (x0, x4, x8), (x3, x7, x11), (x6, x10, x2),
+// (x9, x1, x5); the 4-point stage (root +i) on like values, one product by i
+// per output pair. Forward outputs, natural order. consts: half,
+// sin = sin(pi/3).
+std::vector<CVal> good_thomas_3x4_f64(ComplexLayout& L, const std::vector<CVal>& x, const std::string& half,
+                                      const std::string& sin);
 
 // ---- length 15
 // GoodThomas_5x3 exactly as the 15-point single-precision kernels compute it
@@ -20,6 +89,15 @@ namespace qfxgen {
 // "cos(2pi/5)", "sin(pi/5)", "sin(2pi/5)", "half" and "sin(pi/3)".
 // CooleyTukey_4x15 (modules/cooley_tukey/) runs it.
 GoodThomasForm good_thomas_5x3_f32();
+
+// ---- length 18
+// GoodThomas_2x9 in four lanes, one 18-point transform per lane with the
+// direction's root: the first level of CooleyTukey_18x3 (the
+// single-precision kernels of 54). `half`, `s3`: four-lane 1/2 and
+// sin(pi/3); `nu_rows`: the (cosine, sine) rows of nu, nu^2, nu^4
+// (nu = w9^2) with the signs of the direction. Outputs in natural order.
+FlModule fl_good_thomas_2x9(Direction dir, const std::string& half, const std::string& s3,
+                            const std::array<std::pair<std::string, std::string>, 3>& nu_rows);
 
 // ---- length 22
 // GoodThomas_2x11 in single precision, run by the Rader kernel of 23 (with
@@ -38,8 +116,8 @@ GtModule good_thomas_2x11_direct_symmetric_11();
 // ---- length 26
 // GoodThomas_13x2_R of the real forward kernels of length 26: their table,
 // modules, negated outputs and counts. The Hartley kernel of length 26 forms
-// its cosine and sine sums by it (rader_factor_real_module).
-RaderFactorReal good_thomas_13x2_r();
+// its cosine and sine sums by it (good_thomas_rader_r_module).
+GoodThomasRaderR good_thomas_13x2_r();
 
 // ---- length 28
 // GoodThomas_4x7, run by the single-precision Rader kernel of 29 and by the
@@ -81,14 +159,14 @@ GoodThomasForm good_thomas_4x9_f64(bool whole_form);
 // ---- length 38
 // GoodThomas_19x2_R of the real forward kernels of length 38: their table,
 // modules, negated outputs and counts. The Hartley kernel of length 38 forms
-// its cosine and sine sums by it (rader_factor_real_module).
-RaderFactorReal good_thomas_19x2_r();
+// its cosine and sine sums by it (good_thomas_rader_r_module).
+GoodThomasRaderR good_thomas_19x2_r();
 
 // ---- length 39
 // GoodThomas_13x3_R of the real forward kernels of length 39: their table,
 // modules, negated outputs and counts. The Hartley kernel of length 39 forms
-// its cosine and sine sums by it (rader_factor_real_module).
-RaderFactorReal good_thomas_13x3_r();
+// its cosine and sine sums by it (good_thomas_rader_r_module).
+GoodThomasRaderR good_thomas_13x3_r();
 
 // ---- length 42
 // GoodThomas_7x2x3 in single precision, run by the Rader kernel of 43 as the
@@ -124,20 +202,20 @@ GoodThomasForm good_thomas_2x7x3_f64();
 GoodThomasForm good_thomas_4x13_f32();
 // GoodThomas_13x4_R of the real forward kernels of length 52: their table,
 // modules, negated outputs and counts. The Hartley kernel of length 52 forms
-// its cosine and sine sums by it (rader_factor_real_module).
-RaderFactorReal good_thomas_13x4_r();
+// its cosine and sine sums by it (good_thomas_rader_r_module).
+GoodThomasRaderR good_thomas_13x4_r();
 
 // ---- length 57
 // GoodThomas_19x3_R of the real forward kernels of length 57: their table,
 // modules, negated outputs and counts. The Hartley kernel of length 57 forms
-// its cosine and sine sums by it (rader_factor_real_module).
-RaderFactorReal good_thomas_19x3_r();
+// its cosine and sine sums by it (good_thomas_rader_r_module).
+GoodThomasRaderR good_thomas_19x3_r();
 
 // ---- length 58
 // GoodThomas_2x29_R: Butterflies_2_R, then RaderWinograd_29_R with the root
 // w29^2 on both columns. The Hartley kernel of length 58 forms its cosine and
 // sine sums by it.
-RaderFactorReal good_thomas_2x29_r();
+GoodThomasRaderR good_thomas_2x29_r();
 
 }  // namespace qfxgen
 

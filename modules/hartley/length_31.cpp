@@ -6,8 +6,7 @@
 #include <stdexcept>
 
 #include "schemes/direct_symmetric_hermitian.h"
-#include "schemes/good_thomas_hermitian.h"
-#include "schemes/good_thomas_real.h"
+#include "schemes/good_thomas.h"
 #include "schemes/real_modules.h"
 
 namespace qfxgen {
@@ -20,19 +19,19 @@ RaderHartleyForm rader_hartley_31_form(Prec p) {
   three.constant_suffix = "_3";
   const GoodThomasR fifteen{3, 5, direct_symmetric_r(3, three, ConjugateForm::Negated),
                             direct_symmetric_r(5, ConjugateForm::Negated), direct_symmetric5_complex(), {}};
-  const GoodThomasR thirty{2, 15, butterflies_2_r(), good_thomas_real_module(fifteen),
+  const GoodThomasR thirty{2, 15, butterflies_2_r(), good_thomas_r_module(fifteen),
                            good_thomas_complex(3, 5, direct_symmetric3_complex("C1_3", "S1_3"),
                                                direct_symmetric5_complex()),
                            {}};
-  f.forward = good_thomas_real_module(thirty);
+  f.forward = good_thomas_r_module(thirty);
   const std::map<std::string, std::string> c3 = {{"half", "C1_3"}, {"h", "S1_3"}};
   GoodThomasH rows{3, 5, direct_symmetric_h_module(3, DirectSymmetricHOrder::Columns, {}, c3),
                    direct_symmetric_inverse(3, DirectSymmetricHOrder::Columns, {}, c3),
                    direct_symmetric_h_module(5, DirectSymmetricHOrder::Columns)};
   if (p == Prec::F32) rows.dc_imag_in_steps = {1, 2};
-  GoodThomasH outer{2, 15, butterflies_2_h, butterflies_2_inverse(), good_thomas_hermitian_module(rows)};
+  GoodThomasH outer{2, 15, butterflies_2_h, butterflies_2_inverse(), good_thomas_h_module(rows)};
   outer.complex_columns = {1, 2, 3, 8, 9, 10, 11};
-  f.inverse = good_thomas_hermitian_module(outer);
+  f.inverse = good_thomas_h_module(outer);
   return f;
 }
 

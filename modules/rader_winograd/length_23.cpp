@@ -20,7 +20,6 @@
 #include "gen/constants.h"
 #include "gen/frame.h"
 #include "schemes/good_thomas.h"
-#include "schemes/rader_factor_real.h"
 #include "schemes/rader_hermitian_prime.h"
 #include "schemes/rader_real_prime.h"
 #include "schemes/rader_winograd.h"

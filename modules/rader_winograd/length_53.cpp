@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "gen/constants.h"
-#include "schemes/rader_factor_real.h"
+#include "schemes/good_thomas.h"
 #include "schemes/rader_real_prime.h"
 #include "schemes/rader_winograd.h"
 #include "schemes/rader_winograd_hermitian.h"

@@ -11,7 +11,7 @@
 #include "algebra/network.h"
 #include "gen/constants.h"
 #include "schemes/butterflies.h"
-#include "schemes/rader_factor_real.h"
+#include "schemes/good_thomas.h"
 #include "schemes/rader_real_prime.h"
 #include "schemes/rader_real_steps.h"
 #include "schemes/rader_winograd.h"

@@ -16,7 +16,7 @@
 #include "gen/constants.h"
 #include "modules/cooley_tukey/modules.h"
 #include "schemes/direct_symmetric_pairs.h"
-#include "schemes/good_thomas_real.h"
+#include "schemes/good_thomas.h"
 #include "schemes/rader_real_prime.h"
 #include "schemes/rader_real_steps.h"
 #include "schemes/rader_winograd.h"
@@ -273,11 +273,11 @@ RealModule forward_60() {
   const GoodThomasR form{3,
                          20,
                          direct_symmetric_r(3, three, ConjugateForm::Negated),
-                         good_thomas_real_module(twenty),
+                         good_thomas_r_module(twenty),
                          good_thomas_complex(5, 4, complex_of(five_re, five_im), butterflies_4_plus_i({1, 2, 3}),
                                              SecondColumn::OutputIndex),
                          {}};
-  return good_thomas_real_module(form);
+  return good_thomas_r_module(form);
 }
 
 }  // namespace

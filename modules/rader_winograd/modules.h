@@ -16,7 +16,7 @@
 #include "gen/ir.h"
 #include "schemes/cooley_tukey.h"
 #include "schemes/direct_symmetric_hermitian.h"
-#include "schemes/good_thomas_composite.h"
+#include "schemes/good_thomas.h"
 #include "schemes/rader_hermitian_prime.h"
 #include "schemes/rader_prime_long.h"
 #include "schemes/rader_real_prime.h"

@@ -13,7 +13,7 @@
 // 1/sqrt(6), 1/6.
 #include "gen/constants.h"
 #include "algebra/kernel.h"
-#include "schemes/good_thomas.h"
+#include "modules/good_thomas/modules.h"
 
 namespace qfxgen {
 namespace {

@@ -20,8 +20,8 @@
 
 #include "gen/constants.h"
 #include "algebra/kernel.h"
+#include "modules/good_thomas/modules.h"
 #include "schemes/direct_symmetric.h"
-#include "schemes/good_thomas.h"
 #include "schemes/rader_complex.h"
 
 namespace qfxgen {

@@ -12,8 +12,8 @@
 // output pair. Table: (1, 1), 1/2, sin(pi/3), sign mask, 1/sqrt(12), 1/12.
 #include "gen/constants.h"
 #include "algebra/kernel.h"
+#include "modules/good_thomas/modules.h"
 #include "schemes/direct_symmetric.h"
-#include "schemes/good_thomas.h"
 
 namespace qfxgen {
 namespace {

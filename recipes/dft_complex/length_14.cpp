@@ -26,7 +26,7 @@
 // inverse sc, sb, sa, the sign mask, 1/sqrt(14), 1/14.
 #include "gen/constants.h"
 #include "algebra/kernel.h"
-#include "schemes/good_thomas_composite.h"
+#include "schemes/good_thomas.h"
 
 namespace qfxgen {
 namespace {

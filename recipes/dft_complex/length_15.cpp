@@ -30,7 +30,7 @@
 // 0.5, h, the sign mask, (-h, +h), 1/sqrt(15), 1/15.
 #include "gen/constants.h"
 #include "algebra/kernel.h"
-#include "schemes/good_thomas_composite.h"
+#include "schemes/good_thomas.h"
 
 namespace qfxgen {
 namespace {

@@ -29,7 +29,7 @@
 #include "modules/rader_winograd/modules.h"
 #include "gen/constants.h"
 #include "algebra/kernel.h"
-#include "schemes/good_thomas_composite.h"
+#include "schemes/good_thomas.h"
 
 namespace qfxgen {
 namespace {

@@ -49,7 +49,7 @@
 // (-sin(pi/3), +sin(pi/3)), 1/sqrt(33), 1/33.
 #include "gen/constants.h"
 #include "algebra/kernel.h"
-#include "schemes/good_thomas_composite.h"
+#include "schemes/good_thomas.h"
 
 namespace qfxgen {
 namespace {

@@ -48,7 +48,7 @@
 #include "gen/constants.h"
 #include "gen/frame.h"
 #include "algebra/kernel.h"
-#include "schemes/good_thomas_composite.h"
+#include "schemes/good_thomas.h"
 #include "schemes/rader_winograd.h"
 
 namespace qfxgen {

@@ -45,7 +45,7 @@
 #include "algebra/kernel.h"
 #include "algebra/layouts.h"
 #include "schemes/cooley_tukey.h"
-#include "schemes/good_thomas_composite.h"
+#include "schemes/good_thomas.h"
 #include "algebra/signed.h"
 
 namespace qfxgen {

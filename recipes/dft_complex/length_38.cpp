@@ -38,7 +38,7 @@
 #include "gen/constants.h"
 #include "algebra/kernel.h"
 #include "schemes/cooley_tukey.h"
-#include "schemes/good_thomas_composite.h"
+#include "schemes/good_thomas.h"
 #include "schemes/rader_winograd.h"
 #include "schemes/rader_winograd_prime.h"
 

@@ -44,7 +44,7 @@
 // sign mask, 1/sqrt(44), 1/44.
 #include "gen/constants.h"
 #include "algebra/kernel.h"
-#include "schemes/good_thomas_composite.h"
+#include "schemes/good_thomas.h"
 
 namespace qfxgen {
 namespace {

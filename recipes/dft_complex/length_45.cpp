@@ -67,7 +67,7 @@
 #include "algebra/kernel.h"
 #include "schemes/cooley_tukey.h"
 #include "modules/cooley_tukey/modules.h"
-#include "schemes/good_thomas_composite.h"
+#include "schemes/good_thomas.h"
 
 namespace qfxgen {
 namespace {

@@ -50,7 +50,7 @@
 #include "modules/rader_winograd/modules.h"
 #include "gen/constants.h"
 #include "algebra/kernel.h"
-#include "schemes/good_thomas_composite.h"
+#include "schemes/good_thomas.h"
 #include "schemes/rader_complex.h"
 #include "schemes/rader_prime_long.h"
 #include "schemes/rader_winograd.h"

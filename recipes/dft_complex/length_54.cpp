@@ -7,7 +7,7 @@
 // 1. Lane r (r = 0, 1, 2) holds the residue class x[3s + r], s = 0..17
 //    (lane 3 reads x[3s + 3], x[54] as +0.0; it never reaches an output).
 // 2. The 18-point level, GoodThomas_2x9 per lane
-//    (schemes/good_thomas_2x9_lanes.h): Butterflies_2 on (V_s, V_(s+9)),
+//    (modules/good_thomas/modules.h): Butterflies_2 on (V_s, V_(s+9)),
 //    then two CooleyTukey_3x3 with the root w9^2 (inverse w9^-2), the
 //    butterfly differences entering negated where 2m mod 18 >= 9, the
 //    twiddles nu, nu^2, nu^4 as full complex products; bin
@@ -40,8 +40,8 @@
 #include "algebra/kernel.h"
 #include "schemes/cooley_tukey.h"
 #include "modules/cooley_tukey/modules.h"
-#include "schemes/good_thomas_2x9_lanes.h"
-#include "schemes/good_thomas_composite.h"
+#include "modules/good_thomas/modules.h"
+#include "schemes/good_thomas.h"
 
 namespace qfxgen {
 namespace {

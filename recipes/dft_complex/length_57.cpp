@@ -38,8 +38,7 @@
 #include "modules/rader_winograd/modules.h"
 #include "gen/constants.h"
 #include "algebra/kernel.h"
-#include "schemes/good_thomas_composite.h"
-#include "schemes/good_thomas_rader_x3.h"
+#include "schemes/good_thomas.h"
 #include "schemes/rader_winograd.h"
 #include "schemes/rader_winograd_prime.h"
 

@@ -36,7 +36,6 @@
 #include "gen/constants.h"
 #include "algebra/kernel.h"
 #include "schemes/good_thomas.h"
-#include "schemes/good_thomas_composite.h"
 #include "schemes/rader_prime_long.h"
 #include "schemes/rader_winograd.h"
 

@@ -49,7 +49,7 @@
 #include "schemes/bluestein_128.h"
 #include "algebra/kernel.h"
 #include "schemes/cooley_tukey.h"
-#include "schemes/good_thomas_composite.h"
+#include "schemes/good_thomas.h"
 #include "schemes/rader_prime_long.h"
 #include "schemes/rader_prime_nested.h"
 #include "schemes/rader_winograd.h"

@@ -7,7 +7,7 @@
 // imaginary part written 0 - s*(Im Y1 - Im Z1). In 32f Re Y1 and Im Y1 are
 // steps rounded once; every output is a single value scaled in single
 // precision. Table: 0.5 (C1), c3 = sin(pi/3) (S1), then the scale values.
-#include "schemes/good_thomas_real.h"
+#include "schemes/good_thomas.h"
 
 namespace qfxgen {
 namespace {
@@ -17,7 +17,7 @@ KernelSpec length6(Format fmt, Prec p) {
   DirectSymmetricR::add_constants(K, 3, {"C1", "S1"}, {"0.5", "0.8660254037844386"});
   const RealModule ds3 = direct_symmetric_r(3, ConjugateForm::Reordered);
   const GoodThomasR form{3, 2, ds3, butterflies_2_r(), complex_of(butterflies_2_r()), {"Y", "Z"}};
-  run_real_forward(K, good_thomas_real_module(form), imag_slots({1}));
+  run_real_forward(K, good_thomas_r_module(form), imag_slots({1}));
   // 4 products, 14 additions and 1 sign change, 6 scale products.
   return expect_counts(expect_steps(K.finish(), 4, 4, 0), 14 + 1, 4 + 6);
 }

@@ -11,7 +11,7 @@
 // four values of each group are steps rounded once; every output is a single
 // value scaled in single precision. Table: C2, C1, S2, S1, then the scale
 // values.
-#include "schemes/good_thomas_real.h"
+#include "schemes/good_thomas.h"
 
 namespace qfxgen {
 namespace {
@@ -23,7 +23,7 @@ KernelSpec length10(Format fmt, Prec p) {
       {"0.8090169943749475", "0.30901699437494745", "0.5877852522924731", "0.9510565162951535"});
   const RealModule ds5 = direct_symmetric_r(5, ConjugateForm::Reordered);
   const GoodThomasR form{5, 2, ds5, butterflies_2_r(), complex_of(butterflies_2_r()), {"Y", "Z"}};
-  run_real_forward(K, good_thomas_real_module(form), imag_slots({1, 2, 3}));
+  run_real_forward(K, good_thomas_r_module(form), imag_slots({1, 2, 3}));
   // 16 products, 34 additions and 3 sign changes, 10 scale products.
   return expect_counts(expect_steps(K.finish(), 16, 8, 0), 34 + 3, 16 + 10);
 }

@@ -14,7 +14,7 @@
 // steps rounded once; Re X[4], Im X[4], Re X[2] and Im X[2] are still steps
 // when scaled and are scaled in double before their one rounding.
 // Table: 0.5 (C1), c3 = sin(pi/3) (S1), then the scale values.
-#include "schemes/good_thomas_real.h"
+#include "schemes/good_thomas.h"
 
 namespace qfxgen {
 namespace {
@@ -24,7 +24,7 @@ KernelSpec length12(Format fmt, Prec p) {
   DirectSymmetricR::add_constants(K, 3, {"C1", "S1"}, {"0.5", "0.8660254037844386"});
   const RealModule ds3 = direct_symmetric_r(3, ConjugateForm::Reordered);
   const GoodThomasR form{4, 3, butterflies_4_r(), ds3, complex_of(ds3), {"A", "B", "D"}};
-  run_real_forward(K, good_thomas_real_module(form), imag_slots({1, 4, 5}));
+  run_real_forward(K, good_thomas_r_module(form), imag_slots({1, 4, 5}));
   // 8 products, 38 additions and 3 sign changes, 12 scale products.
   return expect_counts(expect_steps(K.finish(), 8, 8, 4), 38 + 3, 8 + 12);
 }

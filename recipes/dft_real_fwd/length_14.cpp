@@ -20,7 +20,7 @@
 // cb = cos(2*pi/7) (C1), sc = sin(4*pi/7) (S2), sa = sin(6*pi/7) (S3),
 // sb = sin(2*pi/7) (S1). Table: cc, ca, cb, sc, sa, sb, then the scale
 // values.
-#include "schemes/good_thomas_real.h"
+#include "schemes/good_thomas.h"
 
 namespace qfxgen {
 namespace {
@@ -47,7 +47,7 @@ KernelSpec length14(Format fmt, Prec p) {
   form.n1 = 2, form.n2 = 7;
   form.first = butterflies_2_r();
   form.second_real = direct_symmetric_r(7, seven_point(), ConjugateForm::Negated);
-  run_real_forward(K, good_thomas_real_module(form), imag_slots({1, 2, 3}));
+  run_real_forward(K, good_thomas_r_module(form), imag_slots({1, 2, 3}));
   // 36 products, 62 additions and 3 subtractions from zero, 14 scale
   // products; in 32f 12 steps, each scaled in double.
   return expect_counts(expect_steps(K.finish(), 36, 12, 12), 62 + 3, 36 + 14);

@@ -29,7 +29,7 @@
 // Constants: 0.5 (C1_3), h = sin(pi/3) (S1_3), c1 = cos(pi/5) (C2),
 // c2 = cos(2*pi/5) (C1), s1 = sin(pi/5) (S2), s2 = sin(2*pi/5) (S1), in
 // that order, then the scale values.
-#include "schemes/good_thomas_real.h"
+#include "schemes/good_thomas.h"
 
 namespace qfxgen {
 namespace {
@@ -51,7 +51,7 @@ KernelSpec length15(Format fmt, Prec p) {
   form.first = direct_symmetric_r(3, three, ConjugateForm::Negated);
   form.second_real = direct_symmetric_r(5, five, ConjugateForm::Negated);
   form.second_complex = direct_symmetric5_complex();
-  run_real_forward(K, good_thomas_real_module(form), imag_slots({1, 4, 7}));
+  run_real_forward(K, good_thomas_r_module(form), imag_slots({1, 4, 7}));
   // 34 products, 64 additions and 3 subtractions from zero, 15 scale
   // products; in 32f 22 steps, 4 of them scaled in double.
   return expect_counts(expect_steps(K.finish(), 34, 22, 4), 64 + 3, 34 + 15);

@@ -17,7 +17,7 @@
 // cos(pi/9), then 1/sqrt(18), 1/18, 1.
 #include "gen/constants.h"
 #include "modules/cooley_tukey/modules.h"
-#include "schemes/good_thomas_real.h"
+#include "schemes/good_thomas.h"
 
 namespace qfxgen {
 namespace {
@@ -35,7 +35,7 @@ KernelSpec length18(Format fmt, Prec p) {
   const RealModule ct9 = cooley_tukey_r_module(nine);
   // Both columns of the 2-point stage are real: no complex module runs.
   const GoodThomasR form{2, 9, butterflies_2_r(), ct9, complex_of(ct9), {}};
-  run_real_forward(K, good_thomas_real_module(form), imag_slots({1, 3, 4, 7}));
+  run_real_forward(K, good_thomas_r_module(form), imag_slots({1, 3, 4, 7}));
   // 40 products (32 roundings in 32f, 4 outputs scaled in double); 82
   // additions and 4 subtractions from zero, 18 scale products.
   return expect_counts(expect_steps(K.finish(), 40, 32, 4), 82 + 4, 40 + 18);

@@ -28,7 +28,7 @@
 #include <stdexcept>
 
 #include "gen/constants.h"
-#include "schemes/rader_factor_real.h"
+#include "schemes/good_thomas.h"
 
 namespace qfxgen {
 namespace {

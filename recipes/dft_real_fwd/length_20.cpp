@@ -19,7 +19,7 @@
 // rounded once; all of stage 2 and the scaling are in single precision.
 // Constants: c2 = cos(2*pi/5) (C1), c1 = cos(pi/5) (C2), s2 = sin(2*pi/5)
 // (S1), s1 = sin(pi/5) (S2), in that order, then the scale values.
-#include "schemes/good_thomas_real.h"
+#include "schemes/good_thomas.h"
 
 namespace qfxgen {
 namespace {
@@ -35,7 +35,7 @@ KernelSpec length20(Format fmt, Prec p) {
   form.first = direct_symmetric_r(5, ConjugateForm::Reordered);
   form.second_real = butterflies_4_r();
   form.second_complex = complex_of(butterflies_4_r());
-  run_real_forward(K, good_thomas_real_module(form), imag_slots({1, 2, 5, 6, 7}));
+  run_real_forward(K, good_thomas_r_module(form), imag_slots({1, 2, 5, 6, 7}));
   // 32 products, 86 additions and 5 subtractions from zero, 20 scale
   // products; in 32f 16 steps, none scaled in double.
   return expect_counts(expect_steps(K.finish(), 32, 16, 0), 86 + 5, 32 + 20);

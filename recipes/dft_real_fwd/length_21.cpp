@@ -27,7 +27,7 @@
 // cos(3*pi/7) (C2_7), s3 = sin(3*pi/7) (S2_7), s1 = sin(pi/7) (S3_7),
 // s2 = sin(2*pi/7) (S1_7), 0.5 (C1), h = sin(pi/3) (S1), in that order,
 // then the scale values.
-#include "schemes/good_thomas_real.h"
+#include "schemes/good_thomas.h"
 
 namespace qfxgen {
 namespace {
@@ -47,7 +47,7 @@ KernelSpec length21(Format fmt, Prec p) {
   form.first = direct_symmetric_r(7, seven, ConjugateForm::Reordered);
   form.second_real = direct_symmetric_r(3, ConjugateForm::Negated);
   form.second_complex = direct_symmetric3_complex();
-  run_real_forward(K, good_thomas_real_module(form), imag_slots({1, 4, 5, 7, 8, 9}));
+  run_real_forward(K, good_thomas_r_module(form), imag_slots({1, 4, 5, 7, 8, 9}));
   // 68 products, 112 additions and 6 subtractions from zero, 21 scale
   // products; in 32f 32 steps, 2 of them scaled in double.
   return expect_counts(expect_steps(K.finish(), 68, 32, 2), 112 + 6, 68 + 21);

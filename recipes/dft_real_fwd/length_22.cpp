@@ -26,7 +26,7 @@
 // s5 = S3 (C_i = |cos(2*pi*i/11)|, S_i = sin(2*pi*i/11)). Table: in CCS
 // c4, c2, c1, c5, c3, s1, s4, s2, s5, s3; in Pack and Perm c2, c1, c5, c3,
 // c4, s2, s1, s5, s3, s4; then the scale values.
-#include "schemes/good_thomas_real.h"
+#include "schemes/good_thomas.h"
 
 namespace qfxgen {
 namespace {
@@ -64,7 +64,7 @@ KernelSpec length22(Format fmt, Prec p) {
   form.n1 = 2, form.n2 = 11;
   form.first = butterflies_2_r();
   form.second_real = direct_symmetric_r(11, eleven_point(), ConjugateForm::Negated);
-  run_real_forward(K, good_thomas_real_module(form), imag_slots({1, 3, 6, 7, 9}));
+  run_real_forward(K, good_thomas_r_module(form), imag_slots({1, 3, 6, 7, 9}));
   // 100 products, 142 additions and 5 subtractions from zero, 22 scale
   // products; in 32f 20 steps, each scaled in double.
   return expect_counts(expect_steps(K.finish(), 100, 20, 20), 142 + 5, 100 + 22);

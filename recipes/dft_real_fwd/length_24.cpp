@@ -14,7 +14,7 @@
 // scaled in single precision. Table: 0.5, h = sin(pi/3), c = cos(pi/4),
 // then 1/sqrt(24), 1/24, 1.
 #include "gen/constants.h"
-#include "schemes/good_thomas_real.h"
+#include "schemes/good_thomas.h"
 #include "schemes/hartley.h"
 #include "schemes/split_radix_real.h"
 
@@ -33,7 +33,7 @@ KernelSpec length24(Format fmt, Prec p) {
   form.second_complex = [](RealKernel& K, const std::vector<HeldComplex>& z, int r, int) {
     return complex_dft_dif(K, z, r);
   };
-  run_real_forward(K, good_thomas_real_module(form), imag_slots({1, 4, 7, 9, 10}));
+  run_real_forward(K, good_thomas_r_module(form), imag_slots({1, 4, 7, 9, 10}));
   // 22 products, 22 roundings in 32f; 104 additions and 5 subtractions
   // from zero, 24 scale products.
   return expect_counts(expect_steps(K.finish(), 22, 22, 0), 104 + 5, 22 + 24);

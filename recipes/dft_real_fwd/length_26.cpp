@@ -1,5 +1,5 @@
 // Real forward DFT of length 26 into CCS, Pack and Perm: GoodThomas_13x2_R
-// (schemes/rader_factor_real.h). Module t = 0, 1 takes a[j] =
+// (schemes/good_thomas.h). Module t = 0, 1 takes a[j] =
 // x[(2*j + 13*t) mod 26]; both run RaderWinograd_13_R with the root w13^2
 // (g = 2; modules/rader_winograd/length_13.cpp): the cosets (a1; a3, a9),
 // (a8; a11, a7), (a12; a10, a4), (a5; a2, a6) folded into S = u0 + sigma,
@@ -23,7 +23,7 @@ namespace qfxgen {
 namespace {
 
 KernelSpec length26(Format fmt, Prec p) {
-  return rader_factor_real_kernel(good_thomas_13x2_r(), fmt, p, QFX_RECIPE, "GoodThomas_13x2_R");
+  return good_thomas_rader_r_kernel(good_thomas_13x2_r(), fmt, p, QFX_RECIPE, "GoodThomas_13x2_R");
 }
 
 const RealRecipeRegistrar kRecipes(Family::RealForward, 26, QFX_RECIPE, length26);

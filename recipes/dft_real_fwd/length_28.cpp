@@ -23,7 +23,7 @@
 // c1, c2, c3, s1, s2, s3 (CCS) or c1, c2, c3, s3, s1, s2 (Pack, Perm), then
 // 1/sqrt(28), 1/28, 1. The module's constants C_j = |cos(2*pi*j/7)|,
 // S_j = sin(2*pi*j/7) are c2, c3, c1 and s2, s3, s1.
-#include "schemes/good_thomas_real.h"
+#include "schemes/good_thomas.h"
 
 namespace qfxgen {
 namespace {
@@ -50,7 +50,7 @@ KernelSpec length28(Format fmt, Prec p) {
   const RealModule on_im =
       direct_symmetric_r(7, seven.with({"Im1 = -(S1*b0 - S2*b1 - S3*b2)"}), ConjugateForm::Negated);
   const GoodThomasR form{4, 7, butterflies_4_r(), on_re, complex_of(on_re, on_im), {}};
-  run_real_forward(K, good_thomas_real_module(form), imag_slots({1, 2, 5, 6, 9, 10, 13}));
+  run_real_forward(K, good_thomas_r_module(form), imag_slots({1, 2, 5, 6, 9, 10, 13}));
   // 72 products; in 32f 12 steps rounded once and 12 outputs scaled in
   // double; 150 additions and 7 subtractions from zero, 28 scale products.
   return expect_counts(expect_steps(K.finish(), 72, 24, 12), 150 + 7, 72 + 28);

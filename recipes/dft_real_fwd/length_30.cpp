@@ -23,7 +23,7 @@
 // Table: c2 = cos(2*pi/5) (C1), c1 = cos(pi/5) (C2), s1 = sin(pi/5) (S2),
 // s2 = sin(2*pi/5) (S1), 0.5 (C1_3), h = sin(pi/3) (S1_3), then the scale
 // values.
-#include "schemes/good_thomas_real.h"
+#include "schemes/good_thomas.h"
 
 namespace qfxgen {
 namespace {
@@ -42,10 +42,10 @@ KernelSpec length30(Format fmt, Prec p) {
   const GoodThomasR form{5,
                          6,
                          direct_symmetric_r(5, ConjugateForm::Negated),
-                         good_thomas_real_module(six),
+                         good_thomas_r_module(six),
                          good_thomas_complex(3, 2, direct_symmetric3_complex("C1_3", "S1_3"), bf2),
                          {"A", "B", "C", "D", "E", "F"}};
-  run_real_forward(K, good_thomas_real_module(form), imag_slots({3, 4, 5, 8, 9, 10, 12, 13, 14}));
+  run_real_forward(K, good_thomas_r_module(form), imag_slots({3, 4, 5, 8, 9, 10, 12, 13, 14}));
   // 68 products in 44 steps, 158 additions and 9 subtractions from zero, 30
   // scale products; nothing scaled in double.
   return expect_counts(expect_steps(K.finish(), 68, 44, 0), 158 + 9, 68 + 30);

@@ -23,7 +23,7 @@
 // b_m = sin(m*pi/11)), 0.5, h = sin(pi/3), then 1/sqrt(33), 1/33, 1. The
 // module's constants C_j = |cos(2*pi*j/11)|, S_j = sin(2*pi*j/11) are a2,
 // a4, a5, a3, a1 and b2, b4, b5, b3, b1.
-#include "schemes/good_thomas_real.h"
+#include "schemes/good_thomas.h"
 
 namespace qfxgen {
 namespace {
@@ -46,7 +46,7 @@ KernelSpec length33(Format fmt, Prec p) {
                          direct_symmetric_r(3, ConjugateForm::Negated),
                          direct_symmetric3_complex(),
                          {}};
-  run_real_forward(K, good_thomas_real_module(form), imag_slots({2, 5, 7, 8, 9, 10, 13, 16}));
+  run_real_forward(K, good_thomas_r_module(form), imag_slots({2, 5, 7, 8, 9, 10, 13, 16}));
   // 172 products; in 32f 50 steps rounded once and 2 outputs scaled in
   // double; 244 additions and 8 subtractions from zero, 33 scale products.
   return expect_counts(expect_steps(K.finish(), 172, 52, 2), 244 + 8, 172 + 33);

@@ -1,5 +1,5 @@
 // Real forward DFT of length 34 into CCS, Pack and Perm: GoodThomas_2x17_R
-// (schemes/rader_factor_real.h). Stage 1, Butterflies_2_R on the pairs
+// (schemes/good_thomas.h). Stage 1, Butterflies_2_R on the pairs
 // x[2j], x[(2j + 17) mod 34], j = 0..16: u[j] the sums, v[j] the
 // differences. Stage 2, RaderWinograd_17_R with the root w17^2 on u and on
 // v (g = 3; modules/rader_winograd/length_17.cpp rotated by
@@ -19,7 +19,7 @@
 // the double quotient of 1 by the double square root of 34).
 #include "modules/rader_winograd/modules.h"
 #include "gen/constants.h"
-#include "schemes/rader_factor_real.h"
+#include "schemes/good_thomas.h"
 
 namespace qfxgen {
 namespace {
@@ -41,7 +41,7 @@ std::vector<RaderRealConstant> constants() {
 }
 
 KernelSpec length34(Format fmt, Prec p) {
-  RaderFactorReal k;
+  GoodThomasRaderR k;
   k.p = 17, k.q = 2, k.prime_first = false;
   k.constants = constants();
   k.rsqrt64 = "0.17149858514250882", k.recip64 = "0.029411764705882353";
@@ -52,7 +52,7 @@ KernelSpec length34(Format fmt, Prec p) {
   // 108 products, 266 additions and subtractions; in 32f 64 steps, 8 of
   // them outputs scaled in double.
   k.products = 108, k.sums = 266, k.steps = 64, k.double_scaled = 8;
-  return rader_factor_real_kernel(k, fmt, p, QFX_RECIPE, "GoodThomas_2x17_R");
+  return good_thomas_rader_r_kernel(k, fmt, p, QFX_RECIPE, "GoodThomas_2x17_R");
 }
 
 const RealRecipeRegistrar kRecipes(Family::RealForward, 34, QFX_RECIPE, length34);

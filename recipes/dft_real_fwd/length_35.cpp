@@ -25,7 +25,7 @@
 // Table: a3 (C2_7), a1 (C3_7), a2 (C1_7), b3 (S2_7), b1 (S3_7), b2 (S1_7),
 // c1 = cos(pi/5) (C2), c2 = cos(2*pi/5) (C1), s1 = sin(pi/5) (S2),
 // s2 = sin(2*pi/5) (S1), then the scale values.
-#include "schemes/good_thomas_real.h"
+#include "schemes/good_thomas.h"
 
 namespace qfxgen {
 namespace {
@@ -50,7 +50,7 @@ KernelSpec length35(Format fmt, Prec p) {
                          direct_symmetric_r(5, five, ConjugateForm::Reordered),
                          direct_symmetric5_complex(true),
                          {"A", "B", "C", "D", "E"}};
-  run_real_forward(K, good_thomas_real_module(form), imag_slots({2, 4, 6, 7, 9, 11, 13, 16}));
+  run_real_forward(K, good_thomas_r_module(form), imag_slots({2, 4, 6, 7, 9, 11, 13, 16}));
   // 146 products in 58 steps (4 scaled in double), 228 additions and 8
   // subtractions from zero, 35 scale products.
   return expect_counts(expect_steps(K.finish(), 146, 58, 4), 228 + 8, 146 + 35);

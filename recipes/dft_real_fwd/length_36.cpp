@@ -30,7 +30,7 @@
 // c2 = cos(2*pi/9), s2 = sin(2*pi/9), then the scale values.
 #include "gen/constants.h"
 #include "modules/cooley_tukey/modules.h"
-#include "schemes/good_thomas_real.h"
+#include "schemes/good_thomas.h"
 
 namespace qfxgen {
 namespace {
@@ -50,7 +50,7 @@ KernelSpec length36(Format fmt, Prec p) {
                          {"A", "B", "C", "D"}};
   // Im X[15] = 0 - s*v with v = Im W[3, 1] = -(F0' + F1r): the carried sum
   // F0' + F1r, negated exactly.
-  run_real_forward(K, good_thomas_real_module(form), imag_slots({1, 2, 5, 6, 9, 10, 11, 12, 14, 15}),
+  run_real_forward(K, good_thomas_r_module(form), imag_slots({1, 2, 5, 6, 9, 10, 11, 12, 14, 15}),
                    imag_slots({15}));
   // 80 products in 64 steps, 198 additions and 10 subtractions from zero,
   // 36 scale products; nothing scaled in double.

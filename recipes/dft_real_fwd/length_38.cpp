@@ -1,5 +1,5 @@
 // Real forward DFT of length 38 into CCS, Pack and Perm: GoodThomas_19x2_R
-// (schemes/rader_factor_real.h). Module t = 0, 1 takes a[j] =
+// (schemes/good_thomas.h). Module t = 0, 1 takes a[j] =
 // x[(2*j + 19*t) mod 38] (the even and the odd samples) and runs
 // RaderWinograd_19_R with the root w19^2 (g = 2; recipes/dft_real_fwd/length_19.cpp
 // rotated by schemes/rader_real_rotated.h): the fold over the cosets of
@@ -29,7 +29,7 @@ namespace qfxgen {
 namespace {
 
 KernelSpec length38(Format fmt, Prec p) {
-  return rader_factor_real_kernel(good_thomas_19x2_r(), fmt, p, QFX_RECIPE, "GoodThomas_19x2_R");
+  return good_thomas_rader_r_kernel(good_thomas_19x2_r(), fmt, p, QFX_RECIPE, "GoodThomas_19x2_R");
 }
 
 const RealRecipeRegistrar kRecipes(Family::RealForward, 38, QFX_RECIPE, length38);

@@ -1,5 +1,5 @@
 // Real forward DFT of length 39 into CCS, Pack and Perm: GoodThomas_13x3_R
-// (schemes/rader_factor_real.h). Module t = 0, 1, 2 takes a[j] =
+// (schemes/good_thomas.h). Module t = 0, 1, 2 takes a[j] =
 // x[(3*j + 13*t) mod 39] and runs RaderWinograd_13_R with the root w13^3
 // (g = 2; modules/rader_winograd/length_13.cpp): the operations of the plain
 // module with the magnitudes of the spectrum B of w13^(3*g^-q) over 12, the
@@ -27,7 +27,7 @@ namespace qfxgen {
 namespace {
 
 KernelSpec length39(Format fmt, Prec p) {
-  return rader_factor_real_kernel(good_thomas_13x3_r(), fmt, p, QFX_RECIPE, "GoodThomas_13x3_R");
+  return good_thomas_rader_r_kernel(good_thomas_13x3_r(), fmt, p, QFX_RECIPE, "GoodThomas_13x3_R");
 }
 
 const RealRecipeRegistrar kRecipes(Family::RealForward, 39, QFX_RECIPE, length39);

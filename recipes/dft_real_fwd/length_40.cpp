@@ -33,7 +33,7 @@
 // Table: c = cos(pi/4), c1 = cos(pi/5), c2 = cos(2*pi/5), s2 = sin(pi/5),
 // s1 = sin(2*pi/5), then the scale values.
 #include "gen/constants.h"
-#include "schemes/good_thomas_real.h"
+#include "schemes/good_thomas.h"
 #include "algebra/network.h"
 
 namespace qfxgen {
@@ -104,7 +104,7 @@ KernelSpec length40(Format fmt, Prec p) {
                          written_real(direct_5_r_root3()),
                          written_complex(direct_5_root3(false), {{2, direct_5_root3(true)}}),
                          {"A", "B", "C", "D", "E"}};
-  run_real_forward(K, good_thomas_real_module(form), imag_slots({1, 3, 4, 6, 9, 10, 11, 12, 14, 17, 19}));
+  run_real_forward(K, good_thomas_r_module(form), imag_slots({1, 3, 4, 6, 9, 10, 11, 12, 14, 17, 19}));
   // 74 products in 42 roundings (8 outputs scaled in double), 220 additions
   // and 11 subtractions from zero, 40 scale products.
   return expect_counts(expect_steps(K.finish(), 74, 42, 8), 220 + 11, 74 + 40);

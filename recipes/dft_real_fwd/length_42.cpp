@@ -27,7 +27,7 @@
 // s2 = sin(4*pi/7), s3 = sin(6*pi/7), 0.5, r3 = sin(pi/3), then the scale
 // values.
 #include "gen/constants.h"
-#include "schemes/good_thomas_real.h"
+#include "schemes/good_thomas.h"
 #include "algebra/network.h"
 
 namespace qfxgen {
@@ -84,10 +84,10 @@ KernelSpec length42(Format fmt, Prec p) {
   const GoodThomasR form{7,
                          6,
                          written_real(direct_7_r_root6()),
-                         good_thomas_real_module(six),
+                         good_thomas_r_module(six),
                          good_thomas_complex(3, 2, written_complex(direct_3_root2()), bf2),
                          {"A", "B", "C", "D", "E", "F"}};
-  run_real_forward(K, good_thomas_real_module(form), imag_slots({1, 2, 3, 7, 8, 9, 10, 15, 16, 17}));
+  run_real_forward(K, good_thomas_r_module(form), imag_slots({1, 2, 3, 7, 8, 9, 10, 15, 16, 17}));
   // 136 products in 64 steps, none scaled in double; 266 additions and 10
   // subtractions from zero, 42 scale products.
   return expect_counts(expect_steps(K.finish(), 136, 64, 0), 266 + 10, 136 + 42);

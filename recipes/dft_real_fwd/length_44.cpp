@@ -29,7 +29,7 @@
 // c5 = -cos(10*pi/11), c3 = -cos(6*pi/11), s5, s4, s2, s1, s3
 // (s_e = sin(2*pi*e/11)), then the scale values.
 #include "gen/constants.h"
-#include "schemes/good_thomas_real.h"
+#include "schemes/good_thomas.h"
 #include "algebra/network.h"
 
 namespace qfxgen {
@@ -107,7 +107,7 @@ KernelSpec length44(Format fmt, Prec p) {
                          written_real(butterflies_4_r_root3()),
                          written_complex(butterflies_4_root3(false), {{3, butterflies_4_root3(true)}}),
                          {"A", "B", "C", "D"}};
-  run_real_forward(K, good_thomas_real_module(form), imag_slots({2, 3, 6, 7, 10, 12, 13, 14, 17, 18, 21}));
+  run_real_forward(K, good_thomas_r_module(form), imag_slots({2, 3, 6, 7, 10, 12, 13, 14, 17, 18, 21}));
   // 200 products in 40 steps, none scaled in double; 326 additions and 11
   // subtractions from zero, 44 scale products.
   return expect_counts(expect_steps(K.finish(), 200, 40, 0), 326 + 11, 200 + 44);

@@ -36,7 +36,7 @@
 // 0.5, r3 = sin(pi/3), cos(pi/9), sin(pi/9), cos(2*pi/9), sin(2*pi/9),
 // cos(4*pi/9), sin(4*pi/9), then the scale values.
 #include "gen/constants.h"
-#include "schemes/good_thomas_real.h"
+#include "schemes/good_thomas.h"
 #include "algebra/network.h"
 
 namespace qfxgen {
@@ -150,7 +150,7 @@ KernelSpec length45(Format fmt, Prec p) {
                          written_real(cooley_tukey_9_r_root5()),
                          written_complex(cooley_tukey_3x3_root5()),
                          {"A", "B", "C", "D", "E", "F", "G", "H", "I"}};
-  run_real_forward(K, good_thomas_real_module(form), imag_slots({1, 2, 6, 7, 10, 11, 12, 16, 17, 21, 22}));
+  run_real_forward(K, good_thomas_r_module(form), imag_slots({1, 2, 6, 7, 10, 11, 12, 16, 17, 21, 22}));
   // 172 products in 116 roundings (2 outputs scaled in double), 300
   // additions and 11 subtractions from zero, 45 scale products.
   return expect_counts(expect_steps(K.finish(), 172, 116, 2), 300 + 11, 172 + 45);

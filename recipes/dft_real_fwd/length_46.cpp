@@ -1,5 +1,5 @@
 // Real forward DFT of length 46 into CCS, Pack and Perm: GoodThomas_2x23_R
-// (schemes/rader_factor_real.h). Stage 1, Butterflies_2_R on the pairs
+// (schemes/good_thomas.h). Stage 1, Butterflies_2_R on the pairs
 // x[2j], x[(2j + 23) mod 46], j = 0..22: u[j] the sums, v[j] the
 // differences. Stage 2, RaderWinograd_23_R with the root w23^2 on u and on
 // v (g = 5; modules/rader_winograd/length_23.cpp rotated by
@@ -23,14 +23,14 @@
 
 #include "modules/rader_winograd/modules.h"
 #include "gen/constants.h"
-#include "schemes/rader_factor_real.h"
+#include "schemes/good_thomas.h"
 #include "schemes/rader_winograd.h"
 
 namespace qfxgen {
 namespace {
 
 KernelSpec length46(Format fmt, Prec p) {
-  RaderFactorReal k;
+  GoodThomasRaderR k;
   k.p = 23, k.q = 2, k.prime_first = false;
   k.constants = rader_winograd_23_r2_constants();
   k.rsqrt64 = "0.14744195615489714", k.recip64 = "0.021739130434782608";
@@ -46,7 +46,7 @@ KernelSpec length46(Format fmt, Prec p) {
   // in the two modules; in 32f 94 steps per module, no output scaled in
   // double.
   k.products = 484, k.sums = 646, k.steps = 188, k.double_scaled = 0;
-  return rader_factor_real_kernel(k, fmt, p, QFX_RECIPE, "GoodThomas_2x23_R");
+  return good_thomas_rader_r_kernel(k, fmt, p, QFX_RECIPE, "GoodThomas_2x23_R");
 }
 
 const RealRecipeRegistrar kRecipes(Family::RealForward, 46, QFX_RECIPE, length46);

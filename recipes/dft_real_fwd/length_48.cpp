@@ -33,7 +33,7 @@
 // Table: c4 = cos(pi/4), s8 = sin(pi/8), c8 = cos(pi/8), 0.5,
 // c3 = sin(pi/3), then the scale values.
 #include "gen/constants.h"
-#include "schemes/good_thomas_real.h"
+#include "schemes/good_thomas.h"
 #include "algebra/network.h"
 
 namespace qfxgen {
@@ -110,7 +110,7 @@ KernelSpec length48(Format fmt, Prec p) {
                          written_real(direct_3_r()),
                          written_complex(direct_3(false), {{3, carried}, {6, carried}, {7, carried}}),
                          {"A", "B", "C"}};
-  run_real_forward(K, good_thomas_real_module(form),
+  run_real_forward(K, good_thomas_r_module(form),
                    imag_slots({1, 4, 7, 9, 10, 11, 13, 14, 16, 17, 18, 20, 21, 23}));
   // 68 products in 56 roundings (4 outputs scaled in double), 266 additions
   // and 14 subtractions from zero, 48 scale products.

@@ -29,7 +29,7 @@
 // e = 2, 8, 6, 4, 16 and sin, cos for e = 12, then the scale values.
 #include "gen/constants.h"
 #include "schemes/cooley_tukey.h"
-#include "schemes/good_thomas_real.h"
+#include "schemes/good_thomas.h"
 
 namespace qfxgen {
 namespace {
@@ -68,7 +68,7 @@ KernelSpec length50(Format fmt, Prec p) {
                          butterflies_2_r(),
                          complex_of(butterflies_2_r()),
                          {"E", "O"}};
-  run_real_forward(K, good_thomas_real_module(form),
+  run_real_forward(K, good_thomas_r_module(form),
                    imag_slots({1, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 16, 17, 18, 19, 21, 23}));
   // 224 products in 112 steps, none scaled in double; 354 additions and 18
   // subtractions from zero, 50 scale products.

@@ -1,5 +1,5 @@
 // Real forward DFT of length 51 into CCS, Pack and Perm: GoodThomas_17x3_R
-// (schemes/rader_factor_real.h). Module t = 0, 1, 2 takes a[j] =
+// (schemes/good_thomas.h). Module t = 0, 1, 2 takes a[j] =
 // x[(3j + 17t) mod 51] and runs RaderWinograd_17_R with the root w17^3
 // (g = 3; modules/rader_winograd/length_17.cpp rotated by
 // schemes/rader_real_rotated.h): the operations of the 17-point kernel with
@@ -21,7 +21,7 @@
 // scale values.
 #include "modules/rader_winograd/modules.h"
 #include "gen/constants.h"
-#include "schemes/rader_factor_real.h"
+#include "schemes/good_thomas.h"
 #include "algebra/network.h"
 
 namespace qfxgen {
@@ -55,7 +55,7 @@ WrittenModule direct_3_r_root2() {
 }
 
 KernelSpec length51(Format fmt, Prec p) {
-  RaderFactorReal k;
+  GoodThomasRaderR k;
   k.p = 17, k.q = 3;
   k.constants = constants();
   k.rsqrt64 = "0.14002800840280097", k.recip64 = "0.0196078431372549";
@@ -70,7 +70,7 @@ KernelSpec length51(Format fmt, Prec p) {
   // 196 products, 448 additions and subtractions; in 32f 130 steps, 2 of
   // them outputs scaled in double.
   k.products = 196, k.sums = 448, k.steps = 130, k.double_scaled = 2;
-  return rader_factor_real_kernel(k, fmt, p, QFX_RECIPE, "GoodThomas_17x3_R");
+  return good_thomas_rader_r_kernel(k, fmt, p, QFX_RECIPE, "GoodThomas_17x3_R");
 }
 
 const RealRecipeRegistrar kRecipes(Family::RealForward, 51, QFX_RECIPE, length51);

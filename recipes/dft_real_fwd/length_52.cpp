@@ -1,5 +1,5 @@
 // Real forward DFT of length 52 into CCS, Pack and Perm: GoodThomas_13x4_R
-// (schemes/rader_factor_real.h). Module t = 0..3 takes a[j] =
+// (schemes/good_thomas.h). Module t = 0..3 takes a[j] =
 // x[(4*j + 13*t) mod 52] and runs RaderWinograd_13_R with the root w13^4
 // (g = 2; modules/rader_winograd/length_13.cpp): the operations of the plain
 // module with the magnitudes of the spectrum B of w13^(4*g^-q) over 12, the
@@ -30,7 +30,7 @@ namespace qfxgen {
 namespace {
 
 KernelSpec length52(Format fmt, Prec p) {
-  return rader_factor_real_kernel(good_thomas_13x4_r(), fmt, p, QFX_RECIPE, "GoodThomas_13x4_R");
+  return good_thomas_rader_r_kernel(good_thomas_13x4_r(), fmt, p, QFX_RECIPE, "GoodThomas_13x4_R");
 }
 
 const RealRecipeRegistrar kRecipes(Family::RealForward, 52, QFX_RECIPE, length52);

@@ -34,7 +34,7 @@
 // or g1, g2 (Pack, Perm) with g1 = sin(2*pi/5), g2 = sin(4*pi/5), then the
 // scale values.
 #include "schemes/five_point_columns.h"
-#include "schemes/good_thomas_real.h"
+#include "schemes/good_thomas.h"
 
 namespace qfxgen {
 namespace {
@@ -77,7 +77,7 @@ KernelSpec length55(Format fmt, Prec p) {
                          direct_symmetric_r(5, five, ConjugateForm::Negated),
                          direct_symmetric5_columns({"C1_5", "C2_5", "S1_5", "S2_5"}, 3),
                          {"A", "B", "C", "D", "E"}};
-  run_real_forward(K, good_thomas_real_module(form),
+  run_real_forward(K, good_thomas_r_module(form),
                    imag_slots({1, 2, 6, 7, 8, 12, 13, 15, 17, 18, 19, 22, 23, 24}));
   // 338 products (250 in stage 1, 8 in column 0, 80 in the complex
   // columns); in 32f 94 roundings of steps, 4 of them outputs scaled in

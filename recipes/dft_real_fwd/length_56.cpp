@@ -21,7 +21,7 @@
 // s1 = sin(2*pi/7), s3 = sin(pi/7), c = cos(pi/4), then the scale values.
 #include "gen/constants.h"
 #include "modules/cooley_tukey/modules.h"
-#include "schemes/good_thomas_real.h"
+#include "schemes/good_thomas.h"
 
 namespace qfxgen {
 namespace {
@@ -44,7 +44,7 @@ KernelSpec length56(Format fmt, Prec p) {
                          split_radix_real_8_conjugate("c"),
                          cooley_tukey_2x4_conjugate("c"),
                          {"A", "B", "C", "D", "E", "F", "G", "H"}};
-  run_real_forward(K, good_thomas_real_module(form),
+  run_real_forward(K, good_thomas_r_module(form),
                    imag_slots({4, 5, 6, 11, 12, 13, 16, 18, 19, 20, 21, 25, 26, 27}));
   // 158 products (144 in stage 1, 14 by cos(pi/4)); in 32f 62 steps rounded
   // once (6 per 7-point module and the 14 products), nothing scaled in

@@ -1,5 +1,5 @@
 // Real forward DFT of length 57 into CCS, Pack and Perm: GoodThomas_19x3_R
-// (schemes/rader_factor_real.h). Module t = 0, 1, 2 takes a[j] =
+// (schemes/good_thomas.h). Module t = 0, 1, 2 takes a[j] =
 // x[(3*j + 19*t) mod 57] and runs RaderWinograd_19_R with the root w19^3
 // (g = 2; recipes/dft_real_fwd/length_19.cpp rotated by
 // schemes/rader_real_rotated.h): the operations of the 19-point kernel with
@@ -32,7 +32,7 @@ namespace qfxgen {
 namespace {
 
 KernelSpec length57(Format fmt, Prec p) {
-  return rader_factor_real_kernel(good_thomas_19x3_r(), fmt, p, QFX_RECIPE, "GoodThomas_19x3_R");
+  return good_thomas_rader_r_kernel(good_thomas_19x3_r(), fmt, p, QFX_RECIPE, "GoodThomas_19x3_R");
 }
 
 const RealRecipeRegistrar kRecipes(Family::RealForward, 57, QFX_RECIPE, length57);

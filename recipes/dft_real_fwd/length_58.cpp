@@ -1,5 +1,5 @@
 // Real forward DFT of length 58 into CCS, Pack and Perm: GoodThomas_2x29_R
-// (schemes/rader_factor_real.h). Stage 1, Butterflies_2_R on the pairs
+// (schemes/good_thomas.h). Stage 1, Butterflies_2_R on the pairs
 // x[2j], x[(2j + 29) mod 58], j = 0..28: u[j] the sums, v[j] the
 // differences. Stage 2, RaderWinograd_29_R with the root w29^2 on u and on
 // v (g = 2; recipes/dft_real_fwd/length_29.cpp rotated by
@@ -34,7 +34,7 @@ namespace {
 KernelSpec length58(Format fmt, Prec p) {
   // In 32f 153 additions and subtractions of each module in double.
   return expect_double_additions(
-      rader_factor_real_kernel(good_thomas_2x29_r(), fmt, p, QFX_RECIPE, "GoodThomas_2x29_R"), 306);
+      good_thomas_rader_r_kernel(good_thomas_2x29_r(), fmt, p, QFX_RECIPE, "GoodThomas_2x29_R"), 306);
 }
 
 const RealRecipeRegistrar kRecipes(Family::RealForward, 58, QFX_RECIPE, length58);

@@ -30,7 +30,7 @@
 #include <vector>
 
 #include "gen/constants.h"
-#include "schemes/rader_factor_real.h"
+#include "schemes/good_thomas.h"
 #include "schemes/rader_real_prime.h"
 #include "modules/rader_winograd/modules.h"
 

@@ -25,7 +25,7 @@
 // Table: 0.5, r3 = sin(pi/3), c2 = cos(pi/5), c1 = cos(2*pi/5),
 // sB = sin(pi/5), sA = sin(2*pi/5), then the scale values.
 #include "modules/cooley_tukey/modules.h"
-#include "schemes/good_thomas_real.h"
+#include "schemes/good_thomas.h"
 
 namespace qfxgen {
 namespace {
@@ -52,11 +52,11 @@ KernelSpec length60(Format fmt, Prec p) {
   const GoodThomasR form{3,
                          20,
                          direct_symmetric_r(3, three, ConjugateForm::Negated),
-                         good_thomas_real_module(twenty),
+                         good_thomas_r_module(twenty),
                          good_thomas_complex(5, 4, complex_of(five_re, five_im), butterflies_4_plus_i({1, 2, 3}),
                                              SecondColumn::OutputIndex),
                          {}};
-  run_real_forward(K, good_thomas_real_module(form),
+  run_real_forward(K, good_thomas_r_module(form),
                    imag_slots({2, 3, 4, 6, 7, 10, 11, 12, 14, 16, 17, 18, 21, 22, 25, 26, 28, 29}));
   // 136 products (40 in stage 1, 32 in the real and 64 in the complex
   // 5-point modules); in 32f 88 steps rounded once, nothing scaled in

@@ -1,5 +1,5 @@
 // Real forward DFT of length 62 into CCS, Pack and Perm: GoodThomas_31x2_R
-// (schemes/rader_factor_real.h). Module t = 0, 1 takes y_t[j] =
+// (schemes/good_thomas.h). Module t = 0, 1 takes y_t[j] =
 // x[(2*j + 31*t) mod 62]: the even samples, then x[31], x[33], ..., x[61],
 // x[1], ..., x[29]. Both run RaderWinograd_31_R with the root w31^2 (g = 3;
 // modules/rader_winograd/length_31.cpp): the 3-point stage over the cosets of
@@ -28,7 +28,7 @@
 #include "modules/rader_winograd/modules.h"
 #include "gen/constants.h"
 #include "schemes/hartley.h"
-#include "schemes/rader_factor_real.h"
+#include "schemes/good_thomas.h"
 
 namespace qfxgen {
 namespace {
@@ -81,7 +81,7 @@ std::vector<RaderRealConstant> constants() {
 }
 
 KernelSpec length62(Format fmt, Prec p) {
-  RaderFactorReal k;
+  GoodThomasRaderR k;
   k.p = 31, k.q = 2;
   k.constants = constants();
   k.rsqrt64 = "0.1270001270001905", k.recip64 = "0.016129032258064516";
@@ -98,7 +98,7 @@ KernelSpec length62(Format fmt, Prec p) {
   // output scaled in double, 260 additions and subtractions in double (125
   // in module 0, 135 in module 1).
   k.products = 384, k.sums = 694, k.steps = 232, k.double_scaled = 0;
-  return expect_double_additions(rader_factor_real_kernel(k, fmt, p, QFX_RECIPE, "GoodThomas_31x2_R"), 260);
+  return expect_double_additions(good_thomas_rader_r_kernel(k, fmt, p, QFX_RECIPE, "GoodThomas_31x2_R"), 260);
 }
 
 const RealRecipeRegistrar kRecipes(Family::RealForward, 62, QFX_RECIPE, length62);

@@ -25,7 +25,7 @@
 // values.
 #include "gen/constants.h"
 #include "modules/cooley_tukey/modules.h"
-#include "schemes/good_thomas_real.h"
+#include "schemes/good_thomas.h"
 
 namespace qfxgen {
 namespace {
@@ -60,7 +60,7 @@ KernelSpec length63(Format fmt, Prec p) {
                          cooley_tukey_r_module(cooley_tukey_9_r()),
                          cooley_tukey_complex(3, 3, three, three),
                          {"A", "B", "C", "D", "E", "F", "G", "H", "I"}};
-  run_real_forward(K, good_thomas_real_module(form),
+  run_real_forward(K, good_thomas_r_module(form),
                    imag_slots({1, 3, 5, 8, 9, 10, 12, 14, 15, 17, 19, 21, 22, 24, 26, 28, 29, 31}));
   // 302 products (162 in stage 1, 20 in column 0, 40 in each complex
   // column); in 32f 166 roundings of steps, 2 of them outputs scaled in

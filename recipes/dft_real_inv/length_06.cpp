@@ -7,7 +7,7 @@
 // 32f the four t and u are steps rounded once. Table: [2.0], 0.5,
 // h = sin(pi/3), [2.0 in 32f], then the scale values.
 #include "gen/constants.h"
-#include "schemes/good_thomas_hermitian.h"
+#include "schemes/good_thomas.h"
 
 namespace qfxgen {
 namespace {
@@ -17,7 +17,7 @@ KernelSpec length6(Format fmt, Prec p) {
   real_inverse_table(K, {{"half", 0.5, "0.5"}, {"h", sin2pi_f64(1, 6), "0.8660254037844386"}});
   const GoodThomasH form{2, 3, butterflies_2_h, butterflies_2_inverse(),
                          direct_symmetric_h_module(3, DirectSymmetricHOrder::Columns)};
-  store_real_outputs(K, good_thomas_hermitian(K, form, read_half_spectrum(K)));
+  store_real_outputs(K, good_thomas_h(K, form, read_half_spectrum(K)));
   return expect_inverse_counts(K.finish(), {14, 4, 4, 6, -1, -1, 4});
 }
 

@@ -9,7 +9,7 @@
 // rounded once. Table: [2.0], c1 = cos(2*pi/5), c2 = -cos(4*pi/5),
 // s1 = sin(2*pi/5), s2 = sin(4*pi/5), [2.0 in 32f], then the scale values.
 #include "gen/constants.h"
-#include "schemes/good_thomas_hermitian.h"
+#include "schemes/good_thomas.h"
 
 namespace qfxgen {
 namespace {
@@ -25,7 +25,7 @@ KernelSpec length10(Format fmt, Prec p) {
   const GoodThomasH form{2, 5, butterflies_2_h, butterflies_2_inverse(),
                          direct_symmetric_h_module(5, DirectSymmetricHOrder::Columns, {{"u2", "-(S1*b2 - S2*b1)"}},
                                                    five_point_lower_case())};
-  store_real_outputs(K, good_thomas_hermitian(K, form, read_half_spectrum(K)));
+  store_real_outputs(K, good_thomas_h(K, form, read_half_spectrum(K)));
   return expect_inverse_counts(K.finish(), {34, 16, 8, 10, -1, -1, 8});
 }
 

@@ -11,7 +11,7 @@
 // Ui, Ud are steps rounded once. Table: [2.0], 0.5, sq3 = sqrt(3),
 // h = sin(pi/3), [2.0 in 32f], then the scale values.
 #include "gen/constants.h"
-#include "schemes/good_thomas_hermitian.h"
+#include "schemes/good_thomas.h"
 
 namespace qfxgen {
 namespace {
@@ -25,7 +25,7 @@ KernelSpec length12(Format fmt, Prec p) {
   const GoodThomasH form{3, 4, direct_symmetric_h_module(3, DirectSymmetricHOrder::Columns, {{"u1", "sq3*b1"}}),
                          direct_symmetric_inverse(3, DirectSymmetricHOrder::Columns, {{"y0", "a1 + r0"}}),
                          butterflies_4_h_module(butterflies_4_h_12())};
-  store_real_outputs(K, good_thomas_hermitian(K, form, read_half_spectrum(K, {2, 4})));
+  store_real_outputs(K, good_thomas_h(K, form, read_half_spectrum(K, {2, 4})));
   return expect_inverse_counts(K.finish(), {38, 8, 8, 12, -1, -1, 8});
 }
 

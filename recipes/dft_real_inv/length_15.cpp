@@ -15,7 +15,7 @@
 // h = sin(2*pi/3), C2 = -cos(4*pi/5), C1 = cos(2*pi/5), S2 = sin(4*pi/5),
 // S1 = sin(2*pi/5), [2.0 in 32f], scale values.
 #include "gen/constants.h"
-#include "schemes/good_thomas_hermitian.h"
+#include "schemes/good_thomas.h"
 
 namespace qfxgen {
 namespace {
@@ -34,7 +34,7 @@ KernelSpec length15(Format fmt, Prec p) {
   const GoodThomasH form{3, 5, direct_symmetric_h_module(3, DirectSymmetricHOrder::Columns, {{"u1", "sq3*b1"}}),
                          direct_symmetric_inverse(3, DirectSymmetricHOrder::Columns),
                          direct_symmetric_h_module(5, DirectSymmetricHOrder::Bins123)};
-  store_real_outputs(K, good_thomas_hermitian(K, form, read_half_spectrum(K, {5})));
+  store_real_outputs(K, good_thomas_h(K, form, read_half_spectrum(K, {5})));
   InverseCounts want{64, 34, 13, 15, -1, -1, 22};
   want.split = p == Prec::F32 ? AddSubCounts{25, 16, 10, 13} : AddSubCounts{0, 0, 35, 29};
   return expect_inverse_counts(K.finish(), want);

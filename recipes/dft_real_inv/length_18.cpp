@@ -17,7 +17,7 @@
 // stored values), [2.0 in 32f], scale values.
 #include "gen/constants.h"
 #include "modules/cooley_tukey/modules.h"
-#include "schemes/good_thomas_hermitian.h"
+#include "schemes/good_thomas.h"
 
 namespace qfxgen {
 namespace {
@@ -41,7 +41,7 @@ KernelSpec length18(Format fmt, Prec p) {
   CooleyTukeyH rows = cooley_tukey_9_h();
   rows.residue0 = direct_symmetric_h_module(3, DirectSymmetricHOrder::Columns);
   const GoodThomasH form{2, 9, butterflies_2_h, butterflies_2_inverse(), cooley_tukey_h_module(rows)};
-  store_real_outputs(K, good_thomas_hermitian(K, form, read_half_spectrum(K)));
+  store_real_outputs(K, good_thomas_h(K, form, read_half_spectrum(K)));
   InverseCounts want{82, 36, 16, 18, -1, -1, 28};
   want.split = p == Prec::F32 ? AddSubCounts{35, 27, 6, 14} : AddSubCounts{0, 0, 41, 41};
   return expect_inverse_counts(K.finish(), want);

@@ -16,7 +16,7 @@
 // once. Table: [2.0], c1 = cos(2*pi/5), c2 = -cos(4*pi/5), s1 = sin(2*pi/5),
 // s2 = sin(4*pi/5), [2.0 in 32f], scale values.
 #include "gen/constants.h"
-#include "schemes/good_thomas_hermitian.h"
+#include "schemes/good_thomas.h"
 
 namespace qfxgen {
 namespace {
@@ -34,7 +34,7 @@ KernelSpec length20(Format fmt, Prec p) {
   if (fmt == Format::Pack)
     form.first_real_at[2] = direct_symmetric_h_module(
         5, DirectSymmetricHOrder::Bins123, {{"t1", "r0 - C2*a2 + C1*a1"}, {"t2", "C1*a2 - C2*a1 + r0"}}, lower);
-  store_real_outputs(K, good_thomas_hermitian(K, form, read_half_spectrum(K)));
+  store_real_outputs(K, good_thomas_h(K, form, read_half_spectrum(K)));
   InverseCounts want{86, 32, 18, 20, -1, -1, 16};
   want.split = p == Prec::F32 ? AddSubCounts{34, 28, 12, 12} : AddSubCounts{0, 0, 46, 40};
   return expect_inverse_counts(K.finish(), want);

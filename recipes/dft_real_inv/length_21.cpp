@@ -15,7 +15,7 @@
 // C1 = cos(2*pi/7), C2 = -cos(4*pi/7), S1 = sin(2*pi/7), S3 = sin(6*pi/7),
 // S2 = sin(4*pi/7), [2.0 in 32f], scale values.
 #include "gen/constants.h"
-#include "schemes/good_thomas_hermitian.h"
+#include "schemes/good_thomas.h"
 
 namespace qfxgen {
 namespace {
@@ -36,7 +36,7 @@ KernelSpec length21(Format fmt, Prec p) {
   const GoodThomasH form{3, 7, direct_symmetric_h_module(3, DirectSymmetricHOrder::Columns, {{"u1", "sq3*b1"}}),
                          direct_symmetric_inverse(3, DirectSymmetricHOrder::Columns),
                          direct_symmetric_h_module(7, DirectSymmetricHOrder::Bins123)};
-  store_real_outputs(K, good_thomas_hermitian(K, form, read_half_spectrum(K, {7})));
+  store_real_outputs(K, good_thomas_h(K, form, read_half_spectrum(K, {7})));
   // The documented split of the double-precision steps (16 additions, 36
   // subtractions) is three subtractions more than these sign patterns give
   // (19, 33), one per row; the split moves no rounding, so it is not

@@ -18,7 +18,7 @@
 // re1 (2|Re B[1]|/10), re3 and M5.
 #include <iterator>
 
-#include "schemes/good_thomas_hermitian.h"
+#include "schemes/good_thomas.h"
 #include "schemes/rader_winograd_hermitian.h"
 
 namespace qfxgen {
@@ -50,7 +50,7 @@ KernelSpec length22(Format fmt, Prec p) {
   };
   GoodThomasH form{11, 2, module(false), nullptr, butterflies_2_h};
   if (p == Prec::F32 && fmt != Format::Pack) form.first_real_at[1] = module(true);
-  store_real_outputs(K, good_thomas_hermitian(K, form, read_half_spectrum(K)));
+  store_real_outputs(K, good_thomas_h(K, form, read_half_spectrum(K)));
   // The documented counts; the Pack kernel's two subtractions of the
   // imaginary-part sum are single precision.
   InverseCounts want{158, 100, 20, 22, -1, -1, 52};

@@ -12,7 +12,7 @@
 // Table: [2.0], cos(pi/4), 0.5, sin(2*pi/3), [2.0 in 32f], then the scale
 // values.
 #include "gen/constants.h"
-#include "schemes/good_thomas_hermitian.h"
+#include "schemes/good_thomas.h"
 #include "schemes/split_radix_hermitian.h"
 
 namespace qfxgen {
@@ -26,7 +26,7 @@ KernelSpec length24(Format fmt, Prec p) {
   real_inverse_table(K, table);
   const GoodThomasH form{8, 3, split_radix_h, cooley_tukey_2x4_inverse(),
                          direct_symmetric_h_module(3, DirectSymmetricHOrder::Columns)};
-  store_real_outputs(K, good_thomas_hermitian(K, form, read_half_spectrum(K)));
+  store_real_outputs(K, good_thomas_h(K, form, read_half_spectrum(K)));
   // 104 additions and subtractions, 22 products, 22 doublings, 24 scale
   // products; 22 steps in 32f.
   InverseCounts want{104, 22, 22, 24, -1, -1, 22};

@@ -1,5 +1,5 @@
 // Real inverse DFT of length 26 from CCS, Pack and Perm: GoodThomas_2x13_H
-// (schemes/rader_factor_hermitian.h). Inner bins doubled first. Column 0
+// (schemes/good_thomas.h). Inner bins doubled first. Column 0
 // (X[0], X[13]) through Butterflies_2_H; the pair columns j = 1 .. 6 (bins
 // 2j and 13 + 2j = conj X[13 - 2j]) through the complex Butterflies_2,
 // a + b and a - b with the value of bin 2j first. Rows t = 0, 1:
@@ -16,13 +16,13 @@
 // their rule: 2|Im B_2[1]|/12, 2|Re B_2[1]|/12, 2|Im B_2[5]|/12 and
 // sqrt(13)/12.
 #include "gen/constants.h"
-#include "schemes/rader_factor_hermitian.h"
+#include "schemes/good_thomas.h"
 #include "schemes/rader_winograd_hermitian.h"
 
 namespace qfxgen {
 namespace {
 
-const std::vector<RaderFactorConstant> kConstants = {
+const std::vector<GoodThomasRaderConstant> kConstants = {
     {"half", "0.5"},
     {"h", "0.8660254037844386"},
     {"M0", "0.08333333333333333"},
@@ -44,7 +44,7 @@ const std::vector<RaderFactorConstant> kConstants = {
 };
 
 double printed(const std::string& name) {
-  for (const RaderFactorConstant& c : kConstants)
+  for (const GoodThomasRaderConstant& c : kConstants)
     if (name == c.name) return parse_printed(c.value);
   throw std::runtime_error("length 26: no printed " + name);
 }
@@ -56,7 +56,7 @@ double rule(const std::string& name) {
 }
 
 KernelSpec length26(Format fmt, Prec p) {
-  RaderFactorInverse k;
+  GoodThomasRaderH k;
   k.file = QFX_RECIPE;
   k.scheme = "GoodThomas_2x13_H";
   // B_2[6] = -sqrt(13): the product by sqrt(13)/12 takes the difference of
@@ -74,7 +74,7 @@ KernelSpec length26(Format fmt, Prec p) {
   // entries; in 32f 78 widenings and 60 roundings.
   k.counts = {186, 88, 24, 26, 22, 78, 60};
   k.counts.split = p == Prec::F32 ? AddSubCounts{75, 65, 18, 28} : AddSubCounts{0, 0, 93, 93};
-  return rader_factor_inverse(fmt, p, k);
+  return good_thomas_rader_h_kernel(fmt, p, k);
 }
 
 const RealRecipeRegistrar kRecipes(Family::RealInverse, 26, QFX_RECIPE, length26);

@@ -10,7 +10,7 @@
 // Table: [2.0], -cos(6*pi/7), cos(2*pi/7), -cos(4*pi/7), sin(6*pi/7),
 // sin(2*pi/7), sin(4*pi/7), [2.0 in 32f], then the scale values.
 #include "gen/constants.h"
-#include "schemes/good_thomas_hermitian.h"
+#include "schemes/good_thomas.h"
 
 namespace qfxgen {
 namespace {
@@ -32,7 +32,7 @@ KernelSpec length28(Format fmt, Prec p) {
                          direct_symmetric_h_module(
                              7, DirectSymmetricHOrder::Columns,
                              {{"t1", "r0 + C1*a1 - C2*a2 - C3*a3"}, {"u2", "-(S3*b2 - S2*b1 + S1*b3)"}})};
-  store_real_outputs(K, good_thomas_hermitian(K, form, read_half_spectrum(K)));
+  store_real_outputs(K, good_thomas_h(K, form, read_half_spectrum(K)));
   // 150 additions and subtractions, 72 products, 26 doublings, 28 scale
   // products; 24 steps in 32f.
   InverseCounts want{150, 72, 26, 28, -1, -1, 24};

@@ -18,7 +18,7 @@
 // c2 = -cos(4*pi/5), s1 = sin(2*pi/5), s2 = sin(4*pi/5), [2.0 in 32f], then
 // the scale values.
 #include "gen/constants.h"
-#include "schemes/good_thomas_hermitian.h"
+#include "schemes/good_thomas.h"
 
 namespace qfxgen {
 namespace {
@@ -38,10 +38,10 @@ KernelSpec length30(Format fmt, Prec p) {
                                              five_point_lower_case()),
                    butterflies_2_inverse(), butterflies_2_h};
   GoodThomasH form{3, 10, direct_symmetric_h_module(3, DirectSymmetricHOrder::Columns, {{"u1", "sq3*b1"}}),
-                   direct_symmetric_inverse(3, DirectSymmetricHOrder::Columns), good_thomas_hermitian_module(rows)};
+                   direct_symmetric_inverse(3, DirectSymmetricHOrder::Columns), good_thomas_h_module(rows)};
   form.complex_columns = {2, 4, 7, 9};
   if (p == Prec::F32 && fmt != Format::Pack) form.dc_imag_in_steps = {7, 9};
-  store_real_outputs(K, good_thomas_hermitian(K, form, read_half_spectrum(K, {5, 10})));
+  store_real_outputs(K, good_thomas_h(K, form, read_half_spectrum(K, {5, 10})));
   // 158 additions and subtractions, 68 products, 26 doublings, 30 scale
   // products; 44 steps in 32f.
   InverseCounts want{158, 68, 26, 30, -1, -1, 44};

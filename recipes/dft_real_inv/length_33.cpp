@@ -18,7 +18,7 @@
 
 #include "gen/constants.h"
 #include "schemes/direct_symmetric_hermitian.h"
-#include "schemes/good_thomas_hermitian.h"
+#include "schemes/good_thomas.h"
 #include "schemes/rader_winograd_hermitian.h"
 
 namespace qfxgen {
@@ -53,7 +53,7 @@ KernelSpec length33(Format fmt, Prec p) {
   real_inverse_table(K, table);
   const GoodThomasH form{3, 11, direct_symmetric_h_module(3, DirectSymmetricHOrder::Columns, {{"u1", "sq3*b1"}}),
                          direct_symmetric_inverse(3, DirectSymmetricHOrder::Columns), rows};
-  store_real_outputs(K, good_thomas_hermitian(K, form, read_half_spectrum(K, {11})));
+  store_real_outputs(K, good_thomas_h(K, form, read_half_spectrum(K, {11})));
   // 268 additions and subtractions, 172 products, 31 doublings, 33 scale
   // products; 2 + 5*4 + 3*26 = 100 steps in 32f.
   InverseCounts want{268, 172, 31, 33, -1, -1, 100};

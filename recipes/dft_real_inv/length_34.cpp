@@ -1,5 +1,5 @@
 // Real inverse DFT of length 34 from CCS, Pack and Perm: GoodThomas_17x2_H
-// (schemes/rader_factor_hermitian.h). Columns 0 (the even bins X[2i]) and 1
+// (schemes/good_thomas.h). Columns 0 (the even bins X[2i]) and 1
 // (X[17] and the odd bins conj X[17 - 2i]) are both self-conjugate; each
 // goes through RaderWinograd_17_H with its root rotated by 2, the program of
 // the length-17 kernel operation for operation on the multipliers of B_2
@@ -14,12 +14,12 @@
 // pairs of B_2 in the order below, sqrt(17)/16, [2.0 in 32f], scale values.
 #include "modules/rader_winograd/modules.h"
 #include "gen/constants.h"
-#include "schemes/rader_factor_hermitian.h"
+#include "schemes/good_thomas.h"
 
 namespace qfxgen {
 namespace {
 
-const std::vector<RaderFactorConstant> kConstants = {
+const std::vector<GoodThomasRaderConstant> kConstants = {
     {"c4", "0.7071067811865476"},   {"sqrt2", "1.4142135623730951"},  {"c8", "0.9238795325112867"},
     {"s8", "0.3826834323650898"},   {"M0", "0.0625"},                 {"im1", "0.506476062234015"},
     {"re1", "0.09543059459065593"}, {"re2", "0.347088927763506"},     {"im2", "0.3809911760447736"},
@@ -38,7 +38,7 @@ double rule(const std::string& name) {
 }
 
 KernelSpec length34(Format fmt, Prec p) {
-  RaderFactorInverse k;
+  GoodThomasRaderH k;
   k.file = QFX_RECIPE;
   k.scheme = "GoodThomas_17x2_H";
   k.form = {17, 2, rader_winograd_17_h_module(), nullptr, butterflies_2_h};
@@ -53,7 +53,7 @@ KernelSpec length34(Format fmt, Prec p) {
   // products, 24 table entries; in 32f 66 widenings and 64 roundings.
   k.counts = {266, 108, 28, 34, 24, 66, 64};
   k.counts.split = p == Prec::F32 ? AddSubCounts{111, 109, 22, 24} : AddSubCounts{0, 0, 133, 133};
-  return rader_factor_inverse(fmt, p, k);
+  return good_thomas_rader_h_kernel(fmt, p, k);
 }
 
 const RealRecipeRegistrar kRecipes(Family::RealInverse, 34, QFX_RECIPE, length34);

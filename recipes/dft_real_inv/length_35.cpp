@@ -13,7 +13,7 @@
 // S2 = sin(4*pi/7), S3 = sin(6*pi/7), S1 = sin(2*pi/7), [2.0 in 32f], then
 // the scale values.
 #include "gen/constants.h"
-#include "schemes/good_thomas_hermitian.h"
+#include "schemes/good_thomas.h"
 
 namespace qfxgen {
 namespace {
@@ -35,7 +35,7 @@ KernelSpec length35(Format fmt, Prec p) {
       5, 7, direct_symmetric_h_module(5, DirectSymmetricHOrder::Columns, real_bin_first5, five_point_lower_case()),
       direct_symmetric_inverse(5, DirectSymmetricHOrder::Columns, real_bin_first5, five_point_lower_case()),
       direct_symmetric_h_module(7, DirectSymmetricHOrder::Columns, {{"t1", "r0 + C1*a1 - C2*a2 - C3*a3"}})};
-  store_real_outputs(K, good_thomas_hermitian(K, form, read_half_spectrum(K)));
+  store_real_outputs(K, good_thomas_h(K, form, read_half_spectrum(K)));
   // 228 additions and subtractions, 146 products, 34 doublings, 35 scale
   // products; 58 steps in 32f.
   InverseCounts want{228, 146, 34, 35, -1, -1, 58};

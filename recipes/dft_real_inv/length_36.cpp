@@ -13,7 +13,7 @@
 // products of the stored values), [2.0 in 32f], then the scale values.
 #include "gen/constants.h"
 #include "modules/cooley_tukey/modules.h"
-#include "schemes/good_thomas_hermitian.h"
+#include "schemes/good_thomas.h"
 
 namespace qfxgen {
 namespace {
@@ -37,7 +37,7 @@ KernelSpec length36(Format fmt, Prec p) {
   rows.residue0 = direct_symmetric_h_module(3, DirectSymmetricHOrder::Columns);
   const GoodThomasH form{4, 9, butterflies_4_h_module(), butterflies_4_inverse(),
                          cooley_tukey_h_module(rows)};
-  store_real_outputs(K, good_thomas_hermitian(K, form, read_half_spectrum(K)));
+  store_real_outputs(K, good_thomas_h(K, form, read_half_spectrum(K)));
   // 198 additions and subtractions, 72 products, 34 doublings, 36 scale
   // products; 56 steps in 32f.
   InverseCounts want{198, 72, 34, 36, -1, -1, 56};

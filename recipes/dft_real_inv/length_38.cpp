@@ -1,5 +1,5 @@
 // Real inverse DFT of length 38 from CCS, Pack and Perm: GoodThomas_2x19_H
-// (schemes/rader_factor_hermitian.h). Inner bins doubled first. Column 0
+// (schemes/good_thomas.h). Inner bins doubled first. Column 0
 // (X[0], X[19]) through Butterflies_2_H; the pair columns j = 1 .. 9 (bins
 // 2j and 19 + 2j = conj X[19 - 2j]) through the complex Butterflies_2,
 // a + b and a - b with the value of bin 2j first. Rows t = 0, 1:
@@ -20,12 +20,12 @@
 // nearest doubles.
 #include "modules/rader_winograd/modules.h"
 #include "gen/constants.h"
-#include "schemes/rader_factor_hermitian.h"
+#include "schemes/good_thomas.h"
 
 namespace qfxgen {
 namespace {
 
-const std::vector<RaderFactorConstant> kConstants = {
+const std::vector<GoodThomasRaderConstant> kConstants = {
     {"half", "0.5"},
     {"s3", "0.8660254037844386"},
     {"c40", "0.766044443118978"},
@@ -77,7 +77,7 @@ double rule(const std::string& name) {
 }
 
 KernelSpec length38(Format fmt, Prec p) {
-  RaderFactorInverse k;
+  GoodThomasRaderH k;
   k.file = QFX_RECIPE;
   k.scheme = "GoodThomas_2x19_H";
   k.form = {2, 19, butterflies_2_h, butterflies_2_inverse(), rader_winograd_19_h_module()};
@@ -91,7 +91,7 @@ KernelSpec length38(Format fmt, Prec p) {
   // entries; in 32f 197 widenings and 156 roundings.
   k.counts = {366, 220, 36, 38, 34, 197, 156};
   k.counts.split = p == Prec::F32 ? AddSubCounts{138, 105, 45, 78} : AddSubCounts{0, 0, 183, 183};
-  return rader_factor_inverse(fmt, p, k);
+  return good_thomas_rader_h_kernel(fmt, p, k);
 }
 
 const RealRecipeRegistrar kRecipes(Family::RealInverse, 38, QFX_RECIPE, length38);

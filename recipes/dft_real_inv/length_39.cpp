@@ -1,5 +1,5 @@
 // Real inverse DFT of length 39 from CCS, Pack and Perm: GoodThomas_13x3_H
-// (schemes/rader_factor_hermitian.h). Inner bins doubled first. Column 0
+// (schemes/good_thomas.h). Inner bins doubled first. Column 0
 // (the bins 3i) through RaderWinograd_13_H with its root rotated by 3, the
 // program of the length-13 kernel operation for operation on the
 // multipliers of B_3 (terms whose component changes sign take the other
@@ -20,13 +20,13 @@
 // sqrt(13)/12.
 #include "modules/rader_winograd/modules.h"
 #include "gen/constants.h"
-#include "schemes/rader_factor_hermitian.h"
+#include "schemes/good_thomas.h"
 #include "schemes/rader_winograd_hermitian.h"
 
 namespace qfxgen {
 namespace {
 
-const std::vector<RaderFactorConstant> kConstants = {
+const std::vector<GoodThomasRaderConstant> kConstants = {
     {"half", "0.5"},
     {"h", "0.8660254037844386"},
     {"M0", "0.08333333333333333"},
@@ -48,7 +48,7 @@ const std::vector<RaderFactorConstant> kConstants = {
 };
 
 double printed(const std::string& name) {
-  for (const RaderFactorConstant& c : kConstants)
+  for (const GoodThomasRaderConstant& c : kConstants)
     if (name == c.name) return parse_printed(c.value);
   throw std::runtime_error("length 39: no printed " + name);
 }
@@ -60,7 +60,7 @@ double rule(const std::string& name) {
 }
 
 KernelSpec length39(Format fmt, Prec p) {
-  RaderFactorInverse k;
+  GoodThomasRaderH k;
   k.file = QFX_RECIPE;
   k.scheme = "GoodThomas_13x3_H";
   const HermitianModule column0 = [](RealKernel& K, const HermitianSpectrum& Y, int r) {
@@ -81,7 +81,7 @@ KernelSpec length39(Format fmt, Prec p) {
   if (p == Prec::F64) k.counts.split = AddSubCounts{0, 0, 154, 154};
   else if (fmt == Format::CCS) k.counts.split = AddSubCounts{123, 104, 31, 50};
   else k.counts.split = AddSubCounts{124, 104, 30, 50};
-  return rader_factor_inverse(fmt, p, k);
+  return good_thomas_rader_h_kernel(fmt, p, k);
 }
 
 const RealRecipeRegistrar kRecipes(Family::RealInverse, 39, QFX_RECIPE, length39);

@@ -15,7 +15,7 @@
 // s1 = sin(pi/5), s2 = sin(2*pi/5), h = 1/sqrt(2), [2.0 in 32f], then the
 // scale values.
 #include "gen/constants.h"
-#include "schemes/good_thomas_hermitian.h"
+#include "schemes/good_thomas.h"
 #include "schemes/split_radix_hermitian.h"
 
 namespace qfxgen {
@@ -38,7 +38,7 @@ KernelSpec length40(Format fmt, Prec p) {
   if (fmt == Format::Pack)
     form.first_real_at[4] = direct_symmetric_h_module(
         5, DirectSymmetricHOrder::Bins123, {{"t1", "r0 - C2*a2 + C1*a1"}, {"t2", "C1*a2 - C2*a1 + r0"}}, names);
-  store_real_outputs(K, good_thomas_hermitian(K, form, read_half_spectrum(K)));
+  store_real_outputs(K, good_thomas_h(K, form, read_half_spectrum(K)));
   // 220 additions and subtractions, 74 products, 38 doublings, 40 scale
   // products; in 32f 50 widenings and 42 steps rounded once.
   InverseCounts want{220, 74, 38, 40, -1, 50, 42};

@@ -18,7 +18,7 @@
 // sin(pi/3), cos(2*pi/7), -cos(4*pi/7), -cos(6*pi/7), sin(2*pi/7),
 // sin(4*pi/7), sin(6*pi/7), [2.0 in 32f], then the scale values.
 #include "gen/constants.h"
-#include "schemes/good_thomas_hermitian.h"
+#include "schemes/good_thomas.h"
 
 namespace qfxgen {
 namespace {
@@ -40,11 +40,11 @@ KernelSpec length42(Format fmt, Prec p) {
                    direct_symmetric_h_module(
                        7, DirectSymmetricHOrder::Columns,
                        {{"u2", "-(S1*b3 - S2*b1 + S3*b2)"}, {"u3", "-(S1*b2 - S3*b1 - S2*b3)"}})};
-  GoodThomasH form{2, 21, butterflies_2_h, butterflies_2_inverse(), good_thomas_hermitian_module(rows)};
+  GoodThomasH form{2, 21, butterflies_2_h, butterflies_2_inverse(), good_thomas_h_module(rows)};
   // The formed columns (k3, k7): (1, 0), (0, 1 .. 3), (1, 1 .. 3) and
   // (2, 1 .. 3), as column c = 7*k3 + 3*k7 mod 21 of the 2-point stage.
   form.complex_columns = {7, 3, 6, 9, 10, 13, 16, 17, 20, 2};
-  store_real_outputs(K, good_thomas_hermitian(K, form, read_half_spectrum(K)));
+  store_real_outputs(K, good_thomas_h(K, form, read_half_spectrum(K)));
   // 266 additions and subtractions, 136 products, 40 doublings, 42 scale
   // products; in 32f 84 widenings and 64 steps rounded once.
   InverseCounts want{266, 136, 40, 42, -1, 84, 64};

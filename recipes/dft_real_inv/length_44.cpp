@@ -14,7 +14,7 @@
 // |Im beta3|, |Im beta4|, |Re beta4|, M5 = sqrt(11)/10, [2.0 in 32f], scale
 // values. Four printed values lie one unit above the double nearest to their
 // rule: |Re beta1|, |Im beta2|, |Im beta3| and M5.
-#include "schemes/good_thomas_hermitian.h"
+#include "schemes/good_thomas.h"
 #include "schemes/rader_winograd_hermitian.h"
 
 namespace qfxgen {
@@ -44,7 +44,7 @@ KernelSpec length44(Format fmt, Prec p) {
   for (const Printed& c : kConstants) table.push_back({c.name, rader_winograd_h_constant(11, c.name, 4), c.value, c.ulps});
   real_inverse_table(K, table);
   const GoodThomasH form{4, 11, butterflies_4_h_module(), butterflies_4_inverse(), rows};
-  store_real_outputs(K, good_thomas_hermitian(K, form, read_half_spectrum(K)));
+  store_real_outputs(K, good_thomas_h(K, form, read_half_spectrum(K)));
   // 358 additions and subtractions, 200 products, 42 doublings, 44 scale
   // products; in 32f 124 widenings and 104 steps rounded once.
   InverseCounts want{358, 200, 42, 44, -1, 124, 104};

@@ -19,7 +19,7 @@
 // then the scale values.
 #include "gen/constants.h"
 #include "modules/cooley_tukey/modules.h"
-#include "schemes/good_thomas_hermitian.h"
+#include "schemes/good_thomas.h"
 
 namespace qfxgen {
 namespace {
@@ -50,7 +50,7 @@ KernelSpec length45(Format fmt, Prec p) {
   const GoodThomasH form{5, 9, direct_symmetric_h_module(5, DirectSymmetricHOrder::Bins123, {{"u2", "-(S1*b2 - S2*b1)"}}, lower),
                          direct_symmetric_inverse(5, DirectSymmetricHOrder::Columns, {{"y0", "a1 + r0 + a2"}}, lower),
                          cooley_tukey_h_module(rows)};
-  store_real_outputs(K, good_thomas_hermitian(K, form, read_half_spectrum(K)));
+  store_real_outputs(K, good_thomas_h(K, form, read_half_spectrum(K)));
   // 300 additions and subtractions, 162 products, 44 doublings, 45 scale
   // products; in 32f 145 widenings and 106 steps rounded once.
   InverseCounts want{300, 162, 44, 45, -1, 145, 106};

@@ -1,5 +1,5 @@
 // Real inverse DFT of length 46 from CCS, Pack and Perm: GoodThomas_23x2_H
-// (schemes/rader_factor_hermitian.h). Inner bins doubled first. Columns 0
+// (schemes/good_thomas.h). Inner bins doubled first. Columns 0
 // (the even bins X[2i]) and 1 (X[23] and the odd bins conj X[23 - 2i]) are
 // both self-conjugate; each goes through RaderWinograd_23_H with its root
 // rotated by 2, the program of the length-23 kernel operation for
@@ -20,12 +20,12 @@
 
 #include "modules/rader_winograd/modules.h"
 #include "gen/constants.h"
-#include "schemes/rader_factor_hermitian.h"
+#include "schemes/good_thomas.h"
 
 namespace qfxgen {
 namespace {
 
-const std::vector<RaderFactorConstant> kConstants = {
+const std::vector<GoodThomasRaderConstant> kConstants = {
     {"c1", "0.8412535328311812"},  {"c5", "0.9594929736144974"},  {"c3", "0.14231483827328514"},
     {"c4", "0.6548607339452851"},  {"c2", "0.41541501300188644"}, {"s1", "0.5406408174555976"},
     {"s5", "0.28173255684142967"}, {"s3", "0.9898214418809327"},  {"s4", "0.7557495743542583"},
@@ -47,7 +47,7 @@ double rule(const std::string& name) {
 }
 
 KernelSpec length46(Format fmt, Prec p) {
-  RaderFactorInverse k;
+  GoodThomasRaderH k;
   k.file = QFX_RECIPE;
   k.scheme = "GoodThomas_23x2_H";
   k.form = {23, 2, rader_winograd_23_h_module(), nullptr, butterflies_2_h};
@@ -66,7 +66,7 @@ KernelSpec length46(Format fmt, Prec p) {
   // single and 407 double (Pack: 212 and 402). Which of them are additions
   // follows from the association of the sums and the signs the values are
   // held with, which the documentation leaves open.
-  return expect_inverse_precision_totals(rader_factor_inverse(fmt, p, k), p == Prec::F32 ? (middle_in_step ? 207 : 212) : 0,
+  return expect_inverse_precision_totals(good_thomas_rader_h_kernel(fmt, p, k), p == Prec::F32 ? (middle_in_step ? 207 : 212) : 0,
                                          p == Prec::F32 ? (middle_in_step ? 407 : 402) : 614);
 }
 

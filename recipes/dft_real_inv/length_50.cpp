@@ -30,7 +30,7 @@
 
 #include "gen/constants.h"
 #include "schemes/cooley_tukey.h"
-#include "schemes/good_thomas_hermitian.h"
+#include "schemes/good_thomas.h"
 
 namespace qfxgen {
 namespace {
@@ -74,7 +74,7 @@ KernelSpec length50(Format fmt, Prec p) {
                          {"s12_25", sin2pi_f64(12, 25), "0.12533323356430426"}});
   GoodThomasH form{25, 2, cooley_tukey_h_module(module25(fmt, p, 0)), nullptr, butterflies_2_h};
   form.first_real_at[1] = cooley_tukey_h_module(module25(fmt, p, 1));
-  store_real_outputs(K, good_thomas_hermitian(K, form, read_half_spectrum(K)));
+  store_real_outputs(K, good_thomas_h(K, form, read_half_spectrum(K)));
   // 354 additions and subtractions, 224 products by transform constants,
   // 48 doublings, 50 scale products, 20 table entries; in 32f 112 steps,
   // 128 widenings (132 in Pack) and 160 (152) of the additions and

@@ -1,5 +1,5 @@
 // Real inverse DFT of length 51 from CCS, Pack and Perm: GoodThomas_3x17_H
-// (schemes/rader_factor_hermitian.h). Inner bins doubled first, except
+// (schemes/good_thomas.h). Inner bins doubled first, except
 // Im X[17], whose doubling the product sqrt(3)*Im X[17] carries. Column 0
 // (X[0], X[17]) through DirectSymmetric_3_H with its root rotated by 2:
 // W_0[0] = X[0] + e, h0 = X[0] - 0.5*e, f0 = sqrt(3)*Im X[17],
@@ -17,12 +17,12 @@
 // 32f], scale values; every value the nearest double to its rule.
 #include "modules/rader_winograd/modules.h"
 #include "gen/constants.h"
-#include "schemes/rader_factor_hermitian.h"
+#include "schemes/good_thomas.h"
 
 namespace qfxgen {
 namespace {
 
-const std::vector<RaderFactorConstant> kConstants = {
+const std::vector<GoodThomasRaderConstant> kConstants = {
     {"half", "0.5"}, {"sqrt3", ""}, {"h", ""},   {"c4", "0.7071067811865476"}, {"c8", "0.9238795325112867"},
     {"s8", "0.3826834323650898"},   {"M0", "0.0625"}, {"re1", ""}, {"im1", ""}, {"re2", ""},
     {"im2", ""},     {"im3", ""},   {"re3", ""}, {"re4", ""},  {"im4", ""},  {"im5", ""},
@@ -40,7 +40,7 @@ double rule(const std::string& name) {
 }
 
 KernelSpec length51(Format fmt, Prec p) {
-  RaderFactorInverse k;
+  GoodThomasRaderH k;
   k.file = QFX_RECIPE;
   k.scheme = "GoodThomas_3x17_H";
   k.form = {3, 17, direct_symmetric_h_module(3, DirectSymmetricHOrder::Bins123),
@@ -55,7 +55,7 @@ KernelSpec length51(Format fmt, Prec p) {
   // roundings.
   k.counts = {448, 196, 49, 51, 26, -1, 130};
   k.counts.split = p == Prec::F32 ? AddSubCounts{188, 174, 36, 50} : AddSubCounts{0, 0, 224, 224};
-  return rader_factor_inverse(fmt, p, k);
+  return good_thomas_rader_h_kernel(fmt, p, k);
 }
 
 const RealRecipeRegistrar kRecipes(Family::RealInverse, 51, QFX_RECIPE, length51);

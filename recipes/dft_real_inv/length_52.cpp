@@ -1,5 +1,5 @@
 // Real inverse DFT of length 52 from CCS, Pack and Perm: GoodThomas_13x4_H
-// (schemes/rader_factor_hermitian.h). Inner bins doubled first. Columns 0
+// (schemes/good_thomas.h). Inner bins doubled first. Columns 0
 // (the bins 4i) and 2 (X[26] and the bins conj X[26 - 4i]) through
 // RaderWinograd_13_H with its root rotated by 4, the program of the
 // length-13 kernel operation for operation on the multipliers of B_4 (terms
@@ -24,13 +24,13 @@
 // for k = 1, 2, 4, 5 and sqrt(13)/12 below.
 #include "modules/rader_winograd/modules.h"
 #include "gen/constants.h"
-#include "schemes/rader_factor_hermitian.h"
+#include "schemes/good_thomas.h"
 #include "schemes/rader_winograd_hermitian.h"
 
 namespace qfxgen {
 namespace {
 
-const std::vector<RaderFactorConstant> kConstants = {
+const std::vector<GoodThomasRaderConstant> kConstants = {
     {"half", "0.5"},
     {"h", "0.8660254037844386"},
     {"M0", "0.08333333333333333"},
@@ -52,7 +52,7 @@ const std::vector<RaderFactorConstant> kConstants = {
 };
 
 double printed(const std::string& name) {
-  for (const RaderFactorConstant& c : kConstants)
+  for (const GoodThomasRaderConstant& c : kConstants)
     if (name == c.name) return parse_printed(c.value);
   throw std::runtime_error("length 52: no printed " + name);
 }
@@ -64,7 +64,7 @@ double rule(const std::string& name) {
 }
 
 KernelSpec length52(Format fmt, Prec p) {
-  RaderFactorInverse k;
+  GoodThomasRaderH k;
   k.file = QFX_RECIPE;
   k.scheme = "GoodThomas_13x4_H";
   const HermitianModule columns = [](RealKernel& K, const HermitianSpectrum& Y, int r) {
@@ -87,7 +87,7 @@ KernelSpec length52(Format fmt, Prec p) {
   k.counts = {414, 160, 50, 52, 22, pack ? 142 : 140, 112};
   if (p == Prec::F64) k.counts.split = AddSubCounts{0, 0, 207, 207};
   else k.counts.split = pack ? AddSubCounts{169, 155, 38, 52} : AddSubCounts{169, 153, 38, 54};
-  return rader_factor_inverse(fmt, p, k);
+  return good_thomas_rader_h_kernel(fmt, p, k);
 }
 
 const RealRecipeRegistrar kRecipes(Family::RealInverse, 52, QFX_RECIPE, length52);

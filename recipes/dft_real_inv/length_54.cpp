@@ -28,7 +28,7 @@
 
 #include "gen/constants.h"
 #include "modules/cooley_tukey/modules.h"
-#include "schemes/good_thomas_hermitian.h"
+#include "schemes/good_thomas.h"
 
 namespace qfxgen {
 namespace {
@@ -102,7 +102,7 @@ KernelSpec length54(Format fmt, Prec p) {
   real_inverse_table(K, table54());
   GoodThomasH form{27, 2, cooley_tukey_h_module(module27(fmt, p, false)), nullptr, butterflies_2_h};
   form.first_real_at[1] = cooley_tukey_h_module(module27(fmt, p, true));
-  store_real_outputs(K, good_thomas_hermitian(K, form, read_half_spectrum(K, {9, 18})));
+  store_real_outputs(K, good_thomas_h(K, form, read_half_spectrum(K, {9, 18})));
   // 382 additions and subtractions, 200 products by transform constants, 50
   // doublings, 54 scale products, 41 table entries; in 32f 144 steps, 191
   // widenings (192 in Pack) and 117 (116) of the additions and subtractions

@@ -23,7 +23,7 @@
 // Four printed values lie one unit above the double nearest to their rule:
 // |mu3|, mu4, |mu7| and sqrt(11)/10.
 #include "schemes/direct_symmetric_hermitian.h"
-#include "schemes/good_thomas_hermitian.h"
+#include "schemes/good_thomas.h"
 #include "schemes/rader_winograd_hermitian.h"
 
 namespace qfxgen {
@@ -59,7 +59,7 @@ KernelSpec length55(Format fmt, Prec p) {
       direct_symmetric_inverse(5, DirectSymmetricHOrder::Columns, {{"y0", "a1 + a2 + r0"}, {"t1", "r0 + C1*a1 - C2*a2"}},
                                five_point_lower_case()),
       groups};
-  store_real_outputs(K, good_thomas_hermitian(K, form, read_half_spectrum(K)));
+  store_real_outputs(K, good_thomas_h(K, form, read_half_spectrum(K)));
   // 512 additions and subtractions, 338 products by transform constants (8
   // + 5*16 + 5*50), 54 doublings, 55 scale products, 18 table entries; in
   // 32f 4 + 5*8 + 5*26 = 174 steps rounded once.

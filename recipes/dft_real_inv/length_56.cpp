@@ -16,8 +16,7 @@
 // Table: [2.0], r, c1 = cos(2*pi/7), c2 = -cos(4*pi/7), c3 = -cos(6*pi/7),
 // s1, s2, s3 = sin(2*pi*j/7), [2.0 in 32f], then the scale values.
 #include "gen/constants.h"
-#include "schemes/good_thomas_hermitian.h"
-#include "schemes/relabelled_modules.h"
+#include "schemes/good_thomas.h"
 #include "schemes/split_radix_hermitian.h"
 
 namespace qfxgen {
@@ -38,7 +37,7 @@ KernelSpec length56(Format fmt, Prec p) {
   const GoodThomasH form{8, 7, split_radix_h, relabelled_inverse(cooley_tukey_2x4_inverse(), 8),
                          direct_symmetric_h_module(7, DirectSymmetricHOrder::Columns,
                                                    {{"t1", "r0 + C1*a1 - C2*a2 - C3*a3"}})};
-  store_real_outputs(K, good_thomas_hermitian(K, form, read_half_spectrum(K)));
+  store_real_outputs(K, good_thomas_h(K, form, read_half_spectrum(K)));
   // 158 products by transform constants (14 + 8*18), 54 doublings, 56 scale
   // products, 11 table entries; in 32f 14 + 48 steps rounded once.
   return expect_inverse_counts(K.finish(), {-1, 158, 54, 56, 11, -1, 62});

@@ -1,5 +1,5 @@
 // Real inverse DFT of length 57 from CCS, Pack and Perm: GoodThomas_3x19_H
-// (schemes/rader_factor_hermitian.h). Inner bins doubled first, except
+// (schemes/good_thomas.h). Inner bins doubled first, except
 // Im X[19], whose doubling the product sqrt(3)*Im X[19] carries. Column 0
 // (X[0], X[19]) through DirectSymmetric_3_H: D = 2 Re X[19],
 // Y[0][0] = X[0] + D, t = X[0] - 0.5*D, h = sqrt(3)*Im X[19],
@@ -22,12 +22,12 @@
 // sin(pi/3) sin 20 below, sqrt(19)/18 above.
 #include "modules/rader_winograd/modules.h"
 #include "gen/constants.h"
-#include "schemes/rader_factor_hermitian.h"
+#include "schemes/good_thomas.h"
 
 namespace qfxgen {
 namespace {
 
-const std::vector<RaderFactorConstant> kConstants = {
+const std::vector<GoodThomasRaderConstant> kConstants = {
     {"half", "0.5"},
     {"sqrt3", "1.7320508075688772"},
     {"s3", "0.8660254037844386"},
@@ -81,7 +81,7 @@ double rule(const std::string& name) {
 }
 
 KernelSpec length57(Format fmt, Prec p) {
-  RaderFactorInverse k;
+  GoodThomasRaderH k;
   k.file = QFX_RECIPE;
   k.scheme = "GoodThomas_3x19_H";
   k.form = {3, 19, direct_symmetric_h_module(3, DirectSymmetricHOrder::Bins123),
@@ -101,7 +101,7 @@ KernelSpec length57(Format fmt, Prec p) {
   // In 32f the additions and subtractions as totals per precision, 398
   // single and 206 double: the rotated rows carry the signs of B_3 into other
   // single and double steps than the documented split.
-  return expect_inverse_precision_totals(rader_factor_inverse(fmt, p, k), p == Prec::F32 ? 398 : 0,
+  return expect_inverse_precision_totals(good_thomas_rader_h_kernel(fmt, p, k), p == Prec::F32 ? 398 : 0,
                                          p == Prec::F32 ? 206 : 604);
 }
 

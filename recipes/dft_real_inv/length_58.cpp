@@ -1,5 +1,5 @@
 // Real inverse DFT of length 58 from CCS, Pack and Perm: GoodThomas_29x2_H
-// (schemes/rader_factor_hermitian.h). Inner bins doubled first. Columns 0
+// (schemes/good_thomas.h). Inner bins doubled first. Columns 0
 // (the even bins X[2k1]) and 1 (X[29] and the odd bins conj X[29 - 2k1])
 // are both self-conjugate; each goes through RaderWinograd_29_H
 // (modules/rader_winograd/length_29.cpp) with its root rotated by 2, the program of
@@ -19,12 +19,12 @@
 // 13, 2|Im B_2[7]|/28 and 2|Im B_2[11]|/28.
 #include "modules/rader_winograd/modules.h"
 #include "gen/constants.h"
-#include "schemes/rader_factor_hermitian.h"
+#include "schemes/good_thomas.h"
 
 namespace qfxgen {
 namespace {
 
-const std::vector<RaderFactorConstant> kConstants = {
+const std::vector<GoodThomasRaderConstant> kConstants = {
     {"c2", "0.2225209339563144"},        {"c3", "0.9009688679024191"},         {"c1", "0.6234898018587335"},
     {"s2", "0.9749279121818236"},        {"s3", "0.4338837391175581"},         {"s1", "0.7818314824680298"},
     {"M0", "0.03571428571428571"},       {"im1", "0.3219828698364479"},        {"re1", "0.2104429024827267", -1},
@@ -52,7 +52,7 @@ HermitianModule module29(bool summed, bool a7_in_step) {
 }
 
 KernelSpec length58(Format fmt, Prec p) {
-  RaderFactorInverse k;
+  GoodThomasRaderH k;
   k.file = QFX_RECIPE;
   k.scheme = "GoodThomas_29x2_H";
   k.form = {29, 2, module29(false, false), nullptr, butterflies_2_h};
@@ -70,7 +70,7 @@ KernelSpec length58(Format fmt, Prec p) {
   // single and 315 double (Pack: 361 and 309): the rotated modules carry the
   // signs of B_2 and of the conjugated column into other additions and
   // subtractions than the documented split.
-  return expect_inverse_precision_totals(rader_factor_inverse(fmt, p, k), p == Prec::F32 ? (pack ? 361 : 355) : 0,
+  return expect_inverse_precision_totals(good_thomas_rader_h_kernel(fmt, p, k), p == Prec::F32 ? (pack ? 361 : 355) : 0,
                                          p == Prec::F32 ? (pack ? 309 : 315) : 670);
 }
 

@@ -20,7 +20,7 @@
 // Table: [2.0], 0.5, h = sqrt(3)/2, c2 = -cos(4*pi/5), c1 = cos(2*pi/5),
 // s1 = sin(2*pi/5), s2 = sin(4*pi/5), [2.0 in 32f], then the scale values.
 #include "gen/constants.h"
-#include "schemes/good_thomas_hermitian.h"
+#include "schemes/good_thomas.h"
 
 namespace qfxgen {
 namespace {
@@ -38,10 +38,10 @@ KernelSpec length60(Format fmt, Prec p) {
   const GoodThomasH rows{3, 5, direct_symmetric_h_module(3, DirectSymmetricHOrder::Columns),
                          direct_symmetric_inverse(3, DirectSymmetricHOrder::Columns),
                          direct_symmetric_h_module(5, DirectSymmetricHOrder::Columns, {{"t1", "r0 + C1*a1 - C2*a2"}})};
-  GoodThomasH form{4, 15, butterflies_4_h_module(), butterflies_4_inverse(), good_thomas_hermitian_module(rows)};
+  GoodThomasH form{4, 15, butterflies_4_h_module(), butterflies_4_inverse(), good_thomas_h_module(rows)};
   // The classes formed, by the column index 5*k3 + 3*k5 mod 15.
   form.complex_columns = {5, 3, 8, 13, 6, 11, 1};
-  store_real_outputs(K, good_thomas_hermitian(K, form, read_half_spectrum(K)));
+  store_real_outputs(K, good_thomas_h(K, form, read_half_spectrum(K)));
   // 136 products by transform constants (40 + 96), 58 doublings, 60 scale
   // products, 10 table entries; in 32f 20 t, 20 u, 24 C and 24 S steps.
   return expect_inverse_counts(K.finish(), {-1, 136, 58, 60, 10, -1, 88});

@@ -1,5 +1,5 @@
 // Real inverse DFT of length 62 from CCS, Pack and Perm: GoodThomas_31x2_H
-// (schemes/rader_factor_hermitian.h). Inner bins doubled first. Columns 0
+// (schemes/good_thomas.h). Inner bins doubled first. Columns 0
 // (the even bins X[2k1]) and 1 (X[31] and the odd bins conj X[31 - 2k1])
 // are both self-conjugate; each goes through RaderWinograd_31_H with its
 // root rotated by 2, the program of the length-31 kernel operation for
@@ -18,12 +18,12 @@
 // 2|Im B_2[14]|/30.
 #include "modules/rader_winograd/modules.h"
 #include "gen/constants.h"
-#include "schemes/rader_factor_hermitian.h"
+#include "schemes/good_thomas.h"
 
 namespace qfxgen {
 namespace {
 
-const std::vector<RaderFactorConstant> kConstants = {
+const std::vector<GoodThomasRaderConstant> kConstants = {
     {"half", "0.5"},
     {"h", "0.8660254037844386"},
     {"c1", "0.8090169943749475"},
@@ -73,7 +73,7 @@ double rule(const std::string& name) {
 }
 
 KernelSpec length62(Format fmt, Prec p) {
-  RaderFactorInverse k;
+  GoodThomasRaderH k;
   k.file = QFX_RECIPE;
   k.scheme = "GoodThomas_31x2_H";
   k.form = {31, 2, rader_winograd_31_h_module(), nullptr, butterflies_2_h};
@@ -90,7 +90,7 @@ KernelSpec length62(Format fmt, Prec p) {
   // single and 260 double: which of them are additions follows from the
   // association of column 1's forward sums, which the documentation leaves
   // open, and the signs the values are held with.
-  return expect_inverse_precision_totals(rader_factor_inverse(fmt, p, k), p == Prec::F32 ? 434 : 0,
+  return expect_inverse_precision_totals(good_thomas_rader_h_kernel(fmt, p, k), p == Prec::F32 ? 434 : 0,
                                          p == Prec::F32 ? 260 : 694);
 }
 

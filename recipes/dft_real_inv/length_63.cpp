@@ -25,7 +25,7 @@
 
 #include "gen/constants.h"
 #include "modules/cooley_tukey/modules.h"
-#include "schemes/good_thomas_hermitian.h"
+#include "schemes/good_thomas.h"
 
 namespace qfxgen {
 namespace {
@@ -61,7 +61,7 @@ KernelSpec length63(Format fmt, Prec p) {
                                                    {{"t1", "r0 + C1*a1 - C2*a2 - C3*a3"},
                                                     {"u2", "S2*b1 - S1*b3 - S3*b2"},
                                                     {"u3", "-(S1*b2 - S3*b1 - S2*b3)"}})};
-  store_real_outputs(K, good_thomas_hermitian(K, form, read_half_spectrum(K, {21})));
+  store_real_outputs(K, good_thomas_h(K, form, read_half_spectrum(K, {21})));
   // 488 additions and subtractions, 300 products by transform constants, 61
   // doublings, 63 scale products, 23 table entries; in 32f 164 steps and
   // 205 of the additions and subtractions in double.

@@ -7,7 +7,7 @@
 // I[1] = J1 - J0, I[2] = J0 + J1; H[1] = C[1] - I[1], H[5] = C[1] + I[1],
 // H[2] = C[2] - I[2], H[4] = C[2] + I[2]. Table: h = sin(pi/3), 0.5, then
 // the scale values (in 64f 1/sqrt(6) is 0.40824829046386307).
-#include "schemes/good_thomas_real.h"
+#include "schemes/good_thomas.h"
 #include "schemes/hartley.h"
 
 namespace qfxgen {
@@ -19,7 +19,7 @@ KernelSpec length6(Format, Prec p) {
   if (p == Prec::F64) K.scale_entries(EntryKind::F64x1, "0.40824829046386307");
   const RealModule ds3 = direct_symmetric_r(3, ConjugateForm::Reordered);
   const GoodThomasR form{3, 2, ds3, butterflies_2_r(), complex_of(butterflies_2_r()), {"Y", "Z"}};
-  run_hartley_from_dft(K, good_thomas_real_module(form), -1, "II");
+  run_hartley_from_dft(K, good_thomas_r_module(form), -1, "II");
   return expect_hartley_counts(K.finish(), 4, 18, 6, 4);
 }
 

@@ -19,7 +19,7 @@
 // 68 products; in 32f 32 steps, each rounded once.
 // Table: |cos(2*pi*j/7)| and sin(2*pi*j/7) for j = 3, 1, 2; 0.5; sin(2*pi/3);
 // then 1/sqrt(21), 1/21, 1.
-#include "schemes/good_thomas_real.h"
+#include "schemes/good_thomas.h"
 #include "schemes/hartley.h"
 
 namespace qfxgen {
@@ -40,7 +40,7 @@ KernelSpec length21(Format, Prec p) {
   form.first = direct_symmetric_r(7, seven, ConjugateForm::Negated);
   form.second_real = direct_symmetric_r(3, ConjugateForm::Negated);
   form.second_complex = direct_symmetric3_complex();
-  const RealSpectrum X = good_thomas_real(K, form, real_inputs(K), 1, false);
+  const RealSpectrum X = good_thomas_r(K, form, real_inputs(K), 1, false);
   write_hartley(K, hartley_last_step_values(K, half_spectrum_bins(X)));
   // 112 additions and subtractions and 20 in the last step; 68 products,
   // 21 scale products; 32 roundings in 32f.

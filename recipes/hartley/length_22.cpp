@@ -20,7 +20,7 @@
 
 #include "gen/constants.h"
 #include "schemes/direct_symmetric.h"
-#include "schemes/good_thomas_real.h"
+#include "schemes/good_thomas.h"
 #include "schemes/hartley.h"
 
 namespace qfxgen {
@@ -74,7 +74,7 @@ KernelSpec length22(Format, Prec p) {
   form.n1 = 2, form.n2 = 11;
   form.first = butterflies_2_r();
   form.second_real = direct_symmetric_r(11, index_order_form(), ConjugateForm::Negated);
-  const RealSpectrum X = good_thomas_real(K, form, real_inputs(K), 1, false);
+  const RealSpectrum X = good_thomas_r(K, form, real_inputs(K), 1, false);
   write_hartley(K, hartley_last_step_values(K, half_spectrum_bins(X)));
   // 142 additions and subtractions and 20 in the last step; 100 products,
   // 22 scale products; 20 roundings in 32f.

@@ -52,7 +52,7 @@ std::vector<RaderRealConstant> constants() {
 KernelSpec length26(Format, Prec p) {
   HartleyFromDftForm h;
   h.n = 26;
-  h.arrangement = rader_factor_real_module(good_thomas_13x2_r());
+  h.arrangement = good_thomas_rader_r_module(good_thomas_13x2_r());
   h.constants = constants();
   h.formed = "SISISISISISS";
   // 82 products; 206 = 2*78 + 26 + 24 additions and subtractions; in 32f 58

@@ -17,7 +17,7 @@
 #include "modules/rader_winograd/modules.h"
 #include "gen/constants.h"
 #include "schemes/hartley.h"
-#include "schemes/rader_factor_real.h"
+#include "schemes/good_thomas.h"
 
 namespace qfxgen {
 namespace {

@@ -25,10 +25,10 @@ namespace qfxgen {
 namespace {
 
 KernelSpec length38(Format, Prec p) {
-  const RaderFactorReal arrangement = good_thomas_19x2_r();
+  const GoodThomasRaderR arrangement = good_thomas_19x2_r();
   HartleyFromDftForm h;
   h.n = 38;
-  h.arrangement = rader_factor_real_module(arrangement);
+  h.arrangement = good_thomas_rader_r_module(arrangement);
   h.constants = in_table_order(arrangement.constants,
                                {"h",  "q",  "s10", "c10", "s20", "c20", "R0", "R1",   "I1",   "R2",   "I2",   "I3",
                                 "R3", "R4", "I4",  "R5",  "I5",  "R6",  "I6", "R7",   "I7",   "I8",   "R8",   "I9",

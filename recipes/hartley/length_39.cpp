@@ -59,7 +59,7 @@ std::vector<RaderRealConstant> constants() {
 KernelSpec length39(Format, Prec p) {
   HartleyFromDftForm h;
   h.n = 39;
-  h.arrangement = rader_factor_real_module(good_thomas_13x3_r());
+  h.arrangement = good_thomas_rader_r_module(good_thomas_13x3_r());
   h.constants = constants();
   h.formed = "SIISIISSISSSSSIISSI";
   // 149 products; 348 = 3*78 + 76 + 38 additions and subtractions; in 32f

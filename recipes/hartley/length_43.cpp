@@ -24,8 +24,7 @@
 // s3*|Im C[7]| lie one unit below the doubles nearest to their formulas.
 #include "gen/constants.h"
 #include "schemes/direct_symmetric_hermitian.h"
-#include "schemes/good_thomas_hermitian.h"
-#include "schemes/good_thomas_real.h"
+#include "schemes/good_thomas.h"
 #include "schemes/hartley.h"
 #include "schemes/real_modules.h"
 
@@ -68,20 +67,20 @@ RaderHartleyForm form() {
                               direct_symmetric_r(3, three, ConjugateForm::Negated),
                               direct_symmetric3_complex("C1_3", "S1_3"),
                               {}};
-  const GoodThomasR fortytwo{2, 21, butterflies_2_r(), good_thomas_real_module(twentyone),
+  const GoodThomasR fortytwo{2, 21, butterflies_2_r(), good_thomas_r_module(twentyone),
                              good_thomas_complex(7, 3, complex_of(direct_symmetric_r(7, ConjugateForm::Negated)),
                                                  direct_symmetric3_complex("C1_3", "S1_3")),
                              {}};
-  f.forward = good_thomas_real_module(fortytwo);
+  f.forward = good_thomas_r_module(fortytwo);
   f.folded = {7, 14};
   const std::map<std::string, std::string> c3 = {{"half", "C1_3"}, {"h", "S1_3"}};
   const GoodThomasH rows{2, 7, butterflies_2_h, butterflies_2_inverse(),
                          direct_symmetric_h_module(7, DirectSymmetricHOrder::Columns)};
   GoodThomasH outer{3, 14, direct_symmetric_h_module(3, DirectSymmetricHOrder::Columns, {{"u1", "b1"}}, c3),
                     direct_symmetric_inverse(3, DirectSymmetricHOrder::Columns, {}, c3),
-                    good_thomas_hermitian_module(rows)};
+                    good_thomas_h_module(rows)};
   outer.complex_columns = {5, 10, 1, 6, 11, 2};
-  f.inverse = good_thomas_hermitian_module(outer);
+  f.inverse = good_thomas_h_module(outer);
   return f;
 }
 

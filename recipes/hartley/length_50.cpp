@@ -15,7 +15,7 @@
 
 #include "gen/constants.h"
 #include "modules/cooley_tukey/modules.h"
-#include "schemes/good_thomas_real.h"
+#include "schemes/good_thomas.h"
 #include "schemes/hartley.h"
 
 namespace qfxgen {
@@ -47,7 +47,7 @@ KernelSpec length50(Format, Prec p) {
   form.first = cooley_tukey_r_module(cooley_tukey_25_r());
   form.second_real = butterflies_2_r();
   form.second_complex = complex_of(butterflies_2_r());
-  const RealSpectrum X = good_thomas_real(K, form, real_inputs(K), 1, false);
+  const RealSpectrum X = good_thomas_r(K, form, real_inputs(K), 1, false);
   write_hartley(K, hartley_last_step_values(K, half_spectrum_bins(X)));
   // 354 additions and subtractions and 48 in the last step; 224 products,
   // 50 scale products; 112 roundings in 32f.

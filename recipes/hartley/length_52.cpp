@@ -57,7 +57,7 @@ std::vector<RaderRealConstant> constants() {
 KernelSpec length52(Format, Prec p) {
   HartleyFromDftForm h;
   h.n = 52;
-  h.arrangement = rader_factor_real_module(good_thomas_13x4_r());
+  h.arrangement = good_thomas_rader_r_module(good_thomas_13x4_r());
   h.constants = constants();
   h.formed = "SSIISSIISSIISSSSISSIISSII";
   // 164 products; 464 = 4*78 + 102 + 50 additions and subtractions; in 32f

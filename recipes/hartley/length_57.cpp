@@ -30,10 +30,10 @@ namespace qfxgen {
 namespace {
 
 KernelSpec length57(Format, Prec p) {
-  const RaderFactorReal arrangement = good_thomas_19x3_r();
+  const GoodThomasRaderR arrangement = good_thomas_19x3_r();
   HartleyFromDftForm h;
   h.n = 57;
-  h.arrangement = rader_factor_real_module(arrangement);
+  h.arrangement = good_thomas_rader_r_module(arrangement);
   h.constants = in_table_order(arrangement.constants,
                                {"h",  "q",  "s10", "c10", "s20", "c20", "R0", "I1",   "R1",   "I2",   "R2",   "I3",
                                 "R3", "R4", "I4",  "R5",  "I5",  "R6",  "I6", "I7",   "R7",   "R8",   "I8",   "I9",

@@ -27,7 +27,7 @@ namespace {
 
 // The table of the real forward kernel of length 58 in this kernel's order:
 // the pairs of the bins 7, 11 and 13 imaginary part first.
-std::vector<RaderRealConstant> constants(const RaderFactorReal& k) {
+std::vector<RaderRealConstant> constants(const GoodThomasRaderR& k) {
   std::vector<std::string> order = {"c3", "c1", "c2", "s3", "s1", "s2", "k0"};
   for (int b = 1; b <= 13; ++b) {
     const std::string re = "br" + std::to_string(b), im = "bi" + std::to_string(b);
@@ -42,8 +42,8 @@ std::vector<RaderRealConstant> constants(const RaderFactorReal& k) {
 KernelSpec length58(Format, Prec p) {
   HartleyFromDftForm h;
   h.n = 58;
-  const RaderFactorReal k = good_thomas_2x29_r();
-  h.arrangement = rader_factor_real_module(k);
+  const GoodThomasRaderR k = good_thomas_2x29_r();
+  h.arrangement = good_thomas_rader_r_module(k);
   h.constants = constants(k);
   h.formed = "IIIIIISSISISIISSISISIISSSSSS";
   // 420 products; 726 = 58 + 2*306 + 56 additions and subtractions; in 32f

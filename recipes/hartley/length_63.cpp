@@ -19,7 +19,7 @@
 #include "gen/constants.h"
 #include "modules/hartley/modules.h"
 #include "modules/cooley_tukey/modules.h"
-#include "schemes/good_thomas_real.h"
+#include "schemes/good_thomas.h"
 
 namespace qfxgen {
 namespace {
@@ -55,7 +55,7 @@ KernelSpec length63(Format, Prec p) {
   form.second_complex = [](RealKernel& K, const std::vector<HeldComplex>& z, int r, int) {
     return cooley_tukey_3x3_complex(r)(K, z, nullptr);
   };
-  const RealSpectrum X = good_thomas_real(K, form, real_inputs(K), 1, false);
+  const RealSpectrum X = good_thomas_r(K, form, real_inputs(K), 1, false);
   write_hartley(K, hartley_last_step_values(K, half_spectrum_bins(X)));
   // 488 additions and subtractions and 62 in the last step; 302 products,
   // 63 scale products; 166 roundings in 32f.
