@@ -16,27 +16,25 @@ TableEntry lanes4(const std::string& name, float v) { return {name, EntryKind::F
 
 // ============================================================ complex
 
-GtModule butterflies_2_module() {
+namespace {
+
+// A module of the kind and length, named by its scheme ("Butterflies_4").
+GtModule named_module(GtModule::Kind kind, int p, const std::string& scheme) {
   GtModule m;
-  m.kind = GtModule::Kind::Butterflies2;
-  m.p = 2;
-  m.name = "Butterflies_2";
+  m.kind = kind;
+  m.p = p;
+  m.name = scheme + "_" + std::to_string(p);
   return m;
 }
 
-GtModule butterflies_4_module() {
-  GtModule m;
-  m.kind = GtModule::Kind::Butterflies4;
-  m.p = 4;
-  m.name = "Butterflies_4";
-  return m;
-}
+}  // namespace
+
+GtModule butterflies_2_module() { return named_module(GtModule::Kind::Butterflies2, 2, "Butterflies"); }
+
+GtModule butterflies_4_module() { return named_module(GtModule::Kind::Butterflies4, 4, "Butterflies"); }
 
 GtModule direct_symmetric_module(const SymmetricForm& form, const SymmetricConsts& consts) {
-  GtModule m;
-  m.kind = GtModule::Kind::DirectSymmetric;
-  m.p = form.p;
-  m.name = "DirectSymmetric_" + std::to_string(form.p);
+  GtModule m = named_module(GtModule::Kind::DirectSymmetric, form.p, "DirectSymmetric");
   m.form = form;
   m.consts = consts;
   check_form(form);  // a wrong formula stops the build here
