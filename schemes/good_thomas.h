@@ -33,7 +33,7 @@
 #include "schemes/butterflies.h"
 #include "schemes/direct_symmetric.h"
 #include "schemes/direct_symmetric_hermitian.h"
-#include "schemes/rader_real_prime.h"
+#include "schemes/rader_winograd.h"
 #include "schemes/real_modules.h"
 #include "schemes/real_output.h"
 

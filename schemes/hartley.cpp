@@ -8,7 +8,6 @@
 
 #include "algebra/network.h"
 #include "gen/constants.h"
-#include "schemes/rader_real_prime.h"
 #include "schemes/rader_winograd.h"
 
 namespace qfxgen {

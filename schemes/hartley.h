@@ -32,8 +32,7 @@
 #include "algebra/network.h"
 #include "gen/frame.h"
 #include "schemes/cooley_tukey.h"
-#include "schemes/rader_real_prime.h"
-#include "schemes/rader_real_steps.h"
+#include "schemes/rader_winograd.h"
 #include "schemes/real_modules.h"
 #include "schemes/real_output.h"
 
@@ -183,7 +182,7 @@ void run_hartley_from_dft(RealKernel& K, const RealModule& module, int root, con
 
 // The same over the real-input Rader module of a prime: the Hartley kernel
 // runs the module of the real forward kernel of its length (the same
-// values, products and constants, schemes/rader_real_prime.h) as an inner
+// values, products and constants, schemes/rader_winograd.h) as an inner
 // stage, its outputs rounded, and ends with H[k] = C[k] + S[k] and
 // H[p-k] = C[k] - S[k], C[k] = Re X[k] and S[k] = -Im X[k]. The module may
 // hold either sum negated; `formed` (per bin k = 1 .. (p-1)/2, as for
@@ -250,12 +249,11 @@ KernelSpec hartley_from_dft_kernel(const HartleyFromDftForm& h, Prec prec, const
 
 // The Hartley module of a prime p inside a GoodThomasHartley kernel: the
 // real-input Rader module of the real forward kernels (a RaderRealForm,
-// schemes/rader_real_prime.h, rotated for the root w_p^r by
-// schemes/rader_real_rotated.h) for the cosine sums C[k] = Re X[k] and the
-// sine sums S[k] = -Im X[k], every output rounded, then the HartleyFromDFT
-// step T[0] = C[0], T[k] = C[k] + S[k], T[p-k] = C[k] - S[k] in the element
-// precision. A sine sum the module holds negated turns the addition and the
-// subtraction round.
+// schemes/rader_winograd.h, rotated for the root w_p^r there) for the
+// cosine sums C[k] = Re X[k] and the sine sums S[k] = -Im X[k], every output
+// rounded, then the HartleyFromDFT step T[0] = C[0], T[k] = C[k] + S[k],
+// T[p-k] = C[k] - S[k] in the element precision. A sine sum the module
+// holds negated turns the addition and the subtraction round.
 //
 // The module's first values, the sums and differences a[q] +- a[q + L/2]
 // of its Rader-ordered inputs (a[q] = y[g^q], a[q + L/2] = y[p - g^q]), are

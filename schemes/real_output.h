@@ -5,7 +5,7 @@
 // the real-output and complex inverse module types, the outputs, the checks
 // of written-out formulas and the operation counts. The modules themselves
 // live in schemes/direct_symmetric_hermitian.h and
-// schemes/rader_winograd_hermitian.h, the schemes over them in
+// schemes/rader_winograd.h, the schemes over them in
 // schemes/split_radix_hermitian.h, schemes/good_thomas.h and
 // schemes/cooley_tukey.h.
 //

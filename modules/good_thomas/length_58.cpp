@@ -8,7 +8,7 @@
 #include "modules/rader_winograd/modules.h"
 #include "gen/constants.h"
 #include "schemes/hartley.h"
-#include "schemes/rader_real_rotated.h"
+#include "schemes/rader_winograd.h"
 
 namespace qfxgen {
 namespace {

@@ -13,8 +13,7 @@
 //   - the inverse pair-fold form of the real inverse kernels of 39 and 52;
 //   - the real-input form _R with any root.
 // The real-input form with the plain root and the real-output form _H are
-// the frames' programs (schemes/rader_winograd_real.h,
-// schemes/rader_winograd_hermitian.h).
+// the frames' programs (schemes/rader_winograd.h).
 #include "modules/rader_winograd/modules.h"
 
 #include <algorithm>
@@ -30,8 +29,6 @@
 #include "gen/constants.h"
 #include "gen/frame.h"
 #include "schemes/good_thomas.h"
-#include "schemes/rader_hermitian_prime.h"
-#include "schemes/rader_real_steps.h"
 #include "schemes/rader_winograd.h"
 
 namespace qfxgen {
@@ -1048,7 +1045,7 @@ InverseComplexModule rader_winograd_13_inverse(bool leading_positive) {
 // the composite lengths 26, 39 and 52 (root w13^(N/13)).
 //
 // The module performs the operations of RaderWinograd_13_R with the plain
-// root (schemes/rader_winograd_real.h), in the same association and the
+// root (schemes/rader_winograd.h), in the same association and the
 // same precisions, with every spectrum value of the plain kernel sequence
 // replaced by the same part (bin, real or imaginary part) of the spectrum
 // B_r of the rotated sequence w13^(r*2^-q). The table holds only the

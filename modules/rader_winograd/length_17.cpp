@@ -16,7 +16,6 @@
 #include "gen/constants.h"
 #include "gen/frame.h"
 #include "schemes/good_thomas.h"
-#include "schemes/rader_hermitian_prime.h"
 #include "schemes/rader_winograd.h"
 
 namespace qfxgen {
@@ -236,7 +235,7 @@ std::vector<InverseConstant> rader_winograd_17_h_constants() {
 // ---- the real-input form _R
 // RaderWinograd_17_R: the real-input Rader-Winograd DFT of length 17 (g = 3,
 // g^-1 = 6) in RealInputForm, as the written form of the frame of
-// schemes/rader_real_prime.h. The convolution of length 16 runs through a
+// schemes/rader_winograd.h. The convolution of length 16 runs through a
 // real DFT of length 16 of a[q] = x[3^q mod 17] by four radix-2
 // decimation-in-frequency stages (fold chain 2, 4, 8, the whole group), 30
 // products with the spectrum magnitudes, and radix-2 stages back: the real
@@ -244,7 +243,7 @@ std::vector<InverseConstant> rader_winograd_17_h_constants() {
 // table names: r = cos(pi/4), co = cos(pi/8), si = sin(pi/8), k0 = 1/16,
 // kr1, ki1, ..., kr7, ki7 (2*|Re B[k]|/16, 2*|Im B[k]|/16), k8 =
 // sqrt(17)/16. The form is written for the plain root; the kernels of the
-// composite lengths rotate it (schemes/rader_real_rotated.h).
+// composite lengths rotate it (schemes/rader_winograd.h).
 RaderRealForm rader_winograd_17_r_form() {
   RaderRealForm f;
   f.prime = rader_real_prime(17, 3, 6);

@@ -16,7 +16,6 @@
 #include "gen/constants.h"
 #include "gen/frame.h"
 #include "schemes/good_thomas.h"
-#include "schemes/rader_hermitian_prime.h"
 #include "schemes/rader_winograd.h"
 
 namespace qfxgen {

@@ -20,8 +20,6 @@
 #include "gen/constants.h"
 #include "gen/frame.h"
 #include "schemes/good_thomas.h"
-#include "schemes/rader_hermitian_prime.h"
-#include "schemes/rader_real_prime.h"
 #include "schemes/rader_winograd.h"
 
 namespace qfxgen {
@@ -239,13 +237,13 @@ std::vector<InverseConstant> rader_winograd_23_h_constants() {
 // ---- the real-input form _R
 // RaderWinograd_23_R: the real-input Rader-Winograd DFT of length 23 (g = 5,
 // g^-1 = 14) in RealInputForm, as the written form of the frame of
-// schemes/rader_real_prime.h; the form is described with the kernel of
+// schemes/rader_winograd.h; the form is described with the kernel of
 // length 23 (recipes/dft_real_fwd/length_23.cpp). Its table names: cs1 .. cs5,
 // sn1 .. sn5 (the 11-point constants), k0 = 1/22, br1, bi1, ..., br10, bi10
 // (2*|Re B[k]|/22, 2*|Im B[k]|/22), k11 = sqrt(23)/22, cA, cB, sA, sB,
 // r0 = 1/10, rh1 .. rh4, sg1 .. sg4 (the inner 11-point spectrum), i0 =
 // sqrt(11)/10. The form is written for the plain root; the kernels of the
-// composite lengths rotate it (schemes/rader_real_rotated.h).
+// composite lengths rotate it (schemes/rader_winograd.h).
 const char* const kRaderWinograd23ReSigns = "+++++++--+";
 const char* const kRaderWinograd23ImSigns = "-+++++--+-";
 

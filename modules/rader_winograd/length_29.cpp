@@ -206,7 +206,7 @@ RaderRealForm rader_winograd_29_r_form() {
 // ---- the real-output form _H
 // RaderWinograd_29_H: the two transforms of length 28 of the real-output
 // Rader module of 29 (g = 2, g^-1 = 15) on the frame of
-// schemes/rader_hermitian_prime.h, as a module value for the real inverse
+// schemes/rader_winograd.h, as a module value for the real inverse
 // kernel of 29 and, with the root raised to r, for the hosts that hold a
 // 29-point real-output module.
 //

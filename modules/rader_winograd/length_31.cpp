@@ -14,9 +14,6 @@
 
 #include "algebra/signed.h"
 #include "gen/constants.h"
-#include "schemes/rader_hermitian_prime.h"
-#include "schemes/rader_real_prime.h"
-#include "schemes/rader_real_steps.h"
 #include "schemes/rader_winograd.h"
 
 namespace qfxgen {

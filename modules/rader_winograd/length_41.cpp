@@ -12,7 +12,6 @@
 #include "modules/cooley_tukey/modules.h"
 #include "schemes/butterflies.h"
 #include "schemes/direct_symmetric_pairs.h"
-#include "schemes/rader_real_prime.h"
 #include "schemes/rader_winograd.h"
 
 namespace qfxgen {

@@ -8,8 +8,6 @@
 
 #include "gen/constants.h"
 #include "schemes/direct_symmetric_pairs.h"
-#include "schemes/rader_real_prime.h"
-#include "schemes/rader_real_steps.h"
 #include "schemes/rader_winograd.h"
 
 namespace qfxgen {

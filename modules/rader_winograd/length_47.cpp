@@ -8,8 +8,6 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "schemes/rader_real_rotated.h"
-#include "schemes/rader_real_steps.h"
 #include "schemes/rader_winograd.h"
 #include "schemes/real_output.h"
 

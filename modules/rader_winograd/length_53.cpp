@@ -13,9 +13,7 @@
 
 #include "gen/constants.h"
 #include "schemes/good_thomas.h"
-#include "schemes/rader_real_prime.h"
 #include "schemes/rader_winograd.h"
-#include "schemes/rader_winograd_hermitian.h"
 #include "schemes/real_output.h"
 
 namespace qfxgen {
@@ -482,7 +480,7 @@ RealSpectrum rader_winograd_53_r(RealKernel& K, const std::vector<HeldValue>& x,
 
 // ---- RaderWinograd_53_H
 // The two transforms of length 52 of RaderWinograd_53_H (g = 2, g^-1 = 27),
-// the programs that schemes/rader_hermitian_prime.h runs around the
+// the programs that schemes/rader_winograd.h runs around the
 // products with the kernel spectrum, and the three forms of the 13-point
 // Rader-Winograd module (generator 2, cosets of {1, 3, 9}) that they run.
 //

@@ -12,10 +12,7 @@
 #include "gen/constants.h"
 #include "schemes/butterflies.h"
 #include "schemes/good_thomas.h"
-#include "schemes/rader_real_prime.h"
-#include "schemes/rader_real_steps.h"
 #include "schemes/rader_winograd.h"
-#include "schemes/rader_winograd_prime.h"
 
 namespace qfxgen {
 
@@ -222,7 +219,7 @@ void rader_winograd_59(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const 
     }
     f[h] = rader_winograd_29_pairs(L, row, c.forward, 2, Direction::Forward);
   }
-  auto sv = [](const Signed& s) { return SV{{s.v.pair}, s.neg}; };
+  auto sv = [](const SignedCVal& s) { return SV{{s.v.pair}, s.neg}; };
   // The 2-point stage; F(f) = P(f) - i*Q(f) with P = re, Q = -im.
   const SV Du = SV{{f[0].y0.pair}, false}, Dv = SV{{f[1].y0.pair}, false};
   const SV A0 = R.add(Du, Dv), A29 = R.sub(Du, Dv);

@@ -17,8 +17,6 @@
 #include "modules/cooley_tukey/modules.h"
 #include "schemes/direct_symmetric_pairs.h"
 #include "schemes/good_thomas.h"
-#include "schemes/rader_real_prime.h"
-#include "schemes/rader_real_steps.h"
 #include "schemes/rader_winograd.h"
 
 namespace qfxgen {
@@ -637,7 +635,7 @@ std::vector<RaderRealConstant> rader_winograd_61_r_constants() {
 
 // ---- RaderWinograd_61_H
 // The two transforms of length 60 of RaderWinograd_61_H (g = 2, g^-1 = 31),
-// the programs that schemes/rader_hermitian_prime.h runs around the
+// the programs that schemes/rader_winograd.h runs around the
 // products with the kernel spectrum.
 //
 // Forward, from the doubled parts of a[q] = X[2^q mod 61]:

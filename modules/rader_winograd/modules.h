@@ -2,7 +2,7 @@
 // (modules/rader_winograd/length_NN.cpp): complex modules with any root in
 // the layouts the kernels run them in and their tables, their real-input
 // forms _R with their tables, and their real-output forms _H as programs
-// over the frame of schemes/rader_hermitian_prime.h.
+// over the frame of schemes/rader_winograd.h.
 #ifndef QFX_MODULES_RADER_WINOGRAD_MODULES_H
 #define QFX_MODULES_RADER_WINOGRAD_MODULES_H
 
@@ -17,11 +17,8 @@
 #include "schemes/cooley_tukey.h"
 #include "schemes/direct_symmetric_hermitian.h"
 #include "schemes/good_thomas.h"
-#include "schemes/rader_hermitian_prime.h"
-#include "schemes/rader_prime_long.h"
-#include "schemes/rader_real_prime.h"
-#include "schemes/rader_real_rotated.h"
-#include "schemes/rader_winograd_prime.h"
+#include "schemes/rader_complex.h"
+#include "schemes/rader_winograd.h"
 #include "schemes/real_output.h"
 #include "algebra/layouts.h"
 
@@ -204,7 +201,7 @@ RealModule rader_winograd_13_r_module(int r, const std::set<int>& reversed,
 // RaderWinograd_13_H on the multipliers of a raised root with its constants
 // held under other table names, for a kernel that runs the real-output
 // module with two roots, whose magnitudes cannot share the module's own
-// names: rader_winograd_13_h_raised (schemes/rader_winograd_hermitian.h)
+// names: rader_winograd_13_h_raised (schemes/rader_winograd.h)
 // with `entries` naming the table entry of each module constant listed (by
 // the module's name: re1, him4, ...); the sign of a product is that of its
 // component of B_r, as the module names it. `overrides` replace the
@@ -225,7 +222,7 @@ RaderRealForm rader_winograd_17_r_form();
 std::vector<RaderSpectrumEntry> rader_winograd_17_r_spectrum();
 // RaderWinograd_17_H: its two transforms of length 16, which the composite
 // real inverse kernels run with a raised root (the multipliers of the raised
-// kernel spectrum in the same places, schemes/rader_hermitian_prime.h).
+// kernel spectrum in the same places, schemes/rader_winograd.h).
 // The module with the root power r; the kernel holds the constants c4,
 // sqrt2, c8, s8, M0, re<k>, im<k>, Mh of that root. Its bins 2 and 8 take
 // their imaginary parts undoubled (their products by sqrt(2) double them),
@@ -376,7 +373,7 @@ RaderRealForm rader_winograd_29_r_form();
 extern const char* const kRaderWinograd29ReSigns;
 extern const char* const kRaderWinograd29ImSigns;
 // RaderWinograd_29_H: the two transforms of length 28 of the real-output
-// module on the frame of schemes/rader_hermitian_prime.h, for the real
+// module on the frame of schemes/rader_winograd.h, for the real
 // inverse kernel of 29 and, with the root raised to r, for the hosts that
 // hold a 29-point real-output module.
 // The module with the root exp(+2 pi i r/29), r = 2^t mod 29: run it with
@@ -663,7 +660,7 @@ RealSpectrum rader_winograd_53_r(RealKernel& K, const std::vector<HeldValue>& x,
 // once, the products of two stored doubles rounded once.
 double rader_winograd_53_h_constant(const std::string& name);
 // The forward and the inverse transform of length 52 of RaderWinograd_53_H,
-// the programs that the frame of schemes/rader_hermitian_prime.h runs
+// the programs that the frame of schemes/rader_winograd.h runs
 // around the products with the kernel spectrum.
 void rader_winograd_53_h_forward(RealKernel& K, HeldNames& v);
 void rader_winograd_53_h_inverse(RealKernel& K, HeldNames& v);
@@ -750,7 +747,7 @@ std::vector<RaderRealConstant> rader_winograd_61_r_constants();
 // no output of the module ends in a product.
 RealSpectrum rader_winograd_61_r(RealKernel& K, const std::vector<HeldValue>& x, int root, bool last);
 // The forward and the inverse transform of length 60 of RaderWinograd_61_H,
-// the programs that the frame of schemes/rader_hermitian_prime.h runs
+// the programs that the frame of schemes/rader_winograd.h runs
 // around the products with the kernel spectrum. They take the constants by
 // name: c1 = cos(2pi/5), c2 = cos(pi/5), c3 = sin(2pi/5), c4 = sin(pi/5),
 // c5 = 1/2, c6 = sin(pi/3); the twiddles are looked up by value (c7 .. c14

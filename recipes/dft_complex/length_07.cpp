@@ -74,13 +74,13 @@ KernelSpec length7_32(Direction dir) {
   c.half = "half";
   c.sin3 = "sin3";
   // The inner DFTs of length 6: the kernel form, then its stages reversed.
-  const RaderInnerForms inner{
-      [c](FourLane& F, const LaneSource& in) { return good_thomas_2x3_f32(F, in, c); },
-      [c](FourLane& F, const std::vector<V4>& y) { return good_thomas_3x2_f32(F, {y[0], y[1], y[2]}, c); }};
-  for (const TableEntry& e : rader_complex_spectrum(7, dir, inner, d.constants)) d.constants.push_back(e);
+  RaderFrame frame;
+  frame.first = [c](FourLane& F, const LaneSource& in) { return good_thomas_2x3_f32(F, in, c); };
+  frame.second = [c](FourLane& F, const LaneBins& y) { return good_thomas_3x2_f32(F, {y.v[0], y.v[1], y.v[2]}, c); };
+  for (const TableEntry& e : rader_complex_spectrum(7, dir, frame, d.constants)) d.constants.push_back(e);
   d.printed_rsqrt = "0.37796447";
   d.printed_recip = "0.14285715";
-  d.four_lane = [inner](FourLane& F) { return rader_complex_f32(F, 7, inner); };
+  d.four_lane = [frame](FourLane& F) { return rader_complex_f32(F, 7, frame); };
   // In four lanes: 24 multiplications and 5 for the scale.
   return expect_counts(complex_kernel(d, QFX_RECIPE), -1, 4 * (24 + 5));
 }

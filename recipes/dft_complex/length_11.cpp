@@ -93,13 +93,15 @@ KernelSpec length11_32(Direction dir) {
   c.sin1 = "sin_2pi5";
   c.sin2 = "sin_pi5";
   // The inner DFTs of length 10: the kernel form, then its stages reversed.
-  const RaderInnerForms inner{
-      [c](FourLane& F, const LaneSource& in) { return good_thomas_5x2_f32(F, in, c); },
-      [c](FourLane& F, const std::vector<V4>& y) { return good_thomas_2x5_f32(F, {y[0], y[1], y[2], y[3]}, c); }};
-  for (const TableEntry& e : rader_complex_spectrum(11, dir, inner, d.constants)) d.constants.push_back(e);
+  RaderFrame frame;
+  frame.first = [c](FourLane& F, const LaneSource& in) { return good_thomas_5x2_f32(F, in, c); };
+  frame.second = [c](FourLane& F, const LaneBins& y) {
+    return good_thomas_2x5_f32(F, {y.v[0], y.v[1], y.v[2], y.v[3]}, c);
+  };
+  for (const TableEntry& e : rader_complex_spectrum(11, dir, frame, d.constants)) d.constants.push_back(e);
   d.printed_rsqrt = "0.30151135";
   d.printed_recip = "0.09090909";
-  d.four_lane = [inner](FourLane& F) { return rader_complex_f32(F, 11, inner); };
+  d.four_lane = [frame](FourLane& F) { return rader_complex_f32(F, 11, frame); };
   return complex_kernel(d, QFX_RECIPE);
 }
 

@@ -121,13 +121,13 @@ KernelSpec length13_32(Direction dir) {
   c.half = "half";
   c.sin3 = "sin3";
   // The inner DFTs of length 12: the kernel form, then its stages reversed.
-  const RaderInnerForms inner{
-      [c](FourLane& F, const LaneSource& in) { return good_thomas_4x3_f32(F, in, c); },
-      [c](FourLane& F, const std::vector<V4>& y) { return good_thomas_3x4_f32(F, {y[0], y[1], y[2]}, c); }};
-  for (const TableEntry& e : rader_complex_spectrum(13, dir, inner, d.constants)) d.constants.push_back(e);
+  RaderFrame frame;
+  frame.first = [c](FourLane& F, const LaneSource& in) { return good_thomas_4x3_f32(F, in, c); };
+  frame.second = [c](FourLane& F, const LaneBins& y) { return good_thomas_3x4_f32(F, {y.v[0], y.v[1], y.v[2]}, c); };
+  for (const TableEntry& e : rader_complex_spectrum(13, dir, frame, d.constants)) d.constants.push_back(e);
   d.printed_rsqrt = "0.2773501";
   d.printed_recip = "0.07692308";
-  d.four_lane = [inner](FourLane& F) { return rader_complex_f32(F, 13, inner); };
+  d.four_lane = [frame](FourLane& F) { return rader_complex_f32(F, 13, frame); };
   return complex_kernel(d, QFX_RECIPE);
 }
 

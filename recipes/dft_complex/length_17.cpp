@@ -6,7 +6,7 @@
 // of exp(-2*pi*i*6^q/17); the inverse kernels take the conjugate kernel
 // sequence, whose spectrum is (-1)^k*C[k].
 //
-// 32fc: RaderComplex_17 (FourLaneSplit, schemes/rader_prime.h). Both inner
+// 32fc: RaderComplex_17 (FourLaneSplit, schemes/rader_complex.h). Both inner
 // DFTs are forward DFTs of length 16 in the form CooleyTukey_4x4 of the
 // single-precision kernel of 16: the first on a (vector j holds a[4j + c]
 // in lane c): Butterflies_4 over j, the 4x4 transpose, the twiddle rows
@@ -20,7 +20,7 @@
 // l = 0..3), (1, 0, 0, 0), Re C[0..3], -Im C[0..3], Im C[0..3], then Re and
 // Im of C[4..7], C[8..11], C[12..15]; 1/sqrt(17), 1/17, 1.
 //
-// 64fc: RaderWinograd_17 (RealCoefficientForm, schemes/rader_winograd_prime.h):
+// 64fc: RaderWinograd_17 (RealCoefficientForm, schemes/rader_winograd.h):
 // the folds s1, d1 (pairs {n, 17 - n}), s2, d2, s3, d3 (cosets of {1, 4, 13,
 // 16} and of the squares), s4, d4; X0 = x0 + s4; U_4 = d3[0], V_4 = d3[1];
 // bins 2, 6 from d2 with t, u = r*d2[1] -/+ r*d2[3]; the odd bins from d1
@@ -38,9 +38,8 @@
 #include "gen/constants.h"
 #include "algebra/kernel.h"
 #include "schemes/cooley_tukey.h"
-#include "schemes/rader_prime.h"
+#include "schemes/rader_complex.h"
 #include "schemes/rader_winograd.h"
-#include "schemes/rader_winograd_prime.h"
 
 namespace qfxgen {
 namespace {
@@ -90,21 +89,27 @@ KernelSpec length17_32(Direction dir) {
     printed_f32(what + " (real part)", sign * rader_spectrum_f32(17, c.k, false, 1, 16) + 0.0f, c.re);
     printed_f32(what + " (imaginary part)", sign * rader_spectrum_f32(17, c.k, true, 1, 16) + 0.0f, c.im);
   }
+  // Rows named by their bins, the negated zero kept -0.0; x[0] added last;
+  // each part with its own two products.
+  RaderFrame frame;
+  frame.rows.by_bins = true;
+  frame.rows.neg = "negim";
+  frame.rows.neg_zero = true;
+  frame.x0_first = false;
+  frame.products_per_part = true;
   for (const TableEntry& e :
-       rader_prime_spectrum_f32(17, dir, {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10, 11}, {12, 13, 14, 15}}))
+       rader_spectrum_rows(17, dir, {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10, 11}, {12, 13, 14, 15}}, {}, frame.rows))
     d.constants.push_back(e);
   d.printed_rsqrt = "0.242535621";
   d.printed_recip = "0.0588235296";
   const FourLaneChain ch = cooley_tukey_4x4_chain();
-  const RaderInnerForms inner{[ch](FourLane& F, const LaneSource& in) {
-                                FourLaneChain c = ch;
-                                c.source = in;
-                                return four_lane_cooley_tukey(F, c);
-                              },
-                              [ch](FourLane& F, const std::vector<V4>& y) {
-                                return four_lane_cooley_tukey_backwards(F, ch, y);
-                              }};
-  d.four_lane = [inner](FourLane& F) { return rader_prime_f32(F, 17, inner); };
+  frame.first = [ch](FourLane& F, const LaneSource& in) {
+    FourLaneChain c = ch;
+    c.source = in;
+    return four_lane_cooley_tukey(F, c);
+  };
+  frame.second = [ch](FourLane& F, const LaneBins& y) { return four_lane_cooley_tukey_backwards(F, ch, y.v); };
+  d.four_lane = [frame](FourLane& F) { return rader_complex_f32(F, 17, frame); };
   // 53 four-lane multiplications (9 of them the scale) and 88 four-lane
   // additions and subtractions.
   return expect_counts(complex_kernel(d, QFX_RECIPE), 4 * 88, 4 * 53);

@@ -5,7 +5,7 @@
 // partner x[19 - n] of a[q] = x[n]. B[K] is the DFT of length 18 of
 // exp(-2*pi*i*10^q/19).
 //
-// 32fc: RaderComplex_19 (FourLaneSplit, schemes/rader_prime.h). The first
+// 32fc: RaderComplex_19 (FourLaneSplit, schemes/rader_complex.h). The first
 // inner DFT is CooleyTukey_6x3 of the single-precision kernel of 18 (lane c
 // = 0, 1, 2 of vector j holds a[c + 3j], lane 3 zero): GoodThomas_3x2 over
 // j, transposes into the lane groups k1 = 0..3 and 4, 5, the twiddles
@@ -24,7 +24,7 @@
 // -Im C[0..3], Im C[0..3], then Re and Im of C[4, 5], C[6..9], C[10, 11],
 // C[12..15], C[16, 17]; 1/sqrt(19), 1/19, 1.
 //
-// 64fc: RaderWinograd_19 (RealCoefficientForm, schemes/rader_winograd_prime.h):
+// 64fc: RaderWinograd_19 (RealCoefficientForm, schemes/rader_winograd.h):
 // u, v = the pair sums and differences; the sums through CooleyTukey_3x3
 // (T[c], alpha_c + i*beta_c over the cosets c = q mod 3, the twiddles w9,
 // w9^2, the 3-point steps across c), the products by B[2k]/18 with Z0 =
@@ -53,9 +53,8 @@
 #include "gen/constants.h"
 #include "algebra/kernel.h"
 #include "schemes/cooley_tukey.h"
-#include "schemes/rader_prime.h"
+#include "schemes/rader_complex.h"
 #include "schemes/rader_winograd.h"
-#include "schemes/rader_winograd_prime.h"
 
 namespace qfxgen {
 namespace {
@@ -83,23 +82,30 @@ KernelSpec length19_32(Direction dir) {
     printed_f32(what + " (real part)", sign * rader_spectrum_f32(19, k, false, 1, 18) + 0.0f, printed[k][0]);
     printed_f32(what + " (imaginary part)", sign * rader_spectrum_f32(19, k, true, 1, 18) + 0.0f, printed[k][1]);
   }
-  for (const TableEntry& e : rader_prime_spectrum_f32(
-           19, dir, {{0, 1, 2, 3}, {4, 5, -1, -1}, {6, 7, 8, 9}, {10, 11, -1, -1}, {12, 13, 14, 15}, {16, 17, -1, -1}}))
+  // Rows named by their bins, the negated zero kept -0.0; x[0] added last;
+  // each part with its own two products.
+  RaderFrame frame;
+  frame.rows.by_bins = true;
+  frame.rows.neg = "negim";
+  frame.rows.neg_zero = true;
+  frame.x0_first = false;
+  frame.products_per_part = true;
+  for (const TableEntry& e : rader_spectrum_rows(
+           19, dir, {{0, 1, 2, 3}, {4, 5, -1, -1}, {6, 7, 8, 9}, {10, 11, -1, -1}, {12, 13, 14, 15}, {16, 17, -1, -1}}, {},
+           frame.rows))
     d.constants.push_back(e);
   d.printed_rsqrt = "0.22941573";
   d.printed_recip = "0.0526315793";
   // The chain of the kernel of 18 as a forward inner DFT, lane 3 zero.
   FourLaneChain ch = cooley_tukey_6x3_f32(Direction::Forward);
   ch.spare_lanes_read_on = false;
-  const RaderInnerForms inner{[ch](FourLane& F, const LaneSource& in) {
-                                FourLaneChain c = ch;
-                                c.source = in;
-                                return four_lane_cooley_tukey(F, c);
-                              },
-                              [ch](FourLane& F, const std::vector<V4>& y) {
-                                return four_lane_cooley_tukey_backwards(F, ch, y);
-                              }};
-  d.four_lane = [inner](FourLane& F) { return rader_prime_f32(F, 19, inner); };
+  frame.first = [ch](FourLane& F, const LaneSource& in) {
+    FourLaneChain c = ch;
+    c.source = in;
+    return four_lane_cooley_tukey(F, c);
+  };
+  frame.second = [ch](FourLane& F, const LaneBins& y) { return four_lane_cooley_tukey_backwards(F, ch, y.v); };
+  d.four_lane = [frame](FourLane& F) { return rader_complex_f32(F, 19, frame); };
   // 109 four-lane multiplications (13 of them the scale) and 152 four-lane
   // additions and subtractions.
   return expect_counts(complex_kernel(d, QFX_RECIPE), 4 * 152, 4 * 109);

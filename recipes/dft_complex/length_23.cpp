@@ -6,7 +6,7 @@
 // C[k] = B[k]/22, B the DFT of length 22 of exp(-2*pi*i*14^q/23); the
 // inverse kernels take the conjugate kernel sequence, (-1)^k*C[k].
 //
-// 32fc: RaderComplex_23 (FourLaneSplit, schemes/rader_prime.h). The first
+// 32fc: RaderComplex_23 (FourLaneSplit, schemes/rader_complex.h). The first
 // inner DFT is GoodThomas_2x11 of the single-precision kernel of 22: the
 // butterflies u_j, v_j = x[2^j] +/- x[23 - 2^j] in the lane groups j = 0..3,
 // 4..7, 8..10, transposes into (u_j, v_j, 0, 0), the two DirectSymmetric_11
@@ -23,7 +23,7 @@
 // of the bins 0 and 11, then Re C and Im C of the bins 2*k2 and
 // (2*k2 + 11) mod 22 for k2 = 1..10; 1/sqrt(23), 1/23, 1.
 //
-// 64fc: RaderWinograd_23 (RealCoefficientForm, schemes/rader_winograd_prime.h):
+// 64fc: RaderWinograd_23 (RealCoefficientForm, schemes/rader_winograd.h):
 // the fold u_j, v_j = x[2^j] +/- x[23 - 2^j]; per channel DirectSymmetric_11
 // with the root w11^2 (the module of the kernel of 22), cosine and sine sums
 // apart; X0 = x0 + U0; d_u = x0 - U0/22, P_k, Q_k = the doubled parts of the
@@ -53,10 +53,9 @@
 #include "gen/constants.h"
 #include "algebra/kernel.h"
 #include "schemes/good_thomas.h"
-#include "schemes/rader_prime.h"
+#include "schemes/rader_complex.h"
 #include "schemes/cooley_tukey.h"
 #include "schemes/rader_winograd.h"
-#include "schemes/rader_winograd_prime.h"
 
 namespace qfxgen {
 namespace {
@@ -87,7 +86,15 @@ KernelSpec length23_32(Direction dir) {
   }
   std::vector<std::array<int, 4>> groups;
   for (int k2 = 0; k2 <= 10; ++k2) groups.push_back({(2 * k2) % 22, (2 * k2 + 11) % 22, -1, -1});
-  for (const TableEntry& e : rader_prime_spectrum_f32(23, dir, groups)) d.constants.push_back(e);
+  // Rows named by their bins, the negated zero kept -0.0; x[0] added last;
+  // each part with its own two products.
+  RaderFrame frame;
+  frame.rows.by_bins = true;
+  frame.rows.neg = "negim";
+  frame.rows.neg_zero = true;
+  frame.x0_first = false;
+  frame.products_per_part = true;
+  for (const TableEntry& e : rader_spectrum_rows(23, dir, groups, {}, frame.rows)) d.constants.push_back(e);
   d.printed_rsqrt = "0.208514407";
   d.printed_recip = "0.0434782617";
   const GoodThomasForm first = good_thomas_2x11_f32();
@@ -98,16 +105,15 @@ KernelSpec length23_32(Direction dir) {
   second.second = butterflies_2_module();
   second.columns = {{0, 1}};
   second.rows = {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10}};
-  const RaderInnerForms inner{
-      [first](FourLane& F, const LaneSource& in) { return good_thomas_f32(F, in, first, Direction::Forward); },
-      [second, groups](FourLane& F, const std::vector<V4>& y) {
-        // The products stand where the first inner DFT left its bins.
-        LaneBins held;
-        held.v = y;
-        held.bin = groups;
-        return good_thomas_f32(F, held_lanes(held), second, Direction::Forward);
-      }};
-  d.four_lane = [inner](FourLane& F) { return rader_prime_f32(F, 23, inner); };
+  frame.first = [first](FourLane& F, const LaneSource& in) { return good_thomas_f32(F, in, first, Direction::Forward); };
+  frame.second = [second, groups](FourLane& F, const LaneBins& y) {
+    // The products stand where the first inner DFT left its bins.
+    LaneBins held;
+    held.v = y.v;
+    held.bin = groups;
+    return good_thomas_f32(F, held_lanes(held), second, Direction::Forward);
+  };
+  d.four_lane = [frame](FourLane& F) { return rader_complex_f32(F, 23, frame); };
   // 261 four-lane multiplications (13 of them the scale) and 330 four-lane
   // additions and subtractions.
   return expect_counts(complex_kernel(d, QFX_RECIPE), 4 * 330, 4 * 261);

@@ -43,7 +43,6 @@
 #include "algebra/kernel.h"
 #include "schemes/good_thomas.h"
 #include "schemes/rader_complex.h"
-#include "schemes/rader_prime_long.h"
 #include "schemes/rader_winograd.h"
 
 namespace qfxgen {
@@ -64,11 +63,13 @@ KernelSpec length29_32(Direction dir) {
   d.constants.push_back(rader_complex_unit());
   const GoodThomasForm f = good_thomas_4x7_f32();
   const GoodThomasForm r = reversed_good_thomas(f, {{0, 1, 2, 3}}, {{0, 1, 2, 3}, {4, 5, 6}});
-  const RaderLongForms inner{
-      [f](FourLane& F, const LaneSource& in) { return good_thomas_f32(F, in, f, Direction::Forward); },
-      [r](FourLane& F, const LaneSource& in) { return good_thomas_f32(F, in, r, Direction::Forward); }};
-  const std::vector<std::array<int, 4>> bins = rader_long_bins(29, inner, d.constants);
-  for (const TableEntry& e : rader_long_spectrum(29, dir, bins, {0, 1, 2, 3, 4, 5, 6})) d.constants.push_back(e);
+  RaderFrame frame;
+  frame.first = [f](FourLane& F, const LaneSource& in) { return good_thomas_f32(F, in, f, Direction::Forward); };
+  frame.second = [r](FourLane& F, const LaneBins& y) { return good_thomas_f32(F, held_lanes(y), r, Direction::Forward); };
+  frame.rows.neg = "neg";
+  const std::vector<std::array<int, 4>> bins = rader_first_bins(29, frame.first, d.constants);
+  for (const TableEntry& e : rader_spectrum_rows(29, dir, bins, {0, 1, 2, 3, 4, 5, 6}, frame.rows))
+    d.constants.push_back(e);
   // C[0] = -1/28 and C[14] = sqrt(29)/28 in both directions; the inverse
   // group 0 holds -Im C = (0, 0.188857034, 0, 0.188857034).
   if (static_cast<float>(d.constants[7].value[0]) != -recip_f32(28)) throw std::runtime_error("C[0] of 29 is not -1/28");
@@ -76,7 +77,7 @@ KernelSpec length29_32(Direction dir) {
   if (dir == Direction::Inverse) printed_lanes(d.constants[8], {"0", "0.188857034", "0", "0.188857034"});
   d.printed_rsqrt = "0.18569534";
   d.printed_recip = "0.034482758";
-  d.four_lane = [inner](FourLane& F) { return rader_complex_long_f32(F, 29, inner); };
+  d.four_lane = [frame](FourLane& F) { return rader_complex_f32(F, 29, frame); };
   // 121 four-lane products (36 in each 7-point stage, 28 spectrum products,
   // 4 by the lane mask, 17 by s) and 202 additions and subtractions.
   return expect_counts(complex_kernel(d, QFX_RECIPE), 4 * 202, 4 * 121);

@@ -52,7 +52,6 @@
 #include "algebra/kernel.h"
 #include "schemes/good_thomas.h"
 #include "schemes/rader_complex.h"
-#include "schemes/rader_prime_long.h"
 #include "schemes/rader_winograd.h"
 
 namespace qfxgen {
@@ -74,19 +73,21 @@ KernelSpec length31_32(Direction dir) {
   d.constants.push_back(rader_complex_unit());
   const GoodThomasForm f = good_thomas_5x2x3_f32();
   const GoodThomasForm r = reversed_good_thomas(f, {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9}}, {{0, 1, 2}});
-  const RaderLongForms inner{
-      [f](FourLane& F, const LaneSource& in) { return good_thomas_f32(F, in, f, Direction::Forward); },
-      [r](FourLane& F, const LaneSource& in) { return good_thomas_f32(F, in, r, Direction::Forward); }};
-  const std::vector<std::array<int, 4>> bins = rader_long_bins(31, inner, d.constants);
+  RaderFrame frame;
+  frame.first = [f](FourLane& F, const LaneSource& in) { return good_thomas_f32(F, in, f, Direction::Forward); };
+  frame.second = [r](FourLane& F, const LaneBins& y) { return good_thomas_f32(F, held_lanes(y), r, Direction::Forward); };
+  frame.rows.neg = "neg";
+  const std::vector<std::array<int, 4>> bins = rader_first_bins(31, frame.first, d.constants);
   // The first DFT delivers the lane groups i = 0..3, 4..7, 8..9 with the
   // classes j = 0, 1, 2 inside each; the table takes the classes in turn.
-  for (const TableEntry& e : rader_long_spectrum(31, dir, bins, {0, 3, 6, 1, 4, 7, 2, 5, 8})) d.constants.push_back(e);
+  for (const TableEntry& e : rader_spectrum_rows(31, dir, bins, {0, 3, 6, 1, 4, 7, 2, 5, 8}, frame.rows))
+    d.constants.push_back(e);
   // C[0] = -1/30 and C[15] = -i*sqrt(31)/30.
   printed_f32("C[0] of 31", rader_spectrum_f32(31, 0, false, 1, 30), "-0.0333333351");
   printed_f32("Im C[15] of 31", rader_spectrum_f32(31, 15, true, 1, 30), "-0.185592145");
   d.printed_rsqrt = "0.179605305";
   d.printed_recip = "0.0322580636";
-  d.four_lane = [inner](FourLane& F) { return rader_complex_long_f32(F, 31, inner); };
+  d.four_lane = [frame](FourLane& F) { return rader_complex_f32(F, 31, frame); };
   // 149 four-lane products (44 in each inner DFT, 36 spectrum products, 4 by
   // the lane mask, 21 by s) and 262 additions and subtractions.
   return expect_counts(complex_kernel(d, QFX_RECIPE), 4 * 262, 4 * 149);

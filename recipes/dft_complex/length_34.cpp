@@ -21,7 +21,7 @@
 // 1/sqrt(34), 1/34, 1.
 //
 // 64fc (RealCoefficientForm): the 2-point stage, then the double-precision
-// RaderWinograd_17 (schemes/rader_winograd_prime.h: cos(pi/4) on d[3], d[7]
+// RaderWinograd_17 (schemes/rader_winograd.h: cos(pi/4) on d[3], d[7]
 // before the rotations; i*Q of the odd outputs from the exchanged factors
 // times (-g3, g3) and (-g1, g1)). Table: (1, 1), eta, g1, g3, 1/16, the
 // magnitudes in bin order (forward: rho first; inverse: sigma first in the
@@ -35,7 +35,6 @@
 #include "schemes/cooley_tukey.h"
 #include "schemes/good_thomas.h"
 #include "schemes/rader_winograd.h"
-#include "schemes/rader_winograd_prime.h"
 
 namespace qfxgen {
 namespace {

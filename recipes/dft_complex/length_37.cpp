@@ -53,7 +53,6 @@
 #include "algebra/kernel.h"
 #include "schemes/good_thomas.h"
 #include "schemes/rader_complex.h"
-#include "schemes/rader_prime_long.h"
 #include "schemes/rader_winograd.h"
 
 namespace qfxgen {
@@ -76,11 +75,13 @@ KernelSpec length37_32(Direction dir) {
   d.constants.push_back(rader_complex_unit());
   const GoodThomasForm f = good_thomas_4x9_f32();
   const GoodThomasForm r = reversed_good_thomas(f, {{0, 1, 2, 3}}, {{0, 1, 2, 3}, {4, 5, 6, 7}, {8}});
-  const RaderLongForms inner{
-      [f](FourLane& F, const LaneSource& in) { return good_thomas_f32(F, in, f, Direction::Forward); },
-      [r](FourLane& F, const LaneSource& in) { return good_thomas_f32(F, in, r, Direction::Forward); }};
-  const std::vector<std::array<int, 4>> bins = rader_long_bins(37, inner, d.constants);
-  for (const TableEntry& e : rader_long_spectrum(37, dir, bins, {0, 1, 2, 3, 4, 5, 6, 7, 8})) d.constants.push_back(e);
+  RaderFrame frame;
+  frame.first = [f](FourLane& F, const LaneSource& in) { return good_thomas_f32(F, in, f, Direction::Forward); };
+  frame.second = [r](FourLane& F, const LaneBins& y) { return good_thomas_f32(F, held_lanes(y), r, Direction::Forward); };
+  frame.rows.neg = "neg";
+  const std::vector<std::array<int, 4>> bins = rader_first_bins(37, frame.first, d.constants);
+  for (const TableEntry& e : rader_spectrum_rows(37, dir, bins, {0, 1, 2, 3, 4, 5, 6, 7, 8}, frame.rows))
+    d.constants.push_back(e);
   // C[0] = -1/36, C[18] = sqrt(37)/36 and the inverse spectrum
   // (-1)^k*C[k] at the bins 4, 9 and 13 (Im D[13] = 0.03602964 is printed
   // to eight places only, not as the float).
@@ -98,7 +99,7 @@ KernelSpec length37_32(Direction dir) {
   }
   d.printed_rsqrt = "0.164398983";
   d.printed_recip = "0.0270270277";
-  d.four_lane = [inner](FourLane& F) { return rader_complex_long_f32(F, 37, inner); };
+  d.four_lane = [frame](FourLane& F) { return rader_complex_f32(F, 37, frame); };
   // 141 four-lane products (40 in each inner DFT, 36 spectrum products, 4 by
   // the lane mask, 21 by s) and 278 additions and subtractions.
   return expect_counts(complex_kernel(d, QFX_RECIPE), 4 * 278, 4 * 141);

@@ -23,7 +23,7 @@
 // -s*sin 40, s*cos 40, -s*sin 80, s*cos 80, -s*cos 80; 1/sqrt(38), 1/38, 1.
 //
 // 64fc (RealCoefficientForm): the 2-point stage, then the double-precision
-// RaderWinograd_19 (schemes/rader_winograd_prime.h: the fold over {1, 18},
+// RaderWinograd_19 (schemes/rader_winograd.h: the fold over {1, 18},
 // CooleyTukey_3x3 on the sums and on the differences, the products, the
 // factorisation transposed) on u0 and on u1, each output pair joined as
 // P +/- i*Q. Table: (1, 1), 1/2, s, cos 80, sin 80, sin 20, cos 20, 1/18,
@@ -40,7 +40,6 @@
 #include "schemes/cooley_tukey.h"
 #include "schemes/good_thomas.h"
 #include "schemes/rader_winograd.h"
-#include "schemes/rader_winograd_prime.h"
 
 namespace qfxgen {
 namespace {

@@ -61,26 +61,26 @@
 #include "modules/rader_winograd/modules.h"
 #include "gen/constants.h"
 #include "algebra/kernel.h"
-#include "schemes/printed_spectrum.h"
 #include "schemes/rader_complex.h"
-#include "schemes/rader_prime_nested.h"
 #include "schemes/rader_winograd.h"
-#include "schemes/rader_winograd_prime.h"
 
 namespace qfxgen {
 namespace {
 
 // The inner DFTs of length 40: the kernel form, then its stages reversed.
-RaderNestedForms inner41() {
+RaderFrame frame41() {
   const FourLaneChain ch = cooley_tukey_10x4_f32(Direction::Forward);
-  return RaderNestedForms{
-      [ch](FourLane& F, const LaneSource& in) {
-        FourLaneChain c = ch;
-        c.source = in;
-        // Bin groups k2 = 0..3, each as k1 = 0..3, 4..7, 8, 9.
-        return lane_bins_in_order(four_lane_cooley_tukey(F, c), {0, 4, 8, 10, 14, 18, 20, 24, 28, 30, 34, 38});
-      },
-      [ch](FourLane& F, const LaneBins& y) { return four_lane_cooley_tukey_reversed(F, ch, y); }};
+  RaderFrame f;
+  f.first = [ch](FourLane& F, const LaneSource& in) {
+    FourLaneChain c = ch;
+    c.source = in;
+    // Bin groups k2 = 0..3, each as k1 = 0..3, 4..7, 8, 9.
+    return lane_bins_in_order(four_lane_cooley_tukey(F, c), {0, 4, 8, 10, 14, 18, 20, 24, 28, 30, 34, 38});
+  };
+  f.second = [ch](FourLane& F, const LaneBins& y) { return four_lane_cooley_tukey_reversed(F, ch, y); };
+  f.rows.neg = "nim";
+  f.neg_constant_second = true;
+  return f;
 }
 
 KernelSpec length41_32(Direction dir) {
@@ -117,11 +117,11 @@ KernelSpec length41_32(Direction dir) {
   d.constants[6] = printed_lanes(d.constants[6], {"1", "0.987688363", "0.951056540", "0.891006529"});
   d.constants[7] = printed_lanes(d.constants[7], {"0", "-0.156434461", "-0.309017003", "-0.453990489"});
   d.constants.push_back(rader_complex_unit());
-  const RaderNestedForms inner = inner41();
-  for (const TableEntry& e : rader_nested_spectrum(41, dir, inner, d.constants)) d.constants.push_back(e);
+  const RaderFrame frame = frame41();
+  for (const TableEntry& e : rader_complex_spectrum(41, dir, frame, d.constants)) d.constants.push_back(e);
   d.printed_rsqrt = "0.156173766";
   d.printed_recip = "0.0243902430";
-  d.four_lane = [inner](FourLane& F) { return rader_nested_f32(F, 41, inner); };
+  d.four_lane = [frame](FourLane& F) { return rader_complex_f32(F, 41, frame); };
   KernelSpec k = complex_kernel(d, QFX_RECIPE);
   // 213 four-lane multiplications (70 in each inner DFT, 4 by the lane
   // constant, 48 in the spectrum products, 21 by s) and 328 additions and

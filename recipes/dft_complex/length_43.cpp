@@ -75,18 +75,15 @@
 #include "gen/constants.h"
 #include "algebra/kernel.h"
 #include "schemes/good_thomas.h"
-#include "schemes/printed_spectrum.h"
 #include "schemes/rader_complex.h"
-#include "schemes/rader_prime_nested.h"
 #include "schemes/rader_winograd.h"
-#include "schemes/rader_winograd_prime.h"
 
 namespace qfxgen {
 namespace {
 
 // The inner DFTs of length 42: the kernel form GoodThomas_7x2x3, then the
 // same modules in the stage order 3, 7, 2.
-RaderNestedForms inner43() {
+RaderFrame frame43() {
   const GoodThomasForm first = good_thomas_7x2x3_f32();
   GoodThomasForm second;
   second.f1 = 3;
@@ -95,15 +92,18 @@ RaderNestedForms inner43() {
   second.second = first.first;   // GoodThomas_7x2 lane by lane
   second.columns = {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10, 11}, {12, 13}};
   second.rows = {{0, 1, 2}};
-  return RaderNestedForms{
-      [first](FourLane& F, const LaneSource& in) {
-        // Group 0, 1, 2, each as the positions 0..3, 4..7, 8..11, 12, 13.
-        return lane_bins_in_order(good_thomas_f32(F, in, first, Direction::Forward),
-                                  {0, 12, 24, 36, 14, 26, 38, 8, 28, 40, 10, 22});
-      },
-      [second](FourLane& F, const LaneBins& y) {
-        return good_thomas_f32(F, held_values(y), second, Direction::Forward);
-      }};
+  RaderFrame f;
+  f.first = [first](FourLane& F, const LaneSource& in) {
+    // Group 0, 1, 2, each as the positions 0..3, 4..7, 8..11, 12, 13.
+    return lane_bins_in_order(good_thomas_f32(F, in, first, Direction::Forward),
+                              {0, 12, 24, 36, 14, 26, 38, 8, 28, 40, 10, 22});
+  };
+  f.second = [second](FourLane& F, const LaneBins& y) {
+    return good_thomas_f32(F, held_lanes(y), second, Direction::Forward);
+  };
+  f.rows.neg = "nim";
+  f.neg_constant_second = true;
+  return f;
 }
 
 KernelSpec length43_32(Direction dir) {
@@ -124,11 +124,11 @@ KernelSpec length43_32(Direction dir) {
                             "0.7818315", "0.43388373", "0.5",        "0.8660254"};
   for (int i = 0; i < 8; ++i) d.constants[i] = printed_lanes(d.constants[i], std::vector<std::string>(4, printed[i]));
   d.constants.push_back(rader_complex_unit());
-  const RaderNestedForms inner = inner43();
-  for (const TableEntry& e : rader_nested_spectrum(43, dir, inner, d.constants)) d.constants.push_back(e);
+  const RaderFrame frame = frame43();
+  for (const TableEntry& e : rader_complex_spectrum(43, dir, frame, d.constants)) d.constants.push_back(e);
   d.printed_rsqrt = "0.15249857";
   d.printed_recip = "0.023255814";
-  d.four_lane = [inner](FourLane& F) { return rader_nested_f32(F, 43, inner); };
+  d.four_lane = [frame](FourLane& F) { return rader_complex_f32(F, 43, frame); };
   KernelSpec k = complex_kernel(d, QFX_RECIPE);
   // 257 four-lane multiplications (72 in each 7-point stage, 16 in each
   // 3-point stage, 48 in the products, 4 by the lane selector, 29 by s) and

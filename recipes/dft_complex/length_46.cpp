@@ -20,7 +20,7 @@
 // 64fc (RealCoefficientForm): GoodThomas_23x2. Module c = 0, 1 takes
 // x[(2j + 23c) mod 46] (x0, x2, ..., x44 and x23, x25, ..., x45, x1, ...,
 // x21) and computes its DFT with the root w23^2 (inverse: w23^-2) by the
-// double-precision RaderWinograd_23 (schemes/rader_winograd_prime.h:
+// double-precision RaderWinograd_23 (schemes/rader_winograd.h:
 // generator 5, the fold over the pairs n, 23 - n, DirectSymmetric_11 on the
 // sums and on the differences, the products with rho'_j, mu'_j = 2 Re B'[j]/22,
 // 2 Im B'[j]/22 of the spectrum of the module's root, two 11-point modules
@@ -46,7 +46,6 @@
 #include "schemes/cooley_tukey.h"
 #include "schemes/good_thomas.h"
 #include "schemes/rader_winograd.h"
-#include "schemes/rader_winograd_prime.h"
 
 namespace qfxgen {
 namespace {

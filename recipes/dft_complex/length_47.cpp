@@ -53,7 +53,6 @@
 #include "schemes/cooley_tukey.h"
 #include "schemes/good_thomas.h"
 #include "schemes/rader_winograd.h"
-#include "schemes/rader_winograd_prime.h"
 
 namespace qfxgen {
 namespace {

@@ -39,7 +39,6 @@
 #include "algebra/kernel.h"
 #include "schemes/good_thomas.h"
 #include "schemes/rader_winograd.h"
-#include "schemes/rader_winograd_prime.h"
 
 namespace qfxgen {
 namespace {

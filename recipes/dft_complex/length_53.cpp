@@ -52,9 +52,7 @@
 #include "algebra/kernel.h"
 #include "schemes/good_thomas.h"
 #include "schemes/rader_complex.h"
-#include "schemes/rader_prime_long.h"
 #include "schemes/rader_winograd.h"
-#include "schemes/rader_winograd_prime.h"
 
 namespace qfxgen {
 namespace {
@@ -225,17 +223,18 @@ KernelSpec length53_32(Direction dir) {
       w13_name(W13::Half), w13_name(W13::S), w13_name(W13::Inv12), w13_name(W13::Root13),
       {w13_name(W13::B1re), w13_name(W13::B2re), w13_name(W13::B3re), w13_name(W13::B4re), w13_name(W13::B5re)},
       {w13_name(W13::B1im), w13_name(W13::B2im), w13_name(W13::B3im), w13_name(W13::B4im), w13_name(W13::B5im)}});
-  const RaderLongForms inner{
-      [f](FourLane& F, const LaneSource& in) { return good_thomas_f32(F, in, f, Direction::Forward); },
-      [r](FourLane& F, const LaneSource& in) { return good_thomas_f32(F, in, r, Direction::Forward); }};
-  const std::vector<std::array<int, 4>> bins = rader_long_bins(53, inner, d.constants);
+  RaderFrame frame;
+  frame.first = [f](FourLane& F, const LaneSource& in) { return good_thomas_f32(F, in, f, Direction::Forward); };
+  frame.second = [r](FourLane& F, const LaneBins& y) { return good_thomas_f32(F, held_lanes(y), r, Direction::Forward); };
+  frame.rows.neg = "neg";
+  const std::vector<std::array<int, 4>> bins = rader_first_bins(53, frame.first, d.constants);
   // The spectrum pairs by j, the vector whose lane 0 holds the bin 4*j.
   std::vector<int> order;
   for (int j = 0; j < 13; ++j)
     for (int v = 0; v < static_cast<int>(bins.size()); ++v)
       if (bins[v][0] == (4 * j) % 52) order.push_back(v);
   if (order.size() != 13) throw std::runtime_error("length 53: unexpected bins of the first inner DFT");
-  const std::vector<TableEntry> spectrum = rader_long_spectrum(53, dir, bins, order);
+  const std::vector<TableEntry> spectrum = rader_spectrum_rows(53, dir, bins, order, frame.rows);
   // The printed pairs 0 (bins 0, 13, 26, 39) and 1 (bins 4, 17, 30, 43);
   // the inverse spectrum negates the odd bins, lanes 1 and 3.
   const bool fwd = dir == Direction::Forward;
@@ -249,7 +248,7 @@ KernelSpec length53_32(Direction dir) {
     d.constants.push_back(i < 5 ? printed_lanes(spectrum[i], printed[i]) : spectrum[i]);
   d.printed_rsqrt = "0.137360558";
   d.printed_recip = "0.0188679248";
-  d.four_lane = [inner](FourLane& F) { return rader_complex_long_f32(F, 53, inner); };
+  d.four_lane = [frame](FourLane& F) { return rader_complex_f32(F, 53, frame); };
   // 233 four-lane products (72 in the first inner DFT, 76 in the second, 52
   // spectrum products, 4 by the lane mask, 29 by s) and 510 additions and
   // subtractions (240 in each inner DFT, 26 in the spectrum products, 4 for

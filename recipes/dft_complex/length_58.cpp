@@ -36,7 +36,7 @@
 #include "gen/constants.h"
 #include "algebra/kernel.h"
 #include "schemes/good_thomas.h"
-#include "schemes/rader_prime_long.h"
+#include "schemes/rader_complex.h"
 #include "schemes/rader_winograd.h"
 
 namespace qfxgen {
@@ -194,8 +194,8 @@ KernelSpec length58_64(Direction dir) {
     X[29] = L.sub(m0.y0, m1.y0);
     for (int k1 = 1; k1 <= 14; ++k1) {
       // The module's Y[k1] = re + i*im of both inputs, butterflies first.
-      const Signed U = ops.add(m0.re[k1], m1.re[k1]), V = ops.sub(m0.re[k1], m1.re[k1]);
-      const Signed P = ops.add(m0.im[k1], m1.im[k1]), Q = ops.sub(m0.im[k1], m1.im[k1]);
+      const SignedCVal U = ops.add(m0.re[k1], m1.re[k1]), V = ops.sub(m0.re[k1], m1.re[k1]);
+      const SignedCVal P = ops.add(m0.im[k1], m1.im[k1]), Q = ops.sub(m0.im[k1], m1.im[k1]);
       if (U.neg || V.neg) throw std::runtime_error("length 58: a cosine part held negated");
       X[2 * k1] = L.add_i(U.v, P.v, sign_of(P));
       X[58 - 2 * k1] = L.add_i(U.v, P.v, -sign_of(P));

@@ -50,10 +50,8 @@
 #include "algebra/kernel.h"
 #include "schemes/cooley_tukey.h"
 #include "schemes/good_thomas.h"
-#include "schemes/rader_prime_long.h"
-#include "schemes/rader_prime_nested.h"
+#include "schemes/rader_complex.h"
 #include "schemes/rader_winograd.h"
-#include "schemes/rader_winograd_prime.h"
 
 namespace qfxgen {
 namespace {

@@ -66,22 +66,24 @@
 #include "gen/constants.h"
 #include "algebra/kernel.h"
 #include "schemes/rader_complex.h"
-#include "schemes/rader_prime_nested.h"
 #include "schemes/rader_winograd.h"
-#include "schemes/rader_winograd_prime.h"
 
 namespace qfxgen {
 namespace {
 
 // The inner DFTs of length 60: the kernel form, then its stages reversed.
-RaderNestedForms inner61() {
+RaderFrame frame61() {
   const FourLaneChain ch = cooley_tukey_4x15_f32(Direction::Forward);
-  return RaderNestedForms{[ch](FourLane& F, const LaneSource& in) {
-                            FourLaneChain c = ch;
-                            c.source = in;
-                            return four_lane_cooley_tukey(F, c);
-                          },
-                          [ch](FourLane& F, const LaneBins& y) { return four_lane_cooley_tukey_reversed(F, ch, y); }};
+  RaderFrame f;
+  f.first = [ch](FourLane& F, const LaneSource& in) {
+    FourLaneChain c = ch;
+    c.source = in;
+    return four_lane_cooley_tukey(F, c);
+  };
+  f.second = [ch](FourLane& F, const LaneBins& y) { return four_lane_cooley_tukey_reversed(F, ch, y); };
+  f.rows.neg = "nim";
+  f.neg_constant_second = true;
+  return f;
 }
 
 KernelSpec length61_32(Direction dir) {
@@ -106,11 +108,11 @@ KernelSpec length61_32(Direction dir) {
   d.constants[31] = printed_lanes(d.constants[31], {"0", "-0.104528464", "-0.207911685", "-0.309017003"});
   d.constants[33] = printed_lanes(d.constants[33], {"0.866025388", "0.866025388", "0.866025388", "0.866025388"});
   d.constants.push_back(rader_complex_unit());
-  const RaderNestedForms inner = inner61();
-  for (const TableEntry& e : rader_nested_spectrum(61, dir, inner, d.constants)) d.constants.push_back(e);
+  const RaderFrame frame = frame61();
+  for (const TableEntry& e : rader_complex_spectrum(61, dir, frame, d.constants)) d.constants.push_back(e);
   d.printed_rsqrt = "0.128036886";
   d.printed_recip = "0.0163934417";
-  d.four_lane = [inner](FourLane& F) { return rader_nested_f32(F, 61, inner); };
+  d.four_lane = [frame](FourLane& F) { return rader_complex_f32(F, 61, frame); };
   KernelSpec k = complex_kernel(d, QFX_RECIPE);
   // 345 four-lane multiplications: 124 in each inner DFT (56 twiddle
   // products, 48 in the 5-point and 20 in the 3-point modules), 60 in the

@@ -42,7 +42,6 @@
 #include "gen/constants.h"
 #include "algebra/kernel.h"
 #include "schemes/good_thomas.h"
-#include "schemes/rader_prime_long.h"
 #include "schemes/rader_winograd.h"
 
 namespace qfxgen {
@@ -258,8 +257,8 @@ KernelSpec length62_64(Direction dir) {
     X[31] = L.sub(m0.y0, m1.y0);
     for (int j = 1; j <= 15; ++j) {
       // The module's Y[j] = re + i*im of both inputs, butterflies first.
-      const Signed U = ops.add(m0.re[j], m1.re[j]), V = ops.sub(m0.re[j], m1.re[j]);
-      const Signed P = ops.add(m0.im[j], m1.im[j]), Q = ops.sub(m0.im[j], m1.im[j]);
+      const SignedCVal U = ops.add(m0.re[j], m1.re[j]), V = ops.sub(m0.re[j], m1.re[j]);
+      const SignedCVal P = ops.add(m0.im[j], m1.im[j]), Q = ops.sub(m0.im[j], m1.im[j]);
       if (U.neg || V.neg) throw std::runtime_error("length 62: a cosine sum held negated");
       X[2 * j] = L.add_i(U.v, P.v, sign_of(P));
       X[62 - 2 * j] = L.add_i(U.v, P.v, -sign_of(P));

@@ -1,7 +1,7 @@
 // Real forward DFT of length 13 into CCS, Pack and Perm: RaderWinograd_13_R
 // (g = 2; the fold over the cosets of {1, 3, 9}, the 4-point stage, the
 // product stage with the spectrum magnitudes, the output stage; see
-// schemes/rader_winograd_real.h). Outputs, each a single value scaled in
+// schemes/rader_winograd.h). Outputs, each a single value scaled in
 // single precision: X[0] = T0 + x0, Re X[1] = Zp + G, Im X[1] = g9i + J,
 // Re X[2] = L2 + M2, Im X[2] = K - g9r, Re X[3] = L1 + M1, Im X[3] = O + Oc,
 // Re X[4] = L1 - M1, Im X[4] = 0 - s*(O - Oc), Re X[5] = Zm + H,
@@ -13,7 +13,7 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "schemes/rader_winograd_real.h"
+#include "schemes/rader_winograd.h"
 
 namespace qfxgen {
 namespace {

@@ -1,5 +1,5 @@
 // Real forward DFT of length 17 into CCS, Pack and Perm: RaderWinograd_17_R
-// (g = 3, g^-1 = 6; schemes/rader_real_prime.h). The convolution of length
+// (g = 3, g^-1 = 6; schemes/rader_winograd.h). The convolution of length
 // 16 runs through a real DFT of length 16 of a[q] = x[3^q mod 17] by four
 // radix-2 decimation-in-frequency stages (fold chain 2, 4, 8, the whole
 // group), 30 products with the spectrum magnitudes, and radix-2 stages back:

@@ -1,5 +1,5 @@
 // Real forward DFT of length 19 into CCS, Pack and Perm: RaderWinograd_19_R
-// (g = 2, g^-1 = 10; schemes/rader_real_prime.h). The convolution of length
+// (g = 2, g^-1 = 10; schemes/rader_winograd.h). The convolution of length
 // 18 in three phases:
 //   fold: stage F1 over the cosets (n; 7n, 11n) of {1, 7, 11}, a DFT of
 //     length 3 each (n = 1, 4, 16 the squares Q, 18, 15, 3 the non-squares

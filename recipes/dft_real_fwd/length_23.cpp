@@ -1,5 +1,5 @@
 // Real forward DFT of length 23 into CCS, Pack and Perm: RaderWinograd_23_R
-// (g = 5, g^-1 = 14; schemes/rader_real_prime.h). The convolution of length
+// (g = 5, g^-1 = 14; schemes/rader_winograd.h). The convolution of length
 // 22 = 2 x 11: one fold over the pairs x[n], x[23 - n]; the pair sums s_q
 // through a cyclic convolution of length 11 with the even bins of the
 // spectrum (the real parts), the pair differences with alternating signs
@@ -31,7 +31,6 @@
 #include <cmath>
 
 #include "modules/rader_winograd/modules.h"
-#include "schemes/rader_real_prime.h"
 #include "schemes/rader_winograd.h"
 
 #include "gen/constants.h"

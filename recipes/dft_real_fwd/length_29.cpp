@@ -1,5 +1,5 @@
 // Real forward DFT of length 29 into CCS, Pack and Perm: RaderWinograd_29_R
-// (g = 2, g^-1 = 15; schemes/rader_real_prime.h). The convolution of length
+// (g = 2, g^-1 = 15; schemes/rader_winograd.h). The convolution of length
 // 28 = 7 x 4 through a real DFT of length 28 split by its prime factors
 // without twiddle factors:
 //   stage 1: the inputs as the grid u_c[r] = a[(21c + 8r) mod 28] (row c the

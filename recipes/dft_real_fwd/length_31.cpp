@@ -16,7 +16,7 @@
 
 #include "modules/rader_winograd/modules.h"
 #include "gen/constants.h"
-#include "schemes/rader_real_prime.h"
+#include "schemes/rader_winograd.h"
 
 namespace qfxgen {
 namespace {

@@ -3,7 +3,7 @@
 // x[2j], x[(2j + 17) mod 34], j = 0..16: u[j] the sums, v[j] the
 // differences. Stage 2, RaderWinograd_17_R with the root w17^2 on u and on
 // v (g = 3; modules/rader_winograd/length_17.cpp rotated by
-// schemes/rader_real_rotated.h): the operations of the 17-point kernel with
+// schemes/rader_winograd.h): the operations of the 17-point kernel with
 // the magnitudes of the spectrum B2 of w17^(2*3^-q) over 16, the signs
 // carried by the sums. X[2h] = U[h], X[17] = V[0],
 // X[17 - 2h] = conj(V[h]). Im X[4], X[8], X[10], X[11], X[12], X[14],

@@ -18,7 +18,7 @@
 #include <stdexcept>
 
 #include "modules/rader_winograd/modules.h"
-#include "schemes/rader_real_prime.h"
+#include "schemes/rader_winograd.h"
 
 namespace qfxgen {
 namespace {

@@ -2,7 +2,7 @@
 // (schemes/good_thomas.h). Module t = 0, 1 takes a[j] =
 // x[(2*j + 19*t) mod 38] (the even and the odd samples) and runs
 // RaderWinograd_19_R with the root w19^2 (g = 2; recipes/dft_real_fwd/length_19.cpp
-// rotated by schemes/rader_real_rotated.h): the fold over the cosets of
+// rotated by schemes/rader_winograd.h): the fold over the cosets of
 // {1, 7, 11}, the products with the magnitudes of the spectrum B2 of
 // w19^(2*2^-q) over 18, the unfold, the signs of B2 carried by the sums.
 // Its value Z2 = Z3 + P3r is taken as Z3 - P3r and held negated, and with

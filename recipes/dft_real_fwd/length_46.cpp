@@ -3,7 +3,7 @@
 // x[2j], x[(2j + 23) mod 46], j = 0..22: u[j] the sums, v[j] the
 // differences. Stage 2, RaderWinograd_23_R with the root w23^2 on u and on
 // v (g = 5; modules/rader_winograd/length_23.cpp rotated by
-// schemes/rader_real_rotated.h): the operations of the 23-point kernel with
+// schemes/rader_winograd.h): the operations of the 23-point kernel with
 // the magnitudes of the spectrum B2 of w23^(2*14^q) over 22, the signs
 // carried by the sums; both modules deliver Im Z[5], Z[7], Z[10], Z[11]
 // reversed. X[2m] = U[m], X[23] = V[0], X[23 - 2m] = conj(V[m]). Im X[5],

@@ -5,7 +5,7 @@
 // w23^2 (the module of the real forward kernel of length 23 with the
 // magnitudes of the spectrum of w23^(2*14^q) over 22, as in the kernel of
 // length 46; modules/rader_winograd/length_23.cpp rotated by
-// schemes/rader_real_rotated.h), Im U[5], U[7], U[10], U[11] delivered
+// schemes/rader_winograd.h), Im U[5], U[7], U[10], U[11] delivered
 // reversed; the 2-point stage, X[0] = A[0] + x[0], the 90 products with the
 // kernel spectrum over 46; two backward transforms of length 23, each the
 // core of RaderWinograd_23_H (recipes/dft_real_inv/length_23.h) on the undoubled
@@ -32,7 +32,7 @@
 #include <iterator>
 
 #include "modules/rader_winograd/modules.h"
-#include "schemes/rader_real_rotated.h"
+#include "schemes/rader_winograd.h"
 
 namespace qfxgen {
 namespace {

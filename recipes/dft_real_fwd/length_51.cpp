@@ -2,7 +2,7 @@
 // (schemes/good_thomas.h). Module t = 0, 1, 2 takes a[j] =
 // x[(3j + 17t) mod 51] and runs RaderWinograd_17_R with the root w17^3
 // (g = 3; modules/rader_winograd/length_17.cpp rotated by
-// schemes/rader_real_rotated.h): the operations of the 17-point kernel with
+// schemes/rader_winograd.h): the operations of the 17-point kernel with
 // the magnitudes of the spectrum B3 of w17^(3*3^-q) over 16, the signs
 // carried by the sums (B3[8] = -sqrt(17)). The 3-point stage, root w3^2:
 // on column 0 DirectSymmetric_3_R, X[0] = a0 + (a1 + a2),

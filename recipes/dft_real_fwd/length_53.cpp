@@ -23,7 +23,7 @@
 // entry is its formula's exact value rounded once, 3/4 included.
 #include "modules/rader_winograd/modules.h"
 #include "gen/frame.h"
-#include "schemes/rader_real_prime.h"
+#include "schemes/rader_winograd.h"
 
 namespace qfxgen {
 namespace {

@@ -2,7 +2,7 @@
 // (schemes/good_thomas.h). Module t = 0, 1, 2 takes a[j] =
 // x[(3*j + 19*t) mod 57] and runs RaderWinograd_19_R with the root w19^3
 // (g = 2; recipes/dft_real_fwd/length_19.cpp rotated by
-// schemes/rader_real_rotated.h): the operations of the 19-point kernel with
+// schemes/rader_winograd.h): the operations of the 19-point kernel with
 // the magnitudes of the spectrum B3 of w19^(3*2^-q) over 18, the signs
 // carried by the sums. Three of its differences are taken the other way
 // round and held negated: P1r (I1*A1i - R1*A1r as R1*A1r - I1*A1i, so that

@@ -3,7 +3,7 @@
 // x[2j], x[(2j + 29) mod 58], j = 0..28: u[j] the sums, v[j] the
 // differences. Stage 2, RaderWinograd_29_R with the root w29^2 on u and on
 // v (g = 2; recipes/dft_real_fwd/length_29.cpp rotated by
-// schemes/rader_real_rotated.h): the operations of the 29-point kernel with
+// schemes/rader_winograd.h): the operations of the 29-point kernel with
 // the magnitudes of the spectrum B2 of w29^(2*15^q) over 28, the signs
 // carried by the sums; both modules deliver Im Z[4], Z[5], Z[6], Z[8],
 // Z[9], Z[10], Z[12], Z[13] and Z[14] reversed. X[2m] = U[m], X[29] = V[0],

@@ -31,7 +31,7 @@
 
 #include "gen/constants.h"
 #include "schemes/good_thomas.h"
-#include "schemes/rader_real_prime.h"
+#include "schemes/rader_winograd.h"
 #include "modules/rader_winograd/modules.h"
 
 namespace qfxgen {

@@ -1,5 +1,5 @@
 // Real inverse DFT of length 11 from CCS, Pack and Perm: RaderWinograd_11_H
-// (schemes/rader_winograd_hermitian.h): the doubled bins in the order of the
+// (schemes/rader_winograd.h): the doubled bins in the order of the
 // powers of 2, two 5-point transforms into the even and odd frequencies of
 // the cyclic convolution of length 10, one complex product per frequency
 // pair, two 5-point real-output transforms into the outputs in Rader order.
@@ -11,7 +11,7 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "schemes/rader_winograd_hermitian.h"
+#include "schemes/rader_winograd.h"
 
 namespace qfxgen {
 namespace {

@@ -1,5 +1,5 @@
 // Real inverse DFT of length 13 from CCS, Pack and Perm: RaderWinograd_13_H
-// (schemes/rader_winograd_hermitian.h): the doubled bins in the order of the
+// (schemes/rader_winograd.h): the doubled bins in the order of the
 // powers of 2, 3-point transforms over the cosets of {1, 3, 9} into the
 // frequencies of the cyclic convolution of length 12, one complex product
 // per frequency pair, 3-point real-output transforms into the outputs in
@@ -14,7 +14,7 @@
 #include <stdexcept>
 
 #include "gen/constants.h"
-#include "schemes/rader_winograd_hermitian.h"
+#include "schemes/rader_winograd.h"
 
 namespace qfxgen {
 namespace {

@@ -1,5 +1,5 @@
 // Real inverse DFT of length 17 from CCS, Pack and Perm: RaderWinograd_17_H
-// (schemes/rader_hermitian_prime.h), g = 3, g^-1 = 6. The two transforms of
+// (schemes/rader_winograd.h), g = 3, g^-1 = 6. The two transforms of
 // length 16 are split into an even half (the forward bins 0, 2, 4, 6, 8, a
 // radix-2 DFT of length 8 of the doubled real parts, and the cosine part of
 // the outputs) and an odd half (the bins 1, 3, 5, 7 by four rotated pairs
@@ -15,7 +15,7 @@
 
 #include "gen/constants.h"
 #include "modules/rader_winograd/modules.h"
-#include "schemes/rader_hermitian_prime.h"
+#include "schemes/rader_winograd.h"
 
 namespace qfxgen {
 namespace {

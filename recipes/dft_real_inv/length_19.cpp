@@ -1,5 +1,5 @@
 // Real inverse DFT of length 19 from CCS, Pack and Perm: RaderWinograd_19_H
-// (schemes/rader_hermitian_prime.h), g = 2, g^-1 = 10. Both transforms of
+// (schemes/rader_winograd.h), g = 2, g^-1 = 10. Both transforms of
 // length 18 are built from 3-point steps (w(a) = exp(i*a), a in degrees):
 // the even half of the forward transform a radix-3 DFT of length 9 of the
 // doubled real parts with the twiddles w(-40), w(-80); the odd half an
@@ -25,7 +25,7 @@
 
 #include "gen/constants.h"
 #include "modules/rader_winograd/modules.h"
-#include "schemes/rader_hermitian_prime.h"
+#include "schemes/rader_winograd.h"
 
 namespace qfxgen {
 namespace {

@@ -19,7 +19,7 @@
 #include <iterator>
 
 #include "schemes/good_thomas.h"
-#include "schemes/rader_winograd_hermitian.h"
+#include "schemes/rader_winograd.h"
 
 namespace qfxgen {
 namespace {

@@ -1,5 +1,5 @@
 // Real inverse DFT of length 23 from CCS, Pack and Perm: RaderWinograd_23_H
-// (schemes/rader_hermitian_prime.h), g = 5, g^-1 = 14. Both transforms of
+// (schemes/rader_winograd.h), g = 5, g^-1 = 14. Both transforms of
 // length 22 are prime-factor transforms 2 x 11 whose 2-point stage costs
 // nothing: the even forward bins are DirectSymmetric_11_R of the doubled
 // real parts r[q], the odd ones DirectSymmetric_11_R of
@@ -20,7 +20,7 @@
 
 #include "gen/constants.h"
 #include "modules/rader_winograd/modules.h"
-#include "schemes/rader_hermitian_prime.h"
+#include "schemes/rader_winograd.h"
 
 namespace qfxgen {
 namespace {

@@ -17,7 +17,7 @@
 // sqrt(13)/12.
 #include "gen/constants.h"
 #include "schemes/good_thomas.h"
-#include "schemes/rader_winograd_hermitian.h"
+#include "schemes/rader_winograd.h"
 
 namespace qfxgen {
 namespace {

@@ -1,6 +1,6 @@
 // Real inverse DFT of length 29 from CCS, Pack and Perm: RaderWinograd_29_H
 // (modules/rader_winograd/length_29.cpp on the frame of
-// schemes/rader_hermitian_prime.h), g = 2, g^-1 = 15. Both transforms of
+// schemes/rader_winograd.h), g = 2, g^-1 = 15. Both transforms of
 // length 28 are prime-factor transforms 4 x 7 whose 4-point stage splits the
 // work into the sum channel c[u] (bins 0, 4, 8, 12), the difference channel
 // d[u] (bins 2, 6, 10, 14) and the complex channel of e[u] and the shifted

@@ -1,5 +1,5 @@
 // Real inverse DFT of length 31 from CCS, Pack and Perm: RaderWinograd_31_H
-// (schemes/rader_hermitian_prime.h), g = 3, g^-1 = 21. Both transforms of
+// (schemes/rader_winograd.h), g = 3, g^-1 = 21. Both transforms of
 // length 30 are prime-factor transforms with the stages 2, 3, 5 and no
 // twiddle factor.
 //
@@ -33,7 +33,7 @@
 
 #include "gen/constants.h"
 #include "modules/rader_winograd/modules.h"
-#include "schemes/rader_hermitian_prime.h"
+#include "schemes/rader_winograd.h"
 
 namespace qfxgen {
 namespace {

@@ -1,5 +1,5 @@
 // Real inverse DFT of length 37 from CCS, Pack and Perm: RaderWinograd_37_H
-// (schemes/rader_hermitian_prime.h), g = 2, g^-1 = 19. The cyclic
+// (schemes/rader_winograd.h), g = 2, g^-1 = 19. The cyclic
 // convolution of length 36 = 4 x 9.
 //
 // Forward, even half (the doubled real parts ar[q]): GoodThomas 2 x 9, the
@@ -51,7 +51,7 @@
 #include <vector>
 
 #include "gen/constants.h"
-#include "schemes/rader_hermitian_prime.h"
+#include "schemes/rader_winograd.h"
 
 namespace qfxgen {
 namespace {

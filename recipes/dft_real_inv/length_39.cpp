@@ -21,7 +21,7 @@
 #include "modules/rader_winograd/modules.h"
 #include "gen/constants.h"
 #include "schemes/good_thomas.h"
-#include "schemes/rader_winograd_hermitian.h"
+#include "schemes/rader_winograd.h"
 
 namespace qfxgen {
 namespace {

@@ -1,5 +1,5 @@
 // Real inverse DFT of length 41 from CCS, Pack and Perm: RaderWinograd_41_H
-// (schemes/rader_hermitian_prime.h), g = 6, g^-1 = 7.
+// (schemes/rader_winograd.h), g = 6, g^-1 = 7.
 //
 // Forward transform of length 40: the even half (from the doubled real
 // parts ar[q]) is GoodThomas 5 x 4: for n = 0 .. 3 a DirectSymmetric_5_R on
@@ -33,7 +33,7 @@
 #include <vector>
 
 #include "gen/constants.h"
-#include "schemes/rader_hermitian_prime.h"
+#include "schemes/rader_winograd.h"
 
 namespace qfxgen {
 namespace {

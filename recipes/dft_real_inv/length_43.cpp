@@ -1,5 +1,5 @@
 // Real inverse DFT of length 43 from CCS, Pack and Perm: RaderWinograd_43_H
-// (schemes/rader_hermitian_prime.h), g = 3, g^-1 = 29. Both transforms of
+// (schemes/rader_winograd.h), g = 3, g^-1 = 29. Both transforms of
 // length 42 are prime-factor transforms.
 //
 // Forward: the even half is the DFT of length 21 of c[q] = 2 Re a[q], the
@@ -35,8 +35,7 @@
 #include <vector>
 
 #include "gen/constants.h"
-#include "schemes/rader_hermitian_folded.h"
-#include "schemes/rader_hermitian_prime.h"
+#include "schemes/rader_winograd.h"
 
 namespace qfxgen {
 namespace {

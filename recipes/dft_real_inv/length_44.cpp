@@ -15,7 +15,7 @@
 // values. Four printed values lie one unit above the double nearest to their
 // rule: |Re beta1|, |Im beta2|, |Im beta3| and M5.
 #include "schemes/good_thomas.h"
-#include "schemes/rader_winograd_hermitian.h"
+#include "schemes/rader_winograd.h"
 
 namespace qfxgen {
 namespace {

@@ -1,5 +1,5 @@
 // Real inverse DFT of length 47 from CCS, Pack and Perm: RaderWinograd_47_H
-// (schemes/rader_hermitian_halves.h), g = 5, the convolution of length 46
+// (schemes/rader_winograd.h), g = 5, the convolution of length 46
 // split as 2 x 23 into a cosine and a sine convolution of length 23 over
 // the squares r_q = 42^q mod 47.
 //
@@ -28,7 +28,7 @@
 #include "modules/rader_winograd/modules.h"
 #include "gen/constants.h"
 #include "schemes/hartley.h"
-#include "schemes/rader_hermitian_halves.h"
+#include "schemes/rader_winograd.h"
 
 namespace qfxgen {
 namespace {

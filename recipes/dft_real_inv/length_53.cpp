@@ -1,5 +1,5 @@
 // Real inverse DFT of length 53 from CCS, Pack and Perm: RaderWinograd_53_H
-// (schemes/rader_hermitian_prime.h), g = 2, g^-1 = 27, with the transforms
+// (schemes/rader_winograd.h), g = 2, g^-1 = 27, with the transforms
 // of length 52 of modules/rader_winograd/length_53.cpp:
 //
 // Forward: the cosine side (doubled real parts) by GoodThomas over 2 x 13,
@@ -37,7 +37,7 @@
 
 #include "modules/rader_winograd/modules.h"
 #include "gen/constants.h"
-#include "schemes/rader_hermitian_prime.h"
+#include "schemes/rader_winograd.h"
 
 namespace qfxgen {
 namespace {

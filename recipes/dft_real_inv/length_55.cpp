@@ -24,7 +24,7 @@
 // |mu3|, mu4, |mu7| and sqrt(11)/10.
 #include "schemes/direct_symmetric_hermitian.h"
 #include "schemes/good_thomas.h"
-#include "schemes/rader_winograd_hermitian.h"
+#include "schemes/rader_winograd.h"
 
 namespace qfxgen {
 namespace {

@@ -1,5 +1,5 @@
 // Real inverse DFT of length 59 from CCS, Pack and Perm: RaderWinograd_59_H
-// (schemes/rader_hermitian_halves.h), g = 2, the convolution of length 58
+// (schemes/rader_winograd.h), g = 2, the convolution of length 58
 // split as 2 x 29 into a cosine and a sine convolution of length 29 over
 // the squares r_q = 57^q mod 59, joined before the inverse modules.
 //
@@ -31,7 +31,7 @@
 #include "modules/rader_winograd/modules.h"
 #include "gen/constants.h"
 #include "schemes/hartley.h"
-#include "schemes/rader_hermitian_halves.h"
+#include "schemes/rader_winograd.h"
 
 namespace qfxgen {
 namespace {

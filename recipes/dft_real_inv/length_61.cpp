@@ -1,5 +1,5 @@
 // Real inverse DFT of length 61 from CCS, Pack and Perm: RaderWinograd_61_H
-// (schemes/rader_hermitian_prime.h), g = 2, g^-1 = 31, with the transforms
+// (schemes/rader_winograd.h), g = 2, g^-1 = 31, with the transforms
 // of length 60 of modules/rader_winograd/length_61.cpp:
 //
 // Forward: the even bins by GoodThomas_5x3x2_R (six real-input 5-point
@@ -33,7 +33,7 @@
 
 #include "modules/rader_winograd/modules.h"
 #include "gen/constants.h"
-#include "schemes/rader_hermitian_prime.h"
+#include "schemes/rader_winograd.h"
 
 namespace qfxgen {
 namespace {
