@@ -13,7 +13,6 @@
 #include <type_traits>
 
 #include "algebra/network.h"
-#include "modules/rader_winograd/modules.h"
 #include "gen/constants.h"
 #include "gen/frame.h"
 #include "schemes/good_thomas.h"

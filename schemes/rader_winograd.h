@@ -618,6 +618,17 @@ std::vector<HeldValue> rader_winograd_13_h(RealKernel& K, const HermitianSpectru
 std::vector<HeldValue> rader_winograd_13_h_raised(RealKernel& K, const HermitianSpectrum& Y, int r,
                                                   const FormOverrides& overrides = {},
                                                   const std::set<std::string>& in_steps = {});
+// The same with its constants held under other table names, for a kernel
+// that runs the module with two roots, whose magnitudes cannot share the
+// module's own names: `entries` names the table entry of each module
+// constant listed (by the module's name: re1, him4, ...); the sign of a
+// product is that of its component of B_r, as the module names it.
+// `overrides` replace the formulas of values by name ("-(sum)" holds the sum
+// negated).
+std::vector<HeldValue> rader_winograd_13_h_raised_entries(RealKernel& K, const HermitianSpectrum& Y, int r,
+                                                          const std::map<std::string, std::string>& entries,
+                                                          const FormOverrides& overrides = {},
+                                                          const std::set<std::string>& in_steps = {});
 
 // RaderWinograd_11_H on the multipliers of the rotated root exp(+2*pi*i*r/11)
 // itself: the kernel spectrum B_r[k] = sum over q of

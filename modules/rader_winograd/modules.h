@@ -198,19 +198,6 @@ struct RaderWinograd13RealOptions {
 RealModule rader_winograd_13_r_module(int r, const std::set<int>& reversed,
                                       const RaderWinograd13RealOptions& options = {});
 
-// RaderWinograd_13_H on the multipliers of a raised root with its constants
-// held under other table names, for a kernel that runs the real-output
-// module with two roots, whose magnitudes cannot share the module's own
-// names: rader_winograd_13_h_raised (schemes/rader_winograd.h)
-// with `entries` naming the table entry of each module constant listed (by
-// the module's name: re1, him4, ...); the sign of a product is that of its
-// component of B_r, as the module names it. `overrides` replace the
-// formulas of values by name ("-(sum)" holds the sum negated).
-std::vector<HeldValue> rader_winograd_13_h_raised_entries(RealKernel& K, const HermitianSpectrum& Y, int r,
-                                                          const std::map<std::string, std::string>& entries,
-                                                          const FormOverrides& overrides = {},
-                                                          const std::set<std::string>& in_steps = {});
-
 // ---- length 17
 // The transform constants of RaderWinograd_17_R in the table order of the
 // real forward kernel of length 17; the module's form is

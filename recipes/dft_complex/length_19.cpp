@@ -82,12 +82,10 @@ KernelSpec length19_32(Direction dir) {
     printed_f32(what + " (real part)", sign * rader_spectrum_f32(19, k, false, 1, 18) + 0.0f, printed[k][0]);
     printed_f32(what + " (imaginary part)", sign * rader_spectrum_f32(19, k, true, 1, 18) + 0.0f, printed[k][1]);
   }
-  // Rows named by their bins, the negated zero kept -0.0; x[0] added last;
-  // each part with its own two products.
+  // Rows named by their bins ("negim" for -Im C, the negated zero kept
+  // -0.0); x[0] added last; each part with its own two products.
   RaderFrame frame;
-  frame.rows.by_bins = true;
-  frame.rows.neg = "negim";
-  frame.rows.neg_zero = true;
+  frame.rows = RaderRows{true, "negim", true};
   frame.x0_first = false;
   frame.products_per_part = true;
   for (const TableEntry& e : rader_spectrum_rows(

@@ -86,12 +86,10 @@ KernelSpec length23_32(Direction dir) {
   }
   std::vector<std::array<int, 4>> groups;
   for (int k2 = 0; k2 <= 10; ++k2) groups.push_back({(2 * k2) % 22, (2 * k2 + 11) % 22, -1, -1});
-  // Rows named by their bins, the negated zero kept -0.0; x[0] added last;
-  // each part with its own two products.
+  // Rows named by their bins ("negim" for -Im C, the negated zero kept
+  // -0.0); x[0] added last; each part with its own two products.
   RaderFrame frame;
-  frame.rows.by_bins = true;
-  frame.rows.neg = "negim";
-  frame.rows.neg_zero = true;
+  frame.rows = RaderRows{true, "negim", true};
   frame.x0_first = false;
   frame.products_per_part = true;
   for (const TableEntry& e : rader_spectrum_rows(23, dir, groups, {}, frame.rows)) d.constants.push_back(e);
