@@ -213,7 +213,7 @@ LaneBins bluestein(FourLane& F, const BluesteinForm& f, const BluesteinTransform
   return out;
 }
 
-KernelSpec bluestein_kernel(const BluesteinDecl& d, const std::string& recipe_file) {
+ComplexKernel bluestein_kernel(const BluesteinDecl& d) {
   const BluesteinForm& f = d.form;
   for (const auto& c : d.printed_chirp) {
     const auto v = bluestein_chirp(f, c.first);
@@ -223,10 +223,7 @@ KernelSpec bluestein_kernel(const BluesteinDecl& d, const std::string& recipe_fi
     const auto v = bluestein_filter(f, h.first);
     for (int i = 0; i < 2; ++i) printed_f32("H[" + std::to_string(h.first) + "]", v[i], h.second[i]);
   }
-  ComplexKernelDecl k;
-  k.length = f.n;
-  k.dir = f.dir;
-  k.prec = Prec::F32;
+  ComplexKernel k(f.n, f.dir, Prec::F32);
   k.scheme = d.scheme;
   k.paths = d.paths;
   k.constants = bluestein_table(f, d.transforms);
@@ -234,7 +231,7 @@ KernelSpec bluestein_kernel(const BluesteinDecl& d, const std::string& recipe_fi
   k.printed_recip = d.printed_recip;
   const BluesteinTransforms T = d.transforms;
   k.four_lane = [f, T](FourLane& F) { return bluestein(F, f, T); };
-  return complex_kernel(k, recipe_file);
+  return k;
 }
 
 }  // namespace qfxgen

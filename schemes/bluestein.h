@@ -28,6 +28,7 @@
 #include "gen/frame.h"
 #include "gen/ir.h"
 #include "gen/kernel.h"
+#include "algebra/kernel.h"
 #include "algebra/layouts.h"
 
 namespace qfxgen {
@@ -149,7 +150,7 @@ struct BluesteinDecl {
   PrintedComplex printed_chirp, printed_filter;
   std::string printed_rsqrt, printed_recip;
 };
-KernelSpec bluestein_kernel(const BluesteinDecl& d, const std::string& recipe_file);
+ComplexKernel bluestein_kernel(const BluesteinDecl& d);
 
 }  // namespace qfxgen
 

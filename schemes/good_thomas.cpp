@@ -281,11 +281,11 @@ TableEntry module_magnitude(Prec prec, const std::string& name, bool sine, int m
   return real_pair(name, v);
 }
 
-void set_good_thomas(ComplexKernelDecl& d, const GoodThomasForm& f) {
-  const Direction dir = d.dir;
+void set_good_thomas(ComplexKernel& d, const GoodThomasForm& f) {
+  const Direction dir = d.dir();
   const int n = f.f1 * f.f2;
-  if (d.length != n) throw std::runtime_error("GoodThomas form of another length");
-  if (d.prec == Prec::F32) {
+  if (d.length() != n) throw std::runtime_error("GoodThomas form of another length");
+  if (d.prec() == Prec::F32) {
     d.four_lane = [f, dir, n](FourLane& F) {
       std::vector<int> elements(n);
       for (int i = 0; i < n; ++i) elements[i] = i;

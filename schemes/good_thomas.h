@@ -176,7 +176,7 @@ TableEntry module_magnitude(Prec prec, const std::string& name, bool sine, int m
 
 // A complex kernel's transform by the form: the four-lane form from the
 // kernel's own loads in single precision, RealCoefficientForm in double.
-void set_good_thomas(ComplexKernelDecl& d, const GoodThomasForm& f);
+void set_good_thomas(ComplexKernel& d, const GoodThomasForm& f);
 
 // ------------------------------------------------------------ module parts
 

@@ -215,21 +215,6 @@ double rader_multiplier_f64(int p, long r, int k, bool imag) {
   return 2 * std::fabs(rader_spectrum_root_f64(p, r, k, imag, 1, 1)) * recip_f64(p - 1);
 }
 
-KernelSpec complex_kernel_second_one(ComplexKernelDecl d, const std::string& recipe_file,
-                                     const std::string& printed_rsqrt, const std::string& printed_recip) {
-  const bool fwd = d.dir == Direction::Forward;
-  const TableEntry rsqrt = real_pair("rsqrt", printed_f64("1/sqrt(N)", rsqrt_scale_f64(d.length), printed_rsqrt));
-  const TableEntry recip = real_pair("recip", printed_f64("1/N", recip_f64(d.length), printed_recip));
-  const TableEntry one = real_pair("one again", 1.0);
-  d.constants.push_back(rsqrt);
-  d.constants.push_back(fwd ? recip : one);
-  d.constants.push_back(fwd ? one : recip);
-  KernelSpec k = complex_kernel(d, recipe_file);
-  k.second_one_flag = fwd ? 2 : 1;
-  k.second_one = one.name;
-  return k;
-}
-
 Pair rader_bin_product(Rcf& R, SV C, SV S, const Multiplier& re, const Multiplier& im) {
   return Pair{R.add(times(R, C, re), times(R, S, im)), R.sub(times(R, S, re), times(R, C, im))};
 }

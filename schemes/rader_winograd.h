@@ -138,14 +138,6 @@ int rader_spectrum_sign(int p, int k, bool imag, Direction dir);
 // the exact value).
 double rader_multiplier_f64(int p, long r, int k, bool imag);
 
-// A double-precision table that ends with its scale values in the order of
-// the flags 4, 1, 2 and stores 1 twice: 1/sqrt(N) and 1/N (checked against
-// the printed values) after d's constants, the second 1 between or after
-// them (inverse: 1/sqrt(N), 1, 1/N); the kernel's flag 8 takes the table's
-// first 1, its other flag of scale 1 (forward 2, inverse 1) the second.
-KernelSpec complex_kernel_second_one(ComplexKernelDecl d, const std::string& recipe_file,
-                                     const std::string& printed_rsqrt, const std::string& printed_recip);
-
 // The product of a bin A = C - i*S of a Rader transform with the doubled
 // spectrum value re + i*im (stored magnitudes with their signs): the parts
 // U = re*C + im*S and V = re*S - im*C, four products and two sums.

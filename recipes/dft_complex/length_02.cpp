@@ -7,11 +7,8 @@
 namespace qfxgen {
 namespace {
 
-KernelSpec length2(Direction dir, Prec p) {
-  ComplexKernelDecl d;
-  d.length = 2;
-  d.dir = dir;
-  d.prec = p;
+ComplexKernel length2(Direction dir, Prec p) {
+  ComplexKernel d(2, dir, p);
   d.scheme = "Butterflies_2";
   // 32fc: scalar, any address; 64fc: both paths in one function.
   d.paths = p == Prec::F32 ? Paths::AnyAddress : Paths::InlineTwo;
@@ -21,7 +18,7 @@ KernelSpec length2(Direction dir, Prec p) {
     auto y = butterflies_2(L, std::array<CVal, 2>{x[0], x[1]});
     return std::vector<CVal>(y.begin(), y.end());
   };
-  return complex_kernel(d, QFX_RECIPE);
+  return d;
 }
 
 const ComplexRecipeRegistrar kRecipes(2, QFX_RECIPE, length2);

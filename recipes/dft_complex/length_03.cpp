@@ -15,11 +15,8 @@
 namespace qfxgen {
 namespace {
 
-KernelSpec length3(Direction dir, Prec p) {
-  ComplexKernelDecl d;
-  d.length = 3;
-  d.dir = dir;
-  d.prec = p;
+ComplexKernel length3(Direction dir, Prec p) {
+  ComplexKernel d(3, dir, p);
   d.scheme = "DirectSymmetric_3";
   const double s3 = printed_f64("sin(pi/3)", sin2pi_f64(1, 3), "0.8660254037844386");
   const int power = root_power(1, dir, 3);
@@ -43,7 +40,7 @@ KernelSpec length3(Direction dir, Prec p) {
     };
   }
   // 4 products with transform constants and 6 scale products, 12 additions.
-  return expect_counts(complex_kernel(d, QFX_RECIPE), 12, 10);
+  return d.counts(12, 10);
 }
 
 const ComplexRecipeRegistrar kRecipes(3, QFX_RECIPE, length3);

@@ -9,11 +9,8 @@
 namespace qfxgen {
 namespace {
 
-KernelSpec length4(Direction dir, Prec p) {
-  ComplexKernelDecl d;
-  d.length = 4;
-  d.dir = dir;
-  d.prec = p;
+ComplexKernel length4(Direction dir, Prec p) {
+  ComplexKernel d(4, dir, p);
   d.scheme = "Butterflies_4";
   d.paths = p == Prec::F32 ? Paths::AnyAddress : Paths::InlineTwo;
   if (p == Prec::F64) d.constants = {sign_mask()};  // table: (1, 1), sign mask, 1/sqrt(4), 1/4
@@ -24,7 +21,7 @@ KernelSpec length4(Direction dir, Prec p) {
     auto y = butterflies_4(L, std::array<CVal, 4>{x[0], x[1], x[2], x[3]}, r);
     return std::vector<CVal>(y.begin(), y.end());
   };
-  return complex_kernel(d, QFX_RECIPE);
+  return d;
 }
 
 const ComplexRecipeRegistrar kRecipes(4, QFX_RECIPE, length4);

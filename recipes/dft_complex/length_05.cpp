@@ -23,11 +23,8 @@
 namespace qfxgen {
 namespace {
 
-KernelSpec length5(Direction dir, Prec p) {
-  ComplexKernelDecl d;
-  d.length = 5;
-  d.dir = dir;
-  d.prec = p;
+ComplexKernel length5(Direction dir, Prec p) {
+  ComplexKernel d(5, dir, p);
   d.scheme = "DirectSymmetric_5";
   const double c1 = printed_f64("cos(2pi/5)", cos2pi_f64(1, 5), "0.30901699437494745");
   const double c2 = printed_f64("-cos(4pi/5)", -cos2pi_f64(2, 5), "0.8090169943749475");
@@ -59,7 +56,7 @@ KernelSpec length5(Direction dir, Prec p) {
     };
   }
   // 16 products with transform constants and 10 scale products, 32 additions.
-  return expect_counts(complex_kernel(d, QFX_RECIPE), 32, 26);
+  return d.counts(32, 26);
 }
 
 const ComplexRecipeRegistrar kRecipes(5, QFX_RECIPE, length5);

@@ -18,11 +18,8 @@
 namespace qfxgen {
 namespace {
 
-KernelSpec length6(Direction dir, Prec p) {
-  ComplexKernelDecl d;
-  d.length = 6;
-  d.dir = dir;
-  d.prec = p;
+ComplexKernel length6(Direction dir, Prec p) {
+  ComplexKernel d(6, dir, p);
   d.scheme = "GoodThomas_2x3";
   d.paths = Paths::UnalignedTwin;
   if (p == Prec::F32) {
@@ -41,8 +38,7 @@ KernelSpec length6(Direction dir, Prec p) {
   }
   // 8 products with transform constants and 36 additions; in four lanes,
   // 4 multiplications and 3 for the scale.
-  KernelSpec k = complex_kernel(d, QFX_RECIPE);
-  return p == Prec::F32 ? expect_counts(k, -1, 4 * (4 + 3)) : expect_counts(k, 36, 8 + 12);
+  return p == Prec::F32 ? d.counts(-1, 4 * (4 + 3)) : d.counts(36, 8 + 12);
 }
 
 const ComplexRecipeRegistrar kRecipes(6, QFX_RECIPE, length6);

@@ -25,11 +25,8 @@
 namespace qfxgen {
 namespace {
 
-KernelSpec length7_64(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 7;
-  d.dir = dir;
-  d.prec = Prec::F64;
+ComplexKernel length7_64(Direction dir) {
+  ComplexKernel d(7, dir, Prec::F64);
   d.scheme = "DirectSymmetric_7";
   d.paths = Paths::UnalignedTwin;
   const double c1 = printed_f64("cos(2pi/7)", cos2pi_f64(1, 7), "0.62348980185873348");
@@ -52,14 +49,11 @@ KernelSpec length7_64(Direction dir) {
     return std::vector<CVal>(z.begin(), z.end());
   };
   // 36 products with transform constants and 14 scale products, 60 additions.
-  return expect_counts(complex_kernel(d, QFX_RECIPE), 60, 36 + 14);
+  return d.counts(60, 36 + 14);
 }
 
-KernelSpec length7_32(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 7;
-  d.dir = dir;
-  d.prec = Prec::F32;
+ComplexKernel length7_32(Direction dir) {
+  ComplexKernel d(7, dir, Prec::F32);
   d.scheme = "RaderComplex_7 (GoodThomas_2x3, GoodThomas_3x2)";
   d.paths = Paths::UnalignedTwin;
   check_rader_spectrum(7, {{"-0.16666667", ""},
@@ -82,7 +76,7 @@ KernelSpec length7_32(Direction dir) {
   d.printed_recip = "0.14285715";
   d.four_lane = [frame](FourLane& F) { return rader_complex_f32(F, 7, frame); };
   // In four lanes: 24 multiplications and 5 for the scale.
-  return expect_counts(complex_kernel(d, QFX_RECIPE), -1, 4 * (24 + 5));
+  return d.counts(-1, 4 * (24 + 5));
 }
 
 const ComplexRecipeRegistrar kRecipes(7, QFX_RECIPE, length7_32, length7_64);

@@ -18,11 +18,8 @@
 namespace qfxgen {
 namespace {
 
-KernelSpec length8_32(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 8;
-  d.dir = dir;
-  d.prec = Prec::F32;
+ComplexKernel length8_32(Direction dir) {
+  ComplexKernel d(8, dir, Prec::F32);
   d.scheme = "CooleyTukey_4x2";
   d.paths = Paths::UnalignedTwin;
   d.constants = {fl_cos_row("Cw", 8, 1, 0), fl_sin_row("Sw", 8, 1, 0, dir)};
@@ -36,14 +33,11 @@ KernelSpec length8_32(Direction dir) {
   ch.second = fl_radix2();
   ch.rows = [](int, int) { return std::make_pair(std::string("Cw"), std::string("Sw")); };
   d.four_lane = [ch](FourLane& F) { return four_lane_cooley_tukey(F, ch); };
-  return complex_kernel(d, QFX_RECIPE);
+  return d;
 }
 
-KernelSpec length8_64(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 8;
-  d.dir = dir;
-  d.prec = Prec::F64;
+ComplexKernel length8_64(Direction dir) {
+  ComplexKernel d(8, dir, Prec::F64);
   d.scheme = "CooleyTukey_2x4";
   d.paths = Paths::UnalignedTwin;
   d.constants = {real_pair("c8", printed_f64("c8", cos2pi_f64(1, 8), "0.7071067811865476")), sign_mask()};
@@ -56,7 +50,7 @@ KernelSpec length8_64(Direction dir) {
     out.real(4, e[4].a);
     for (int k = 1; k <= 3; ++k) out.pair(k, e[k]);
   });
-  return complex_kernel(d, QFX_RECIPE);
+  return d;
 }
 
 const ComplexRecipeRegistrar kRecipes(8, QFX_RECIPE, length8_32, length8_64);

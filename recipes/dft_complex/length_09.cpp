@@ -18,11 +18,8 @@
 namespace qfxgen {
 namespace {
 
-KernelSpec length9_32(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 9;
-  d.dir = dir;
-  d.prec = Prec::F32;
+ComplexKernel length9_32(Direction dir) {
+  ComplexKernel d(9, dir, Prec::F32);
   d.scheme = "CooleyTukey_3x3";
   d.paths = Paths::UnalignedTwin;
   d.constants = {fl_broadcast("half", 0.5f),
@@ -44,14 +41,11 @@ KernelSpec length9_32(Direction dir) {
   ch.rows = [](int c, int) { return std::make_pair("Cw" + std::to_string(c), "Sw" + std::to_string(c)); };
   ch.mask = "mask";
   d.four_lane = [ch](FourLane& F) { return four_lane_cooley_tukey(F, ch); };
-  return complex_kernel(d, QFX_RECIPE);
+  return d;
 }
 
-KernelSpec length9_64(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 9;
-  d.dir = dir;
-  d.prec = Prec::F64;
+ComplexKernel length9_64(Direction dir) {
+  ComplexKernel d(9, dir, Prec::F64);
   d.scheme = "CooleyTukey_3x3";
   d.paths = Paths::UnalignedTwin;
   const double s3 = sin2pi_f64(1, 6);
@@ -82,7 +76,7 @@ KernelSpec length9_64(Direction dir) {
         rcf_pair_module(R, rcf_open3(R, a, "half", "sin(pi/3)"), rcf_open3(R, b, "half", "sin(pi/3)"));
     for (int k2 = 0; k2 < 3; ++k2) out.pair(1 + 3 * k2, y[k2]);
   });
-  return complex_kernel(d, QFX_RECIPE);
+  return d;
 }
 
 const ComplexRecipeRegistrar kRecipes(9, QFX_RECIPE, length9_32, length9_64);

@@ -20,11 +20,8 @@
 namespace qfxgen {
 namespace {
 
-KernelSpec length10(Direction dir, Prec p) {
-  ComplexKernelDecl d;
-  d.length = 10;
-  d.dir = dir;
-  d.prec = p;
+ComplexKernel length10(Direction dir, Prec p) {
+  ComplexKernel d(10, dir, p);
   d.paths = Paths::UnalignedTwin;
   auto out = [dir](int k) { return dir == Direction::Forward ? k : (10 - k) % 10; };
   if (p == Prec::F32) {
@@ -53,7 +50,7 @@ KernelSpec length10(Direction dir, Prec p) {
       return z;
     };
   }
-  return complex_kernel(d, QFX_RECIPE);
+  return d;
 }
 
 const ComplexRecipeRegistrar kRecipes(10, QFX_RECIPE, length10);

@@ -27,11 +27,8 @@
 namespace qfxgen {
 namespace {
 
-KernelSpec length11_64(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 11;
-  d.dir = dir;
-  d.prec = Prec::F64;
+ComplexKernel length11_64(Direction dir) {
+  ComplexKernel d(11, dir, Prec::F64);
   d.scheme = "DirectSymmetric_11";
   d.paths = Paths::UnalignedTwin;
   const char* printed_cos[6] = {"", "0.84125353283118121", "0.41541501300188644", "0.14231483827328514",
@@ -62,14 +59,11 @@ KernelSpec length11_64(Direction dir) {
     auto z = direct_symmetric_11(L, y, c, dir);
     return std::vector<CVal>(z.begin(), z.end());
   };
-  return complex_kernel(d, QFX_RECIPE);
+  return d;
 }
 
-KernelSpec length11_32(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 11;
-  d.dir = dir;
-  d.prec = Prec::F32;
+ComplexKernel length11_32(Direction dir) {
+  ComplexKernel d(11, dir, Prec::F32);
   d.scheme = "RaderComplex_11 (GoodThomas_5x2, GoodThomas_2x5)";
   d.paths = Paths::UnalignedTwin;
   check_rader_spectrum(11, {{"-0.1", ""},
@@ -102,7 +96,7 @@ KernelSpec length11_32(Direction dir) {
   d.printed_rsqrt = "0.30151135";
   d.printed_recip = "0.09090909";
   d.four_lane = [frame](FourLane& F) { return rader_complex_f32(F, 11, frame); };
-  return complex_kernel(d, QFX_RECIPE);
+  return d;
 }
 
 const ComplexRecipeRegistrar kRecipes(11, QFX_RECIPE, length11_32, length11_64);

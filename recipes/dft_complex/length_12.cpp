@@ -18,11 +18,8 @@
 namespace qfxgen {
 namespace {
 
-KernelSpec length12(Direction dir, Prec p) {
-  ComplexKernelDecl d;
-  d.length = 12;
-  d.dir = dir;
-  d.prec = p;
+ComplexKernel length12(Direction dir, Prec p) {
+  ComplexKernel d(12, dir, p);
   d.paths = Paths::UnalignedTwin;
   auto out = [dir](int k) { return dir == Direction::Forward ? k : (12 - k) % 12; };
   if (p == Prec::F32) {
@@ -46,7 +43,7 @@ KernelSpec length12(Direction dir, Prec p) {
       return z;
     };
   }
-  return complex_kernel(d, QFX_RECIPE);
+  return d;
 }
 
 const ComplexRecipeRegistrar kRecipes(12, QFX_RECIPE, length12);

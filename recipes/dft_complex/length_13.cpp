@@ -72,11 +72,8 @@ std::vector<TableEntry> table13(Direction dir) {
   return t;
 }
 
-KernelSpec length13_64(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 13;
-  d.dir = dir;
-  d.prec = Prec::F64;
+ComplexKernel length13_64(Direction dir) {
+  ComplexKernel d(13, dir, Prec::F64);
   d.scheme = "RaderWinograd_13";
   d.paths = Paths::UnalignedTwin;
   d.constants = table13(dir);
@@ -93,14 +90,11 @@ KernelSpec length13_64(Direction dir) {
   };
   // 41 products with table constants, 13 scale products and 90 additions, on
   // both lanes.
-  return expect_counts(complex_kernel(d, QFX_RECIPE), 2 * 90, 2 * (41 + 13));
+  return d.counts(2 * 90, 2 * (41 + 13));
 }
 
-KernelSpec length13_32(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 13;
-  d.dir = dir;
-  d.prec = Prec::F32;
+ComplexKernel length13_32(Direction dir) {
+  ComplexKernel d(13, dir, Prec::F32);
   d.scheme = "RaderComplex_13 (GoodThomas_4x3, GoodThomas_3x4)";
   d.paths = Paths::UnalignedTwin;
   check_rader_spectrum(13, {{"-0.083333336", ""},
@@ -128,7 +122,7 @@ KernelSpec length13_32(Direction dir) {
   d.printed_rsqrt = "0.2773501";
   d.printed_recip = "0.07692308";
   d.four_lane = [frame](FourLane& F) { return rader_complex_f32(F, 13, frame); };
-  return complex_kernel(d, QFX_RECIPE);
+  return d;
 }
 
 const ComplexRecipeRegistrar kRecipes(13, QFX_RECIPE, length13_32, length13_64);

@@ -41,11 +41,8 @@ SymmetricForm form7() {
            "B2 = S2*d1 + (S3*d2 + S1*d3)", "B3 = S2*d3 - (S3*d1 + S1*d2)", "B1 = S2*d2 - S1*d1 + S3*d3"}};
 }
 
-KernelSpec length14(Direction dir, Prec p) {
-  ComplexKernelDecl d;
-  d.length = 14;
-  d.dir = dir;
-  d.prec = p;
+ComplexKernel length14(Direction dir, Prec p) {
+  ComplexKernel d(14, dir, p);
   d.paths = Paths::UnalignedTwin;
   d.scheme = "GoodThomas_2x7 (Butterflies_2, DirectSymmetric_7)";
   // Magnitudes: C1 = cos(2pi/7), C2 = -cos(4pi/7), C3 = -cos(6pi/7);
@@ -77,10 +74,9 @@ KernelSpec length14(Direction dir, Prec p) {
   f.columns = {{0, 1, 2, 3}, {4, 5, 6}};
   f.rows = {{0, 1}};
   set_good_thomas(d, f);
-  KernelSpec k = complex_kernel(d, QFX_RECIPE);
   // 72 products by transform constants, 28 by s, 148 additions; in four
   // lanes 43 multiplications (7 of them the scale) and 68 additions.
-  return p == Prec::F32 ? expect_counts(k, 4 * 68, 4 * 43) : expect_counts(k, 148, 72 + 28);
+  return p == Prec::F32 ? d.counts(4 * 68, 4 * 43) : d.counts(148, 72 + 28);
 }
 
 const ComplexRecipeRegistrar kRecipes(14, QFX_RECIPE, length14);

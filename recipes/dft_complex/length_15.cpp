@@ -46,11 +46,8 @@ SymmetricForm form5() {
            "B1 = S1*d1 + S2*d2"}};     // S2
 }
 
-KernelSpec length15(Direction dir, Prec p) {
-  ComplexKernelDecl d;
-  d.length = 15;
-  d.dir = dir;
-  d.prec = p;
+ComplexKernel length15(Direction dir, Prec p) {
+  ComplexKernel d(15, dir, p);
   d.paths = Paths::UnalignedTwin;
   d.scheme = "GoodThomas_5x3 (DirectSymmetric_5, DirectSymmetric_3)";
   const SymmetricConsts c5{{"c2", "c1"}, {"s2", "s1"}, {}};
@@ -81,10 +78,9 @@ KernelSpec length15(Direction dir, Prec p) {
   f.columns = {{0, 1, 2}};
   f.rows = {{0, 1, 2, 3}, {4}};
   set_good_thomas(d, f);
-  KernelSpec k = complex_kernel(d, QFX_RECIPE);
   // 68 products by transform constants, 30 by s, 156 additions; in four
   // lanes 33 multiplications (9 of them the scale) and 56 additions.
-  return p == Prec::F32 ? expect_counts(k, 4 * 56, 4 * 33) : expect_counts(k, 156, 68 + 30);
+  return p == Prec::F32 ? d.counts(4 * 56, 4 * 33) : d.counts(156, 68 + 30);
 }
 
 const ComplexRecipeRegistrar kRecipes(15, QFX_RECIPE, length15);

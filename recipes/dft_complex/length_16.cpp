@@ -16,11 +16,8 @@
 namespace qfxgen {
 namespace {
 
-KernelSpec length16_32(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 16;
-  d.dir = dir;
-  d.prec = Prec::F32;
+ComplexKernel length16_32(Direction dir) {
+  ComplexKernel d(16, dir, Prec::F32);
   d.scheme = "CooleyTukey_4x4";
   d.paths = Paths::UnalignedTwin;
   for (int c : {2, 1, 3}) {
@@ -37,14 +34,11 @@ KernelSpec length16_32(Direction dir) {
   ch.second = ch.first;
   ch.rows = [](int c, int) { return std::make_pair("Cw" + std::to_string(c), "Sw" + std::to_string(c)); };
   d.four_lane = [ch](FourLane& F) { return four_lane_cooley_tukey(F, ch); };
-  return complex_kernel(d, QFX_RECIPE);
+  return d;
 }
 
-KernelSpec length16_64(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 16;
-  d.dir = dir;
-  d.prec = Prec::F64;
+ComplexKernel length16_64(Direction dir) {
+  ComplexKernel d(16, dir, Prec::F64);
   d.scheme = "CooleyTukey_2x2x4";
   d.paths = Paths::UnalignedTwin;
   d.constants = {real_pair("c8", cos2pi_f64(1, 8)), rcf_cos(1, 16), rcf_sin(1, 16), sign_mask()};
@@ -56,7 +50,7 @@ KernelSpec length16_64(Direction dir) {
     out.real(8, e[8].a);
     for (int k = 1; k <= 7; ++k) out.pair(k, e[k]);
   });
-  return complex_kernel(d, QFX_RECIPE);
+  return d;
 }
 
 const ComplexRecipeRegistrar kRecipes(16, QFX_RECIPE, length16_32, length16_64);

@@ -56,11 +56,8 @@ FourLaneChain cooley_tukey_4x4_chain() {
   return ch;
 }
 
-KernelSpec length17_32(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 17;
-  d.dir = dir;
-  d.prec = Prec::F32;
+ComplexKernel length17_32(Direction dir) {
+  ComplexKernel d(17, dir, Prec::F32);
   d.scheme = "RaderComplex_17 (CooleyTukey_4x4, CooleyTukey_4x4)";
   d.paths = Paths::UnalignedTwin;
   const std::vector<std::vector<std::string>> printed = {
@@ -110,14 +107,11 @@ KernelSpec length17_32(Direction dir) {
   d.four_lane = [frame](FourLane& F) { return rader_complex_f32(F, 17, frame); };
   // 53 four-lane multiplications (9 of them the scale) and 88 four-lane
   // additions and subtractions.
-  return expect_counts(complex_kernel(d, QFX_RECIPE), 4 * 88, 4 * 53);
+  return d.counts(4 * 88, 4 * 53);
 }
 
-KernelSpec length17_64(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 17;
-  d.dir = dir;
-  d.prec = Prec::F64;
+ComplexKernel length17_64(Direction dir) {
+  ComplexKernel d(17, dir, Prec::F64);
   d.scheme = "RaderWinograd_17";
   d.paths = Paths::UnalignedTwin;
   const double r = printed_f64("cos(pi/4)", cos2pi_f64(1, 8), "0.7071067811865476");
@@ -160,7 +154,7 @@ KernelSpec length17_64(Direction dir) {
   });
   // 73 two-lane multiplications (17 of them the scale) and 134 two-lane
   // additions and subtractions.
-  return expect_counts(complex_kernel(d, QFX_RECIPE), 2 * 134, 2 * 73);
+  return d.counts(2 * 134, 2 * 73);
 }
 
 const ComplexRecipeRegistrar kRecipes(17, QFX_RECIPE, length17_32, length17_64);

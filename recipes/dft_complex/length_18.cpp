@@ -52,11 +52,8 @@
 namespace qfxgen {
 namespace {
 
-KernelSpec length18_32(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 18;
-  d.dir = dir;
-  d.prec = Prec::F32;
+ComplexKernel length18_32(Direction dir) {
+  ComplexKernel d(18, dir, Prec::F32);
   d.paths = Paths::UnalignedTwin;
   d.scheme = "CooleyTukey_6x3 (GoodThomas_3x2 of DirectSymmetric_3 and Butterflies_2; DirectSymmetric_3)";
   d.constants = cooley_tukey_6x3_f32_constants(dir);
@@ -68,17 +65,13 @@ KernelSpec length18_32(Direction dir) {
     c.source = aligned_loads(F);
     return four_lane_cooley_tukey(F, c);
   };
-  KernelSpec k = complex_kernel(d, QFX_RECIPE);
   // 43 four-lane multiplications (9 of them the scale) and 68 four-lane
   // additions and subtractions.
-  return expect_counts(k, 4 * 68, 4 * 43);
+  return d.counts(4 * 68, 4 * 43);
 }
 
-KernelSpec length18_64(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 18;
-  d.dir = dir;
-  d.prec = Prec::F64;
+ComplexKernel length18_64(Direction dir) {
+  ComplexKernel d(18, dir, Prec::F64);
   d.paths = Paths::UnalignedTwin;
   d.scheme = "GoodThomas_9x2 (CooleyTukey_3x3, Butterflies_2)";
   d.constants = {real_pair("half", 0.5),
@@ -96,10 +89,9 @@ KernelSpec length18_64(Direction dir) {
   f.first = cooley_tukey_3x3_module("half", "h");
   f.second = butterflies_2_module();
   set_good_thomas(d, f);
-  KernelSpec k = complex_kernel(d, QFX_RECIPE);
   // 80 products by transform constants and 36 by s, 196 additions and
   // subtractions (58 and 98 two-lane operations).
-  return expect_counts(k, 196, 80 + 36);
+  return d.counts(196, 80 + 36);
 }
 
 const ComplexRecipeRegistrar kRecipes(18, QFX_RECIPE, length18_32, length18_64);

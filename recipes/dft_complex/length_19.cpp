@@ -59,11 +59,8 @@
 namespace qfxgen {
 namespace {
 
-KernelSpec length19_32(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 19;
-  d.dir = dir;
-  d.prec = Prec::F32;
+ComplexKernel length19_32(Direction dir) {
+  ComplexKernel d(19, dir, Prec::F32);
   d.scheme = "RaderComplex_19 (CooleyTukey_6x3, CooleyTukey_3x6)";
   d.paths = Paths::UnalignedTwin;
   d.constants = cooley_tukey_6x3_f32_constants(Direction::Forward);
@@ -106,14 +103,11 @@ KernelSpec length19_32(Direction dir) {
   d.four_lane = [frame](FourLane& F) { return rader_complex_f32(F, 19, frame); };
   // 109 four-lane multiplications (13 of them the scale) and 152 four-lane
   // additions and subtractions.
-  return expect_counts(complex_kernel(d, QFX_RECIPE), 4 * 152, 4 * 109);
+  return d.counts(4 * 152, 4 * 109);
 }
 
-KernelSpec length19_64(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 19;
-  d.dir = dir;
-  d.prec = Prec::F64;
+ComplexKernel length19_64(Direction dir) {
+  ComplexKernel d(19, dir, Prec::F64);
   d.scheme = "RaderWinograd_19 (CooleyTukey_3x3 on the pair sums, odd-frequency 3x3 on the differences)";
   d.paths = Paths::UnalignedTwin;
   const bool fwd = dir == Direction::Forward;
@@ -197,7 +191,7 @@ KernelSpec length19_64(Direction dir) {
   });
   // 127 two-lane multiplications (19 of them the scale) and 182 two-lane
   // additions and subtractions.
-  return expect_counts(complex_kernel(d, QFX_RECIPE), 2 * 182, 2 * 127);
+  return d.counts(2 * 182, 2 * 127);
 }
 
 const ComplexRecipeRegistrar kRecipes(19, QFX_RECIPE, length19_32, length19_64);

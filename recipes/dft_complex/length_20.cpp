@@ -29,11 +29,8 @@
 namespace qfxgen {
 namespace {
 
-KernelSpec length20(Direction dir, Prec p) {
-  ComplexKernelDecl d;
-  d.length = 20;
-  d.dir = dir;
-  d.prec = p;
+ComplexKernel length20(Direction dir, Prec p) {
+  ComplexKernel d(20, dir, p);
   d.paths = Paths::UnalignedTwin;
   const bool fwd = dir == Direction::Forward;
   const GtModule five = direct_symmetric_module(direct_form_5(SineForm::Real, ZeroSum::PairsFirst),
@@ -70,10 +67,9 @@ KernelSpec length20(Direction dir, Prec p) {
     f.second = butterflies_4_module();
   }
   set_good_thomas(d, f);
-  KernelSpec k = complex_kernel(d, QFX_RECIPE);
   // 64 products by transform constants, 40 by s, 208 additions; in four
   // lanes 26 multiplications (10 of them the scale) and 64 additions.
-  return p == Prec::F32 ? expect_counts(k, 4 * 64, 4 * 26) : expect_counts(k, 208, 64 + 40);
+  return p == Prec::F32 ? d.counts(4 * 64, 4 * 26) : d.counts(208, 64 + 40);
 }
 
 const ComplexRecipeRegistrar kRecipes(20, QFX_RECIPE, length20);

@@ -33,11 +33,8 @@
 namespace qfxgen {
 namespace {
 
-KernelSpec length21(Direction dir, Prec p) {
-  ComplexKernelDecl d;
-  d.length = 21;
-  d.dir = dir;
-  d.prec = p;
+ComplexKernel length21(Direction dir, Prec p) {
+  ComplexKernel d(21, dir, p);
   d.paths = Paths::UnalignedTwin;
   d.scheme = "GoodThomas_7x3 (DirectSymmetric_7, DirectSymmetric_3)";
   const bool fwd = dir == Direction::Forward;
@@ -75,10 +72,9 @@ KernelSpec length21(Direction dir, Prec p) {
   f.columns = {{0, 1, 2}};
   f.rows = {{0, 1, 2, 3}, {4, 5, 6}};
   set_good_thomas(d, f);
-  KernelSpec k = complex_kernel(d, QFX_RECIPE);
   // 136 products by transform constants, 42 by s, 264 additions; in four
   // lanes 56 multiplications (12 of them the scale) and 84 additions.
-  return p == Prec::F32 ? expect_counts(k, 4 * 84, 4 * 56) : expect_counts(k, 264, 136 + 42);
+  return p == Prec::F32 ? d.counts(4 * 84, 4 * 56) : d.counts(264, 136 + 42);
 }
 
 const ComplexRecipeRegistrar kRecipes(21, QFX_RECIPE, length21);

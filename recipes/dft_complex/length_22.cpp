@@ -43,11 +43,8 @@
 namespace qfxgen {
 namespace {
 
-KernelSpec length22(Direction dir, Prec p) {
-  ComplexKernelDecl d;
-  d.length = 22;
-  d.dir = dir;
-  d.prec = p;
+ComplexKernel length22(Direction dir, Prec p) {
+  ComplexKernel d(22, dir, p);
   d.paths = Paths::UnalignedTwin;
   d.constants = good_thomas_2x11_constants(p, dir);
   GoodThomasForm f;
@@ -66,10 +63,9 @@ KernelSpec length22(Direction dir, Prec p) {
     d.printed_recip = "0.045454545454545456";
   }
   set_good_thomas(d, f);
-  KernelSpec k = complex_kernel(d, QFX_RECIPE);
   // 200 products by transform constants, 44 by s, 324 additions; in four
   // lanes 111 multiplications (11 of them the scale) and 152 additions.
-  return p == Prec::F32 ? expect_counts(k, 4 * 152, 4 * 111) : expect_counts(k, 324, 200 + 44);
+  return p == Prec::F32 ? d.counts(4 * 152, 4 * 111) : d.counts(324, 200 + 44);
 }
 
 const ComplexRecipeRegistrar kRecipes(22, QFX_RECIPE, length22);

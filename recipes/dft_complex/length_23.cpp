@@ -60,11 +60,8 @@
 namespace qfxgen {
 namespace {
 
-KernelSpec length23_32(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 23;
-  d.dir = dir;
-  d.prec = Prec::F32;
+ComplexKernel length23_32(Direction dir) {
+  ComplexKernel d(23, dir, Prec::F32);
   d.scheme = "RaderComplex_23 (GoodThomas_2x11, GoodThomas_11x2)";
   d.paths = Paths::UnalignedTwin;
   d.constants = good_thomas_2x11_constants(Prec::F32, Direction::Forward);
@@ -114,14 +111,11 @@ KernelSpec length23_32(Direction dir) {
   d.four_lane = [frame](FourLane& F) { return rader_complex_f32(F, 23, frame); };
   // 261 four-lane multiplications (13 of them the scale) and 330 four-lane
   // additions and subtractions.
-  return expect_counts(complex_kernel(d, QFX_RECIPE), 4 * 330, 4 * 261);
+  return d.counts(4 * 330, 4 * 261);
 }
 
-KernelSpec length23_64(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 23;
-  d.dir = dir;
-  d.prec = Prec::F64;
+ComplexKernel length23_64(Direction dir) {
+  ComplexKernel d(23, dir, Prec::F64);
   d.scheme = "RaderWinograd_23 (DirectSymmetric_11, RaderWinograd_11_H)";
   d.paths = Paths::UnalignedTwin;
   const bool fwd = dir == Direction::Forward;
@@ -199,7 +193,7 @@ KernelSpec length23_64(Direction dir) {
   });
   // 265 two-lane multiplications (23 of them the scale) and 322 two-lane
   // additions and subtractions.
-  return expect_counts(complex_kernel(d, QFX_RECIPE), 2 * 322, 2 * 265);
+  return d.counts(2 * 322, 2 * 265);
 }
 
 const ComplexRecipeRegistrar kRecipes(23, QFX_RECIPE, length23_32, length23_64);

@@ -59,11 +59,8 @@ std::vector<TableEntry> rows(int c, Direction dir, const std::vector<std::string
           printed_lanes(fl_sin_row("S" + s, 24, c, 0, dir), sin, dir == Direction::Inverse)};
 }
 
-KernelSpec length24_32(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 24;
-  d.dir = dir;
-  d.prec = Prec::F32;
+ComplexKernel length24_32(Direction dir) {
+  ComplexKernel d(24, dir, Prec::F32);
   d.paths = Paths::UnalignedTwin;
   d.scheme = "CooleyTukey_4x6 (Butterflies_4; GoodThomas_3x2 of DirectSymmetric_3 and Butterflies_2)";
   auto add = [&d](const std::vector<TableEntry>& e) { d.constants.insert(d.constants.end(), e.begin(), e.end()); };
@@ -88,17 +85,13 @@ KernelSpec length24_32(Direction dir) {
     c.source = aligned_loads(F);
     return four_lane_cooley_tukey(F, c);
   };
-  KernelSpec k = complex_kernel(d, QFX_RECIPE);
   // 40 four-lane multiplications (20 twiddle products, 8 in the 3-point
   // modules, 12 the scale) and 78 four-lane additions and subtractions.
-  return expect_counts(k, 4 * 78, 4 * 40);
+  return d.counts(4 * 78, 4 * 40);
 }
 
-KernelSpec length24_64(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 24;
-  d.dir = dir;
-  d.prec = Prec::F64;
+ComplexKernel length24_64(Direction dir) {
+  ComplexKernel d(24, dir, Prec::F64);
   d.paths = Paths::UnalignedTwin;
   d.scheme = "GoodThomas_8x3 (CooleyTukey_2x4, DirectSymmetric_3)";
   const double s3 = printed_f64("sin(pi/3)", sin2pi_f64(1, 6), "0.8660254037844386");
@@ -116,10 +109,9 @@ KernelSpec length24_64(Direction dir) {
   f.second = with_whole_form(direct_symmetric_module(direct_form_3(SineForm::Real), {{"half"}, {"h"}, {}}),
                              direct_form_3(SineForm::SignedPair), {{"half"}, {}, {"ih"}});
   set_good_thomas(d, f);
-  KernelSpec k = complex_kernel(d, QFX_RECIPE);
   // 44 products by transform constants and 48 by s, 252 additions and
   // subtractions.
-  return expect_counts(k, 252, 44 + 48);
+  return d.counts(252, 44 + 48);
 }
 
 const ComplexRecipeRegistrar kRecipes(24, QFX_RECIPE, length24_32, length24_64);

@@ -20,11 +20,8 @@
 namespace qfxgen {
 namespace {
 
-KernelSpec length25_32(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 25;
-  d.dir = dir;
-  d.prec = Prec::F32;
+ComplexKernel length25_32(Direction dir) {
+  ComplexKernel d(25, dir, Prec::F32);
   d.scheme = "CooleyTukey_5x5";
   d.paths = Paths::UnalignedTwin;
   const bool fwd = dir == Direction::Forward;
@@ -55,14 +52,11 @@ KernelSpec length25_32(Direction dir) {
   };
   ch.mask = "lane0";
   d.four_lane = [ch](FourLane& F) { return four_lane_cooley_tukey(F, ch); };
-  return complex_kernel(d, QFX_RECIPE);
+  return d;
 }
 
-KernelSpec length25_64(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 25;
-  d.dir = dir;
-  d.prec = Prec::F64;
+ComplexKernel length25_64(Direction dir) {
+  ComplexKernel d(25, dir, Prec::F64);
   d.scheme = "CooleyTukey_5x5";
   d.paths = Paths::UnalignedTwin;
   const bool fwd = dir == Direction::Forward;
@@ -103,7 +97,7 @@ KernelSpec length25_64(Direction dir) {
   d.transform = rcf_transform(25, dir, [sq](Rcf& R, RcfOutputs& out, const std::vector<SV>& x) {
     rcf_balanced_square(R, out, x, sq);
   });
-  return complex_kernel(d, QFX_RECIPE);
+  return d;
 }
 
 const ComplexRecipeRegistrar kRecipes(25, QFX_RECIPE, length25_32, length25_64);

@@ -89,11 +89,8 @@ std::vector<TableEntry> constants26(Prec p, Direction dir) {
   return t;
 }
 
-KernelSpec length26(Direction dir, Prec p) {
-  ComplexKernelDecl d;
-  d.length = 26;
-  d.dir = dir;
-  d.prec = p;
+ComplexKernel length26(Direction dir, Prec p) {
+  ComplexKernel d(26, dir, p);
   d.paths = Paths::UnalignedTwin;
   d.scheme = "GoodThomas_13x2 (RaderWinograd_13 with the root w13^2, Butterflies_2)";
   d.constants = constants26(p, dir);
@@ -112,12 +109,11 @@ KernelSpec length26(Direction dir, Prec p) {
     d.printed_recip = "0.038461538461538464";
   }
   set_good_thomas(d, f);
-  KernelSpec k = complex_kernel(d, QFX_RECIPE);
   // Single precision: 86 four-lane multiplications (72 in the modules, 14 by
   // the scale) and 192 four-lane additions. Double precision: 216 real
   // multiplications (164 in the modules, 52 by the scale) and 412 real
   // additions.
-  return p == Prec::F32 ? expect_counts(k, 4 * 192, 4 * 86) : expect_counts(k, 412, 216);
+  return p == Prec::F32 ? d.counts(4 * 192, 4 * 86) : d.counts(412, 216);
 }
 
 const ComplexRecipeRegistrar kRecipes(26, QFX_RECIPE, length26);

@@ -17,11 +17,8 @@
 namespace qfxgen {
 namespace {
 
-KernelSpec length27_32(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 27;
-  d.dir = dir;
-  d.prec = Prec::F32;
+ComplexKernel length27_32(Direction dir) {
+  ComplexKernel d(27, dir, Prec::F32);
   d.scheme = "CooleyTukey_3x3x3";
   d.paths = Paths::UnalignedTwin;
   const float sg = dir == Direction::Forward ? -1.0f : 1.0f;
@@ -54,14 +51,11 @@ KernelSpec length27_32(Direction dir) {
   };
   ch.mask = "lane0";
   d.four_lane = [ch](FourLane& F) { return four_lane_cooley_tukey(F, ch); };
-  return complex_kernel(d, QFX_RECIPE);
+  return d;
 }
 
-KernelSpec length27_64(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 27;
-  d.dir = dir;
-  d.prec = Prec::F64;
+ComplexKernel length27_64(Direction dir) {
+  ComplexKernel d(27, dir, Prec::F64);
   d.scheme = "CooleyTukey_3x3x3";
   d.paths = Paths::UnalignedTwin;
   const double s3 = sin2pi_f64(1, 6);
@@ -77,7 +71,7 @@ KernelSpec length27_64(Direction dir) {
   d.transform = rcf_transform(27, dir, [](Rcf& R, RcfOutputs& out, const std::vector<SV>& x) {
     cooley_tukey_3x3x3_f64(R, out, x, "half", "s3", "i*s3");
   });
-  return complex_kernel(d, QFX_RECIPE);
+  return d;
 }
 
 const ComplexRecipeRegistrar kRecipes(27, QFX_RECIPE, length27_32, length27_64);

@@ -36,11 +36,8 @@
 namespace qfxgen {
 namespace {
 
-KernelSpec length28(Direction dir, Prec p) {
-  ComplexKernelDecl d;
-  d.length = 28;
-  d.dir = dir;
-  d.prec = p;
+ComplexKernel length28(Direction dir, Prec p) {
+  ComplexKernel d(28, dir, p);
   d.paths = Paths::UnalignedTwin;
   d.scheme = "GoodThomas_4x7 (Butterflies_4, DirectSymmetric_7)";
   d.constants = good_thomas_4x7_constants(p, dir);
@@ -54,10 +51,9 @@ KernelSpec length28(Direction dir, Prec p) {
     d.printed_recip = "0.03571428571428571";
   }
   set_good_thomas(d, f);
-  KernelSpec k = complex_kernel(d, QFX_RECIPE);
   // 144 products by transform constants, 56 by s, 352 additions; in four
   // lanes 50 multiplications (14 of them the scale) and 92 additions.
-  return p == Prec::F32 ? expect_counts(k, 4 * 92, 4 * 50) : expect_counts(k, 352, 144 + 56);
+  return p == Prec::F32 ? d.counts(4 * 92, 4 * 50) : d.counts(352, 144 + 56);
 }
 
 const ComplexRecipeRegistrar kRecipes(28, QFX_RECIPE, length28);

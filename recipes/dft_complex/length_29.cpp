@@ -48,11 +48,8 @@
 namespace qfxgen {
 namespace {
 
-KernelSpec length29_32(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 29;
-  d.dir = dir;
-  d.prec = Prec::F32;
+ComplexKernel length29_32(Direction dir) {
+  ComplexKernel d(29, dir, Prec::F32);
   d.scheme = "RaderComplex_29 (GoodThomas_4x7, GoodThomas_7x4)";
   d.paths = Paths::UnalignedTwin;
   // Both inner DFTs are forward DFTs of length 28: the forward kernel's
@@ -80,14 +77,11 @@ KernelSpec length29_32(Direction dir) {
   d.four_lane = [frame](FourLane& F) { return rader_complex_f32(F, 29, frame); };
   // 121 four-lane products (36 in each 7-point stage, 28 spectrum products,
   // 4 by the lane mask, 17 by s) and 202 additions and subtractions.
-  return expect_counts(complex_kernel(d, QFX_RECIPE), 4 * 202, 4 * 121);
+  return d.counts(4 * 202, 4 * 121);
 }
 
-KernelSpec length29_64(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 29;
-  d.dir = dir;
-  d.prec = Prec::F64;
+ComplexKernel length29_64(Direction dir) {
+  ComplexKernel d(29, dir, Prec::F64);
   d.scheme = "RaderWinograd_29";
   d.paths = Paths::UnalignedTwin;
   const char* cos_printed[4] = {"", "0.6234898018587335", "0.2225209339563144", "0.9009688679024191"};
@@ -145,7 +139,7 @@ KernelSpec length29_64(Direction dir) {
   };
   // 239 two-lane products (72 in the analysis, 54 spectrum products, 84 in
   // the synthesis, 29 by s) and 334 additions and subtractions.
-  return expect_counts(complex_kernel(d, QFX_RECIPE), 2 * 334, 2 * 239);
+  return d.counts(2 * 334, 2 * 239);
 }
 
 const ComplexRecipeRegistrar kRecipes(29, QFX_RECIPE, length29_32, length29_64);

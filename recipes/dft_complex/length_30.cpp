@@ -44,11 +44,8 @@
 namespace qfxgen {
 namespace {
 
-KernelSpec length30(Direction dir, Prec p) {
-  ComplexKernelDecl d;
-  d.length = 30;
-  d.dir = dir;
-  d.prec = p;
+ComplexKernel length30(Direction dir, Prec p) {
+  ComplexKernel d(30, dir, p);
   d.paths = Paths::UnalignedTwin;
   const bool fwd = dir == Direction::Forward;
   const GtModule five = direct_symmetric_module(direct_form_5(SineForm::Real, ZeroSum::PairsFirst),
@@ -85,11 +82,10 @@ KernelSpec length30(Direction dir, Prec p) {
     f.first = good_thomas_module(inner);
   }
   set_good_thomas(d, f);
-  KernelSpec k = complex_kernel(d, QFX_RECIPE);
   // 32fc: 120 four-lane additions and 59 multiplications (32 in the 5-point
   // stage, 12 in the 3-point stage, 15 by s). 64fc: 372 real additions,
   // 136 products by transform constants and 60 by s.
-  return p == Prec::F32 ? expect_counts(k, 4 * 120, 4 * 59) : expect_counts(k, 372, 136 + 60);
+  return p == Prec::F32 ? d.counts(4 * 120, 4 * 59) : d.counts(372, 136 + 60);
 }
 
 const ComplexRecipeRegistrar kRecipes(30, QFX_RECIPE, length30);

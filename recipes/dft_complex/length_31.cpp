@@ -57,11 +57,8 @@
 namespace qfxgen {
 namespace {
 
-KernelSpec length31_32(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 31;
-  d.dir = dir;
-  d.prec = Prec::F32;
+ComplexKernel length31_32(Direction dir) {
+  ComplexKernel d(31, dir, Prec::F32);
   d.scheme = "RaderComplex_31 (GoodThomas_5x2x3, GoodThomas_3x5x2)";
   d.paths = Paths::UnalignedTwin;
   // Both inner DFTs are forward DFTs of length 30: the forward kernel's
@@ -90,14 +87,11 @@ KernelSpec length31_32(Direction dir) {
   d.four_lane = [frame](FourLane& F) { return rader_complex_f32(F, 31, frame); };
   // 149 four-lane products (44 in each inner DFT, 36 spectrum products, 4 by
   // the lane mask, 21 by s) and 262 additions and subtractions.
-  return expect_counts(complex_kernel(d, QFX_RECIPE), 4 * 262, 4 * 149);
+  return d.counts(4 * 262, 4 * 149);
 }
 
-KernelSpec length31_64(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 31;
-  d.dir = dir;
-  d.prec = Prec::F64;
+ComplexKernel length31_64(Direction dir) {
+  ComplexKernel d(31, dir, Prec::F64);
   d.scheme = "RaderWinograd_31 (GoodThomas_3x5x2)";
   d.paths = Paths::UnalignedTwin;
   const double h = printed_f64("sin(pi/3)", sin2pi_f64(1, 3), "0.8660254037844386");
@@ -167,7 +161,7 @@ KernelSpec length31_64(Direction dir) {
   // 223 two-lane products (20 and 48 in the input stages, 58 spectrum
   // products, 18 and 48 in the output stages, 31 by s) and 346 additions
   // and subtractions.
-  return expect_counts(complex_kernel(d, QFX_RECIPE), 2 * 346, 2 * 223);
+  return d.counts(2 * 346, 2 * 223);
 }
 
 const ComplexRecipeRegistrar kRecipes(31, QFX_RECIPE, length31_32, length31_64);

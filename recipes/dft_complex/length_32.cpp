@@ -19,11 +19,8 @@
 namespace qfxgen {
 namespace {
 
-KernelSpec length32_32(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 32;
-  d.dir = dir;
-  d.prec = Prec::F32;
+ComplexKernel length32_32(Direction dir) {
+  ComplexKernel d(32, dir, Prec::F32);
   d.scheme = "CooleyTukey_4x4x2";
   d.paths = Paths::UnalignedTwin;
   for (int c : {4, 2, 6, 1, 5, 3, 7}) {
@@ -41,14 +38,11 @@ KernelSpec length32_32(Direction dir) {
   ch.second = cooley_tukey_4x2_f32(dir, "c8", "-c8");
   ch.rows = [](int c, int) { return std::make_pair("Cw" + std::to_string(c), "Sw" + std::to_string(c)); };
   d.four_lane = [ch](FourLane& F) { return four_lane_cooley_tukey(F, ch); };
-  return complex_kernel(d, QFX_RECIPE);
+  return d;
 }
 
-KernelSpec length32_64(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 32;
-  d.dir = dir;
-  d.prec = Prec::F64;
+ComplexKernel length32_64(Direction dir) {
+  ComplexKernel d(32, dir, Prec::F64);
   d.scheme = "CooleyTukey_2x2x2x4";
   d.paths = Paths::UnalignedTwin;
   d.constants = {real_pair("c8", cos2pi_f64(1, 8)), rcf_cos(1, 16), rcf_sin(1, 16), rcf_cos(1, 32), rcf_sin(1, 32),
@@ -79,7 +73,7 @@ KernelSpec length32_64(Direction dir) {
       for (int m = 0; m < 4; ++m) out.pair(1 + 2 * k + 8 * m, y[m]);
     }
   });
-  return complex_kernel(d, QFX_RECIPE);
+  return d;
 }
 
 const ComplexRecipeRegistrar kRecipes(32, QFX_RECIPE, length32_32, length32_64);

@@ -70,11 +70,8 @@ const Row11 kRows[10] = {
     {"sin4", true, 4, "0.755749583", "0.7557495743542583"},   {"sin2", true, 2, "0.909631968", "0.9096319953545183"},
     {"sin1", true, 1, "0.540640831", "0.5406408174555976"},   {"sin5", true, 5, "0.281732559", "0.28173255684142967"}};
 
-KernelSpec length33(Direction dir, Prec p) {
-  ComplexKernelDecl d;
-  d.length = 33;
-  d.dir = dir;
-  d.prec = p;
+ComplexKernel length33(Direction dir, Prec p) {
+  ComplexKernel d(33, dir, p);
   d.paths = Paths::UnalignedTwin;
   d.scheme = "GoodThomas_11x3 (DirectSymmetric_11, DirectSymmetric_3)";
   const bool fwd = dir == Direction::Forward;
@@ -110,10 +107,9 @@ KernelSpec length33(Direction dir, Prec p) {
   f.columns = {{0, 1, 2}};
   f.rows = {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10}};
   set_good_thomas(d, f);
-  KernelSpec k = complex_kernel(d, QFX_RECIPE);
   // 344 products by transform constants, 66 by s, 552 additions; in four
   // lanes 130 multiplications (18 of them the scale) and 176 additions.
-  return p == Prec::F32 ? expect_counts(k, 4 * 176, 4 * 130) : expect_counts(k, 552, 344 + 66);
+  return p == Prec::F32 ? d.counts(4 * 176, 4 * 130) : d.counts(552, 344 + 66);
 }
 
 const ComplexRecipeRegistrar kRecipes(33, QFX_RECIPE, length33);

@@ -58,11 +58,8 @@ bool sigma_first(Prec p, Direction dir, int k) {
 
 int power_of(Direction dir) { return dir == Direction::Forward ? 2 : 15; }
 
-KernelSpec length34_32(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 34;
-  d.dir = dir;
-  d.prec = Prec::F32;
+ComplexKernel length34_32(Direction dir) {
+  ComplexKernel d(34, dir, Prec::F32);
   d.paths = Paths::UnalignedTwin;
   d.scheme = "GoodThomas_2x17 (Butterflies_2, RaderWinograd_17 with the root w17^2)";
   const int r = power_of(dir);
@@ -91,14 +88,11 @@ KernelSpec length34_32(Direction dir) {
   set_good_thomas(d, f);
   // 125 four-lane multiplications (17 of them the scale) and 284 four-lane
   // additions and subtractions.
-  return expect_counts(complex_kernel(d, QFX_RECIPE), 4 * 284, 4 * 125);
+  return d.counts(4 * 284, 4 * 125);
 }
 
-KernelSpec length34_64(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 34;
-  d.dir = dir;
-  d.prec = Prec::F64;
+ComplexKernel length34_64(Direction dir) {
+  ComplexKernel d(34, dir, Prec::F64);
   d.paths = Paths::UnalignedTwin;
   d.scheme = "GoodThomas_2x17 (Butterflies_2, RaderWinograd_17 with the root w17^2)";
   const int r = power_of(dir);
@@ -148,7 +142,7 @@ KernelSpec length34_64(Direction dir) {
   });
   // 146 two-lane multiplications (34 of them the scale) and 302 two-lane
   // additions and subtractions.
-  return expect_counts(complex_kernel(d, QFX_RECIPE), 604, 292);
+  return d.counts(604, 292);
 }
 
 const ComplexRecipeRegistrar kRecipes(34, QFX_RECIPE, length34_32, length34_64);

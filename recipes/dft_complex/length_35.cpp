@@ -162,11 +162,8 @@ std::vector<OutPart<CVal>> rader7_parts(ComplexLayout& L, const std::vector<CVal
   return out;
 }
 
-KernelSpec length35(Direction dir, Prec p) {
-  ComplexKernelDecl d;
-  d.length = 35;
-  d.dir = dir;
-  d.prec = p;
+ComplexKernel length35(Direction dir, Prec p) {
+  ComplexKernel d(35, dir, p);
   d.paths = Paths::UnalignedTwin;
   const bool fwd = dir == Direction::Forward;
   GoodThomasForm f;
@@ -247,11 +244,10 @@ KernelSpec length35(Direction dir, Prec p) {
     f.second = seven;
   }
   set_good_thomas(d, f);
-  KernelSpec k = complex_kernel(d, QFX_RECIPE);
   // 32fc: 104 four-lane products by transform constants, 21 by s, 184
   // additions. 64fc: 260 real products by transform constants, 70 by s, 532
   // real additions (the last step included).
-  return p == Prec::F32 ? expect_counts(k, 4 * 184, 4 * (104 + 21)) : expect_counts(k, 532, 260 + 70);
+  return p == Prec::F32 ? d.counts(4 * 184, 4 * (104 + 21)) : d.counts(532, 260 + 70);
 }
 
 const ComplexRecipeRegistrar kRecipes(35, QFX_RECIPE, length35);

@@ -51,11 +51,8 @@
 namespace qfxgen {
 namespace {
 
-KernelSpec length36_64(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 36;
-  d.dir = dir;
-  d.prec = Prec::F64;
+ComplexKernel length36_64(Direction dir) {
+  ComplexKernel d(36, dir, Prec::F64);
   d.paths = Paths::UnalignedTwin;
   d.scheme = "GoodThomas_4x9 (Butterflies_4, CooleyTukey_3x3)";
   d.constants = {real_pair("half", 0.5),
@@ -70,14 +67,11 @@ KernelSpec length36_64(Direction dir) {
   d.printed_recip = "0.027777777777777776";
   set_good_thomas(d, good_thomas_4x9_f64(true));
   // 464 real additions, 160 products by transform constants, 72 by s.
-  return expect_counts(complex_kernel(d, QFX_RECIPE), 464, 160 + 72);
+  return d.counts(464, 160 + 72);
 }
 
-KernelSpec length36_32(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 36;
-  d.dir = dir;
-  d.prec = Prec::F32;
+ComplexKernel length36_32(Direction dir) {
+  ComplexKernel d(36, dir, Prec::F32);
   d.paths = Paths::UnalignedTwin;
   d.scheme = "GoodThomas_4x9 (Butterflies_4, CooleyTukey_3x3)";
   d.constants = good_thomas_4x9_f32_constants(dir);
@@ -86,7 +80,7 @@ KernelSpec length36_32(Direction dir) {
   set_good_thomas(d, good_thomas_4x9_f32());
   // 128 four-lane additions (48 in the 4-point stage, 80 in the 9-point
   // module), 40 products by transform constants and 18 by s.
-  return expect_counts(complex_kernel(d, QFX_RECIPE), 4 * 128, 4 * (40 + 18));
+  return d.counts(4 * 128, 4 * (40 + 18));
 }
 
 const ComplexRecipeRegistrar kRecipes(36, QFX_RECIPE, length36_32, length36_64);

@@ -58,11 +58,8 @@
 namespace qfxgen {
 namespace {
 
-KernelSpec length37_32(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 37;
-  d.dir = dir;
-  d.prec = Prec::F32;
+ComplexKernel length37_32(Direction dir) {
+  ComplexKernel d(37, dir, Prec::F32);
   d.scheme = "RaderComplex_37 (GoodThomas_4x9, GoodThomas_9x4)";
   d.paths = Paths::UnalignedTwin;
   // Both inner DFTs are forward DFTs of length 36: the forward kernel's
@@ -102,14 +99,11 @@ KernelSpec length37_32(Direction dir) {
   d.four_lane = [frame](FourLane& F) { return rader_complex_f32(F, 37, frame); };
   // 141 four-lane products (40 in each inner DFT, 36 spectrum products, 4 by
   // the lane mask, 21 by s) and 278 additions and subtractions.
-  return expect_counts(complex_kernel(d, QFX_RECIPE), 4 * 278, 4 * 141);
+  return d.counts(4 * 278, 4 * 141);
 }
 
-KernelSpec length37_64(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 37;
-  d.dir = dir;
-  d.prec = Prec::F64;
+ComplexKernel length37_64(Direction dir) {
+  ComplexKernel d(37, dir, Prec::F64);
   d.scheme = "RaderWinograd_37 (GoodThomas_4x9, GoodThomas_9x4)";
   d.paths = Paths::UnalignedTwin;
   const double h = sin2pi_f64(1, 3);
@@ -210,12 +204,7 @@ KernelSpec length37_64(Direction dir) {
   d.constants.push_back(signed_pair("i*half", 0.5));
   // The scale values end the table: 1/sqrt(37), 1/37 and 1 once more
   // (inverse: 1/sqrt(37), 1, 1/37).
-  const TableEntry rsqrt = real_pair("rsqrt", rsqrt_scale_f64(37));
-  const TableEntry recip = real_pair("recip", recip_f64(37));
-  const TableEntry one = real_pair("one again", 1.0);
-  d.constants.push_back(rsqrt);
-  d.constants.push_back(dir == Direction::Forward ? recip : one);
-  d.constants.push_back(dir == Direction::Forward ? one : recip);
+  d.second_one = true;
   const GoodThomasForm half = good_thomas_4x9_f64(false);
   d.transform = [dir, c, half](ComplexLayout& L, const std::vector<CVal>& x) {
     const std::vector<CVal> y = rader_winograd_37(L, x, c, half);
@@ -224,12 +213,9 @@ KernelSpec length37_64(Direction dir) {
     for (int n = 0; n < 37; ++n) z[n] = y[(37 - n) % 37];
     return z;
   };
-  KernelSpec k = complex_kernel(d, QFX_RECIPE);
-  k.second_one_flag = dir == Direction::Forward ? 2 : 1;
-  k.second_one = "one again";
   // 269 two-lane products (80 in the forward half, 70 spectrum products, 82
   // in the second half, 37 by s) and 444 additions and subtractions.
-  return expect_counts(k, 2 * 444, 2 * 269);
+  return d.counts(2 * 444, 2 * 269);
 }
 
 const ComplexRecipeRegistrar kRecipes(37, QFX_RECIPE, length37_32, length37_64);

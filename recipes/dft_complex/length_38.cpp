@@ -52,11 +52,8 @@ const char* const kSpectrum[8][2] = {{"0.251812417079", "0.413712953434"}, {"0.4
 
 int power_of(Direction dir) { return dir == Direction::Forward ? 2 : 17; }
 
-KernelSpec length38_32(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 38;
-  d.dir = dir;
-  d.prec = Prec::F32;
+ComplexKernel length38_32(Direction dir) {
+  ComplexKernel d(38, dir, Prec::F32);
   d.paths = Paths::UnalignedTwin;
   d.scheme = "GoodThomas_2x19 (Butterflies_2, RaderWinograd_19 with the root w19^2)";
   const int r = power_of(dir);
@@ -92,14 +89,11 @@ KernelSpec length38_32(Direction dir) {
   set_good_thomas(d, f);
   // 251 four-lane multiplications (232 in the modules, 19 by the scale) and
   // 392 four-lane additions and subtractions.
-  return expect_counts(complex_kernel(d, QFX_RECIPE), 4 * 392, 4 * 251);
+  return d.counts(4 * 392, 4 * 251);
 }
 
-KernelSpec length38_64(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 38;
-  d.dir = dir;
-  d.prec = Prec::F64;
+ComplexKernel length38_64(Direction dir) {
+  ComplexKernel d(38, dir, Prec::F64);
   d.paths = Paths::UnalignedTwin;
   d.scheme = "GoodThomas_2x19 (Butterflies_2, RaderWinograd_19 with the root w19^2)";
   const int r = power_of(dir);
@@ -188,7 +182,7 @@ KernelSpec length38_64(Direction dir) {
   });
   // 254 two-lane multiplications (38 of them the scale) and 402 two-lane
   // additions and subtractions.
-  return expect_counts(complex_kernel(d, QFX_RECIPE), 2 * 402, 2 * 254);
+  return d.counts(2 * 402, 2 * 254);
 }
 
 const ComplexRecipeRegistrar kRecipes(38, QFX_RECIPE, length38_32, length38_64);

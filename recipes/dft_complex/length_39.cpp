@@ -78,11 +78,8 @@ std::vector<TableEntry> constants39(Prec p, Direction dir) {
   return t;
 }
 
-KernelSpec length39(Direction dir, Prec p) {
-  ComplexKernelDecl d;
-  d.length = 39;
-  d.dir = dir;
-  d.prec = p;
+ComplexKernel length39(Direction dir, Prec p) {
+  ComplexKernel d(39, dir, p);
   d.paths = Paths::UnalignedTwin;
   d.scheme = "GoodThomas_13x3 (RaderWinograd_13 with the root w13^3, DirectSymmetric_3)";
   d.constants = constants39(p, dir);
@@ -102,11 +99,10 @@ KernelSpec length39(Direction dir, Prec p) {
   f.columns = {{0, 1, 2}};
   f.rows = {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10, 11}, {12}};
   set_good_thomas(d, f);
-  KernelSpec k = complex_kernel(d, QFX_RECIPE);
   // Single precision: 109 four-lane multiplications (72 in the modules, 16
   // in the 3-point stage, 21 by the scale) and 224 four-lane additions.
   // Double precision: 376 real multiplications and 696 real additions.
-  return p == Prec::F32 ? expect_counts(k, 4 * 224, 4 * 109) : expect_counts(k, 696, 376);
+  return p == Prec::F32 ? d.counts(4 * 224, 4 * 109) : d.counts(696, 376);
 }
 
 const ComplexRecipeRegistrar kRecipes(39, QFX_RECIPE, length39);

@@ -60,11 +60,8 @@
 namespace qfxgen {
 namespace {
 
-KernelSpec length40_32(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 40;
-  d.dir = dir;
-  d.prec = Prec::F32;
+ComplexKernel length40_32(Direction dir) {
+  ComplexKernel d(40, dir, Prec::F32);
   d.paths = Paths::UnalignedTwin;
   d.scheme = "CooleyTukey_10x4 (GoodThomas_5x2 of DirectSymmetric_5 and Butterflies_2; Butterflies_4)";
   d.constants = cooley_tukey_10x4_f32_constants(dir);
@@ -76,19 +73,15 @@ KernelSpec length40_32(Direction dir) {
     c.source = aligned_loads(F);
     return four_lane_cooley_tukey(F, c);
   };
-  KernelSpec k = complex_kernel(d, QFX_RECIPE);
   // 90 four-lane multiplications (32 in the 5-point modules, 36 twiddle
   // products, 2 by (1, 1, 0, 0), 20 by s) and 150 four-lane additions and
   // subtractions (84 in the DFTs of 10, 18 in the twiddles, 48 in the
   // 4-point stage).
-  return expect_counts(k, 4 * 150, 4 * 90);
+  return d.counts(4 * 150, 4 * 90);
 }
 
-KernelSpec length40_64(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 40;
-  d.dir = dir;
-  d.prec = Prec::F64;
+ComplexKernel length40_64(Direction dir) {
+  ComplexKernel d(40, dir, Prec::F64);
   d.paths = Paths::UnalignedTwin;
   d.scheme = "GoodThomas_8x5 (CooleyTukey_2x4, DirectSymmetric_5)";
   const double s1 = printed_f64("sin(2pi/5)", sin2pi_f64(1, 5), "0.9510565162951535");
@@ -113,11 +106,10 @@ KernelSpec length40_64(Direction dir) {
                              direct_form_5(SineForm::SignedPair, ZeroSum::PairsFirst).with({"B1 = iS1*d1 - iS2*d2"}),
                              SymmetricConsts{{"cos_2pi5", "cos_pi5"}, {}, {"isin_2pi5", "isin_pi5"}});
   set_good_thomas(d, f);
-  KernelSpec k = complex_kernel(d, QFX_RECIPE);
   // 114 two-lane multiplications (10 by sqrt(1/2), 64 in the 5-point
   // modules, 40 by s) and 258 two-lane additions and subtractions (100 in
   // the 8-point stage, 96 in the 5-point stage, 62 in the last step).
-  return expect_counts(k, 2 * 258, 2 * 114);
+  return d.counts(2 * 258, 2 * 114);
 }
 
 const ComplexRecipeRegistrar kRecipes(40, QFX_RECIPE, length40_32, length40_64);

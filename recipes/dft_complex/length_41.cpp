@@ -83,11 +83,8 @@ RaderFrame frame41() {
   return f;
 }
 
-KernelSpec length41_32(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 41;
-  d.dir = dir;
-  d.prec = Prec::F32;
+ComplexKernel length41_32(Direction dir) {
+  ComplexKernel d(41, dir, Prec::F32);
   d.scheme = "RaderComplex_41 (CooleyTukey_10x4, CooleyTukey_4x10)";
   d.paths = Paths::UnalignedTwin;
   // The forward spectrum as printed (the exact values to eight decimals; C[20]
@@ -122,11 +119,10 @@ KernelSpec length41_32(Direction dir) {
   d.printed_rsqrt = "0.156173766";
   d.printed_recip = "0.0243902430";
   d.four_lane = [frame](FourLane& F) { return rader_complex_f32(F, 41, frame); };
-  KernelSpec k = complex_kernel(d, QFX_RECIPE);
   // 213 four-lane multiplications (70 in each inner DFT, 4 by the lane
   // constant, 48 in the spectrum products, 21 by s) and 328 additions and
   // subtractions (150 in each inner DFT, 28 in the products and x[0]).
-  return expect_counts(k, 4 * 328, 4 * 213);
+  return d.counts(4 * 328, 4 * 213);
 }
 
 // |rho[k]| and |iota[k]| as the forward kernel's documentation prints them,
@@ -136,11 +132,8 @@ const std::vector<PrintedSpectrum> kMultipliers = {{1, "0.2620989421184033", 0, 
                                                    {2, "0.29985325557547343", 0, "0.11219636857220389", 0},
                                                    {10, "0.10597392847320844", 1, "0.30210846807720454", 0}};
 
-KernelSpec length41_64(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 41;
-  d.dir = dir;
-  d.prec = Prec::F64;
+ComplexKernel length41_64(Direction dir) {
+  ComplexKernel d(41, dir, Prec::F64);
   d.scheme = "RaderWinograd_41 (GoodThomas_5x8, Good-Thomas 4 x 5 on the even bins, 5-point modules on the odd bins)";
   d.paths = Paths::UnalignedTwin;
   const bool fwd = dir == Direction::Forward;
@@ -191,23 +184,17 @@ KernelSpec length41_64(Direction dir) {
   // The scale values end the table: 1/sqrt(41), 1/41 and 1 once more
   // (inverse: 1/sqrt(41), 1, 1/41); flag 8 takes the first 1, the other flag
   // of scale 1 (2 forward, 1 inverse) the last.
-  const TableEntry rsqrt = real_pair("rsqrt", printed_f64("1/sqrt(41)", rsqrt_scale_f64(41), "0.15617376188860607"));
-  const TableEntry recip = real_pair("recip", printed_f64("1/41", recip_f64(41), "0.024390243902439025"));
-  const TableEntry one = real_pair("one again", 1.0);
-  d.constants.push_back(rsqrt);
-  d.constants.push_back(fwd ? recip : one);
-  d.constants.push_back(fwd ? one : recip);
+  d.second_one = true;
+  d.printed_rsqrt = "0.15617376188860607";
+  d.printed_recip = "0.024390243902439025";
   d.transform = rcf_transform(41, dir, [c](Rcf& R, RcfOutputs& out, const std::vector<SV>& x) {
     rader_winograd_41(R, out, x, c);
   });
-  KernelSpec k = complex_kernel(d, QFX_RECIPE);
-  k.second_one_flag = fwd ? 2 : 1;
-  k.second_one = "one again";
   // 267 two-lane multiplications (58 in the input transform, 78 products,
   // 32 in the even-bin and 58 in the odd-bin stage, 41 by s) and 488
   // additions and subtractions (220, 1 for X[0], 39, 86, 102, 40 in the
   // output pairs).
-  return expect_counts(k, 2 * 488, 2 * 267);
+  return d.counts(2 * 488, 2 * 267);
 }
 
 const ComplexRecipeRegistrar kRecipes(41, QFX_RECIPE, length41_32, length41_64);

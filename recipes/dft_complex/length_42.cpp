@@ -59,11 +59,8 @@
 namespace qfxgen {
 namespace {
 
-KernelSpec length42(Direction dir, Prec p) {
-  ComplexKernelDecl d;
-  d.length = 42;
-  d.dir = dir;
-  d.prec = p;
+ComplexKernel length42(Direction dir, Prec p) {
+  ComplexKernel d(42, dir, p);
   d.paths = Paths::UnalignedTwin;
   d.constants = good_thomas_7x2x3_constants(p, dir);
   GoodThomasForm f;
@@ -79,13 +76,12 @@ KernelSpec length42(Direction dir, Prec p) {
     d.printed_recip = "0.023809523809523808";
   }
   set_good_thomas(d, f);
-  KernelSpec k = complex_kernel(d, QFX_RECIPE);
   // 32fc: 196 four-lane additions and subtractions (2 x 60 in the 7-point
   // passes, 28 butterflies, 4 x 12 in the 3-point groups) and 109
   // multiplications (2 x 36, 4 x 4, 21 by s). 64fc: 306 two-lane additions
   // and subtractions and 178 multiplications (108 in the 7-point modules,
   // 28 in the 3-point steps, 42 by s).
-  return p == Prec::F32 ? expect_counts(k, 4 * 196, 4 * 109) : expect_counts(k, 2 * 306, 2 * 178);
+  return p == Prec::F32 ? d.counts(4 * 196, 4 * 109) : d.counts(2 * 306, 2 * 178);
 }
 
 const ComplexRecipeRegistrar kRecipes(42, QFX_RECIPE, length42);

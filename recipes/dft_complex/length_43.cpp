@@ -106,11 +106,8 @@ RaderFrame frame43() {
   return f;
 }
 
-KernelSpec length43_32(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 43;
-  d.dir = dir;
-  d.prec = Prec::F32;
+ComplexKernel length43_32(Direction dir) {
+  ComplexKernel d(43, dir, Prec::F32);
   d.scheme = "RaderComplex_43 (GoodThomas_7x2x3, GoodThomas_3x7x2)";
   d.paths = Paths::UnalignedTwin;
   check_rader_spectrum_values(43, {{0, "-0.023809524", ""},
@@ -129,12 +126,11 @@ KernelSpec length43_32(Direction dir) {
   d.printed_rsqrt = "0.15249857";
   d.printed_recip = "0.023255814";
   d.four_lane = [frame](FourLane& F) { return rader_complex_f32(F, 43, frame); };
-  KernelSpec k = complex_kernel(d, QFX_RECIPE);
   // 257 four-lane multiplications (72 in each 7-point stage, 16 in each
   // 3-point stage, 48 in the products, 4 by the lane selector, 29 by s) and
   // 420 additions and subtractions (148 in the 7-point and 2-point stages of
   // each inner DFT, 48 in each 3-point stage, 28 in the products and X[0]).
-  return expect_counts(k, 4 * 420, 4 * 257);
+  return d.counts(4 * 420, 4 * 257);
 }
 
 // |rho[k]| and |sigma[k]| as the table prints them (k = 1, 2, 7, 20), with
@@ -159,11 +155,8 @@ void check_multiplier_signs(Direction dir) {
     throw std::runtime_error("43: the sign of Im B[21] differs from the documented one");
 }
 
-KernelSpec length43_64(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 43;
-  d.dir = dir;
-  d.prec = Prec::F64;
+ComplexKernel length43_64(Direction dir) {
+  ComplexKernel d(43, dir, Prec::F64);
   d.scheme = "RaderWinograd_43 (GoodThomas_2x7x3, GoodThomas_7x3 on the even bins, 3 x 7 on the odd bins)";
   d.paths = Paths::UnalignedTwin;
   const bool fwd = dir == Direction::Forward;
@@ -239,25 +232,19 @@ KernelSpec length43_64(Direction dir) {
   // The scale values end the table: 1/sqrt(43), 1/43 and 1 once more
   // (inverse: 1/sqrt(43), 1, 1/43); flag 8 takes the first 1, the other flag
   // of scale 1 (2 forward, 1 inverse) the last.
-  const TableEntry rsqrt = real_pair("rsqrt", printed_f64("1/sqrt(43)", rsqrt_scale_f64(43), "0.15249857033260467"));
-  const TableEntry recip = real_pair("recip", printed_f64("1/43", recip_f64(43), "0.023255813953488372"));
-  const TableEntry one = real_pair("one again", 1.0);
-  d.constants.push_back(rsqrt);
-  d.constants.push_back(fwd ? recip : one);
-  d.constants.push_back(fwd ? one : recip);
+  d.second_one = true;
+  d.printed_rsqrt = "0.15249857033260467";
+  d.printed_recip = "0.023255813953488372";
   // The inverse forms the signs of its own multipliers: its outputs are not
   // mirrored.
   d.transform = rcf_transform(43, Direction::Forward, [c](Rcf& R, RcfOutputs& out, const std::vector<SV>& x) {
     rader_winograd_43(R, out, x, c);
   });
-  KernelSpec k = complex_kernel(d, QFX_RECIPE);
-  k.second_one_flag = fwd ? 2 : 1;
-  k.second_one = "one again";
   // 420 two-lane multiplications (136 in the fold and forward stage, 80
   // multipliers, 68 in the even-bin and 93 in the odd-bin stage, 43 by s)
   // and 586 additions and subtractions (266, 40, 112, 125, and 43 in the
   // output step).
-  return expect_counts(k, 2 * 586, 2 * 420);
+  return d.counts(2 * 586, 2 * 420);
 }
 
 const ComplexRecipeRegistrar kRecipes(43, QFX_RECIPE, length43_32, length43_64);

@@ -80,11 +80,8 @@ std::vector<TableEntry> constants44(Prec p, Direction dir) {
   return t;
 }
 
-KernelSpec length44(Direction dir, Prec p) {
-  ComplexKernelDecl d;
-  d.length = 44;
-  d.dir = dir;
-  d.prec = p;
+ComplexKernel length44(Direction dir, Prec p) {
+  ComplexKernel d(44, dir, p);
   d.paths = Paths::UnalignedTwin;
   d.scheme = "GoodThomas_4x11 (Butterflies_4, DirectSymmetric_11)";
   d.constants = constants44(p, dir);
@@ -106,12 +103,11 @@ KernelSpec length44(Direction dir, Prec p) {
   f.columns = {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10}};
   f.rows = {{0, 1, 2, 3}};
   set_good_thomas(d, f);
-  KernelSpec k = complex_kernel(d, QFX_RECIPE);
   // 400 products by transform constants and 88 by s in both precisions;
   // 32fc: 188 four-lane additions and subtractions (48 in stage 1, one lane
   // of the third pass idle, 140 in stage 2), 122 multiplications; 64fc: 368
   // two-lane additions and subtractions (66 in stage 1), 244 multiplications.
-  return p == Prec::F32 ? expect_counts(k, 4 * 188, 4 * 122) : expect_counts(k, 2 * 368, 2 * 244);
+  return p == Prec::F32 ? d.counts(4 * 188, 4 * 122) : d.counts(2 * 368, 2 * 244);
 }
 
 const ComplexRecipeRegistrar kRecipes(44, QFX_RECIPE, length44);

@@ -110,11 +110,8 @@ std::string row(const char* part, int c, int g) {
   return std::string(part) + std::to_string(c) + "_" + std::to_string(g);
 }
 
-KernelSpec length45_32(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 45;
-  d.dir = dir;
-  d.prec = Prec::F32;
+ComplexKernel length45_32(Direction dir) {
+  ComplexKernel d(45, dir, Prec::F32);
   d.paths = Paths::UnalignedTwin;
   d.scheme = "CooleyTukey_15x3 (GoodThomas_5x3 of DirectSymmetric_5 and DirectSymmetric_3; DirectSymmetric_3)";
   d.constants = {lanes4("c1", cos2pi_f32(1, 10)), lanes4("c2", cos2pi_f32(1, 5)), lanes4("s1", sin2pi_f32(1, 10)),
@@ -139,17 +136,13 @@ KernelSpec length45_32(Direction dir) {
     c.source = aligned_loads(F);
     return four_lane_cooley_tukey(F, c);
   };
-  KernelSpec k = complex_kernel(d, QFX_RECIPE);
   // Every lane counted: 568 products (96 of them the scale) and 880
   // additions and subtractions.
-  return expect_counts(k, 880, 568);
+  return d.counts(880, 568);
 }
 
-KernelSpec length45_64(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 45;
-  d.dir = dir;
-  d.prec = Prec::F64;
+ComplexKernel length45_64(Direction dir) {
+  ComplexKernel d(45, dir, Prec::F64);
   d.paths = Paths::UnalignedTwin;
   d.scheme = "GoodThomas_5x9 (DirectSymmetric_5, CooleyTukey_3x3)";
   const bool fwd = dir == Direction::Forward;
@@ -202,10 +195,9 @@ KernelSpec length45_64(Direction dir) {
       out.pair((27 + 5 * t) % 45, Pair{R.sub(p2.R[t], q2.J[t]), R.add(p2.J[t], q2.R[t])});
     }
   });
-  KernelSpec k = complex_kernel(d, QFX_RECIPE);
   // 434 products (90 of them the scale) and 688 additions and subtractions,
   // per lane.
-  return expect_counts(k, 688, 434);
+  return d.counts(688, 434);
 }
 
 const ComplexRecipeRegistrar kRecipes(45, QFX_RECIPE, length45_32, length45_64);

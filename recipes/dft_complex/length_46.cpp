@@ -50,11 +50,8 @@
 namespace qfxgen {
 namespace {
 
-KernelSpec length46_32(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 46;
-  d.dir = dir;
-  d.prec = Prec::F32;
+ComplexKernel length46_32(Direction dir) {
+  ComplexKernel d(46, dir, Prec::F32);
   d.paths = Paths::UnalignedTwin;
   d.scheme = "CooleyTukey_23x2 (RaderWinograd_23 with RaderWinograd_11, twiddles, Butterflies_2)";
   const bool fwd = dir == Direction::Forward;
@@ -113,14 +110,11 @@ KernelSpec length46_32(Direction dir) {
   d.four_lane = [ch](FourLane& F) { return four_lane_cooley_tukey(F, ch); };
   // 518 four-lane multiplications (24 of them the scale) and 680 four-lane
   // additions and subtractions.
-  return expect_counts(complex_kernel(d, QFX_RECIPE), 4 * 680, 4 * 518);
+  return d.counts(4 * 680, 4 * 518);
 }
 
-KernelSpec length46_64(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 46;
-  d.dir = dir;
-  d.prec = Prec::F64;
+ComplexKernel length46_64(Direction dir) {
+  ComplexKernel d(46, dir, Prec::F64);
   d.paths = Paths::UnalignedTwin;
   d.scheme = "GoodThomas_23x2 (RaderWinograd_23 with the root w23^2, Butterflies_2)";
   const bool fwd = dir == Direction::Forward;
@@ -223,7 +217,7 @@ KernelSpec length46_64(Direction dir) {
   });
   // 530 two-lane multiplications (46 of them the scale) and 690 two-lane
   // additions and subtractions.
-  return expect_counts(complex_kernel(d, QFX_RECIPE), 2 * 690, 2 * 530);
+  return d.counts(2 * 690, 2 * 530);
 }
 
 const ComplexRecipeRegistrar kRecipes(46, QFX_RECIPE, length46_32, length46_64);

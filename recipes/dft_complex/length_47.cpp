@@ -57,7 +57,7 @@
 namespace qfxgen {
 namespace {
 
-KernelSpec length47_32(Direction dir) {
+ComplexKernel length47_32(Direction dir) {
   const bool fwd = dir == Direction::Forward;
   BluesteinDecl d;
   d.form = {47, 96, dir};
@@ -80,13 +80,13 @@ KernelSpec length47_32(Direction dir) {
   // The forward kernel carries the sign changes of its first stage (-i*x0,
   // -x0 and -(1/2)*x0 on the columns 16..31) into the additions of the
   // second stage instead of forming twelve negations.
-  return expect_counts(bluestein_kernel(d, QFX_RECIPE), 4 * (fwd ? 808 - 12 : 808), 4 * 464);
+  return bluestein_kernel(d).counts(4 * (fwd ? 808 - 12 : 808), 4 * 464);
 }
 
 // The magnitudes of the 23-point spectrum of the root w23^r as a table group
 // (bins 1..10, the imaginary part first in the bins `im_first`), with the
 // values printed for bin 1 checked; the entry names in re[k], im[k].
-void spectrum23_group(ComplexKernelDecl& d, int r, const std::set<int>& im_first, const char* re1, const char* im1,
+void spectrum23_group(ComplexKernel& d, int r, const std::set<int>& im_first, const char* re1, const char* im1,
                       std::array<std::string, 11>& re, std::array<std::string, 11>& im) {
   const std::string root = r == 1 ? "w23" : "w23^" + std::to_string(r);
   for (int k = 1; k <= 10; ++k) {
@@ -106,7 +106,7 @@ void spectrum23_group(ComplexKernelDecl& d, int r, const std::set<int>& im_first
 // The 11-point multipliers of the root w11^r in the table order of bins
 // 1..4 (the imaginary part first for bin 1 when `im_first1`), the first two
 // checked against their printed values.
-void spectrum11_group(ComplexKernelDecl& d, int r, const std::string& suffix, bool im_first1, const char* first,
+void spectrum11_group(ComplexKernel& d, int r, const std::string& suffix, bool im_first1, const char* first,
                       const char* second) {
   const std::vector<Spectrum11Value> v = spectrum11_values(r, suffix);
   // v: nu2 (Re E[1]), mu2 (-Im E[1]), kappa1, lambda1, mu1, nu1, kappa2, lambda2.
@@ -121,11 +121,8 @@ void spectrum11_group(ComplexKernelDecl& d, int r, const std::string& suffix, bo
   }
 }
 
-KernelSpec length47_64(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 47;
-  d.dir = dir;
-  d.prec = Prec::F64;
+ComplexKernel length47_64(Direction dir) {
+  ComplexKernel d(47, dir, Prec::F64);
   d.paths = Paths::UnalignedTwin;
   d.scheme = "RaderWinograd_47 (GoodThomas_23x2 of RaderWinograd_23 pieces, RaderWinograd_11, DirectSymmetric_11, "
              "DirectSymmetric_5)";
@@ -191,12 +188,14 @@ KernelSpec length47_64(Direction dir) {
   d.transform = rcf_transform(47, Direction::Forward, [c](Rcf& R, RcfOutputs& out, const std::vector<SV>& x) {
     rader_winograd_47(R, out, x, c);
   });
-  KernelSpec k = complex_kernel_second_one(d, QFX_RECIPE, "0.14586499149789456", "0.021276595744680851");
-  if (k.graph.table.size() != 125) throw std::runtime_error("47: the table does not hold 125 vectors");
+  d.second_one = true;
+  d.printed_rsqrt = "0.14586499149789456";
+  d.printed_recip = "0.021276595744680851";
+  d.table_size = 125;
   // 1105 two-lane multiplications (4 x 242 in the pieces, 90 spectrum
   // products, 47 by s) and 1338 additions and subtractions (4 x 300, 46 in
   // the 2-point step, 45 with the spectrum, 47 in the output step).
-  return expect_counts(k, 2 * 1338, 2 * 1105);
+  return d.counts(2 * 1338, 2 * 1105);
 }
 
 const ComplexRecipeRegistrar kRecipes(47, QFX_RECIPE, length47_32, length47_64);

@@ -69,11 +69,8 @@ void add_rows(std::vector<TableEntry>& t, int c, Direction dir, const std::vecto
   t.push_back(S);
 }
 
-KernelSpec length48_32(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 48;
-  d.dir = dir;
-  d.prec = Prec::F32;
+ComplexKernel length48_32(Direction dir) {
+  ComplexKernel d(48, dir, Prec::F32);
   d.paths = Paths::UnalignedTwin;
   d.scheme = "CooleyTukey_4x12 (Butterflies_4; GoodThomas_3x4 of DirectSymmetric_3 and Butterflies_4)";
   std::vector<TableEntry>& t = d.constants;
@@ -106,17 +103,13 @@ KernelSpec length48_32(Direction dir) {
   ch.second = fl_module(good_thomas_module(twelve), root_power(1, dir, 12));
   ch.rows = [](int c, int) { return std::make_pair("W" + std::to_string(c) + "r", "W" + std::to_string(c) + "i"); };
   d.four_lane = [ch](FourLane& F) { return four_lane_cooley_tukey(F, ch); };
-  KernelSpec k = complex_kernel(d, QFX_RECIPE);
   // Per lane 664 additions and subtractions and 336 products (96 of them
   // the scale): 166 and 84 four-lane operations.
-  return expect_counts(k, 664, 336);
+  return d.counts(664, 336);
 }
 
-KernelSpec length48_64(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 48;
-  d.dir = dir;
-  d.prec = Prec::F64;
+ComplexKernel length48_64(Direction dir) {
+  ComplexKernel d(48, dir, Prec::F64);
   d.paths = Paths::UnalignedTwin;
   d.scheme = "GoodThomas_16x3 (CooleyTukey_2x2x4, DirectSymmetric_3)";
   const double h = printed_f64("sin(pi/3)", sin2pi_f64(1, 6), "0.8660254037844386");
@@ -160,10 +153,9 @@ KernelSpec length48_64(Direction dir) {
       out.pair((3 * k1 + 32) % 48, Pair{R.add(mC, rS), R.sub(mS, rC)});
     }
   });
-  KernelSpec k = complex_kernel(d, QFX_RECIPE);
   // Per lane 624 additions and subtractions and 232 products (96 of them
   // the scale): 312 and 116 two-lane operations.
-  return expect_counts(k, 624, 232);
+  return d.counts(624, 232);
 }
 
 const ComplexRecipeRegistrar kRecipes(48, QFX_RECIPE, length48_32, length48_64);

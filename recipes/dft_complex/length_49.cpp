@@ -19,11 +19,8 @@
 namespace qfxgen {
 namespace {
 
-KernelSpec length49_32(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 49;
-  d.dir = dir;
-  d.prec = Prec::F32;
+ComplexKernel length49_32(Direction dir) {
+  ComplexKernel d(49, dir, Prec::F32);
   d.scheme = "CooleyTukey_7x7";
   d.paths = Paths::UnalignedTwin;
   d.constants = {fl_broadcast("g1", cos2pi_f32(1, 7)),  fl_broadcast("g2", -cos2pi_f32(2, 7)),
@@ -51,14 +48,11 @@ KernelSpec length49_32(Direction dir) {
   };
   ch.mask = "mask";
   d.four_lane = [ch](FourLane& F) { return four_lane_cooley_tukey(F, ch); };
-  return complex_kernel(d, QFX_RECIPE);
+  return d;
 }
 
-KernelSpec length49_64(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 49;
-  d.dir = dir;
-  d.prec = Prec::F64;
+ComplexKernel length49_64(Direction dir) {
+  ComplexKernel d(49, dir, Prec::F64);
   d.scheme = "CooleyTukey_7x7";
   d.paths = Paths::UnalignedTwin;
   const bool fwd = dir == Direction::Forward;
@@ -100,7 +94,7 @@ KernelSpec length49_64(Direction dir) {
   d.transform = rcf_transform(49, dir, [sq](Rcf& R, RcfOutputs& out, const std::vector<SV>& x) {
     rcf_balanced_square(R, out, x, sq);
   });
-  return complex_kernel(d, QFX_RECIPE);
+  return d;
 }
 
 const ComplexRecipeRegistrar kRecipes(49, QFX_RECIPE, length49_32, length49_64);

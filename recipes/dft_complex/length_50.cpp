@@ -60,11 +60,8 @@ namespace {
 
 std::string row(const char* part, int c, int set) { return part + std::to_string(c) + "_" + std::to_string(set); }
 
-KernelSpec length50_32(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 50;
-  d.dir = dir;
-  d.prec = Prec::F32;
+ComplexKernel length50_32(Direction dir) {
+  ComplexKernel d(50, dir, Prec::F32);
   d.paths = Paths::UnalignedTwin;
   d.scheme = "CooleyTukey_10x5 (GoodThomas_5x2 of DirectSymmetric_5 and Butterflies_2; DirectSymmetric_5)";
   const bool fwd = dir == Direction::Forward;
@@ -98,18 +95,14 @@ KernelSpec length50_32(Direction dir) {
     c.source = aligned_blocks(F);
     return four_lane_cooley_tukey(F, c);
   };
-  KernelSpec k = complex_kernel(d, QFX_RECIPE);
   // Four-lane operations: 288 additions and subtractions (stage 1 168,
   // twiddles 24, stage 2 96); 185 multiplications (stage 1 64, twiddles 48,
   // stage 2 48, scale 25), the inverse 2 more by (1, 1, 0, 0).
-  return expect_counts(k, 4 * 288, 4 * (fwd ? 185 : 187));
+  return d.counts(4 * 288, 4 * (fwd ? 185 : 187));
 }
 
-KernelSpec length50_64(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 50;
-  d.dir = dir;
-  d.prec = Prec::F64;
+ComplexKernel length50_64(Direction dir) {
+  ComplexKernel d(50, dir, Prec::F64);
   d.paths = Paths::UnalignedTwin;
   d.scheme = "GoodThomas_25x2 (CooleyTukey_5x5_W of RaderWinograd_5 and DirectSymmetric_5; Butterflies_2)";
   const bool fwd = dir == Direction::Forward;
@@ -141,11 +134,10 @@ KernelSpec length50_64(Direction dir) {
   f.first = cooley_tukey_5x5_w_module({"quarter", "root5", "s1", "s2", "c1", "c2"});
   f.second = butterflies_2_module();
   set_good_thomas(d, f);
-  KernelSpec k = complex_kernel(d, QFX_RECIPE);
   // Two-lane operations: 402 additions and subtractions (modules 304, the
   // two-point stage 50, the output pairs 48) and 250 multiplications
   // (modules 200, scale 50).
-  return expect_counts(k, 2 * 402, 2 * 250);
+  return d.counts(2 * 402, 2 * 250);
 }
 
 const ComplexRecipeRegistrar kRecipes(50, QFX_RECIPE, length50_32, length50_64);

@@ -45,11 +45,8 @@ namespace {
 
 int sign_of(double v) { return v < 0 ? -1 : +1; }
 
-KernelSpec length51_64(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 51;
-  d.dir = dir;
-  d.prec = Prec::F64;
+ComplexKernel length51_64(Direction dir) {
+  ComplexKernel d(51, dir, Prec::F64);
   d.scheme = "GoodThomas_17x3 (RaderWinograd_17, DirectSymmetric_3)";
   d.paths = Paths::UnalignedTwin;
   const double r = printed_f64("cos(pi/4)", cos2pi_f64(1, 8), "0.7071067811865476");
@@ -101,14 +98,11 @@ KernelSpec length51_64(Direction dir) {
   });
   // 253 two-lane multiplications (3 x 56 in the modules, 34 in the 3-point
   // stage, 51 by the scale) and 504 two-lane additions and subtractions.
-  return expect_counts(complex_kernel(d, QFX_RECIPE), 2 * 504, 2 * 253);
+  return d.counts(2 * 504, 2 * 253);
 }
 
-KernelSpec length51_32(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 51;
-  d.dir = dir;
-  d.prec = Prec::F32;
+ComplexKernel length51_32(Direction dir) {
+  ComplexKernel d(51, dir, Prec::F32);
   d.paths = Paths::UnalignedTwin;
   d.scheme = "GoodThomas_17x3 (RaderWinograd_17 with the root w17^3, DirectSymmetric_3)";
   const bool fwd = dir == Direction::Forward;
@@ -146,7 +140,7 @@ KernelSpec length51_32(Direction dir) {
   // 324 four-lane additions and subtractions (264 in the modules, 60 in the
   // 3-point stage) and 155 four-lane multiplications (108 in the modules, 20
   // in the 3-point stage, 27 by the scale).
-  return expect_counts(complex_kernel(d, QFX_RECIPE), 4 * 324, 4 * 155);
+  return d.counts(4 * 324, 4 * 155);
 }
 
 const ComplexRecipeRegistrar kRecipes(51, QFX_RECIPE, length51_32, length51_64);

@@ -45,11 +45,8 @@
 namespace qfxgen {
 namespace {
 
-KernelSpec length52_64(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 52;
-  d.dir = dir;
-  d.prec = Prec::F64;
+ComplexKernel length52_64(Direction dir) {
+  ComplexKernel d(52, dir, Prec::F64);
   d.scheme = "GoodThomas_13x4 (RaderWinograd_13, Butterflies_4)";
   d.paths = Paths::UnalignedTwin;
   d.constants = rader_winograd_13_root4_f64_constants(dir);
@@ -66,14 +63,11 @@ KernelSpec length52_64(Direction dir) {
   // 216 two-lane multiplications (164 in the modules, 52 by the scale) and
   // 464 two-lane additions and subtractions (312 in the modules, 102 in the
   // butterflies, 50 in the output pairs).
-  return expect_counts(complex_kernel(d, QFX_RECIPE), 2 * 464, 2 * 216);
+  return d.counts(2 * 464, 2 * 216);
 }
 
-KernelSpec length52_32(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 52;
-  d.dir = dir;
-  d.prec = Prec::F32;
+ComplexKernel length52_32(Direction dir) {
+  ComplexKernel d(52, dir, Prec::F32);
   d.scheme = "GoodThomas_4x13 (Butterflies_4, RaderWinograd_13 with the root w13^4)";
   d.paths = Paths::UnalignedTwin;
   d.constants = rader_winograd_13_root4_f32_constants(dir);
@@ -84,7 +78,7 @@ KernelSpec length52_32(Direction dir) {
   // the modules) and 98 four-lane multiplications (72 in the modules, 26 by
   // the scale); without the idle lanes of the last butterfly group, 912
   // additions and subtractions and 392 multiplications.
-  return expect_counts(complex_kernel(d, QFX_RECIPE), 4 * 240, 4 * 98);
+  return d.counts(4 * 240, 4 * 98);
 }
 
 const ComplexRecipeRegistrar kRecipes(52, QFX_RECIPE, length52_32, length52_64);

@@ -113,11 +113,8 @@ const char* const kTwiddlePrinted[6][2] = {{"0.992708874098054", "0.120536680255
 
 std::string bin_name(const char* what, int k) { return std::string(what) + std::to_string(k) + "]|"; }
 
-KernelSpec length53_64(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 53;
-  d.dir = dir;
-  d.prec = Prec::F64;
+ComplexKernel length53_64(Direction dir) {
+  ComplexKernel d(53, dir, Prec::F64);
   d.scheme = "RaderWinograd_53 (GoodThomas_13x4, RaderWinograd_13)";
   d.paths = Paths::UnalignedTwin;
   d.constants = rader_winograd_13_root4_f64_constants(Direction::Forward);
@@ -188,29 +185,20 @@ KernelSpec length53_64(Direction dir) {
   // The scale values end the table: 1/sqrt(53), 1/53 and 1 once more
   // (inverse: 1/sqrt(53), 1, 1/53); flag 8 takes the first 1, the other flag
   // of scale 1 (2 forward, 1 inverse) the last.
-  const TableEntry rsqrt = real_pair("rsqrt", printed_f64("1/sqrt(53)", rsqrt_scale_f64(53), "0.13736056394868904"));
-  const TableEntry recip = real_pair("recip", printed_f64("1/53", recip_f64(53), "0.018867924528301886"));
-  const TableEntry one = real_pair("one again", 1.0);
-  d.constants.push_back(rsqrt);
-  d.constants.push_back(dir == Direction::Forward ? recip : one);
-  d.constants.push_back(dir == Direction::Forward ? one : recip);
+  d.second_one = true;
+  d.printed_rsqrt = "0.13736056394868904";
+  d.printed_recip = "0.018867924528301886";
 
   d.transform = rcf_transform(53, dir, [c](Rcf& R, RcfOutputs& out, const std::vector<SV>& x) {
     rader_winograd_53(R, out, x, c);
   });
-  KernelSpec k = complex_kernel(d, QFX_RECIPE);
-  k.second_one_flag = dir == Direction::Forward ? 2 : 1;
-  k.second_one = "one again";
   // 541 two-lane multiplications (488 by transform constants, 53 by the
   // scale) and 908 two-lane additions and subtractions.
-  return expect_counts(k, 2 * 908, 2 * 541);
+  return d.counts(2 * 908, 2 * 541);
 }
 
-KernelSpec length53_32(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 53;
-  d.dir = dir;
-  d.prec = Prec::F32;
+ComplexKernel length53_32(Direction dir) {
+  ComplexKernel d(53, dir, Prec::F32);
   d.scheme = "RaderComplex_53 (GoodThomas_4x13, GoodThomas_13x4 with RaderWinograd_13_PairsFirst)";
   d.paths = Paths::UnalignedTwin;
   // Both inner DFTs are forward DFTs of length 52: the forward kernel's
@@ -253,7 +241,7 @@ KernelSpec length53_32(Direction dir) {
   // spectrum products, 4 by the lane mask, 29 by s) and 510 additions and
   // subtractions (240 in each inner DFT, 26 in the spectrum products, 4 for
   // x[0]).
-  return expect_counts(complex_kernel(d, QFX_RECIPE), 4 * 510, 4 * 233);
+  return d.counts(4 * 510, 4 * 233);
 }
 
 const ComplexRecipeRegistrar kRecipes(53, QFX_RECIPE, length53_32, length53_64);

@@ -50,11 +50,8 @@ std::string row(const char* part, int r, int group) {
   return part + std::to_string(r) + "_" + std::to_string(group);
 }
 
-KernelSpec length54_32(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 54;
-  d.dir = dir;
-  d.prec = Prec::F32;
+ComplexKernel length54_32(Direction dir) {
+  ComplexKernel d(54, dir, Prec::F32);
   d.paths = Paths::UnalignedTwin;
   d.scheme = "CooleyTukey_18x3 (GoodThomas_2x9 of Butterflies_2 and CooleyTukey_3x3; DirectSymmetric_3)";
   const bool fwd = dir == Direction::Forward;
@@ -91,18 +88,14 @@ KernelSpec length54_32(Direction dir) {
     c.source = aligned_loads(F);
     return four_lane_cooley_tukey(F, c);
   };
-  KernelSpec k = complex_kernel(d, QFX_RECIPE);
   // 276 four-lane additions and subtractions; 169 four-lane multiplications
   // (27 scale, 34 by 0.5, 34 by sin(pi/3), 32 for the twiddles of length 9,
   // 40 for those of length 54, 2 by (1, 1, 0, 0)).
-  return expect_counts(k, 4 * 276, 4 * 169);
+  return d.counts(4 * 276, 4 * 169);
 }
 
-KernelSpec length54_64(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 54;
-  d.dir = dir;
-  d.prec = Prec::F64;
+ComplexKernel length54_64(Direction dir) {
+  ComplexKernel d(54, dir, Prec::F64);
   d.paths = Paths::UnalignedTwin;
   d.scheme = "GoodThomas_2x27 (Butterflies_2, CooleyTukey_3x3x3 of DirectSymmetric_3)";
   const double s3 = printed_f64("sin(pi/3)", sin2pi_f64(1, 6), "0.8660254037844386");
@@ -123,11 +116,10 @@ KernelSpec length54_64(Direction dir) {
   f.first = butterflies_2_module();
   f.second = cooley_tukey_3x3x3_module("half", "s3", "i*s3");
   set_good_thomas(d, f);
-  KernelSpec k = complex_kernel(d, QFX_RECIPE);
   // 434 two-lane additions and subtractions; 274 two-lane multiplications
   // (54 scale, 54 by 0.5, 52 by sin(pi/3), 2 by (-sin(pi/3), +sin(pi/3)),
   // 112 for twiddles).
-  return expect_counts(k, 2 * 434, 2 * 274);
+  return d.counts(2 * 434, 2 * 274);
 }
 
 const ComplexRecipeRegistrar kRecipes(54, QFX_RECIPE, length54_32, length54_64);

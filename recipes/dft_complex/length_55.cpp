@@ -89,11 +89,8 @@ const SymmetricConsts kConsts11{{"cos11_1", "cos11_2", "cos11_3", "cos11_4", "co
                                 {"sin11_1", "sin11_2", "sin11_3", "sin11_4", "sin11_5"},
                                 {}};
 
-KernelSpec length55(Direction dir, Prec p) {
-  ComplexKernelDecl d;
-  d.length = 55;
-  d.dir = dir;
-  d.prec = p;
+ComplexKernel length55(Direction dir, Prec p) {
+  ComplexKernel d(55, dir, p);
   d.paths = Paths::UnalignedTwin;
   const bool fwd = dir == Direction::Forward;
   const GtModule five = direct_symmetric_module(direct_form_5(SineForm::Real, ZeroSum::PairsFirst), kConsts5);
@@ -136,13 +133,12 @@ KernelSpec length55(Direction dir, Prec p) {
                                {{"cos5_1", "cos5_2"}, {}, {"isin5_1", "isin5_2"}});
   }
   set_good_thomas(d, f);
-  KernelSpec k = complex_kernel(d, QFX_RECIPE);
   // 32fc: 281 four-lane multiplications (48 in the 5-point and 200 in the
   // 11-point modules, 33 the scale) and 376 four-lane additions and
   // subtractions (96 and 280). 64fc: 393 two-lane multiplications (250 in
   // the 11-point and 88 in the 5-point stage, 55 the scale) and 526 two-lane
   // additions and subtractions.
-  return p == Prec::F32 ? expect_counts(k, 4 * 376, 4 * 281) : expect_counts(k, 2 * 526, 2 * 393);
+  return p == Prec::F32 ? d.counts(4 * 376, 4 * 281) : d.counts(2 * 526, 2 * 393);
 }
 
 const ComplexRecipeRegistrar kRecipes(55, QFX_RECIPE, length55);

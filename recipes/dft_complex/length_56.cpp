@@ -79,11 +79,8 @@ std::string row(int c, int group, const char* part) {
   return "w" + std::to_string(c) + "g" + std::to_string(group) + part;
 }
 
-KernelSpec length56_32(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 56;
-  d.dir = dir;
-  d.prec = Prec::F32;
+ComplexKernel length56_32(Direction dir) {
+  ComplexKernel d(56, dir, Prec::F32);
   d.paths = Paths::UnalignedTwin;
   d.scheme = "CooleyTukey_14x4 (GoodThomas_7x2 of DirectSymmetric_7 and Butterflies_2; Butterflies_4)";
   for (int m : {2, 3, 1}) d.constants.push_back(constant7(Prec::F32, false, m));
@@ -115,19 +112,15 @@ KernelSpec length56_32(Direction dir) {
     c.source = aligned_loads(F);
     return four_lane_cooley_tukey(F, c);
   };
-  KernelSpec k = complex_kernel(d, QFX_RECIPE);
   // 150 four-lane multiplications (72 in the 7-point modules, 50 in the
   // twiddle stage, 28 the scale) and 236 four-lane additions and
   // subtractions (120 in the 7-point, 28 in the 2-point and 64 in the
   // 4-point modules, 24 in the twiddles).
-  return expect_counts(k, 4 * 236, 4 * 150);
+  return d.counts(4 * 236, 4 * 150);
 }
 
-KernelSpec length56_64(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 56;
-  d.dir = dir;
-  d.prec = Prec::F64;
+ComplexKernel length56_64(Direction dir) {
+  ComplexKernel d(56, dir, Prec::F64);
   d.paths = Paths::UnalignedTwin;
   d.scheme = "GoodThomas_7x8 (DirectSymmetric_7, CooleyTukey_2x4)";
   for (int m : {1, 2, 3}) d.constants.push_back(constant7(Prec::F64, false, m));
@@ -144,10 +137,9 @@ KernelSpec length56_64(Direction dir) {
   f.first = direct_symmetric_module(direct_form_7(), kConsts7);
   f.second = cooley_tukey_2x4_module("c8");
   set_good_thomas(d, f);
-  KernelSpec k = complex_kernel(d, QFX_RECIPE);
   // 214 two-lane products (144 in the 7-point modules, 14 in the 8-point
   // networks, 56 the scale) and 422 two-lane additions and subtractions.
-  return expect_counts(k, 2 * 422, 2 * 214);
+  return d.counts(2 * 422, 2 * 214);
 }
 
 const ComplexRecipeRegistrar kRecipes(56, QFX_RECIPE, length56_32, length56_64);

@@ -46,11 +46,8 @@ namespace {
 
 int sign_of(double v) { return v < 0 ? -1 : +1; }
 
-KernelSpec length57_64(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 57;
-  d.dir = dir;
-  d.prec = Prec::F64;
+ComplexKernel length57_64(Direction dir) {
+  ComplexKernel d(57, dir, Prec::F64);
   d.scheme = "GoodThomas_19x3 (RaderWinograd_19, DirectSymmetric_3)";
   d.paths = Paths::UnalignedTwin;
   const bool fwd = dir == Direction::Forward;
@@ -145,14 +142,11 @@ KernelSpec length57_64(Direction dir) {
   // 419 two-lane multiplications (3 x 108 in the modules, 38 in the 3-point
   // stage, 57 by the scale) and 660 two-lane additions and subtractions
   // (3 x 164 in the modules, 168 in the 3-point stage).
-  return expect_counts(complex_kernel(d, QFX_RECIPE), 2 * 660, 2 * 419);
+  return d.counts(2 * 660, 2 * 419);
 }
 
-KernelSpec length57_32(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 57;
-  d.dir = dir;
-  d.prec = Prec::F32;
+ComplexKernel length57_32(Direction dir) {
+  ComplexKernel d(57, dir, Prec::F32);
   d.paths = Paths::UnalignedTwin;
   d.scheme = "GoodThomas_19x3 (RaderWinograd_19 with the root w19^3, DirectSymmetric_3)";
   const bool fwd = dir == Direction::Forward;
@@ -195,7 +189,7 @@ KernelSpec length57_32(Direction dir) {
   // 432 four-lane additions and subtractions (372 in the modules, 60 in the
   // 3-point stage) and 282 four-lane multiplications (232 in the modules, 20
   // in the 3-point stage, 30 by the scale).
-  return expect_counts(complex_kernel(d, QFX_RECIPE), 4 * 432, 4 * 282);
+  return d.counts(4 * 432, 4 * 282);
 }
 
 const ComplexRecipeRegistrar kRecipes(57, QFX_RECIPE, length57_32, length57_64);

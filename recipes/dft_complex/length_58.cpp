@@ -42,11 +42,8 @@
 namespace qfxgen {
 namespace {
 
-KernelSpec length58_32(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 58;
-  d.dir = dir;
-  d.prec = Prec::F32;
+ComplexKernel length58_32(Direction dir) {
+  ComplexKernel d(58, dir, Prec::F32);
   d.scheme = "GoodThomas_2x29 (RaderWinograd_29)";
   d.paths = Paths::UnalignedTwin;
   struct Printed {
@@ -118,14 +115,11 @@ KernelSpec length58_32(Direction dir) {
   };
   // 425 four-lane products (396 in the module, 29 by s) and 688 additions
   // and subtractions (32 in the 2-point stage, 656 in the module).
-  return expect_counts(complex_kernel(d, QFX_RECIPE), 4 * 688, 4 * 425);
+  return d.counts(4 * 688, 4 * 425);
 }
 
-KernelSpec length58_64(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 58;
-  d.dir = dir;
-  d.prec = Prec::F64;
+ComplexKernel length58_64(Direction dir) {
+  ComplexKernel d(58, dir, Prec::F64);
   d.scheme = "GoodThomas_29x2 (RaderWinograd_29)";
   d.paths = Paths::UnalignedTwin;
   const char* cos_printed[4] = {"", "0.6234898018587335", "0.2225209339563144", "0.9009688679024191"};
@@ -206,7 +200,7 @@ KernelSpec length58_64(Direction dir) {
   };
   // 478 two-lane products (420 in the modules, 58 by s) and 726 additions
   // and subtractions (612 in the modules, 58 butterflies, 56 output pairs).
-  return expect_counts(complex_kernel(d, QFX_RECIPE), 2 * 726, 2 * 478);
+  return d.counts(2 * 726, 2 * 478);
 }
 
 const ComplexRecipeRegistrar kRecipes(58, QFX_RECIPE, length58_32, length58_64);

@@ -62,7 +62,7 @@ const TableEntry& pool_entry(const BluesteinTransforms& T, const std::string& na
   throw std::runtime_error("length 59: no entry " + name);
 }
 
-KernelSpec length59_32(Direction dir) {
+ComplexKernel length59_32(Direction dir) {
   const bool fwd = dir == Direction::Forward;
   BluesteinDecl d;
   d.form = {59, 128, dir};
@@ -92,16 +92,13 @@ KernelSpec length59_32(Direction dir) {
   }
   d.printed_rsqrt = "0.13018891";
   d.printed_recip = "0.016949153";
-  return expect_counts(bluestein_kernel(d, QFX_RECIPE), 4 * 1126, 4 * 645);
+  return bluestein_kernel(d).counts(4 * 1126, 4 * 645);
 }
 
 int sign_of(double v) { return v < 0 ? -1 : +1; }
 
-KernelSpec length59_64(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 59;
-  d.dir = dir;
-  d.prec = Prec::F64;
+ComplexKernel length59_64(Direction dir) {
+  ComplexKernel d(59, dir, Prec::F64);
   d.paths = Paths::UnalignedTwin;
   d.scheme = "RaderWinograd_59 (GoodThomas_29x2 of RaderWinograd_29, RaderWinograd_29_HalfSpectrum, "
              "DirectSymmetric_7)";
@@ -193,13 +190,15 @@ KernelSpec length59_64(Direction dir) {
   });
   // 1/sqrt(59) is 1 over the double square root, one unit above the double
   // nearest to its value.
-  KernelSpec k = complex_kernel_second_one(d, QFX_RECIPE, "0.13018891098082389", "0.016949152542372881");
-  if (k.graph.table.size() != 121) throw std::runtime_error("59: the table does not hold 121 vectors");
+  d.second_one = true;
+  d.printed_rsqrt = "0.13018891098082389";
+  d.printed_recip = "0.016949152542372881";
+  d.table_size = 121;
   // 1037 two-lane multiplications (2 x 210 in the forward modules, 114 bin
   // products, 2 x 222 in the half-spectrum modules, 59 by s) and 1410
   // additions and subtractions (2 x 306, 58 in the 2-point stage, 57 with the
   // bin products, 2 x 312, 59 in the output step).
-  return expect_counts(k, 2 * 1410, 2 * 1037);
+  return d.counts(2 * 1410, 2 * 1037);
 }
 
 const ComplexRecipeRegistrar kRecipes(59, QFX_RECIPE, length59_32, length59_64);

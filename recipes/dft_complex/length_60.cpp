@@ -72,11 +72,8 @@
 namespace qfxgen {
 namespace {
 
-KernelSpec length60_32(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 60;
-  d.dir = dir;
-  d.prec = Prec::F32;
+ComplexKernel length60_32(Direction dir) {
+  ComplexKernel d(60, dir, Prec::F32);
   d.paths = Paths::UnalignedTwin;
   d.scheme = "CooleyTukey_4x15 (Butterflies_4; GoodThomas_5x3 of DirectSymmetric_5 and DirectSymmetric_3)";
   d.constants = cooley_tukey_4x15_f32_constants(dir);
@@ -88,11 +85,10 @@ KernelSpec length60_32(Direction dir) {
     c.source = aligned_loads(F);
     return four_lane_cooley_tukey(F, c);
   };
-  KernelSpec k = complex_kernel(d, QFX_RECIPE);
   // 154 four-lane multiplications (56 twiddle products, 48 in the 5-point
   // and 20 in the 3-point modules, 30 the scale) and 248 four-lane
   // additions and subtractions.
-  return expect_counts(k, 4 * 248, 4 * 154);
+  return d.counts(4 * 248, 4 * 154);
 }
 
 // The 5-point modules of the 64fc form with the root w5^power: on whole
@@ -136,11 +132,8 @@ GtModule five_64() {
   return m;
 }
 
-KernelSpec length60_64(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 60;
-  d.dir = dir;
-  d.prec = Prec::F64;
+ComplexKernel length60_64(Direction dir) {
+  ComplexKernel d(60, dir, Prec::F64);
   d.paths = Paths::UnalignedTwin;
   d.scheme = "GoodThomas_3x5x4 (DirectSymmetric_3; RaderWinograd_5 on the sums, DirectSymmetric_5; Butterflies_4)";
   d.constants = {real_pair("half", 0.5),
@@ -167,11 +160,10 @@ KernelSpec length60_64(Direction dir) {
   f.first = good_thomas_module(inner);
   f.second = butterflies_4_module();
   set_good_thomas(d, f);
-  KernelSpec k = complex_kernel(d, QFX_RECIPE);
   // 188 two-lane products (40 in the 3-point, 24 in the RaderWinograd_5 and
   // 64 in the DirectSymmetric_5 modules, 60 the scale) and 432 two-lane
   // additions and subtractions.
-  return expect_counts(k, 2 * 432, 2 * 188);
+  return d.counts(2 * 432, 2 * 188);
 }
 
 const ComplexRecipeRegistrar kRecipes(60, QFX_RECIPE, length60_32, length60_64);

@@ -86,11 +86,8 @@ RaderFrame frame61() {
   return f;
 }
 
-KernelSpec length61_32(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 61;
-  d.dir = dir;
-  d.prec = Prec::F32;
+ComplexKernel length61_32(Direction dir) {
+  ComplexKernel d(61, dir, Prec::F32);
   d.scheme = "RaderComplex_61 (CooleyTukey_4x15, CooleyTukey_15x4)";
   d.paths = Paths::UnalignedTwin;
   check_rader_spectrum_values(61, {{0, "-0.0166666675", ""},
@@ -113,20 +110,16 @@ KernelSpec length61_32(Direction dir) {
   d.printed_rsqrt = "0.128036886";
   d.printed_recip = "0.0163934417";
   d.four_lane = [frame](FourLane& F) { return rader_complex_f32(F, 61, frame); };
-  KernelSpec k = complex_kernel(d, QFX_RECIPE);
   // 345 four-lane multiplications: 124 in each inner DFT (56 twiddle
   // products, 48 in the 5-point and 20 in the 3-point modules), 60 in the
   // spectrum products, 4 by the lane selector, 33 by s; 530 additions and
   // subtractions: the 248 of the kernel of length 60 in each inner DFT, 30
   // in the products, 4 for X[0] and Y[0].
-  return expect_counts(k, 4 * 530, 4 * 345);
+  return d.counts(4 * 530, 4 * 345);
 }
 
-KernelSpec length61_64(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 61;
-  d.dir = dir;
-  d.prec = Prec::F64;
+ComplexKernel length61_64(Direction dir) {
+  ComplexKernel d(61, dir, Prec::F64);
   d.scheme = "RaderWinograd_61 (GoodThomas_3x4x5, mirrored DFTs of length 15 on the even and the odd bins)";
   d.paths = Paths::UnalignedTwin;
   const bool fwd = dir == Direction::Forward;
@@ -186,25 +179,19 @@ KernelSpec length61_64(Direction dir) {
   // The scale values end the table: 1/sqrt(61), 1/61 and 1 once more
   // (inverse: 1/sqrt(61), 1, 1/61); flag 8 takes the first 1, the other flag
   // of scale 1 (2 forward, 1 inverse) the last.
-  const TableEntry rsqrt = real_pair("rsqrt", printed_f64("1/sqrt(61)", rsqrt_scale_f64(61), "0.12803687993289598"));
-  const TableEntry recip = real_pair("recip", printed_f64("1/61", recip_f64(61), "0.01639344262295082"));
-  const TableEntry one = real_pair("one again", 1.0);
-  d.constants.push_back(rsqrt);
-  d.constants.push_back(fwd ? recip : one);
-  d.constants.push_back(fwd ? one : recip);
+  d.second_one = true;
+  d.printed_rsqrt = "0.12803687993289598";
+  d.printed_recip = "0.01639344262295082";
   // The inverse forms the signs of its own multipliers: its outputs are not
   // mirrored.
   d.transform = rcf_transform(61, Direction::Forward, [c](Rcf& R, RcfOutputs& out, const std::vector<SV>& x) {
     rader_winograd_61(R, out, x, c);
   });
-  KernelSpec k = complex_kernel(d, QFX_RECIPE);
-  k.second_one_flag = fwd ? 2 : 1;
-  k.second_one = "one again";
   // 478 two-lane multiplications (136 in the forward half, 118 products,
   // 163 in the even and odd halves, 61 by s) and 822 additions and
   // subtractions (375 in the forward half with x[0] + A[0], 58 in the
   // products, 389 in the halves and the output pairs).
-  return expect_counts(k, 2 * 822, 2 * 478);
+  return d.counts(2 * 822, 2 * 478);
 }
 
 const ComplexRecipeRegistrar kRecipes(61, QFX_RECIPE, length61_32, length61_64);

@@ -47,11 +47,8 @@
 namespace qfxgen {
 namespace {
 
-KernelSpec length62_32(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 62;
-  d.dir = dir;
-  d.prec = Prec::F32;
+ComplexKernel length62_32(Direction dir) {
+  ComplexKernel d(62, dir, Prec::F32);
   d.scheme = "CooleyTukey_31x2 (RaderWinograd_31)";
   d.paths = Paths::UnalignedTwin;
   RaderWinograd31Consts c;
@@ -162,14 +159,11 @@ KernelSpec length62_32(Direction dir) {
   // 442 four-lane products (376 in the module, 32 twiddle products, 2 by
   // the mask, 32 by s) and 740 additions and subtractions (692 in the
   // module, 16 in the twiddles, 32 butterflies).
-  return expect_counts(complex_kernel(d, QFX_RECIPE), 4 * 740, 4 * 442);
+  return d.counts(4 * 740, 4 * 442);
 }
 
-KernelSpec length62_64(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 62;
-  d.dir = dir;
-  d.prec = Prec::F64;
+ComplexKernel length62_64(Direction dir) {
+  ComplexKernel d(62, dir, Prec::F64);
   d.scheme = "GoodThomas_31x2 (RaderWinograd_31)";
   d.paths = Paths::UnalignedTwin;
   const double h = printed_f64("sin(pi/3)", sin2pi_f64(1, 3), "0.8660254037844386");
@@ -269,7 +263,7 @@ KernelSpec length62_64(Direction dir) {
   };
   // 446 two-lane products (384 in the modules, 62 by s) and 754 additions
   // and subtractions (632 in the modules, 62 butterflies, 60 output pairs).
-  return expect_counts(complex_kernel(d, QFX_RECIPE), 2 * 754, 2 * 446);
+  return d.counts(2 * 754, 2 * 446);
 }
 
 const ComplexRecipeRegistrar kRecipes(62, QFX_RECIPE, length62_32, length62_64);

@@ -94,11 +94,8 @@ GtModule nine_32() {
   });
 }
 
-KernelSpec length63_32(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 63;
-  d.dir = dir;
-  d.prec = Prec::F32;
+ComplexKernel length63_32(Direction dir) {
+  ComplexKernel d(63, dir, Prec::F32);
   d.paths = Paths::UnalignedTwin;
   d.scheme = "GoodThomas_9x7 (CooleyTukey_3x3, DirectSymmetric_7)";
   d.constants = {fl_broadcast("half", 0.5f), module_magnitude(Prec::F32, "h", true, 1, 6, "0.866025388")};
@@ -116,18 +113,14 @@ KernelSpec length63_32(Direction dir) {
   f.columns = {{0, 1, 2, 3}, {4, 5, 6}};
   f.rows = {{0, 1, 2, 3}, {4, 5, 6, 7}, {8}};
   set_good_thomas(d, f);
-  KernelSpec k = complex_kernel(d, QFX_RECIPE);
   // 223 four-lane multiplications (80 in the 9-point modules, 108 in the
   // 7-point modules, 35 the scale) and 340 four-lane additions and
   // subtractions (160 and 180).
-  return expect_counts(k, 4 * 340, 4 * 223);
+  return d.counts(4 * 340, 4 * 223);
 }
 
-KernelSpec length63_64(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 63;
-  d.dir = dir;
-  d.prec = Prec::F64;
+ComplexKernel length63_64(Direction dir) {
+  ComplexKernel d(63, dir, Prec::F64);
   d.paths = Paths::UnalignedTwin;
   d.scheme = "GoodThomas_7x9 (DirectSymmetric_7, CooleyTukey_3x3)";
   d.constants = constants7(Prec::F64);
@@ -150,11 +143,10 @@ KernelSpec length63_64(Direction dir) {
   f.first = direct_symmetric_module(direct_form_7(), kConsts7);
   f.second = cooley_tukey_3x3_module("half", "h", "ih");
   set_good_thomas(d, f);
-  KernelSpec k = complex_kernel(d, QFX_RECIPE);
   // 365 two-lane products (162 in the 7-point modules, 139 in the 9-point
   // evaluations, 1 in the joining step, 63 the scale) and 550 two-lane
   // additions and subtractions.
-  return expect_counts(k, 2 * 550, 2 * 365);
+  return d.counts(2 * 550, 2 * 365);
 }
 
 const ComplexRecipeRegistrar kRecipes(63, QFX_RECIPE, length63_32, length63_64);

@@ -24,11 +24,8 @@ namespace {
 
 std::string row(const char* kind, int c, int g) { return std::string(kind) + std::to_string(c) + "_" + std::to_string(g); }
 
-KernelSpec length64_32(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 64;
-  d.dir = dir;
-  d.prec = Prec::F32;
+ComplexKernel length64_32(Direction dir) {
+  ComplexKernel d(64, dir, Prec::F32);
   d.scheme = "CooleyTukey_4x2x4x2";
   d.paths = Paths::UnalignedTwin;
   const bool fwd = dir == Direction::Forward;
@@ -52,14 +49,11 @@ KernelSpec length64_32(Direction dir) {
     return std::make_pair(row("Cw", c, g), row("Sw", c, g));
   };
   d.four_lane = [ch](FourLane& F) { return four_lane_cooley_tukey(F, ch); };
-  return complex_kernel(d, QFX_RECIPE);
+  return d;
 }
 
-KernelSpec length64_64(Direction dir) {
-  ComplexKernelDecl d;
-  d.length = 64;
-  d.dir = dir;
-  d.prec = Prec::F64;
+ComplexKernel length64_64(Direction dir) {
+  ComplexKernel d(64, dir, Prec::F64);
   d.scheme = "CooleyTukey_2x2x2x2x4";
   d.paths = Paths::UnalignedTwin;
   // Angles t*pi/32 in the order of first use; the printed values are binding.
@@ -99,7 +93,7 @@ KernelSpec length64_64(Direction dir) {
       }
     }
   });
-  return complex_kernel(d, QFX_RECIPE);
+  return d;
 }
 
 const ComplexRecipeRegistrar kRecipes(64, QFX_RECIPE, length64_32, length64_64);
