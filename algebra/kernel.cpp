@@ -106,4 +106,128 @@ KernelSpec ComplexKernel::checked(const KernelSpec& k) const {
   return adds_ >= 0 || muls_ >= 0 ? expect_counts(k, adds_, muls_) : k;
 }
 
+// ------------------------------------------------------------ real inverse kernels
+
+void real_inverse_table(RealKernel& K, const std::vector<InverseConstant>& constants) {
+  const bool doubling = (K.length() + 1) / 2 - 1 > 0;
+  const bool f32 = K.prec() == Prec::F32;
+  if (doubling && !f32) K.doubling();
+  for (const InverseConstant& c : constants)
+    K.constant(c.name, c.printed.empty() ? c.computed
+                                         : printed_f64(K.kernel().name + " " + c.name, c.computed, c.printed, c.ulps));
+  if (doubling && f32) K.doubling();
+}
+
+void store_real_outputs(RealKernel& K, const std::vector<HeldValue>& y) {
+  if (static_cast<int>(y.size()) != K.length()) throw std::runtime_error(K.kernel().name + ": one value per output");
+  for (int n = 0; n < K.length(); ++n) {
+    if (y[n].neg || y[n].open)
+      throw std::runtime_error(K.kernel().name + ": output " + std::to_string(n) + " is not a rounded positive value");
+    K.out(Slot::at(n), y[n].node);
+  }
+}
+
+void expect_hermitian_value(RealKernel& K, const std::string& what, HeldValue v, const std::string& formula,
+                            const Bindings& b) {
+  if (v.neg || v.open || K.value(formula, b) != v.node)
+    throw std::runtime_error(K.kernel().name + ": " + what + " is not formed as " + formula);
+}
+
+int expect_formed(RealKernel& K, const std::string& what, const std::string& formula, const Bindings& b) {
+  const size_t before = K.graph().nodes.size();
+  const int v = K.value(formula, b);
+  if (K.graph().nodes.size() != before)
+    throw std::runtime_error(K.kernel().name + ": " + what + " = " + formula + " is not a value of the module");
+  return v;
+}
+
+InverseCounts inverse_counts(const KernelSpec& k) {
+  const Graph& g = k.graph;
+  const std::vector<char> live = g.live();
+  InverseCounts c{0, 0, 0, 0, static_cast<int>(g.table.size()), 0, 0, {0, 0, 0, 0}};
+  for (size_t i = 0; i < g.nodes.size(); ++i) {
+    if (!live[i]) continue;
+    const Node& n = g.nodes[i];
+    switch (n.op) {
+      case Op::Add:
+      case Op::Sub: {
+        c.additions += n.lanes;
+        int& part = n.prec == Prec::F32 ? (n.op == Op::Add ? c.split.single_add : c.split.single_sub)
+                                        : (n.op == Op::Add ? c.split.double_add : c.split.double_sub);
+        part += n.lanes;
+        break;
+      }
+      case Op::Widen: ++c.widenings; break;
+      case Op::Narrow: ++c.roundings; break;
+      case Op::Mul: {
+        const Node& a = g.nodes[n.a];
+        const Node& b = g.nodes[n.b];
+        auto scale = [&](const Node& v) { return v.op == Op::Scale || (v.op == Op::Widen && g.nodes[v.a].op == Op::Scale); };
+        if (scale(a) || scale(b)) {
+          // A product with the scale value, in double where an output is
+          // scaled in double.
+          c.scale_products += n.lanes;
+        } else if (a.op == Op::Const || b.op == Op::Const) {
+          const int e = a.op == Op::Const ? a.entry : b.entry;
+          if (g.table[e].name == kDoublingEntry) c.doublings += n.lanes;
+          else c.products += n.lanes;
+        } else {
+          throw std::runtime_error(k.name + ": a product of two data values");
+        }
+        break;
+      }
+      default: break;
+    }
+  }
+  return c;
+}
+
+KernelSpec expect_inverse_counts(KernelSpec k, const InverseCounts& want) {
+  if (want.products >= 0 && (want.roundings >= 0 || k.graph.io == Prec::F64))
+    k = expect_steps(k, want.products, want.roundings, 0);
+  InverseCounts got = inverse_counts(k);
+  if (k.graph.io == Prec::F64) {
+    if (got.widenings != 0 || got.roundings != 0) throw std::runtime_error(k.name + ": a double kernel widens");
+    got.widenings = want.widenings;
+    got.roundings = want.roundings;
+  }
+  // What is not stated is not checked.
+  for (auto f : {&InverseCounts::additions, &InverseCounts::products, &InverseCounts::doublings,
+                 &InverseCounts::scale_products, &InverseCounts::table_entries, &InverseCounts::widenings,
+                 &InverseCounts::roundings})
+    if (want.*f < 0) got.*f = want.*f;
+  auto text = [](const InverseCounts& c) {
+    return std::to_string(c.additions) + " additions, " + std::to_string(c.products) + " products, " +
+           std::to_string(c.doublings) + " doublings, " + std::to_string(c.scale_products) + " scale products, " +
+           std::to_string(c.table_entries) + " table entries, " + std::to_string(c.widenings) + " widenings, " +
+           std::to_string(c.roundings) + " roundings";
+  };
+  for (auto f : {&AddSubCounts::single_add, &AddSubCounts::single_sub, &AddSubCounts::double_add,
+                 &AddSubCounts::double_sub}) {
+    if (want.split.*f < 0) continue;
+    if (got.split.*f != want.split.*f)
+      throw std::runtime_error(k.name + ": additions/subtractions in single " + std::to_string(got.split.single_add) +
+                               "/" + std::to_string(got.split.single_sub) + ", in double " +
+                               std::to_string(got.split.double_add) + "/" + std::to_string(got.split.double_sub) +
+                               "; documented " + std::to_string(want.split.single_add) + "/" +
+                               std::to_string(want.split.single_sub) + ", " + std::to_string(want.split.double_add) +
+                               "/" + std::to_string(want.split.double_sub));
+  }
+  if (got.additions != want.additions || got.products != want.products || got.doublings != want.doublings ||
+      got.scale_products != want.scale_products || got.table_entries != want.table_entries ||
+      got.widenings != want.widenings || got.roundings != want.roundings)
+    throw std::runtime_error(k.name + ": " + text(got) + "; documented " + text(want));
+  return k;
+}
+
+KernelSpec expect_inverse_precision_totals(KernelSpec k, int single, int dbl) {
+  const AddSubCounts got = inverse_counts(k).split;
+  const int s = got.single_add + got.single_sub, d = got.double_add + got.double_sub;
+  if ((single >= 0 && s != single) || (dbl >= 0 && d != dbl))
+    throw std::runtime_error(k.name + ": " + std::to_string(s) + " additions and subtractions in single, " +
+                             std::to_string(d) + " in double; documented " + std::to_string(single) + ", " +
+                             std::to_string(dbl));
+  return k;
+}
+
 }  // namespace qfxgen

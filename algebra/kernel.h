@@ -91,6 +91,70 @@ struct ComplexRecipeRegistrar {
                          std::function<ComplexKernel(Direction)> dbl);
 };
 
+// ------------------------------------------------------------ real inverse kernels
+
+// What the real inverse kernels share around their modules: the constant
+// table, the store of the outputs, the checks of values written out by hand
+// and the operation counts.
+
+// A transform constant with its printed value; `ulps`: how many units in the
+// last place the printed value lies from `computed` (positive: above). An
+// empty `printed`: no printed value is given, the computed one is stored.
+struct InverseConstant {
+  std::string name;
+  double computed;
+  std::string printed;
+  int ulps = 0;
+};
+
+// Lays down the table of a real inverse kernel before its scale values: in
+// 64f the doubling constant 2.0 first (the frame's doubling(), when the
+// length has an inner bin), then the transform constants; in 32f the
+// transform constants as doubles, then 2.0 as a float. Every printed value is
+// checked against its computed one.
+void real_inverse_table(RealKernel& K, const std::vector<InverseConstant>& constants);
+
+// Stores y[n] * s as output n of the kernel (element precision). Every value
+// must be rounded and held positive: no real inverse kernel forms an output
+// as 0 - s*v.
+void store_real_outputs(RealKernel& K, const std::vector<HeldValue>& y);
+
+// Checks that a value of a module is exactly a formula written out by hand
+// over the names in `b`: the same operations on the same operands, held
+// positive. Throws otherwise.
+void expect_hermitian_value(RealKernel& K, const std::string& what, HeldValue v, const std::string& formula,
+                            const Bindings& b);
+// Checks that the kernel's graph already holds the value of a formula over
+// the names in `b` (a value the module forms inside), and returns it.
+int expect_formed(RealKernel& K, const std::string& what, const std::string& formula, const Bindings& b);
+
+// Operation counts of a real kernel (the real inverse kernels, and the real
+// forward kernels that state their split) as its documentation gives them:
+// additions and subtractions (both precisions), products by transform
+// constants, doublings, scale products, table entries, and in 32f the
+// widenings and roundings of the DoubleProductRule steps. -1: not stated.
+// `split`: the additions and the subtractions apart, each in single and in
+// double precision (in 64f all of them double), where a documentation
+// states them so.
+struct AddSubCounts {
+  int single_add = -1, single_sub = -1, double_add = -1, double_sub = -1;
+};
+struct InverseCounts {
+  int additions = -1, products = -1, doublings = -1, scale_products = -1, table_entries = -1, widenings = -1,
+      roundings = -1;
+  AddSubCounts split = {};
+};
+InverseCounts inverse_counts(const KernelSpec& k);
+// Throws unless the kernel's counts are the stated ones of `want` (widenings
+// and roundings checked in 32f only; in 64f there are none). The products
+// and roundings also go through the frame's expect_steps, with no output
+// scaled in double.
+KernelSpec expect_inverse_counts(KernelSpec k, const InverseCounts& want);
+// Throws unless the kernel's additions and subtractions come to `single` in
+// single precision and `dbl` in double, where a documentation states only
+// these totals (-1: not stated).
+KernelSpec expect_inverse_precision_totals(KernelSpec k, int single, int dbl);
+
 }  // namespace qfxgen
 
 #endif

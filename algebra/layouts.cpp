@@ -371,4 +371,81 @@ void expect_value(RealKernel& K, const std::string& what, HeldValue v, const std
     throw std::runtime_error(K.kernel().name + ": " + what + " is not " + (neg ? "reversed " : "") + formula);
 }
 
+// ------------------------------------------------------------ Hermitian half spectra
+
+HeldComplex HermitianSpectrum::at(int k) const {
+  k = ((k % length) + length) % length;
+  if (k <= length / 2) return bins.at(k);
+  return conj(bins.at(length - k));
+}
+
+HermitianSpectrum hermitian_spectrum(int length, const std::vector<HeldComplex>& bins) {
+  if (static_cast<int>(bins.size()) != length / 2 + 1)
+    throw std::runtime_error("a half spectrum of length " + std::to_string(length) + " has " +
+                             std::to_string(length / 2 + 1) + " bins");
+  HermitianSpectrum Y;
+  Y.length = length;
+  Y.bins = bins;
+  Y.im_doubled.assign(bins.size(), 1);
+  Y.im_folded.assign(bins.size(), 0);
+  return Y;
+}
+
+HermitianSpectrum spectrum_part(const HermitianSpectrum& Y, int length, int first, int stride) {
+  const int n = Y.length;
+  HermitianSpectrum P = hermitian_spectrum(length, std::vector<HeldComplex>(length / 2 + 1));
+  for (int k = 0; k <= length / 2; ++k) {
+    const int j = static_cast<int>(((first + static_cast<long>(stride) * k) % n + n) % n);
+    const int src = j <= n / 2 ? j : n - j;
+    P.bins[k] = Y.at(j);
+    P.im_doubled[k] = Y.im_doubled.at(src);
+    P.im_folded[k] = Y.im_folded.at(src);
+    auto terms = Y.im_terms.find(src);
+    if (terms != Y.im_terms.end()) {
+      // The terms of the bin's imaginary part go with it, negated with a
+      // conjugate bin.
+      if (k == 0 || 2 * k == length) throw std::runtime_error("a real bin of a part summed in steps");
+      std::vector<SumTerm> t = terms->second;
+      if (j != src)
+        for (SumTerm& s : t) s.sign = -s.sign;
+      P.im_terms[k] = t;
+    }
+  }
+  return P;
+}
+
+HermitianSpectrum read_half_spectrum(RealKernel& K, const std::set<int>& undoubled_im) {
+  const int n = K.length();
+  HermitianSpectrum Y = hermitian_spectrum(n, std::vector<HeldComplex>(n / 2 + 1));
+  for (int k : undoubled_im)
+    if (k < 1 || k > Y.inner())
+      throw std::runtime_error(K.kernel().name + ": bin " + std::to_string(k) + " is not inner");
+  Y.bins[0].re.node = K.in(Slot::re(0));
+  if (n % 2 == 0) Y.bins[n / 2].re.node = K.in(Slot::re(n / 2));
+  for (int k = 1; k <= Y.inner(); ++k) {
+    const std::string i = std::to_string(k);
+    Y.bins[k].re.node = K.label(K.mul_elem(K.in(Slot::re(k)), kDoublingEntry), "a" + i);
+    if (undoubled_im.count(k)) {
+      Y.bins[k].im.node = K.in(Slot::im(k));
+      Y.im_doubled[k] = 0;
+    } else {
+      Y.bins[k].im.node = K.label(K.mul_elem(K.in(Slot::im(k)), kDoublingEntry), "b" + i);
+    }
+  }
+  return Y;
+}
+
+std::vector<HeldValue> rotate_outputs(const std::vector<HeldValue>& plain, int r) {
+  const int L = static_cast<int>(plain.size());
+  std::vector<HeldValue> y(L);
+  for (int n = 0; n < L; ++n) y[n] = plain[((static_cast<long>(r) * n) % L + L) % L];
+  return y;
+}
+
+HeldComplex rotate_inverse(RealKernel& K, const HeldComplex& u, long m, long n) {
+  const TableTrig c = table_cos(K, m, n), s = table_sin(K, m, n);
+  return {held_sum(K, {term(c.entry, u.re, c.sign), term(s.entry, u.im, -s.sign)}),
+          held_sum(K, {term(s.entry, u.re, s.sign), term(c.entry, u.im, c.sign)})};
+}
+
 }  // namespace qfxgen

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -296,6 +297,64 @@ void expect_output(RealKernel& K, const RealSpectrum& z, Slot s, const std::stri
 // `formula`, held negative when `neg`.
 void expect_value(RealKernel& K, const std::string& what, HeldValue v, const std::string& formula, bool neg,
                   const Bindings& b);
+
+// ------------------------------------------------------------ Hermitian half spectra
+
+// A real-output module of length L takes a Hermitian half spectrum Y[0]
+// (real), Y[1] .. Y[M] (M = ceil(L/2) - 1, the inner values, doubled) and,
+// for even L, the real Y[L/2], and returns the L real values
+//   y[n] = Y[0] + (-1)^n Y[L/2] + sum over k of (2 Re Y[k] cos(2 pi r k n/L)
+//          - 2 Im Y[k] sin(2 pi r k n/L)),
+// r the module's root power. No imaginary part is formed.
+
+// A Hermitian half spectrum: bins[k] for k = 0 .. floor(L/2). bins[0].re is
+// the real term Y[0]; for even L, bins[L/2].re is the real Y[L/2]; their
+// imaginary parts are absent (node -1). The inner bins hold 2*Y[k], except
+// the imaginary parts that `im_doubled` marks false (a module that folds the
+// 2 into its constant takes them as read) and those that `im_folded` marks
+// (they hold h*2*Im Y[k], h = sin(pi/3), already: the 3-point module takes
+// them without a constant). `im_terms`: bins whose imaginary part a step
+// with products takes as the plain sum of these terms, formed inside the
+// step (in double in a single-precision kernel) instead of the rounded sum.
+struct HermitianSpectrum {
+  int length = 0;
+  std::vector<HeldComplex> bins;
+  std::vector<char> im_doubled;
+  std::vector<char> im_folded;
+  std::map<int, std::vector<SumTerm>> im_terms;
+
+  int inner() const { return (length + 1) / 2 - 1; }
+  // Bin k of the full spectrum (0 <= k < L): a bin above L/2 as the
+  // conjugate of bin L - k.
+  HeldComplex at(int k) const;
+};
+
+// A spectrum of length L of doubled values (bins: k = 0 .. L/2).
+HermitianSpectrum hermitian_spectrum(int length, const std::vector<HeldComplex>& bins);
+// The spectrum of length L of the bins Y[(first + stride*k) mod N],
+// k = 0 .. L/2 (a bin above N/2 as the conjugate of its mirror), with their
+// doubling and folding marks and the terms of their imaginary parts; its bin
+// 0 must be a real bin of Y or a real value.
+HermitianSpectrum spectrum_part(const HermitianSpectrum& Y, int length, int first, int stride);
+
+// Reads the spectrum of a real inverse kernel from its format and doubles
+// every inner value as its first operation (the table's 2.0, element
+// precision, exact), except the imaginary parts of the bins in
+// `undoubled_im`.
+HermitianSpectrum read_half_spectrum(RealKernel& K, const std::set<int>& undoubled_im = {});
+
+// A real-output module: the half spectrum and the root power r (prime to
+// L) -> y[0 .. L-1] in natural order, before the scale.
+using HermitianModule = std::function<std::vector<HeldValue>(RealKernel&, const HermitianSpectrum&, int r)>;
+
+// The outputs of the module with the root power r from those of the plain
+// root: y_r[n] = y_1[r*n mod L] (the same operations on the same values).
+std::vector<HeldValue> rotate_outputs(const std::vector<HeldValue>& plain, int r);
+
+// u * exp(+2*pi*i*m/n): Re = C*Re u - S*Im u, Im = S*Re u + C*Im u, each part
+// one step of two products; C and S the table's magnitudes, their signs
+// carried by the sums.
+HeldComplex rotate_inverse(RealKernel& K, const HeldComplex& u, long m, long n);
 
 }  // namespace qfxgen
 

@@ -307,4 +307,154 @@ HeldValue HeldFormulas::define(const std::string& line) {
   return v;
 }
 
+// ------------------------------------------------------------ sums over named held values
+
+namespace {
+
+void flatten(RealKernel& K, const SumExpr& e, const HeldNames& names, std::vector<SumTerm>& out,
+             std::vector<std::string>& leaf_names) {
+  for (size_t i = 0; i < e.terms.size(); ++i) {
+    const SumExpr::Term& t = e.terms[i];
+    if (t.group) {
+      if (i != 0 || !t.constant.empty())
+        throw std::runtime_error(K.kernel().name + ": '" + e.text + "': a group only as the first term");
+      flatten(K, *t.group, names, out, leaf_names);
+      continue;
+    }
+    auto it = names.find(t.name);
+    if (it == names.end()) throw std::runtime_error(K.kernel().name + ": '" + e.text + "' has no value " + t.name);
+    out.push_back({it->second, t.constant, t.sign});
+    leaf_names.push_back(t.name);
+  }
+}
+
+// The sum so far of a step written over operands: its node and the sign it
+// stands for, joined by the sign rule of held_sum.
+struct Acc {
+  Graph& g;
+  int node = -1;
+  int sign = 0;
+  void join(int x, int xsign) {
+    if (node < 0) {
+      node = x;
+      sign = xsign;
+    } else if (xsign == sign) {
+      node = g.add(node, x);
+    } else if (sign > 0) {
+      node = g.sub(node, x);
+    } else {
+      node = g.sub(x, node);
+      sign = +1;
+    }
+  }
+};
+
+// A step with products whose operands of `in_step` enter as the plain sums
+// of their terms: widened operands (single precision), the products and
+// sums in the written order, one rounding.
+HeldValue step_with_sums(RealKernel& K, const std::string& formula, const std::vector<SumTerm>& terms,
+                         const std::vector<std::string>& leaf_names, const InStepSums& in_step) {
+  const bool wide = K.prec() == Prec::F32;
+  auto operand = [&](const HeldValue& v) {
+    if (v.node < 0 || v.open) throw std::runtime_error(K.kernel().name + ": '" + formula + "' takes no value");
+    return wide ? K.widen(v.node).node : v.node;
+  };
+  Graph& g = K.graph();
+  Acc acc{g};
+  for (size_t i = 0; i < terms.size(); ++i) {
+    const SumTerm& t = terms[i];
+    int node, sign;
+    auto it = in_step.find(leaf_names[i]);
+    if (it != in_step.end()) {
+      Acc inner{g};
+      for (const SumTerm& st : it->second) {
+        if (!st.constant.empty()) throw std::runtime_error(K.kernel().name + ": a summed operand holds a product");
+        inner.join(operand(st.v), st.sign * (st.v.neg ? -1 : 1));
+      }
+      node = inner.node;
+      sign = inner.sign;
+    } else {
+      node = operand(t.v);
+      sign = t.v.neg ? -1 : 1;
+    }
+    if (!t.constant.empty()) node = g.mul(node, g.constant(t.constant));
+    acc.join(node, t.sign * sign);
+  }
+  HeldValue r;
+  r.node = wide ? K.round(Wide{acc.node}) : acc.node;
+  r.neg = acc.sign < 0;
+  return r;
+}
+
+}  // namespace
+
+// Whether the formula is "-(sum)" as a whole.
+bool negated_group(const std::string& f) {
+  if (f.size() < 4 || f[0] != '-' || f[1] != '(' || f.back() != ')') return false;
+  int depth = 0;
+  for (size_t i = 1; i < f.size(); ++i) {
+    depth += f[i] == '(' ? 1 : f[i] == ')' ? -1 : 0;
+    if (depth == 0) return i + 1 == f.size();
+  }
+  return false;
+}
+
+HeldValue held_formula(RealKernel& K, const std::string& formula, const HeldNames& names, const InStepSums& in_step) {
+  // "-(sum)": the sum held negated, its difference taken the other way round.
+  if (negated_group(formula)) return negated(held_formula(K, formula.substr(2, formula.size() - 3), names, in_step));
+  const SumExpr e = parse_sum(formula, [&K](const std::string& n) { return K.has_constant(n); });
+  std::vector<SumTerm> terms;
+  std::vector<std::string> leaf_names;
+  flatten(K, e, names, terms, leaf_names);
+  bool products = false, summed = false;
+  for (size_t i = 0; i < terms.size(); ++i) {
+    if (!terms[i].constant.empty()) products = true;
+    if (in_step.count(leaf_names[i])) summed = true;
+  }
+  if (products && summed) return step_with_sums(K, formula, terms, leaf_names, in_step);
+  return held_sum(K, terms);
+}
+
+HeldValue signed_step(RealKernel& K, const std::vector<StepFactor>& f) {
+  bool inside = false, all_negative = true;
+  for (const StepFactor& x : f) {
+    if (!x.x.terms.empty()) inside = true;
+    if (x.sign > 0) all_negative = false;
+  }
+  if (!inside) {
+    std::vector<SumTerm> terms;
+    for (const StepFactor& x : f) terms.push_back(term(x.constant, x.x.v, x.sign));
+    return held_sum(K, terms);
+  }
+  std::vector<size_t> order;
+  for (size_t j = 0; j < f.size(); ++j)
+    if (all_negative || f[j].sign > 0) order.push_back(j);
+  for (size_t j = 0; j < f.size(); ++j)
+    if (!all_negative && f[j].sign < 0) order.push_back(j);
+  HeldNames names;
+  InStepSums in_step;
+  std::string formula;
+  for (size_t n = 0; n < order.size(); ++n) {
+    const StepFactor& x = f[order[n]];
+    const std::string u = "u" + std::to_string(n);
+    formula += (n ? (!all_negative && x.sign < 0 ? " - " : " + ") : "") + x.constant + "*" + u;
+    if (x.x.terms.empty()) {
+      names[u] = x.x.v;
+      continue;
+    }
+    names[u] = x.x.terms.front().v;  // the name only binds; the step takes the sum
+    in_step[u] = x.x.terms;
+  }
+  const HeldValue h = held_formula(K, formula, names, in_step);
+  return all_negative ? negated(h) : h;
+}
+
+HeldValue define(RealKernel& K, HeldNames& names, const std::string& name, const std::string& formula,
+                 const InStepSums& in_step) {
+  HeldValue v = held_formula(K, formula, names, in_step);
+  K.label(v.node, name);
+  names[name] = v;
+  return v;
+}
+
 }  // namespace qfxgen

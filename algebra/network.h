@@ -15,6 +15,7 @@
 #ifndef QFX_ALGEBRA_NETWORK_H
 #define QFX_ALGEBRA_NETWORK_H
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -89,6 +90,58 @@ class HeldFormulas {
   Bindings b_;
   std::map<std::string, HeldValue> held_;
 };
+
+// ------------------------------------------------------------ sums over named held values
+
+// A written sum over named held values: `formula` (gen/sums.h grammar; a
+// parenthesised group only as the first term, so the sum runs from left to
+// right as written) evaluated by held_sum. With a product it is one
+// DoubleProductRule step, rounded once. A name of `in_step` that the formula
+// multiplies by a constant enters as the plain sum of its terms, formed
+// inside the step (the sign rule of held_sum throughout).
+using HeldNames = std::map<std::string, HeldValue>;
+using InStepSums = std::map<std::string, std::vector<SumTerm>>;
+HeldValue held_formula(RealKernel& K, const std::string& formula, const HeldNames& names,
+                       const InStepSums& in_step = {});
+
+// A step of signed products whose operands may be plain sums formed inside
+// the step: sum over j of sign_j * constant_j * x_j, one DoubleProductRule
+// step (the sums in double in a 32f kernel, from their widened terms), the
+// terms of positive sign taken first; with every sign negative the step of
+// the magnitudes, held negated.
+struct StepOperand {
+  HeldValue v;
+  std::vector<SumTerm> terms;  // non-empty: the operand is the sum of these
+};
+struct StepFactor {
+  std::string constant;
+  StepOperand x;
+  int sign = +1;
+};
+HeldValue signed_step(RealKernel& K, const std::vector<StepFactor>& factors);
+
+// Defines a named value by its formula and labels it.
+HeldValue define(RealKernel& K, HeldNames& names, const std::string& name, const std::string& formula,
+                 const InStepSums& in_step = {});
+
+// A complex value whose parts a later step may also take as the plain sums
+// of their terms (empty: the value only).
+struct StepValue {
+  HeldValue v;
+  std::vector<SumTerm> terms;
+};
+struct StepComplex {
+  StepValue re, im;
+};
+inline StepValue step_value(HeldValue v) { return {v, {}}; }
+inline StepComplex step_complex(const HeldComplex& z) { return {step_value(z.re), step_value(z.im)}; }
+inline HeldComplex held(const StepComplex& z) { return {z.re.v, z.im.v}; }
+
+// A complex module of length L in the inverse direction: z[0 .. L-1] ->
+// Z[j] = sum over k of z[k]*exp(+2*pi*i*r*k*j/L). Output 0 keeps the terms
+// of its sums; every output is a rounded value.
+using InverseComplexModule =
+    std::function<std::vector<StepComplex>(RealKernel&, const std::vector<HeldComplex>&, int r)>;
 
 }  // namespace qfxgen
 

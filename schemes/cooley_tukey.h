@@ -32,9 +32,9 @@
 
 #include "algebra/kernel.h"
 #include "algebra/layouts.h"
+#include "algebra/network.h"
 #include "algebra/signed.h"
 #include "gen/frame.h"
-#include "schemes/real_output.h"
 
 namespace qfxgen {
 

@@ -25,7 +25,8 @@
 #include <string>
 #include <vector>
 
-#include "schemes/real_output.h"
+#include "algebra/layouts.h"
+#include "algebra/network.h"
 
 namespace qfxgen {
 

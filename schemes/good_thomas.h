@@ -28,6 +28,7 @@
 
 #include "algebra/kernel.h"
 #include "algebra/layouts.h"
+#include "algebra/network.h"
 #include "algebra/signed.h"
 #include "gen/frame.h"
 #include "schemes/butterflies.h"
@@ -35,7 +36,6 @@
 #include "schemes/direct_symmetric_hermitian.h"
 #include "schemes/rader_winograd.h"
 #include "schemes/real_modules.h"
-#include "schemes/real_output.h"
 
 namespace qfxgen {
 

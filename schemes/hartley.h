@@ -34,7 +34,6 @@
 #include "schemes/cooley_tukey.h"
 #include "schemes/rader_winograd.h"
 #include "schemes/real_modules.h"
-#include "schemes/real_output.h"
 
 namespace qfxgen {
 

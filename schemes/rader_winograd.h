@@ -26,12 +26,12 @@
 
 #include "algebra/kernel.h"
 #include "algebra/layouts.h"
+#include "algebra/network.h"
 #include "algebra/signed.h"
 #include "gen/frame.h"
 #include "schemes/cooley_tukey.h"
 #include "schemes/direct_symmetric.h"
 #include "schemes/direct_symmetric_hermitian.h"
-#include "schemes/real_output.h"
 
 namespace qfxgen {
 
@@ -547,7 +547,7 @@ Winograd5Parts rader_winograd_5(ComplexLayout& L, const std::array<CVal, 5>& y, 
 // ----------------------------------- RaderWinograd_11_H and RaderWinograd_13_H
 
 // RaderWinograd_11_H and RaderWinograd_13_H: Rader's algorithm in Winograd
-// form on a Hermitian half spectrum (schemes/real_output.h), g = 2.
+// form on a Hermitian half spectrum (algebra/layouts.h), g = 2.
 //
 // The inner bins are taken in the order of the powers of 2 modulo p; since
 // 2^((p-1)/2) = -1 mod p the sequence R[q] = X[2^q] is conjugate-symmetric

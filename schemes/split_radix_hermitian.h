@@ -47,8 +47,9 @@
 #include <string>
 #include <vector>
 
-#include "schemes/real_output.h"
+#include "algebra/kernel.h"
 #include "algebra/layouts.h"
+#include "algebra/network.h"
 
 namespace qfxgen {
 

@@ -23,11 +23,12 @@
 #include <utility>
 #include <vector>
 
+#include "algebra/kernel.h"
 #include "algebra/layouts.h"
+#include "algebra/network.h"
 #include "schemes/cooley_tukey.h"
 #include "schemes/direct_symmetric.h"
 #include "schemes/good_thomas.h"
-#include "schemes/real_output.h"
 
 namespace qfxgen {
 

@@ -9,7 +9,6 @@
 #include <stdexcept>
 
 #include "schemes/rader_winograd.h"
-#include "schemes/real_output.h"
 
 namespace qfxgen {
 

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "algebra/network.h"
 #include "gen/constants.h"
 #include "schemes/good_thomas.h"
 #include "schemes/rader_winograd.h"
-#include "schemes/real_output.h"
 
 namespace qfxgen {
 

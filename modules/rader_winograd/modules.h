@@ -19,8 +19,9 @@
 #include "schemes/good_thomas.h"
 #include "schemes/rader_complex.h"
 #include "schemes/rader_winograd.h"
-#include "schemes/real_output.h"
+#include "algebra/kernel.h"
 #include "algebra/layouts.h"
+#include "algebra/network.h"
 
 namespace qfxgen {
 

@@ -1,6 +1,7 @@
 // Real inverse DFT of length 2 from CCS, Pack and Perm: Butterflies_2_H.
 // x[0] = (r0 + r1)*s, x[1] = (r0 - r1)*s. No inner bin, so no doubling and
 // no transform constant: the table holds only the scale values.
+#include "algebra/kernel.h"
 #include "schemes/direct_symmetric_hermitian.h"
 
 namespace qfxgen {

@@ -3,6 +3,7 @@
 // x[0] = (a1 + r0)*s; t = r0 - 0.5*a1; u = sqrt(3)*i1 (i1 undoubled);
 // x[1] = (t - u)*s, x[2] = (t + u)*s. In 32f t and u are the steps.
 // Table: 2.0, 0.5, sqrt(3), the scale values (32f: 2.0 after the doubles).
+#include "algebra/kernel.h"
 #include "gen/constants.h"
 #include "schemes/direct_symmetric_hermitian.h"
 

@@ -2,6 +2,7 @@
 // p = r0 + r2, q = r0 - r2, a1 = 2*r1, b1 = 2*i1; x[0] = (p + a1)*s,
 // x[2] = (p - a1)*s, x[1] = (q - b1)*s, x[3] = (q + b1)*s. No transform
 // constant: the table holds 2.0 and the scale values.
+#include "algebra/kernel.h"
 #include "schemes/direct_symmetric_hermitian.h"
 
 namespace qfxgen {

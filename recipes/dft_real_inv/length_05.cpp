@@ -6,6 +6,7 @@
 // steps. Table: 2.0, c1, c2, s1, s2, the scale values.
 #include <cmath>
 
+#include "algebra/kernel.h"
 #include "gen/constants.h"
 #include "schemes/direct_symmetric_hermitian.h"
 

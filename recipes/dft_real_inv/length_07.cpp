@@ -7,6 +7,7 @@
 // S3 (magnitudes of cos and sin of 2*pi*j/7), the scale values.
 #include <cmath>
 
+#include "algebra/kernel.h"
 #include "gen/constants.h"
 #include "schemes/direct_symmetric_hermitian.h"
 

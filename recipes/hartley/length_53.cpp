@@ -41,7 +41,6 @@
 #include "gen/constants.h"
 #include "schemes/hartley.h"
 #include "schemes/rader_winograd.h"
-#include "schemes/real_output.h"
 
 namespace qfxgen {
 namespace {
