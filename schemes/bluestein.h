@@ -14,7 +14,7 @@
 // products first; nothing is computed in double precision.
 //
 // The scheme is written once over N, M and the pair of M-point transforms:
-// the transforms (schemes/bluestein_96.h, schemes/bluestein_128.h) fix their
+// the transforms (modules/bluestein/length_096.cpp, length_128.cpp) fix their
 // constants, the placement of the spectrum in lane pairs and their stages.
 #ifndef QFX_SCHEMES_BLUESTEIN_H
 #define QFX_SCHEMES_BLUESTEIN_H

@@ -3,10 +3,10 @@
 // twin for misaligned arrays.
 //
 // Forward: chirp c[n] = (-1)^n*exp(-i*pi*n^2/47) = exp(-2*pi*i*24*n^2/47);
-// the 96-point transforms CooleyTukey_3x4x4x2 (schemes/bluestein_96.h), the
-// spectrum pairs holding four consecutive bins in descending order from
-// K0 = 0, 64, 32, 72, 40, 8, 48, 16, 80, 24, 88, 56, 92, 60, 28, 68, 36, 4,
-// 44, 12, 76, 20, 84, 52.
+// the 96-point transforms CooleyTukey_3x4x4x2
+// (modules/bluestein/length_096.cpp), the spectrum pairs holding four
+// consecutive bins in descending order from K0 = 0, 64, 32, 72, 40, 8, 48,
+// 16, 80, 24, 88, 56, 92, 60, 28, 68, 36, 4, 44, 12, 76, 20, 84, 52.
 // Table: 12 chirp pairs, the 43 constants of the transforms' first block,
 // the 24 filter pairs, the 17 negated sines of the inverse transform;
 // 1/sqrt(47), 1/47, 1.
@@ -45,10 +45,10 @@
 #include <cmath>
 #include <set>
 
+#include "modules/bluestein/modules.h"
 #include "modules/rader_winograd/modules.h"
 #include "gen/constants.h"
 #include "schemes/bluestein.h"
-#include "schemes/bluestein_96.h"
 #include "algebra/kernel.h"
 #include "schemes/cooley_tukey.h"
 #include "schemes/good_thomas.h"
@@ -61,7 +61,7 @@ ComplexKernel length47_32(Direction dir) {
   const bool fwd = dir == Direction::Forward;
   BluesteinDecl d;
   d.form = {47, 96, dir};
-  d.transforms = fwd ? cooley_tukey_3x4x4x2_bluestein() : cooley_tukey_12x8_bluestein();
+  d.transforms = fwd ? cooley_tukey_3x4x4x2() : cooley_tukey_12x8();
   d.scheme = fwd ? "Bluestein_47 (CooleyTukey_3x4x4x2)" : "Bluestein_47 (CooleyTukey_12x8)";
   d.paths = Paths::UnalignedTwin;
   if (fwd) {

@@ -3,7 +3,8 @@
 // unaligned path in one function, reading one table.
 //
 // Forward: chirp c[n] = exp(-2*pi*i*30*n^2/59) = (-1)^n*exp(-i*pi*n^2/59);
-// the 128-point transforms CooleyTukey_4x2x4x4 (schemes/bluestein_128.h).
+// the 128-point transforms CooleyTukey_4x2x4x4
+// (modules/bluestein/length_128.cpp).
 // Inverse: chirp c[n] = exp(+i*pi*n^2/59) (InvChirp_59); PaddedTransform_128,
 // the spectrum product InvFilterSpectrum_128 with the 8-point stage of
 // TruncatedTransform_128 right after it, then its twiddles and truncated
@@ -43,10 +44,10 @@
 #include <set>
 #include <stdexcept>
 
+#include "modules/bluestein/modules.h"
 #include "modules/rader_winograd/modules.h"
 #include "gen/constants.h"
 #include "schemes/bluestein.h"
-#include "schemes/bluestein_128.h"
 #include "algebra/kernel.h"
 #include "schemes/cooley_tukey.h"
 #include "schemes/good_thomas.h"
@@ -66,7 +67,7 @@ ComplexKernel length59_32(Direction dir) {
   const bool fwd = dir == Direction::Forward;
   BluesteinDecl d;
   d.form = {59, 128, dir};
-  d.transforms = fwd ? cooley_tukey_4x2x4x4_bluestein() : padded_truncated_128_bluestein();
+  d.transforms = fwd ? cooley_tukey_4x2x4x4() : padded_truncated_128();
   d.scheme = fwd ? "Bluestein_59 (CooleyTukey_4x2x4x4)" : "Bluestein_59 (PaddedTransform_128, TruncatedTransform_128)";
   d.paths = Paths::InlineTwo;
   const BluesteinTransforms& T = d.transforms;

@@ -1,4 +1,7 @@
-#include "bluestein_128.h"
+// The 128-point transforms of Bluestein_59: PaddedTransform_128 with
+// TruncatedTransform_128 (the inverse kernel) and CooleyTukey_4x2x4x4 (the
+// forward kernel).
+#include "modules/bluestein/modules.h"
 
 #include <map>
 #include <stdexcept>
@@ -150,7 +153,7 @@ HC truncated16_factor(FourLane& F, HeldOps& H, const LanePool& P, const V4& A, i
 
 }  // namespace
 
-BluesteinTransforms padded_truncated_128_bluestein() {
+BluesteinTransforms padded_truncated_128() {
   BluesteinTransforms T;
   LanePool& P = T.pool;
   P.splat("w", cos_f32(1, 8));
@@ -263,7 +266,7 @@ BluesteinTransforms padded_truncated_128_bluestein() {
   return T;
 }
 
-BluesteinTransforms cooley_tukey_4x2x4x4_bluestein() {
+BluesteinTransforms cooley_tukey_4x2x4x4() {
   BluesteinTransforms T;
   LanePool& P = T.pool;
   P.splat("h", cos_f32(1, 8));

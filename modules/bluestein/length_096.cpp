@@ -1,4 +1,7 @@
-#include "bluestein_96.h"
+// The 96-point transforms of Bluestein_47: CooleyTukey_12x8 (the inverse
+// kernel) and CooleyTukey_3x4x4x2 (the forward kernel), each over the same
+// pool of constants.
+#include "modules/bluestein/modules.h"
 
 #include <map>
 #include <stdexcept>
@@ -125,7 +128,7 @@ HC t3(Graph& g, const LanePool& P, const HC& x, int k3) {
 
 }  // namespace
 
-BluesteinTransforms cooley_tukey_12x8_bluestein() {
+BluesteinTransforms cooley_tukey_12x8() {
   BluesteinTransforms T;
   pool_96(T.pool);
   for (int b : {0, 24, 48, 72, 4, 28, 52, 76})
@@ -189,7 +192,7 @@ BluesteinTransforms cooley_tukey_12x8_bluestein() {
   return T;
 }
 
-BluesteinTransforms cooley_tukey_3x4x4x2_bluestein() {
+BluesteinTransforms cooley_tukey_3x4x4x2() {
   BluesteinTransforms T;
   pool_96(T.pool);
   const int top[24] = {0, 64, 32, 72, 40, 8, 48, 16, 80, 24, 88, 56, 92, 60, 28, 68, 36, 4, 44, 12, 76, 20, 84, 52};
