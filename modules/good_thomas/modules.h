@@ -116,7 +116,8 @@ GtModule good_thomas_2x11_direct_symmetric_11();
 // ---- length 26
 // GoodThomas_13x2_R of the real forward kernels of length 26: their table,
 // modules, negated outputs and counts. The Hartley kernel of length 26 forms
-// its cosine and sine sums by it (good_thomas_rader_r_module).
+// its cosine and sine sums by it (good_thomas_rader_r_module) and lists the
+// same table entries in an order of its own (in_table_order).
 GoodThomasRaderR good_thomas_13x2_r();
 
 // ---- length 28
@@ -165,7 +166,8 @@ GoodThomasRaderR good_thomas_19x2_r();
 // ---- length 39
 // GoodThomas_13x3_R of the real forward kernels of length 39: their table,
 // modules, negated outputs and counts. The Hartley kernel of length 39 forms
-// its cosine and sine sums by it (good_thomas_rader_r_module).
+// its cosine and sine sums by it (good_thomas_rader_r_module) and lists the
+// same table entries in an order of its own (in_table_order).
 GoodThomasRaderR good_thomas_13x3_r();
 
 // ---- length 42
@@ -202,7 +204,8 @@ GoodThomasForm good_thomas_2x7x3_f64();
 GoodThomasForm good_thomas_4x13_f32();
 // GoodThomas_13x4_R of the real forward kernels of length 52: their table,
 // modules, negated outputs and counts. The Hartley kernel of length 52 forms
-// its cosine and sine sums by it (good_thomas_rader_r_module).
+// its cosine and sine sums by it (good_thomas_rader_r_module) and lists the
+// same table entries in an order of its own (in_table_order).
 GoodThomasRaderR good_thomas_13x4_r();
 
 // ---- length 57

@@ -19,41 +19,19 @@
 // h = sqrt(3)/4; then the scale values. kr1, ki1, ki5 and k6 lie one unit
 // below the doubles nearest to their rules.
 #include "modules/good_thomas/modules.h"
-#include "modules/rader_winograd/modules.h"
 #include "schemes/hartley.h"
 
 namespace qfxgen {
 namespace {
 
-std::vector<RaderRealConstant> constants() {
-  auto c = [](const char* name, const char* printed, int ulps = 0) {
-    return RaderRealConstant{name, rader_winograd_13_r_module_constant(2, name), printed, ulps};
-  };
-  return {
-      c("half", "0.5"),
-      c("c3", "0.8660254037844386"),
-      c("k0", "0.08333333333333333"),
-      c("kr1", "0.28694259545128514", -1),
-      c("ki1", "0.5279915321544382", -1),
-      c("kr2", "0.5242266395265821"),
-      c("ki2", "0.29376443202296976"),
-      c("kr3", "0.1741386011521359"),
-      c("ki3", "0.5751407294740031"),
-      c("kr4", "0.42763404682657274"),
-      c("ki4", "0.42218506973345193"),
-      c("kr5", "0.5316276774946329"),
-      c("ki5", "0.28014839573478495", -1),
-      c("k6", "0.3004626062886657", -1),
-      c("t", "0.7499999999999999"),
-      c("h", "0.4330127018922193"),
-  };
-}
-
 KernelSpec length26(Format, Prec p) {
+  const GoodThomasRaderR arrangement = good_thomas_13x2_r();
   HartleyFromDftForm h;
   h.n = 26;
-  h.arrangement = good_thomas_rader_r_module(good_thomas_13x2_r());
-  h.constants = constants();
+  h.arrangement = good_thomas_rader_r_module(arrangement);
+  h.constants = in_table_order(arrangement.constants,
+                               {"half", "c3", "k0", "kr1", "ki1", "kr2", "ki2", "kr3", "ki3", "kr4", "ki4",
+                                "kr5", "ki5", "k6", "t", "h"});
   h.formed = "SISISISISISS";
   // 82 products; 206 = 2*78 + 26 + 24 additions and subtractions; in 32f 58
   // steps rounded once, with 42 additions and subtractions in double.

@@ -24,41 +24,19 @@
 // k6 lie one unit below the doubles nearest to their rules, kr2 one unit
 // above.
 #include "modules/good_thomas/modules.h"
-#include "modules/rader_winograd/modules.h"
 #include "schemes/hartley.h"
 
 namespace qfxgen {
 namespace {
 
-std::vector<RaderRealConstant> constants() {
-  auto c = [](const char* name, const char* printed, int ulps = 0) {
-    return RaderRealConstant{name, rader_winograd_13_r_module_constant(4, name), printed, ulps};
-  };
-  return {
-      c("half", "0.5"),
-      c("c3", "0.8660254037844386"),
-      c("k0", "0.08333333333333333"),
-      c("kr1", "0.015496188988565052", -1),
-      c("ki1", "0.6007253775544543", -1),
-      c("kr2", "0.007705858903092427", +1),
-      c("ki2", "0.6008758031820525", -1),
-      c("kr3", "0.5751407294740031"),
-      c("ki3", "0.1741386011521359"),
-      c("kr4", "0.5794400189009605"),
-      c("ki4", "0.15924941320823022", -1),
-      c("kr5", "0.3203288761978803"),
-      c("ki5", "0.5084294662830963", -1),
-      c("k6", "0.3004626062886657", -1),
-      c("h", "0.4330127018922193"),
-      c("t", "0.7499999999999999"),
-  };
-}
-
 KernelSpec length52(Format, Prec p) {
+  const GoodThomasRaderR arrangement = good_thomas_13x4_r();
   HartleyFromDftForm h;
   h.n = 52;
-  h.arrangement = good_thomas_rader_r_module(good_thomas_13x4_r());
-  h.constants = constants();
+  h.arrangement = good_thomas_rader_r_module(arrangement);
+  h.constants = in_table_order(arrangement.constants,
+                               {"half", "c3", "k0", "kr1", "ki1", "kr2", "ki2", "kr3", "ki3", "kr4", "ki4",
+                                "kr5", "ki5", "k6", "h", "t"});
   h.formed = "SSIISSIISSIISSSSISSIISSII";
   // 164 products; 464 = 4*78 + 102 + 50 additions and subtractions; in 32f
   // 116 steps rounded once, with 84 additions and subtractions in double.
