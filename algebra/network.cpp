@@ -135,12 +135,33 @@ ComplexModule written_complex(const WrittenModule& m, const std::map<int, Writte
   };
 }
 
-WrittenModule direct_symmetric3_r_written(const std::string& half, const std::string& c3) {
-  return {3,
-          1,
-          {"a", "b", "e"},
-          {"S = b + e", "Y0 = a + S", "M = a - " + half + "*S", "Dd = b - e", "T = " + c3 + "*Dd"},
-          {"Y0", "M, -T"}};
+ComplexModule complex_of(RealModule real) { return complex_of(real, real); }
+
+ComplexModule complex_of(RealModule on_re, RealModule on_im) {
+  return [on_re, on_im](RealKernel& K, const std::vector<HeldComplex>& z, int root, int) {
+    const int L = static_cast<int>(z.size()), h = L / 2;
+    std::vector<HeldValue> re, im;
+    for (const HeldComplex& c : z) re.push_back(c.re), im.push_back(c.im);
+    const RealSpectrum R = on_re(K, re, root, false), I = on_im(K, im, root, false);
+    auto label = [&K](HeldValue v, const std::string& name) {
+      if (!absent(v)) K.label(v.node, name);
+    };
+    for (int k = 0; k <= h; ++k) {
+      const std::string n = std::to_string(k);
+      label(R[k].re, "R" + n + "r"), label(R[k].im, "R" + n + "i");
+      label(I[k].re, "I" + n + "r"), label(I[k].im, "I" + n + "i");
+    }
+    std::vector<HeldComplex> out;
+    for (int k = 0; k < L; ++k) {
+      const bool cj = k > h;
+      const HeldComplex r = cj ? conj(R[L - k]) : R[k], i = cj ? conj(I[L - k]) : I[k];
+      HeldComplex b;
+      b.re = absent(i.im) ? r.re : held_sum(K, {term(r.re), term(i.im, -1)});
+      b.im = absent(r.im) ? i.re : held_sum(K, {term(i.re), term(r.im)});
+      out.push_back(b);
+    }
+    return out;
+  };
 }
 
 namespace {

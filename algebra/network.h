@@ -25,6 +25,11 @@
 
 namespace qfxgen {
 
+// Formulas that replace some of a module form's own, by the name of the
+// value they form ("y0", "t1", "u2", "p", ...): a kernel's own grouping of
+// those values.
+using FormOverrides = std::map<std::string, std::string>;
+
 struct WrittenModule {
   // The module's length and the root power it is written for (w_L^root);
   // running it with another root stops the build.
@@ -48,10 +53,19 @@ RealModule written_real(const WrittenModule& m);
 // the columns of the running scheme whose module is written otherwise.
 ComplexModule written_complex(const WrittenModule& m, const std::map<int, WrittenModule>& by_column = {});
 
-// DirectSymmetric_3_R with the root w3 written out on (a, b, e): S = b + e,
-// Y0 = a + S, M = a - half*S, Dd = b - e, T = c3*Dd; Y[1] = M - i*T.
-// `half` and `c3` name the table entries of 1/2 and sin(pi/3).
-WrittenModule direct_symmetric3_r_written(const std::string& half, const std::string& c3);
+// The complex module of a real-input module: the real module with the root
+// on the real parts (R) and on the imaginary parts (I); bin k is
+// R[k] + i*I[k] (R[L-k], I[L-k] conjugated above L/2):
+//   Re = Re R[k] - Im I[k],  Im = Re I[k] + Im R[k],
+// an absent term leaving the other component as it is (the real module's
+// rounded value: the real modules' bins 0 and L/2 are plain sums, so no
+// product step passes through). On Butterflies_2_R
+// this is Butterflies_2; on DirectSymmetric_3_R it is DirectSymmetric_3 in
+// the form Re = R + Mi or R - Mi, Im = Q - Mr or Q + Mr.
+ComplexModule complex_of(RealModule real);
+// The same with one module on the real parts and another (the same
+// operations in other orders of summation) on the imaginary parts.
+ComplexModule complex_of(RealModule on_re, RealModule on_im);
 
 // Named values of a real-data module written as formulas over held values
 // (algebra/layouts.h): the evaluator that the modules written out as

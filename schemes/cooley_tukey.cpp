@@ -9,6 +9,7 @@
 #include "gen/constants.h"
 #include "schemes/butterflies.h"
 #include "schemes/direct_symmetric.h"
+#include "modules/direct_symmetric/modules.h"
 
 namespace qfxgen {
 
@@ -215,7 +216,7 @@ Open rcf_open(Rcf& R, const std::vector<SV>& f, const SymmetricForm& form,
 }
 
 Open rcf_open3(Rcf& R, const std::array<SV, 3>& f, const std::string& half, const std::string& s3) {
-  return rcf_open(R, {f.begin(), f.end()}, direct_form_3(SineForm::Real), {{"C1", half}, {"S1", s3}});
+  return rcf_open(R, {f.begin(), f.end()}, direct_symmetric_3_form(SineForm::Real), {{"C1", half}, {"S1", s3}});
 }
 
 std::vector<Pair> rcf_pair_module(Rcf& R, const Open& u, const Open& v, bool mirror_b_reversed) {

@@ -21,6 +21,15 @@
 //   2. symmetric_join(): the outputs for a root w^r, r coprime to p. Output k
 //      of the module with root w^r is output r*k mod p of the plain module, so
 //      only the pairing changes; the inverse direction is the power p - r.
+//
+// The scheme's other forms, one driver each, taking the module's formulas as
+// data (the per-length forms are in modules/direct_symmetric/):
+//   - on Rcf pair values a kernel already holds (direct_symmetric_pairs);
+//   and on held real values (algebra/layouts.h):
+//   - real input, DirectSymmetric_p_R (DirectSymmetricR, direct_symmetric_r);
+//   - Hermitian input, DirectSymmetric_p_H (direct_symmetric_h), and the
+//     complex module with the inverse root that the composite real-output
+//     schemes run on their complex columns (direct_symmetric_inverse).
 #ifndef QFX_SCHEMES_DIRECT_SYMMETRIC_H
 #define QFX_SCHEMES_DIRECT_SYMMETRIC_H
 
@@ -32,9 +41,12 @@
 #include <vector>
 
 #include "gen/constants.h"
+#include "gen/frame.h"
 #include "gen/sums.h"
 #include "algebra/kernel.h"
 #include "algebra/layouts.h"
+#include "algebra/network.h"
+#include "schemes/cooley_tukey.h"
 
 namespace qfxgen {
 
@@ -135,19 +147,6 @@ struct SymmetricForm {
   // some values) and returns the result.
   SymmetricForm with(const std::vector<std::string>& replaced) const;
 };
-
-// The standard forms: pairs t_j = y_j + y_(p-j), d_j = y_j - y_(p-j) (length
-// 5: d2 = y3 - y2), the cosine sums from y0 over j = 1..M, the sine sums
-// with the groupings each length fixes.
-SymmetricForm direct_form_3(SineForm sine);
-SymmetricForm direct_form_5(SineForm sine, ZeroSum zero);
-SymmetricForm direct_form_7();
-SymmetricForm direct_form_11(Direction dir);
-// The forward sums of direct_form_11 with every difference in index order,
-// d_j = y_j - y_(11-j) (j = 1..5): each sum keeps its association, the
-// terms of the reversed differences change sign, and a sine sum whose first
-// term changes sign is formed negated (the join takes the sign).
-SymmetricForm direct_form_11_index_pairs();
 
 // Constant names of a form mapped to table entries, from SymmetricConsts.
 std::map<std::string, std::string> form_constants(const SymmetricConsts& c);
@@ -269,35 +268,220 @@ std::array<V, P> direct_symmetric(L& ops, const std::array<V, P>& y, const Symme
   return z;
 }
 
-template <class L, class V>
-std::array<V, 3> direct_symmetric_3(L& ops, const std::array<V, 3>& y, const SymmetricConsts& c, SineForm form,
-                                    int r, Direction dir) {
-  return direct_symmetric(ops, y, direct_form_3(form), c, r, dir);
-}
-
-template <class L, class V>
-std::array<V, 5> direct_symmetric_5(L& ops, const std::array<V, 5>& y, const SymmetricConsts& c, SineForm form,
-                                    ZeroSum zero, int r, Direction dir) {
-  return direct_symmetric(ops, y, direct_form_5(form, zero), c, r, dir);
-}
-
-template <class L, class V>
-std::array<V, 7> direct_symmetric_7(L& ops, const std::array<V, 7>& y, const SymmetricConsts& c, int r,
-                                    Direction dir) {
-  return direct_symmetric(ops, y, direct_form_7(), c, r, dir);
-}
-
-template <class L, class V>
-std::array<V, 11> direct_symmetric_11(L& ops, const std::array<V, 11>& y, const SymmetricConsts& c, Direction dir) {
-  return direct_symmetric(ops, y, direct_form_11(dir), c, 1, dir);
-}
-
 // DoubleProductRule (single-precision complex kernels of lengths 3 and 5):
 // the pair sums and differences and Y0 stay in single precision; each
 // component of every A_k and B_k is formed in double from the widened y0,
 // pair values and double constants, and rounded to single once.
 SymmetricParts<CVal> symmetric_parts_wide(ScalarComplex& L, const std::vector<CVal>& y, const SymmetricForm& f,
                                           const std::map<std::string, std::string>& consts);
+
+// ------------------------------------------------------------ pair values
+
+// DirectSymmetric on pair values that a kernel already holds: where the
+// symmetric pairs of a module's inputs are values of an earlier stage
+// (E and F of a bin pair, the two parts of a mirrored value), the module
+// takes the pair sums u_j and the pair differences d_j (j = 1..M,
+// M = (p - 1)/2) as given and forms no addition for them:
+//   Z0  = ((y0 + u_1) + u_2) + ... + u_M,
+//   A_k = ((y0 + cos(2*pi*k/p)*u_1) + cos(2*pi*2k/p)*u_2) + ...,
+//   B_k = (sin(2*pi*k/p)*d_1 + sin(2*pi*2k/p)*d_2) + ...,
+// k = 1..M, on Rcf values: the table holds the magnitudes |cos(2*pi*m/p)|
+// and sin(2*pi*m/p) (m = 1..M) and each sign goes into the choice of
+// addition or subtraction. The outputs of the plain forward root are
+// Y[k] = A_k - i*B_k and Y[p-k] = A_k + i*B_k; a caller that holds the
+// differences without a factor i that they carry joins them itself.
+
+struct PairModuleConsts {
+  int p = 0;
+  std::vector<std::string> cos, sin;  // |cos(2*pi*m/p)|, sin(2*pi*m/p), m = 1..M
+};
+
+struct PairModuleParts {
+  SV z0;
+  std::vector<SV> a, b;  // A_k, B_k, k = 1..M (index k - 1)
+};
+
+// (p - 1)^2/2 products and M + M*M + M*(M - 1) additions and subtractions
+// (M in Z0 and in each A_k, M - 1 in each B_k).
+PairModuleParts direct_symmetric_pairs(Rcf& R, const PairModuleConsts& c, SV y0, const std::vector<SV>& u,
+                                       const std::vector<SV>& d);
+
+// Outputs 0..p-1 of a module whose differences d_j stand for i*d_j (the
+// pair differences of mirrored values): B_k is then i*b_k, so
+// Y[k] = A_k + b_k and Y[p-k] = A_k - b_k, all with real coefficients.
+// `power` r: output k is output r*k mod p of the plain module.
+std::vector<SV> pairs_imaginary_differences(Rcf& R, const PairModuleParts& m, int p, int power);
+
+// Outputs 0..p-1 of a module whose y0 and pair sums stand for i*y0 and
+// i*u_j and whose pair differences are real: output k is i times the value
+// returned, A_k - B_k for k = 1..M and A_(p-k) + B_(p-k) above (Z0 for
+// output 0). `power` as above.
+std::vector<SV> pairs_real_differences(Rcf& R, const PairModuleParts& m, int p, int power);
+
+// ------------------------------------------------------------ real input
+
+// The pairs of DirectSymmetric_p_R for a small odd prime p (3, 5, 7, 11).
+// The inputs v[1..p-1] form m = (p-1)/2 symmetric pairs in the pair order
+// q = 0..m-1: pair q has the leader n_q = (g^-1)^q mod p (g the smallest
+// primitive root of p) and the partner p - n_q, with the pair sum
+// a_q = v[n_q] + v[p - n_q] and the difference b_q = v[n_q] - v[p - n_q].
+// It binds the names x0, a0, b0, a1, ... for the module's formulas, and
+// checks each formula against the mathematics (each term's constant and
+// sign), so that a mistyped sign or index stops the build.
+class DirectSymmetricR {
+ public:
+  // `v`: the p real input values in module index order, element precision.
+  // `root`: the module's root power r.
+  // `suffix`: the modules' constants are named C1 + suffix, ... in the table.
+  // `index_order`: each pair sum is formed as v[min] + v[max] (the lower
+  // input index first) instead of leader + partner; the differences keep the
+  // leader orientation.
+  DirectSymmetricR(RealKernel& K, const std::vector<int>& v, int root = 1, const std::string& suffix = "",
+                   bool index_order = false);
+
+  int p() const { return p_; }
+  int m() const { return (p_ - 1) / 2; }
+  const Bindings& names() const { return names_; }
+  int leader(int q) const { return leaders_.at(q); }
+
+  // The constants the formulas use: C_j = |cos(2*pi*j/p)|, S_j =
+  // sin(2*pi*j/p), j = 1..m. Adds them to the kernel's table in the given
+  // order (names "C1", "S2", ...), each checked against its printed value.
+  static void add_constants(RealKernel& K, int p, const std::vector<std::string>& order,
+                            const std::vector<std::string>& printed, const std::string& suffix = "");
+  // The formula with every constant name C<j>, S<j> followed by `suffix`.
+  static std::string with_suffix(const std::string& formula, const std::string& suffix);
+
+  // Checks that `formula` is Re X[k] = x0 + sum over q of cos(2*pi*r*k*n_q/p)*a_q
+  // (real part) or Im X[k] = -(sum over q of sin(2*pi*r*k*n_q/p)*b_q), or its
+  // negation when `negated`, with every pair term once. Throws with the
+  // first wrong term.
+  void check(const std::string& formula, bool imag, int k, bool negated) const;
+
+ private:
+  RealKernel& K_;
+  int p_, r_;
+  std::string suffix_;
+  std::vector<int> leaders_;
+  Bindings names_;
+};
+
+// The formulas of the plain module, unscaled, each evaluated from left to
+// right over x0, a_q, b_q and C_j, S_j: X0 = Z[0], Re k = Re Z[k], Im k =
+// Im Z[k] (im_neg false) or -Im Z[k] (im_neg true), k = 1..m.
+struct DirectSymmetricRForm {
+  int p = 0;
+  std::string x0;
+  std::vector<std::string> re, im;
+  std::vector<bool> im_neg;
+  // Replaces formulas by value name, lines "X0 = ...", "Re1 = ...",
+  // "Im2 = -(...)" (a kernel's own grouping of some values).
+  DirectSymmetricRForm with(const std::vector<std::string>& lines) const;
+  // Appended to the table names of the constants (C1 -> C1_7), for a kernel
+  // whose table holds the constants of two prime modules.
+  std::string constant_suffix;
+  // The pair sums with the lower input index first (DirectSymmetricR).
+  bool sums_in_index_order = false;
+};
+// Where a rotated root takes the conjugate of a plain output, its imaginary
+// part is -(the plain formula). `Negated`: the plain formula as it stands,
+// held with the other sign. `Reordered`: the plain formula's terms with their
+// signs changed, in pair order, the first positive one in front (all
+// negative: the sum of their magnitudes, held negative).
+enum class ConjugateForm { Negated, Reordered };
+
+// DirectSymmetric_p_R: the pair values, then each output one formula (a
+// plain sum, or one product step: rounded, or open when `last`). Its inputs
+// are rounded values held positive.
+RealModule direct_symmetric_r(int p, const DirectSymmetricRForm& form, ConjugateForm conjugate);
+
+// A whole real forward kernel of a prime length p by DirectSymmetric_p_R
+// with the module's own form `own` (p = own.p): the constants in table order
+// with their printed values, then one output text per slot ("(sum)*s" or
+// "0 - s*(sum)") as the kernel's documentation writes it; the texts must be
+// the form's own formulas.
+struct DirectSymmetricROutput {
+  Slot slot;
+  std::string text;
+};
+KernelSpec direct_symmetric_r_kernel(const DirectSymmetricRForm& own, Format fmt, Prec prec, const std::string& recipe,
+                                     const std::vector<std::string>& constants, const std::vector<std::string>& printed,
+                                     const std::vector<DirectSymmetricROutput>& outputs);
+
+// ------------------------------------------------------------ Hermitian input
+
+// The sums are written formulas (gen/sums.h) over the names r0 (Y[0]), a_k
+// (2 Re Y[k]) and b_k (2 Im Y[k], or Im Y[k] where the module folds the 2
+// into its constant), in the complex modules over r0 = z[0],
+// a_k = z[k] + z[p-k] and b_k = z[k] - z[p-k] (each part). A form is the
+// scheme's default association; a recipe overrides single sums by name.
+//
+// DirectSymmetric_p forms, for each output pair n, p - n, a cosine part t_n
+// (with the real term r0) and a sine part u_n, and gives
+// y[n] = t_n - sign*u_n, y[p-n] = t_n + sign*u_n. Every formula is checked
+// against the mathematics (each term's constant, by its value, and sign)
+// before it is evaluated.
+
+struct DirectSymmetricHPair {
+  std::string t, u;
+  int sign = +1;
+};
+// x0: the sum that forms y[0]; pairs[n-1]: the parts of the pair n, p - n
+// for the module's root power (p = 2*pairs.size() + 1). The per-length
+// forms of the plain root (root power 1) are the modules' own.
+struct DirectSymmetricHForm {
+  std::string x0;
+  std::vector<DirectSymmetricHPair> pairs;
+};
+
+// The term orders of the per-length forms: Bins123 takes the bin terms in
+// the order 1, 2, 3 (the kernels of lengths 3 and 5, the Pack and Perm
+// kernels of length 7, the residue 0 of 25 and of the Pack and Perm kernels
+// of 49); Bins132 in the order 1, 3, 2 (the CCS kernels of length 7 and the
+// residue 0 of the CCS kernels of 49); Columns is the order of the composite
+// kernels' columns, the real term after the first cosine term of t1 and
+// first in y0 (the CosSum and SinSum of 49, the 5-point columns of 10 and
+// 25, the 3-point modules with the sine constant h).
+enum class DirectSymmetricHOrder { Bins123, Bins132, Columns };
+
+// Formulas that replace a form's own: FormOverrides by the name of the
+// value of the plain root they form (y0, t_n, u_n). A sine part written
+// "-(...)" is the negative of the written sum (its pair's sign exchanged).
+// `constants` renames the form's constant names in every formula.
+
+// The form with the root power r, derived from the plain one by
+// y_r[n] = y_1[r*n mod p], the overrides applied to the plain form by name.
+DirectSymmetricHForm direct_symmetric_h_form(const DirectSymmetricHForm& plain, int r = 1,
+                                             const FormOverrides& overrides = {},
+                                             const std::map<std::string, std::string>& constants = {});
+
+// DirectSymmetric_p_H with the root power r by the form (checked for r).
+std::vector<HeldValue> direct_symmetric_h(RealKernel& K, const HermitianSpectrum& Y, const DirectSymmetricHForm& form,
+                                          int r = 1);
+
+// The module of a plain form with its overrides, as a HermitianModule.
+HermitianModule direct_symmetric_h_module(const DirectSymmetricHForm& plain, const FormOverrides& overrides = {},
+                                          const std::map<std::string, std::string>& constants = {});
+
+// The complex DirectSymmetric_p with the inverse root, by the plain form
+// (its outputs permuted for r): Z[0] = y0, A_n = t_n, B_n = u_n on the real
+// and on the imaginary parts; Z[n] = A_n + i*B_n =
+// (Re A_n - Im B_n, Im A_n + Re B_n), Z[p-n] = A_n - i*B_n. The terms of
+// Z[0] are kept.
+// `imag_overrides` replace, for the imaginary parts only, sums of the form
+// (by the names of the plain root) after `overrides`.
+InverseComplexModule direct_symmetric_inverse(const DirectSymmetricHForm& plain, const FormOverrides& overrides = {},
+                                              const std::map<std::string, std::string>& constants = {},
+                                              const FormOverrides& imag_overrides = {});
+
+// ------------------------------------------------------------ complex, on held values
+
+// Y = P - i*Q and its partner P + i*Q, each part one sum by the sign rule.
+HeldComplex held_minus_i(RealKernel& K, const HeldComplex& P, const HeldComplex& Q);
+HeldComplex held_plus_i(RealKernel& K, const HeldComplex& P, const HeldComplex& Q);
+// The outputs of a module with the root w^r: output k is the plain output
+// r*k mod L.
+std::vector<HeldComplex> root_rotated(const std::vector<HeldComplex>& y, int r);
 
 }  // namespace qfxgen
 

@@ -33,9 +33,7 @@
 #include "gen/frame.h"
 #include "schemes/butterflies.h"
 #include "schemes/direct_symmetric.h"
-#include "schemes/direct_symmetric_hermitian.h"
 #include "schemes/rader_winograd.h"
-#include "schemes/real_modules.h"
 
 namespace qfxgen {
 
@@ -280,7 +278,8 @@ void rcf_good_thomas_px3(Rcf& R, RcfOutputs& out, const std::vector<Sg<RcfNode>>
 
 // GoodThomas_R: the prime-factor scheme GoodThomas on real input, as a
 // module: it takes its input values and a root power and returns the half
-// spectrum, never storing. Its modules are those of schemes/real_modules.h.
+// spectrum, never storing. Its modules are the real-input ones of
+// schemes/butterflies.h and schemes/direct_symmetric.h.
 //
 // The scheme, for N = N1*N2 (coprime, N1 applied to the input):
 //   groups: y[i1] = x[((N/N1)*i1 + (N/N2)*i2) mod N] for each i2;
@@ -397,7 +396,7 @@ KernelSpec good_thomas_rader_r_kernel(const GoodThomasRaderR& k, Format fmt, Pre
 
 // GoodThomas_H: the prime-factor scheme GoodThomas turned into real output.
 // Its modules are the shared real-output and complex inverse modules
-// (schemes/direct_symmetric_hermitian.h) as values.
+// (schemes/butterflies.h, schemes/direct_symmetric.h) as values.
 //
 // The scheme, for N = N1*N2 (coprime, N1 the first factor, which runs on the
 // spectrum):

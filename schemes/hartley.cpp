@@ -500,7 +500,7 @@ HartleyRealModule cooley_tukey_hartley_module(const CooleyTukeyHartley& ct) {
   };
 }
 
-HartleyRealModule direct_symmetric_hartley(int p, const DirectRealForm& form) {
+HartleyRealModule direct_symmetric_hartley(int p, const DirectSymmetricRForm& form) {
   const RealModule ds = direct_symmetric_r(p, form, ConjugateForm::Negated);
   return [ds, p](RealKernel& K, const std::vector<HeldValue>& x, int root) {
     return hartley_last_step_values(K, half_spectrum_bins(ds(K, x, root, false)), p);

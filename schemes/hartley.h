@@ -32,8 +32,8 @@
 #include "algebra/network.h"
 #include "gen/frame.h"
 #include "schemes/cooley_tukey.h"
+#include "schemes/direct_symmetric.h"
 #include "schemes/rader_winograd.h"
-#include "schemes/real_modules.h"
 
 namespace qfxgen {
 
@@ -131,13 +131,13 @@ void write_hartley(RealKernel& K, const std::vector<HeldValue>& h);
 // each in the element precision and then scaled once in the element
 // precision (no Hartley output is scaled in double).
 //
-// The C/S stage reuses the real forward modules (schemes/real_modules.h and
-// the real schemes) unchanged. A module run with the root w_N^r gives
-// Re X[k] = C[k] and Im X[k] = -r*S[k] for r = +1 or -1: with the conjugate
-// root the module's imaginary parts are the sine sums themselves, and that
-// is the form in which most Hartley kernels write them. The module's steps
-// are all rounded (never left open), so in single precision C[k] and S[k]
-// are single values when the last step begins.
+// The C/S stage reuses the real forward modules (schemes/butterflies.h,
+// schemes/direct_symmetric.h and the real schemes) unchanged. A module run
+// with the root w_N^r gives Re X[k] = C[k] and Im X[k] = -r*S[k] for r = +1
+// or -1: with the conjugate root the module's imaginary parts are the sine
+// sums themselves, and that is the form in which most Hartley kernels write
+// them. The module's steps are all rounded (never left open), so in single
+// precision C[k] and S[k] are single values when the last step begins.
 //
 // Which value the module holds for each pair is part of its arithmetic: the
 // sine sum S[k] itself, or I[k] = -S[k] (then H[k] = C[k] - I[k] and
@@ -319,7 +319,7 @@ HartleyRealModule cooley_tukey_hartley_module(const CooleyTukeyHartley& ct);
 
 // A Hartley module of a small odd prime p from DirectSymmetric_p_R (its
 // cosine and sine sums) and the last step.
-HartleyRealModule direct_symmetric_hartley(int p, const DirectRealForm& form);
+HartleyRealModule direct_symmetric_hartley(int p, const DirectSymmetricRForm& form);
 
 // A ComplexModule run with the plain root, Z[0] always formed.
 ComplexModuleParts plain_parts(ComplexModule m);

@@ -16,6 +16,7 @@
 #include "gen/constants.h"
 #include "gen/frame.h"
 #include "schemes/good_thomas.h"
+#include "modules/direct_symmetric/modules.h"
 
 namespace qfxgen {
 
@@ -2126,7 +2127,7 @@ Winograd23Parts rader_winograd_23_folded(Rcf& R, SV x0, const std::vector<SV>& u
   for (int j = 0; j < 11; ++j) n[j] = static_cast<int>(power_mod(2, j, 23));
   // DirectSymmetric_11 with the root w11^2 on each channel: output k is
   // cos + sign*i*sin = R_k - i*I_k.
-  const SymmetricForm form = direct_form_11_index_pairs();
+  const SymmetricForm form = direct_symmetric_11_index_pairs_form();
   auto eleven = [&](const std::vector<SV>& w, SV& W0, std::array<SV, 6>& Rk, std::array<SV, 6>& Ik) {
     const std::vector<OutPart<SV>> parts = symmetric_out_parts(R, form, c.eleven, w, 2);
     W0 = parts[0].cos;

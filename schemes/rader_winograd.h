@@ -31,7 +31,6 @@
 #include "gen/frame.h"
 #include "schemes/cooley_tukey.h"
 #include "schemes/direct_symmetric.h"
-#include "schemes/direct_symmetric_hermitian.h"
 
 namespace qfxgen {
 

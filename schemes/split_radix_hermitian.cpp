@@ -4,7 +4,7 @@
 #include <tuple>
 
 #include "gen/constants.h"
-#include "schemes/direct_symmetric_hermitian.h"
+#include "schemes/butterflies.h"
 
 namespace qfxgen {
 

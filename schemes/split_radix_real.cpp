@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "gen/constants.h"
-#include "schemes/real_modules.h"
+#include "schemes/butterflies.h"
 
 namespace qfxgen {
 namespace {

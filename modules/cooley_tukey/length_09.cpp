@@ -5,12 +5,11 @@
 // form of 27, the real inverse kernel of 63), and the forms CooleyTukey_9_R
 // and CooleyTukey_9_H.
 #include "modules/cooley_tukey/modules.h"
+#include "modules/direct_symmetric/modules.h"
 
 #include <stdexcept>
 
 #include "gen/constants.h"
-#include "schemes/direct_symmetric_hermitian.h"
-#include "schemes/real_modules.h"
 
 namespace qfxgen {
 
@@ -166,7 +165,8 @@ InverseComplexModule cooley_tukey_3x3_inverse() {
   return [](RealKernel& K, const std::vector<HeldComplex>& v, int r) {
     if (v.size() != 9) throw std::runtime_error("CooleyTukey_3x3: wrong number of inputs");
     r = mod(r, 9);
-    const InverseComplexModule ds3 = direct_symmetric_inverse(3, DirectSymmetricHOrder::Columns);
+    const InverseComplexModule ds3 =
+        direct_symmetric_inverse(direct_symmetric_3_h_form(DirectSymmetricHOrder::Columns));
     std::vector<std::vector<HeldComplex>> F(3, std::vector<HeldComplex>(3));
     for (int c = 0; c < 3; ++c) {
       const std::vector<StepComplex> f = ds3(K, {v[c], v[c + 3], v[c + 6]}, mod(r, 3));
@@ -186,16 +186,17 @@ InverseComplexModule cooley_tukey_3x3_inverse() {
 CooleyTukeyH cooley_tukey_9_h() {
   CooleyTukeyH ct;
   ct.n1 = ct.n2 = 3;
-  ct.residue0 = direct_symmetric_h_module(3, DirectSymmetricHOrder::Columns, {{"u1", "sq3*b1"}});
-  ct.residues = direct_symmetric_inverse(3, DirectSymmetricHOrder::Columns);
-  ct.columns = direct_symmetric_h_module(3, DirectSymmetricHOrder::Columns, {{"u1", "b1"}});
+  ct.residue0 =
+      direct_symmetric_h_module(direct_symmetric_3_h_form(DirectSymmetricHOrder::Columns), {{"u1", "sq3*b1"}});
+  ct.residues = direct_symmetric_inverse(direct_symmetric_3_h_form(DirectSymmetricHOrder::Columns));
+  ct.columns = direct_symmetric_h_module(direct_symmetric_3_h_form(DirectSymmetricHOrder::Columns), {{"u1", "b1"}});
   ct.folded_h = true;
   return ct;
 }
 
 CooleyTukeyR cooley_tukey_9_r() {
-  const RealModule ds3 = direct_symmetric_r(3, ConjugateForm::Negated);
-  return {3, 3, ds3, ds3, direct_symmetric3_complex()};
+  const RealModule ds3 = direct_symmetric_r(3, direct_symmetric_3_r_form(), ConjugateForm::Negated);
+  return {3, 3, ds3, ds3, direct_symmetric_3_complex()};
 }
 
 std::vector<InverseConstant> cooley_tukey_9_h_constants() {

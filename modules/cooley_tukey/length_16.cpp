@@ -7,7 +7,6 @@
 #include <stdexcept>
 
 #include "schemes/butterflies.h"
-#include "schemes/direct_symmetric_hermitian.h"
 #include "schemes/split_radix_hermitian.h"
 
 namespace qfxgen {

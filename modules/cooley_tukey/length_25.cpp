@@ -7,10 +7,9 @@
 #include <map>
 #include <stdexcept>
 
+#include "modules/direct_symmetric/modules.h"
 #include "modules/rader_winograd/modules.h"
 #include "schemes/direct_symmetric.h"
-#include "schemes/direct_symmetric_hermitian.h"
-#include "schemes/real_modules.h"
 
 namespace qfxgen {
 
@@ -19,9 +18,9 @@ namespace {
 // The DirectSymmetric_5 form of the 25-point kernels (a = t1, b = d1,
 // p = t2 formed y3 + y2, q = d2); `sines` false leaves out B1 and B2.
 SymmetricForm form_5(bool regrouped, bool sines) {
-  SymmetricForm f = direct_form_5(SineForm::Real, ZeroSum::InOrder)
-                        .with({"t2 = y3 + y2", "Y0 = t1 + t2 + y0", "A1 = C1*t1 + y0 - C2*t2",
-                               "A2 = y0 - C2*t1 + C1*t2"});
+  SymmetricForm f =
+      direct_symmetric_5_form(SineForm::Real, ZeroSum::InOrder)
+          .with({"t2 = y3 + y2", "Y0 = t1 + t2 + y0", "A1 = C1*t1 + y0 - C2*t2", "A2 = y0 - C2*t1 + C1*t2"});
   if (regrouped) f = f.with({"Y0 = t1 + y0 + t2", "A2 = C1*t2 - C2*t1 + y0"});
   if (!sines) f.lines.resize(f.lines.size() - 2);
   return f;
@@ -152,7 +151,7 @@ Open cooley_tukey_5x5_radix5_f64(Rcf& R, const std::array<SV, 5>& f, const Open5
 }
 
 SymmetricForm cooley_tukey_5x5_w_form_5() {
-  return direct_form_5(SineForm::Real, ZeroSum::PairsFirst)
+  return direct_symmetric_5_form(SineForm::Real, ZeroSum::PairsFirst)
       .with({"d2 = y2 - y3", "B1 = S1*d1 + S2*d2", "B2 = S2*d1 - S1*d2"});
 }
 
@@ -189,17 +188,19 @@ GtModule cooley_tukey_5x5_w_module(const Winograd25Consts& c) {
 
 CooleyTukeyR cooley_tukey_25_r() {
   // Column 0 forms Y0 = (y0 + a0) + a1 and Re Y1 = (C1*a0 + y0) - C2*a1.
-  const DirectRealForm column0 = direct_real_form(5).with({"X0 = x0 + a0 + a1", "Re1 = C1*a0 + x0 - C2*a1"});
-  return {5, 5, direct_symmetric_r(5, ConjugateForm::Negated), direct_symmetric_r(5, column0, ConjugateForm::Negated),
-          direct_symmetric5_complex()};
+  const DirectSymmetricRForm column0 =
+      direct_symmetric_5_r_form().with({"X0 = x0 + a0 + a1", "Re1 = C1*a0 + x0 - C2*a1"});
+  return {5, 5, direct_symmetric_r(5, direct_symmetric_5_r_form(), ConjugateForm::Negated),
+          direct_symmetric_r(5, column0, ConjugateForm::Negated), direct_symmetric_5_complex()};
 }
 
 CooleyTukeyH cooley_tukey_25_h(bool dc_imag_in_steps) {
   CooleyTukeyH ct;
   ct.n1 = ct.n2 = 5;
-  ct.residue0 = direct_symmetric_h_module(5, DirectSymmetricHOrder::Bins123);
-  ct.residues = direct_symmetric_inverse(5, DirectSymmetricHOrder::Columns, {{"y0", "a1 + r0 + a2"}});
-  ct.columns = direct_symmetric_h_module(5, DirectSymmetricHOrder::Columns);
+  ct.residue0 = direct_symmetric_h_module(direct_symmetric_5_h_form(DirectSymmetricHOrder::Bins123));
+  ct.residues =
+      direct_symmetric_inverse(direct_symmetric_5_h_form(DirectSymmetricHOrder::Columns), {{"y0", "a1 + r0 + a2"}});
+  ct.columns = direct_symmetric_h_module(direct_symmetric_5_h_form(DirectSymmetricHOrder::Columns));
   ct.dc_imag_in_steps = dc_imag_in_steps;
   return ct;
 }

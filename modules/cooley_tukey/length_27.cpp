@@ -4,6 +4,7 @@
 // sums with the GoodThomas_R frame 2 x 27 of the real forward kernel of 54,
 // and CooleyTukey_27_H.
 #include "modules/cooley_tukey/modules.h"
+#include "modules/direct_symmetric/modules.h"
 
 #include <cmath>
 #include <map>
@@ -11,8 +12,7 @@
 #include <tuple>
 
 #include "gen/constants.h"
-#include "schemes/direct_symmetric_hermitian.h"
-#include "schemes/real_modules.h"
+#include "schemes/butterflies.h"
 
 namespace qfxgen {
 namespace {
@@ -255,8 +255,8 @@ GtModule cooley_tukey_3x3x3_module(const std::string& half, const std::string& s
 }
 
 CooleyTukeyR cooley_tukey_27_r() {
-  return {9, 3, cooley_tukey_r_module(cooley_tukey_9_r()), direct_symmetric_r(3, ConjugateForm::Negated),
-          direct_symmetric3_complex()};
+  return {9, 3, cooley_tukey_r_module(cooley_tukey_9_r()),
+          direct_symmetric_r(3, direct_symmetric_3_r_form(), ConjugateForm::Negated), direct_symmetric_3_complex()};
 }
 
 RealModule good_thomas_2_r(RealModule on_sums, RealModule on_differences) {
@@ -295,7 +295,7 @@ RealModule cooley_tukey_27_r_double_sums(const std::string& c1, const std::strin
     if (y.size() != 27) throw std::runtime_error("CooleyTukey_27_R takes 27 values");
     const int r = reduce(root, 27);
     if (r % 3 == 0) throw std::runtime_error("CooleyTukey_27_R: root power not prime to 27");
-    const RealModule ds3 = direct_symmetric_r(3, ConjugateForm::Negated);
+    const RealModule ds3 = direct_symmetric_r(3, direct_symmetric_3_r_form(), ConjugateForm::Negated);
     const CooleyTukeyR nine = cooley_tukey_9_r();
     CooleyTukeyR nine_open = nine;
     nine_open.columns = three_open_zero(c1, s1);
@@ -315,7 +315,7 @@ RealModule cooley_tukey_27_r_double_sums(const std::string& c1, const std::strin
     const RealSpectrum w = ds3(K, {u[0][0].re, u[1][0].re, u[2][0].re}, r % 3, last);
     put(0, w[0]);
     put(9, w[1]);
-    const ComplexModule three = direct_symmetric3_complex(c1, s1);
+    const ComplexModule three = direct_symmetric_3_complex(c1, s1);
     for (int k1 = 1; k1 <= 4; ++k1) {
       std::vector<HeldComplex> col{u[0][k1]};
       for (int c = 1; c < 3; ++c) {
@@ -337,7 +337,7 @@ CooleyTukeyH cooley_tukey_27_h() {
   ct.n2 = 3;
   ct.residue0 = cooley_tukey_h_module(cooley_tukey_9_h());
   ct.residues = cooley_tukey_3x3_inverse();
-  ct.columns = direct_symmetric_h_module(3, DirectSymmetricHOrder::Columns, {{"u1", "b1"}});
+  ct.columns = direct_symmetric_h_module(direct_symmetric_3_h_form(DirectSymmetricHOrder::Columns), {{"u1", "b1"}});
   ct.folded_h = true;
   ct.dc_imag_in_steps = true;
   return ct;

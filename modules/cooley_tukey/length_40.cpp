@@ -3,6 +3,7 @@
 // single-precision Rader kernel of 41 runs the chain on values in registers
 // as the first inner DFT of its convolution.
 #include "modules/cooley_tukey/modules.h"
+#include "modules/direct_symmetric/modules.h"
 
 #include "gen/constants.h"
 #include "schemes/cooley_tukey.h"
@@ -27,7 +28,7 @@ std::string row_name(char kind, int c, int block) {
 }  // namespace
 
 GtModule cooley_tukey_10x4_direct_symmetric_5() {
-  return direct_symmetric_module(direct_form_5(SineForm::Real, ZeroSum::PairsFirst), five_consts(""));
+  return direct_symmetric_module(direct_symmetric_5_form(SineForm::Real, ZeroSum::PairsFirst), five_consts(""));
 }
 
 std::vector<TableEntry> cooley_tukey_10x4_f32_constants(Direction dir) {

@@ -3,6 +3,7 @@
 // run the first forms; the single-precision Rader kernel of 7 runs
 // GoodThomas_2x3 as the first inner DFT of its convolution (on the inputs in
 // Rader order) and GoodThomas_3x2 as the second.
+#include "modules/direct_symmetric/modules.h"
 #include "modules/good_thomas/modules.h"
 
 #include "schemes/direct_symmetric.h"

@@ -4,6 +4,7 @@
 // in double precision; the single-precision Rader kernel of 13 runs
 // GoodThomas_4x3 as the first inner DFT of its convolution (on the inputs in
 // Rader order) and GoodThomas_3x4 as the second.
+#include "modules/direct_symmetric/modules.h"
 #include "modules/good_thomas/modules.h"
 
 #include "schemes/butterflies.h"
@@ -51,8 +52,8 @@ std::vector<CVal> good_thomas_3x4_f64(ComplexLayout& L, const std::vector<CVal>&
   std::array<CVal, 4> z0, p, q;
   for (int n2 = 0; n2 < 4; ++n2) {
     std::array<CVal, 3> y{x[good_index(0, n2, 3, 4)], x[good_index(1, n2, 3, 4)], x[good_index(2, n2, 3, 4)]};
-    SymmetricParts<CVal> P =
-        symmetric_parts(L, std::vector<CVal>(y.begin(), y.end()), direct_form_3(SineForm::Real), form_constants(c));
+    SymmetricParts<CVal> P = symmetric_parts(L, std::vector<CVal>(y.begin(), y.end()),
+                                             direct_symmetric_3_form(SineForm::Real), form_constants(c));
     z0[n2] = P.y0;
     p[n2] = P.a[0];
     q[n2] = P.b[0];

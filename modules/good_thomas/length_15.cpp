@@ -1,6 +1,7 @@
 // GoodThomas_5x3 in single precision, exactly as the 15-point
 // single-precision kernels compute it (the same module forms and sums);
 // CooleyTukey_4x15 runs it as its 15-point module.
+#include "modules/direct_symmetric/modules.h"
 #include "modules/good_thomas/modules.h"
 
 namespace qfxgen {
@@ -13,8 +14,8 @@ GoodThomasForm good_thomas_5x3_f32() {
   GoodThomasForm f;
   f.f1 = 5;
   f.f2 = 3;
-  f.first = direct_symmetric_module(direct_form_5(SineForm::Real, ZeroSum::PairsFirst), c5);
-  f.second = direct_symmetric_module(direct_form_3(SineForm::Real), c3);
+  f.first = direct_symmetric_module(direct_symmetric_5_form(SineForm::Real, ZeroSum::PairsFirst), c5);
+  f.second = direct_symmetric_module(direct_symmetric_3_form(SineForm::Real), c3);
   return f;
 }
 

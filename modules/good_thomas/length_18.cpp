@@ -16,6 +16,7 @@
 //      the same constant in every lane); DirectSymmetric_3 with the root nu^3
 //      over m; output j + 3*j' is bin (9*k1 + 2*(j + 3*j')) mod 18.
 // Outputs are in natural order of the 18 bins.
+#include "modules/direct_symmetric/modules.h"
 #include "modules/good_thomas/modules.h"
 
 #include <map>
@@ -40,7 +41,7 @@ using SignedV4 = Sg<V4>;
 
 FlModule fl_good_thomas_2x9(Direction dir, const std::string& half, const std::string& s3,
                             const std::array<std::pair<std::string, std::string>, 3>& nu_rows) {
-  const SymmetricForm three = direct_form_3(SineForm::Real);
+  const SymmetricForm three = direct_symmetric_3_form(SineForm::Real);
   const std::map<std::string, std::string> consts = form_constants(SymmetricConsts{{half}, {s3}, {}});
   // The 3-point root nu^3 = w9^6 = w3^2 forward, w3 inverse.
   const int power3 = root_power(2, dir, 3);

@@ -2,6 +2,7 @@
 // form, the table of either precision and the 11-point module of both
 // forms; the single-precision Rader kernel of 23 runs the form on values in
 // registers as its inner DFT.
+#include "modules/direct_symmetric/modules.h"
 #include "modules/good_thomas/modules.h"
 
 #include "gen/constants.h"
@@ -45,10 +46,9 @@ std::vector<TableEntry> good_thomas_2x11_constants(Prec p, Direction dir) {
 }
 
 GtModule good_thomas_2x11_direct_symmetric_11() {
-  return direct_symmetric_module(direct_form_11_index_pairs(),
-                                 SymmetricConsts{{"cos1", "cos2", "cos3", "cos4", "cos5"},
-                                                 {"sin1", "sin2", "sin3", "sin4", "sin5"},
-                                                 {}});
+  return direct_symmetric_module(
+      direct_symmetric_11_index_pairs_form(),
+      SymmetricConsts{{"cos1", "cos2", "cos3", "cos4", "cos5"}, {"sin1", "sin2", "sin3", "sin4", "sin5"}, {}});
 }
 
 GoodThomasForm good_thomas_2x11_f32() {

@@ -1,6 +1,7 @@
 // GoodThomas_4x7 of the complex kernels of length 28: the form and the table
 // of either precision; the single-precision Rader kernel of 29 runs the form
 // on values in registers as its inner DFT.
+#include "modules/direct_symmetric/modules.h"
 #include "modules/good_thomas/modules.h"
 
 #include "gen/constants.h"
@@ -44,7 +45,7 @@ GoodThomasForm good_thomas_4x7_f32() {
   f.f1 = 4;
   f.f2 = 7;
   f.first = butterflies_4_module();
-  f.second = direct_symmetric_module(direct_form_7(),
+  f.second = direct_symmetric_module(direct_symmetric_7_form(),
                                      SymmetricConsts{{"cos1", "cos2", "cos3"}, {"sin1", "sin2", "sin3"}, {}});
   f.columns = {{0, 1, 2, 3}, {4, 5, 6}};
   f.rows = {{0, 1, 2, 3}};

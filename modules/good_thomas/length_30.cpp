@@ -1,6 +1,7 @@
 // GoodThomas_5x2x3 in single precision, as the complex kernels of length 30
 // compute it: the form and its table, which the single-precision Rader kernel
 // of 31 runs on values in registers as its inner DFT.
+#include "modules/direct_symmetric/modules.h"
 #include "modules/good_thomas/modules.h"
 
 #include "gen/constants.h"
@@ -11,7 +12,7 @@ namespace qfxgen {
 namespace {
 
 GtModule five_point_module() {
-  return direct_symmetric_module(direct_form_5(SineForm::Real, ZeroSum::PairsFirst),
+  return direct_symmetric_module(direct_symmetric_5_form(SineForm::Real, ZeroSum::PairsFirst),
                                  SymmetricConsts{{"c1", "c2"}, {"s1", "s2"}, {}});
 }
 
@@ -27,7 +28,7 @@ GoodThomasForm good_thomas_5x2x3_f32() {
   f.f1 = 10;
   f.f2 = 3;
   f.first = good_thomas_module(inner);
-  f.second = direct_symmetric_module(direct_form_3(SineForm::Real), SymmetricConsts{{"half"}, {"h"}, {}});
+  f.second = direct_symmetric_module(direct_symmetric_3_form(SineForm::Real), SymmetricConsts{{"half"}, {"h"}, {}});
   f.columns = {{0, 1, 2}};
   f.rows = {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9}};
   return f;

@@ -1,6 +1,7 @@
 // GoodThomas_13x3_R: the 3-point stage after RaderWinograd_13_R with the
 // root w13^3 on the three columns, with its table; run by the real forward
 // and Hartley kernels of length 39.
+#include "modules/direct_symmetric/modules.h"
 #include "modules/good_thomas/modules.h"
 #include "modules/rader_winograd/modules.h"
 
@@ -42,8 +43,8 @@ GoodThomasRaderR good_thomas_13x3_r() {
   k.rsqrt64 = "0.16012815380508713", k.recip64 = "0.02564102564102564";
   k.rsqrt32 = "0.16012815", k.recip32 = "0.025641026";
   k.rader = rader_winograd_13_r_module(3, {4, 6});
-  k.column_real = written_real(direct_symmetric3_r_written("half", "c3"));
-  k.column_complex = direct_symmetric3_complex("half", "c3");
+  k.column_real = written_real(direct_symmetric_3_r_written("half", "c3"));
+  k.column_complex = direct_symmetric_3_complex("half", "c3");
   k.groups = {"A", "B", "C"};
   k.negated = {1, 4, 7, 8, 10, 11, 12, 13, 14, 17, 18};
   // 149 products, 310 additions and subtractions; in 32f 111 steps rounded

@@ -2,6 +2,7 @@
 // the single-precision and the double-precision form and the table of
 // either precision; the Rader kernels of 43 run the forms as the first inner
 // DFT of their convolutions.
+#include "modules/direct_symmetric/modules.h"
 #include "modules/good_thomas/modules.h"
 
 #include "gen/constants.h"
@@ -24,7 +25,7 @@ GtModule seven_point() {
 }
 
 GtModule three_point() {
-  return direct_symmetric_module(direct_form_3(SineForm::Real), SymmetricConsts{{"half"}, {"h"}, {}});
+  return direct_symmetric_module(direct_symmetric_3_form(SineForm::Real), SymmetricConsts{{"half"}, {"h"}, {}});
 }
 
 // The module magnitudes as the kernels' documentation prints them (single,
@@ -83,7 +84,7 @@ GoodThomasForm good_thomas_2x7x3_f64() {
   f.f1 = 14;
   f.f2 = 3;
   f.first = good_thomas_module(inner);
-  f.second = with_whole_form(three_point(), direct_form_3(SineForm::SignedPair), {{"half"}, {}, {"ih"}});
+  f.second = with_whole_form(three_point(), direct_symmetric_3_form(SineForm::SignedPair), {{"half"}, {}, {"ih"}});
   return f;
 }
 

@@ -1,6 +1,7 @@
 // GoodThomas_19x3_R: the 3-point stage after RaderWinograd_19_R with the
 // root w19^3 on the three columns, with its table; run by the real forward
 // and Hartley kernels of length 57.
+#include "modules/direct_symmetric/modules.h"
 #include "modules/good_thomas/modules.h"
 
 #include "modules/rader_winograd/modules.h"
@@ -60,8 +61,8 @@ GoodThomasRaderR good_thomas_19x3_r() {
   k.rsqrt32 = "0.13245323", k.recip32 = "0.01754386";
   k.rader = rader_real_rotated(rader_winograd_19_r_form(), 3, rader_winograd_19_r_spectrum(), {3, 5, 8},
                                {"P1r", "Z2", "Zi4"});
-  k.column_real = written_real(direct_symmetric3_r_written("h", "q"));
-  k.column_complex = direct_symmetric3_complex("h", "q");
+  k.column_real = written_real(direct_symmetric_3_r_written("h", "q"));
+  k.column_complex = direct_symmetric_3_complex("h", "q");
   k.groups = {"A", "B", "C"};
   k.negated = {1, 4, 7, 9, 10, 11, 13, 14, 15, 16, 17, 19, 20, 23, 24, 26};
   // 362 products, 604 additions and subtractions; in 32f 266 steps rounded

@@ -16,6 +16,7 @@
 #include "schemes/cooley_tukey.h"
 #include "schemes/good_thomas.h"
 #include "schemes/rader_winograd.h"
+#include "modules/direct_symmetric/modules.h"
 
 namespace qfxgen {
 

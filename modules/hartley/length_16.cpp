@@ -1,6 +1,7 @@
 // SplitRadixHartley_16 on real inputs and the complex CooleyTukey_2x2x2x2,
 // which the GoodThomasHartley kernel of length 48 runs.
 #include "modules/hartley/modules.h"
+#include "schemes/butterflies.h"
 
 #include <stdexcept>
 

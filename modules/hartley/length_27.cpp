@@ -1,6 +1,7 @@
 // CooleyTukeyHartley_27 in the driver's form, which the Hartley kernel of
 // length 27 runs, and as a module of any root power with its own double
 // sums, which the Hartley kernel of length 54 runs with the root w27^2.
+#include "modules/direct_symmetric/modules.h"
 #include "modules/hartley/modules.h"
 
 #include <stdexcept>
@@ -49,7 +50,7 @@ HartleyRealModule cooley_tukey_hartley_27(const std::string& half, const std::st
     const int r = ((root % 27) + 27) % 27;
     if (r % 3 == 0) throw std::runtime_error("CooleyTukeyHartley_27: root power not prime to 27");
     const int sigma = r % 3 == 1 ? +1 : -1;
-    const ComplexModule ds3 = direct_symmetric3_complex(half, h);
+    const ComplexModule ds3 = direct_symmetric_3_complex(half, h);
 
     // Class 0: the 9-point module on the pairs of y[3m].
     PairInput c0;

@@ -1,13 +1,13 @@
 // RaderHartley_31: the 31-point Rader Hartley module of the Hartley kernel
 // of length 31, which the Hartley kernel of length 62 runs with the root
 // w31^2 on each of its two classes, on the pairs it forms itself.
+#include "modules/direct_symmetric/modules.h"
 #include "modules/hartley/modules.h"
 
 #include <stdexcept>
 
-#include "schemes/direct_symmetric_hermitian.h"
+#include "schemes/butterflies.h"
 #include "schemes/good_thomas.h"
-#include "schemes/real_modules.h"
 
 namespace qfxgen {
 
@@ -15,19 +15,26 @@ RaderHartleyForm rader_hartley_31_form(Prec p) {
   RaderHartleyForm f;
   f.p = 31;
   f.g = 3;
-  DirectRealForm three = direct_real_form(3);
+  DirectSymmetricRForm three = direct_symmetric_3_r_form();
   three.constant_suffix = "_3";
-  const GoodThomasR fifteen{3, 5, direct_symmetric_r(3, three, ConjugateForm::Negated),
-                            direct_symmetric_r(5, ConjugateForm::Negated), direct_symmetric5_complex(), {}};
-  const GoodThomasR thirty{2, 15, butterflies_2_r(), good_thomas_r_module(fifteen),
-                           good_thomas_complex(3, 5, direct_symmetric3_complex("C1_3", "S1_3"),
-                                               direct_symmetric5_complex()),
-                           {}};
+  const GoodThomasR fifteen{3,
+                            5,
+                            direct_symmetric_r(3, three, ConjugateForm::Negated),
+                            direct_symmetric_r(5, direct_symmetric_5_r_form(), ConjugateForm::Negated),
+                            direct_symmetric_5_complex(),
+                            {}};
+  const GoodThomasR thirty{
+      2,
+      15,
+      butterflies_2_r(),
+      good_thomas_r_module(fifteen),
+      good_thomas_complex(3, 5, direct_symmetric_3_complex("C1_3", "S1_3"), direct_symmetric_5_complex()),
+      {}};
   f.forward = good_thomas_r_module(thirty);
   const std::map<std::string, std::string> c3 = {{"half", "C1_3"}, {"h", "S1_3"}};
-  GoodThomasH rows{3, 5, direct_symmetric_h_module(3, DirectSymmetricHOrder::Columns, {}, c3),
-                   direct_symmetric_inverse(3, DirectSymmetricHOrder::Columns, {}, c3),
-                   direct_symmetric_h_module(5, DirectSymmetricHOrder::Columns)};
+  GoodThomasH rows{3, 5, direct_symmetric_h_module(direct_symmetric_3_h_form(DirectSymmetricHOrder::Columns), {}, c3),
+                   direct_symmetric_inverse(direct_symmetric_3_h_form(DirectSymmetricHOrder::Columns), {}, c3),
+                   direct_symmetric_h_module(direct_symmetric_5_h_form(DirectSymmetricHOrder::Columns))};
   if (p == Prec::F32) rows.dc_imag_in_steps = {1, 2};
   GoodThomasH outer{2, 15, butterflies_2_h, butterflies_2_inverse(), good_thomas_h_module(rows)};
   outer.complex_columns = {1, 2, 3, 8, 9, 10, 11};
@@ -62,7 +69,7 @@ RaderForward rows15(RealKernel& K, const std::vector<HeldValue>& w, int row, boo
             negated(sum(K, {term("S2", b0), term("S1", b1)}))};
   // The complex DirectSymmetric_5 on column 1: bins 5, 8, 11, 14, 2 of the
   // row (8, 11 and 14 as the conjugates of 7, 4 and 1).
-  const std::vector<HeldComplex> Y = direct_symmetric5_complex()(K, {Z[0], Z[1], Z[2], Z[3], Z[4]}, 1, 1);
+  const std::vector<HeldComplex> Y = direct_symmetric_5_complex()(K, {Z[0], Z[1], Z[2], Z[3], Z[4]}, 1, 1);
   F.A[5] = Y[0];
   F.A[7] = conj(Y[1]);
   F.A[4] = conj(Y[2]);

@@ -11,7 +11,6 @@
 #include "gen/constants.h"
 #include "modules/cooley_tukey/modules.h"
 #include "schemes/butterflies.h"
-#include "schemes/direct_symmetric_pairs.h"
 #include "schemes/rader_winograd.h"
 
 namespace qfxgen {

@@ -7,7 +7,6 @@
 #include <stdexcept>
 
 #include "gen/constants.h"
-#include "schemes/direct_symmetric_pairs.h"
 #include "schemes/rader_winograd.h"
 
 namespace qfxgen {

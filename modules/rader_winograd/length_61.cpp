@@ -4,6 +4,7 @@
 // and Hartley kernels run, and the two transforms of length 60 of the
 // real-output form RaderWinograd_61_H of the real inverse kernel of length
 // 61.
+#include "modules/direct_symmetric/modules.h"
 #include "modules/rader_winograd/modules.h"
 
 #include <iterator>
@@ -15,7 +16,6 @@
 
 #include "gen/constants.h"
 #include "modules/cooley_tukey/modules.h"
-#include "schemes/direct_symmetric_pairs.h"
 #include "schemes/good_thomas.h"
 #include "schemes/rader_winograd.h"
 
@@ -63,13 +63,13 @@ GoodThomasForm good_thomas_3x4x5_f64(const Winograd61Consts& c) {
   GoodThomasForm inner;
   inner.f1 = 3;
   inner.f2 = 4;
-  inner.first = direct_symmetric_module(direct_form_3(SineForm::Real), SymmetricConsts{{c.half}, {c.h}, {}});
+  inner.first = direct_symmetric_module(direct_symmetric_3_form(SineForm::Real), SymmetricConsts{{c.half}, {c.h}, {}});
   inner.second = butterflies_4_module();
   GoodThomasForm f;
   f.f1 = 12;
   f.f2 = 5;
   f.first = good_thomas_module(inner);
-  f.second = direct_symmetric_module(direct_form_5(SineForm::Real, ZeroSum::PairsFirst),
+  f.second = direct_symmetric_module(direct_symmetric_5_form(SineForm::Real, ZeroSum::PairsFirst),
                                      SymmetricConsts{{c.c1, c.c2}, {c.s1, c.s2}, {}});
   return f;
 }
@@ -261,9 +261,9 @@ bool im_first(int k) {
 // The DFT of length 60 of the Rader sequence: GoodThomas_3x5x4_R in the
 // form of the real forward kernel of length 60.
 RealModule forward_60() {
-  DirectRealForm three = direct_real_form(3);
+  DirectSymmetricRForm three = direct_symmetric_3_r_form();
   three.constant_suffix = "_3";
-  DirectRealForm five = direct_real_form(5).with({"X0 = x0 + a0 + a1", "Re1 = x0 + C1*a0 - C2*a1"});
+  DirectSymmetricRForm five = direct_symmetric_5_r_form().with({"X0 = x0 + a0 + a1", "Re1 = x0 + C1*a0 - C2*a1"});
   five.constant_suffix = "_5";
   const RealModule five_re = direct_symmetric_r(5, five, ConjugateForm::Reordered);
   const RealModule five_im = direct_symmetric_r(5, five, ConjugateForm::Negated);

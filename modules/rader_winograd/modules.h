@@ -15,7 +15,6 @@
 #include "gen/frame.h"
 #include "gen/ir.h"
 #include "schemes/cooley_tukey.h"
-#include "schemes/direct_symmetric_hermitian.h"
 #include "schemes/good_thomas.h"
 #include "schemes/rader_complex.h"
 #include "schemes/rader_winograd.h"

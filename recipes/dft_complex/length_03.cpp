@@ -11,6 +11,7 @@
 #include "gen/constants.h"
 #include "algebra/kernel.h"
 #include "schemes/direct_symmetric.h"
+#include "modules/direct_symmetric/modules.h"
 
 namespace qfxgen {
 namespace {
@@ -26,7 +27,7 @@ ComplexKernel length3(Direction dir, Prec p) {
     d.transform = [power](ComplexLayout& L, const std::vector<CVal>& x) {
       auto& S = dynamic_cast<ScalarComplex&>(L);
       const SymmetricConsts c{{"half"}, {"sin"}, {}};
-      SymmetricParts<CVal> P = symmetric_parts_wide(S, x, direct_form_3(SineForm::Real), form_constants(c));
+      SymmetricParts<CVal> P = symmetric_parts_wide(S, x, direct_symmetric_3_form(SineForm::Real), form_constants(c));
       return symmetric_join(S, P, power);
     };
   } else {

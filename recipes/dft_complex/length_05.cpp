@@ -19,6 +19,7 @@
 #include "gen/constants.h"
 #include "algebra/kernel.h"
 #include "schemes/direct_symmetric.h"
+#include "modules/direct_symmetric/modules.h"
 
 namespace qfxgen {
 namespace {
@@ -38,7 +39,7 @@ ComplexKernel length5(Direction dir, Prec p) {
       auto& S = dynamic_cast<ScalarComplex&>(L);
       const SymmetricConsts c{{"cos1", "cos2"}, {"sin1", "sin2"}, {}};
       SymmetricParts<CVal> P =
-          symmetric_parts_wide(S, x, direct_form_5(SineForm::Real, ZeroSum::InOrder), form_constants(c));
+          symmetric_parts_wide(S, x, direct_symmetric_5_form(SineForm::Real, ZeroSum::InOrder), form_constants(c));
       return symmetric_join(S, P, power);
     };
   } else {

@@ -18,6 +18,7 @@
 // in the order m = 2, 1, 3, inverse m = 1, 2, 3), sign mask, 1/sqrt(7), 1/7.
 #include "gen/constants.h"
 #include "algebra/kernel.h"
+#include "modules/direct_symmetric/modules.h"
 #include "modules/good_thomas/modules.h"
 #include "schemes/direct_symmetric.h"
 #include "schemes/rader_complex.h"

@@ -20,6 +20,7 @@
 
 #include "gen/constants.h"
 #include "algebra/kernel.h"
+#include "modules/direct_symmetric/modules.h"
 #include "modules/good_thomas/modules.h"
 #include "schemes/direct_symmetric.h"
 #include "schemes/rader_complex.h"

@@ -31,6 +31,7 @@
 #include "gen/constants.h"
 #include "algebra/kernel.h"
 #include "schemes/good_thomas.h"
+#include "modules/direct_symmetric/modules.h"
 
 namespace qfxgen {
 namespace {
@@ -56,7 +57,7 @@ ComplexKernel length15(Direction dir, Prec p) {
   f.f1 = 5;
   f.f2 = 3;
   f.first = direct_symmetric_module(form5(), c5);
-  f.second = direct_symmetric_module(direct_form_3(SineForm::Real), c3);
+  f.second = direct_symmetric_module(direct_symmetric_3_form(SineForm::Real), c3);
   if (p == Prec::F32) {
     d.constants = {lanes4("c1", -cos2pi_f32(2, 5)), lanes4("c2", cos2pi_f32(1, 5)), lanes4("s1", sin2pi_f32(2, 5)),
                    lanes4("s2", sin2pi_f32(1, 5)),  lanes4("half", 0.5f),          lanes4("h", sin2pi_f32(1, 3))};
@@ -71,7 +72,7 @@ ComplexKernel length15(Direction dir, Prec p) {
                    real_pair("h", sin2pi_f64(1, 3)),
                    sign_mask(),
                    signed_pair("ih", sin2pi_f64(1, 3))};
-    f.second = with_whole_form(f.second, direct_form_3(SineForm::SignedPair), {{"half"}, {}, {"ih"}});
+    f.second = with_whole_form(f.second, direct_symmetric_3_form(SineForm::SignedPair), {{"half"}, {}, {"ih"}});
     d.printed_rsqrt = "0.2581988897471611";
     d.printed_recip = "0.06666666666666667";
   }

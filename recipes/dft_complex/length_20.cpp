@@ -25,6 +25,7 @@
 #include "gen/constants.h"
 #include "algebra/kernel.h"
 #include "schemes/good_thomas.h"
+#include "modules/direct_symmetric/modules.h"
 
 namespace qfxgen {
 namespace {
@@ -33,7 +34,7 @@ ComplexKernel length20(Direction dir, Prec p) {
   ComplexKernel d(20, dir, p);
   d.paths = Paths::UnalignedTwin;
   const bool fwd = dir == Direction::Forward;
-  const GtModule five = direct_symmetric_module(direct_form_5(SineForm::Real, ZeroSum::PairsFirst),
+  const GtModule five = direct_symmetric_module(direct_symmetric_5_form(SineForm::Real, ZeroSum::PairsFirst),
                                                 SymmetricConsts{{"cos1", "cos2"}, {"sin1", "sin2"}, {}});
   GoodThomasForm f;
   if (p == Prec::F32) {

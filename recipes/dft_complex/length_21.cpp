@@ -29,6 +29,7 @@
 #include "gen/constants.h"
 #include "algebra/kernel.h"
 #include "schemes/good_thomas.h"
+#include "modules/direct_symmetric/modules.h"
 
 namespace qfxgen {
 namespace {
@@ -41,8 +42,9 @@ ComplexKernel length21(Direction dir, Prec p) {
   GoodThomasForm f;
   f.f1 = 7;
   f.f2 = 3;
-  f.first = direct_symmetric_module(direct_form_7(), SymmetricConsts{{"c1", "c2", "c3"}, {"s1", "s2", "s3"}, {}});
-  f.second = direct_symmetric_module(direct_form_3(SineForm::Real), SymmetricConsts{{"half"}, {"h"}, {}});
+  f.first =
+      direct_symmetric_module(direct_symmetric_7_form(), SymmetricConsts{{"c1", "c2", "c3"}, {"s1", "s2", "s3"}, {}});
+  f.second = direct_symmetric_module(direct_symmetric_3_form(SineForm::Real), SymmetricConsts{{"half"}, {"h"}, {}});
   if (p == Prec::F32) {
     auto c = [](const char* name, float v) { return lanes4(name, v); };
     d.constants = {c("c3", -cos2pi_f32(3, 7)), c("c1", cos2pi_f32(1, 7)), c("c2", -cos2pi_f32(2, 7))};
@@ -65,7 +67,7 @@ ComplexKernel length21(Direction dir, Prec p) {
       d.constants.insert(d.constants.end(), {s3, s1, s2});
     d.constants.insert(d.constants.end(), {real_pair("half", 0.5), real_pair("h", sin2pi_f64(1, 3)), sign_mask(),
                                            signed_pair("ih", sin2pi_f64(1, 3))});
-    f.second = with_whole_form(f.second, direct_form_3(SineForm::SignedPair), {{"half"}, {}, {"ih"}});
+    f.second = with_whole_form(f.second, direct_symmetric_3_form(SineForm::SignedPair), {{"half"}, {}, {"ih"}});
     d.printed_rsqrt = "0.2182178902359924";
     d.printed_recip = "0.047619047619047616";
   }

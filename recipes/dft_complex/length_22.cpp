@@ -7,7 +7,7 @@
 // t_j = y_j + y_(11-j), d_j = y_j - y_(11-j) (j = 1..5), c_m = |cos(2pi*m/11)|,
 // s_m = sin(2pi*m/11). The order of the terms of each sum is free; chosen as
 // the building-block forward kernel of 11 adds them, with its reversed
-// differences turned into d_j (direct_form_11_index_pairs):
+// differences turned into d_j (direct_symmetric_11_index_pairs_form):
 //   Y0 = y0 + (t1 + (t5 + (t3 + (t4 + t2))));
 //   A1 = c1*t1 + y0 - c5*t5 - c3*t3 - c4*t4 + c2*t2,
 //   A2 = c2*t1 + c1*t5 + y0 - c5*t3 - c3*t4 - c4*t2,

@@ -45,6 +45,7 @@
 #include "algebra/kernel.h"
 #include "schemes/cooley_tukey.h"
 #include "modules/cooley_tukey/modules.h"
+#include "modules/direct_symmetric/modules.h"
 #include "schemes/good_thomas.h"
 
 namespace qfxgen {
@@ -106,8 +107,8 @@ ComplexKernel length24_64(Direction dir) {
   f.f1 = 8;
   f.f2 = 3;
   f.first = cooley_tukey_2x4_module("c8");
-  f.second = with_whole_form(direct_symmetric_module(direct_form_3(SineForm::Real), {{"half"}, {"h"}, {}}),
-                             direct_form_3(SineForm::SignedPair), {{"half"}, {}, {"ih"}});
+  f.second = with_whole_form(direct_symmetric_module(direct_symmetric_3_form(SineForm::Real), {{"half"}, {"h"}, {}}),
+                             direct_symmetric_3_form(SineForm::SignedPair), {{"half"}, {}, {"ih"}});
   set_good_thomas(d, f);
   // 44 products by transform constants and 48 by s, 252 additions and
   // subtractions.

@@ -35,6 +35,7 @@
 // then 1/sqrt(30), 1/30, 1.
 // 64fc forward: (1, 1), c1, c2, s2, s1, 0.5, h, the sign mask, (-h, +h),
 // 1/sqrt(30), 1/30; inverse the same with s1 before s2.
+#include "modules/direct_symmetric/modules.h"
 #include "modules/good_thomas/modules.h"
 
 #include "gen/constants.h"
@@ -48,13 +49,13 @@ ComplexKernel length30(Direction dir, Prec p) {
   ComplexKernel d(30, dir, p);
   d.paths = Paths::UnalignedTwin;
   const bool fwd = dir == Direction::Forward;
-  const GtModule five = direct_symmetric_module(direct_form_5(SineForm::Real, ZeroSum::PairsFirst),
+  const GtModule five = direct_symmetric_module(direct_symmetric_5_form(SineForm::Real, ZeroSum::PairsFirst),
                                                 SymmetricConsts{{"c1", "c2"}, {"s1", "s2"}, {}});
   GoodThomasForm inner;
   GoodThomasForm f;
   f.f1 = 10;
   f.f2 = 3;
-  f.second = direct_symmetric_module(direct_form_3(SineForm::Real), SymmetricConsts{{"half"}, {"h"}, {}});
+  f.second = direct_symmetric_module(direct_symmetric_3_form(SineForm::Real), SymmetricConsts{{"half"}, {"h"}, {}});
   if (p == Prec::F32) {
     d.scheme = "GoodThomas_5x2x3 (DirectSymmetric_5, Butterflies_2, DirectSymmetric_3)";
     d.constants = good_thomas_5x2x3_f32_constants(dir);
@@ -78,7 +79,7 @@ ComplexKernel length30(Direction dir, Prec p) {
     inner.f2 = 5;
     inner.first = butterflies_2_module();
     inner.second = five;
-    f.second = with_whole_form(f.second, direct_form_3(SineForm::SignedPair), {{"half"}, {}, {"ih"}});
+    f.second = with_whole_form(f.second, direct_symmetric_3_form(SineForm::SignedPair), {{"half"}, {}, {"ih"}});
     f.first = good_thomas_module(inner);
   }
   set_good_thomas(d, f);

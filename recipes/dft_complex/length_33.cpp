@@ -18,7 +18,7 @@
 // The forward kernels pair the slots (1, 10), (6, 5), (3, 8), (7, 4),
 // (9, 2) as the building-block kernel does, d1 = y1 - y10, d3 = y3 - y8,
 // e5 = y6 - y5, e4 = y7 - y4, e2 = y9 - y2, and take its sine sums
-// (direct_form_11):
+// (direct_symmetric_11_form):
 //   -B1 = s5*e5 - s1*d1 - s3*d3 + (s4*e4 + s2*e2),
 //   -B2 = s5*d3 - (s2*d1 + s1*e5) - s3*e4 + s4*e2,
 //   B3 = s3*d1 - s4*e5 - s2*d3 - s1*e4 + s5*e2,
@@ -26,7 +26,7 @@
 //   -B5 = s3*e5 - s5*d1 - s4*d3 - s2*e4 - s1*e2.
 // The inverse kernels take every difference in index order,
 // d_j = y_j - y_(11-j), with the same sums, the terms of the reversed
-// differences changing sign (direct_form_11_index_pairs): the same
+// differences changing sign (direct_symmetric_11_index_pairs_form): the same
 // operations on exactly negated values.
 // The 3-point module: T = y1 + y2, U = y1 - y2; Z0 = y0 + T;
 // E = y0 - 0.5*T; F = sin(pi/3)*U; Z1, Z2 = E -/+ i*F for the root w3.
@@ -50,6 +50,7 @@
 #include "gen/constants.h"
 #include "algebra/kernel.h"
 #include "schemes/good_thomas.h"
+#include "modules/direct_symmetric/modules.h"
 
 namespace qfxgen {
 namespace {
@@ -85,11 +86,10 @@ ComplexKernel length33(Direction dir, Prec p) {
   GoodThomasForm f;
   f.f1 = 11;
   f.f2 = 3;
-  f.first = direct_symmetric_module(fwd ? direct_form_11(Direction::Forward) : direct_form_11_index_pairs(),
-                                    SymmetricConsts{{"cos1", "cos2", "cos3", "cos4", "cos5"},
-                                                    {"sin1", "sin2", "sin3", "sin4", "sin5"},
-                                                    {}});
-  f.second = direct_symmetric_module(direct_form_3(SineForm::Real), SymmetricConsts{{"half"}, {"h"}, {}});
+  f.first = direct_symmetric_module(
+      fwd ? direct_symmetric_11_form(Direction::Forward) : direct_symmetric_11_index_pairs_form(),
+      SymmetricConsts{{"cos1", "cos2", "cos3", "cos4", "cos5"}, {"sin1", "sin2", "sin3", "sin4", "sin5"}, {}});
+  f.second = direct_symmetric_module(direct_symmetric_3_form(SineForm::Real), SymmetricConsts{{"half"}, {"h"}, {}});
   if (p == Prec::F32) {
     d.constants.insert(d.constants.end(), {lanes4("half", printed_f32("1/2", 0.5f, "0.5")),
                                            lanes4("h", printed_f32("sin(pi/3)", sin2pi_f32(1, 3), "0.866025388"))});
@@ -100,7 +100,7 @@ ComplexKernel length33(Direction dir, Prec p) {
     d.constants.insert(d.constants.end(),
                        {real_pair("half", printed_f64("1/2", 0.5, "0.5")), real_pair("h", h), sign_mask(),
                         signed_pair("ih", h)});
-    f.second = with_whole_form(f.second, direct_form_3(SineForm::SignedPair), {{"half"}, {}, {"ih"}});
+    f.second = with_whole_form(f.second, direct_symmetric_3_form(SineForm::SignedPair), {{"half"}, {}, {"ih"}});
     d.printed_rsqrt = "0.17407765595569785";
     d.printed_recip = "0.030303030303030304";
   }

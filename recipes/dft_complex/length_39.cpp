@@ -24,6 +24,7 @@
 // beta1im, beta1re, beta2im, beta2re, beta3re, beta3im, beta4re, beta4im,
 // beta5re, beta5im (inverse: beta5im, beta5re), sqrt(13)/12, s/2, s*s
 // (inverse: s*s, s/2), the sign mask, (-s, s), 1/sqrt(39), 1/39.
+#include "modules/direct_symmetric/modules.h"
 #include "modules/rader_winograd/modules.h"
 #include "gen/constants.h"
 #include "algebra/kernel.h"
@@ -87,12 +88,12 @@ ComplexKernel length39(Direction dir, Prec p) {
   f.f1 = 13;
   f.f2 = 3;
   f.first = rader_winograd_13_module();
-  f.second = direct_symmetric_module(direct_form_3(SineForm::Real), SymmetricConsts{{"half"}, {"s"}, {}});
+  f.second = direct_symmetric_module(direct_symmetric_3_form(SineForm::Real), SymmetricConsts{{"half"}, {"s"}, {}});
   if (p == Prec::F32) {
     d.printed_rsqrt = "0.160128146";
     d.printed_recip = "0.025641026";
   } else {
-    f.second = with_whole_form(f.second, direct_form_3(SineForm::SignedPair), {{"half"}, {}, {"(-s, s)"}});
+    f.second = with_whole_form(f.second, direct_symmetric_3_form(SineForm::SignedPair), {{"half"}, {}, {"(-s, s)"}});
     d.printed_rsqrt = "0.16012815380508713";
     d.printed_recip = "0.02564102564102564";
   }

@@ -51,6 +51,7 @@
 // (-sin(pi/5), +sin(pi/5)), (-sin(2pi/5), +sin(2pi/5)) and inverse the two
 // in the other order, 1/sqrt(40), 1/40.
 #include "modules/cooley_tukey/modules.h"
+#include "modules/direct_symmetric/modules.h"
 
 #include "gen/constants.h"
 #include "algebra/kernel.h"
@@ -102,9 +103,10 @@ ComplexKernel length40_64(Direction dir) {
   f.f1 = 8;
   f.f2 = 5;
   f.first = cooley_tukey_2x4_module("c8");
-  f.second = with_whole_form(cooley_tukey_10x4_direct_symmetric_5(),
-                             direct_form_5(SineForm::SignedPair, ZeroSum::PairsFirst).with({"B1 = iS1*d1 - iS2*d2"}),
-                             SymmetricConsts{{"cos_2pi5", "cos_pi5"}, {}, {"isin_2pi5", "isin_pi5"}});
+  f.second =
+      with_whole_form(cooley_tukey_10x4_direct_symmetric_5(),
+                      direct_symmetric_5_form(SineForm::SignedPair, ZeroSum::PairsFirst).with({"B1 = iS1*d1 - iS2*d2"}),
+                      SymmetricConsts{{"cos_2pi5", "cos_pi5"}, {}, {"isin_2pi5", "isin_pi5"}});
   set_good_thomas(d, f);
   // 114 two-lane multiplications (10 by sqrt(1/2), 64 in the 5-point
   // modules, 40 by s) and 258 two-lane additions and subtractions (100 in

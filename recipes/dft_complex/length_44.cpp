@@ -12,7 +12,7 @@
 // The 11-point module over y0..y10, with the pairs in index order,
 // t_j = y_j + y_(11-j), d_j = y_j - y_(11-j) (j = 1..5), c_m =
 // |cos(2pi*m/11)|, s_m = sin(2pi*m/11). The order of the terms of each sum
-// is free; chosen as in the kernels of 22 (direct_form_11_index_pairs):
+// is free; chosen as in the kernels of 22 (direct_symmetric_11_index_pairs_form):
 //   Y0 = y0 + (t1 + (t5 + (t3 + (t4 + t2))));
 //   A1 = c1*t1 + y0 - c5*t5 - c3*t3 - c4*t4 + c2*t2,
 //   A2 = c2*t1 + c1*t5 + y0 - c5*t3 - c3*t4 - c4*t2,
@@ -45,6 +45,7 @@
 #include "gen/constants.h"
 #include "algebra/kernel.h"
 #include "schemes/good_thomas.h"
+#include "modules/direct_symmetric/modules.h"
 
 namespace qfxgen {
 namespace {
@@ -96,10 +97,9 @@ ComplexKernel length44(Direction dir, Prec p) {
   f.f1 = 4;
   f.f2 = 11;
   f.first = butterflies_4_module();
-  f.second = direct_symmetric_module(direct_form_11_index_pairs(),
-                                     SymmetricConsts{{"cos1", "cos2", "cos3", "cos4", "cos5"},
-                                                     {"sin1", "sin2", "sin3", "sin4", "sin5"},
-                                                     {}});
+  f.second = direct_symmetric_module(
+      direct_symmetric_11_index_pairs_form(),
+      SymmetricConsts{{"cos1", "cos2", "cos3", "cos4", "cos5"}, {"sin1", "sin2", "sin3", "sin4", "sin5"}, {}});
   f.columns = {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10}};
   f.rows = {{0, 1, 2, 3}};
   set_good_thomas(d, f);

@@ -67,6 +67,7 @@
 #include "algebra/kernel.h"
 #include "schemes/cooley_tukey.h"
 #include "modules/cooley_tukey/modules.h"
+#include "modules/direct_symmetric/modules.h"
 #include "schemes/good_thomas.h"
 
 namespace qfxgen {
@@ -89,7 +90,7 @@ SymmetricForm fifteen_form5() {
 // the differences d32 and of the sine sums, that is in the sign of exact
 // zeros.
 SymmetricForm inverse_form5() {
-  return direct_form_5(SineForm::Real, ZeroSum::InOrder)
+  return direct_symmetric_5_form(SineForm::Real, ZeroSum::InOrder)
       .with({"t2 = y3 + y2", "Y0 = (t1 + t2) + y0", "A1 = y0 + C1*t1 - C2*t2", "A2 = y0 - C2*t1 + C1*t2",
              "B1 = S2*d2 - S1*d1", "B2 = S2*d1 + S1*d2"});
 }
@@ -102,7 +103,7 @@ GtModule fifteen_module(Direction dir) {
   f.f2 = 3;
   f.first = direct_symmetric_module(dir == Direction::Forward ? fifteen_form5() : inverse_form5(),
                                     {{"c2", "c1"}, {"s2", "s1"}, {}});
-  f.second = direct_symmetric_module(direct_form_3(SineForm::Real), {{"half"}, {"h"}, {}});
+  f.second = direct_symmetric_module(direct_symmetric_3_form(SineForm::Real), {{"half"}, {"h"}, {}});
   return good_thomas_module(f);
 }
 

@@ -50,6 +50,7 @@
 #include "algebra/kernel.h"
 #include "schemes/cooley_tukey.h"
 #include "modules/cooley_tukey/modules.h"
+#include "modules/direct_symmetric/modules.h"
 #include "schemes/good_thomas.h"
 
 namespace qfxgen {
@@ -93,7 +94,7 @@ ComplexKernel length48_32(Direction dir) {
   GoodThomasForm twelve;
   twelve.f1 = 3;
   twelve.f2 = 4;
-  twelve.first = direct_symmetric_module(direct_form_3(SineForm::Real), {{"H"}, {"R"}, {}});
+  twelve.first = direct_symmetric_module(direct_symmetric_3_form(SineForm::Real), {{"H"}, {"R"}, {}});
   twelve.second = butterflies_4_module();
   FourLaneChain ch;
   ch.n = 48;

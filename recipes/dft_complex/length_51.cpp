@@ -34,6 +34,7 @@
 // 1/2, s3; 1/sqrt(51), 1/51, 1.
 #include <cmath>
 
+#include "modules/direct_symmetric/modules.h"
 #include "modules/rader_winograd/modules.h"
 #include "gen/constants.h"
 #include "algebra/kernel.h"
@@ -133,7 +134,7 @@ ComplexKernel length51_32(Direction dir) {
   f.f1 = 17;
   f.f2 = 3;
   f.first = rader_winograd_17_module32();
-  f.second = direct_symmetric_module(direct_form_3(SineForm::Real), SymmetricConsts{{"half"}, {"s"}, {}});
+  f.second = direct_symmetric_module(direct_symmetric_3_form(SineForm::Real), SymmetricConsts{{"half"}, {"s"}, {}});
   f.columns = {{0, 1, 2}};
   f.rows = {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10, 11}, {12, 13, 14, 15}, {16}};
   set_good_thomas(d, f);

@@ -54,6 +54,7 @@
 #include "gen/constants.h"
 #include "algebra/kernel.h"
 #include "schemes/good_thomas.h"
+#include "modules/direct_symmetric/modules.h"
 
 namespace qfxgen {
 namespace {
@@ -93,9 +94,9 @@ ComplexKernel length55(Direction dir, Prec p) {
   ComplexKernel d(55, dir, p);
   d.paths = Paths::UnalignedTwin;
   const bool fwd = dir == Direction::Forward;
-  const GtModule five = direct_symmetric_module(direct_form_5(SineForm::Real, ZeroSum::PairsFirst), kConsts5);
+  const GtModule five = direct_symmetric_module(direct_symmetric_5_form(SineForm::Real, ZeroSum::PairsFirst), kConsts5);
   const GtModule eleven = direct_symmetric_module(
-      fwd ? direct_form_11(Direction::Forward) : direct_form_11_index_pairs(), kConsts11);
+      fwd ? direct_symmetric_11_form(Direction::Forward) : direct_symmetric_11_index_pairs_form(), kConsts11);
   GoodThomasForm f;
   if (p == Prec::F32) {
     d.scheme = "GoodThomas_5x11 (DirectSymmetric_5, DirectSymmetric_11)";
@@ -129,7 +130,7 @@ ComplexKernel length55(Direction dir, Prec p) {
     f.f1 = 11;
     f.f2 = 5;
     f.first = eleven;
-    f.second = with_whole_form(five, direct_form_5(SineForm::SignedPair, ZeroSum::PairsFirst),
+    f.second = with_whole_form(five, direct_symmetric_5_form(SineForm::SignedPair, ZeroSum::PairsFirst),
                                {{"cos5_1", "cos5_2"}, {}, {"isin5_1", "isin5_2"}});
   }
   set_good_thomas(d, f);

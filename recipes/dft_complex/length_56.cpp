@@ -55,6 +55,7 @@
 #include "algebra/kernel.h"
 #include "schemes/cooley_tukey.h"
 #include "modules/cooley_tukey/modules.h"
+#include "modules/direct_symmetric/modules.h"
 #include "schemes/good_thomas.h"
 
 namespace qfxgen {
@@ -97,7 +98,7 @@ ComplexKernel length56_32(Direction dir) {
   GoodThomasForm fourteen;
   fourteen.f1 = 7;
   fourteen.f2 = 2;
-  fourteen.first = direct_symmetric_module(direct_form_7(), kConsts7);
+  fourteen.first = direct_symmetric_module(direct_symmetric_7_form(), kConsts7);
   fourteen.second = butterflies_2_module();
   FourLaneChain ch;
   ch.n = 56;
@@ -134,7 +135,7 @@ ComplexKernel length56_64(Direction dir) {
   GoodThomasForm f;
   f.f1 = 7;
   f.f2 = 8;
-  f.first = direct_symmetric_module(direct_form_7(), kConsts7);
+  f.first = direct_symmetric_module(direct_symmetric_7_form(), kConsts7);
   f.second = cooley_tukey_2x4_module("c8");
   set_good_thomas(d, f);
   // 214 two-lane products (144 in the 7-point modules, 14 in the 8-point

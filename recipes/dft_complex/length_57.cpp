@@ -35,6 +35,7 @@
 // -s*cos80 (angles in degrees); 1/sqrt(57), 1/57, 1.
 #include <cmath>
 
+#include "modules/direct_symmetric/modules.h"
 #include "modules/rader_winograd/modules.h"
 #include "gen/constants.h"
 #include "algebra/kernel.h"
@@ -182,7 +183,7 @@ ComplexKernel length57_32(Direction dir) {
   f.f1 = 19;
   f.f2 = 3;
   f.first = rader_winograd_19_module32();
-  f.second = direct_symmetric_module(direct_form_3(SineForm::Real), SymmetricConsts{{"half"}, {"s"}, {}});
+  f.second = direct_symmetric_module(direct_symmetric_3_form(SineForm::Real), SymmetricConsts{{"half"}, {"s"}, {}});
   f.columns = {{0, 1, 2}};
   f.rows = {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10, 11}, {12, 13, 14, 15}, {16, 17, 18}};
   set_good_thomas(d, f);

@@ -58,6 +58,7 @@
 // cos(pi/5), cos(2pi/5), the sign mask, 1/sqrt(60) (1 divided by the double
 // square root of 60), 1/60; the same in both directions.
 #include "modules/cooley_tukey/modules.h"
+#include "modules/direct_symmetric/modules.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -152,7 +153,7 @@ ComplexKernel length60_64(Direction dir) {
   GoodThomasForm inner;
   inner.f1 = 3;
   inner.f2 = 5;
-  inner.first = direct_symmetric_module(direct_form_3(SineForm::Real), {{"half"}, {"h"}, {}});
+  inner.first = direct_symmetric_module(direct_symmetric_3_form(SineForm::Real), {{"half"}, {"h"}, {}});
   inner.second = five_64();
   GoodThomasForm f;
   f.f1 = 15;

@@ -51,6 +51,7 @@
 #include "algebra/kernel.h"
 #include "schemes/cooley_tukey.h"
 #include "modules/cooley_tukey/modules.h"
+#include "modules/direct_symmetric/modules.h"
 #include "schemes/good_thomas.h"
 
 namespace qfxgen {
@@ -109,7 +110,7 @@ ComplexKernel length63_32(Direction dir) {
   f.f1 = 9;
   f.f2 = 7;
   f.first = nine_32();
-  f.second = direct_symmetric_module(direct_form_7(), kConsts7);
+  f.second = direct_symmetric_module(direct_symmetric_7_form(), kConsts7);
   f.columns = {{0, 1, 2, 3}, {4, 5, 6}};
   f.rows = {{0, 1, 2, 3}, {4, 5, 6, 7}, {8}};
   set_good_thomas(d, f);
@@ -140,7 +141,7 @@ ComplexKernel length63_64(Direction dir) {
   GoodThomasForm f;
   f.f1 = 7;
   f.f2 = 9;
-  f.first = direct_symmetric_module(direct_form_7(), kConsts7);
+  f.first = direct_symmetric_module(direct_symmetric_7_form(), kConsts7);
   f.second = cooley_tukey_3x3_module("half", "h", "ih");
   set_good_thomas(d, f);
   // 365 two-lane products (162 in the 7-point modules, 139 in the 9-point

@@ -1,7 +1,7 @@
 // Real forward DFT of length 2 into CCS, Pack and Perm: Butterflies_2_R.
 // u = x0 + x1, v = x0 - x1; X[0] = u*s, X[1] = s*v, both real. No constant
 // products: every operation in the element precision.
-#include "schemes/real_modules.h"
+#include "schemes/butterflies.h"
 
 namespace qfxgen {
 namespace {

@@ -2,7 +2,7 @@
 // a = x0 + x2, b = x0 - x2, c = x1 + x3, d = x1 - x3; X[0] = (a + c)*s,
 // X[2] = (a - c)*s, Re X[1] = b*s, Im X[1] = 0 - s*d (the product by -i of the
 // second radix-2 level as a sign change). No constant products.
-#include "schemes/real_modules.h"
+#include "schemes/butterflies.h"
 
 namespace qfxgen {
 namespace {

@@ -1,16 +1,17 @@
+#include "schemes/direct_symmetric.h"
+#include "modules/direct_symmetric/modules.h"
 // Real forward DFT of length 5 into CCS, Pack and Perm: DirectSymmetric_5_R.
 // Pairs in the order (1, 4), (3, 2): a_q = leader + partner, b_q = leader -
 // partner. Each formula is evaluated from left to right; X[0] is single
 // precision, every other output one step (in 32f in double, scaled in double,
 // rounded once). Table: C1, C2, S2, S1, then the scale values.
-#include "schemes/real_modules.h"
 
 namespace qfxgen {
 namespace {
 
 KernelSpec length5(Format fmt, Prec p) {
-  return direct_symmetric_real_kernel(
-      5, fmt, p, QFX_RECIPE, {"C1", "C2", "S2", "S1"},
+  return direct_symmetric_r_kernel(
+      direct_symmetric_5_r_form(), fmt, p, QFX_RECIPE, {"C1", "C2", "S2", "S1"},
       {"0.30901699437494745", "0.8090169943749475", "0.5877852522924731", "0.9510565162951535"},
       {
           {Slot::re(0), "(a0 + a1 + x0)*s"},

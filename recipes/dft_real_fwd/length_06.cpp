@@ -8,6 +8,7 @@
 // steps rounded once; every output is a single value scaled in single
 // precision. Table: 0.5 (C1), c3 = sin(pi/3) (S1), then the scale values.
 #include "schemes/good_thomas.h"
+#include "modules/direct_symmetric/modules.h"
 
 namespace qfxgen {
 namespace {
@@ -15,7 +16,7 @@ namespace {
 KernelSpec length6(Format fmt, Prec p) {
   RealKernel K(Family::RealForward, fmt, 6, p, QFX_RECIPE, "GoodThomas_3x2_R");
   DirectSymmetricR::add_constants(K, 3, {"C1", "S1"}, {"0.5", "0.8660254037844386"});
-  const RealModule ds3 = direct_symmetric_r(3, ConjugateForm::Reordered);
+  const RealModule ds3 = direct_symmetric_r(3, direct_symmetric_3_r_form(), ConjugateForm::Reordered);
   const GoodThomasR form{3, 2, ds3, butterflies_2_r(), complex_of(butterflies_2_r()), {"Y", "Z"}};
   run_real_forward(K, good_thomas_r_module(form), imag_slots({1}));
   // 4 products, 14 additions and 1 sign change, 6 scale products.

@@ -12,6 +12,7 @@
 // value scaled in single precision. Table: C2, C1, S2, S1, then the scale
 // values.
 #include "schemes/good_thomas.h"
+#include "modules/direct_symmetric/modules.h"
 
 namespace qfxgen {
 namespace {
@@ -21,7 +22,7 @@ KernelSpec length10(Format fmt, Prec p) {
   DirectSymmetricR::add_constants(
       K, 5, {"C2", "C1", "S2", "S1"},
       {"0.8090169943749475", "0.30901699437494745", "0.5877852522924731", "0.9510565162951535"});
-  const RealModule ds5 = direct_symmetric_r(5, ConjugateForm::Reordered);
+  const RealModule ds5 = direct_symmetric_r(5, direct_symmetric_5_r_form(), ConjugateForm::Reordered);
   const GoodThomasR form{5, 2, ds5, butterflies_2_r(), complex_of(butterflies_2_r()), {"Y", "Z"}};
   run_real_forward(K, good_thomas_r_module(form), imag_slots({1, 2, 3}));
   // 16 products, 34 additions and 3 sign changes, 10 scale products.

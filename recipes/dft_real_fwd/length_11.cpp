@@ -1,19 +1,19 @@
+#include "schemes/direct_symmetric.h"
+#include "modules/direct_symmetric/modules.h"
 // Real forward DFT of length 11 into CCS, Pack and Perm: DirectSymmetric_11_R.
 // Pairs in the order (1, 10), (6, 5), (3, 8), (7, 4), (9, 2). Each formula is
 // evaluated from left to right; X[0] is single precision, every other output
 // one step (in 32f in double, scaled in double, rounded once). Table: C1, C5,
 // C3, C4, C2, S5, S1, S3, S4, S2, then the scale values.
-#include "schemes/real_modules.h"
 
 namespace qfxgen {
 namespace {
 
 KernelSpec length11(Format fmt, Prec p) {
-  return direct_symmetric_real_kernel(
-      11, fmt, p, QFX_RECIPE, {"C1", "C5", "C3", "C4", "C2", "S5", "S1", "S3", "S4", "S2"},
-      {"0.8412535328311812", "0.9594929736144974", "0.14231483827328514", "0.6548607339452851",
-       "0.41541501300188644", "0.28173255684142967", "0.5406408174555976", "0.9898214418809327",
-       "0.7557495743542583", "0.9096319953545183"},
+  return direct_symmetric_r_kernel(
+      direct_symmetric_11_r_form(), fmt, p, QFX_RECIPE, {"C1", "C5", "C3", "C4", "C2", "S5", "S1", "S3", "S4", "S2"},
+      {"0.8412535328311812", "0.9594929736144974", "0.14231483827328514", "0.6548607339452851", "0.41541501300188644",
+       "0.28173255684142967", "0.5406408174555976", "0.9898214418809327", "0.7557495743542583", "0.9096319953545183"},
       {
           {Slot::re(0), "(a0 + a1 + a2 + a3 + a4 + x0)*s"},
           {Slot::re(1), "(C1*a0 - C5*a1 - C3*a2 - C4*a3 + C2*a4 + x0)*s"},

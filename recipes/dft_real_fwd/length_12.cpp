@@ -15,6 +15,7 @@
 // when scaled and are scaled in double before their one rounding.
 // Table: 0.5 (C1), c3 = sin(pi/3) (S1), then the scale values.
 #include "schemes/good_thomas.h"
+#include "modules/direct_symmetric/modules.h"
 
 namespace qfxgen {
 namespace {
@@ -22,7 +23,7 @@ namespace {
 KernelSpec length12(Format fmt, Prec p) {
   RealKernel K(Family::RealForward, fmt, 12, p, QFX_RECIPE, "GoodThomas_4x3_R");
   DirectSymmetricR::add_constants(K, 3, {"C1", "S1"}, {"0.5", "0.8660254037844386"});
-  const RealModule ds3 = direct_symmetric_r(3, ConjugateForm::Reordered);
+  const RealModule ds3 = direct_symmetric_r(3, direct_symmetric_3_r_form(), ConjugateForm::Reordered);
   const GoodThomasR form{4, 3, butterflies_4_r(), ds3, complex_of(ds3), {"A", "B", "D"}};
   run_real_forward(K, good_thomas_r_module(form), imag_slots({1, 4, 5}));
   // 8 products, 38 additions and 3 sign changes, 12 scale products.

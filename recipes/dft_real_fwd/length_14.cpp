@@ -21,6 +21,7 @@
 // sb = sin(2*pi/7) (S1). Table: cc, ca, cb, sc, sa, sb, then the scale
 // values.
 #include "schemes/good_thomas.h"
+#include "modules/direct_symmetric/modules.h"
 
 namespace qfxgen {
 namespace {
@@ -28,14 +29,14 @@ namespace {
 // The 7-point module's formulas by plain output (the root w7^2 takes the
 // plain outputs 2, 4 = conj 3 and 6 = conj 1): U0 and R3 in their own
 // orders, the imaginary parts as the sums T1, T2, T3.
-DirectRealForm seven_point() {
-  return direct_real_form(7).with({"X0 = x0 + a0 + a1 + a2",
-                                   "Re1 = C1*a0 + x0 - C2*a1 - C3*a2",  // R3
-                                   "Im1 = -(S1*b0 - S2*b1 - S3*b2)",    // T3
-                                   "Re2 = x0 - C2*a0 - C3*a1 + C1*a2",  // R1
-                                   "Im2 = -(S2*b0 + S3*b1 + S1*b2)",    // -T1
-                                   "Re3 = x0 - C3*a0 + C1*a1 - C2*a2",  // R2
-                                   "Im3 = -(S3*b0 + S1*b1 - S2*b2)"});  // T2
+DirectSymmetricRForm seven_point() {
+  return direct_symmetric_7_r_form().with({"X0 = x0 + a0 + a1 + a2",
+                                           "Re1 = C1*a0 + x0 - C2*a1 - C3*a2",  // R3
+                                           "Im1 = -(S1*b0 - S2*b1 - S3*b2)",    // T3
+                                           "Re2 = x0 - C2*a0 - C3*a1 + C1*a2",  // R1
+                                           "Im2 = -(S2*b0 + S3*b1 + S1*b2)",    // -T1
+                                           "Re3 = x0 - C3*a0 + C1*a1 - C2*a2",  // R2
+                                           "Im3 = -(S3*b0 + S1*b1 - S2*b2)"});  // T2
 }
 
 KernelSpec length14(Format fmt, Prec p) {

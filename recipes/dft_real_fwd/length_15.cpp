@@ -30,6 +30,7 @@
 // c2 = cos(2*pi/5) (C1), s1 = sin(pi/5) (S2), s2 = sin(2*pi/5) (S1), in
 // that order, then the scale values.
 #include "schemes/good_thomas.h"
+#include "modules/direct_symmetric/modules.h"
 
 namespace qfxgen {
 namespace {
@@ -41,16 +42,16 @@ KernelSpec length15(Format fmt, Prec p) {
       K, 5, {"C2", "C1", "S2", "S1"},
       {"0.8090169943749475", "0.30901699437494745", "0.5877852522924731", "0.9510565162951535"});
   K.scale_entries(p == Prec::F64 ? EntryKind::F64x1 : EntryKind::F32x1, p == Prec::F64 ? "0.2581988897471611" : "");
-  DirectRealForm three = direct_real_form(3);
+  DirectSymmetricRForm three = direct_symmetric_3_r_form();
   three.constant_suffix = "_3";
   // Column 0 (the root w5^3 takes the plain outputs 3 = conj 2 and 1):
   // Re X[0] from A0 first, Re X[6] = plain Re 1 from A0 first.
-  const DirectRealForm five = direct_real_form(5).with({"X0 = x0 + a0 + a1", "Re1 = x0 + C1*a0 - C2*a1"});
+  const DirectSymmetricRForm five = direct_symmetric_5_r_form().with({"X0 = x0 + a0 + a1", "Re1 = x0 + C1*a0 - C2*a1"});
   GoodThomasR form;
   form.n1 = 3, form.n2 = 5;
   form.first = direct_symmetric_r(3, three, ConjugateForm::Negated);
   form.second_real = direct_symmetric_r(5, five, ConjugateForm::Negated);
-  form.second_complex = direct_symmetric5_complex();
+  form.second_complex = direct_symmetric_5_complex();
   run_real_forward(K, good_thomas_r_module(form), imag_slots({1, 4, 7}));
   // 34 products, 64 additions and 3 subtractions from zero, 15 scale
   // products; in 32f 22 steps, 4 of them scaled in double.

@@ -20,6 +20,7 @@
 // Constants: c2 = cos(2*pi/5) (C1), c1 = cos(pi/5) (C2), s2 = sin(2*pi/5)
 // (S1), s1 = sin(pi/5) (S2), in that order, then the scale values.
 #include "schemes/good_thomas.h"
+#include "modules/direct_symmetric/modules.h"
 
 namespace qfxgen {
 namespace {
@@ -32,7 +33,7 @@ KernelSpec length20(Format fmt, Prec p) {
   K.scale_entries(p == Prec::F64 ? EntryKind::F64x1 : EntryKind::F32x1, p == Prec::F64 ? "0.22360679774997896" : "");
   GoodThomasR form;
   form.n1 = 5, form.n2 = 4;
-  form.first = direct_symmetric_r(5, ConjugateForm::Reordered);
+  form.first = direct_symmetric_r(5, direct_symmetric_5_r_form(), ConjugateForm::Reordered);
   form.second_real = butterflies_4_r();
   form.second_complex = complex_of(butterflies_4_r());
   run_real_forward(K, good_thomas_r_module(form), imag_slots({1, 2, 5, 6, 7}));

@@ -27,6 +27,7 @@
 // c4, c2, c1, c5, c3, s1, s4, s2, s5, s3; in Pack and Perm c2, c1, c5, c3,
 // c4, s2, s1, s5, s3, s4; then the scale values.
 #include "schemes/good_thomas.h"
+#include "modules/direct_symmetric/modules.h"
 
 namespace qfxgen {
 namespace {
@@ -35,14 +36,14 @@ namespace {
 // plain outputs 2, 4, 6 = conj 5, 8 = conj 3 and 10 = conj 1): every cosine
 // sum in its own order; the sine sums of plain outputs 2, 4, 5 and 3 are
 // the module's own (F1, F2, G3 and -F4), that of plain output 1 is -F5.
-DirectRealForm eleven_point() {
-  return direct_real_form(11).with({"X0 = x0 + a0 + a1 + a2 + a3 + a4",
-                                    "Re2 = x0 + C2*a0 + C1*a1 - C5*a2 - C3*a3 - C4*a4",  // Re Y1
-                                    "Re4 = x0 - C4*a0 + C2*a1 + C1*a2 - C5*a3 - C3*a4",  // Re Y2
-                                    "Re5 = x0 - C5*a0 - C3*a1 - C4*a2 + C2*a3 + C1*a4",  // Re Y3
-                                    "Re3 = x0 - C3*a0 - C4*a1 + C2*a2 + C1*a3 - C5*a4",  // Re Y4
-                                    "Re1 = x0 + C1*a0 - C5*a1 - C3*a2 - C4*a3 + C2*a4",  // Re Y5
-                                    "Im1 = -(S1*b0 - S5*b1 + S3*b2 - S4*b3 - S2*b4)"});  // F5
+DirectSymmetricRForm eleven_point() {
+  return direct_symmetric_11_r_form().with({"X0 = x0 + a0 + a1 + a2 + a3 + a4",
+                                            "Re2 = x0 + C2*a0 + C1*a1 - C5*a2 - C3*a3 - C4*a4",  // Re Y1
+                                            "Re4 = x0 - C4*a0 + C2*a1 + C1*a2 - C5*a3 - C3*a4",  // Re Y2
+                                            "Re5 = x0 - C5*a0 - C3*a1 - C4*a2 + C2*a3 + C1*a4",  // Re Y3
+                                            "Re3 = x0 - C3*a0 - C4*a1 + C2*a2 + C1*a3 - C5*a4",  // Re Y4
+                                            "Re1 = x0 + C1*a0 - C5*a1 - C3*a2 - C4*a3 + C2*a4",  // Re Y5
+                                            "Im1 = -(S1*b0 - S5*b1 + S3*b2 - S4*b3 - S2*b4)"});  // F5
 }
 
 KernelSpec length22(Format fmt, Prec p) {

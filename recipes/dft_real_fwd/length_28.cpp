@@ -24,6 +24,7 @@
 // 1/sqrt(28), 1/28, 1. The module's constants C_j = |cos(2*pi*j/7)|,
 // S_j = sin(2*pi*j/7) are c2, c3, c1 and s2, s3, s1.
 #include "schemes/good_thomas.h"
+#include "modules/direct_symmetric/modules.h"
 
 namespace qfxgen {
 namespace {
@@ -42,7 +43,8 @@ KernelSpec length28(Format fmt, Prec p) {
   K.scale_entries(p == Prec::F64 ? EntryKind::F64x1 : EntryKind::F32x1, p == Prec::F64 ? "0.1889822365046136" : "");
   // Plain outputs 1, 2, 3 are the root-4 outputs 2, 3 (conjugated) and 1
   // (conjugated).
-  DirectRealForm seven = direct_real_form(7).with({"X0 = x0 + a0 + a1 + a2", "Re1 = x0 + C1*a0 - C2*a1 - C3*a2"});
+  DirectSymmetricRForm seven =
+      direct_symmetric_7_r_form().with({"X0 = x0 + a0 + a1 + a2", "Re1 = x0 + C1*a0 - C2*a1 - C3*a2"});
   seven.sums_in_index_order = true;
   const RealModule on_re = direct_symmetric_r(7, seven, ConjugateForm::Reordered);
   // On the imaginary parts the sine sums are formed negated: SI1 is the

@@ -24,6 +24,7 @@
 // s2 = sin(2*pi/5) (S1), 0.5 (C1_3), h = sin(pi/3) (S1_3), then the scale
 // values.
 #include "schemes/good_thomas.h"
+#include "modules/direct_symmetric/modules.h"
 
 namespace qfxgen {
 namespace {
@@ -34,16 +35,16 @@ KernelSpec length30(Format fmt, Prec p) {
       K, 5, {"C1", "C2", "S2", "S1"},
       {"0.30901699437494745", "0.8090169943749475", "0.5877852522924731", "0.9510565162951535"});
   DirectSymmetricR::add_constants(K, 3, {"C1", "S1"}, {"0.5", "0.8660254037844386"}, "_3");
-  DirectRealForm three = direct_real_form(3);
+  DirectSymmetricRForm three = direct_symmetric_3_r_form();
   three.constant_suffix = "_3";
   const ComplexModule bf2 = complex_of(butterflies_2_r());
   const GoodThomasR six{3, 2, direct_symmetric_r(3, three, ConjugateForm::Negated), butterflies_2_r(), bf2,
                         {"Z", "V"}};
   const GoodThomasR form{5,
                          6,
-                         direct_symmetric_r(5, ConjugateForm::Negated),
+                         direct_symmetric_r(5, direct_symmetric_5_r_form(), ConjugateForm::Negated),
                          good_thomas_r_module(six),
-                         good_thomas_complex(3, 2, direct_symmetric3_complex("C1_3", "S1_3"), bf2),
+                         good_thomas_complex(3, 2, direct_symmetric_3_complex("C1_3", "S1_3"), bf2),
                          {"A", "B", "C", "D", "E", "F"}};
   run_real_forward(K, good_thomas_r_module(form), imag_slots({3, 4, 5, 8, 9, 10, 12, 13, 14}));
   // 68 products in 44 steps, 158 additions and 9 subtractions from zero, 30

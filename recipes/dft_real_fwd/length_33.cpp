@@ -24,6 +24,7 @@
 // module's constants C_j = |cos(2*pi*j/11)|, S_j = sin(2*pi*j/11) are a2,
 // a4, a5, a3, a1 and b2, b4, b5, b3, b1.
 #include "schemes/good_thomas.h"
+#include "modules/direct_symmetric/modules.h"
 
 namespace qfxgen {
 namespace {
@@ -37,14 +38,14 @@ KernelSpec length33(Format fmt, Prec p) {
                                    "0.28173255684142967"},
                                   "_11");
   DirectSymmetricR::add_constants(K, 3, {"C1", "S1"}, {"0.5", "0.8660254037844386"});
-  DirectRealForm eleven = direct_real_form(11).with(
+  DirectSymmetricRForm eleven = direct_symmetric_11_r_form().with(
       {"Im3 = S4*b1 - S3*b0 + S2*b2 + S1*b3 - S5*b4", "Im5 = -(S5*b0 - S3*b1 + S4*b2 + S2*b3 + S1*b4)"});
   eleven.constant_suffix = "_11";
   const GoodThomasR form{11,
                          3,
                          direct_symmetric_r(11, eleven, ConjugateForm::Negated),
-                         direct_symmetric_r(3, ConjugateForm::Negated),
-                         direct_symmetric3_complex(),
+                         direct_symmetric_r(3, direct_symmetric_3_r_form(), ConjugateForm::Negated),
+                         direct_symmetric_3_complex(),
                          {}};
   run_real_forward(K, good_thomas_r_module(form), imag_slots({2, 5, 7, 8, 9, 10, 13, 16}));
   // 172 products; in 32f 50 steps rounded once and 2 outputs scaled in

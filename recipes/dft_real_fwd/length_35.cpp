@@ -26,6 +26,7 @@
 // c1 = cos(pi/5) (C2), c2 = cos(2*pi/5) (C1), s1 = sin(pi/5) (S2),
 // s2 = sin(2*pi/5) (S1), then the scale values.
 #include "schemes/good_thomas.h"
+#include "modules/direct_symmetric/modules.h"
 
 namespace qfxgen {
 namespace {
@@ -39,16 +40,16 @@ KernelSpec length35(Format fmt, Prec p) {
   DirectSymmetricR::add_constants(
       K, 5, {"C2", "C1", "S2", "S1"},
       {"0.8090169943749475", "0.30901699437494745", "0.5877852522924731", "0.9510565162951535"});
-  DirectRealForm seven = direct_real_form(7);
+  DirectSymmetricRForm seven = direct_symmetric_7_r_form();
   seven.constant_suffix = "_7";
   // Column 0 (the root w5^2 takes the plain outputs 2 and 4 = conj 1): X0
   // and Re X[14] = plain Re 1 from a0 first.
-  const DirectRealForm five = direct_real_form(5).with({"X0 = x0 + a0 + a1", "Re1 = x0 + C1*a0 - C2*a1"});
+  const DirectSymmetricRForm five = direct_symmetric_5_r_form().with({"X0 = x0 + a0 + a1", "Re1 = x0 + C1*a0 - C2*a1"});
   const GoodThomasR form{7,
                          5,
                          direct_symmetric_r(7, seven, ConjugateForm::Negated),
                          direct_symmetric_r(5, five, ConjugateForm::Reordered),
-                         direct_symmetric5_complex(true),
+                         direct_symmetric_5_complex(true),
                          {"A", "B", "C", "D", "E"}};
   run_real_forward(K, good_thomas_r_module(form), imag_slots({2, 4, 6, 7, 9, 11, 13, 16}));
   // 146 products in 58 steps (4 scaled in double), 228 additions and 8

@@ -30,6 +30,7 @@
 #include "gen/constants.h"
 #include "schemes/cooley_tukey.h"
 #include "schemes/good_thomas.h"
+#include "modules/direct_symmetric/modules.h"
 
 namespace qfxgen {
 namespace {
@@ -58,10 +59,10 @@ KernelSpec length50(Format fmt, Prec p) {
   // The 25-point module: the imaginary parts of the conjugated 5-point
   // outputs (Im Z_c(2), Im Y[10]) formed from their first positive term,
   // s1*d1 - s2*d2; column 0 with its Z_0(0) term first.
-  const DirectRealForm column0 = direct_real_form(5).with({"X0 = x0 + a0 + a1", "Re1 = C1*a0 + x0 - C2*a1"});
-  const CooleyTukeyR module25{5, 5, direct_symmetric_r(5, ConjugateForm::Reordered),
-                                 direct_symmetric_r(5, column0, ConjugateForm::Reordered),
-                                 direct_symmetric5_complex()};
+  const DirectSymmetricRForm column0 =
+      direct_symmetric_5_r_form().with({"X0 = x0 + a0 + a1", "Re1 = C1*a0 + x0 - C2*a1"});
+  const CooleyTukeyR module25{5, 5, direct_symmetric_r(5, direct_symmetric_5_r_form(), ConjugateForm::Reordered),
+                              direct_symmetric_r(5, column0, ConjugateForm::Reordered), direct_symmetric_5_complex()};
   const GoodThomasR form{25,
                          2,
                          cooley_tukey_r_module(module25),

@@ -19,6 +19,7 @@
 // ki1, ..., kr7, ki7 (2*|Re B3[k]|/16, 2*|Im B3[k]|/16), k8 = sqrt(17)/16,
 // half = 1/2, c3 = sin(pi/3), each the double nearest to its rule; then the
 // scale values.
+#include "modules/direct_symmetric/modules.h"
 #include "modules/rader_winograd/modules.h"
 #include "gen/constants.h"
 #include "schemes/good_thomas.h"
@@ -64,7 +65,7 @@ KernelSpec length51(Format fmt, Prec p) {
   // 17-point kernel.
   k.rader = rader_real_rotated(rader_winograd_17_r_form(), 3, rader_winograd_17_r_spectrum(), {2, 4, 6, 7, 8});
   k.column_real = written_real(direct_3_r_root2());
-  k.column_complex = direct_symmetric3_complex("half", "c3");
+  k.column_complex = direct_symmetric_3_complex("half", "c3");
   k.groups = {"A", "B", "C"};
   k.negated = {2, 5, 6, 8, 10, 11, 12, 13, 14, 16, 18, 19, 21, 22, 24, 25};
   // 196 products, 448 additions and subtractions; in 32f 130 steps, 2 of

@@ -21,7 +21,7 @@
 // B2 = u3 - u2; Z0 = (u0 + A1) + A2, Re Z1 = f1*A1 + u0 - f2*A2,
 // Im Z1 = g2*B2 - g1*B1, Re Z2 = u0 - f2*A1 + f1*A2 and v = g2*B1 + g1*B2
 // carried for -Im Z2); columns 1 to 5 through the complex DirectSymmetric_5
-// of schemes/five_point_columns.h, column 3 on the carried J (there
+// by columns (modules/direct_symmetric/), column 3 on the carried J (there
 // Im P1 = f2*(J2 + J3) - J0 - f1*(J1 + J4)).
 // Im X[1], X[2], X[6], X[7], X[8], X[12], X[13], X[15], X[17], X[18], X[19],
 // X[22], X[23] and X[24] are written 0 - s*v; Im X[11] is s*(g2*B2 - g1*B1),
@@ -33,8 +33,8 @@
 // (sin(2*pi*e/11)), f1 = cos(2*pi/5), f2 = |cos(4*pi/5)|, then g2, g1 (CCS)
 // or g1, g2 (Pack, Perm) with g1 = sin(2*pi/5), g2 = sin(4*pi/5), then the
 // scale values.
-#include "schemes/five_point_columns.h"
 #include "schemes/good_thomas.h"
+#include "modules/direct_symmetric/modules.h"
 
 namespace qfxgen {
 namespace {
@@ -43,8 +43,8 @@ namespace {
 // plain outputs 5, 1 (conjugated), 4, 2 (conjugated) and 3; the conjugates'
 // sine sums are the plain ones reordered. Plain bin 4 is carried negated
 // (J), plain bin 3 is held as it stands.
-DirectRealForm eleven_point() {
-  return direct_real_form(11).with(
+DirectSymmetricRForm eleven_point() {
+  return direct_symmetric_11_r_form().with(
       {"Im4 = -(S4*b0 + S2*b1 + S1*b2 - S5*b3 + S3*b4)", "Im3 = S4*b1 - S3*b0 + S2*b2 + S1*b3 - S5*b4"});
 }
 
@@ -69,13 +69,13 @@ KernelSpec length55(Format fmt, Prec p) {
     K.scale_entries(EntryKind::F64x1, "0.13483997249264842", "0.018181818181818181");
   else
     K.scale_entries(EntryKind::F32x1, "0.13483996689319611", "0.018181817606091499");
-  DirectRealForm five = direct_real_form(5).with({"X0 = x0 + a0 + a1", "Re1 = C1*a0 + x0 - C2*a1"});
+  DirectSymmetricRForm five = direct_symmetric_5_r_form().with({"X0 = x0 + a0 + a1", "Re1 = C1*a0 + x0 - C2*a1"});
   five.constant_suffix = "_5";
   const GoodThomasR form{11,
                          5,
                          direct_symmetric_r(11, eleven_point(), ConjugateForm::Reordered),
                          direct_symmetric_r(5, five, ConjugateForm::Negated),
-                         direct_symmetric5_columns({"C1_5", "C2_5", "S1_5", "S2_5"}, 3),
+                         direct_symmetric_5_columns({"C1_5", "C2_5", "S1_5", "S2_5"}, 3),
                          {"A", "B", "C", "D", "E"}};
   run_real_forward(K, good_thomas_r_module(form),
                    imag_slots({1, 2, 6, 7, 8, 12, 13, 15, 17, 18, 19, 22, 23, 24}));

@@ -21,6 +21,7 @@
 // s1 = sin(2*pi/7), s3 = sin(pi/7), c = cos(pi/4), then the scale values.
 #include "gen/constants.h"
 #include "modules/cooley_tukey/modules.h"
+#include "modules/direct_symmetric/modules.h"
 #include "schemes/good_thomas.h"
 
 namespace qfxgen {
@@ -40,7 +41,7 @@ KernelSpec length56(Format fmt, Prec p) {
     K.scale_entries(EntryKind::F32x1, "0.133630618", "0.0178571437");
   const GoodThomasR form{7,
                          8,
-                         direct_symmetric_r(7, ConjugateForm::Negated),
+                         direct_symmetric_r(7, direct_symmetric_7_r_form(), ConjugateForm::Negated),
                          split_radix_real_8_conjugate("c"),
                          cooley_tukey_2x4_conjugate("c"),
                          {"A", "B", "C", "D", "E", "F", "G", "H"}};

@@ -25,6 +25,7 @@
 // Table: 0.5, r3 = sin(pi/3), c2 = cos(pi/5), c1 = cos(2*pi/5),
 // sB = sin(pi/5), sA = sin(2*pi/5), then the scale values.
 #include "modules/cooley_tukey/modules.h"
+#include "modules/direct_symmetric/modules.h"
 #include "schemes/good_thomas.h"
 
 namespace qfxgen {
@@ -40,11 +41,11 @@ KernelSpec length60(Format fmt, Prec p) {
     K.scale_entries(EntryKind::F64x1, "0.12909944487358055", "0.016666666666666666");
   else
     K.scale_entries(EntryKind::F32x1, "0.12909944355487823", "0.016666667535901070");
-  DirectRealForm three = direct_real_form(3);
+  DirectSymmetricRForm three = direct_symmetric_3_r_form();
   three.constant_suffix = "_3";
   // The root w5^2 takes the plain outputs 2 and 4 = conj 1; F0 and the
   // cosine sum of plain output 1 add y0 first.
-  DirectRealForm five = direct_real_form(5).with({"X0 = x0 + a0 + a1", "Re1 = x0 + C1*a0 - C2*a1"});
+  DirectSymmetricRForm five = direct_symmetric_5_r_form().with({"X0 = x0 + a0 + a1", "Re1 = x0 + C1*a0 - C2*a1"});
   five.constant_suffix = "_5";
   const RealModule five_re = direct_symmetric_r(5, five, ConjugateForm::Reordered);
   const RealModule five_im = direct_symmetric_r(5, five, ConjugateForm::Negated);

@@ -25,6 +25,7 @@
 // values.
 #include "gen/constants.h"
 #include "modules/cooley_tukey/modules.h"
+#include "modules/direct_symmetric/modules.h"
 #include "schemes/good_thomas.h"
 
 namespace qfxgen {
@@ -51,9 +52,9 @@ KernelSpec length63(Format fmt, Prec p) {
     K.scale_entries(EntryKind::F32x1, "0.12598815560340881", "0.015873016789555550");
   // The root w7^2 takes the plain outputs 2, 4 = conj 3 and 6 = conj 1; the
   // conjugates' sine sums are the plain ones reordered (S3, S1).
-  DirectRealForm seven = direct_real_form(7);
+  DirectSymmetricRForm seven = direct_symmetric_7_r_form();
   seven.constant_suffix = "_7";
-  const ComplexModule three = direct_symmetric3_complex();
+  const ComplexModule three = direct_symmetric_3_complex();
   const GoodThomasR form{7,
                          9,
                          direct_symmetric_r(7, seven, ConjugateForm::Reordered),

@@ -2,7 +2,7 @@
 // x[0] = (r0 + r1)*s, x[1] = (r0 - r1)*s. No inner bin, so no doubling and
 // no transform constant: the table holds only the scale values.
 #include "algebra/kernel.h"
-#include "schemes/direct_symmetric_hermitian.h"
+#include "schemes/butterflies.h"
 
 namespace qfxgen {
 namespace {

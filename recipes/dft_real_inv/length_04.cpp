@@ -3,7 +3,7 @@
 // x[2] = (p - a1)*s, x[1] = (q - b1)*s, x[3] = (q + b1)*s. No transform
 // constant: the table holds 2.0 and the scale values.
 #include "algebra/kernel.h"
-#include "schemes/direct_symmetric_hermitian.h"
+#include "schemes/butterflies.h"
 
 namespace qfxgen {
 namespace {

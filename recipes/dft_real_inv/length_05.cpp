@@ -8,7 +8,8 @@
 
 #include "algebra/kernel.h"
 #include "gen/constants.h"
-#include "schemes/direct_symmetric_hermitian.h"
+#include "schemes/direct_symmetric.h"
+#include "modules/direct_symmetric/modules.h"
 
 namespace qfxgen {
 namespace {
@@ -20,8 +21,8 @@ KernelSpec length5(Format fmt, Prec p) {
                          InverseConstant{"s1", sin2pi_f64(1, 5), "0.9510565162951535"},
                          InverseConstant{"s2", sin2pi_f64(2, 5), "0.5877852522924731"}});
   const HermitianSpectrum Y = read_half_spectrum(K);
-  const DirectSymmetricHForm form =
-      direct_symmetric_h_form(5, DirectSymmetricHOrder::Bins123, 1, {}, five_point_lower_case());
+  const DirectSymmetricHForm form = direct_symmetric_h_form(direct_symmetric_5_h_form(DirectSymmetricHOrder::Bins123),
+                                                            1, {}, direct_symmetric_5_lower_case());
   store_real_outputs(K, direct_symmetric_h(K, Y, form));
   return expect_inverse_counts(K.finish(), {12, 8, 4, 5, 8, 5, 4});
 }

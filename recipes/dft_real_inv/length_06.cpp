@@ -8,6 +8,7 @@
 // h = sin(pi/3), [2.0 in 32f], then the scale values.
 #include "gen/constants.h"
 #include "schemes/good_thomas.h"
+#include "modules/direct_symmetric/modules.h"
 
 namespace qfxgen {
 namespace {
@@ -16,7 +17,7 @@ KernelSpec length6(Format fmt, Prec p) {
   RealKernel K(Family::RealInverse, fmt, 6, p, QFX_RECIPE, "GoodThomas_2x3_H");
   real_inverse_table(K, {{"half", 0.5, "0.5"}, {"h", sin2pi_f64(1, 6), "0.8660254037844386"}});
   const GoodThomasH form{2, 3, butterflies_2_h, butterflies_2_inverse(),
-                         direct_symmetric_h_module(3, DirectSymmetricHOrder::Columns)};
+                         direct_symmetric_h_module(direct_symmetric_3_h_form(DirectSymmetricHOrder::Columns))};
   store_real_outputs(K, good_thomas_h(K, form, read_half_spectrum(K)));
   return expect_inverse_counts(K.finish(), {14, 4, 4, 6, -1, -1, 4});
 }

@@ -9,7 +9,8 @@
 
 #include "algebra/kernel.h"
 #include "gen/constants.h"
-#include "schemes/direct_symmetric_hermitian.h"
+#include "schemes/direct_symmetric.h"
+#include "modules/direct_symmetric/modules.h"
 
 namespace qfxgen {
 namespace {
@@ -25,7 +26,7 @@ KernelSpec length7(Format fmt, Prec p) {
   const DirectSymmetricHOrder order =
       fmt == Format::CCS ? DirectSymmetricHOrder::Bins132 : DirectSymmetricHOrder::Bins123;
   const HermitianSpectrum Y = read_half_spectrum(K);
-  store_real_outputs(K, direct_symmetric_h(K, Y, direct_symmetric_h_form(7, order)));
+  store_real_outputs(K, direct_symmetric_h(K, Y, direct_symmetric_h_form(direct_symmetric_7_h_form(order))));
   return expect_inverse_counts(K.finish(), {24, 18, 6, 7, 10, 7, 6});
 }
 

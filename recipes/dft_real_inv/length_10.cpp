@@ -10,6 +10,7 @@
 // s1 = sin(2*pi/5), s2 = sin(4*pi/5), [2.0 in 32f], then the scale values.
 #include "gen/constants.h"
 #include "schemes/good_thomas.h"
+#include "modules/direct_symmetric/modules.h"
 
 namespace qfxgen {
 namespace {
@@ -23,8 +24,8 @@ KernelSpec length10(Format fmt, Prec p) {
   // The 5-point modules in the column order, the sine sum of frequency 2
   // written as its negative.
   const GoodThomasH form{2, 5, butterflies_2_h, butterflies_2_inverse(),
-                         direct_symmetric_h_module(5, DirectSymmetricHOrder::Columns, {{"u2", "-(S1*b2 - S2*b1)"}},
-                                                   five_point_lower_case())};
+                         direct_symmetric_h_module(direct_symmetric_5_h_form(DirectSymmetricHOrder::Columns),
+                                                   {{"u2", "-(S1*b2 - S2*b1)"}}, direct_symmetric_5_lower_case())};
   store_real_outputs(K, good_thomas_h(K, form, read_half_spectrum(K)));
   return expect_inverse_counts(K.finish(), {34, 16, 8, 10, -1, -1, 8});
 }

@@ -12,6 +12,7 @@
 // h = sin(pi/3), [2.0 in 32f], then the scale values.
 #include "gen/constants.h"
 #include "schemes/good_thomas.h"
+#include "modules/direct_symmetric/modules.h"
 
 namespace qfxgen {
 namespace {
@@ -22,9 +23,10 @@ KernelSpec length12(Format fmt, Prec p) {
   real_inverse_table(K, {{"half", 0.5, "0.5"}, {"sq3", 2 * h, "1.7320508075688772"}, {"h", h, "0.8660254037844386"}});
   // Im X[2] and Im X[4] undoubled, by sqrt(3); the complex 3-point module
   // forms Z0 = G + z0.
-  const GoodThomasH form{3, 4, direct_symmetric_h_module(3, DirectSymmetricHOrder::Columns, {{"u1", "sq3*b1"}}),
-                         direct_symmetric_inverse(3, DirectSymmetricHOrder::Columns, {{"y0", "a1 + r0"}}),
-                         butterflies_4_h_module(butterflies_4_h_12())};
+  const GoodThomasH form{
+      3, 4, direct_symmetric_h_module(direct_symmetric_3_h_form(DirectSymmetricHOrder::Columns), {{"u1", "sq3*b1"}}),
+      direct_symmetric_inverse(direct_symmetric_3_h_form(DirectSymmetricHOrder::Columns), {{"y0", "a1 + r0"}}),
+      butterflies_4_h_module(butterflies_4_h_12())};
   store_real_outputs(K, good_thomas_h(K, form, read_half_spectrum(K, {2, 4})));
   return expect_inverse_counts(K.finish(), {38, 8, 8, 12, -1, -1, 8});
 }

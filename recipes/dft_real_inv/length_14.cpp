@@ -15,6 +15,7 @@
 // C1 = cos(2*pi/7), S1 .. S3 = sin(2*pi*j/7), [2.0 in 32f], scale values.
 #include "gen/constants.h"
 #include "schemes/good_thomas.h"
+#include "modules/direct_symmetric/modules.h"
 
 namespace qfxgen {
 namespace {
@@ -28,7 +29,7 @@ KernelSpec length14(Format fmt, Prec p) {
                          {"S2", sin2pi_f64(2, 7), "0.9749279121818236"},
                          {"S3", sin2pi_f64(3, 7), "0.4338837391175581"}});
   const GoodThomasH form{2, 7, butterflies_2_h, butterflies_2_inverse(),
-                         direct_symmetric_h_module(7, DirectSymmetricHOrder::Bins123)};
+                         direct_symmetric_h_module(direct_symmetric_7_h_form(DirectSymmetricHOrder::Bins123))};
   store_real_outputs(K, good_thomas_h(K, form, read_half_spectrum(K)));
   InverseCounts want{62, 36, 12, 14, -1, -1, 12};
   want.split = p == Prec::F32 ? AddSubCounts{19, 13, 12, 18} : AddSubCounts{0, 0, 31, 31};

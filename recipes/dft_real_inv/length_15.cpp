@@ -16,6 +16,7 @@
 // S1 = sin(2*pi/5), [2.0 in 32f], scale values.
 #include "gen/constants.h"
 #include "schemes/good_thomas.h"
+#include "modules/direct_symmetric/modules.h"
 
 namespace qfxgen {
 namespace {
@@ -31,9 +32,10 @@ KernelSpec length15(Format fmt, Prec p) {
                          {"S2", sin2pi_f64(2, 5), "0.5877852522924731"},
                          {"S1", sin2pi_f64(1, 5), "0.9510565162951535"}});
   // Column 0: Im X[5] undoubled, by sqrt(3).
-  const GoodThomasH form{3, 5, direct_symmetric_h_module(3, DirectSymmetricHOrder::Columns, {{"u1", "sq3*b1"}}),
-                         direct_symmetric_inverse(3, DirectSymmetricHOrder::Columns),
-                         direct_symmetric_h_module(5, DirectSymmetricHOrder::Bins123)};
+  const GoodThomasH form{
+      3, 5, direct_symmetric_h_module(direct_symmetric_3_h_form(DirectSymmetricHOrder::Columns), {{"u1", "sq3*b1"}}),
+      direct_symmetric_inverse(direct_symmetric_3_h_form(DirectSymmetricHOrder::Columns)),
+      direct_symmetric_h_module(direct_symmetric_5_h_form(DirectSymmetricHOrder::Bins123))};
   store_real_outputs(K, good_thomas_h(K, form, read_half_spectrum(K, {5})));
   InverseCounts want{64, 34, 13, 15, -1, -1, 22};
   want.split = p == Prec::F32 ? AddSubCounts{25, 16, 10, 13} : AddSubCounts{0, 0, 35, 29};

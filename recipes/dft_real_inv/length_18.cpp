@@ -17,6 +17,7 @@
 // stored values), [2.0 in 32f], scale values.
 #include "gen/constants.h"
 #include "modules/cooley_tukey/modules.h"
+#include "modules/direct_symmetric/modules.h"
 #include "schemes/good_thomas.h"
 
 namespace qfxgen {
@@ -39,7 +40,7 @@ KernelSpec length18(Format fmt, Prec p) {
   // The 9-point module of the length-9 kernel, its class 0 on a doubled
   // bin 3 (half and h, no sqrt(3)).
   CooleyTukeyH rows = cooley_tukey_9_h();
-  rows.residue0 = direct_symmetric_h_module(3, DirectSymmetricHOrder::Columns);
+  rows.residue0 = direct_symmetric_h_module(direct_symmetric_3_h_form(DirectSymmetricHOrder::Columns));
   const GoodThomasH form{2, 9, butterflies_2_h, butterflies_2_inverse(), cooley_tukey_h_module(rows)};
   store_real_outputs(K, good_thomas_h(K, form, read_half_spectrum(K)));
   InverseCounts want{82, 36, 16, 18, -1, -1, 28};

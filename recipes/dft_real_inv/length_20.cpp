@@ -17,6 +17,7 @@
 // s2 = sin(4*pi/5), [2.0 in 32f], scale values.
 #include "gen/constants.h"
 #include "schemes/good_thomas.h"
+#include "modules/direct_symmetric/modules.h"
 
 namespace qfxgen {
 namespace {
@@ -27,13 +28,16 @@ KernelSpec length20(Format fmt, Prec p) {
                          {"c2", -cos2pi_f64(2, 5), "0.8090169943749475"},
                          {"s1", sin2pi_f64(1, 5), "0.9510565162951535"},
                          {"s2", sin2pi_f64(2, 5), "0.5877852522924731"}});
-  const auto lower = five_point_lower_case();
-  GoodThomasH form{5, 4, direct_symmetric_h_module(5, DirectSymmetricHOrder::Bins123, {}, lower),
-                   direct_symmetric_inverse(5, DirectSymmetricHOrder::Bins123, {{"t1", "r0 + C1*a1 - C2*a2"}}, lower),
+  const auto lower = direct_symmetric_5_lower_case();
+  GoodThomasH form{5, 4,
+                   direct_symmetric_h_module(direct_symmetric_5_h_form(DirectSymmetricHOrder::Bins123), {}, lower),
+                   direct_symmetric_inverse(direct_symmetric_5_h_form(DirectSymmetricHOrder::Bins123),
+                                            {{"t1", "r0 + C1*a1 - C2*a2"}}, lower),
                    butterflies_4_h_module()};
   if (fmt == Format::Pack)
-    form.first_real_at[2] = direct_symmetric_h_module(
-        5, DirectSymmetricHOrder::Bins123, {{"t1", "r0 - C2*a2 + C1*a1"}, {"t2", "C1*a2 - C2*a1 + r0"}}, lower);
+    form.first_real_at[2] =
+        direct_symmetric_h_module(direct_symmetric_5_h_form(DirectSymmetricHOrder::Bins123),
+                                  {{"t1", "r0 - C2*a2 + C1*a1"}, {"t2", "C1*a2 - C2*a1 + r0"}}, lower);
   store_real_outputs(K, good_thomas_h(K, form, read_half_spectrum(K)));
   InverseCounts want{86, 32, 18, 20, -1, -1, 16};
   want.split = p == Prec::F32 ? AddSubCounts{34, 28, 12, 12} : AddSubCounts{0, 0, 46, 40};

@@ -16,6 +16,7 @@
 // S2 = sin(4*pi/7), [2.0 in 32f], scale values.
 #include "gen/constants.h"
 #include "schemes/good_thomas.h"
+#include "modules/direct_symmetric/modules.h"
 
 namespace qfxgen {
 namespace {
@@ -33,9 +34,10 @@ KernelSpec length21(Format fmt, Prec p) {
                          {"S3", sin2pi_f64(3, 7), "0.4338837391175581"},
                          {"S2", sin2pi_f64(2, 7), "0.9749279121818236"}});
   // Column 0: Im X[7] undoubled, by sqrt(3).
-  const GoodThomasH form{3, 7, direct_symmetric_h_module(3, DirectSymmetricHOrder::Columns, {{"u1", "sq3*b1"}}),
-                         direct_symmetric_inverse(3, DirectSymmetricHOrder::Columns),
-                         direct_symmetric_h_module(7, DirectSymmetricHOrder::Bins123)};
+  const GoodThomasH form{
+      3, 7, direct_symmetric_h_module(direct_symmetric_3_h_form(DirectSymmetricHOrder::Columns), {{"u1", "sq3*b1"}}),
+      direct_symmetric_inverse(direct_symmetric_3_h_form(DirectSymmetricHOrder::Columns)),
+      direct_symmetric_h_module(direct_symmetric_7_h_form(DirectSymmetricHOrder::Bins123))};
   store_real_outputs(K, good_thomas_h(K, form, read_half_spectrum(K, {7})));
   // The documented split of the double-precision steps (16 additions, 36
   // subtractions) is three subtractions more than these sign patterns give

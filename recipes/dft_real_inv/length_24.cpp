@@ -14,6 +14,7 @@
 #include "gen/constants.h"
 #include "schemes/good_thomas.h"
 #include "schemes/split_radix_hermitian.h"
+#include "modules/direct_symmetric/modules.h"
 
 namespace qfxgen {
 namespace {
@@ -25,7 +26,7 @@ KernelSpec length24(Format fmt, Prec p) {
   table.push_back({"h", sin2pi_f64(1, 3), "0.8660254037844386"});
   real_inverse_table(K, table);
   const GoodThomasH form{8, 3, split_radix_h, cooley_tukey_2x4_inverse(),
-                         direct_symmetric_h_module(3, DirectSymmetricHOrder::Columns)};
+                         direct_symmetric_h_module(direct_symmetric_3_h_form(DirectSymmetricHOrder::Columns))};
   store_real_outputs(K, good_thomas_h(K, form, read_half_spectrum(K)));
   // 104 additions and subtractions, 22 products, 22 doublings, 24 scale
   // products; 22 steps in 32f.

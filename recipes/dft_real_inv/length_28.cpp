@@ -11,6 +11,7 @@
 // sin(2*pi/7), sin(4*pi/7), [2.0 in 32f], then the scale values.
 #include "gen/constants.h"
 #include "schemes/good_thomas.h"
+#include "modules/direct_symmetric/modules.h"
 
 namespace qfxgen {
 namespace {
@@ -28,10 +29,10 @@ KernelSpec length28(Format fmt, Prec p) {
   // positive as (S3*b2 - S2*b1) + S1*b3 (one subtraction, one addition, as
   // the documented counts have it), not as the negative of
   // (S2*b1 - S3*b2) - S1*b3.
-  const GoodThomasH form{4, 7, butterflies_4_h_module(), butterflies_4_inverse(),
-                         direct_symmetric_h_module(
-                             7, DirectSymmetricHOrder::Columns,
-                             {{"t1", "r0 + C1*a1 - C2*a2 - C3*a3"}, {"u2", "-(S3*b2 - S2*b1 + S1*b3)"}})};
+  const GoodThomasH form{
+      4, 7, butterflies_4_h_module(), butterflies_4_inverse(),
+      direct_symmetric_h_module(direct_symmetric_7_h_form(DirectSymmetricHOrder::Columns),
+                                {{"t1", "r0 + C1*a1 - C2*a2 - C3*a3"}, {"u2", "-(S3*b2 - S2*b1 + S1*b3)"}})};
   store_real_outputs(K, good_thomas_h(K, form, read_half_spectrum(K)));
   // 150 additions and subtractions, 72 products, 26 doublings, 28 scale
   // products; 24 steps in 32f.

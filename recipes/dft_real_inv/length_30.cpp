@@ -19,6 +19,7 @@
 // the scale values.
 #include "gen/constants.h"
 #include "schemes/good_thomas.h"
+#include "modules/direct_symmetric/modules.h"
 
 namespace qfxgen {
 namespace {
@@ -34,11 +35,12 @@ KernelSpec length30(Format fmt, Prec p) {
                          {"s1", sin2pi_f64(1, 5), "0.9510565162951535"},
                          {"s2", sin2pi_f64(2, 5), "0.5877852522924731"}});
   GoodThomasH rows{5, 2,
-                   direct_symmetric_h_module(5, DirectSymmetricHOrder::Columns, {{"t1", "r0 + C1*a1 - C2*a2"}},
-                                             five_point_lower_case()),
+                   direct_symmetric_h_module(direct_symmetric_5_h_form(DirectSymmetricHOrder::Columns),
+                                             {{"t1", "r0 + C1*a1 - C2*a2"}}, direct_symmetric_5_lower_case()),
                    butterflies_2_inverse(), butterflies_2_h};
-  GoodThomasH form{3, 10, direct_symmetric_h_module(3, DirectSymmetricHOrder::Columns, {{"u1", "sq3*b1"}}),
-                   direct_symmetric_inverse(3, DirectSymmetricHOrder::Columns), good_thomas_h_module(rows)};
+  GoodThomasH form{
+      3, 10, direct_symmetric_h_module(direct_symmetric_3_h_form(DirectSymmetricHOrder::Columns), {{"u1", "sq3*b1"}}),
+      direct_symmetric_inverse(direct_symmetric_3_h_form(DirectSymmetricHOrder::Columns)), good_thomas_h_module(rows)};
   form.complex_columns = {2, 4, 7, 9};
   if (p == Prec::F32 && fmt != Format::Pack) form.dc_imag_in_steps = {7, 9};
   store_real_outputs(K, good_thomas_h(K, form, read_half_spectrum(K, {5, 10})));

@@ -17,9 +17,9 @@
 // re3, re4 and M5.
 
 #include "gen/constants.h"
-#include "schemes/direct_symmetric_hermitian.h"
 #include "schemes/good_thomas.h"
 #include "schemes/rader_winograd.h"
+#include "modules/direct_symmetric/modules.h"
 
 namespace qfxgen {
 namespace {
@@ -51,8 +51,9 @@ KernelSpec length33(Format fmt, Prec p) {
   for (const Printed& c : kRowConstants)
     table.push_back({c.name, rader_winograd_h_constant(11, c.name, 3), c.value, c.ulps});
   real_inverse_table(K, table);
-  const GoodThomasH form{3, 11, direct_symmetric_h_module(3, DirectSymmetricHOrder::Columns, {{"u1", "sq3*b1"}}),
-                         direct_symmetric_inverse(3, DirectSymmetricHOrder::Columns), rows};
+  const GoodThomasH form{
+      3, 11, direct_symmetric_h_module(direct_symmetric_3_h_form(DirectSymmetricHOrder::Columns), {{"u1", "sq3*b1"}}),
+      direct_symmetric_inverse(direct_symmetric_3_h_form(DirectSymmetricHOrder::Columns)), rows};
   store_real_outputs(K, good_thomas_h(K, form, read_half_spectrum(K, {11})));
   // 268 additions and subtractions, 172 products, 31 doublings, 33 scale
   // products; 2 + 5*4 + 3*26 = 100 steps in 32f.

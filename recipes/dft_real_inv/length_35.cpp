@@ -14,6 +14,7 @@
 // the scale values.
 #include "gen/constants.h"
 #include "schemes/good_thomas.h"
+#include "modules/direct_symmetric/modules.h"
 
 namespace qfxgen {
 namespace {
@@ -31,10 +32,13 @@ KernelSpec length35(Format fmt, Prec p) {
                          {"S3", sin2pi_f64(3, 7), "0.4338837391175581"},
                          {"S1", sin2pi_f64(1, 7), "0.7818314824680298"}});
   const FormOverrides real_bin_first5{{"t1", "r0 + C1*a1 - C2*a2"}};
-  const GoodThomasH form{
-      5, 7, direct_symmetric_h_module(5, DirectSymmetricHOrder::Columns, real_bin_first5, five_point_lower_case()),
-      direct_symmetric_inverse(5, DirectSymmetricHOrder::Columns, real_bin_first5, five_point_lower_case()),
-      direct_symmetric_h_module(7, DirectSymmetricHOrder::Columns, {{"t1", "r0 + C1*a1 - C2*a2 - C3*a3"}})};
+  const GoodThomasH form{5, 7,
+                         direct_symmetric_h_module(direct_symmetric_5_h_form(DirectSymmetricHOrder::Columns),
+                                                   real_bin_first5, direct_symmetric_5_lower_case()),
+                         direct_symmetric_inverse(direct_symmetric_5_h_form(DirectSymmetricHOrder::Columns),
+                                                  real_bin_first5, direct_symmetric_5_lower_case()),
+                         direct_symmetric_h_module(direct_symmetric_7_h_form(DirectSymmetricHOrder::Columns),
+                                                   {{"t1", "r0 + C1*a1 - C2*a2 - C3*a3"}})};
   store_real_outputs(K, good_thomas_h(K, form, read_half_spectrum(K)));
   // 228 additions and subtractions, 146 products, 34 doublings, 35 scale
   // products; 58 steps in 32f.

@@ -13,6 +13,7 @@
 // products of the stored values), [2.0 in 32f], then the scale values.
 #include "gen/constants.h"
 #include "modules/cooley_tukey/modules.h"
+#include "modules/direct_symmetric/modules.h"
 #include "schemes/good_thomas.h"
 
 namespace qfxgen {
@@ -34,7 +35,7 @@ KernelSpec length36(Format fmt, Prec p) {
                          {"hs8_9", h * s8, "0.5566703992264194"}});
   // The rows' class-0 module on the doubled bin 3: 0.5 and h.
   CooleyTukeyH rows = cooley_tukey_9_h();
-  rows.residue0 = direct_symmetric_h_module(3, DirectSymmetricHOrder::Columns);
+  rows.residue0 = direct_symmetric_h_module(direct_symmetric_3_h_form(DirectSymmetricHOrder::Columns));
   const GoodThomasH form{4, 9, butterflies_4_h_module(), butterflies_4_inverse(),
                          cooley_tukey_h_module(rows)};
   store_real_outputs(K, good_thomas_h(K, form, read_half_spectrum(K)));

@@ -18,6 +18,7 @@
 // scale values. Four printed values lie one unit below the double nearest
 // to their rule: 2|Re B_3[1]|/12, 2|Im B_3[1]|/12, 2|Re B_3[5]|/12 and
 // sqrt(13)/12.
+#include "modules/direct_symmetric/modules.h"
 #include "modules/rader_winograd/modules.h"
 #include "gen/constants.h"
 #include "schemes/good_thomas.h"
@@ -66,7 +67,8 @@ KernelSpec length39(Format fmt, Prec p) {
   const HermitianModule column0 = [](RealKernel& K, const HermitianSpectrum& Y, int r) {
     return rader_winograd_13_h_raised(K, Y, r);
   };
-  k.form = {13, 3, column0, rader_winograd_13_inverse(true), direct_symmetric_h_module(3, DirectSymmetricHOrder::Columns)};
+  k.form = {13, 3, column0, rader_winograd_13_inverse(true),
+            direct_symmetric_h_module(direct_symmetric_3_h_form(DirectSymmetricHOrder::Columns))};
   if (fmt == Format::CCS && p == Prec::F32) k.form.dc_imag_in_steps = {1};
   k.prime = 13;
   k.rotation = 3;

@@ -17,6 +17,7 @@
 #include "gen/constants.h"
 #include "schemes/good_thomas.h"
 #include "schemes/split_radix_hermitian.h"
+#include "modules/direct_symmetric/modules.h"
 
 namespace qfxgen {
 namespace {
@@ -31,13 +32,15 @@ KernelSpec length40(Format fmt, Prec p) {
   // The module's magnitudes of cos(2*pi/5), cos(4*pi/5), sin(2*pi/5) and
   // sin(4*pi/5) under this table's names.
   const std::map<std::string, std::string> names{{"C1", "c2"}, {"C2", "c1"}, {"S1", "s2"}, {"S2", "s1"}};
-  GoodThomasH form{5, 8, direct_symmetric_h_module(5, DirectSymmetricHOrder::Bins123, {}, names),
-                   direct_symmetric_inverse(5, DirectSymmetricHOrder::Bins123,
+  GoodThomasH form{5, 8,
+                   direct_symmetric_h_module(direct_symmetric_5_h_form(DirectSymmetricHOrder::Bins123), {}, names),
+                   direct_symmetric_inverse(direct_symmetric_5_h_form(DirectSymmetricHOrder::Bins123),
                                             {{"y0", "a1 + r0 + a2"}, {"t1", "r0 + C1*a1 - C2*a2"}}, names),
                    split_radix_h};
   if (fmt == Format::Pack)
-    form.first_real_at[4] = direct_symmetric_h_module(
-        5, DirectSymmetricHOrder::Bins123, {{"t1", "r0 - C2*a2 + C1*a1"}, {"t2", "C1*a2 - C2*a1 + r0"}}, names);
+    form.first_real_at[4] =
+        direct_symmetric_h_module(direct_symmetric_5_h_form(DirectSymmetricHOrder::Bins123),
+                                  {{"t1", "r0 - C2*a2 + C1*a1"}, {"t2", "C1*a2 - C2*a1 + r0"}}, names);
   store_real_outputs(K, good_thomas_h(K, form, read_half_spectrum(K)));
   // 220 additions and subtractions, 74 products, 38 doublings, 40 scale
   // products; in 32f 50 widenings and 42 steps rounded once.

@@ -19,6 +19,7 @@
 // sin(4*pi/7), sin(6*pi/7), [2.0 in 32f], then the scale values.
 #include "gen/constants.h"
 #include "schemes/good_thomas.h"
+#include "modules/direct_symmetric/modules.h"
 
 namespace qfxgen {
 namespace {
@@ -35,11 +36,10 @@ KernelSpec length42(Format fmt, Prec p) {
                          {"S3", sin2pi_f64(3, 7), "0.4338837391175581"}});
   // The 7-point sine parts S2 and S3 are the negatives of the plain root's
   // u2 = S2*b1 - S3*b2 - S1*b3 and u3 = S3*b1 - S1*b2 + S2*b3.
-  GoodThomasH rows{3, 7, direct_symmetric_h_module(3, DirectSymmetricHOrder::Columns),
-                   direct_symmetric_inverse(3, DirectSymmetricHOrder::Columns),
-                   direct_symmetric_h_module(
-                       7, DirectSymmetricHOrder::Columns,
-                       {{"u2", "-(S1*b3 - S2*b1 + S3*b2)"}, {"u3", "-(S1*b2 - S3*b1 - S2*b3)"}})};
+  GoodThomasH rows{3, 7, direct_symmetric_h_module(direct_symmetric_3_h_form(DirectSymmetricHOrder::Columns)),
+                   direct_symmetric_inverse(direct_symmetric_3_h_form(DirectSymmetricHOrder::Columns)),
+                   direct_symmetric_h_module(direct_symmetric_7_h_form(DirectSymmetricHOrder::Columns),
+                                             {{"u2", "-(S1*b3 - S2*b1 + S3*b2)"}, {"u3", "-(S1*b2 - S3*b1 - S2*b3)"}})};
   GoodThomasH form{2, 21, butterflies_2_h, butterflies_2_inverse(), good_thomas_h_module(rows)};
   // The formed columns (k3, k7): (1, 0), (0, 1 .. 3), (1, 1 .. 3) and
   // (2, 1 .. 3), as column c = 7*k3 + 3*k7 mod 21 of the 2-point stage.

@@ -19,6 +19,7 @@
 // then the scale values.
 #include "gen/constants.h"
 #include "modules/cooley_tukey/modules.h"
+#include "modules/direct_symmetric/modules.h"
 #include "schemes/good_thomas.h"
 
 namespace qfxgen {
@@ -42,13 +43,16 @@ KernelSpec length45(Format fmt, Prec p) {
                          {"hc1_18", h * c18, ""},
                          {"hs1_9", h * s9, ""},
                          {"hc1_9", h * c9, ""}});
-  const auto lower = five_point_lower_case();
+  const auto lower = direct_symmetric_5_lower_case();
   // Column 0's second sine part is the negative of the plain root's
   // u2 = S2*b1 - S1*b2.
   CooleyTukeyH rows = cooley_tukey_9_h();
-  rows.residue0 = direct_symmetric_h_module(3, DirectSymmetricHOrder::Columns);
-  const GoodThomasH form{5, 9, direct_symmetric_h_module(5, DirectSymmetricHOrder::Bins123, {{"u2", "-(S1*b2 - S2*b1)"}}, lower),
-                         direct_symmetric_inverse(5, DirectSymmetricHOrder::Columns, {{"y0", "a1 + r0 + a2"}}, lower),
+  rows.residue0 = direct_symmetric_h_module(direct_symmetric_3_h_form(DirectSymmetricHOrder::Columns));
+  const GoodThomasH form{5, 9,
+                         direct_symmetric_h_module(direct_symmetric_5_h_form(DirectSymmetricHOrder::Bins123),
+                                                   {{"u2", "-(S1*b2 - S2*b1)"}}, lower),
+                         direct_symmetric_inverse(direct_symmetric_5_h_form(DirectSymmetricHOrder::Columns),
+                                                  {{"y0", "a1 + r0 + a2"}}, lower),
                          cooley_tukey_h_module(rows)};
   store_real_outputs(K, good_thomas_h(K, form, read_half_spectrum(K)));
   // 300 additions and subtractions, 162 products, 44 doublings, 45 scale

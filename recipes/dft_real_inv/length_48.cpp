@@ -16,6 +16,7 @@
 // sin(pi/3), [2.0 in 32f], then the scale values.
 #include "gen/constants.h"
 #include "modules/cooley_tukey/modules.h"
+#include "modules/direct_symmetric/modules.h"
 #include "schemes/good_thomas.h"
 #include "schemes/split_radix_hermitian.h"
 
@@ -30,7 +31,7 @@ KernelSpec length48(Format fmt, Prec p) {
                          {"half", 0.5, "0.5"},
                          {"h", sin2pi_f64(1, 6), "0.8660254037844386"}});
   const GoodThomasH form{16, 3, split_radix_h, cooley_tukey_2x2x4_inverse(),
-                         direct_symmetric_h_module(3, DirectSymmetricHOrder::Columns)};
+                         direct_symmetric_h_module(direct_symmetric_3_h_form(DirectSymmetricHOrder::Columns))};
   store_real_outputs(K, good_thomas_h(K, form, read_half_spectrum(K)));
   // 270 additions and subtractions, 72 products, 46 doublings, 48 scale
   // products; in 32f 76 widenings and 60 values rounded from double.

@@ -31,6 +31,7 @@
 #include "gen/constants.h"
 #include "schemes/cooley_tukey.h"
 #include "schemes/good_thomas.h"
+#include "modules/direct_symmetric/modules.h"
 
 namespace qfxgen {
 namespace {
@@ -42,14 +43,15 @@ CooleyTukeyH module25(Format fmt, Prec p, int column) {
   const bool pack = fmt == Format::Pack;
   // In the names of the modules: C1 = cos(2*pi/5), C2 = cos(pi/5),
   // S1 = sin(2*pi/5), S2 = sin(pi/5); t1 is B, t2 is A.
-  ct.residue0 = direct_symmetric_h_module(5, DirectSymmetricHOrder::Bins123,
-                                          pack && column == 1 ? FormOverrides{{"t1", "r0 - C2*a2 + C1*a1"},
-                                                                              {"t2", "C1*a2 - C2*a1 + r0"}}
-                                                              : FormOverrides{});
-  ct.residues = direct_symmetric_inverse(5, DirectSymmetricHOrder::Columns,
+  ct.residue0 = direct_symmetric_h_module(
+      direct_symmetric_5_h_form(DirectSymmetricHOrder::Bins123),
+      pack && column == 1 ? FormOverrides{{"t1", "r0 - C2*a2 + C1*a1"}, {"t2", "C1*a2 - C2*a1 + r0"}}
+                          : FormOverrides{});
+  ct.residues = direct_symmetric_inverse(direct_symmetric_5_h_form(DirectSymmetricHOrder::Columns),
                                          {{"y0", "a1 + r0 + a2"}, {"t1", "r0 + C1*a1 - C2*a2"}}, {},
                                          column == 1 ? FormOverrides{{"t2", "r0 + C1*a2 - C2*a1"}} : FormOverrides{});
-  ct.columns = direct_symmetric_h_module(5, DirectSymmetricHOrder::Columns, {{"t1", "r0 + C1*a1 - C2*a2"}});
+  ct.columns = direct_symmetric_h_module(direct_symmetric_5_h_form(DirectSymmetricHOrder::Columns),
+                                         {{"t1", "r0 + C1*a1 - C2*a2"}});
   ct.dc_imag_in_steps = p == Prec::F32 && !pack;
   return ct;
 }

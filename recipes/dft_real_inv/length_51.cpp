@@ -15,6 +15,7 @@
 // Table: [2.0], 1/2, sqrt(3), sqrt(3)/2, sqrt(2)/2, cos(pi/8), sin(pi/8),
 // 1/16, the seven pairs of B_3 in the order below, sqrt(17)/16, [2.0 in
 // 32f], scale values; every value the nearest double to its rule.
+#include "modules/direct_symmetric/modules.h"
 #include "modules/rader_winograd/modules.h"
 #include "gen/constants.h"
 #include "schemes/good_thomas.h"
@@ -43,8 +44,9 @@ KernelSpec length51(Format fmt, Prec p) {
   GoodThomasRaderH k;
   k.file = QFX_RECIPE;
   k.scheme = "GoodThomas_3x17_H";
-  k.form = {3, 17, direct_symmetric_h_module(3, DirectSymmetricHOrder::Bins123),
-            direct_symmetric_inverse(3, DirectSymmetricHOrder::Columns), rader_winograd_17_h_module(true)};
+  k.form = {3, 17, direct_symmetric_h_module(direct_symmetric_3_h_form(DirectSymmetricHOrder::Bins123)),
+            direct_symmetric_inverse(direct_symmetric_3_h_form(DirectSymmetricHOrder::Columns)),
+            rader_winograd_17_h_module(true)};
   k.prime = 17;
   k.rotation = 3;
   k.constants = kConstants;

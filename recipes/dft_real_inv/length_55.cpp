@@ -22,9 +22,9 @@
 // mu8 = 2 Im B[4]/10), sqrt(11)/10, [2.0 in 32f], then the scale values.
 // Four printed values lie one unit above the double nearest to their rule:
 // |mu3|, mu4, |mu7| and sqrt(11)/10.
-#include "schemes/direct_symmetric_hermitian.h"
 #include "schemes/good_thomas.h"
 #include "schemes/rader_winograd.h"
+#include "modules/direct_symmetric/modules.h"
 
 namespace qfxgen {
 namespace {
@@ -55,9 +55,11 @@ KernelSpec length55(Format fmt, Prec p) {
   for (const Printed& c : kConstants) table.push_back({c.name, rader_winograd_h_constant(11, c.name, 5), c.value, c.ulps});
   real_inverse_table(K, table);
   const GoodThomasH form{
-      5, 11, direct_symmetric_h_module(5, DirectSymmetricHOrder::Bins123, {}, five_point_lower_case()),
-      direct_symmetric_inverse(5, DirectSymmetricHOrder::Columns, {{"y0", "a1 + a2 + r0"}, {"t1", "r0 + C1*a1 - C2*a2"}},
-                               five_point_lower_case()),
+      5, 11,
+      direct_symmetric_h_module(direct_symmetric_5_h_form(DirectSymmetricHOrder::Bins123), {},
+                                direct_symmetric_5_lower_case()),
+      direct_symmetric_inverse(direct_symmetric_5_h_form(DirectSymmetricHOrder::Columns),
+                               {{"y0", "a1 + a2 + r0"}, {"t1", "r0 + C1*a1 - C2*a2"}}, direct_symmetric_5_lower_case()),
       groups};
   store_real_outputs(K, good_thomas_h(K, form, read_half_spectrum(K)));
   // 512 additions and subtractions, 338 products by transform constants (8

@@ -20,6 +20,7 @@
 // their rule: 2|Im B_3[2]|/18, 2|Im B_3[3]|/18, 2|Re B_3[3]|/18,
 // 2|Im B_3[5]|/18, 2|Re B_3[6]|/18, 2|Im B_3[7]|/18, 2|Re B_3[8]|/18 and
 // sin(pi/3) sin 20 below, sqrt(19)/18 above.
+#include "modules/direct_symmetric/modules.h"
 #include "modules/rader_winograd/modules.h"
 #include "gen/constants.h"
 #include "schemes/good_thomas.h"
@@ -84,8 +85,8 @@ KernelSpec length57(Format fmt, Prec p) {
   GoodThomasRaderH k;
   k.file = QFX_RECIPE;
   k.scheme = "GoodThomas_3x19_H";
-  k.form = {3, 19, direct_symmetric_h_module(3, DirectSymmetricHOrder::Bins123),
-            direct_symmetric_inverse(3, DirectSymmetricHOrder::Columns, {}, {{"h", "s3"}}),
+  k.form = {3, 19, direct_symmetric_h_module(direct_symmetric_3_h_form(DirectSymmetricHOrder::Bins123)),
+            direct_symmetric_inverse(direct_symmetric_3_h_form(DirectSymmetricHOrder::Columns), {}, {{"h", "s3"}}),
             rader_winograd_19_h_module()};
   if (p == Prec::F32) k.form.last_at = {{1, rader_winograd_19_h_module(true)}, {2, rader_winograd_19_h_module(true)}};
   k.prime = 19;

@@ -21,6 +21,7 @@
 // s1 = sin(2*pi/5), s2 = sin(4*pi/5), [2.0 in 32f], then the scale values.
 #include "gen/constants.h"
 #include "schemes/good_thomas.h"
+#include "modules/direct_symmetric/modules.h"
 
 namespace qfxgen {
 namespace {
@@ -35,9 +36,10 @@ KernelSpec length60(Format fmt, Prec p) {
                          {"S2", sin2pi_f64(2, 5), "0.5877852522924731"}});
   // The 15-point rows: GoodThomas_3x5_H, its columns by the index
   // 5*k3 + 3*k5 mod 15.
-  const GoodThomasH rows{3, 5, direct_symmetric_h_module(3, DirectSymmetricHOrder::Columns),
-                         direct_symmetric_inverse(3, DirectSymmetricHOrder::Columns),
-                         direct_symmetric_h_module(5, DirectSymmetricHOrder::Columns, {{"t1", "r0 + C1*a1 - C2*a2"}})};
+  const GoodThomasH rows{3, 5, direct_symmetric_h_module(direct_symmetric_3_h_form(DirectSymmetricHOrder::Columns)),
+                         direct_symmetric_inverse(direct_symmetric_3_h_form(DirectSymmetricHOrder::Columns)),
+                         direct_symmetric_h_module(direct_symmetric_5_h_form(DirectSymmetricHOrder::Columns),
+                                                   {{"t1", "r0 + C1*a1 - C2*a2"}})};
   GoodThomasH form{4, 15, butterflies_4_h_module(), butterflies_4_inverse(), good_thomas_h_module(rows)};
   // The classes formed, by the column index 5*k3 + 3*k5 mod 15.
   form.complex_columns = {5, 3, 8, 13, 6, 11, 1};

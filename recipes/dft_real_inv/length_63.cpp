@@ -25,6 +25,7 @@
 
 #include "gen/constants.h"
 #include "modules/cooley_tukey/modules.h"
+#include "modules/direct_symmetric/modules.h"
 #include "schemes/good_thomas.h"
 
 namespace qfxgen {
@@ -56,11 +57,11 @@ KernelSpec length63(Format fmt, Prec p) {
   // The rows' sums are written for the root V; by name they are the sums of
   // the plain root's pairs 2 (P1, Q1), 3 (P2, Q2 negated) and 1 (P3, Q3
   // negated).
-  const GoodThomasH form{9, 7, cooley_tukey_h_module(cooley_tukey_9_h()), cooley_tukey_3x3_inverse(),
-                         direct_symmetric_h_module(7, DirectSymmetricHOrder::Columns,
-                                                   {{"t1", "r0 + C1*a1 - C2*a2 - C3*a3"},
-                                                    {"u2", "S2*b1 - S1*b3 - S3*b2"},
-                                                    {"u3", "-(S1*b2 - S3*b1 - S2*b3)"}})};
+  const GoodThomasH form{
+      9, 7, cooley_tukey_h_module(cooley_tukey_9_h()), cooley_tukey_3x3_inverse(),
+      direct_symmetric_h_module(
+          direct_symmetric_7_h_form(DirectSymmetricHOrder::Columns),
+          {{"t1", "r0 + C1*a1 - C2*a2 - C3*a3"}, {"u2", "S2*b1 - S1*b3 - S3*b2"}, {"u3", "-(S1*b2 - S3*b1 - S2*b3)"}})};
   store_real_outputs(K, good_thomas_h(K, form, read_half_spectrum(K, {21})));
   // 488 additions and subtractions, 300 products by transform constants, 61
   // doublings, 63 scale products, 23 table entries; in 32f 164 steps and

@@ -2,8 +2,8 @@
 // two outputs: H[0] = (x0 + x1)*s, H[1] = (x0 - x1)*s. No transform constant;
 // table: 1/sqrt(2) (in 64f the quotient 0.7071067811865475, one unit below
 // the nearest double), 1/2, 1.
+#include "schemes/butterflies.h"
 #include "schemes/hartley.h"
-#include "schemes/real_modules.h"
 
 namespace qfxgen {
 namespace {

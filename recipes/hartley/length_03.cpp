@@ -5,7 +5,7 @@
 // H[1] = (C + S)*s, H[2] = (C - S)*s in the element precision. Table: 0.5,
 // 0.8660254037844386, then the scale values.
 #include "schemes/hartley.h"
-#include "schemes/real_modules.h"
+#include "modules/direct_symmetric/modules.h"
 
 namespace qfxgen {
 namespace {
@@ -13,7 +13,7 @@ namespace {
 KernelSpec length3(Format, Prec p) {
   RealKernel K(Family::Hartley, Format::CCS, 3, p, QFX_RECIPE, "DirectSymmetric_3_R + HartleyFromDFT");
   DirectSymmetricR::add_constants(K, 3, {"C1", "S1"}, {"0.5", "0.8660254037844386"});
-  run_hartley_from_dft(K, direct_symmetric_r(3, ConjugateForm::Reordered), -1, "S");
+  run_hartley_from_dft(K, direct_symmetric_r(3, direct_symmetric_3_r_form(), ConjugateForm::Reordered), -1, "S");
   return expect_hartley_counts(K.finish(), 2, 6, 3, 2);
 }
 

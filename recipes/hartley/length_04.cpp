@@ -2,8 +2,8 @@
 // c = x1 + x3, d = x1 - x3; C[1] = b, S[1] = d), then the last step:
 // H[0] = (a + c)*s, H[2] = (a - c)*s, H[1] = (b + d)*s, H[3] = (b - d)*s.
 // No transform constant; table: 1/2, 1/4, 1.
+#include "schemes/butterflies.h"
 #include "schemes/hartley.h"
-#include "schemes/real_modules.h"
 
 namespace qfxgen {
 namespace {

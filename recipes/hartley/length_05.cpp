@@ -8,7 +8,7 @@
 // H[3] = C[2] - S[2]. Table: c1, c2, s1, s2, then the scale values (in 32f
 // 1/5 is the single 0.20000000298023224).
 #include "schemes/hartley.h"
-#include "schemes/real_modules.h"
+#include "modules/direct_symmetric/modules.h"
 
 namespace qfxgen {
 namespace {
@@ -19,7 +19,7 @@ KernelSpec length5(Format, Prec p) {
       K, 5, {"C1", "C2", "S1", "S2"},
       {"0.30901699437494745", "0.80901699437494745", "0.95105651629515353", "0.58778525229247314"});
   if (p == Prec::F32) K.scale_entries(EntryKind::F32x1, "", "0.20000000298023224");
-  run_hartley_from_dft(K, direct_symmetric_r(5, ConjugateForm::Reordered), -1, "SS");
+  run_hartley_from_dft(K, direct_symmetric_r(5, direct_symmetric_5_r_form(), ConjugateForm::Reordered), -1, "SS");
   return expect_hartley_counts(K.finish(), 8, 16, 5, 4);
 }
 

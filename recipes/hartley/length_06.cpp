@@ -9,6 +9,7 @@
 // the scale values (in 64f 1/sqrt(6) is 0.40824829046386307).
 #include "schemes/good_thomas.h"
 #include "schemes/hartley.h"
+#include "modules/direct_symmetric/modules.h"
 
 namespace qfxgen {
 namespace {
@@ -17,7 +18,7 @@ KernelSpec length6(Format, Prec p) {
   RealKernel K(Family::Hartley, Format::CCS, 6, p, QFX_RECIPE, "GoodThomas_3x2_R + HartleyFromDFT");
   DirectSymmetricR::add_constants(K, 3, {"S1", "C1"}, {"0.8660254037844386", "0.5"});
   if (p == Prec::F64) K.scale_entries(EntryKind::F64x1, "0.40824829046386307");
-  const RealModule ds3 = direct_symmetric_r(3, ConjugateForm::Reordered);
+  const RealModule ds3 = direct_symmetric_r(3, direct_symmetric_3_r_form(), ConjugateForm::Reordered);
   const GoodThomasR form{3, 2, ds3, butterflies_2_r(), complex_of(butterflies_2_r()), {"Y", "Z"}};
   run_hartley_from_dft(K, good_thomas_r_module(form), -1, "II");
   return expect_hartley_counts(K.finish(), 4, 18, 6, 4);

@@ -9,7 +9,7 @@
 // H[7-k] = C[k] - S[k]. Table: c1, c2, c3, s1, s2, s3, then the scale
 // values (in 64f 1/sqrt(7) is 0.3779644730092272).
 #include "schemes/hartley.h"
-#include "schemes/real_modules.h"
+#include "modules/direct_symmetric/modules.h"
 
 namespace qfxgen {
 namespace {
@@ -20,7 +20,7 @@ KernelSpec length7(Format, Prec p) {
                                   {"0.62348980185873348", "0.22252093395631439", "0.90096886790241915",
                                    "0.7818314824680298", "0.97492791218182362", "0.43388373911755812"});
   if (p == Prec::F64) K.scale_entries(EntryKind::F64x1, "0.3779644730092272");
-  run_hartley_from_dft(K, direct_symmetric_r(7, ConjugateForm::Reordered), -1, "SSS");
+  run_hartley_from_dft(K, direct_symmetric_r(7, direct_symmetric_7_r_form(), ConjugateForm::Reordered), -1, "SSS");
   return expect_hartley_counts(K.finish(), 18, 30, 7, 6);
 }
 

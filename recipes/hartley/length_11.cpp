@@ -12,7 +12,7 @@
 // |cos(2*pi*j/11)| and then sin(2*pi*j/11) for j = 1, 5, 3, 4, 2, then the
 // scale values.
 #include "schemes/hartley.h"
-#include "schemes/real_modules.h"
+#include "modules/direct_symmetric/modules.h"
 
 namespace qfxgen {
 namespace {
@@ -24,7 +24,7 @@ KernelSpec length11(Format, Prec p) {
       {"0.8412535328311812", "0.9594929736144974", "0.14231483827328514", "0.6548607339452851",
        "0.41541501300188644", "0.5406408174555976", "0.28173255684142967", "0.9898214418809327",
        "0.7557495743542583", "0.9096319953545183"});
-  const DirectRealForm form = direct_real_form(11).with({
+  const DirectSymmetricRForm form = direct_symmetric_11_r_form().with({
       "Im1 = -(S1*b0 - S5*b1 + S3*b2 - S4*b3 - S2*b4)",  // S[1]
       "Im2 = -(S2*b0 + S1*b1 - S5*b2 + S3*b3 - S4*b4)",  // S[2]
       "Im3 = S4*b1 - S3*b0 + S2*b2 + S1*b3 - S5*b4",     // S[8]

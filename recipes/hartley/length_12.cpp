@@ -9,6 +9,7 @@
 // of the complex module's C and E are steps rounded once; all else single.
 // Table: 0.5, c3 = sin(2*pi/3), then the scale values.
 #include "schemes/hartley.h"
+#include "modules/direct_symmetric/modules.h"
 
 namespace qfxgen {
 namespace {
@@ -17,8 +18,8 @@ KernelSpec length12(Format, Prec p) {
   RealKernel K(Family::Hartley, Format::CCS, 12, p, QFX_RECIPE, "GoodThomasHartley_3x4");
   DirectSymmetricR::add_constants(K, 3, {"C1", "S1"}, {"0.5", "0.8660254037844386"});
   const GoodThomasHartley form{{3, 4},
-                               hartley_of(direct_symmetric_r(3, ConjugateForm::Negated)),
-                               direct_symmetric3_complex(),
+                               hartley_of(direct_symmetric_r(3, direct_symmetric_3_r_form(), ConjugateForm::Negated)),
+                               direct_symmetric_3_complex(),
                                {hartley_pairs_4()},
                                {}};
   run_good_thomas_hartley(K, form);

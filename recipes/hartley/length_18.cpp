@@ -9,7 +9,9 @@
 // parts, Re T(m), R(m) and V is a step rounded once. Table: 0.5, c3,
 // cos(4*pi/9), sin(4*pi/9), sin(8*pi/9), |cos(8*pi/9)|, and their products
 // with c3 (double products of the stored doubles), then the scale values.
+#include "modules/direct_symmetric/modules.h"
 #include "modules/hartley/modules.h"
+#include "schemes/butterflies.h"
 
 namespace qfxgen {
 namespace {
@@ -28,7 +30,7 @@ KernelSpec length18(Format, Prec p) {
   const GoodThomasHartley form{{2, 9},
                                hartley_of(butterflies_2_r()),
                                complex_of(butterflies_2_r()),
-                               {cooley_tukey_hartley_9(direct_symmetric3_complex(), "C1", "S1")},
+                               {cooley_tukey_hartley_9(direct_symmetric_3_complex(), "C1", "S1")},
                                {}};
   run_good_thomas_hartley(K, form);
   // 36 products in 28 steps; 98 additions, 18 scale products.

@@ -10,6 +10,7 @@
 // Table: cos(2*pi/5), |cos(4*pi/5)|, sin(2*pi/5), sin(4*pi/5), then the
 // scale values.
 #include "schemes/hartley.h"
+#include "modules/direct_symmetric/modules.h"
 
 namespace qfxgen {
 namespace {
@@ -20,8 +21,8 @@ KernelSpec length20(Format, Prec p) {
                                   {"0.30901699437494745", "0.8090169943749475", "0.9510565162951535",
                                    "0.5877852522924731"});
   const GoodThomasHartley form{{5, 4},
-                               hartley_of(direct_symmetric_r(5, ConjugateForm::Negated)),
-                               direct_symmetric5_complex(),
+                               hartley_of(direct_symmetric_r(5, direct_symmetric_5_r_form(), ConjugateForm::Negated)),
+                               direct_symmetric_5_complex(),
                                {hartley_pairs_4()},
                                {}};
   run_good_thomas_hartley(K, form);

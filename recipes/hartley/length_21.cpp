@@ -21,6 +21,7 @@
 // then 1/sqrt(21), 1/21, 1.
 #include "schemes/good_thomas.h"
 #include "schemes/hartley.h"
+#include "modules/direct_symmetric/modules.h"
 
 namespace qfxgen {
 namespace {
@@ -33,13 +34,13 @@ KernelSpec length21(Format, Prec p) {
                                   "_7");
   DirectSymmetricR::add_constants(K, 3, {"C1", "S1"}, {"0.5", "0.8660254037844386"});
   K.scale_entries(p == Prec::F64 ? EntryKind::F64x1 : EntryKind::F32x1, p == Prec::F64 ? "0.2182178902359924" : "");
-  DirectRealForm seven = direct_real_form(7);
+  DirectSymmetricRForm seven = direct_symmetric_7_r_form();
   seven.constant_suffix = "_7";
   GoodThomasR form;
   form.n1 = 7, form.n2 = 3;
   form.first = direct_symmetric_r(7, seven, ConjugateForm::Negated);
-  form.second_real = direct_symmetric_r(3, ConjugateForm::Negated);
-  form.second_complex = direct_symmetric3_complex();
+  form.second_real = direct_symmetric_r(3, direct_symmetric_3_r_form(), ConjugateForm::Negated);
+  form.second_complex = direct_symmetric_3_complex();
   const RealSpectrum X = good_thomas_r(K, form, real_inputs(K), 1, false);
   write_hartley(K, hartley_last_step_values(K, half_spectrum_bins(X)));
   // 112 additions and subtractions and 20 in the last step; 68 products,

@@ -22,13 +22,14 @@
 #include "schemes/direct_symmetric.h"
 #include "schemes/good_thomas.h"
 #include "schemes/hartley.h"
+#include "modules/direct_symmetric/modules.h"
 
 namespace qfxgen {
 namespace {
 
 // DirectSymmetric_11_R's plain formulas with the pairs taken in the order
 // of their smaller index (the pair q of leader 6^q mod 11).
-DirectRealForm index_order_form() {
+DirectSymmetricRForm index_order_form() {
   const int p = 11, m = 5;
   std::vector<int> leader{1};
   for (int q = 1; q < m; ++q) leader.push_back(leader.back() * 6 % p);
@@ -36,7 +37,7 @@ DirectRealForm index_order_form() {
   for (int i = 1; i <= m; ++i)
     for (int q = 0; q < m; ++q)
       if (leader[q] == i || p - leader[q] == i) order.push_back(q);
-  DirectRealForm f = direct_real_form(p);
+  DirectSymmetricRForm f = direct_symmetric_11_r_form();
   std::string x0;
   for (int q : order) x0 += (x0.empty() ? "a" : " + a") + std::to_string(q);
   f.x0 = x0 + " + x0";

@@ -17,6 +17,7 @@
 #include "schemes/good_thomas.h"
 #include "schemes/hartley.h"
 #include "schemes/split_radix_real.h"
+#include "modules/direct_symmetric/modules.h"
 
 namespace qfxgen {
 namespace {
@@ -28,7 +29,7 @@ KernelSpec length24(Format, Prec p) {
   K.scale_entries(p == Prec::F64 ? EntryKind::F64x1 : EntryKind::F32x1, p == Prec::F64 ? "0.20412414523193154" : "");
   GoodThomasR form;
   form.n1 = 3, form.n2 = 8;
-  form.first = direct_symmetric_r(3, ConjugateForm::Negated);
+  form.first = direct_symmetric_r(3, direct_symmetric_3_r_form(), ConjugateForm::Negated);
   form.second_real = [](RealKernel& K, const std::vector<HeldValue>& y, int r, bool last) {
     return split_radix_real(K, y, r, last);
   };

@@ -11,6 +11,7 @@
 // pairs in position order; each one step in 32f. Table: |cos(6*pi/7)|,
 // cos(2*pi/7), |cos(4*pi/7)|, sin(2*pi/7), sin(6*pi/7), sin(4*pi/7), then
 // the scale values.
+#include "schemes/butterflies.h"
 #include "schemes/hartley.h"
 
 namespace qfxgen {

@@ -11,6 +11,7 @@
 // of the outputs of j3 = 0 and j3 = 1. Table: 0.5, c3, cos(2*pi/5),
 // |cos(4*pi/5)|, sin(2*pi/5), sin(4*pi/5), then the scale values.
 #include "schemes/hartley.h"
+#include "modules/direct_symmetric/modules.h"
 
 namespace qfxgen {
 namespace {
@@ -23,8 +24,8 @@ KernelSpec length30(Format, Prec p) {
   trig_constant(K, "s5_1", true, 1, 5, "0.9510565162951535");
   trig_constant(K, "s5_2", true, 2, 5, "0.5877852522924731");
   const GoodThomasHartley form{{3, 5, 2},
-                               hartley_of(direct_symmetric_r(3, ConjugateForm::Negated)),
-                               direct_symmetric3_complex(),
+                               hartley_of(direct_symmetric_r(3, direct_symmetric_3_r_form(), ConjugateForm::Negated)),
+                               direct_symmetric_3_complex(),
                                {hartley_pairs_direct(5), hartley_pairs_direct(2)},
                                {}};
   run_good_thomas_hartley(K, form);

@@ -12,6 +12,7 @@
 // Table: 0.5, sin(pi/3), c1, c2, s1, s2, 0.1, the multipliers of r = 3
 // (|2*Re B[k]/10|, |2*Im B[k]/10| for k = 1 .. 4), sqrt(11)/10 as printed,
 // then the scale values.
+#include "modules/direct_symmetric/modules.h"
 #include "modules/hartley/modules.h"
 
 namespace qfxgen {
@@ -36,11 +37,11 @@ KernelSpec length33(Format, Prec p) {
                                   {"bi4", "0.23362193480940913"},
                                   {"k5", "0.33166247903554", 1}});
   if (p == Prec::F64) K.scale_entries(EntryKind::F64x1, "0.17407765595569785", "0.030303030303030304");
-  DirectRealForm three = direct_real_form(3);
+  DirectSymmetricRForm three = direct_symmetric_3_r_form();
   three.constant_suffix = "_3";
   const GoodThomasHartley form{{3, 11},
                                hartley_of(direct_symmetric_r(3, three, ConjugateForm::Negated)),
-                               direct_symmetric3_complex("C1_3", "S1_3"),
+                               direct_symmetric_3_complex("C1_3", "S1_3"),
                                {rader_hartley_11()},
                                {}};
   run_good_thomas_hartley(K, form);

@@ -11,6 +11,7 @@
 // |cos(6*pi/7)|, cos(2*pi/7), sin(2*pi/7), sin(4*pi/7), sin(6*pi/7), then
 // the scale values.
 #include "schemes/hartley.h"
+#include "modules/direct_symmetric/modules.h"
 
 namespace qfxgen {
 namespace {
@@ -27,8 +28,8 @@ KernelSpec length35(Format, Prec p) {
   trig_constant(K, "s7_2", true, 2, 7, "0.9749279121818236");
   trig_constant(K, "s7_3", true, 3, 7, "0.4338837391175581");
   const GoodThomasHartley form{{5, 7},
-                               hartley_of(direct_symmetric_r(5, ConjugateForm::Negated)),
-                               direct_symmetric5_complex(),
+                               hartley_of(direct_symmetric_r(5, direct_symmetric_5_r_form(), ConjugateForm::Negated)),
+                               direct_symmetric_5_complex(),
                                {hartley_pairs_direct(7)},
                                {}};
   run_good_thomas_hartley(K, form);

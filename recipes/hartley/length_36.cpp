@@ -9,7 +9,9 @@
 // 2*pi*8/9). Table: 0.5, c3, sin(8*pi/9), |cos(8*pi/9)|, cos(16*pi/9),
 // |sin(16*pi/9)|, the products of the last four with c3 (double products
 // of the stored doubles), then the scale values.
+#include "modules/direct_symmetric/modules.h"
 #include "modules/hartley/modules.h"
+#include "schemes/butterflies.h"
 
 namespace qfxgen {
 namespace {
@@ -28,7 +30,7 @@ KernelSpec length36(Format, Prec p) {
   const GoodThomasHartley form{{4, 9},
                                hartley_of(butterflies_4_r()),
                                complex_of(butterflies_4_r()),
-                               {cooley_tukey_hartley_9(direct_symmetric3_complex(), "C1", "S1")},
+                               {cooley_tukey_hartley_9(direct_symmetric_3_complex(), "C1", "S1")},
                                {}};
   run_good_thomas_hartley(K, form);
   // 72 products in 56 steps; 232 additions, 36 scale products.

@@ -10,6 +10,7 @@
 // B_1 = -b3, A_2 = a2, B_2 = b2, A_3 = a1, B_3 = -b1. In 32f m1 and m2 are
 // each one product rounded on its own. Table: |cos(4*pi/5)|, cos(2*pi/5),
 // sin(2*pi/5), sin(4*pi/5), sqrt(1/2), then the scale values.
+#include "modules/direct_symmetric/modules.h"
 #include "modules/hartley/modules.h"
 
 namespace qfxgen {
@@ -22,8 +23,8 @@ KernelSpec length40(Format, Prec p) {
                                    "0.5877852522924731"});
   trig_constant(K, "c8", false, 1, 8, "0.7071067811865476");
   const GoodThomasHartley form{{5, 8},
-                               hartley_of(direct_symmetric_r(5, ConjugateForm::Negated)),
-                               direct_symmetric5_complex(),
+                               hartley_of(direct_symmetric_r(5, direct_symmetric_5_r_form(), ConjugateForm::Negated)),
+                               direct_symmetric_5_complex(),
                                {split_radix_hartley_8("c8")},
                                {}};
   run_good_thomas_hartley(K, form);

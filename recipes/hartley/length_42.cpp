@@ -13,7 +13,9 @@
 // position order. Table: 0.5, c3, cos(2*pi/7), |cos(4*pi/7)|,
 // |cos(6*pi/7)|, sin(2*pi/7), sin(4*pi/7), sin(6*pi/7), then the scale
 // values.
+#include "schemes/butterflies.h"
 #include "schemes/hartley.h"
+#include "modules/direct_symmetric/modules.h"
 
 namespace qfxgen {
 namespace {
@@ -31,7 +33,7 @@ KernelSpec length42(Format, Prec p) {
                                hartley_of(butterflies_2_r()),
                                complex_of(butterflies_2_r()),
                                {hartley_pairs_direct(3), hartley_pairs_direct(7)},
-                               {direct_symmetric3_complex(), nullptr}};
+                               {direct_symmetric_3_complex(), nullptr}};
   run_good_thomas_hartley(K, form);
   // 136 products in 64 steps; 306 additions, 42 scale products.
   return expect_counts(expect_steps(K.finish(), 136, 64, 0), 306, 136 + 42);

@@ -23,10 +23,11 @@
 // values), then the scale values. The stored |Im C[1]|, s3*|Im C[14]| and
 // s3*|Im C[7]| lie one unit below the doubles nearest to their formulas.
 #include "gen/constants.h"
-#include "schemes/direct_symmetric_hermitian.h"
+#include "schemes/butterflies.h"
 #include "schemes/good_thomas.h"
 #include "schemes/hartley.h"
-#include "schemes/real_modules.h"
+#include "algebra/network.h"
+#include "modules/direct_symmetric/modules.h"
 
 namespace qfxgen {
 namespace {
@@ -61,24 +62,31 @@ RaderHartleyForm form() {
   RaderHartleyForm f;
   f.p = 43;
   f.g = 3;
-  DirectRealForm three = direct_real_form(3);
+  DirectSymmetricRForm three = direct_symmetric_3_r_form();
   three.constant_suffix = "_3";
-  const GoodThomasR twentyone{7, 3, direct_symmetric_r(7, ConjugateForm::Negated),
+  const GoodThomasR twentyone{7,
+                              3,
+                              direct_symmetric_r(7, direct_symmetric_7_r_form(), ConjugateForm::Negated),
                               direct_symmetric_r(3, three, ConjugateForm::Negated),
-                              direct_symmetric3_complex("C1_3", "S1_3"),
+                              direct_symmetric_3_complex("C1_3", "S1_3"),
                               {}};
-  const GoodThomasR fortytwo{2, 21, butterflies_2_r(), good_thomas_r_module(twentyone),
-                             good_thomas_complex(7, 3, complex_of(direct_symmetric_r(7, ConjugateForm::Negated)),
-                                                 direct_symmetric3_complex("C1_3", "S1_3")),
-                             {}};
+  const GoodThomasR fortytwo{
+      2,
+      21,
+      butterflies_2_r(),
+      good_thomas_r_module(twentyone),
+      good_thomas_complex(7, 3, complex_of(direct_symmetric_r(7, direct_symmetric_7_r_form(), ConjugateForm::Negated)),
+                          direct_symmetric_3_complex("C1_3", "S1_3")),
+      {}};
   f.forward = good_thomas_r_module(fortytwo);
   f.folded = {7, 14};
   const std::map<std::string, std::string> c3 = {{"half", "C1_3"}, {"h", "S1_3"}};
   const GoodThomasH rows{2, 7, butterflies_2_h, butterflies_2_inverse(),
-                         direct_symmetric_h_module(7, DirectSymmetricHOrder::Columns)};
-  GoodThomasH outer{3, 14, direct_symmetric_h_module(3, DirectSymmetricHOrder::Columns, {{"u1", "b1"}}, c3),
-                    direct_symmetric_inverse(3, DirectSymmetricHOrder::Columns, {}, c3),
-                    good_thomas_h_module(rows)};
+                         direct_symmetric_h_module(direct_symmetric_7_h_form(DirectSymmetricHOrder::Columns))};
+  GoodThomasH outer{
+      3, 14, direct_symmetric_h_module(direct_symmetric_3_h_form(DirectSymmetricHOrder::Columns), {{"u1", "b1"}}, c3),
+      direct_symmetric_inverse(direct_symmetric_3_h_form(DirectSymmetricHOrder::Columns), {}, c3),
+      good_thomas_h_module(rows)};
   outer.complex_columns = {5, 10, 1, 6, 11, 2};
   f.inverse = good_thomas_h_module(outer);
   return f;

@@ -14,6 +14,7 @@
 // |2*Im B[k]/10|, Im before Re for k = 4), sqrt(11)/10 as printed, then the
 // scale values.
 #include "modules/hartley/modules.h"
+#include "schemes/butterflies.h"
 
 namespace qfxgen {
 namespace {

@@ -12,6 +12,7 @@
 // last four with c3 (double products of the stored doubles; c3*sin(pi/9)
 // is one unit below the double nearest to the exact product), then the
 // scale values.
+#include "modules/direct_symmetric/modules.h"
 #include "modules/hartley/modules.h"
 
 namespace qfxgen {
@@ -33,9 +34,9 @@ KernelSpec length45(Format, Prec p) {
   folded_constant(K, "c3c9_1", "c3", "c9_1", "0.6634139481689384");
   folded_constant(K, "c3s9_1", "c3", "s9_1", "0.5566703992264194");
   const GoodThomasHartley form{{5, 9},
-                               hartley_of(direct_symmetric_r(5, ConjugateForm::Negated)),
-                               direct_symmetric5_complex(),
-                               {cooley_tukey_hartley_9(direct_symmetric3_complex("half", "c3"), "half", "c3")},
+                               hartley_of(direct_symmetric_r(5, direct_symmetric_5_r_form(), ConjugateForm::Negated)),
+                               direct_symmetric_5_complex(),
+                               {cooley_tukey_hartley_9(direct_symmetric_3_complex("half", "c3"), "half", "c3")},
                                {}};
   run_good_thomas_hartley(K, form);
   // 162 products in 106 steps; 344 additions, 45 scale products.

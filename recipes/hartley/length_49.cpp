@@ -22,6 +22,7 @@
 
 #include "gen/constants.h"
 #include "modules/cooley_tukey/modules.h"
+#include "modules/direct_symmetric/modules.h"
 #include "schemes/hartley.h"
 
 namespace qfxgen {
@@ -49,16 +50,16 @@ KernelSpec length49(Format, Prec p) {
   K.scale_entries(p == Prec::F64 ? EntryKind::F64x1 : EntryKind::F32x1, p == Prec::F64 ? "0.14285714285714285" : "");
   // The sine sums of the 7-point modules start from their first positive
   // term: S[3] = (s3*b0 + s1*b1) - s2*b2 (pairs 1, 5, 4).
-  const DirectRealForm stage1 = direct_real_form(7).with({"Im3 = -(S3*b0 + S1*b1 - S2*b2)"});
+  const DirectSymmetricRForm stage1 = direct_symmetric_7_r_form().with({"Im3 = -(S3*b0 + S1*b1 - S2*b2)"});
   // Column 0 sums from the class-0 term: C[0] = ((A0 + AP1) + AP5) + AP4,
   // C[7] = ((c1*AP1 + A0) - c2*AP5) - c3*AP4.
-  const DirectRealForm column0 = stage1.with({"X0 = x0 + a0 + a1 + a2", "Re1 = C1*a0 + x0 - C2*a1 - C3*a2"});
+  const DirectSymmetricRForm column0 = stage1.with({"X0 = x0 + a0 + a1 + a2", "Re1 = C1*a0 + x0 - C2*a1 - C3*a2"});
   CooleyTukeyR ct = cooley_tukey_49_r();
   ct.first = direct_symmetric_r(7, stage1, ConjugateForm::Negated);
   ct.column0 = direct_symmetric_r(7, column0, ConjugateForm::Negated);
   // C1a in every column and part; SR of k2 = 3 from its first positive
   // term, ST of k2 = 3 formed negated.
-  ct.columns = direct_symmetric7_complex(-1, true);
+  ct.columns = direct_symmetric_7_complex(-1, true);
   const RealSpectrum X = cooley_tukey_r(K, ct, real_inputs(K), 1, false);
   write_hartley(K, hartley_last_step_values(K, half_spectrum_bins(X)));
   // 408 additions and subtractions and 48 in the last step; 324 products,

@@ -19,6 +19,7 @@
 // of the bins 1 to 7 of B3 (2*|Re B3[k]|/16, 2*|Im B3[k]|/16, Im first for
 // odd k), then sqrt(17)/16, each the double nearest to its rule; then the
 // scale values.
+#include "modules/direct_symmetric/modules.h"
 #include "modules/rader_winograd/modules.h"
 #include "gen/constants.h"
 #include "schemes/hartley.h"
@@ -54,11 +55,11 @@ KernelSpec length51(Format, Prec p) {
                               });
   const RaderRealForm seventeen =
       rotated_rader_real_form(rader_winograd_17_r_form(), 3, rader_winograd_17_r_spectrum(), {2, 4, 6, 7, 8});
-  DirectRealForm three = direct_real_form(3);
+  DirectSymmetricRForm three = direct_symmetric_3_r_form();
   three.constant_suffix = "_3";
   const GoodThomasHartley form{{3, 17},
                                hartley_of(direct_symmetric_r(3, three, ConjugateForm::Negated)),
-                               direct_symmetric3_complex("C1_3", "S1_3"),
+                               direct_symmetric_3_complex("C1_3", "S1_3"),
                                {hartley_from_dft_pairs(seventeen, 3)},
                                {}};
   run_good_thomas_hartley(K, form);

@@ -16,6 +16,7 @@
 // five-point constants serve both stages. Table: c1, c2, s1, s2, 0.1, the
 // multipliers of r = 5 (|2*Re B[k]/10|, |2*Im B[k]/10|, Im before Re for
 // k = 1, 2), sqrt(11)/10 as printed, then the scale values.
+#include "modules/direct_symmetric/modules.h"
 #include "modules/hartley/modules.h"
 
 namespace qfxgen {
@@ -40,8 +41,8 @@ KernelSpec length55(Format, Prec p) {
                                   {"k5", "0.33166247903554", 1}});
   if (p == Prec::F64) K.scale_entries(EntryKind::F64x1, "0.13483997249264842", "0.01818181818181818");
   const GoodThomasHartley form{{5, 11},
-                               hartley_of(direct_symmetric_r(5, ConjugateForm::Negated)),
-                               direct_symmetric5_complex(),
+                               hartley_of(direct_symmetric_r(5, direct_symmetric_5_r_form(), ConjugateForm::Negated)),
+                               direct_symmetric_5_complex(),
                                {rader_hartley_11()},
                                {}};
   run_good_thomas_hartley(K, form);

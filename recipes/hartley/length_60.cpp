@@ -15,7 +15,9 @@
 // Sa = (s2*q1) - (s1*q2), Sb = (s1*q1) + (s2*q2); outputs C0, Cb + Sa,
 // Ca - Sb, Ca + Sb, Cb - Sa. Table: 0.5, h = sin(pi/3), cos(2*pi/5),
 // |cos(4*pi/5)|, sin(2*pi/5), sin(4*pi/5), then the scale values.
+#include "schemes/butterflies.h"
 #include "schemes/hartley.h"
+#include "modules/direct_symmetric/modules.h"
 
 namespace qfxgen {
 namespace {
@@ -33,7 +35,7 @@ KernelSpec length60(Format, Prec p) {
                                hartley_of(butterflies_4_r()),
                                complex_of(butterflies_4_r()),
                                {hartley_pairs_direct(3), hartley_pairs_direct(5, order)},
-                               {direct_symmetric3_complex(), nullptr}};
+                               {direct_symmetric_3_complex(), nullptr}};
   run_good_thomas_hartley(K, form);
   // 136 products in 88 steps; 432 additions, 60 scale products.
   return expect_counts(expect_steps(K.finish(), 136, 88, 0), 432, 136 + 60);

@@ -17,6 +17,7 @@
 #include <cmath>
 
 #include "gen/constants.h"
+#include "modules/direct_symmetric/modules.h"
 #include "modules/hartley/modules.h"
 #include "modules/cooley_tukey/modules.h"
 #include "schemes/good_thomas.h"
@@ -46,7 +47,7 @@ KernelSpec length63(Format, Prec p) {
   K.scale_entries(p == Prec::F64 ? EntryKind::F64x1 : EntryKind::F32x1,
                   p == Prec::F64 ? "0.12598815766974239" : "0.12598815560340881",
                   p == Prec::F64 ? "0.015873015873015872" : "0.01587301678955555");
-  DirectRealForm seven = direct_real_form(7);
+  DirectSymmetricRForm seven = direct_symmetric_7_r_form();
   seven.constant_suffix = "_7";
   GoodThomasR form;
   form.n1 = 7, form.n2 = 9;
