@@ -1,13 +1,15 @@
 // The 8-point modules: CooleyTukey_4x2 in four lanes (the chains of 32 and
 // 64), CooleyTukey_2x4 in RealCoefficientForm (the kernels of 8, 16, 32 and
 // 64, the Rader kernel of 41) and as a GoodThomas module of the roots w8^r
-// (24, 40, 56), and the modules of the conjugate root w8^7 on held values
-// (the real forward kernel of 56).
+// (24, 40, 56), the complex module of the conjugate root w8^7 on held values
+// (the real forward kernel of 56) and CooleyTukey_2x4 inverse on held values
+// (the real inverse kernels of 24 and 56).
 #include "modules/cooley_tukey/modules.h"
 
 #include <stdexcept>
 
 #include "schemes/butterflies.h"
+#include "schemes/split_radix.h"
 
 namespace qfxgen {
 
@@ -112,27 +114,6 @@ GtModule cooley_tukey_2x4_module(const std::string& c8) {
   return m;
 }
 
-RealModule split_radix_real_8_conjugate(const std::string& c) {
-  return [c](RealKernel& K, const std::vector<HeldValue>& T, int r, bool) {
-    check_root("SplitRadixReal_8", T.size(), r);
-    HeldValue E[4], F[4];
-    for (int b = 0; b < 4; ++b) {
-      E[b] = sum2(K, T[b], T[b + 4], +1);
-      F[b] = sum2(K, T[b], T[b + 4], -1);
-    }
-    const HeldValue g1 = held_sum(K, {term(c, F[1])}), g3 = held_sum(K, {term(c, F[3])});
-    const HeldValue A = sum2(K, E[0], E[2], +1), B = sum2(K, E[1], E[3], +1);
-    const HeldValue G = sum2(K, g1, g3, -1), H = sum2(K, g1, g3, +1);
-    RealSpectrum Z(5);
-    Z[0].re = sum2(K, A, B, +1);
-    Z[4].re = sum2(K, A, B, -1);
-    Z[1] = {sum2(K, F[0], G, +1), sum2(K, F[2], H, +1)};
-    Z[2] = {sum2(K, E[0], E[2], -1), sum2(K, E[1], E[3], -1)};
-    Z[3] = {sum2(K, F[0], G, -1), negated(sum2(K, F[2], H, -1))};
-    return Z;
-  };
-}
-
 ComplexModule cooley_tukey_2x4_conjugate(const std::string& c) {
   return [c](RealKernel& K, const std::vector<HeldComplex>& y, int r, int) {
     check_root("CooleyTukey_2x4", y.size(), r);
@@ -169,6 +150,32 @@ ComplexModule cooley_tukey_2x4_conjugate(const std::string& c) {
     Z[3] = {sum2(K, d, RmT, -1), sum2(K, e, PpQ, +1)};
     Z[7] = {sum2(K, d, RmT, +1), sum2(K, e, PpQ, -1)};
     return Z;
+  };
+}
+
+InverseComplexModule cooley_tukey_2x4_inverse() {
+  return [](RealKernel& K, const std::vector<HeldComplex>& z, int r) {
+    if (z.size() != 8) throw std::runtime_error("CooleyTukey_2x4: eight inputs");
+    if (r % 2 == 0) throw std::runtime_error("CooleyTukey_2x4: the root power must be odd");
+    const int rr = ((r % 8) + 8) % 8;
+    std::vector<HeldComplex> S(4), D(4);
+    for (int j = 0; j < 4; ++j) {
+      S[j] = held_cadd(K, z[j], z[j + 4]);
+      D[j] = held_csub(K, z[j], z[j + 4]);
+    }
+    for (int j = 1; j < 4; ++j) {
+      const int m = rr * j % 8;
+      const HeldComplex w = inverse_rotation(K, D[j], m % 4, 8);
+      D[j] = m < 4 ? w : HeldComplex{negated(w.re), negated(w.im)};
+    }
+    const InverseComplexModule b4 = butterflies_4_inverse();
+    const std::vector<StepComplex> even = b4(K, S, rr % 4), odd = b4(K, D, rr % 4);
+    std::vector<StepComplex> y(8);
+    for (int k2 = 0; k2 < 4; ++k2) {
+      y[2 * k2] = even[k2];
+      y[2 * k2 + 1] = odd[k2];
+    }
+    return y;
   };
 }
 

@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "schemes/butterflies.h"
-#include "schemes/split_radix_hermitian.h"
+#include "schemes/split_radix.h"
 
 namespace qfxgen {
 

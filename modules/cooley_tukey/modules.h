@@ -111,22 +111,15 @@ std::array<Pair, 5> cooley_tukey_2x4_f64(Rcf& R, const std::array<SV, 8>& y, con
 // products and sums are those of every odd root. Double precision only.
 GtModule cooley_tukey_2x4_module(const std::string& c8);
 
-// The 8-point modules with the conjugate root w8^7 that a GoodThomas_R
-// second stage of factor 8 over a cofactor 7 (mod 8) runs (the real forward
-// kernel of 56): the real SplitRadixReal_8 on the real column and the
-// complex CooleyTukey_2x4 on the complex columns, each written out with its
-// own grouping of every sum. `c`: the table entry of cos(pi/4). Both take
-// only the root w8^7.
-//
-// Real module, inputs T0..T7: E_b = T_b + T_(b+4), F_b = T_b - T_(b+4)
-// (b = 0..3), g1 = c*F1, g3 = c*F3 (c = cos(pi/4), one step each);
-//   Z[0] = (E0 + E2) + (E1 + E3),   Z[4] = (E0 + E2) - (E1 + E3),
-//   Z[1] = (F0 + (g1 - g3), F2 + (g1 + g3)),
-//   Z[2] = (E0 - E2, E1 - E3),
-//   Z[3] = (F0 - (g1 - g3), -(F2 - (g1 + g3))): the imaginary part of bin 3
-//   formed with its operands exchanged and held negative.
-// Complex module: Er, Dr of the real parts and Ei, Di of the imaginary parts
-// as E, F above; gr1 = c*Dr1, gi1 = c*Di1, gr3 = c*Dr3, gi3 = c*Di3;
+// CooleyTukey_2x4 with the conjugate root w8^7 as a GoodThomas_R second
+// stage of factor 8 over a cofactor 7 (mod 8) runs it on its complex columns
+// (the real forward kernel of 56; the real column takes
+// split_radix_8_r_conjugate, modules/split_radix/), written out with its own
+// grouping of every sum. `c`: the table entry of cos(pi/4). It takes only
+// the root w8^7.
+// Er, Dr of the real parts and Ei, Di of the imaginary parts: E_b = z_b +
+// z_(b+4), D_b = z_b - z_(b+4) (b = 0..3); gr1 = c*Dr1, gi1 = c*Di1,
+// gr3 = c*Dr3, gi3 = c*Di3 (one step each);
 // P = gr1 - gi1, Q = gr3 + gi3, R = gr1 + gi1, T = gr3 - gi3;
 //   Z[0] = ((Er0 + Er2) + (Er1 + Er3), (Ei0 + Ei2) + (Ei1 + Ei3)),
 //   Z[4] = ((Er0 + Er2) - (Er1 + Er3), (Ei0 + Ei2) - (Ei1 + Ei3)),
@@ -139,8 +132,16 @@ GtModule cooley_tukey_2x4_module(const std::string& c8);
 // Every sum follows the sign rule of held_sum, so a column whose imaginary
 // parts are held negative forms each difference of them the other way round
 // (the true value) and keeps its sums negative.
-RealModule split_radix_real_8_conjugate(const std::string& c);
 ComplexModule cooley_tukey_2x4_conjugate(const std::string& c);
+
+// CooleyTukey_2x4: the complex inverse DFT of length 8 on held values with
+// the root exp(+2*pi*i*r/8) (r odd): 2-point butterflies S[j] = z[j] + z[j+4],
+// D[j] = z[j] - z[j+4]; D[j] times exp(+2*pi*i*r*j/8) (a factor +-1, +-i
+// without products, the angles pi/4 and 3*pi/4 by two products as
+// inverse_rotation); the complex Butterflies_4 with the root i^r on S (the
+// even outputs) and on the twiddled D (the odd outputs), output
+// t = k1 + 2*k2.
+InverseComplexModule cooley_tukey_2x4_inverse();
 
 // ---- length 09
 // CooleyTukey_3x3 in four lanes with the root w9^power (power coprime to 3)

@@ -6,18 +6,18 @@
 // The module's values are written out below as the kernel's formulas and
 // checked against the scheme builder: the same operations on the same
 // operands, and the same output forms (s*v or 0 - s*v).
-#include "schemes/split_radix_real.h"
+#include "schemes/split_radix.h"
 
 namespace qfxgen {
 namespace {
 
 KernelSpec length8(Format fmt, Prec p) {
   RealKernel K(Family::RealForward, fmt, 8, p, QFX_RECIPE, "SplitRadixReal_8");
-  split_radix_real_constants(K, 8, {"cos_pi_4"}, {"0.70710678118654757"});
+  split_radix_r_constants(K, 8, {"cos_pi_4"}, {"0.70710678118654757"});
   K.scale_entries(p == Prec::F64 ? EntryKind::F64x1 : EntryKind::F32x1,
                   p == Prec::F64 ? "0.35355339059327373" : "0.3535533845");
   const std::vector<HeldValue> x = real_inputs(K);
-  const RealSpectrum X = split_radix_real(K, x);
+  const RealSpectrum X = split_radix_r(K, x);
 
   Bindings b;
   for (int i = 0; i < 8; ++i) b["y" + std::to_string(i)] = x[i].node;

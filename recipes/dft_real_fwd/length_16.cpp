@@ -10,17 +10,17 @@
 // checked against the scheme builder: the same operations on the same
 // operands, and the same output forms (s*v or 0 - s*v). B's negated
 // imaginary part is carried reversed, as (p + q) - a3, and H's as T3n - T1n.
-#include "schemes/split_radix_real.h"
+#include "schemes/split_radix.h"
 
 namespace qfxgen {
 namespace {
 
 KernelSpec length16(Format fmt, Prec p) {
   RealKernel K(Family::RealForward, fmt, 16, p, QFX_RECIPE, "SplitRadixReal_16");
-  split_radix_real_constants(K, 16, {"cos_pi_4", "cos_pi_8", "sin_pi_8"},
-                             {"0.70710678118654757", "0.92387953251128674", "0.38268343236508978"});
+  split_radix_r_constants(K, 16, {"cos_pi_4", "cos_pi_8", "sin_pi_8"},
+                          {"0.70710678118654757", "0.92387953251128674", "0.38268343236508978"});
   const std::vector<HeldValue> x = real_inputs(K);
-  const RealSpectrum X = split_radix_real(K, x);
+  const RealSpectrum X = split_radix_r(K, x);
 
   Bindings b;
   for (int i = 0; i < 16; ++i) b["y" + std::to_string(i)] = x[i].node;

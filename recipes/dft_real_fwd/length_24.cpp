@@ -14,9 +14,9 @@
 // scaled in single precision. Table: 0.5, h = sin(pi/3), c = cos(pi/4),
 // then 1/sqrt(24), 1/24, 1.
 #include "gen/constants.h"
+#include "modules/split_radix/modules.h"
 #include "schemes/good_thomas.h"
 #include "schemes/hartley.h"
-#include "schemes/split_radix_real.h"
 #include "modules/direct_symmetric/modules.h"
 
 namespace qfxgen {
@@ -30,7 +30,7 @@ KernelSpec length24(Format fmt, Prec p) {
   GoodThomasR form;
   form.n1 = 3, form.n2 = 8;
   form.first = direct_symmetric_r(3, direct_symmetric_3_r_form(), ConjugateForm::Negated);
-  form.second_real = split_radix_real_8_rotated;
+  form.second_real = split_radix_8_r;
   form.second_complex = [](RealKernel& K, const std::vector<HeldComplex>& z, int r, int) {
     return complex_dft_dif(K, z, r);
   };

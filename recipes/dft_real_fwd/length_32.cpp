@@ -12,21 +12,21 @@
 // cos(3*pi/16), sin(3*pi/16), then the scale values.
 #include <stdexcept>
 
-#include "schemes/split_radix_real.h"
+#include "schemes/split_radix.h"
 
 namespace qfxgen {
 namespace {
 
 KernelSpec length32(Format fmt, Prec p) {
   RealKernel K(Family::RealForward, fmt, 32, p, QFX_RECIPE, "SplitRadixReal");
-  split_radix_real_constants(
+  split_radix_r_constants(
       K, 32, {"cos_pi_4", "cos_pi_8", "sin_pi_8", "cos_pi_16", "sin_pi_16", "cos_3pi_16", "sin_3pi_16"},
       {"0.70710678118654757", "0.92387953251128674", "0.38268343236508978", "0.98078528040323043",
        "0.19509032201612828", "0.83146961230254524", "0.55557023301960218"});
   K.scale_entries(p == Prec::F64 ? EntryKind::F64x1 : EntryKind::F32x1,
                   p == Prec::F64 ? "0.17677669529663687" : "0.1767766923");
   const std::vector<HeldValue> x = real_inputs(K);
-  const SplitRadixRealParts P = split_radix_real_parts(K, x);
+  const SplitRadixRParts P = split_radix_r_parts(K, x);
 
   // The row j = 3, written out: T2 by 3*pi/8 (cosine and sine of pi/8
   // exchanged), T1 by 3*pi/16, T3 by 9*pi/16 = pi/2 + pi/16, formed as the

@@ -22,6 +22,7 @@
 #include "gen/constants.h"
 #include "modules/cooley_tukey/modules.h"
 #include "modules/direct_symmetric/modules.h"
+#include "modules/split_radix/modules.h"
 #include "schemes/good_thomas.h"
 
 namespace qfxgen {
@@ -42,7 +43,7 @@ KernelSpec length56(Format fmt, Prec p) {
   const GoodThomasR form{7,
                          8,
                          direct_symmetric_r(7, direct_symmetric_7_r_form(), ConjugateForm::Negated),
-                         split_radix_real_8_conjugate("c"),
+                         split_radix_8_r_conjugate("c"),
                          cooley_tukey_2x4_conjugate("c"),
                          {"A", "B", "C", "D", "E", "F", "G", "H"}};
   run_real_forward(K, good_thomas_r_module(form),

@@ -17,24 +17,24 @@
 // in double. Table: cos(pi/4), then the cosine and sine of pi/8, pi/16,
 // pi/32, 3*pi/32, 3*pi/16, the sine and cosine of 7*pi/32, the cosine and
 // sine of 5*pi/32, then the scale values.
-#include "schemes/split_radix_real.h"
+#include "schemes/split_radix.h"
 
 namespace qfxgen {
 namespace {
 
 KernelSpec length64(Format fmt, Prec p) {
   RealKernel K(Family::RealForward, fmt, 64, p, QFX_RECIPE, "SplitRadixReal");
-  split_radix_real_constants(K, 64,
-                             {"cos_pi_4", "cos_pi_8", "sin_pi_8", "cos_pi_16", "sin_pi_16", "cos_pi_32", "sin_pi_32",
-                              "cos_3pi_32", "sin_3pi_32", "cos_3pi_16", "sin_3pi_16", "sin_7pi_32", "cos_7pi_32",
-                              "cos_5pi_32", "sin_5pi_32"},
-                             {"0.70710678118654757", "0.92387953251128674", "0.38268343236508978",
-                              "0.98078528040323043", "0.19509032201612828", "0.99518472667219693",
-                              "0.098017140329560604", "0.95694033573220882", "0.29028467725446239",
-                              "0.83146961230254524", "0.55557023301960218", "0.63439328416364549",
-                              "0.77301045336273699", "0.88192126434835505", "0.47139673682599764"});
+  split_radix_r_constants(K, 64,
+                          {"cos_pi_4", "cos_pi_8", "sin_pi_8", "cos_pi_16", "sin_pi_16", "cos_pi_32", "sin_pi_32",
+                           "cos_3pi_32", "sin_3pi_32", "cos_3pi_16", "sin_3pi_16", "sin_7pi_32", "cos_7pi_32",
+                           "cos_5pi_32", "sin_5pi_32"},
+                          {"0.70710678118654757", "0.92387953251128674", "0.38268343236508978",
+                           "0.98078528040323043", "0.19509032201612828", "0.99518472667219693",
+                           "0.098017140329560604", "0.95694033573220882", "0.29028467725446239",
+                           "0.83146961230254524", "0.55557023301960218", "0.63439328416364549",
+                           "0.77301045336273699", "0.88192126434835505", "0.47139673682599764"});
   const std::vector<HeldValue> x = real_inputs(K);
-  const RealSpectrum X = split_radix_real(K, x);
+  const RealSpectrum X = split_radix_r(K, x);
   write_spectrum(K, X, imag_slots({1, 2, 3, 4, 8, 9, 10, 11, 12, 13, 14, 15, 16, 24, 27, 28, 29, 30, 31}));
   // 398 additions and subtractions (232 in the modules), 19 subtractions
   // from zero; 132 products (28 rotations, 20 by cos(pi/4)), 64 scale products.

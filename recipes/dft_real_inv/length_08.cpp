@@ -10,14 +10,15 @@
 // The module's values are written out below as the kernel's formulas and
 // checked against the scheme builder: the same operations on the same
 // operands.
-#include "schemes/split_radix_hermitian.h"
+#include "modules/split_radix/modules.h"
+#include "schemes/split_radix.h"
 
 namespace qfxgen {
 namespace {
 
 KernelSpec length8(Format fmt, Prec p) {
   RealKernel K(Family::RealInverse, fmt, 8, p, QFX_RECIPE, "CooleyTukey_8_H");
-  real_inverse_table(K, split_radix_hermitian_constants(8));
+  real_inverse_table(K, split_radix_8_h_constants());
   if (p == Prec::F64) K.scale_entries(EntryKind::F64x1, "0.35355339059327373", "0.125");
   else K.scale_entries(EntryKind::F32x1, "0.35355338", "0.125");
   const HermitianSpectrum S = read_half_spectrum(K);

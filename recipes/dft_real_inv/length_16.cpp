@@ -16,14 +16,15 @@
 // The module's values are written out below as the kernel's formulas and
 // checked against the scheme builder: the same operations on the same
 // operands.
-#include "schemes/split_radix_hermitian.h"
+#include "modules/split_radix/modules.h"
+#include "schemes/split_radix.h"
 
 namespace qfxgen {
 namespace {
 
 KernelSpec length16(Format fmt, Prec p) {
   RealKernel K(Family::RealInverse, fmt, 16, p, QFX_RECIPE, "CooleyTukey_16_H");
-  real_inverse_table(K, split_radix_hermitian_constants(16));
+  real_inverse_table(K, split_radix_16_h_constants());
   K.scale_entries(p == Prec::F64 ? EntryKind::F64x1 : EntryKind::F32x1, "0.25", "0.0625");
   const HermitianSpectrum S = read_half_spectrum(K);
   const std::vector<HeldComplex>& Y = S.bins;

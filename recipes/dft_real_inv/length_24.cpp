@@ -12,16 +12,18 @@
 // Table: [2.0], cos(pi/4), 0.5, sin(2*pi/3), [2.0 in 32f], then the scale
 // values.
 #include "gen/constants.h"
+#include "modules/cooley_tukey/modules.h"
+#include "modules/split_radix/modules.h"
 #include "schemes/good_thomas.h"
-#include "schemes/split_radix_hermitian.h"
 #include "modules/direct_symmetric/modules.h"
+#include "schemes/split_radix.h"
 
 namespace qfxgen {
 namespace {
 
 KernelSpec length24(Format fmt, Prec p) {
   RealKernel K(Family::RealInverse, fmt, 24, p, QFX_RECIPE, "GoodThomas_8x3_H");
-  std::vector<InverseConstant> table = split_radix_hermitian_constants(8);
+  std::vector<InverseConstant> table = split_radix_8_h_constants();
   table.push_back({"half", 0.5, "0.5"});
   table.push_back({"h", sin2pi_f64(1, 3), "0.8660254037844386"});
   real_inverse_table(K, table);

@@ -13,14 +13,15 @@
 // Table: 2.0, c, cos(pi/8), sin(pi/8), cos(pi/16), sin(pi/16), sin(3pi/16),
 // cos(3pi/16), 1/sqrt(32), 1/32, 1 in 64f; the seven transform constants as
 // doubles, then 2.0 and the scales as singles in 32f.
-#include "schemes/split_radix_hermitian.h"
+#include "modules/split_radix/modules.h"
+#include "schemes/split_radix.h"
 
 namespace qfxgen {
 namespace {
 
 KernelSpec length32(Format fmt, Prec p) {
   RealKernel K(Family::RealInverse, fmt, 32, p, QFX_RECIPE, "CooleyTukey_32_H");
-  real_inverse_table(K, split_radix_hermitian_constants(32));
+  real_inverse_table(K, split_radix_32_h_constants());
   if (p == Prec::F64) K.scale_entries(EntryKind::F64x1, "0.17677669529663687", "0.03125");
   else K.scale_entries(EntryKind::F32x1, "0.17677669", "0.03125");
   const HermitianSpectrum S = read_half_spectrum(K);

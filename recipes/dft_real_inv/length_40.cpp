@@ -16,8 +16,8 @@
 // scale values.
 #include "gen/constants.h"
 #include "schemes/good_thomas.h"
-#include "schemes/split_radix_hermitian.h"
 #include "modules/direct_symmetric/modules.h"
+#include "schemes/split_radix.h"
 
 namespace qfxgen {
 namespace {

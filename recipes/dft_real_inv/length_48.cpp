@@ -18,7 +18,7 @@
 #include "modules/cooley_tukey/modules.h"
 #include "modules/direct_symmetric/modules.h"
 #include "schemes/good_thomas.h"
-#include "schemes/split_radix_hermitian.h"
+#include "schemes/split_radix.h"
 
 namespace qfxgen {
 namespace {

@@ -16,16 +16,18 @@
 // Table: [2.0], r, c1 = cos(2*pi/7), c2 = -cos(4*pi/7), c3 = -cos(6*pi/7),
 // s1, s2, s3 = sin(2*pi*j/7), [2.0 in 32f], then the scale values.
 #include "gen/constants.h"
+#include "modules/cooley_tukey/modules.h"
+#include "modules/split_radix/modules.h"
 #include "schemes/good_thomas.h"
-#include "schemes/split_radix_hermitian.h"
 #include "modules/direct_symmetric/modules.h"
+#include "schemes/split_radix.h"
 
 namespace qfxgen {
 namespace {
 
 KernelSpec length56(Format fmt, Prec p) {
   RealKernel K(Family::RealInverse, fmt, 56, p, QFX_RECIPE, "GoodThomas_8x7_H");
-  std::vector<InverseConstant> table = split_radix_hermitian_constants(8);
+  std::vector<InverseConstant> table = split_radix_8_h_constants();
   table.push_back({"C1", cos2pi_f64(1, 7), "0.6234898018587335"});
   table.push_back({"C2", -cos2pi_f64(2, 7), "0.2225209339563144"});
   table.push_back({"C3", -cos2pi_f64(3, 7), "0.9009688679024191"});

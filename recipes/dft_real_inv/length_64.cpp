@@ -15,14 +15,15 @@
 // 7pi/32 (sine first), 5pi/32, 3pi/32 (sine first), 0.125, 0.015625, 1 in
 // 64f; the fifteen transform constants as doubles, then 2.0 and the scales
 // as singles in 32f.
-#include "schemes/split_radix_hermitian.h"
+#include "modules/split_radix/modules.h"
+#include "schemes/split_radix.h"
 
 namespace qfxgen {
 namespace {
 
 KernelSpec length64(Format fmt, Prec p) {
   RealKernel K(Family::RealInverse, fmt, 64, p, QFX_RECIPE, "CooleyTukey_64_H");
-  real_inverse_table(K, split_radix_hermitian_constants(64));
+  real_inverse_table(K, split_radix_64_h_constants());
   K.scale_entries(p == Prec::F64 ? EntryKind::F64x1 : EntryKind::F32x1, "0.125", "0.015625");
   const HermitianSpectrum S = read_half_spectrum(K);
   const std::vector<HeldComplex>& Y = S.bins;

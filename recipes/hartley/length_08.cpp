@@ -8,17 +8,17 @@
 // H[5] = C[3] - S[3]; H[k] = C[k] + S[k], H[8-k] = C[k] - S[k] otherwise.
 // Table: r, then the scale values (in 64f 1/sqrt(8) is 0.35355339059327373).
 #include "schemes/hartley.h"
-#include "schemes/split_radix_real.h"
+#include "schemes/split_radix.h"
 
 namespace qfxgen {
 namespace {
 
 KernelSpec length8(Format, Prec p) {
   RealKernel K(Family::Hartley, Format::CCS, 8, p, QFX_RECIPE, "SplitRadixReal_8 + HartleyFromDFT");
-  split_radix_real_constants(K, 8, {"cos_pi_4"}, {"0.70710678118654757"});
+  split_radix_r_constants(K, 8, {"cos_pi_4"}, {"0.70710678118654757"});
   if (p == Prec::F64) K.scale_entries(EntryKind::F64x1, "0.35355339059327373");
   const RealModule sr8 = [](RealKernel& k, const std::vector<HeldValue>& y, int root, bool last) {
-    return split_radix_real(k, y, root, last);
+    return split_radix_r(k, y, root, last);
   };
   run_hartley_from_dft(K, sr8, 1, "SSS");
   return expect_hartley_counts(K.finish(), 2, 26, 2, 2);

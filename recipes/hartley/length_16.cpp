@@ -8,16 +8,16 @@
 // products by c8 are each rounded alone and each rotation value is one step.
 // Table: cos(pi/4), cos(pi/8), sin(pi/8), then 1/4, 1/16, 1.
 #include "schemes/hartley.h"
-#include "schemes/split_radix_real.h"
+#include "schemes/split_radix.h"
 
 namespace qfxgen {
 namespace {
 
 KernelSpec length16(Format, Prec p) {
   RealKernel K(Family::Hartley, Format::CCS, 16, p, QFX_RECIPE, "SplitRadixReal_16");
-  split_radix_real_constants(K, 16, {"cos_pi_4", "cos_pi_8", "sin_pi_8"},
-                             {"0.7071067811865476", "0.9238795325112867", "0.3826834323650898"});
-  const RealSpectrum X = split_radix_real(K, real_inputs(K));
+  split_radix_r_constants(K, 16, {"cos_pi_4", "cos_pi_8", "sin_pi_8"},
+                          {"0.7071067811865476", "0.9238795325112867", "0.3826834323650898"});
+  const RealSpectrum X = split_radix_r(K, real_inputs(K));
   write_hartley(K, hartley_last_step_values(K, half_spectrum_bins(X)));
   // 58 additions and subtractions in the module and 14 in the last step;
   // 12 products and 16 scale products; 8 roundings in 32f.

@@ -16,8 +16,8 @@
 #include "gen/constants.h"
 #include "schemes/good_thomas.h"
 #include "schemes/hartley.h"
-#include "schemes/split_radix_real.h"
 #include "modules/direct_symmetric/modules.h"
+#include "schemes/split_radix.h"
 
 namespace qfxgen {
 namespace {
@@ -31,7 +31,7 @@ KernelSpec length24(Format, Prec p) {
   form.n1 = 3, form.n2 = 8;
   form.first = direct_symmetric_r(3, direct_symmetric_3_r_form(), ConjugateForm::Negated);
   form.second_real = [](RealKernel& K, const std::vector<HeldValue>& y, int r, bool last) {
-    return split_radix_real(K, y, r, last);
+    return split_radix_r(K, y, r, last);
   };
   form.second_complex = [](RealKernel& K, const std::vector<HeldComplex>& z, int r, int) {
     return complex_dft_dif(K, z, r);

@@ -12,14 +12,14 @@
 // Table: cos(pi/4), cos(pi/8), sin(pi/8), cos(pi/16), sin(pi/16),
 // sin(3*pi/16), cos(3*pi/16), then 1/sqrt(32), 1/32, 1.
 #include "schemes/hartley.h"
-#include "schemes/split_radix_real.h"
+#include "schemes/split_radix.h"
 
 namespace qfxgen {
 namespace {
 
 KernelSpec length32(Format, Prec p) {
   RealKernel K(Family::Hartley, Format::CCS, 32, p, QFX_RECIPE, "SplitRadixHartley");
-  split_radix_real_constants(
+  split_radix_r_constants(
       K, 32, {"cos_pi_4", "cos_pi_8", "sin_pi_8", "cos_pi_16", "sin_pi_16", "sin_3pi_16", "cos_3pi_16"},
       {"0.7071067811865476", "0.9238795325112867", "0.3826834323650898", "0.9807852804032304",
        "0.19509032201612828", "0.5555702330196022", "0.8314696123025452"});

@@ -15,22 +15,22 @@
 // sin(3*pi/16), cos(3*pi/16), the cosines and sines of pi/32, 3*pi/32,
 // 5*pi/32 and 7*pi/32, then 1/8, 1/64, 1.
 #include "schemes/hartley.h"
-#include "schemes/split_radix_real.h"
+#include "schemes/split_radix.h"
 
 namespace qfxgen {
 namespace {
 
 KernelSpec length64(Format, Prec p) {
   RealKernel K(Family::Hartley, Format::CCS, 64, p, QFX_RECIPE, "SplitRadixHartley");
-  split_radix_real_constants(K, 64,
-                             {"cos_pi_4", "cos_pi_8", "sin_pi_8", "cos_pi_16", "sin_pi_16", "sin_3pi_16", "cos_3pi_16",
-                              "cos_pi_32", "sin_pi_32", "cos_3pi_32", "sin_3pi_32", "cos_5pi_32", "sin_5pi_32",
-                              "cos_7pi_32", "sin_7pi_32"},
-                             {"0.70710678118654757", "0.92387953251128674", "0.38268343236508978",
-                              "0.98078528040323043", "0.19509032201612828", "0.55557023301960218",
-                              "0.83146961230254524", "0.99518472667219693", "0.098017140329560604",
-                              "0.95694033573220882", "0.29028467725446239", "0.88192126434835505",
-                              "0.47139673682599764", "0.77301045336273699", "0.63439328416364549"});
+  split_radix_r_constants(K, 64,
+                          {"cos_pi_4", "cos_pi_8", "sin_pi_8", "cos_pi_16", "sin_pi_16", "sin_3pi_16", "cos_3pi_16",
+                           "cos_pi_32", "sin_pi_32", "cos_3pi_32", "sin_3pi_32", "cos_5pi_32", "sin_5pi_32",
+                           "cos_7pi_32", "sin_7pi_32"},
+                          {"0.70710678118654757", "0.92387953251128674", "0.38268343236508978",
+                           "0.98078528040323043", "0.19509032201612828", "0.55557023301960218",
+                           "0.83146961230254524", "0.99518472667219693", "0.098017140329560604",
+                           "0.95694033573220882", "0.29028467725446239", "0.88192126434835505",
+                           "0.47139673682599764", "0.77301045336273699", "0.63439328416364549"});
   HartleyPairs pairs(real_inputs(K));
   SplitRadixHartleyForm form;
   form.shifted = {32};
