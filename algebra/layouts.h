@@ -12,7 +12,9 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <numeric>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -238,6 +240,11 @@ inline HeldComplex held_csub(RealKernel& K, const HeldComplex& a, const HeldComp
   return {held_sum(K, {term(a.re), term(b.re, -1)}), held_sum(K, {term(a.im), term(b.im, -1)})};
 }
 
+// a + sign*b by the sign rule of held_sum.
+inline HeldValue held_sum2(RealKernel& K, HeldValue a, HeldValue b, int sign) {
+  return held_sum(K, {term(a), term(b, sign)});
+}
+
 // A cosine or sine of 2*pi*m/n as a magnitude of the kernel's table and a sign.
 struct TableTrig {
   std::string entry;
@@ -265,6 +272,23 @@ using RealModule = std::function<RealSpectrum(RealKernel&, const std::vector<Hel
 // forms depend on it). Its outputs are rounded values.
 using ComplexModule =
     std::function<std::vector<HeldComplex>(RealKernel&, const std::vector<HeldComplex>&, int r, int column)>;
+
+// A complex module whose output Z[0] may leave its imaginary part unformed,
+// handing its two summands to a later step (`im0` set).
+using ComplexModuleParts =
+    std::function<std::vector<HeldComplex>(RealKernel&, const std::vector<HeldComplex>&, std::pair<HeldValue, HeldValue>* im0)>;
+
+// Values by position -> values by index t = r*j mod L (a module of length L
+// with the root power r is the plain transform of the values by index).
+template <class V>
+std::vector<V> values_by_index(const std::vector<V>& u, int root) {
+  const int L = static_cast<int>(u.size());
+  const int r = ((root % L) + L) % L;
+  if (std::gcd(r, L) != 1) throw std::runtime_error("module over the index: root power not prime to the length");
+  std::vector<V> v(L);
+  for (int j = 0; j < L; ++j) v[(static_cast<long>(r) * j) % L] = u[j];
+  return v;
+}
 
 // ------------------------------------------------------------ kernels
 

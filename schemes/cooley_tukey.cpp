@@ -500,4 +500,48 @@ HermitianModule cooley_tukey_h_module(const CooleyTukeyH& ct) {
   return [ct](RealKernel& K, const HermitianSpectrum& Y, int r) { return cooley_tukey_h(K, ct, Y, r); };
 }
 
+// ------------------------------------------------ radix 2 on held values
+
+HeldComplex radix2_twiddle(RealKernel& K, const HeldComplex& z, long m, long n) {
+  m = ((m % n) + n) % n;
+  if (m == 0) return z;
+  if (4 * m == n) return {z.im, negated(z.re)};
+  if (2 * m == n) return {negated(z.re), negated(z.im)};
+  if (4 * m == 3 * n) return {negated(z.im), z.re};
+  if ((8 * m) % n == 0 && ((8 * m) / n) % 2 == 1) {
+    const TableTrig c = table_cos(K, m, n), s = table_sin(K, m, n);
+    if (c.entry != s.entry) throw std::runtime_error(K.kernel().name + ": cos(pi/4) and sin(pi/4) differ");
+    const HeldValue pa = held_sum(K, {term(c.entry, z.re)});
+    const HeldValue pb = held_sum(K, {term(c.entry, z.im)});
+    // (cos*a + sin*b) + i*(cos*b - sin*a) with |cos| = |sin| = c.
+    return {held_sum(K, {term(pa, c.sign), term(pb, s.sign)}), held_sum(K, {term(pb, c.sign), term(pa, -s.sign)})};
+  }
+  return twiddle(K, z, m, n);
+}
+
+void radix2_dif_stage(RealKernel& K, const std::vector<HeldComplex>& z, long n, const std::function<long(int)>& angle,
+                      std::vector<HeldComplex>& S, std::vector<HeldComplex>& D) {
+  const int h = static_cast<int>(z.size()) / 2;
+  S.resize(h), D.resize(h);
+  for (int m = 0; m < h; ++m) {
+    S[m] = {held_sum(K, {term(z[m].re), term(z[m + h].re)}), held_sum(K, {term(z[m].im), term(z[m + h].im)})};
+    const HeldComplex d{held_sum(K, {term(z[m].re), term(z[m + h].re, -1)}),
+                        held_sum(K, {term(z[m].im), term(z[m + h].im, -1)})};
+    D[m] = radix2_twiddle(K, d, angle(m), n);
+  }
+}
+
+std::vector<HeldComplex> cooley_tukey_radix2_dif(RealKernel& K, const std::vector<HeldComplex>& z, int root) {
+  const int L = static_cast<int>(z.size());
+  if (L == 1) return z;
+  if (L % 2 != 0) throw std::runtime_error(K.kernel().name + ": a radix-2 DFT of odd length");
+  const int h = L / 2;
+  std::vector<HeldComplex> S, D;
+  radix2_dif_stage(K, z, L, [root](int m) { return static_cast<long>(root) * m; }, S, D);
+  const std::vector<HeldComplex> ZS = cooley_tukey_radix2_dif(K, S, root), ZD = cooley_tukey_radix2_dif(K, D, root);
+  std::vector<HeldComplex> Z(L);
+  for (int k = 0; k < h; ++k) Z[2 * k] = ZS[k], Z[2 * k + 1] = ZD[k];
+  return Z;
+}
+
 }  // namespace qfxgen

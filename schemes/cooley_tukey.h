@@ -334,6 +334,31 @@ struct CooleyTukeyH {
 std::vector<HeldValue> cooley_tukey_h(RealKernel& K, const CooleyTukeyH& ct, const HermitianSpectrum& Y, int r = 1);
 HermitianModule cooley_tukey_h_module(const CooleyTukeyH& ct);
 
+// ------------------------------------------------ radix 2 on held values
+
+// z times w_n^m: angle 0 is no operation, pi/2 and 3*pi/2 an exchange of the
+// parts with a sign change, pi a change of both signs; at an odd multiple of
+// pi/4 the two products c*a and c*b (c = cos(pi/4)) are steps of their own
+// (each rounded in 32f) and their sum and difference are plain operations;
+// any other angle is a twiddle() whose two components are one step each.
+HeldComplex radix2_twiddle(RealKernel& K, const HeldComplex& z, long m, long n);
+
+// One radix-2 decimation stage: S[m] = z[m] + z[m + h] and D[m] =
+// (z[m] - z[m + h]) rotated by 2*pi*angle(m)/n (radix2_twiddle), h = L/2.
+void radix2_dif_stage(RealKernel& K, const std::vector<HeldComplex>& z, long n, const std::function<long(int)>& angle,
+                      std::vector<HeldComplex>& S, std::vector<HeldComplex>& D);
+
+// The forward complex DFT of z (length a power of two) by radix-2
+// decimation in frequency: S[m] = z[m] + z[m + L/2], D[m] = (z[m] - z[m + L/2])
+// rotated by 2*pi*m/L; the even outputs are the DFT of S, the odd outputs
+// that of D. For L = 2, 4 and 8 this is Butterflies_2, Butterflies_4 and
+// CooleyTukey_2x4 (the product by -i an exchange, d[1] and d[3] two products
+// by cos(pi/4) each).
+// With the root w_L^r (r odd) every rotation angle is multiplied by r: for
+// L = 8 and r = 3, t[n] = (z[n] - z[n+4])*w8^(3n) and the 4-point
+// butterflies with the root w4^3.
+std::vector<HeldComplex> cooley_tukey_radix2_dif(RealKernel& K, const std::vector<HeldComplex>& z, int root = 1);
+
 }  // namespace qfxgen
 
 #endif

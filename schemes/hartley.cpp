@@ -184,7 +184,7 @@ void run_hartley_from_dft(RealKernel& K, const RealModule& module, int root, con
 void run_hartley_from_dft(RealKernel& K, const RaderRealForm& f, const std::string& formed) {
   // Outputs written 0 - s*v of a negated value are the value itself here.
   std::set<Slot> flipped;
-  const RealSpectrum z = rader_real_prime_module(K, f, real_inputs(K), false, &flipped);
+  const RealSpectrum z = rader_winograd_r(K, f, real_inputs(K), false, &flipped);
   hartley_last_step(K, cos_sine_of(z, 1), formed);
 }
 
@@ -303,7 +303,7 @@ bool pair_line(const std::string& line, int half, std::string* name, int* q, boo
 
 HartleyPairModule hartley_from_dft_pairs(const RaderRealForm& rotated, int r) {
   return [rotated, r](RealKernel& K, const PairInput& in, int root) {
-    const RaderRealPrime& P = rotated.prime;
+    const RaderIndexMaps& P = rotated.prime;
     const int p = P.p, half = P.L / 2;
     const std::string what = K.kernel().name + " (Hartley module of " + std::to_string(p) + "): ";
     if (((root % p) + p) % p != r) throw std::runtime_error(what + "made for the root power " + std::to_string(r));
@@ -516,54 +516,6 @@ ComplexModuleParts plain_parts(ComplexModule m) {
 
 // ============================================================ SplitRadixHartley
 
-HeldComplex hartley_rotate(RealKernel& K, const HeldComplex& z, long m, long n) {
-  m = reduce(m, n);
-  if (m == 0) return z;
-  if (4 * m == n) return {z.im, negated(z.re)};
-  if (2 * m == n) return {negated(z.re), negated(z.im)};
-  if (4 * m == 3 * n) return {negated(z.im), z.re};
-  if ((8 * m) % n == 0 && ((8 * m) / n) % 2 == 1) {
-    const TableTrig c = table_cos(K, m, n), s = table_sin(K, m, n);
-    if (c.entry != s.entry) throw std::runtime_error(K.kernel().name + ": cos(pi/4) and sin(pi/4) differ");
-    const HeldValue pa = held_sum(K, {term(c.entry, z.re)});
-    const HeldValue pb = held_sum(K, {term(c.entry, z.im)});
-    // (cos*a + sin*b) + i*(cos*b - sin*a) with |cos| = |sin| = c.
-    return {held_sum(K, {term(pa, c.sign), term(pb, s.sign)}), held_sum(K, {term(pb, c.sign), term(pa, -s.sign)})};
-  }
-  return twiddle(K, z, m, n);
-}
-
-namespace {
-
-// One radix-2 decimation stage: S[m] = z[m] + z[m + h] and D[m] =
-// (z[m] - z[m + h]) rotated by 2*pi*angle(m)/n, h = L/2.
-void decimation_stage(RealKernel& K, const std::vector<HeldComplex>& z, long n, const std::function<long(int)>& angle,
-                      std::vector<HeldComplex>& S, std::vector<HeldComplex>& D) {
-  const int h = static_cast<int>(z.size()) / 2;
-  S.resize(h), D.resize(h);
-  for (int m = 0; m < h; ++m) {
-    S[m] = {held_sum(K, {term(z[m].re), term(z[m + h].re)}), held_sum(K, {term(z[m].im), term(z[m + h].im)})};
-    const HeldComplex d{held_sum(K, {term(z[m].re), term(z[m + h].re, -1)}),
-                        held_sum(K, {term(z[m].im), term(z[m + h].im, -1)})};
-    D[m] = hartley_rotate(K, d, angle(m), n);
-  }
-}
-
-}  // namespace
-
-std::vector<HeldComplex> complex_dft_dif(RealKernel& K, const std::vector<HeldComplex>& z, int root) {
-  const int L = static_cast<int>(z.size());
-  if (L == 1) return z;
-  if (L % 2 != 0) throw std::runtime_error(K.kernel().name + ": a radix-2 DFT of odd length");
-  const int h = L / 2;
-  std::vector<HeldComplex> S, D;
-  decimation_stage(K, z, L, [root](int m) { return static_cast<long>(root) * m; }, S, D);
-  const std::vector<HeldComplex> ZS = complex_dft_dif(K, S, root), ZD = complex_dft_dif(K, D, root);
-  std::vector<HeldComplex> Z(L);
-  for (int k = 0; k < h; ++k) Z[2 * k] = ZS[k], Z[2 * k + 1] = ZD[k];
-  return Z;
-}
-
 HeldComplex HartleyPairs::pair(RealKernel& K, int m) {
   const int N = n();
   if (m <= 0 || m >= N || 2 * m == N) throw std::runtime_error(K.kernel().name + ": no pair " + std::to_string(m));
@@ -595,15 +547,15 @@ std::vector<HeldValue> split_radix_hartley(RealKernel& K, HartleyPairs& P, int L
     if (q < 2) throw std::runtime_error(K.kernel().name + ": a shifted level needs L >= 8");
     const int h = q / 2;
     std::vector<HeldComplex> S, D;
-    decimation_stage(K, z, L, [](int m) { return 4L * m + 1; }, S, D);
-    const std::vector<HeldComplex> ZS = complex_dft_dif(K, S), ZD = complex_dft_dif(K, D);
+    radix2_dif_stage(K, z, L, [](int m) { return 4L * m + 1; }, S, D);
+    const std::vector<HeldComplex> ZS = cooley_tukey_radix2_dif(K, S), ZD = cooley_tukey_radix2_dif(K, D);
     for (int k = 0; k < h; ++k) {
-      Y[2 * k] = hartley_rotate(K, ZS[k], k, L / 2);
-      Y[2 * k + 1] = hartley_rotate(K, ZD[k], k, L / 2);
+      Y[2 * k] = radix2_twiddle(K, ZS[k], k, L / 2);
+      Y[2 * k + 1] = radix2_twiddle(K, ZD[k], k, L / 2);
     }
   } else {
-    const std::vector<HeldComplex> Z = complex_dft_dif(K, z);
-    for (int k = 0; k < q; ++k) Y[k] = hartley_rotate(K, Z[k], k, L);
+    const std::vector<HeldComplex> Z = cooley_tukey_radix2_dif(K, z);
+    for (int k = 0; k < q; ++k) Y[k] = radix2_twiddle(K, Z[k], k, L);
   }
 
   std::vector<HeldValue> O(L / 2), T(L);

@@ -54,23 +54,6 @@ struct PairInput {
 using HartleyRealModule = std::function<std::vector<HeldValue>(RealKernel&, const std::vector<HeldValue>&, int r)>;
 using HartleyPairModule = std::function<std::vector<HeldValue>(RealKernel&, const PairInput&, int r)>;
 
-// a + sign*b by the sign rule of held_sum.
-inline HeldValue held_sum2(RealKernel& K, HeldValue a, HeldValue b, int sign) {
-  return held_sum(K, {term(a), term(b, sign)});
-}
-
-// Values by position -> values by index t = r*j mod L (a module of length L
-// with the root power r is the plain transform of the values by index).
-template <class V>
-std::vector<V> values_by_index(const std::vector<V>& u, int root) {
-  const int L = static_cast<int>(u.size());
-  const int r = ((root % L) + L) % L;
-  if (std::gcd(r, L) != 1) throw std::runtime_error("module over the index: root power not prime to the length");
-  std::vector<V> v(L);
-  for (int j = 0; j < L; ++j) v[(static_cast<long>(r) * j) % L] = u[j];
-  return v;
-}
-
 // The name of the table entry holding the double `mag`, found by value
 // (`what` names it in the error), and the value of a named entry.
 std::string table_entry_holding(RealKernel& K, double mag, const std::string& what);
@@ -296,11 +279,6 @@ void regroup_value(RaderRealForm& f, const std::string& name, const std::vector<
 // In 32f each cosine or sine sum, each twiddle component and each E and F
 // is one DoubleProductRule step; all else is single.
 
-// A complex module whose output Z[0] may leave its imaginary part unformed,
-// handing its two summands to a later step (`im0` set).
-using ComplexModuleParts =
-    std::function<std::vector<HeldComplex>(RealKernel&, const std::vector<HeldComplex>&, std::pair<HeldValue, HeldValue>* im0)>;
-
 struct CooleyTukeyHartley {
   int R = 0, M = 0;
   HartleyRealModule class0;  // length M, run with the plain root
@@ -345,30 +323,12 @@ ComplexModuleParts plain_parts(ComplexModule m);
 //     rotated by 2*pi*k/L;
 //   - shifted (a level named in SplitRadixHartleyForm::shifted): one
 //     decimation stage with the shift built in, S[m] = z[m] + z[m + L/8] and
-//     D[m] = (z[m] - z[m + L/8]) rotated by 2*pi*(4m + 1)/L; then Y[2k] is
-//     output k of the DFT of length L/8 of S and Y[2k + 1] that of D, each
-//     rotated by 2*pi*k/(L/2).
+//     D[m] = (z[m] - z[m + L/8]) rotated by 2*pi*(4m + 1)/L (radix2_dif_stage);
+//     then Y[2k] is output k of the DFT of length L/8 of S and Y[2k + 1] that
+//     of D, each rotated by 2*pi*k/(L/2).
 //
-// Rotations (hartley_rotate): angle 0 is no operation, pi/2 and 3*pi/2 an
-// exchange of the parts with a sign change, pi a change of both signs; at an
-// odd multiple of pi/4 the two products c*a and c*b (c = cos(pi/4)) are
-// steps of their own (each rounded in 32f) and their sum and difference are
-// plain operations; any other angle is a rotation whose two components are
-// one step each.
-
-// z times w_n^m by the rules above.
-HeldComplex hartley_rotate(RealKernel& K, const HeldComplex& z, long m, long n);
-
-// The forward complex DFT of z (length a power of two) by radix-2
-// decimation in frequency: S[m] = z[m] + z[m + L/2], D[m] = (z[m] - z[m + L/2])
-// rotated by 2*pi*m/L; the even outputs are the DFT of S, the odd outputs
-// that of D. For L = 2, 4 and 8 this is Butterflies_2, Butterflies_4 and
-// CooleyTukey_2x4 (the product by -i an exchange, d[1] and d[3] two products
-// by cos(pi/4) each).
-// With the root w_L^r (r odd) every rotation angle is multiplied by r: for
-// L = 8 and r = 3, t[n] = (z[n] - z[n+4])*w8^(3n) and the 4-point
-// butterflies with the root w4^3.
-std::vector<HeldComplex> complex_dft_dif(RealKernel& K, const std::vector<HeldComplex>& z, int root = 1);
+// The rotations are radix2_twiddle() and the complex DFTs of the odd parts
+// cooley_tukey_radix2_dif() (schemes/cooley_tukey.h).
 
 struct SplitRadixHartleyForm {
   std::set<int> shifted;  // levels whose odd part takes the shifted form

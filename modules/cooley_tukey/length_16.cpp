@@ -135,4 +135,49 @@ InverseComplexModule cooley_tukey_2x2x4_inverse() {
   };
 }
 
+// ---- the complex CooleyTukey_2x2x2x2 on held values of a real kernel
+
+namespace {
+
+// u times w_8^1 (pi/4) or w_8^3 (3*pi/4): d = c8*Re u, e = c8*Im u, each
+// rounded; then w_8: (e + d, e - d); w_8^3: (e - d, -(d + e)).
+HeldComplex eighth(RealKernel& K, const HeldComplex& u, int t, const std::string& c8) {
+  const HeldValue d = held_sum(K, {term(c8, u.re)}), e = held_sum(K, {term(c8, u.im)});
+  if (t == 1) return {held_sum2(K, e, d, +1), held_sum2(K, e, d, -1)};
+  return {held_sum2(K, e, d, -1), negated(held_sum2(K, d, e, +1))};
+}
+
+}  // namespace
+
+HeldComplex cooley_tukey_16_twiddle(RealKernel& K, const HeldComplex& u, int t, const std::string& c8) {
+  if (t == 0) return u;
+  if (t == 4) return {u.im, negated(u.re)};
+  if (t == 2 || t == 6) return eighth(K, u, t / 2, c8);
+  return twiddle(K, u, t, 16);
+}
+
+ComplexModule cooley_tukey_2x2x2x2(const std::string& c8) {
+  return [c8](RealKernel& K, const std::vector<HeldComplex>& z, int root, int) {
+    if (z.size() != 16) throw std::runtime_error("CooleyTukey_2x2x2x2 takes 16 values");
+    std::vector<HeldComplex> y = values_by_index(z, root);
+    // Radix-2 stages of spans 8, 4, 2: w_16^(t*16/(2*span)) on each difference.
+    for (int span = 8; span >= 2; span /= 2) {
+      std::vector<HeldComplex> n(16);
+      for (int b = 0; b < 16; b += 2 * span)
+        for (int t = 0; t < span; ++t) {
+          n[b + t] = held_cadd(K, y[b + t], y[b + t + span]);
+          n[b + t + span] = cooley_tukey_16_twiddle(K, held_csub(K, y[b + t], y[b + t + span]), t * (8 / span), c8);
+        }
+      y = n;
+    }
+    std::vector<HeldComplex> Z(16);
+    for (int b = 0; b < 16; b += 2) {
+      auto rev = [](int s) { return ((s & 1) << 3) | ((s & 2) << 1) | ((s & 4) >> 1) | ((s & 8) >> 3); };
+      Z[rev(b)] = held_cadd(K, y[b], y[b + 1]);
+      Z[rev(b + 1)] = held_csub(K, y[b], y[b + 1]);
+    }
+    return Z;
+  };
+}
+
 }  // namespace qfxgen

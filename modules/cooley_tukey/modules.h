@@ -143,6 +143,13 @@ ComplexModule cooley_tukey_2x4_conjugate(const std::string& c);
 // t = k1 + 2*k2.
 InverseComplexModule cooley_tukey_2x4_inverse();
 
+// The complex 8-point module with the root w_8^7 (e^(+2*pi*i/8)) of the
+// 56-point kernel, in its written form: A_j, B_j (j = 0..3) the butterflies
+// of z_j and z_(j+4) per part (B_3 of the imaginary parts as d7 - d3); the
+// four products r*B_1, r*B_1', r*B_3, r*B_3' rounded each; then sums and
+// differences only.
+ComplexModule cooley_tukey_8_root7(const std::string& r);
+
 // ---- length 09
 // CooleyTukey_3x3 in four lanes with the root w9^power (power coprime to 3)
 // as a module over inputs m = j' + 3*j: radix-3 with the root w3^power over
@@ -234,6 +241,14 @@ CooleyTukeyH cooley_tukey_9_h();
 // values).
 std::vector<InverseConstant> cooley_tukey_9_h_constants();
 
+// The forward complex DFT of length 9 by CooleyTukey 3 x 3: DirectSymmetric_3
+// over (z[c], z[c+3], z[c+6]), F_c[k1] rotated by w9^(c*k1) for c, k1 = 1, 2,
+// then for each k1 DirectSymmetric_3 over c, whose output k2 is
+// Z[k1 + 3*k2]. `im0`: Im Z[0] = Im F_0[0] + (Im F_1[0] + Im F_2[0]) is not
+// formed; its two summands are handed back. With the root w9^r the 3-point
+// modules take the root w3^r and the rotations w9^(r*c*k1).
+ComplexModuleParts cooley_tukey_3x3_complex(int root = 1);
+
 // ---- length 16
 // CooleyTukey_2x2x4 in RealCoefficientForm on sixteen values (forward),
 // ending before the join: the pairs of bins 0 ... 8 (bins 0 and 8 real). The
@@ -297,6 +312,19 @@ SixteenPoint cooley_tukey_2x2x4_root3_f64(Rcf& R, const std::array<SV, 16>& y, c
 // The module z[0 .. 15] -> Z[j] = sum over k of z[k]*om^(k*j), in natural
 // order; the kernel's table must hold cos(pi/4), cos(pi/8) and sin(pi/8).
 InverseComplexModule cooley_tukey_2x2x4_inverse();
+
+// u times w_16^t for t = 0..7 in the forms of the 16-point module below:
+// t = 0 no operation, t = 4 an exchange of the parts, t = 2 and 6 the
+// products d = c8*Re u, e = c8*Im u rounded each and then (e + d, e - d) for
+// w_8 or (e - d, -(d + e)) for w_8^3, any other t a twiddle(), one step per
+// part.
+HeldComplex cooley_tukey_16_twiddle(RealKernel& K, const HeldComplex& u, int t, const std::string& c8);
+// The complex 16-point module CooleyTukey_2x2x2x2: four radix-2 stages of
+// decimation in frequency with the twiddles w_16^t (stage 1) and w_8^t
+// (stage 2); a twiddle at an odd multiple of pi/8 is one step per part
+// (two products), at pi/4 and 3*pi/4 two products rounded each followed
+// by their sum and difference, at pi/2 an exchange of the parts.
+ComplexModule cooley_tukey_2x2x2x2(const std::string& c8);
 
 // ---- length 18
 // CooleyTukey_6x3 in single precision, run by the Rader kernel of 19.

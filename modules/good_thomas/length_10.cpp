@@ -6,6 +6,7 @@
 #include "modules/direct_symmetric/modules.h"
 #include "modules/good_thomas/modules.h"
 
+#include "modules/rader_winograd/modules.h"
 #include "schemes/direct_symmetric.h"
 #include "schemes/rader_winograd.h"
 

@@ -9,7 +9,7 @@ namespace qfxgen {
 namespace {
 
 std::vector<RaderRealConstant> constants() {
-  return rader_winograd_19_r_rotated_constants(2, {
+  return rader_winograd_19_r_constants(2, {
                                                       {"h"},
                                                       {"q"},
                                                       {"s10"},
@@ -57,7 +57,7 @@ GoodThomasRaderR good_thomas_19x2_r() {
   k.constants = constants();
   k.rsqrt64 = "0.16222142113076254", k.recip64 = "0.02631578947368421";
   k.rsqrt32 = "0.16222142", k.recip32 = "0.02631579";
-  k.rader = rader_real_rotated(rader_winograd_19_r_form(), 2, rader_winograd_19_r_spectrum(), {3, 5, 8},
+  k.rader = rader_winograd_r_module(rader_winograd_19_r_form(), 2, rader_winograd_19_r_spectrum(), {3, 5, 8},
                                {"Z2", "Zi4"});
   k.column_real = butterflies_2_r();
   k.column_complex = complex_of(butterflies_2_r());

@@ -3,9 +3,16 @@
 // the four columns, with its table, run by the real forward and Hartley
 // kernels of length 52; and GoodThomas_4x13 in single precision,
 // Butterflies_4 first, then the complex module in the lanes k4, run by the
-// complex kernels of length 52 and the single-precision Rader kernel of 53.
+// complex kernels of length 52 and the single-precision Rader kernel of 53;
+// and GoodThomas_13x4 on real-coefficient values, RaderWinograd_13 with the
+// root w13^4 on the rows, run by the double-precision complex kernels of 52
+// and the Rader kernel of 53.
 #include "modules/good_thomas/modules.h"
 #include "modules/rader_winograd/modules.h"
+
+#include <array>
+#include <stdexcept>
+#include <vector>
 
 #include "algebra/network.h"
 
@@ -84,6 +91,55 @@ GoodThomasForm good_thomas_4x13_f32() {
   f.columns = {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10, 11}, {12}};
   f.rows = {{0, 1, 2, 3}};
   return f;
+}
+
+
+Parts52 good_thomas_13x4(Rcf& R, const std::vector<SV>& x, const Winograd13Roots& c) {
+  if (x.size() != 52) throw std::runtime_error("GoodThomas_13x4 needs 52 inputs");
+  std::array<Open, 4> row;
+  for (int n4 = 0; n4 < 4; ++n4) {
+    std::vector<SV> y(13);
+    for (int n13 = 0; n13 < 13; ++n13) y[n13] = x[(4 * n13 + 13 * n4) % 52];
+    row[n4] = rader_winograd_13(R, y, c);
+  }
+  Parts52 P;
+  P.C.assign(27, SV{});
+  P.S.assign(27, SV{});
+  auto place = [&](int k13, int k4, SV cp, SV sp) {
+    const int k = (4 * k13 + 13 * k4) % 52;
+    if (k <= 26) {
+      P.C[k] = cp;
+      P.S[k] = sp;
+    } else {
+      P.C[52 - k] = cp;
+      P.S[52 - k] = R.neg(sp);
+    }
+  };
+  // Column 0: whole values; U[1] = b - i*d, U[3] = b + i*d.
+  {
+    SV a = R.add(row[0].t, row[2].t), b = R.sub(row[0].t, row[2].t);
+    SV cc = R.add(row[1].t, row[3].t), d = R.sub(row[1].t, row[3].t);
+    P.C[0] = R.add(a, cc);
+    P.C[26] = R.sub(a, cc);
+    P.C[13] = b;
+    P.S[13] = d;
+  }
+  // Columns 1..6: Y_j = c_j - i*s_j; the butterfly on the cosine and on the
+  // sine parts apart, the product by -i exchanging the two.
+  for (int k13 = 1; k13 <= 6; ++k13) {
+    std::array<SV, 4> cj, sj;
+    for (int j = 0; j < 4; ++j) {
+      cj[j] = row[j].A[k13 - 1];
+      sj[j] = row[j].B[k13 - 1];
+    }
+    SV ac = R.add(cj[0], cj[2]), bc = R.sub(cj[0], cj[2]), cc = R.add(cj[1], cj[3]), dc = R.sub(cj[1], cj[3]);
+    SV as = R.add(sj[0], sj[2]), bs = R.sub(sj[0], sj[2]), cs = R.add(sj[1], sj[3]), ds = R.sub(sj[1], sj[3]);
+    place(k13, 0, R.add(ac, cc), R.add(as, cs));
+    place(k13, 1, R.sub(bc, ds), R.add(bs, dc));
+    place(k13, 2, R.sub(ac, cc), R.sub(as, cs));
+    place(k13, 3, R.add(bc, ds), R.sub(bs, dc));
+  }
+  return P;
 }
 
 }  // namespace qfxgen

@@ -11,7 +11,7 @@ namespace qfxgen {
 namespace {
 
 std::vector<RaderRealConstant> constants() {
-  return rader_winograd_19_r_rotated_constants(3, {
+  return rader_winograd_19_r_constants(3, {
                                                       {"h"},
                                                       {"q"},
                                                       {"s10"},
@@ -59,7 +59,7 @@ GoodThomasRaderR good_thomas_19x3_r() {
   k.constants = constants();
   k.rsqrt64 = "0.13245323570650439", k.recip64 = "0.017543859649122806";
   k.rsqrt32 = "0.13245323", k.recip32 = "0.01754386";
-  k.rader = rader_real_rotated(rader_winograd_19_r_form(), 3, rader_winograd_19_r_spectrum(), {3, 5, 8},
+  k.rader = rader_winograd_r_module(rader_winograd_19_r_form(), 3, rader_winograd_19_r_spectrum(), {3, 5, 8},
                                {"P1r", "Z2", "Zi4"});
   k.column_real = written_real(direct_symmetric_3_r_written("h", "q"));
   k.column_complex = direct_symmetric_3_complex("h", "q");

@@ -96,7 +96,7 @@ GoodThomasRaderR good_thomas_2x29_r() {
   k.constants = constants();
   k.rsqrt64 = "0.13130643285972254", k.recip64 = "0.017241379310344827";
   k.rsqrt32 = "0.13130644", k.recip32 = "0.01724138";
-  k.rader = rader_real_rotated(form(), 2, spectrum(), {4, 5, 6, 8, 9, 10, 12, 13, 14});
+  k.rader = rader_winograd_r_module(form(), 2, spectrum(), {4, 5, 6, 8, 9, 10, 12, 13, 14});
   k.negated = {7, 8, 10, 12, 15, 16, 18, 20, 23, 24, 25, 26, 27, 28};
   // 420 products; 58 additions and subtractions in the butterflies and 612
   // in the two modules; in 32f 82 steps per module, no output scaled in

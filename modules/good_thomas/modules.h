@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "modules/rader_winograd/modules.h"
 #include "schemes/cooley_tukey.h"
 #include "schemes/good_thomas.h"
 #include "schemes/rader_winograd.h"
@@ -208,6 +209,19 @@ GoodThomasForm good_thomas_4x13_f32();
 // its cosine and sine sums by it (good_thomas_rader_r_module) and lists the
 // same table entries in an order of its own (in_table_order).
 GoodThomasRaderR good_thomas_13x4_r();
+// The parts of a DFT of length 52: X[k] = C[k] - i*S[k] and X[52-k] =
+// C[k] + i*S[k] for k = 0..26 (S[0] and S[26] absent).
+struct Parts52 {
+  std::vector<SV> C, S;
+};
+
+// GoodThomas_13x4 on real-coefficient values: the modules of the rows
+// n4 = 0..3 on y[n13] = x[(4*n13 + 13*n4) mod 52] with the root w13^4 (the
+// constants `c`), then the 4-point butterflies (root w4) over the rows, on
+// the whole values of column 0 and on the cosine and on the sine parts of
+// the columns 1..6 apart, each pairing the row j with the row j + 2 first.
+// Output k = (4*k13 + 13*k4) mod 52.
+Parts52 good_thomas_13x4(Rcf& R, const std::vector<SV>& x, const Winograd13Roots& c);
 
 // ---- length 57
 // GoodThomas_19x3_R of the real forward kernels of length 57: their table,

@@ -1,35 +1,16 @@
-// CooleyTukeyHartley_9 in the driver's form and in PairInputForm, and the
-// complex CooleyTukey_3x3: the 9-point modules that the Hartley kernels of
-// lengths 18, 27, 36, 45, 54 and 63 run.
+// CooleyTukeyHartley_9 in the driver's form and in PairInputForm: the
+// 9-point modules that the Hartley kernels of lengths 18, 27, 36, 45, 54 and
+// 63 run (with the complex CooleyTukey_3x3 of modules/cooley_tukey/).
 #include "modules/direct_symmetric/modules.h"
 #include "modules/hartley/modules.h"
 
 #include <numeric>
 #include <stdexcept>
 
-namespace qfxgen {
+#include "modules/cooley_tukey/modules.h"
 
-ComplexModuleParts cooley_tukey_3x3_complex(int root) {
-  const int r = ((root % 9) + 9) % 9;
-  if (r % 3 == 0) throw std::runtime_error("CooleyTukey_3x3: root power not prime to 9");
-  return [r](RealKernel& K, const std::vector<HeldComplex>& v, std::pair<HeldValue, HeldValue>* im0) {
-    if (v.size() != 9) throw std::runtime_error("CooleyTukey_3x3: wrong number of inputs");
-    std::vector<std::vector<HeldComplex>> F(3);
-    for (int c = 0; c < 3; ++c) F[c] = direct_symmetric_3_complex_values(K, {v[c], v[c + 3], v[c + 6]}, r % 3);
-    for (int c = 1; c < 3; ++c)
-      for (int k1 = 1; k1 < 3; ++k1) F[c][k1] = twiddle(K, F[c][k1], static_cast<long>(r) * c * k1, 9);
-    std::vector<HeldComplex> Z(9);
-    for (int k1 = 0; k1 < 3; ++k1) {
-      std::pair<HeldValue, HeldValue> parts;
-      const bool split = im0 && k1 == 0;
-      const std::vector<HeldComplex> out =
-          direct_symmetric_3_complex_values(K, {F[0][k1], F[1][k1], F[2][k1]}, r % 3, split ? &parts : nullptr);
-      if (split) *im0 = {parts.first, parts.second};
-      for (int k2 = 0; k2 < 3; ++k2) Z[k1 + 3 * k2] = out[k2];
-    }
-    return Z;
-  };
-}
+namespace qfxgen {
+#include "modules/direct_symmetric/modules.h"
 
 CooleyTukeyHartley cooley_tukey_hartley_9() {
   return {

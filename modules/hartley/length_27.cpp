@@ -6,6 +6,8 @@
 
 #include <stdexcept>
 
+#include "modules/cooley_tukey/modules.h"
+
 namespace qfxgen {
 namespace {
 

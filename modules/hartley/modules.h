@@ -1,8 +1,7 @@
 // The Hartley modules of fixed length, one file per length
 // (modules/hartley/length_NN.cpp): the split-radix and Cooley-Tukey Hartley
 // modules that the composite Hartley kernels run inside GoodThomasHartley
-// (8, 9, 16), the complex modules those kernels run on their class pairs,
-// the 11-point RaderHartley module, and the prime-length Rader modules that
+// (8, 9, 16), the 11-point RaderHartley module, and the prime-length Rader modules that
 // the composite Hartley kernels run with a raised root (23, 31). The drivers
 // they plug into are in schemes/hartley.h.
 #ifndef QFX_MODULES_HARTLEY_MODULES_H
@@ -29,22 +28,7 @@ HartleyPairModule split_radix_hartley_8(const std::string& c8);
 // formed first, A_t = v[t] + v[8-t], B_t = v[t] - v[8-t].
 HartleyRealModule split_radix_hartley_8_real(const std::string& c8);
 
-// The complex 8-point module with the root w_8^7 (e^(+2*pi*i/8)) of the
-// 56-point kernel, in its written form: A_j, B_j (j = 0..3) the butterflies
-// of z_j and z_(j+4) per part (B_3 of the imaginary parts as d7 - d3); the
-// four products r*B_1, r*B_1', r*B_3, r*B_3' rounded each; then sums and
-// differences only.
-ComplexModule complex_8_conjugate_root(const std::string& r);
-
 // ---- length 9
-// The forward complex DFT of length 9 by CooleyTukey 3 x 3: DirectSymmetric_3
-// over (z[c], z[c+3], z[c+6]), F_c[k1] rotated by w9^(c*k1) for c, k1 = 1, 2,
-// then for each k1 DirectSymmetric_3 over c, whose output k2 is
-// Z[k1 + 3*k2]. `im0`: Im Z[0] = Im F_0[0] + (Im F_1[0] + Im F_2[0]) is not
-// formed; its two summands are handed back. With the root w9^r the 3-point
-// modules take the root w3^r and the rotations w9^(r*c*k1).
-ComplexModuleParts cooley_tukey_3x3_complex(int root = 1);
-
 // CooleyTukeyHartley_9 as the driver's form (R = M = 3, h folded): the
 // class-0 transform of the 27-point module.
 CooleyTukeyHartley cooley_tukey_hartley_9();
@@ -131,13 +115,6 @@ HartleyPairModule rader_hartley_11(const RaderHartley11Names& names = {});
 // h(k+8) = He(k) - Re Y(k), h(k+4) = He(k+4) + Im Y(k),
 // h(k+12) = He(k+4) - Im Y(k), k = 0..3.
 HartleyRealModule split_radix_hartley_16(const std::string& c8);
-
-// The complex 16-point module CooleyTukey_2x2x2x2: four radix-2 stages of
-// decimation in frequency with the twiddles w_16^t (stage 1) and w_8^t
-// (stage 2); a twiddle at an odd multiple of pi/8 is one step per part
-// (two products), at pi/4 and 3*pi/4 two products rounded each followed
-// by their sum and difference, at pi/2 an exchange of the parts.
-ComplexModule cooley_tukey_complex_16(const std::string& c8);
 
 // ---- length 23
 // RaderCosSin_23 with the plain root; the kernel's table must hold the

@@ -19,4 +19,19 @@ Winograd5 rader_winograd_5(Rcf& R, const std::array<SV, 5>& y, const Winograd5Na
   return w;
 }
 
+Winograd5Parts rader_winograd_5(ComplexLayout& L, const std::array<CVal, 5>& y, const Winograd5Consts& c) {
+  CVal s1 = L.add(y[1], y[4]), d1 = L.sub(y[1], y[4]);
+  CVal s2 = L.add(y[2], y[3]), d2 = L.sub(y[2], y[3]);
+  CVal s12 = L.add(s1, s2);
+  Winograd5Parts P;
+  P.z0 = L.add(y[0], s12);
+  CVal t = L.sub(y[0], L.mul_const(s12, c.quarter));
+  CVal m = L.mul_const(L.sub(s1, s2), c.ch);
+  P.m_plus = L.add(t, m);
+  P.m_minus = L.sub(t, m);
+  P.e = L.add(L.mul_const(d1, c.ca), L.mul_const(d2, c.cb));
+  P.f = L.sub(L.mul_const(d2, c.ca), L.mul_const(d1, c.cb));
+  return P;
+}
+
 }  // namespace qfxgen

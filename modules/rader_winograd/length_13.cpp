@@ -6,8 +6,8 @@
 //   - the complex module on four-lane (single precision) or pair (double
 //     precision) values, one body for both, and its GoodThomas stage;
 //   - the complex module on real-coefficient values, handing on cosine and
-//     sine parts, and GoodThomas_13x4 built on it, with the tables of the
-//     root w13^4 the kernels of 52 and 53 hold;
+//     sine parts, with the tables of the root w13^4 the kernels of 52 and 53
+//     hold (GoodThomas_13x4 runs it, modules/good_thomas/length_52.cpp);
 //   - the complex module on the held values of a real kernel;
 //   - the pairs-first four-lane form;
 //   - the inverse pair-fold form of the real inverse kernels of 39 and 52;
@@ -18,7 +18,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
+#include <map>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -28,6 +30,7 @@
 #include "algebra/signed.h"
 #include "gen/constants.h"
 #include "gen/frame.h"
+#include "gen/sums.h"
 #include "schemes/good_thomas.h"
 #include "schemes/rader_winograd.h"
 
@@ -358,8 +361,7 @@ GtModule rader_winograd_13_module() {
 
 // ---- the complex module on real-coefficient values
 // RaderWinograd_13 in RealCoefficientForm with any root w13^r, handing on
-// its cosine and sine parts instead of complete outputs, and the
-// GoodThomas_13x4 DFT of length 52 built on it.
+// its cosine and sine parts instead of complete outputs.
 //
 // The module is the one of the 13-point kernel (schemes/rader_winograd.h):
 // a three-point stage on the cosets of {1, 3, 9}, the pair stage over the
@@ -408,54 +410,6 @@ Open rader_winograd_13(Rcf& R, const std::vector<SV>& x, const Winograd13Roots& 
   o.A = {n.r[0], n.r[1], n.r[2], n.r[3], n.r[4], n.r[5]};
   o.B = {R.neg(n.q[0]), R.neg(n.q[1]), R.neg(n.q[2]), n.q[3], R.neg(n.q[4]), n.q[5]};
   return o;
-}
-
-Parts52 good_thomas_13x4(Rcf& R, const std::vector<SV>& x, const Winograd13Roots& c) {
-  if (x.size() != 52) throw std::runtime_error("GoodThomas_13x4 needs 52 inputs");
-  std::array<Open, 4> row;
-  for (int n4 = 0; n4 < 4; ++n4) {
-    std::vector<SV> y(13);
-    for (int n13 = 0; n13 < 13; ++n13) y[n13] = x[(4 * n13 + 13 * n4) % 52];
-    row[n4] = rader_winograd_13(R, y, c);
-  }
-  Parts52 P;
-  P.C.assign(27, SV{});
-  P.S.assign(27, SV{});
-  auto place = [&](int k13, int k4, SV cp, SV sp) {
-    const int k = (4 * k13 + 13 * k4) % 52;
-    if (k <= 26) {
-      P.C[k] = cp;
-      P.S[k] = sp;
-    } else {
-      P.C[52 - k] = cp;
-      P.S[52 - k] = R.neg(sp);
-    }
-  };
-  // Column 0: whole values; U[1] = b - i*d, U[3] = b + i*d.
-  {
-    SV a = R.add(row[0].t, row[2].t), b = R.sub(row[0].t, row[2].t);
-    SV cc = R.add(row[1].t, row[3].t), d = R.sub(row[1].t, row[3].t);
-    P.C[0] = R.add(a, cc);
-    P.C[26] = R.sub(a, cc);
-    P.C[13] = b;
-    P.S[13] = d;
-  }
-  // Columns 1..6: Y_j = c_j - i*s_j; the butterfly on the cosine and on the
-  // sine parts apart, the product by -i exchanging the two.
-  for (int k13 = 1; k13 <= 6; ++k13) {
-    std::array<SV, 4> cj, sj;
-    for (int j = 0; j < 4; ++j) {
-      cj[j] = row[j].A[k13 - 1];
-      sj[j] = row[j].B[k13 - 1];
-    }
-    SV ac = R.add(cj[0], cj[2]), bc = R.sub(cj[0], cj[2]), cc = R.add(cj[1], cj[3]), dc = R.sub(cj[1], cj[3]);
-    SV as = R.add(sj[0], sj[2]), bs = R.sub(sj[0], sj[2]), cs = R.add(sj[1], sj[3]), ds = R.sub(sj[1], sj[3]);
-    place(k13, 0, R.add(ac, cc), R.add(as, cs));
-    place(k13, 1, R.sub(bc, ds), R.add(bs, dc));
-    place(k13, 2, R.sub(ac, cc), R.sub(as, cs));
-    place(k13, 3, R.add(bc, ds), R.sub(bs, dc));
-  }
-  return P;
 }
 
 // ---- the tables of the root w13^4 (the kernels of 52 and 53)
@@ -916,7 +870,7 @@ InverseComplexModule rader_winograd_13_inverse(bool leading_positive) {
     r = reduce13(r);
     if (r == 0) throw std::runtime_error("RaderWinograd_13_PairFold: root power prime to 13");
     // Signs of Re and Im of K_r[m] (those of B_r[m] = 12 K_r[m]).
-    auto sign = [r](int m, bool imag) { return rader_hermitian_sign(13, m, imag, r); };
+    auto sign = [r](int m, bool imag) { return rader_winograd_h_sign(13, m, imag, r); };
 
     // Rader order and the pair butterflies.
     std::vector<HeldComplex> a(12);
@@ -1216,4 +1170,413 @@ RealModule rader_winograd_13_r_module(int root, const std::set<int>& reversed,
   };
 }
 
+// ---- the real-output form _H
+
+const std::vector<std::string>& rader_winograd_13_h_constant_names() {
+  static const std::vector<std::string> names = {"half", "h",   "M0",  "M6",  "re1",  "im1",  "re2",  "im2", "re3",
+                                                 "im3",  "re4", "im4", "re5", "im5", "hre2", "him2", "hre4", "him4"};
+  return names;
+}
+
+double rader_winograd_13_h_constant(const std::string& name, int r) {
+  if (name == "half") return 0.5;
+  if (name == "h") return sin2pi_f64(1, 3);
+  return rader_winograd_h_multiplier(13, name, r);
+}
+
+namespace {
+
+// The program of RaderWinograd_13_H for the root power 1.
+const std::vector<RaderWinogradHAssignment>& program_13() {
+  // Half sequence in Rader order: y = (a1, a2, a4, a5, a3, a6),
+  // z = (b1, b2, b4, -b5, b3, b6) (bin 8 = conj bin 5); cosets of {1, 3, 9}
+  // on it: (1, 3, 4) and (5, 2, 6).
+  static const std::vector<RaderWinogradHAssignment> program =
+      {
+          // Real parts: a 3-point transform per coset, their sum and difference.
+          {"e1", "a4 + a3"},
+          {"P0", "e1 + a1"},
+          {"P1", "a1 - e1*half"},
+          {"d1", "a4 - a3"},
+          {"P2", "d1*h"},
+          {"e2", "a6 + a2"},
+          {"Q0", "e2 + a5"},
+          {"Q1", "a5 - e2*half"},
+          {"d2", "a6 - a2"},
+          {"Q2", "d2*h"},
+          {"Sc", "P1 + Q1"},
+          {"Dc", "P1 - Q1"},
+          {"Ss", "P2 + Q2"},
+          {"Ds", "Q2 - P2"},
+          {"S0", "P0 + Q0"},
+          {"D0", "P0 - Q0"},
+          // Imaginary parts: z[q] turned by exp(+2*pi*i*q/12), q and q + 3
+          // added, then a complex 3-point transform with exp(+2*pi*i/3).
+          {"U1", "b2*half + b3*h"},
+          {"V1", "h*b2 - half*b3"},
+          {"V2", "half*b4 - h*b6"},
+          {"U2", "b4*h + b6*half"},
+          {"V", "V1 + V2"},
+          {"U", "U1 + U2"},
+          {"T0r", "V + b1"},
+          {"T0i", "U - b5"},
+          {"Mr", "b1 - V*half"},
+          {"Mi", "b5 + U*half"},
+          {"Ud", "U1 - U2"},
+          {"Nr", "Ud*h"},
+          {"Vd", "V1 - V2"},
+          {"Ni", "Vd*h"},
+          {"T1r", "Mr - Nr"},
+          {"T2r", "Mr + Nr"},
+          {"T1i", "Ni - Mi"},
+          {"T2i", "Mi + Ni"},
+          // Multipliers (K4h, K2h already times h for the next stage).
+          {"Y0", "r0 - M0*S0"},
+          {"Y6", "D0*M6"},
+          {"K4r", "re4*Sc - im4*Ss"},
+          {"K4h", "Sc*him4 + Ss*hre4"},
+          {"K2r", "re2*Dc - im2*Ds"},
+          {"K2h", "Dc*him2 + Ds*hre2"},
+          {"L1a", "im1*T0r + re1*T0i"},
+          {"L1b", "T0r*re1 - T0i*im1"},
+          {"L3a", "T2r*re3 - T2i*im3"},
+          {"L3b", "im3*T2r + re3*T2i"},
+          {"L5a", "T1i*im5 - T1r*re5"},
+          {"L5b", "im5*T1r + re5*T1i"},
+          // Even part: 3-point real-output transforms on Y0 (frequency 4)
+          // and Y6 (frequency 2), their sum and difference.
+          {"Ea", "Y0 - K4r*half"},
+          {"Eb", "Y0 + K4r"},
+          {"Ec", "Ea - K4h"},
+          {"Ed", "Ea + K4h"},
+          {"Fa", "Y6 - K2r*half"},
+          {"Fb", "K2r + Y6"},
+          {"Fc", "Fa - K2h"},
+          {"Fd", "Fa + K2h"},
+          {"G0", "Eb + Fb"},
+          {"G3", "Eb - Fb"},
+          {"G4", "Ed + Fc"},
+          {"G1", "Ed - Fc"},
+          {"G2", "Ec + Fd"},
+          {"G5", "Ec - Fd"},
+          // Odd part.
+          {"Ha", "L5b - L1a"},
+          {"Hb", "L1b + L5a"},
+          {"O3", "L3a - Hb"},
+          {"Hg", "L1b - L5a"},
+          {"Hc", "Hg*h"},
+          {"Hd", "L3a + Hb*half"},
+          {"He", "L3b + Ha*half"},
+          {"O4", "He + Hc"},
+          {"O2", "Hc - He"},
+          {"Hh", "L1a + L5b"},
+          {"Hf", "Hh*h"},
+          {"O5", "Hd - Hf"},
+          {"O1", "Hd + Hf"},
+          {"O0", "Ha - L3b"},
+          // Outputs: G_m, O_m give the pair x[2^m], x[13 - 2^m].
+          {"x0", "S0 + r0"},
+          {"x1", "O0 + G0"},
+          {"x12", "G0 - O0"},
+          {"x2", "G1 - O1"},
+          {"x11", "O1 + G1"},
+          {"x4", "G2 - O2"},
+          {"x9", "O2 + G2"},
+          {"x8", "O3 + G3"},
+          {"x5", "G3 - O3"},
+          {"x3", "G4 - O4"},
+          {"x10", "O4 + G4"},
+          {"x6", "G5 - O5"},
+          {"x7", "O5 + G5"},
+      };
+  return program;
+}
+
+// The sign change of a multiplier's terms under the raised root; the
+// h-products hre<k>, him<k> change with their multiplier.
+int raised_term_sign(int p, const std::string& name, int r) {
+  if (name.rfind("hre", 0) == 0 || name.rfind("him", 0) == 0) return rader_winograd_h_root_sign(p, name.substr(1), r);
+  return rader_winograd_h_root_sign(p, name, r);
+}
+
+// Runs a program with the multipliers of the root power r: a step whose
+// multiplier terms change sign takes its terms with their new signs (the
+// sign rule of held_sum exchanges its addition or subtraction, or swaps its
+// operands, and may hold the value negated for the steps that take it).
+// The formula with each constant name that `entries` lists replaced by its
+// table entry.
+std::string with_entries(const std::string& formula, const std::map<std::string, std::string>& entries) {
+  if (entries.empty()) return formula;
+  std::string out, word;
+  auto flush = [&] {
+    const auto e = entries.find(word);
+    out += e == entries.end() ? word : e->second;
+    word.clear();
+  };
+  for (char ch : formula) {
+    if (std::isalnum(static_cast<unsigned char>(ch)) || ch == '_') {
+      word += ch;
+      continue;
+    }
+    flush();
+    out += ch;
+  }
+  flush();
+  return out;
+}
+
+void run_raised(RealKernel& K, HeldNames& v, const std::vector<RaderWinogradHAssignment>& program, int p, int r,
+                const FormOverrides& overrides, const std::map<std::string, std::string>& entries,
+                const std::set<std::string>& in_steps) {
+  // The module's name of a table entry, for the sign of its component.
+  std::map<std::string, std::string> module_name;
+  for (const auto& [name, entry] : entries) module_name[entry] = name;
+  auto own_name = [&](const std::string& entry) {
+    const auto m = module_name.find(entry);
+    return m == module_name.end() ? entry : m->second;
+  };
+  InStepSums summed;
+  for (const RaderWinogradHAssignment& a : program) {
+    auto own = overrides.find(a.name);
+    if (own != overrides.end()) {
+      define(K, v, a.name, own->second, summed);
+      continue;
+    }
+    const std::string formula = with_entries(a.formula, entries);
+    const SumExpr e = parse_sum(formula, [&K](const std::string& c) { return K.has_constant(c); });
+    if (in_steps.count(a.name)) {
+      // Not formed: the steps that take it form the sum of its terms.
+      std::vector<SumTerm>& terms = summed[a.name];
+      for (const SumExpr::Term& t : e.terms) {
+        if (t.group || !t.constant.empty()) throw std::runtime_error(std::string("RaderWinograd_H: ") + a.name + " is no plain sum");
+        terms.push_back(term(v.at(t.name), t.sign));
+      }
+      v[a.name] = terms.front().v;  // the name only binds
+      continue;
+    }
+    bool flipped = false;
+    for (const SumExpr::Term& t : e.terms)
+      if (!t.constant.empty() && raised_term_sign(p, own_name(t.constant), r) < 0) flipped = true;
+    if (!flipped) {
+      define(K, v, a.name, formula, summed);
+      continue;
+    }
+    std::vector<SumTerm> terms;
+    bool inside = false;
+    for (const SumExpr::Term& t : e.terms) {
+      if (t.group) throw std::runtime_error("RaderWinograd_H: a raised multiplier in a grouped sum");
+      const int sign = t.constant.empty() ? t.sign : t.sign * raised_term_sign(p, own_name(t.constant), r);
+      terms.push_back(t.constant.empty() ? term(v.at(t.name), sign) : term(t.constant, v.at(t.name), sign));
+      if (summed.count(t.name)) inside = true;
+    }
+    HeldValue h;
+    if (!inside) {
+      h = held_sum(K, terms);
+    } else {
+      // The step written with its new signs, a term of positive sign first
+      // (every sign negative: the step of the magnitudes, held negated).
+      bool all_negative = true;
+      for (const SumExpr::Term& t : e.terms) {
+        const int sign = t.constant.empty() ? t.sign : t.sign * raised_term_sign(p, own_name(t.constant), r);
+        if (sign > 0) all_negative = false;
+      }
+      std::string step;
+      for (int pass = 0; pass < 2; ++pass)
+        for (size_t j = 0; j < e.terms.size(); ++j) {
+          const SumExpr::Term& t = e.terms[j];
+          const int sign = terms[j].sign;
+          if ((pass == 0) != (all_negative || sign > 0)) continue;
+          if (!step.empty()) step += !all_negative && sign < 0 ? " - " : " + ";
+          step += t.constant.empty() ? t.name : t.constant + "*" + t.name;
+        }
+      h = held_formula(K, step, v, summed);
+      if (all_negative) h = negated(h);
+    }
+    K.label(h.node, a.name);
+    v[a.name] = h;
+  }
+}
+
+}  // namespace
+
+std::vector<HeldValue> rader_winograd_13_h(RealKernel& K, const HermitianSpectrum& Y, int r) {
+  HeldNames v = rader_winograd_h_names(K, Y, 13, rader_winograd_13_h_constant_names());
+  run_rader_winograd_h_program(K, v, program_13());
+  return rotate_outputs(rader_winograd_h_outputs(v, 13), r);
+}
+
+std::vector<HeldValue> rader_winograd_13_h_raised(RealKernel& K, const HermitianSpectrum& Y, int r,
+                                                  const FormOverrides& overrides, const std::set<std::string>& in_steps,
+                                                  const std::map<std::string, std::string>& entries) {
+  const std::vector<std::string>& names = rader_winograd_13_h_constant_names();
+  for (const auto& e : entries)
+    if (std::find(names.begin(), names.end(), e.first) == names.end())
+      throw std::runtime_error("RaderWinograd_13_H has no constant " + e.first);
+  HeldNames v = rader_winograd_h_names(K, Y, 13, rader_winograd_13_h_constant_names(), entries);
+  for (const auto& o : overrides)
+    if (std::none_of(program_13().begin(), program_13().end(), [&](const RaderWinogradHAssignment& a) { return o.first == a.name; }))
+      throw std::runtime_error("RaderWinograd_13_H forms no value " + o.first);
+  for (const std::string& name : in_steps)
+    if (std::none_of(program_13().begin(), program_13().end(), [&](const RaderWinogradHAssignment& a) { return name == a.name; }))
+      throw std::runtime_error("RaderWinograd_13_H forms no value " + name);
+  run_raised(K, v, program_13(), 13, r, overrides, entries, in_steps);
+  return rader_winograd_h_outputs(v, 13);
+}
+
+// ---- the complex module on pair values with the plain root
+
+std::vector<CVal> rader_winograd_13(ComplexLayout& L, const std::vector<CVal>& x, const Winograd13Consts& c) {
+  if (x.size() != 13) throw std::runtime_error("RaderWinograd_13 needs 13 inputs");
+  auto add = [&](CVal a, CVal b) { return L.add(a, b); };
+  auto sub = [&](CVal a, CVal b) { return L.sub(a, b); };
+  auto mul = [&](CVal a, const std::string& k) { return L.mul_const(a, k); };
+
+  const Winograd13Network<CVal> n =
+      winograd13_network(x, add, sub, mul, mul, c.half, c.s, c.inv12, c.s_half, c.s_sq, c.u, c.c, c.d);
+
+  std::vector<CVal> out(13);
+  out[0] = add(x[0], n.a0);
+  // X[n] = R + sign*i*K, X[13-n] = R - sign*i*K.
+  auto pair = [&](int k, int sign) {
+    out[k] = L.add_i(n.r[k - 1], n.q[k - 1], sign);
+    out[13 - k] = L.add_i(n.r[k - 1], n.q[k - 1], -sign);
+  };
+  pair(1, +1);
+  pair(2, +1);
+  pair(3, +1);
+  pair(5, +1);
+  pair(4, -1);
+  pair(6, -1);
+  return out;
+}
+
+// ---- the real-input form _R with the plain root
+
+const std::vector<std::string>& rader_winograd_13_r_constant_names() {
+  static const std::vector<std::string> names = {"half", "c3", "k0", "a1", "b1", "a2", "b2", "a3",
+                                                 "b3",   "a4", "b4", "b5", "a5", "k6", "h",  "t"};
+  return names;
+}
+
+double rader_winograd_13_r_constant(const std::string& name) {
+  // num/den times Re B[k] (imag false) or Im B[k].
+  struct Spectral {
+    int k;
+    bool imag;
+    long num, den;
+  };
+  static const std::map<std::string, Spectral> spectral = {
+      {"k0", {0, false, -1, 12}}, {"a1", {1, false, 2, 12}}, {"b1", {1, true, -2, 12}}, {"a2", {2, false, 2, 12}},
+      {"b2", {2, true, 2, 12}},   {"a3", {3, false, 2, 12}}, {"b3", {3, true, -2, 12}}, {"a4", {4, false, 2, 12}},
+      {"b4", {4, true, 2, 12}},   {"b5", {5, true, 2, 12}},  {"a5", {5, false, -2, 12}}, {"k6", {6, false, 1, 12}},
+  };
+  double v;
+  const double c3 = sin2pi_f64(1, 3);
+  if (name == "half") v = 0.5;
+  else if (name == "c3") v = c3;
+  else if (name == "h") v = 0.5 * c3;
+  else if (name == "t") v = c3 * c3;
+  else {
+    auto it = spectral.find(name);
+    if (it == spectral.end()) throw std::runtime_error("RaderWinograd_13_R has no constant " + name);
+    const Spectral& s = it->second;
+    v = rader_spectrum_f64(13, s.k, s.imag, s.num, s.den);
+  }
+  return expect_positive_constant(13, name, v);
+}
+
+RealSpectrum rader_winograd_13_r(RealKernel& K, const std::vector<HeldValue>& x, int root, bool) {
+  expect_real_module_inputs(K, 13, x, root, 1, rader_winograd_13_r_constant_names());
+
+  Bindings v{{"x0", x[0].node}};
+  // A named value: a plain sum, or a step rounded once.
+  auto def = [&](const std::string& name, const std::string& formula) {
+    v[name] = K.label(K.value(formula, v), name);
+  };
+  auto bind = [&](const std::string& name, int node) { v[name] = K.label(node, name); };
+
+  // Fold: coset j = (r, 3r, 9r), r = 2^(3j) mod 13.
+  const int reps[4] = {1, 8, 12, 5};
+  for (int j = 0; j < 4; ++j) {
+    const int r = reps[j];
+    const std::string n = std::to_string(j);
+    bind("u", x[r].node);
+    bind("p" + n, K.add(x[3 * r % 13].node, x[9 * r % 13].node));  // v + w
+    bind("m" + n, K.sub(x[3 * r % 13].node, x[9 * r % 13].node));  // v - w
+    def("S" + n, "u + p" + n);
+    def("R" + n, "u - half*p" + n);
+    def("I" + n, "c3*m" + n);
+  }
+
+  // 4-point stage: shared partial sums, then the bins.
+  def("S02", "S0 + S2");
+  def("S13", "S1 + S3");
+  def("R02", "R0 + R2");
+  def("R13", "R1 + R3");
+  def("I02", "I0 + I2");
+  def("I13", "I1 + I3");
+  def("R0m2", "R0 - R2");
+  def("I3m1", "I3 - I1");
+  def("I2m0", "I2 - I0");
+  def("R1m3", "R1 - R3");
+  def("T0", "S02 + S13");
+  def("T6", "S02 - S13");
+  def("P", "S0 - S2");
+  def("Q", "S1 - S3");
+  def("U0", "R02 + R13");
+  def("V0", "I02 + I13");
+  def("U2", "R02 - R13");
+  def("V2", "I13 - I02");
+  def("E1", "R0m2 + I3m1");
+  def("F1", "I2m0 - R1m3");
+  def("E7", "R0m2 - I3m1");
+  def("F7", "I2m0 + R1m3");
+
+  // Product stage.
+  def("Z0", "x0 - k0*T0");
+  def("Z6", "k6*T6");
+  def("g1r", "a1*E1 + b1*F1");
+  def("g1i", "a1*F1 - b1*E1");
+  def("g10r", "a2*U2 + b2*V2");
+  def("g10i", "b2*U2 - a2*V2");
+  def("g9r", "a3*P + b3*Q");
+  def("g9i", "a3*Q - b3*P");
+  def("g4r", "a4*U0 + b4*V0");
+  def("g4i", "b4*U0 - a4*V0");
+  def("g7r", "b5*F7 - a5*E7");
+  def("g7i", "b5*E7 + a5*F7");
+
+  // Output stage; a product of a difference takes the difference as a
+  // single value.
+  def("Zp", "Z0 + Z6");
+  def("Zm", "Z0 - Z6");
+  def("G", "g10r + g4r");
+  def("H", "g4r - g10r");
+  def("L1", "Zp - half*G");
+  def("g4m10", "g4i - g10i");
+  def("M1", "c3*g4m10");
+  def("L2", "Zm - half*H");
+  def("g10p4", "g10i + g4i");
+  def("M2", "c3*g10p4");
+  def("J", "g1i + g7i");
+  def("W", "g1r + g7r");
+  def("D", "g1i - g7i");
+  def("O", "g9i - half*J");
+  def("g7m1", "g7r - g1r");
+  def("Oc", "c3*g7m1");
+  def("K", "c3*D - half*W");
+  def("Kq", "h*D + t*W");
+  def("Kr", "half*K + g9r");
+
+  auto sum = [&](const std::string& s, bool neg = false) { return HeldValue{K.value(s, v), neg}; };
+  return {
+      {sum("T0 + x0"), {}},
+      {sum("Zp + G"), sum("g9i + J")},
+      {sum("L2 + M2"), sum("K - g9r")},
+      {sum("L1 + M1"), sum("O + Oc")},
+      {sum("L1 - M1"), sum("O - Oc", true)},
+      {sum("Zm + H"), sum("Kq - Kr")},
+      {sum("L2 - M2"), sum("Kr + Kq", true)},
+  };
+}
 }  // namespace qfxgen

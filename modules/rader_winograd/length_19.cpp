@@ -67,7 +67,7 @@ std::vector<RaderRealConstant> rader_winograd_19_r_constants() {
 
 RaderRealForm rader_winograd_19_r_form() {
   RaderRealForm f;
-  f.prime = rader_real_prime(19, 2, 10);
+  f.prime = rader_index_maps(19, 2, 10);
   std::vector<std::string>& v = f.values;
   auto add = [&](std::initializer_list<std::string> l) { v.insert(v.end(), l); };
   // Stage F1: each coset (n; 7n, 11n) through a DFT of length 3.
@@ -162,7 +162,7 @@ std::vector<RaderSpectrumEntry> rader_winograd_19_r_spectrum() {
   return e;
 }
 
-std::vector<RaderRealConstant> rader_winograd_19_r_rotated_constants(int r,
+std::vector<RaderRealConstant> rader_winograd_19_r_constants(int r,
                                                                      const std::vector<RaderWinograd19Printed>& table) {
   // The root-independent entries: each rule's value and the value as the
   // kernels with a rotated root print it (the products by q the double
@@ -273,7 +273,7 @@ double rule(const std::string& name) {
   if (name == "hc80") return trig_product_f64(true, 1, 6, false, 4, 18);
   if (name == "hs20") return trig_product_f64(true, 1, 6, true, 1, 18);
   if (name == "hc20") return trig_product_f64(true, 1, 6, false, 1, 18);
-  return rader_hermitian_constant(19, name);
+  return rader_winograd_h_constant(19, name);
 }
 
 // Forward transform of length 18, bins 0 .. 9. r[q] = aR<q>, s[q] = aI<q>.
@@ -473,8 +473,8 @@ const std::vector<RaderStep> kInverse = {
 
 }  // namespace
 
-RaderHermitianPrime rader_winograd_19_h_program(int r, bool sums_in_steps) {
-  RaderHermitianPrime m{19, r, [](RealKernel& k, HeldNames& v) { run_rader_steps(k, v, kForward); },
+RaderWinogradHProgram rader_winograd_19_h_program(int r, bool sums_in_steps) {
+  RaderWinogradHProgram m{19, r, [](RealKernel& k, HeldNames& v) { run_rader_steps(k, v, kForward); },
                         [](RealKernel& k, HeldNames& v) { run_rader_steps(k, v, kInverse); }};
   if (!sums_in_steps) return m;
   // The five sums go into the product steps; the program forms neither
@@ -494,7 +494,7 @@ RaderHermitianPrime rader_winograd_19_h_program(int r, bool sums_in_steps) {
 
 HermitianModule rader_winograd_19_h_module(bool sums_in_steps) {
   return [sums_in_steps](RealKernel& K, const HermitianSpectrum& Y, int r) {
-    return rader_hermitian_prime(K, Y, rader_winograd_19_h_program(r, sums_in_steps));
+    return rader_winograd_h(K, Y, rader_winograd_19_h_program(r, sums_in_steps));
   };
 }
 
@@ -778,4 +778,150 @@ GtModule rader_winograd_19_module32() {
   return m;
 }
 
+// ---- the complex module on real-coefficient values
+
+namespace {
+
+// The doubled product 2*F*b of a pair value F = a + i*b with the bin
+// multipliers (2|Re B|, 2|Im B| and their signs): (re*a - im*b) + i*(im*a + re*b).
+Pair spectrum_product(Rcf& R, const Pair& F, const Multiplier& re, const Multiplier& im) {
+  return Pair{R.sub(times(R, F.a, re), times(R, F.b, im)), R.add(times(R, F.a, im), times(R, F.b, re))};
+}
+
+// A column of three pair values through a 3-point DFT with the root w3^(-+1):
+// out0 = y0 + (y1 + y2), M = y0 - half*(y1 + y2), sD = s3*(y1 - y2);
+// `forward`: out1 = M - i*sD, out2 = M + i*sD; else the two exchanged.
+std::array<Pair, 3> three_point_column(Rcf& R, const std::array<Pair, 3>& y, const std::string& half,
+                                       const std::string& s3, bool forward) {
+  const Pair S = R.padd(y[1], y[2]), D = R.psub(y[1], y[2]);
+  const Pair M = R.psub(y[0], R.pmul(S, half)), sD = R.pmul(D, s3);
+  const Pair minus = R.padd(M, R.pmul_negi(sD)), plus = R.padd(M, R.pmul_i(sD));
+  return {R.padd(y[0], S), forward ? minus : plus, forward ? plus : minus};
+}
+
+}  // namespace
+
+void rader_winograd_19(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const Winograd19Consts& c) {
+  if (x.size() != 19) throw std::runtime_error("RaderWinograd_19 needs 19 inputs");
+  std::array<SV, 9> u, v;
+  for (int q = 0; q < 9; ++q) {
+    const SV a = x[power_mod(2, q, 19)], b = x[power_mod(2, q + 9, 19)];
+    u[q] = R.add(a, b);
+    v[q] = R.sub(a, b);
+  }
+
+  // ---- pair sums: F[k] = sum over q of u[q]*w9^(q*k), q = c + 3j, k = k1 + 3*k2.
+  std::array<SV, 3> T;
+  std::array<Pair, 3> Gam;
+  for (int j = 0; j < 3; ++j) {
+    const SV p = R.add(u[j + 3], u[j + 6]), d = R.sub(u[j + 6], u[j + 3]);
+    T[j] = R.add(u[j], p);
+    Gam[j] = Pair{R.sub(u[j], R.mul(p, c.half)), R.mul(d, c.s3)};  // alpha + i*beta
+  }
+  Gam[1] = R.rotate(Gam[1], 1, 9);
+  Gam[2] = R.rotate(Gam[2], 2, 9);
+  const SV T12 = R.add(T[1], T[2]);
+  const SV F0 = R.add(T[0], T12);
+  const Pair F3{R.sub(T[0], R.mul(T12, c.half)), R.mul(R.sub(T[2], T[1]), c.s3)};
+  const std::array<Pair, 3> F147 = three_point_column(R, Gam, c.half, c.s3, true);  // F[1], F[4], F[7]
+  out.real(0, R.add(x[0], F0));
+
+  // Products: Z0 = x0 - F0/18; the doubled Z[k] = 2*F[k]*B[2k]/18 (B[14] the
+  // conjugate of B[4]); of Z[3] the real part and sin(pi/3) times the
+  // imaginary part.
+  const SV Z0 = R.sub(x[0], R.mul(F0, c.inv18));
+  auto conj_of = [](Multiplier m) { return Multiplier{m.entry, -m.sign}; };
+  const Pair Z1 = spectrum_product(R, F147[0], c.re[1], c.im[1]);
+  const Pair Z4 = spectrum_product(R, F147[1], c.re[7], c.im[7]);
+  const Pair Z7 = spectrum_product(R, F147[2], c.re[3], conj_of(c.im[3]));
+  const SV R3 = R.sub(times(R, F3.a, c.re[5]), times(R, F3.b, c.im[5]));
+  const SV sI3 = R.add(times(R, F3.a, c.s3im6), times(R, F3.b, c.s3re6));
+
+  // The transposed factorisation: P[c + 3j].
+  std::array<SV, 3> Yh0;
+  {
+    const SV t = R.sub(Z0, R.mul(R3, c.half));
+    Yh0 = {R.add(Z0, R3), R.sub(t, sI3), R.add(t, sI3)};
+  }
+  const std::array<Pair, 3> Yh1 = three_point_column(R, {Z1, Z4, Z7}, c.half, c.s3, false);
+  std::array<SV, 9> P;
+  for (int j = 0; j < 3; ++j) {
+    // Output j of the column times exp(+2*pi*i*j/9): H its real part and
+    // sin(pi/3) times its imaginary part sK, from the merged constants.
+    SV H, sK;
+    const Pair& y = Yh1[j];
+    if (j == 0) {
+      H = y.a;
+      sK = R.mul(y.b, c.s3);
+    } else {
+      const std::string& cs = j == 1 ? c.cos40 : c.cos80;
+      const std::string& sn = j == 1 ? c.sin40 : c.sin80;
+      const std::string& scs = j == 1 ? c.s3cos40 : c.s3cos80;
+      const std::string& ssn = j == 1 ? c.s3sin40 : c.s3sin80;
+      H = R.sub(R.mul(y.a, cs), R.mul(y.b, sn));
+      sK = R.add(R.mul(y.a, ssn), R.mul(y.b, scs));
+    }
+    const SV t = R.sub(Yh0[j], R.mul(H, c.half));
+    P[j] = R.add(Yh0[j], H);
+    P[j + 3] = R.sub(t, sK);
+    P[j + 6] = R.add(t, sK);
+  }
+
+  // ---- pair differences: G[K] = sum over q of v[q]*w18^(q*K), K odd,
+  // K = k1 + 6*k2.
+  std::array<SV, 3> W;
+  std::array<Pair, 3> Del;
+  for (int j = 0; j < 3; ++j) {
+    const SV e = R.sub(v[j + 3], v[j + 6]), f = R.add(v[j + 3], v[j + 6]);
+    W[j] = R.sub(v[j], e);
+    Del[j] = Pair{R.add(v[j], R.mul(e, c.half)), R.neg(R.mul(f, c.s3))};  // gamma - i*delta
+  }
+  Del[1] = R.rotate(Del[1], 1, 18);
+  Del[2] = R.rotate(Del[2], 2, 18);
+  const SV e12 = R.sub(W[1], W[2]), f12 = R.add(W[1], W[2]);
+  const SV G9 = R.sub(W[0], e12);
+  const Pair G3{R.add(W[0], R.mul(e12, c.half)), R.neg(R.mul(f12, c.s3))};
+  const std::array<Pair, 3> G1713 = three_point_column(R, Del, c.half, c.s3, true);  // G[1], G[7], G[13]
+
+  // Products by B[K]/18 (B[13] = -conj(B[5])); of bin 3 the imaginary part
+  // and sin(pi/3) times the real part; bin 9 by Im B[9]/18 alone.
+  const Pair Y1 = spectrum_product(R, G1713[0], c.re[0], c.im[0]);
+  const Pair Y7 = spectrum_product(R, G1713[1], c.re[6], c.im[6]);
+  const Pair Y13 = spectrum_product(R, G1713[2], conj_of(c.re[4]), c.im[4]);
+  const SV I3 = R.add(times(R, G3.a, c.im[2]), times(R, G3.b, c.re[2]));
+  const SV sR3 = R.sub(times(R, G3.a, c.s3re3), times(R, G3.b, c.s3im3));
+  const SV h9 = times(R, G9, c.b9);
+
+  // Transposed: Om[c + 3j], with O = i*Om the odd part of the convolution.
+  std::array<SV, 3> Om3;
+  {
+    const SV w = R.sub(h9, R.mul(I3, c.half));
+    Om3 = {R.add(I3, h9), R.sub(sR3, w), R.add(sR3, w)};
+  }
+  const std::array<Pair, 3> Gh1 = three_point_column(R, {Y1, Y7, Y13}, c.half, c.s3, false);
+  std::array<SV, 9> Om;
+  for (int j = 0; j < 3; ++j) {
+    // Output j of the column times exp(+2*pi*i*j/18): K its imaginary part
+    // and sin(pi/3) times its real part sH.
+    SV K, sH;
+    const Pair& y = Gh1[j];
+    if (j == 0) {
+      K = y.b;
+      sH = R.mul(y.a, c.s3);
+    } else {
+      const std::string& cs = j == 1 ? c.cos20 : c.cos40;
+      const std::string& sn = j == 1 ? c.sin20 : c.sin40;
+      const std::string& scs = j == 1 ? c.s3cos20 : c.s3cos40;
+      const std::string& ssn = j == 1 ? c.s3sin20 : c.s3sin40;
+      K = R.add(R.mul(y.a, sn), R.mul(y.b, cs));
+      sH = R.sub(R.mul(y.a, scs), R.mul(y.b, ssn));
+    }
+    const SV t = R.sub(Om3[j], R.mul(K, c.half));
+    Om[j] = R.add(Om3[j], K);
+    Om[j + 3] = R.sub(sH, t);
+    Om[j + 6] = R.add(t, sH);
+  }
+
+  for (int r = 0; r < 9; ++r) out.pair(static_cast<int>(power_mod(10, r, 19)), Pair{P[r], Om[r]});
+}
 }  // namespace qfxgen

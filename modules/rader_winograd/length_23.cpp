@@ -6,6 +6,7 @@
 // the complex module in single precision with any root, run by the complex
 // kernels of 46.
 #include "modules/rader_winograd/modules.h"
+#include "modules/direct_symmetric/modules.h"
 
 #include <array>
 #include <cctype>
@@ -158,7 +159,7 @@ double rule(const std::string& name) {
   const int u = name.size() == 2 ? name[1] - '0' : 0;
   if (name[0] == 'c' && u > 0) return std::fabs(cos2pi_f64(u, 11));
   if (name[0] == 's' && u > 0) return sin2pi_f64(u, 11);
-  return rader_hermitian_constant(23, name);
+  return rader_winograd_h_constant(23, name);
 }
 
 std::string num(int k) { return std::to_string(k); }
@@ -213,8 +214,8 @@ void inverse(RealKernel& K, HeldNames& v) { inverse_with(K, v, false); }
 
 }  // namespace
 
-RaderHermitianPrime rader_winograd_23_h_program(int r, bool middle_in_step, bool odd_base_last) {
-  RaderHermitianPrime m{23, r, forward, inverse};
+RaderWinogradHProgram rader_winograd_23_h_program(int r, bool middle_in_step, bool odd_base_last) {
+  RaderWinogradHProgram m{23, r, forward, inverse};
   if (odd_base_last) m.inverse = [](RealKernel& k, HeldNames& v) { inverse_with(k, v, true); };
   if (!middle_in_step) return m;
   m.forward = [](RealKernel& k, HeldNames& v) { forward_with(k, v, true); };
@@ -224,7 +225,7 @@ RaderHermitianPrime rader_winograd_23_h_program(int r, bool middle_in_step, bool
 
 HermitianModule rader_winograd_23_h_module(bool middle_in_step) {
   return [middle_in_step](RealKernel& K, const HermitianSpectrum& Y, int r) {
-    return rader_hermitian_prime(K, Y, rader_winograd_23_h_program(r, middle_in_step));
+    return rader_winograd_h(K, Y, rader_winograd_23_h_program(r, middle_in_step));
   };
 }
 
@@ -319,7 +320,7 @@ void inverse11(std::vector<std::string>& v, const std::string& P, const std::str
 
 RaderRealForm rader_winograd_23_r_form() {
   RaderRealForm f;
-  f.prime = rader_real_prime(23, 5, 14);
+  f.prime = rader_index_maps(23, 5, 14);
   std::vector<std::string>& v = f.values;
   // Stage 1, pairs.
   for (int n = 1; n <= 11; ++n) {
@@ -455,7 +456,7 @@ void inline_operand(RaderRealForm& f, const std::string& sum) {
 
 }  // namespace
 
-RaderRealForm rader_winograd_23_r_wide_operands(RaderRealForm f) {
+RaderRealForm rader_winograd_23_r_sums_in_steps(RaderRealForm f) {
   for (const char* s : {"eC0", "cI0", "sI0"}) inline_operand(f, s);
   return f;
 }
@@ -715,4 +716,206 @@ std::vector<V4> rader_winograd_23_f32(FourLane& F, const std::vector<V4>& z, int
   return Z;
 }
 
+// ---- the complex module on real-coefficient values
+
+std::vector<TableEntry> eleven_point_magnitudes() {
+  const char* const cos11[5] = {"0.8412535328311812", "0.41541501300188644", "0.14231483827328514",
+                                "0.6548607339452851", "0.9594929736144974"};
+  const char* const sin11[5] = {"0.5406408174555976", "0.9096319953545183", "0.9898214418809327",
+                                "0.7557495743542583", "0.28173255684142967"};
+  std::vector<TableEntry> t;
+  for (int m : {2, 1, 5, 3, 4})
+    t.push_back(module_magnitude(Prec::F64, "cos" + std::to_string(m), false, m, 11, cos11[m - 1]));
+  for (int m : {5, 2, 1, 3, 4})
+    t.push_back(module_magnitude(Prec::F64, "sin" + std::to_string(m), true, m, 11, sin11[m - 1]));
+  return t;
+}
+
+Winograd23Consts winograd23_names() {
+  Winograd23Consts c;
+  c.eleven = SymmetricConsts{{"cos1", "cos2", "cos3", "cos4", "cos5"}, {"sin1", "sin2", "sin3", "sin4", "sin5"}, {}};
+  c.inv22 = "1/22";
+  c.c1 = "c1";
+  c.c2 = "c2";
+  c.s1 = "s1";
+  c.s2 = "s2";
+  c.inv10 = "1/10";
+  c.sqrt11 = {"sqrt(11)/10", +1};
+  c.kappa1 = {"kappa1", +1};
+  c.lambda1 = {"lambda1", +1};
+  c.kappa2 = {"kappa2", +1};
+  c.lambda2 = {"lambda2", +1};
+  c.mu1 = {"mu1", +1};
+  c.nu1 = {"nu1", +1};
+  c.mu2 = {"mu2", +1};
+  c.nu2 = {"nu2", +1};
+  return c;
+}
+
+void set_spectrum23(Winograd23Consts& c, int r, const std::array<std::string, 11>& re,
+                    const std::array<std::string, 11>& im, const std::string& sqrt23) {
+  auto sign = [r](int k, bool imag) { return rader_spectrum_root_f64(23, r, k, imag, 1, 1) < 0 ? -1 : +1; };
+  for (int k = 1; k <= 5; ++k) {
+    const int ks = 2 * k, kd = (11 + 2 * k) % 22, ms = ks <= 10 ? ks : 22 - ks, md = kd <= 10 ? kd : 22 - kd;
+    c.alpha[k - 1] = {re[ms], sign(ks, false)};
+    c.beta[k - 1] = {im[ms], sign(ks, true)};
+    c.gamma[k - 1] = {re[md], sign(kd, false)};
+    c.delta[k - 1] = {im[md], sign(kd, true)};
+  }
+  c.b11 = {sqrt23, sign(11, true)};
+}
+
+std::vector<Spectrum11Value> spectrum11_values(int r, const std::string& suffix) {
+  struct Row {
+    const char* name;
+    int k;
+    bool imag;
+    int factor;
+  };
+  const Row rows[9] = {{"nu2", 1, false, +1},  {"mu2", 1, true, -1},   {"kappa1", 2, false, +1},
+                       {"lambda1", 2, true, +1}, {"mu1", 3, false, +1}, {"nu1", 3, true, +1},
+                       {"kappa2", 4, false, +1}, {"lambda2", 4, true, +1}, {"sqrt(11)/10", 5, true, -1}};
+  std::vector<Spectrum11Value> out;
+  for (const Row& w : rows) {
+    // The double spectrum value times 2 (once for bin 5) times the double 1/10.
+    const double v = w.factor * (w.k == 5 ? 1 : 2) * rader_spectrum_root_f64(11, r, w.k, w.imag, 1, 1) * recip_f64(10);
+    out.push_back({w.name + suffix, std::fabs(v), v < 0 ? -1 : +1});
+  }
+  return out;
+}
+
+void set_spectrum11(Winograd23Consts& c, int r, const std::string& suffix) {
+  const std::vector<Spectrum11Value> v = spectrum11_values(r, suffix);
+  Multiplier* const roles[9] = {&c.nu2, &c.mu2, &c.kappa1, &c.lambda1, &c.mu1, &c.nu1, &c.kappa2, &c.lambda2, &c.sqrt11};
+  for (int i = 0; i < 9; ++i) *roles[i] = Multiplier{v[i].name, v[i].sign};
+  c.rotation11 = r;
+}
+
+namespace {
+
+// DirectSymmetric_5 on five values: Z0 + (s1 + s2), (Z0 + c1*s1) - c2*s2,
+// (Z0 - c2*s1) + c1*s2, s1*d1 + s2*d2 and s2*d1 - s1*d2 (the sines times
+// the pair differences), s_j = Z_j + Z_(5-j), d_j = Z_j - Z_(5-j).
+struct Symmetric5 {
+  SV z0, c1, c2, s1, s2;
+};
+Symmetric5 five_point(Rcf& R, const std::array<SV, 5>& z, const Winograd23Consts& c) {
+  const SV sg1 = R.add(z[1], z[4]), dl1 = R.sub(z[1], z[4]), sg2 = R.add(z[2], z[3]), dl2 = R.sub(z[2], z[3]);
+  return Symmetric5{R.add(z[0], R.add(sg1, sg2)), R.sub(R.add(z[0], R.mul(sg1, c.c1)), R.mul(sg2, c.c2)),
+              R.add(R.sub(z[0], R.mul(sg1, c.c2)), R.mul(sg2, c.c1)), R.add(R.mul(dl1, c.s1), R.mul(dl2, c.s2)),
+              R.sub(R.mul(dl1, c.s2), R.mul(dl2, c.s1))};
+}
+
+// DirectSymmetric_5_H: z[j] = u0 + sum over t of (a_t*cos(2pi*t*j/5) -
+// b_t*sin(2pi*t*j/5)), each formula from left to right: z0 = a1 + a2 + u0,
+// C = c1*a1 - c2*a2 + u0, D = u0 - c2*a1 + c1*a2, U = s1*b1 + s2*b2,
+// V = s2*b1 - s1*b2; z1, z4 = C -+ U, z2, z3 = D -+ V.
+std::array<SV, 5> five_point_h(Rcf& R, SV u0, SV a1, SV a2, SV b1, SV b2, const Winograd23Consts& c) {
+  const SV C = R.add(R.sub(R.mul(a1, c.c1), R.mul(a2, c.c2)), u0);
+  const SV D = R.add(R.sub(u0, R.mul(a1, c.c2)), R.mul(a2, c.c1));
+  const SV U = R.add(R.mul(b1, c.s1), R.mul(b2, c.s2)), V = R.sub(R.mul(b1, c.s2), R.mul(b2, c.s1));
+  return {R.add(R.add(a1, a2), u0), R.sub(C, U), R.sub(D, V), R.add(D, V), R.add(C, U)};
+}
+
+// RaderWinograd_11_H on the real-coefficient values d, c_k, s_k (k = 1..5):
+// out[r], r = 0..10.
+std::array<SV, 11> eleven_point_h(Rcf& R, SV d, const std::array<SV, 6>& ck, const std::array<SV, 6>& sk,
+                                  const Winograd23Consts& c) {
+  // The bins in the order of the powers of 2 modulo 11 (1, 2, 4, 3, 5); the
+  // sine of bin 2 enters negated (2^1 = 2 but 2^6 = -2 carries the sine).
+  const std::array<int, 5> ka = {1, 2, 4, 3, 5};
+  std::array<SV, 5> C, S;
+  for (int a = 0; a < 5; ++a) {
+    C[a] = ck[ka[a]];
+    S[a] = a == 1 ? R.neg(sk[ka[a]]) : sk[ka[a]];
+  }
+  const Symmetric5 Ch = five_point(R, C, c), Sh = five_point(R, S, c);
+  std::array<SV, 11> out;
+  out[0] = R.add(d, Ch.z0);
+  // The products with the spectrum of the cyclic and the negacyclic
+  // convolution of length 5.
+  const SV e0 = R.sub(d, R.mul(Ch.z0, c.inv10)), g0 = times(R, Sh.z0, c.sqrt11);
+  const SV rho1 = R.add(times(R, Ch.c1, c.kappa1), times(R, Ch.s1, c.lambda1));
+  const SV tau1 = R.sub(times(R, Ch.s1, c.kappa1), times(R, Ch.c1, c.lambda1));
+  const SV rho2 = R.add(times(R, Ch.c2, c.kappa2), times(R, Ch.s2, c.lambda2));
+  const SV tau2 = R.sub(times(R, Ch.s2, c.kappa2), times(R, Ch.c2, c.lambda2));
+  const SV rho1p = R.sub(R.neg(times(R, Sh.s1, c.mu1)), times(R, Sh.c1, c.nu1));
+  const SV tau1p = R.sub(times(R, Sh.c1, c.mu1), times(R, Sh.s1, c.nu1));
+  const SV rho2p = R.sub(times(R, Sh.c2, c.mu2), times(R, Sh.s2, c.nu2));
+  const SV tau2p = R.add(times(R, Sh.s2, c.mu2), times(R, Sh.c2, c.nu2));
+  // Sum and difference of the two convolution spectra, then the two
+  // real-output 5-point transforms: even and odd powers 2^b, b = l mod 5.
+  const std::array<SV, 5> op = five_point_h(R, R.add(e0, g0), R.add(rho1, rho1p), R.add(rho2, rho2p),
+                                            R.add(tau1, tau1p), R.add(tau2, tau2p), c);
+  const std::array<SV, 5> om = five_point_h(R, R.sub(e0, g0), R.sub(rho1, rho1p), R.sub(rho2, rho2p),
+                                            R.sub(tau1, tau1p), R.sub(tau2, tau2p), c);
+  for (int b = 0; b < 10; ++b) out[power_mod(2, b, 11)] = (b % 2 == 0 ? op : om)[b % 5];
+  return out;
+}
+
+}  // namespace
+
+Winograd23Parts rader_winograd_23_parts(Rcf& R, const std::vector<SV>& x, const Winograd23Consts& c) {
+  if (x.size() != 23) throw std::runtime_error("RaderWinograd_23 needs 23 inputs");
+  std::vector<SV> u(11), v(11);
+  for (int j = 0; j < 11; ++j) {
+    const int n = static_cast<int>(power_mod(2, j, 23));
+    u[j] = R.add(x[n], x[23 - n]);
+    v[j] = R.sub(x[n], x[23 - n]);
+  }
+  return rader_winograd_23_folded(R, x[0], u, v, c);
+}
+
+Winograd23Parts rader_winograd_23_folded(Rcf& R, SV x0, const std::vector<SV>& u, const std::vector<SV>& v,
+                                         const Winograd23Consts& c) {
+  if (u.size() != 11 || v.size() != 11) throw std::runtime_error("RaderWinograd_23 needs 11 pair values");
+  Winograd23Parts res;
+  std::array<int, 11> n;
+  for (int j = 0; j < 11; ++j) n[j] = static_cast<int>(power_mod(2, j, 23));
+  // DirectSymmetric_11 with the root w11^2 on each channel: output k is
+  // cos + sign*i*sin = R_k - i*I_k.
+  const SymmetricForm form = direct_symmetric_11_index_pairs_form();
+  auto eleven = [&](const std::vector<SV>& w, SV& W0, std::array<SV, 6>& Rk, std::array<SV, 6>& Ik) {
+    const std::vector<OutPart<SV>> parts = symmetric_out_parts(R, form, c.eleven, w, 2);
+    W0 = parts[0].cos;
+    for (int k = 1; k <= 5; ++k) {
+      if (!parts[k].has_sin || parts[k].sin_is_i) throw std::runtime_error("RaderWinograd_23: an 11-point part");
+      Rk[k] = parts[k].cos;
+      Ik[k] = parts[k].sign < 0 ? parts[k].sin : R.neg(parts[k].sin);
+    }
+  };
+  SV U0, V0;
+  std::array<SV, 6> Ru, Iu, Rv, Iv;
+  eleven(u, U0, Ru, Iu);
+  eleven(v, V0, Rv, Iv);
+  res.y0 = R.add(x0, U0);
+  // Products with the spectrum, the factor 2 of each bin pair inside the
+  // multipliers.
+  std::array<SV, 6> P, Q, Pd, Qd;
+  for (int k = 1; k <= 5; ++k) {
+    P[k] = R.add(times(R, Ru[k], c.alpha[k - 1]), times(R, Iu[k], c.beta[k - 1]));
+    Q[k] = R.sub(times(R, Ru[k], c.beta[k - 1]), times(R, Iu[k], c.alpha[k - 1]));
+    Pd[k] = R.add(times(R, Rv[k], c.gamma[k - 1]), times(R, Iv[k], c.delta[k - 1]));
+    Qd[k] = R.sub(times(R, Rv[k], c.delta[k - 1]), times(R, Iv[k], c.gamma[k - 1]));
+  }
+  const SV du = R.sub(x0, R.mul(U0, c.inv22));
+  const SV dv = times(R, V0, c.b11);
+  std::array<SV, 6> nPd;
+  for (int k = 1; k <= 5; ++k) nPd[k] = R.neg(Pd[k]);
+  const std::array<SV, 11> zu = eleven_point_h(R, du, P, Q, c), zv = eleven_point_h(R, dv, Qd, nPd, c);
+  // The inner modules deliver the result for 2m at their output 2m/rotation11.
+  const long inv_rot = power_mod(c.rotation11, 9, 11);
+  for (int m = 0; m < 11; ++m) {
+    const long at = (2 * m * inv_rot) % 11;
+    res.k[m] = n[m];
+    res.pairs[m] = Pair{zu[at], zv[at]};
+  }
+  return res;
+}
+
+void rader_winograd_23(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const Winograd23Consts& c) {
+  const Winograd23Parts p = rader_winograd_23_parts(R, x, c);
+  out.real(0, p.y0);
+  for (int m = 0; m < 11; ++m) out.pair(p.k[m], p.pairs[m]);
+}
 }  // namespace qfxgen

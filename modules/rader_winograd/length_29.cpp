@@ -61,7 +61,7 @@ const char* const kRaderWinograd29ImSigns = "-+++-+++---++";
 
 RaderRealForm rader_winograd_29_r_form() {
   RaderRealForm f;
-  f.prime = rader_real_prime(29, 2, 15);
+  f.prime = rader_index_maps(29, 2, 15);
   std::vector<std::string>& v = f.values;
   auto S = [](int i) { return std::to_string(i); };
   // Stage 1: a DFT of length 7 over each row of the grid.
@@ -347,10 +347,10 @@ void inverse(RealKernel& K, HeldNames& v) { inverse_with(K, v, false); }
 
 }  // namespace
 
-RaderHermitianPrime rader_winograd_29_h(int r) { return {29, r, forward, inverse}; }
+RaderWinogradHProgram rader_winograd_29_h(int r) { return {29, r, forward, inverse}; }
 
-RaderHermitianPrime rader_winograd_29_h_summed(int r, bool a7_in_step, bool f2_base_last) {
-  RaderHermitianPrime m{29, r, forward, inverse};
+RaderWinogradHProgram rader_winograd_29_h_summed(int r, bool a7_in_step, bool f2_base_last) {
+  RaderWinogradHProgram m{29, r, forward, inverse};
   if (f2_base_last) m.inverse = [](RealKernel& k, HeldNames& v) { inverse_with(k, v, true); };
   m.forward = [a7_in_step](RealKernel& k, HeldNames& v) { forward_with(k, v, a7_in_step, true); };
   // A[14] = D[0]; A[7] = -i*conj xi'[0] = -(O'[0]) - i*E'[0].
@@ -546,4 +546,219 @@ std::vector<V4> rader_winograd_29_f32(FourLane& F, const std::vector<V4>& y, int
   return out;
 }
 
+// ---- the complex module on pair values
+
+RaderPairs rader_winograd_29_pairs(ComplexLayout& L, const std::vector<CVal>& x, const Winograd29Consts& c, int rotation,
+                                   Direction dir) {
+  if (x.size() != 29) throw std::runtime_error("RaderWinograd_29 needs 29 inputs");
+  // The signs of the spectrum of the module's root (conjugated inverse).
+  const long root = dir == Direction::Forward ? rotation : 29 - rotation;
+  auto sign = [root](int k, bool imag) { return rader_spectrum_root_f64(29, root, k, imag, 1, 28) < 0 ? -1 : +1; };
+  SignedOps ops(PairBase{L});
+  const TrigMagnitudes& M = c.seven;
+  auto add = [&](SignedCVal a, SignedCVal b) { return ops.add(a, b); };
+  auto sub = [&](SignedCVal a, SignedCVal b) { return ops.sub(a, b); };
+  auto sum = [&](const SignedCVal* start, const std::vector<TrigTerm>& t) { return trig_sum(ops, M, start, t); };
+  const std::vector<int> e = rader_order(29);
+  std::vector<SignedCVal> a(28);
+  for (int q = 0; q < 28; ++q) a[q] = SignedCVal{x[e[q]]};
+
+  // Fold over {1, 28}: the pairs x[n], x[29 - n].
+  std::vector<SignedCVal> s(14), d(14);
+  for (int q = 0; q < 14; ++q) {
+    s[q] = add(a[q], a[q + 14]);
+    d[q] = sub(a[q], a[q + 14]);
+  }
+  // Fold the sums over {1, 12, 28, 17}.
+  std::vector<SignedCVal> u(7), v(14);
+  for (int t = 0; t < 7; ++t) u[t] = add(s[t], s[t + 7]);
+  for (int q = 0; q < 14; q += 2) v[q] = sub(s[q], s[(q + 7) % 14]);
+
+  // Analysis: P_k and S_k, A[k] = P_k - i*S_k, k = 0..14.
+  std::vector<SignedCVal> P(15), S(15);
+  {
+    // Bins 0, 4, 8, 12 from u over the pairs (t, 7 - t).
+    SignedCVal tp[4], tm[4];
+    for (int t = 1; t <= 3; ++t) {
+      tp[t] = add(u[t], u[7 - t]);
+      tm[t] = sub(u[t], u[7 - t]);
+    }
+    P[0] = add(add(add(u[0], tp[1]), tp[2]), tp[3]);
+    for (int j = 1; j <= 3; ++j) {
+      std::vector<TrigTerm> ct, st;
+      for (int t = 1; t <= 3; ++t) {
+        ct.push_back({tp[t], false, t * j, 7});
+        st.push_back({tm[t], true, t * j, 7});
+      }
+      P[4 * j] = sum(&u[0], ct);
+      S[4 * j] = sum(nullptr, st);
+    }
+  }
+  {
+    // Bins 2, 6, 10, 14 from v over the pairs (2, 12), (4, 10), (6, 8).
+    SignedCVal vp[4], vm[4];
+    for (int r = 1; r <= 3; ++r) {
+      vp[r] = add(v[2 * r], v[14 - 2 * r]);
+      vm[r] = sub(v[2 * r], v[14 - 2 * r]);
+    }
+    for (int k : {2, 6, 10}) {
+      std::vector<TrigTerm> ct, st;
+      for (int r = 1; r <= 3; ++r) {
+        ct.push_back({vp[r], false, 2 * r * k, 28});
+        st.push_back({vm[r], true, 2 * r * k, 28});
+      }
+      P[k] = sum(&v[0], ct);
+      S[k] = sum(nullptr, st);
+    }
+    // The squares less the non-squares.
+    P[14] = add(add(add(v[0], vp[1]), vp[2]), vp[3]);
+  }
+  {
+    // The odd bins from d over the pairs (q, 14 - q).
+    SignedCVal Dp[7], Dm[7];
+    for (int q = 1; q <= 6; ++q) {
+      Dm[q] = sub(d[q], d[14 - q]);
+      Dp[q] = add(d[q], d[14 - q]);
+    }
+    for (int k : {1, 3, 5}) {
+      std::vector<TrigTerm> ec, oc, es, os;
+      for (int q : {2, 4, 6}) {
+        ec.push_back({Dm[q], false, q * k, 28});
+        es.push_back({Dp[q], true, q * k, 28});
+      }
+      for (int q : {1, 3, 5}) {
+        oc.push_back({Dm[q], false, q * k, 28});
+        os.push_back({Dp[q], true, q * k, 28});
+      }
+      const SignedCVal E = sum(&d[0], ec), O = sum(nullptr, oc), Es = sum(nullptr, es);
+      const SignedCVal d7 = (k % 4 == 1) ? d[7] : SignedOps::neg(d[7]);  // d[7]*sin(pi*k/2)
+      const SignedCVal Os = sum(&d7, os);
+      P[k] = add(E, O);
+      P[14 - k] = sub(E, O);
+      S[k] = add(Es, Os);
+      S[14 - k] = sub(Os, Es);
+    }
+    // Bin 7 without a product.
+    P[7] = sub(add(sub(d[0], Dm[2]), Dm[4]), Dm[6]);
+    S[7] = sub(add(sub(Dp[1], Dp[3]), Dp[5]), d[7]);
+  }
+
+  // Products with the spectrum constants (their signs from the spectrum).
+  const SignedCVal Y0 = sub(SignedCVal{x[0]}, ops.mul(P[0], c.inv28, +1));
+  const SignedCVal Y14 = ops.mul(P[14], c.c14, sign(14, false));
+  std::vector<SignedCVal> G(14), H(14);
+  for (int k = 1; k <= 13; ++k) {
+    const int sr = sign(k, false), si = sign(k, true);
+    G[k] = add(ops.mul(P[k], c.re[k - 1], sr), ops.mul(S[k], c.im[k - 1], si));
+    H[k] = sub(ops.mul(P[k], c.im[k - 1], si), ops.mul(S[k], c.re[k - 1], sr));
+  }
+
+  // Synthesis: R_m (real coefficients) and I_m (the factor of i), m = 0..13.
+  std::vector<SignedCVal> R(14), I(14);
+  {
+    // Even bins.
+    const SignedCVal Yp = add(Y0, Y14), Ym = sub(Y0, Y14);
+    SignedCVal Gp[7], Gm[7], Hp[7], Hm[7];
+    for (int k : {2, 4, 6}) {
+      Gp[k] = add(G[k], G[14 - k]);
+      Gm[k] = sub(G[k], G[14 - k]);
+      Hp[k] = add(H[k], H[14 - k]);
+      Hm[k] = sub(H[k], H[14 - k]);
+    }
+    R[0] = add(add(add(Yp, Gp[2]), Gp[4]), Gp[6]);
+    for (int m : {2, 4, 6}) {
+      std::vector<TrigTerm> ct, st;
+      for (int k : {2, 4, 6}) {
+        ct.push_back({Gp[k], false, k * m, 28});
+        st.push_back({Hm[k], true, k * m, 28});
+      }
+      const SignedCVal C = sum(&Yp, ct), Ss = sum(nullptr, st);
+      R[m] = add(C, Ss);
+      R[14 - m] = sub(C, Ss);
+    }
+    for (int m : {1, 3, 5}) {
+      std::vector<TrigTerm> ct, st;
+      for (int k : {2, 4, 6}) {
+        ct.push_back({Gm[k], false, k * m, 28});
+        st.push_back({Hp[k], true, k * m, 28});
+      }
+      const SignedCVal C = sum(&Ym, ct), Ss = sum(nullptr, st);
+      R[m] = add(C, Ss);
+      R[14 - m] = sub(C, Ss);
+    }
+    R[7] = sub(add(sub(Ym, Gm[2]), Gm[4]), Gm[6]);
+  }
+  {
+    // Odd bins.
+    SignedCVal Gp[6], Gm[6], Hp[6], Hm[6];
+    for (int k : {1, 3, 5}) {
+      Hp[k] = add(H[k], H[14 - k]);
+      Hm[k] = sub(H[k], H[14 - k]);
+      Gp[k] = add(G[k], G[14 - k]);
+      Gm[k] = sub(G[k], G[14 - k]);
+    }
+    // Even m: I_2mu = (-1)^mu*H_7 + sum of Hp_k*cos - Gm_k*sin.
+    I[0] = add(add(add(H[7], Hp[1]), Hp[3]), Hp[5]);
+    for (int mu = 1; mu <= 3; ++mu) {
+      const int m = 2 * mu;
+      std::vector<TrigTerm> ct, st;
+      for (int k : {1, 3, 5}) {
+        ct.push_back({Hp[k], false, k * m, 28});
+        st.push_back({Gm[k], true, k * m, 28});
+      }
+      const SignedCVal h7 = mu % 2 ? SignedOps::neg(H[7]) : H[7];
+      const SignedCVal T = sum(&h7, ct), Ss = sum(nullptr, st);
+      I[m] = sub(T, Ss);
+      I[14 - m] = SignedOps::neg(add(T, Ss));
+    }
+    // Odd m = 2*mu + 1: each pair rotated by pi*k/14 first.
+    SignedCVal h[6], g[6];
+    for (int k : {1, 3, 5}) {
+      h[k] = sum(nullptr, {{Hm[k], false, k, 28}, {SignedOps::neg(Gp[k]), true, k, 28}});
+      g[k] = sum(nullptr, {{Hm[k], true, k, 28}, {Gp[k], false, k, 28}});
+    }
+    I[1] = add(add(add(SignedOps::neg(G[7]), h[1]), h[3]), h[5]);
+    for (int mu = 1; mu <= 3; ++mu) {
+      std::vector<TrigTerm> ct, st;
+      for (int k : {1, 3, 5}) {
+        ct.push_back({h[k], false, k * mu, 14});
+        st.push_back({g[k], true, k * mu, 14});
+      }
+      const SignedCVal g7 = mu % 2 ? G[7] : SignedOps::neg(G[7]);
+      const SignedCVal T = sum(&g7, ct), Ss = sum(nullptr, st);
+      I[2 * mu + 1] = sub(T, Ss);
+      I[15 - 2 * mu] = SignedOps::neg(add(T, Ss));
+    }
+  }
+
+  // Y[0] = x0 + A0; Y[2^m], Y[29 - 2^m] = R_m +/- i*I_m.
+  RaderPairs out;
+  if (P[0].neg) throw std::runtime_error("RaderWinograd_29: A[0] held negated");
+  out.y0 = L.add(x[0], P[0].v);
+  out.re.resize(15);
+  out.im.resize(15);
+  for (int m = 0; m < 14; ++m) {
+    if (R[m].neg) throw std::runtime_error("RaderWinograd_29: R held negated");
+    const int k = e[m] <= 14 ? e[m] : e[m + 14];
+    out.re[k] = R[m];
+    out.im[k] = e[m] <= 14 ? I[m] : SignedOps::neg(I[m]);
+  }
+  return out;
+}
+
+std::vector<CVal> rader_winograd_29(ComplexLayout& L, const std::vector<CVal>& x, const Winograd29Consts& c) {
+  const RaderPairs r = rader_winograd_29_pairs(L, x, c, 1, Direction::Forward);
+  const std::vector<int> e = rader_order(29);
+  std::vector<CVal> out(29);
+  out[0] = r.y0;
+  for (int m = 0; m < 14; ++m) {
+    const int k = e[m] <= 14 ? e[m] : e[m + 14];
+    const SignedCVal& im = r.im[k];
+    // X[k], X[29 - k] = R +/- i*I in the order X[2^m], X[29 - 2^m].
+    const int first = e[m] == k ? sign_of(im) : -sign_of(im);
+    out[e[m]] = L.add_i(r.re[k].v, im.v, first);
+    out[e[m + 14]] = L.add_i(r.re[k].v, im.v, -first);
+  }
+  return out;
+}
 }  // namespace qfxgen

@@ -78,7 +78,7 @@ double rule(const std::string& name) {
   if (name == "c2") return cos2pi_f64(1, 5);
   if (name == "s1") return sin2pi_f64(2, 5);
   if (name == "s2") return sin2pi_f64(1, 5);
-  return rader_hermitian_constant(kP, name);
+  return rader_winograd_h_constant(kP, name);
 }
 
 HeldValue take(const HeldNames& v, const std::string& name) {
@@ -268,8 +268,8 @@ void inverse(RealKernel& K, HeldNames& v) {
 
 }  // namespace
 
-RaderHermitianPrime rader_winograd_31_h_program(int r, bool presums) {
-  RaderHermitianPrime m{kP, r, forward, inverse};
+RaderWinogradHProgram rader_winograd_31_h_program(int r, bool presums) {
+  RaderWinogradHProgram m{kP, r, forward, inverse};
   if (!presums) return m;
   m.forward = [](RealKernel& k, HeldNames& v) { forward_with(k, v, true); };
   // A[10] = V_C[10] and A[5] = i*conj V_S[10]: the complex output 0 of the
@@ -282,7 +282,7 @@ RaderHermitianPrime rader_winograd_31_h_program(int r, bool presums) {
 
 HermitianModule rader_winograd_31_h_module(bool presums) {
   return [presums](RealKernel& K, const HermitianSpectrum& Y, int r) {
-    return rader_hermitian_prime(K, Y, rader_winograd_31_h_program(r, presums));
+    return rader_winograd_h(K, Y, rader_winograd_31_h_program(r, presums));
   };
 }
 
@@ -390,7 +390,7 @@ RealSpectrum module31(RealKernel& K, const std::vector<HeldValue>& x, int root, 
     return v;
   };
   auto sum = [&](const std::vector<SumTerm>& t) { return held_sum(K, t); };
-  const RaderRealPrime P = rader_real_prime(kP, 3, 21);
+  const RaderIndexMaps P = rader_index_maps(kP, 3, 21);
   const std::vector<int>& a = P.order;
 
   // 1. Three-point stage over the cosets of {1, 5, 25}: row (q2, q5).
@@ -823,4 +823,257 @@ std::vector<V4> rader_winograd_31_f32(FourLane& F, const std::vector<V4>& y, Dir
   return out;
 }
 
+// ---- the complex module on pair values
+
+RaderPairs rader_winograd_31_pairs(ComplexLayout& L, const std::vector<CVal>& x, const Winograd31Consts& c, int rotation,
+                                   Direction dir) {
+  if (x.size() != 31) throw std::runtime_error("RaderWinograd_31 needs 31 inputs");
+  const long root = dir == Direction::Forward ? rotation : 31 - rotation;
+  SignedOps ops(PairBase{L});
+  auto add = [&](SignedCVal a, SignedCVal b) { return ops.add(a, b); };
+  auto sub = [&](SignedCVal a, SignedCVal b) { return ops.sub(a, b); };
+  auto mul = [&](SignedCVal a, const std::string& k, int sign) { return ops.mul(a, k, sign); };
+  const auto neg = SignedOps::neg;
+  const std::vector<int> e = rader_order(31);
+  std::vector<SignedCVal> a(30);
+  for (int q = 0; q < 30; ++q) a[q] = SignedCVal{x[e[q]]};
+
+  // Fold over the cosets of {1, 25, 5}: class c = q mod 10, members u_t with
+  // q mod 3 = t: t0 = u0 + (u1 + u2), t1 = u0 - 0.5*(u1 + u2),
+  // t2 = sin(pi/3)*(u1 - u2); outputs 1 and 2 are t1 -/+ i*t2.
+  SignedCVal t0[10], t1[10], t2[10];
+  for (int cl = 0; cl < 10; ++cl) {
+    SignedCVal u[3];
+    for (int q = cl; q < 30; q += 10) u[q % 3] = a[q];
+    const SignedCVal p = add(u[1], u[2]);
+    t0[cl] = add(u[0], p);
+    t1[cl] = sub(u[0], mul(p, c.half, +1));
+    t2[cl] = mul(sub(u[1], u[2]), c.h, +1);
+  }
+  // 5-point modules over q mod 5 within the squares (classes 0, 6, 2, 8, 4)
+  // and the non-squares (5, 1, 7, 3, 9), on t0, t1 and t2 apart: output k5
+  // is Ac[k5] - i*Bs[k5].
+  struct Five {
+    SignedCVal ac[5], bs[5];
+    bool has_bs[5];
+  };
+  auto five = [&](const SignedCVal y[5]) {
+    const SignedCVal p1 = add(y[1], y[4]), p2 = add(y[2], y[3]), d1 = sub(y[1], y[4]), d2 = sub(y[3], y[2]);
+    Five f;
+    f.ac[0] = add(y[0], add(p1, p2));
+    const SignedCVal A1 = sub(add(y[0], mul(p1, c.c1, +1)), mul(p2, c.c2, +1));
+    const SignedCVal A2 = add(sub(y[0], mul(p1, c.c2, +1)), mul(p2, c.c1, +1));
+    const SignedCVal B1 = sub(mul(d1, c.s1, +1), mul(d2, c.s2, +1));
+    const SignedCVal B2 = add(mul(d1, c.s2, +1), mul(d2, c.s1, +1));
+    f.ac[1] = f.ac[4] = A1;
+    f.ac[2] = f.ac[3] = A2;
+    f.bs[1] = B1;
+    f.bs[4] = neg(B1);
+    f.bs[2] = B2;
+    f.bs[3] = neg(B2);
+    f.has_bs[0] = false;
+    for (int j = 1; j < 5; ++j) f.has_bs[j] = true;
+    return f;
+  };
+  const int coset[2][5] = {{0, 6, 2, 8, 4}, {5, 1, 7, 3, 9}};
+  Five F[3][2];  // [t0, t1, t2][squares, non-squares]
+  for (int h = 0; h < 2; ++h) {
+    SignedCVal y0[5], y1[5], y2[5];
+    for (int j = 0; j < 5; ++j) {
+      y0[j] = t0[coset[h][j]];
+      y1[j] = t1[coset[h][j]];
+      y2[j] = t2[coset[h][j]];
+    }
+    F[0][h] = five(y0);
+    F[1][h] = five(y1);
+    F[2][h] = five(y2);
+  }
+  // The parts of output (k3, k5) of one coset: A = Xr - i*Xs.
+  auto part = [&](int k3, int k5, int h, SignedCVal* xr, SignedCVal* xs, bool* has_s) {
+    const Five& f0 = F[0][h];
+    const Five& f1 = F[1][h];
+    const Five& f2 = F[2][h];
+    if (k3 == 0) {
+      *xr = f0.ac[k5];
+      *has_s = f0.has_bs[k5];
+      if (*has_s) *xs = f0.bs[k5];
+      return;
+    }
+    *has_s = true;
+    const int sgn = k3 == 1 ? +1 : -1;  // t1 -/+ i*t2
+    if (k5 == 0) {
+      *xr = f1.ac[0];
+      *xs = sgn > 0 ? f2.ac[0] : neg(f2.ac[0]);
+      return;
+    }
+    // (Ac1 - i*Bs1) -/+ i*(Ac2 - i*Bs2) = (Ac1 -/+ Bs2) - i*(Bs1 +/- Ac2).
+    *xr = sgn > 0 ? sub(f1.ac[k5], f2.bs[k5]) : add(f1.ac[k5], f2.bs[k5]);
+    *xs = sgn > 0 ? add(f1.bs[k5], f2.ac[k5]) : sub(f1.bs[k5], f2.ac[k5]);
+  };
+  // 2-point stage: R_k and S_k, A[k] = R_k - i*S_k.
+  std::vector<SignedCVal> R(16), S(16);
+  for (int k = 0; k <= 15; ++k) {
+    SignedCVal r0, s0, r1, s1;
+    bool h0, h1;
+    part(k % 3, k % 5, 0, &r0, &s0, &h0);
+    part(k % 3, k % 5, 1, &r1, &s1, &h1);
+    const bool odd = k % 2 == 1;
+    R[k] = odd ? sub(r0, r1) : add(r0, r1);
+    if (h0) S[k] = odd ? sub(s0, s1) : add(s0, s1);
+  }
+
+  // Products: W = x0 - R_0/30, O = (Im B[15]/30)*R_15, and for k = 1..14
+  // E_k = (2/30)(Re B*R_k + Im B*S_k), F_k = (2/30)(Im B*R_k - Re B*S_k);
+  // for the bins 10 and 5 the products that meet sin(pi/3) next, G_10 =
+  // sin(pi/3)*F_10 and G_5 = sin(pi/3)*E_5, take the merged constants.
+  auto sgn = [root](int k, bool imag) { return rader_spectrum_root_f64(31, root, k, imag, 1, 30) < 0 ? -1 : +1; };
+  const SignedCVal Wv = sub(SignedCVal{x[0]}, mul(R[0], c.inv30, +1));
+  const SignedCVal Ov = mul(R[15], c.c15, sgn(15, true));
+  std::vector<SignedCVal> E(15), Fv(15);
+  SignedCVal G10, G5;
+  for (int k = 1; k <= 14; ++k) {
+    const int sr = sgn(k, false), si = sgn(k, true);
+    const std::string &re = c.re[k - 1], &im = c.im[k - 1];
+    if (k == 5)
+      G5 = add(mul(R[k], c.hre5, sr), mul(S[k], c.him5, si));
+    else
+      E[k] = add(mul(R[k], re, sr), mul(S[k], im, si));
+    if (k == 10) {
+      G10 = sub(mul(R[k], c.him10, si), mul(S[k], c.hre10, sr));
+    } else {
+      Fv[k] = sub(mul(R[k], im, si), mul(S[k], re, sr));
+    }
+  }
+
+  // Output stage 1: 3-point modules over the bin groups {g, g + 10, g + 20},
+  // centre the bin with k mod 3 = 0. The value of bin k is (E_k + i*F_k)/2
+  // for k = 1..14 and (-1)^k*(E - i*F)/2 of bin 30 - k otherwise; a group
+  // and its mirror (bins 30 - k) are one computation: T[g][m3] as its
+  // real-coefficient part Tr and the factor Ti of i, doubled.
+  SignedCVal Tr[10][3], Ti[10][3];
+  // Group 0 (bins 0, 10, 20): W + E_10, W - 0.5*E_10 +/- G_10.
+  {
+    const SignedCVal m = sub(Wv, mul(E[10], c.half, +1));
+    Tr[0][0] = add(Wv, E[10]);
+    Tr[0][1] = add(m, G10);
+    Tr[0][2] = sub(m, G10);
+  }
+  // Group 5 (bins 15, 25, 5; bin 25 is -(E_5 - i*F_5)/2): i*(O + F_5) and
+  // i*(O - 0.5*F_5 +/- G_5).
+  {
+    const SignedCVal m = sub(Ov, mul(Fv[5], c.half, +1));
+    Ti[5][0] = add(Ov, Fv[5]);
+    Ti[5][1] = add(m, G5);
+    Ti[5][2] = sub(m, G5);
+  }
+  // The mirrored pairs of groups: g = 1, 2, 3, 4 with 10 - g. The doubled
+  // value of bin k of group g in terms of (E, F): bins k <= 14 give (E_k,
+  // F_k), bins k > 14 give (-1)^k*(E_(30-k), -F_(30-k)).
+  auto bin_value = [&](int k, SignedCVal* er, SignedCVal* fi) {
+    if (k <= 14) {
+      *er = E[k];
+      *fi = Fv[k];
+    } else {
+      const int j = 30 - k;
+      *er = j % 2 ? neg(E[j]) : E[j];
+      *fi = j % 2 ? Fv[j] : neg(Fv[j]);
+    }
+  };
+  for (int g = 1; g <= 4; ++g) {
+    int kk[3];  // the bins of the group by k mod 3
+    for (int k = g; k < 30; k += 10) kk[k % 3] = k;
+    SignedCVal er[3], fi[3];
+    for (int t = 0; t < 3; ++t) bin_value(kk[t], &er[t], &fi[t]);
+    // T[m3] = Y0 + Y1*w^m3 + Y2*w^(2*m3), w = exp(-2*pi*i/3):
+    // Tr = e0 + (e1 + e2), e0 - 0.5*(e1 + e2) +/- h*(f1 - f2);
+    // Ti = f0 + (f1 + f2), f0 - 0.5*(f1 + f2) -/+ h*(e1 - e2).
+    const SignedCVal ep = add(er[1], er[2]), fm = sub(fi[1], fi[2]);
+    const SignedCVal fp = add(fi[1], fi[2]), em = sub(er[1], er[2]);
+    Tr[g][0] = add(er[0], ep);
+    const SignedCVal mr = sub(er[0], mul(ep, c.half, +1)), hr = mul(fm, c.h, +1);
+    Tr[g][1] = add(mr, hr);
+    Tr[g][2] = sub(mr, hr);
+    Ti[g][0] = add(fi[0], fp);
+    const SignedCVal mi = sub(fi[0], mul(fp, c.half, +1)), hi = mul(em, c.h, +1);
+    Ti[g][1] = sub(mi, hi);
+    Ti[g][2] = add(mi, hi);
+  }
+  // The mirror group 10 - g: its bins are 30 - k, so its T is
+  // (-1)^g * conj(T of g): Tr -> (-1)^g*Tr, Ti -> -(-1)^g*Ti.
+  for (int g = 6; g <= 9; ++g) {
+    const int m = 10 - g;
+    for (int t = 0; t < 3; ++t) {
+      Tr[g][t] = m % 2 ? neg(Tr[m][t]) : Tr[m][t];
+      Ti[g][t] = m % 2 ? Ti[m][t] : neg(Ti[m][t]);
+    }
+  }
+  // Output stage 2: for each m3, the 5-point modules over k5 of the even
+  // groups (0, 6, 2, 8, 4) giving Ev and of the odd groups (5, 1, 7, 3, 9)
+  // giving Od, the factor of i; pairs (k5, 5 - k5) of groups are mirrors.
+  // Even: Ev[m5] = T0 + sum over the pairs of (Tr*cos + Ti*sin) (doubled
+  // halves); odd: Od[m5] = Ti5 + sum of (Ti*cos - Tr*sin).
+  std::vector<SignedCVal> Ev(15), Od(15);
+  auto crt15 = [](int m3, int m5) {
+    for (int m = 0; m < 15; ++m)
+      if (m % 3 == m3 && m % 5 == m5) return m;
+    return -1;
+  };
+  for (int m3 = 0; m3 < 3; ++m3) {
+    for (int h = 0; h < 2; ++h) {
+      const int g1 = coset[h][1], g2 = coset[h][2];
+      // centre, and the representatives of the pairs k5 = 1 and 2.
+      const SignedCVal ctr = h == 0 ? Tr[0][m3] : Ti[5][m3];
+      // For the even groups the cosine terms take Tr, the sine terms Ti;
+      // for the odd groups the cosine terms Ti, the sine terms -Tr.
+      const SignedCVal c1v = h == 0 ? Tr[g1][m3] : Ti[g1][m3], c2v = h == 0 ? Tr[g2][m3] : Ti[g2][m3];
+      const SignedCVal s1v = h == 0 ? Ti[g1][m3] : neg(Tr[g1][m3]), s2v = h == 0 ? Ti[g2][m3] : neg(Tr[g2][m3]);
+      // The 5-point sums: V0 = ctr + c1v + c2v; C1 = ctr + c1*c1v - c2*c2v,
+      // C2 = ctr - c2*c1v + c1*c2v; S1 = s1*s1v + s2*s2v, S2 = s2*s1v - s1*s2v;
+      // outputs m5 = 1, 4: C1 +/- S1; m5 = 2, 3: C2 +/- S2.
+      const SignedCVal V0 = add(add(ctr, c1v), c2v);
+      const SignedCVal C1 = sub(add(ctr, mul(c1v, c.c1, +1)), mul(c2v, c.c2, +1));
+      const SignedCVal C2 = add(sub(ctr, mul(c1v, c.c2, +1)), mul(c2v, c.c1, +1));
+      const SignedCVal S1 = add(mul(s1v, c.s1, +1), mul(s2v, c.s2, +1));
+      const SignedCVal S2 = sub(mul(s1v, c.s2, +1), mul(s2v, c.s1, +1));
+      std::vector<SignedCVal>& out = h == 0 ? Ev : Od;
+      out[crt15(m3, 0)] = V0;
+      out[crt15(m3, 1)] = add(C1, S1);
+      out[crt15(m3, 4)] = sub(C1, S1);
+      out[crt15(m3, 2)] = add(C2, S2);
+      out[crt15(m3, 3)] = sub(C2, S2);
+    }
+  }
+
+  // Output pairs: Z[m] = Ev + (-1)^(m mod 2)*i*Od for the residues of m.
+  RaderPairs out;
+  if (R[0].neg) throw std::runtime_error("RaderWinograd_31: A[0] held negated");
+  out.y0 = L.add(x[0], R[0].v);
+  out.re.resize(16);
+  out.im.resize(16);
+  for (int j = 0; j < 15; ++j) {
+    const int m_even = j % 2 == 0 ? j : j + 15;  // the m with residues of j and m mod 2 = 0
+    if (Ev[j].neg) throw std::runtime_error("RaderWinograd_31: Ev held negated");
+    const int n = e[m_even], k = n <= 15 ? n : 31 - n;
+    out.re[k] = Ev[j];
+    out.im[k] = n == k ? Od[j] : neg(Od[j]);
+  }
+  return out;
+}
+
+std::vector<CVal> rader_winograd_31(ComplexLayout& L, const std::vector<CVal>& x, const Winograd31Consts& c) {
+  const RaderPairs r = rader_winograd_31_pairs(L, x, c, 1, Direction::Forward);
+  const std::vector<int> e = rader_order(31);
+  std::vector<CVal> out(31);
+  out[0] = r.y0;
+  for (int j = 0; j < 15; ++j) {
+    const int m_even = j % 2 == 0 ? j : j + 15;
+    const int n = e[m_even], k = n <= 15 ? n : 31 - n;
+    const SignedCVal& im = r.im[k];
+    // X[n], X[31 - n] = Ev +/- i*Od.
+    const int first = n == k ? sign_of(im) : -sign_of(im);
+    out[n] = L.add_i(r.re[k].v, im.v, first);
+    out[31 - n] = L.add_i(r.re[k].v, im.v, -first);
+  }
+  return out;
+}
 }  // namespace qfxgen

@@ -394,7 +394,7 @@ RealSpectrum rader_winograd_37_r(RealKernel& K, const std::vector<HeldValue>& x,
     K.label(v.node, n);
     return v;
   };
-  const RaderRealPrime P = rader_real_prime(kP, 2, 19);
+  const RaderIndexMaps P = rader_index_maps(kP, 2, 19);
   auto a = [&](int q) { return x[P.order[q % 36]]; };
 
   // The three-point step on a centre c and a pair (e1, e2): V = c + S,

@@ -67,9 +67,6 @@ std::string signed_entry(Rcf& R, double v) {
 
 // The halves of v exchanged (the first half of i*v without its sign).
 SV exchanged(Rcf& R, SV v) { return SV{{R.graph().shuffle(v.v.id, -1, {{1, 0, -1, -1}})}, v.neg}; }
-// i*v by the exchange and the sign mask.
-SV times_i(Rcf& R, SV v) { return SV{{R.layout().mul_i(rcf_cval(v)).pair}, v.neg}; }
-
 // a + b or a - b as a value held positive (an output).
 SV joined(Rcf& R, SV a, SV b, bool plus) {
   SV v = plus ? R.add(a, b) : R.sub(a, b);
@@ -325,7 +322,7 @@ RealSpectrum rader_winograd_41_r_reordered(RealKernel& K, const std::vector<Held
     K.label(v.node, n);
     return v;
   };
-  const RaderRealPrime P = rader_real_prime(kP, 6, 7);
+  const RaderIndexMaps P = rader_index_maps(kP, 6, 7);
 
   // 1. Five-point stage on the rows: e_j = a[(5c + 8j) mod 40].
   HeldValue S[8], R1[8], J1[8], R2[8], J2[8];

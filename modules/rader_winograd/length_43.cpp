@@ -255,7 +255,7 @@ RealSpectrum rader_winograd_43_r(RealKernel& K, const std::vector<HeldValue>& x,
     K.label(v.node, n);
     return v;
   };
-  const RaderRealPrime P = rader_real_prime(kP, 3, 29);
+  const RaderIndexMaps P = rader_index_maps(kP, 3, 29);
   const std::vector<int>& a = P.order;
 
   // 1. Fold over {1, 42}.

@@ -151,7 +151,7 @@ int sign_of(const char* signs, int k) { return signs[k - 1] == '+' ? +1 : -1; }
 // the backward transform (the same program for both applications).
 struct RaderWinograd47Parts {
   RealModule forward_squares, forward_non_squares;
-  RaderHermitianPrime backward;
+  RaderWinogradHProgram backward;
   // The sine branch with the opposite sign, so that its nodes hold the sine
   // sums S[q] of the squares q (the Hartley kernel).
   bool sine_sums = false;
@@ -234,9 +234,9 @@ RealSpectrum rader_winograd_47_r(RealKernel& K, const RaderWinograd47Parts& part
     odd[j] = {Q[kQ - 2 * j].im, Q[kQ - 2 * j].re};
   }
   K.graph().note("backward transform of length 23 of the even bins");
-  const std::vector<HeldValue> yR = rader_hermitian_prime(K, hermitian_spectrum(kQ, even), parts.backward);
+  const std::vector<HeldValue> yR = rader_winograd_h(K, hermitian_spectrum(kQ, even), parts.backward);
   K.graph().note("backward transform of length 23 of the odd bins");
-  const std::vector<HeldValue> yI = rader_hermitian_prime(K, hermitian_spectrum(kQ, odd), parts.backward);
+  const std::vector<HeldValue> yI = rader_winograd_h(K, hermitian_spectrum(kQ, odd), parts.backward);
 
   // 7. The outputs at the powers of 28.
   for (int m = 0, n = 1; m < kQ; ++m, n = n * 28 % kP) {
@@ -308,18 +308,18 @@ std::vector<RaderRealConstant> rader_winograd_47_r_constants() {
                                   : rader_real_spectrum(47, std::stoi(n.substr(2)), n[1] == 'i');
     c.push_back({n, v, e.value, e.ulps});
   }
-  for (const Printed& e : kSpectrum23) c.push_back({e.name, rader_hermitian_constant(23, e.name), e.value, e.ulps});
+  for (const Printed& e : kSpectrum23) c.push_back({e.name, rader_winograd_h_constant(23, e.name), e.value, e.ulps});
   return c;
 }
 
 RealModule rader_winograd_47_r_module(bool sine_sums) {
   const std::set<int> reversed = {5, 7, 10, 11};
   const RaderRealForm rotated =
-      rotated_rader_real_form(rader_winograd_23_r_form(), 2, rader_winograd_23_r_spectrum(), reversed);
+      rader_winograd_r_form(rader_winograd_23_r_form(), 2, rader_winograd_23_r_spectrum(), reversed);
   RaderWinograd47Parts parts;
-  parts.forward_squares = rader_real_rotated(renamed_constants(rotated, kShared), 2, {}, reversed);
+  parts.forward_squares = rader_winograd_r_module(renamed_constants(rotated, kShared), 2, {}, reversed);
   parts.forward_non_squares =
-      rader_real_rotated(renamed_constants(rader_winograd_23_r_wide_operands(rotated), kShared), 2, {}, reversed);
+      rader_winograd_r_module(renamed_constants(rader_winograd_23_r_sums_in_steps(rotated), kShared), 2, {}, reversed);
   parts.backward = rader_winograd_23_h_program(1, true);
   parts.sine_sums = sine_sums;
   return [parts](RealKernel& K, const std::vector<HeldValue>& x, int root, bool) {

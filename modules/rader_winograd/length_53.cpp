@@ -3,6 +3,7 @@
 // real-input form RaderWinograd_53_R of the real forward kernel and the two
 // transforms of length 52 of the real-output form RaderWinograd_53_H of the
 // real inverse kernel of length 53.
+#include "modules/good_thomas/modules.h"
 #include "modules/rader_winograd/modules.h"
 
 #include <cmath>
@@ -309,7 +310,7 @@ std::map<std::string, std::string> hermitian_module_entries(int r) {
   for (int k = 1; k <= 5; ++k)
     for (const char* part : {"re", "im"}) {
       const std::string n = part + S(k);
-      e[n] = holding(13 - r, rader_winograd_h_constant(13, n, r), "exp(+2pi*i*" + S(r) + "/13) " + n);
+      e[n] = holding(13 - r, rader_winograd_13_h_constant(n, r), "exp(+2pi*i*" + S(r) + "/13) " + n);
     }
   for (int k : {2, 4})
     for (const char* part : {"re", "im"}) e["h" + std::string(part) + S(k)] = "h" + e.at(part + S(k));
@@ -326,7 +327,7 @@ std::vector<RaderRealConstant> rader_winograd_53_r_constants() {
   for (int k = 2; k <= 5; ++k) add_bin(c, 4, k, false);
   // sqrt(13)/12 = |B13[6]|/12, sqrt(3)/4 (the exact half of the stored
   // sqrt(3)/2) and 3/4.
-  c.push_back({"M6", rader_winograd_h_constant(13, "M6"), ""});
+  c.push_back({"M6", rader_winograd_13_h_constant("M6"), ""});
   c.push_back({"q4", sin2pi_f64(1, 3) / 2, ""});
   c.push_back({"qq", 0.75, ""});
   add_h_bin(c, 4, 4, false);
@@ -438,7 +439,7 @@ RealSpectrum rader_winograd_53_r(RealKernel& K, const std::vector<HeldValue>& x,
       const HeldComplex &a = Y[4 * j], &b = Y[26 - 4 * j];
       E[j] = HeldComplex{sum({term(a.re), term(b.re, sg)}), sum({term(a.im), term(b.im, -sg)})};
     }
-    const std::vector<HeldValue> r = rader_winograd_13_h_raised_entries(K, hermitian_spectrum(13, E), 2, even_entries);
+    const std::vector<HeldValue> r = rader_winograd_13_h_raised(K, hermitian_spectrum(13, E), 2, {}, {}, even_entries);
     for (int m2 = 0; m2 < 13; ++m2) {
       const int n = static_cast<int>(power_mod(27, (13 * m1 + 2 * m2) % 26, kP));
       X[n <= 26 ? n : kP - n].re = r[m2];
@@ -466,7 +467,7 @@ RealSpectrum rader_winograd_53_r(RealKernel& K, const std::vector<HeldValue>& x,
     // the difference taken the other way round, held negated, so that the
     // output is a plain s*v.
     const FormOverrides reversed = mu ? FormOverrides{{"x6", "-(O5 - G5)"}} : FormOverrides{};
-    O[mu] = rader_winograd_13_h_raised_entries(K, hermitian_spectrum(13, G), 1, odd_entries, reversed);
+    O[mu] = rader_winograd_13_h_raised(K, hermitian_spectrum(13, G), 1, reversed, {}, odd_entries);
   }
   for (int m = 0; m < 52; ++m) {
     const int n = static_cast<int>(power_mod(27, m, kP));

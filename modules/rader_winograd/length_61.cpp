@@ -340,7 +340,7 @@ RealSpectrum rader_winograd_61_r(RealKernel& K, const std::vector<HeldValue>& x,
     K.label(v.node, n);
     return v;
   };
-  const RaderRealPrime P = rader_real_prime(kP, 2, 31);
+  const RaderIndexMaps P = rader_index_maps(kP, 2, 31);
   const std::string h = "C1_3", q = "S1_3", c2 = "C2_5", c1 = "C1_5", s2 = "S2_5", s1 = "S1_5";
 
   // 1. The DFT of length 60 of a.

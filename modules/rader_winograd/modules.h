@@ -39,6 +39,79 @@ struct Winograd5 {
 };
 Winograd5 rader_winograd_5(Rcf& R, const std::array<SV, 5>& y, const Winograd5Names& c);
 
+
+// RaderWinograd_5 on ComplexLayout values (root w5), the module of the
+// double-precision complex kernels of 10 and 60.
+// The values of the 5-point module: Z0 = y0 + (s1 + s2) and the parts m+, m-
+// (real coefficients), E, F (to be multiplied by i) of the output pairs.
+struct Winograd5Parts {
+  CVal z0, m_plus, m_minus, e, f;
+};
+
+// Constant names: quarter = 1/4, ca = sin(2pi/5), cb = sin(4pi/5),
+// ch = sqrt(5)/4.
+struct Winograd5Consts {
+  std::string quarter, ca, cb, ch;
+};
+
+// s1 = y1 + y4, d1 = y1 - y4, s2 = y2 + y3, d2 = y2 - y3;
+// T = y0 - (s1 + s2)*(1/4); M = (s1 - s2)*ch; m+ = T + M; m- = T - M;
+// E = ca*d1 + cb*d2; F = ca*d2 - cb*d1. With the plain forward root the
+// outputs are Y1, Y4 = m+ -/+ i*E and Y2, Y3 = m- +/- i*F.
+Winograd5Parts rader_winograd_5(ComplexLayout& L, const std::array<CVal, 5>& y, const Winograd5Consts& c);
+
+// ---- length 11
+// RaderWinograd_11_H and RaderWinograd_13_H: Rader's algorithm in Winograd
+// form on a Hermitian half spectrum (algebra/layouts.h), g = 2.
+//
+// The inner bins are taken in the order of the powers of 2 modulo p; since
+// 2^((p-1)/2) = -1 mod p the sequence R[q] = X[2^q] is conjugate-symmetric
+// about its middle, so the module works from its first half: the doubled
+// real parts make the even frequencies of the cyclic convolution of length
+// p - 1 and the doubled imaginary parts the odd ones. Each frequency pair is
+// multiplied once by the kernel spectrum B[k] = sum over j of
+// exp(+2*pi*i*2^j/p) * exp(-2*pi*i*j*k/(p-1)) over p - 1 (magnitudes
+// re_k = 2*|Re B[k]|/(p-1), im_k = 2*|Im B[k]|/(p-1)), frequency 0 by
+// -1/(p-1) and added to Y[0], frequency (p-1)/2 by |B[(p-1)/2]|/(p-1); short
+// real-output transforms give the outputs in Rader order.
+//
+// Length 11: 10 = 2 x 5, two 5-point stages (constants c1, c2, s1, s2 of
+// the 5-point module). Length 13: 12 = 4 x 3 over the cosets of {1, 3, 9},
+// 3-point stages (half, h = sqrt(3)/2), the multipliers of frequencies 2 and
+// 4 also stored times h (hre2, him2, hre4, him4).
+//
+// Every assignment is a written sum over the names r0, a_k = 2 Re Y[k],
+// b_k = 2 Im Y[k] (k = 1 .. (p-1)/2) and the values formed before it; a bin
+// above p/2 in Rader order enters as the conjugate of its mirror, which the
+// formulas carry as the sign of its b term.
+
+// The transform constants the modules use, in their table order.
+
+// The transform constants of RaderWinograd_11_H in its table order: the
+// 5-point c1, c2, s1, s2, then M0, M5, re<k>, im<k> (k = 1 .. 4).
+const std::vector<std::string>& rader_winograd_11_h_constant_names();
+// The value of a constant with the root power r, correctly rounded: the
+// 5-point constants (which do not depend on r), M0 = 1/10,
+// M5 = |Im B_r[5]|/10, re<k> and im<k> = 2*|Re B_r[k]|/10, 2*|Im B_r[k]|/10.
+double rader_winograd_11_h_constant(const std::string& name, int r = 1);
+
+// The module run on a raised root (a composite kernel's
+// column): the same program operation for operation, its multipliers those
+// of the raised root's kernel spectrum B_r (the table holds them under the
+// same names), each term's sign that of its component of B_r, and outputs
+// in the raised root's own order (no output permutation).
+// `z0_in_step`: the product by the last frequency's multiplier takes the
+// sum of the five imaginary parts with its last two additions in double
+// inside the step (the pair sums f1, f2 rounded), not the rounded sum.
+struct RaderWinograd11H {
+  bool raised = false;
+  bool z0_in_step = false;
+};
+// The module with the root power r (y_r[n] = y_1[r*n mod p]); the kernel
+// must hold the constants of rader_winograd_11_h_constant_names().
+std::vector<HeldValue> rader_winograd_11_h(RealKernel& K, const HermitianSpectrum& Y, int r = 1,
+                                          const RaderWinograd11H& form = {});
+
 // ---- length 13
 // RaderWinograd_13 with any root w13^r, in the forms the kernels run it
 // (modules/rader_winograd/length_13.cpp): the complex module on four-lane or
@@ -102,20 +175,6 @@ Winograd13Roots winograd13_roots(long r, const std::string& half, const std::str
 // Y[k] = A[k-1] - i*B[k-1], Y[13-k] = A[k-1] + i*B[k-1] (A the cosine part,
 // B the sine part of the root).
 Open rader_winograd_13(Rcf& R, const std::vector<SV>& y, const Winograd13Roots& c);
-
-// The parts of a DFT of length 52: X[k] = C[k] - i*S[k] and X[52-k] =
-// C[k] + i*S[k] for k = 0..26 (S[0] and S[26] absent).
-struct Parts52 {
-  std::vector<SV> C, S;
-};
-
-// GoodThomas_13x4 on real-coefficient values: the modules of the rows
-// n4 = 0..3 on y[n13] = x[(4*n13 + 13*n4) mod 52] with the root w13^4 (the
-// constants `c`), then the 4-point butterflies (root w4) over the rows, on
-// the whole values of column 0 and on the cosine and on the sine parts of
-// the columns 1..6 apart, each pairing the row j with the row j + 2 first.
-// Output k = (4*k13 + 13*k4) mod 52.
-Parts52 good_thomas_13x4(Rcf& R, const std::vector<SV>& x, const Winograd13Roots& c);
 
 // The module with the root w13^4 (the cofactor of GoodThomas_13x4 and
 // GoodThomas_4x13) of the complex kernels of length 52; the Rader kernels
@@ -198,6 +257,163 @@ struct RaderWinograd13RealOptions {
 RealModule rader_winograd_13_r_module(int r, const std::set<int>& reversed,
                                       const RaderWinograd13RealOptions& options = {});
 
+
+// RaderWinograd_13_H (see length 11 above): 12 = 4 x 3 over the cosets of
+// {1, 3, 9}, 3-point stages (half, h = sqrt(3)/2), the multipliers of
+// frequencies 2 and 4 also stored times h (hre2, him2, hre4, him4).
+// The transform constants in its table order: half, h, M0, M6, re<k>, im<k>
+// (k = 1 .. 5), hre2, him2, hre4, him4.
+const std::vector<std::string>& rader_winograd_13_h_constant_names();
+// The value of a constant with the root power r, correctly rounded: half,
+// h, M0 = 1/12, M6 = |B_r[6]|/12, re<k>, im<k>. (The h-products are
+// products of two stored values; their rule is the caller's.)
+double rader_winograd_13_h_constant(const std::string& name, int r = 1);
+// The module with the root power r (y_r[n] = y_1[r*n mod p]); the kernel
+// must hold the constants of rader_winograd_13_h_constant_names().
+std::vector<HeldValue> rader_winograd_13_h(RealKernel& K, const HermitianSpectrum& Y, int r = 1);
+// RaderWinograd_13_H on the multipliers of the raised root (a composite
+// kernel's row or column): the program of the length-13 kernel operation
+// for operation, each multiplier the magnitude of its component of B_r
+// (the h-products times the stored raised multiplier), each product term's
+// sign that of its component of B_r, outputs in natural order.
+// `overrides` replace the formulas of values by name; they are taken as
+// written, their terms' signs those of B_r already ("-(sum)" holds the sum
+// negated). `in_steps`: plain sums of the program that are not formed; each
+// step with products that takes one forms the sum of its terms inside (in
+// double in a 32f kernel). `entries`: the table entry of each module
+// constant listed (by the module's name: re1, him4, ...), for a kernel that
+// runs the module with two roots, whose magnitudes cannot share the module's
+// own names; the sign of a product is that of its component of B_r, as the
+// module names it.
+std::vector<HeldValue> rader_winograd_13_h_raised(RealKernel& K, const HermitianSpectrum& Y, int r,
+                                                  const FormOverrides& overrides = {},
+                                                  const std::set<std::string>& in_steps = {},
+                                                  const std::map<std::string, std::string>& entries = {});
+
+// Constant names of the 13-point module: half, s = sqrt(3)/2, inv12 = 1/12,
+// c[k-1], d[k-1] = 2*|Re B[k]|/12, 2*|Im B[k]|/12 (k = 1..5), u = sqrt(13)/12,
+// s_half = s/2, s_sq = s*s.
+struct Winograd13Consts {
+  std::string half, s, inv12, u, s_half, s_sq;
+  std::array<std::string, 5> c, d;
+};
+
+// Outputs of the forward 13-point module in natural order: the three-point
+// stage on the cosets of {1, 3, 9}, the pair stage (c, 13 - c), the last
+// stage, the spectrum products and the output parts R, K of every pair,
+// joined as X[n] = R + i*K, X[13-n] = R - i*K for n = 1, 2, 3, 5 and
+// X[n] = R - i*K, X[13-n] = R + i*K for n = 4, 6.
+std::vector<CVal> rader_winograd_13(ComplexLayout& L, const std::vector<CVal>& x, const Winograd13Consts& c);
+
+// The network of the 13-point module on values of any kind, up to its output
+// parts: a0 (the sum of x[1..12]) and, for n = 1..6, the real-coefficient
+// part r[n-1] and the real-coefficient value q[n-1] of the imaginary part
+// (X[n] = R + i*K for n = 1, 2, 3, 5, R - i*K for n = 4, 6; the sums
+// formed before X[0] = x[0] + a0). `mul` multiplies by the module constants
+// (half, s, inv12, s_half, s_sq), `mulm` by a spectrum multiplier (u, re,
+// im, of type M).
+template <class V>
+struct Winograd13Network {
+  V a0;
+  std::array<V, 6> r, q;
+};
+template <class V, class M, class Add, class Sub, class Mul, class MulM>
+Winograd13Network<V> winograd13_network(const std::vector<V>& x, Add add, Sub sub, Mul mul, MulM mulm,
+                                        const std::string& half, const std::string& s, const std::string& inv12,
+                                        const std::string& s_half, const std::string& s_sq, const M& u,
+                                        const std::array<M, 5>& cr, const std::array<M, 5>& di) {
+  // Three-point stage on the cosets (c, 3c, 9c) of the leads 1, 12, 8, 5.
+  struct Coset {
+    V s, p, q;
+  };
+  auto coset = [&](int lead) {
+    const int a = lead, b = 3 * lead % 13, e = 9 * lead % 13;
+    V pair = add(x[b], x[e]);
+    return Coset{add(x[a], pair), sub(x[a], mul(pair, half)), mul(sub(x[b], x[e]), s)};
+  };
+  const Coset k1 = coset(1), k12 = coset(12), k8 = coset(8), k5 = coset(5);
+
+  // Pair stage (c, 13 - c): 1 with 12, 8 with 5.
+  V ss1 = add(k1.s, k12.s), sd1 = sub(k1.s, k12.s), ss8 = add(k8.s, k5.s), sd8 = sub(k8.s, k5.s);
+  V pp1 = add(k1.p, k12.p), pd1 = sub(k1.p, k12.p), pp8 = add(k8.p, k5.p), pd8 = sub(k8.p, k5.p);
+  V qq1 = add(k1.q, k12.q), qd1 = sub(k12.q, k1.q), qq8 = add(k8.q, k5.q), qd8 = sub(k5.q, k8.q);
+
+  // Last stage and cross terms.
+  V a0 = add(ss1, ss8), a6 = sub(ss1, ss8);
+  V u4 = add(pp1, pp8), v4 = add(qq1, qq8);
+  V u2 = sub(pp1, pp8), v2 = sub(qq8, qq1);
+  V u1 = add(pd1, qd8), v1 = sub(qd1, pd8);
+  V u5 = sub(pd1, qd8), v5 = add(qd1, pd8);
+  V u3 = sd1, v3 = sd8;
+
+  // Products with the spectrum multipliers.
+  V t = sub(x[0], mul(a0, inv12));
+  V m = mulm(a6, u);
+  V e1 = add(mulm(u1, cr[0]), mulm(v1, di[0])), f1 = sub(mulm(v1, cr[0]), mulm(u1, di[0]));
+  V e2 = add(mulm(u2, cr[1]), mulm(v2, di[1])), f2 = sub(mulm(u2, di[1]), mulm(v2, cr[1]));
+  V e3 = add(mulm(u3, cr[2]), mulm(v3, di[2])), f3 = sub(mulm(v3, cr[2]), mulm(u3, di[2]));
+  V e4 = add(mulm(u4, cr[3]), mulm(v4, di[3])), f4 = sub(mulm(u4, di[3]), mulm(v4, cr[3]));
+  V e5 = sub(mulm(v5, di[4]), mulm(u5, cr[4])), f5 = add(mulm(u5, di[4]), mulm(v5, cr[4]));
+
+  // Real-coefficient parts of the output pairs.
+  V rp = add(t, m), rm = sub(t, m), ep = add(e4, e2), em = sub(e4, e2);
+  V r1 = add(rp, ep);
+  V h = sub(rp, mul(ep, half)), th = mul(sub(f4, f2), s);
+  V r3 = add(h, th), r4 = sub(h, th);
+  V r5 = add(rm, em);
+  V h2 = sub(rm, mul(em, half)), th2 = mul(add(f4, f2), s);
+  V r2 = add(h2, th2), r6 = sub(h2, th2);
+
+  // Imaginary-coefficient parts (as real-coefficient values K).
+  V fp = add(f1, f5), fm = sub(f1, f5), e15 = add(e1, e5);
+  V q1 = add(f3, fp);
+  V w = sub(f3, mul(fp, half)), tw = mul(sub(e5, e1), s);
+  V q3 = add(w, tw), q4 = sub(w, tw);
+  V yv = sub(mul(fm, s), mul(e15, half));
+  V q2 = sub(yv, e3);
+  V z1 = add(mul(fm, s_half), mul(e15, s_sq));
+  V z2 = add(mul(yv, half), e3);
+  V q5 = sub(z1, z2), q6 = add(z2, z1);
+  return Winograd13Network<V>{a0, {r1, r2, r3, r4, r5, r6}, {q1, q2, q3, q4, q5, q6}};
+}
+
+// RaderWinograd_13_R: the Rader-Winograd DFT of length 13 (g = 2) on real
+// input, in RealInputForm: it forms X[0] to X[6] only, each value by the
+// operations by which the complex RaderWinograd_13 forms it when the
+// imaginary parts of its input are zero. As every module it is a value: it
+// takes the 13 inputs and returns the bins, never storing.
+//
+// Four stages, every sum in the operand order given (a chain from the left):
+//   fold: each coset of {1, 3, 9}, taken as r, 3r, 9r (r = 1, 8, 12, 5),
+//     through the 3-point module in the form of DirectSymmetric_3_R:
+//     S_j = u + (v + w), R_j = u - half*(v + w), I_j = c3*(v - w);
+//   4-point stage (no products): T0, T6, P, Q, U0, V0, U2, V2, E1, F1, E7,
+//     F7 from ten shared partial sums, the bins A[0], A[6], A[9], A[4],
+//     A[10], A[1] and A[7] of the 12-point DFT of the Rader sequence;
+//   product stage: Z0 = x0 - k0*T0, Z6 = k6*T6 and the complex products
+//     2*Y[k] for k = 1, 10, 9, 4, 7 by the spectrum magnitudes;
+//   output stage: the real parts from the even bins, the imaginary parts
+//     from the odd ones, with half, c3 and the folded h = c3/2, t = c3*c3.
+// In single precision (DoubleProductRule) the 29 values with a product are
+// steps rounded once; every other sum, and every output, is single.
+
+// The table constants of the module, in table order: half, c3, k0, a1, b1,
+// a2, b2, a3, b3, a4, b4, b5, a5, k6, h, t.
+const std::vector<std::string>& rader_winograd_13_r_constant_names();
+
+// The value of a constant as its formula defines it: the spectrum values
+// 2*|Re B[k]|/12, 2*|Im B[k]|/12, 1/12 and sqrt(13)/12 computed exactly and
+// rounded once, c3 = sin(pi/3), h = 0.5*c3 and t = c3*c3 (the double product).
+// Throws when the formula's value is not positive (the formulas carry the
+// signs of B in their additions and subtractions).
+double rader_winograd_13_r_constant(const std::string& name);
+
+// The module on the 13 real values x[0..12] (a RealModule: the plain root;
+// a rotated root takes other multipliers and sign patterns and is refused;
+// its outputs are plain sums, so `last` changes nothing). Bins 0 to 6;
+// Im X[4] and Im X[6] are held negative (formed as 0 - s*v).
+RealSpectrum rader_winograd_13_r(RealKernel& K, const std::vector<HeldValue>& x, int root, bool last);
+
 // ---- length 17
 // The transform constants of RaderWinograd_17_R in the table order of the
 // real forward kernel of length 17; the module's form is
@@ -215,7 +431,7 @@ std::vector<RaderSpectrumEntry> rader_winograd_17_r_spectrum();
 // their imaginary parts undoubled (their products by sqrt(2) double them),
 // or with `doubled_im` doubled like the others (their products by
 // sqrt(2)/2, no sqrt2 in the table).
-RaderHermitianPrime rader_winograd_17_h_program(int r, bool doubled_im = false);
+RaderWinogradHProgram rader_winograd_17_h_program(int r, bool doubled_im = false);
 // The same as a real-output module of a composite (checks the doubling
 // marks of its spectrum).
 HermitianModule rader_winograd_17_h_module(bool doubled_im = false);
@@ -236,6 +452,24 @@ std::vector<OutPart<V4>> rader_winograd_17_f32(FourLane& F, const std::vector<V4
 
 // The module as a GoodThomas stage (single precision).
 GtModule rader_winograd_17_module32();
+
+// Fold chain 2, 4, 8 (the radix-2 chain of length 16), each bin pair
+// evaluated on its level (Ca/Sa of the odd bins from d1, bins 2 and 6 from
+// d2, bin 4 from d3, bin 8 from d4), the products, and the transposed
+// network: P(m) = R0 +- C[8]*d4 +- E_4 or F_4 +- the bins-2-and-6 term,
+// Q(m) = i*G(m) from the odd bins paired 1 with 7 and 3 with 5. Outputs
+// X[3^m], X[3^(m+8)] = P(m) +- Q(m).
+struct Winograd17Consts {
+  std::string r, c8, s8, inv16, c8_signed, s8_signed;  // cos(pi/4), cos(pi/8), sin(pi/8), 1/16, (-c8, c8), (-s8, s8)
+  Multiplier c_8;                                        // C[8] = +-sqrt(17)/16
+  std::array<Multiplier, 7> re, im;                      // 2|Re C[k]|, 2|Im C[k]|, k = 1..7
+  // Hand on the parts P(m), G(m) of every output pair (out.pair(3^m, {P, G}))
+  // instead of joining them: Q(m) = i*G(m) is then never formed, the
+  // products of the odd bins' network taking c8 and s8 in place of their
+  // signed pairs. For a module inside a longer transform.
+  bool parts = false;
+};
+void rader_winograd_17(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const Winograd17Consts& c);
 
 // ---- length 19
 // The transform constants of RaderWinograd_19_R in the table order of the
@@ -259,7 +493,7 @@ struct RaderWinograd19Printed {
 // products with q, 1/18, the parts of the rotated spectrum B_r over 18 (each
 // the exact value rounded once), and the products of q with spectrum
 // entries (qR3, qI3, qR6, qI6) the double products of the stored values.
-std::vector<RaderRealConstant> rader_winograd_19_r_rotated_constants(int r,
+std::vector<RaderRealConstant> rader_winograd_19_r_constants(int r,
                                                                      const std::vector<RaderWinograd19Printed>& table);
 // RaderWinograd_19_H: its two transforms of length 18, which the composite
 // real inverse kernels run with a raised root. The module with the root
@@ -268,7 +502,7 @@ std::vector<RaderRealConstant> rader_winograd_19_r_rotated_constants(int r,
 // Re A[1], Im A[1], Re A[2], Im A[2] and Im A[9], each the sum of two
 // values, are formed inside their products with the kernel spectrum (in
 // double in 32f) instead of as rounded sums.
-RaderHermitianPrime rader_winograd_19_h_program(int r, bool sums_in_steps = false);
+RaderWinogradHProgram rader_winograd_19_h_program(int r, bool sums_in_steps = false);
 // The same as a real-output module of a composite.
 HermitianModule rader_winograd_19_h_module(bool sums_in_steps = false);
 // The table of the plain root, in the order of the real inverse kernel of
@@ -291,6 +525,29 @@ std::vector<OutPart<V4>> rader_winograd_19_f32(FourLane& F, const std::vector<V4
 // The module as a GoodThomas stage (single precision).
 GtModule rader_winograd_19_module32();
 
+// Fold over {1, 18}: u[q], v[q] = x[2^q] +- x[19 - 2^q], q = 0..8. The pair
+// sums through the DFT of length 9 (CooleyTukey_3x3 over the cosets c =
+// q mod 3 of the subgroup of order 6, the twiddles w9^c on the column 1),
+// the products by B[2k]/18 and Z0 = x[0] - F[0]/18, and the same
+// factorisation transposed (twiddles e^(+2*pi*i*c/9)) give the
+// real-coefficient parts P[r]; the pair differences through the
+// odd-frequency DFT (the column k1 = 3 as one odd 3-point step, the twiddles
+// w18^c on the column 1), the products by B[K]/18 (bin 9 by Im B[9]/18
+// alone) and the transposed steps give Om[r], the output pair being
+// X[10^r], X[19 - 10^r] = P[r] +- i*Om[r] (forward). A sin(pi/3) that
+// follows a product without a twiddle between them is merged into the
+// multipliers of bins 3 and 6, and one that follows an inverse twiddle into
+// the twiddle's constants.
+struct Winograd19Consts {
+  std::string half, s3, inv18;
+  Multiplier b9;                                  // Im B[9]/18 = -+sqrt(19)/18
+  std::array<Multiplier, 8> re, im;               // 2|Re B[K]|/18, 2|Im B[K]|/18, K = 1..8 (signs of B[K])
+  Multiplier s3re3, s3im3, s3re6, s3im6;          // the same for K = 3 and 6 times sin(pi/3)
+  std::string cos40, sin40, cos80, sin80, cos20, sin20;  // the inverse twiddles (magnitudes)
+  std::string s3cos40, s3sin40, s3cos80, s3sin80, s3cos20, s3sin20;
+};
+void rader_winograd_19(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const Winograd19Consts& c);
+
 // ---- length 23
 // The transform constants of RaderWinograd_23_R in the table order of the
 // real forward kernel of length 23 (the form is rader_winograd_23_r_form()).
@@ -307,7 +564,7 @@ std::vector<RaderSpectrumEntry> rader_winograd_23_r_spectrum();
 // plain sums: the bin-0 sum of the pair differences (eC0) in the product by
 // sqrt(23)/22, and the sums I0 of the two inverse 11-point transforms in
 // their products by sqrt(11)/10.
-RaderRealForm rader_winograd_23_r_wide_operands(RaderRealForm f);
+RaderRealForm rader_winograd_23_r_sums_in_steps(RaderRealForm f);
 // The 46 constants of the module with the root w23^2 in the table order of
 // the real forward kernel of length 46, each with its formula's value, its
 // printed value and the units in the last place between them: the 11-point
@@ -326,7 +583,7 @@ std::vector<RaderRealConstant> rader_winograd_23_r2_constants();
 // by sqrt(23)/22 (in double in 32f) instead of as a rounded sum.
 // `odd_base_last`: the real-output 11-point module of the negacyclic half
 // adds its base Y[11] last to each of its sums.
-RaderHermitianPrime rader_winograd_23_h_program(int r, bool middle_in_step = false, bool odd_base_last = false);
+RaderWinogradHProgram rader_winograd_23_h_program(int r, bool middle_in_step = false, bool odd_base_last = false);
 // The same as a real-output module of a composite.
 HermitianModule rader_winograd_23_h_module(bool middle_in_step = false);
 // The table of the plain root, in the order of the real inverse kernel of
@@ -350,6 +607,84 @@ TableEntry w23_entry_f32(const std::string& name, int r, const std::string& prin
 // The module's outputs Z[0..22] for the root w23^power, in natural order.
 std::vector<V4> rader_winograd_23_f32(FourLane& F, const std::vector<V4>& z, int power);
 
+// Fold over {1, 22}: u_j, v_j = x[2^j] +- x[23 - 2^j], j = 0..10 (2^j the
+// quadratic residues, g^2 = 2 for g = 5). Each channel through
+// DirectSymmetric_11 with the root w11^2 (the module of the kernel of 22),
+// its cosine sums R_k and sine sums I_k apart (k = 1..5; A[2k] = R_k - i*I_k
+// from u, A[(11 + 2k) mod 22] = R'_k - i*I'_k from v); the products
+// P_k = alpha*R + beta*I, Q_k = beta*R - alpha*I with 2*C[2k] = alpha +
+// i*beta, and the same with gamma, delta = 2*C[(11 + 2k) mod 22] on the
+// difference channel, whose bin 11 gives d_v = Im C[11]*V0 (the product over
+// i); d_u = x0 - U0/22. Then per channel out[r] = d + sum over k of
+// (c_k*cos(2pi*k*r/11) + s_k*sin(2pi*k*r/11)) by RaderWinograd_11_H (the
+// sum channel with c = P, s = Q, the difference channel with c = Q',
+// s = -P'): the inputs reordered by the powers of 2 modulo 11, two
+// DirectSymmetric_5, the multipliers of the 11-point spectrum, two real-output
+// 5-point transforms. Output pair m: X[2^m], X[23 - 2^m] =
+// z_u[m] +- i*z_v[m], z = out[2m mod 11].
+struct Winograd23Consts {
+  SymmetricConsts eleven;                            // |cos(2pi*m/11)|, sin(2pi*m/11), m = 1..5
+  std::string inv22;
+  Multiplier b11;                                    // Im C[11] = -+sqrt(23)/22
+  std::array<Multiplier, 5> alpha, beta, gamma, delta;
+  std::string c1, c2, s1, s2;                        // cos(2pi/5), -cos(4pi/5), sin(2pi/5), sin(4pi/5)
+  std::string inv10;                                 // 1/10
+  // sqrt(11)/10 and the 11-point multipliers with the signs of the spectrum E
+  // of the 11-point root: kappa1 + i*lambda1 = 2E[2]/10, kappa2 + i*lambda2 =
+  // 2E[4]/10, mu1 + i*nu1 = 2E[3]/10, nu2 - i*mu2 = 2E[1]/10, sqrt11 =
+  // -Im E[5]/10 (all positive for the plain root w11).
+  Multiplier sqrt11;
+  Multiplier kappa1, lambda1, kappa2, lambda2, mu1, nu1, mu2, nu2;
+  // The 11-point root is w11^rotation11: output n of the module with the plain
+  // root is its output n/rotation11 mod 11.
+  int rotation11 = 1;
+};
+// The DirectSymmetric_11 magnitudes as the tables print them: |cos(2pi*m/11)|
+// for m = 2, 1, 5, 3, 4, then sin(2pi*m/11) for m = 5, 2, 1, 3, 4, named
+// "cos<m>" and "sin<m>".
+std::vector<TableEntry> eleven_point_magnitudes();
+// The constant names every module shares: the entries of
+// eleven_point_magnitudes(), "1/22", the 5-point "c1", "c2", "s1", "s2",
+// "1/10", and the 11-point multipliers of the plain root "kappa1" .. "nu2",
+// "sqrt(11)/10" (all of sign +1).
+Winograd23Consts winograd23_names();
+// The 23-point multipliers of the root w23^r in c: alpha, beta of the sum bin
+// 2k and gamma, delta of the difference bin (11 + 2k) mod 22 (k = 1..5) from
+// the stored magnitudes re[j], im[j] of the bins j = 1..10 (2|Re B_r[j]|/22,
+// 2|Im B_r[j]|/22), with the signs of the bins themselves; b11 the entry
+// `sqrt23` with the sign of Im B_r[11].
+void set_spectrum23(Winograd23Consts& c, int r, const std::array<std::string, 11>& re,
+                    const std::array<std::string, 11>& im, const std::string& sqrt23);
+// The 11-point multipliers of the root w11^r, in the order nu2, mu2 (bin 1),
+// kappa1, lambda1 (bin 2), mu1, nu1 (bin 3), kappa2, lambda2 (bin 4),
+// sqrt(11)/10: each entry named by its role and `suffix`, its magnitude
+// 2*|E[k]| (|Im E[5]| for sqrt(11)/10) of the double spectrum value times the
+// double 1/10, and its sign.
+struct Spectrum11Value {
+  std::string name;
+  double magnitude;
+  int sign;
+};
+std::vector<Spectrum11Value> spectrum11_values(int r, const std::string& suffix);
+// The 11-point multipliers of c and its rotation11 for the root w11^r.
+void set_spectrum11(Winograd23Consts& c, int r, const std::string& suffix);
+void rader_winograd_23(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const Winograd23Consts& c);
+// The same module handing on its outputs as parts, for a kernel that joins
+// them later: Y[0] whole and, for the output pairs k[m], 23 - k[m], the
+// parts with Y[k] = P + i*Q, Y[23 - k] = P - i*Q.
+struct Winograd23Parts {
+  SV y0;
+  std::array<int, 11> k{};
+  std::array<Pair, 11> pairs;
+};
+Winograd23Parts rader_winograd_23_parts(Rcf& R, const std::vector<SV>& x, const Winograd23Consts& c);
+// The module entered after its fold: x0 and the pair values u[j], v[j] of the
+// pairs 2^j, 23 - 2^j (j = 0..10) as the fold would form them. A v that
+// carries a factor i (i times the difference) gives Y[k] = P + Q,
+// Y[23 - k] = P - Q with no product by i.
+Winograd23Parts rader_winograd_23_folded(Rcf& R, SV x0, const std::vector<SV>& u, const std::vector<SV>& v,
+                                         const Winograd23Consts& c);
+
 // ---- length 29
 // The transform constants of RaderWinograd_29_R in the table order of the
 // real forward kernel of length 29, and the module's form (its values and
@@ -364,16 +699,16 @@ extern const char* const kRaderWinograd29ImSigns;
 // inverse kernel of 29 and, with the root raised to r, for the hosts that
 // hold a 29-point real-output module.
 // The module with the root exp(+2 pi i r/29), r = 2^t mod 29: run it with
-// rader_hermitian_prime(K, Y, rader_winograd_29_h(r)). The kernel's table
+// rader_winograd_h(K, Y, rader_winograd_29_h(r)). The kernel's table
 // must hold the six 7-point constants of rader_winograd_29_h_trig() and the
 // frame's M0, re<k>, im<k> (k = 1 .. 13, of the root power r) and Mh.
-RaderHermitianPrime rader_winograd_29_h(int r = 1);
+RaderWinogradHProgram rader_winograd_29_h(int r = 1);
 // The same with A[14] (the sum of the difference channel) and, with
 // `a7_in_step`, Re A[7] and Im A[7] (the sums of the complex channel) formed
 // inside their products with the kernel spectrum (in double in 32f), each
 // from its lone term and three pair sums, instead of as rounded sums.
 // `f2_base_last`: F2 adds its base Y[14] last to each of its sums.
-RaderHermitianPrime rader_winograd_29_h_summed(int r, bool a7_in_step, bool f2_base_last = false);
+RaderWinogradHProgram rader_winograd_29_h_summed(int r, bool a7_in_step, bool f2_base_last = false);
 
 // The 7-point constants in the order of the length-29 table: the
 // magnitudes of cos(2 pi u/7) for u = 2, 3, 1 (c2, c3, c1), then of
@@ -399,6 +734,37 @@ struct RaderWinograd29Consts {
 std::vector<V4> rader_winograd_29_f32(FourLane& F, const std::vector<V4>& y, int rotation, Direction dir,
                                       const RaderWinograd29Consts& c);
 
+// Constant names of RaderWinograd_29: the six 7-point magnitudes (cos1,
+// cos2, cos3 = |cos(2*pi*m/7)|, sin1, sin2, sin3 = sin(2*pi*m/7), m = 1..3),
+// inv28 = 1/28, c14 = sqrt(29)/28, re[k-1], im[k-1] = 2*|Re C[k]|, 2*|Im C[k]|
+// (k = 1..13).
+struct Winograd29Consts {
+  TrigMagnitudes seven;
+  std::string inv28, c14;
+  std::array<std::string, 13> re, im;
+};
+
+// The forward module RaderWinograd_29 (rotation 1): folds over the
+// subgroups {1, 28} and {1, 12, 28, 17}, four sets of 7-point sums over
+// opposite pairs (bins 0, 4, 8, 12; 2, 6, 10, 14; the odd bins as an even
+// and an odd set), the spectrum products, the synthesis by pair butterflies,
+// transposed 7-point sums and, for the odd bins at odd m, a rotation by
+// pi*k/14; X[2^m], X[29 - 2^m] = R_m +/- i*I_m. Outputs in natural order.
+std::vector<CVal> rader_winograd_29(ComplexLayout& L, const std::vector<CVal>& x, const Winograd29Consts& c);
+
+// The module before its output pairs, as the kernels of length 58 run it:
+// Y[0] (the sum of the inputs) and, for k = 1..14, the parts of
+// Y[k], Y[29 - k] = re[k] +/- i*im[k] (re held with its own sign, im with
+// the sign it is formed with). The root is w29^rotation, conjugated in the
+// inverse direction: every product takes the sign of that root's spectrum,
+// the magnitudes in c being those of the same spectrum.
+struct RaderPairs {
+  CVal y0;
+  std::vector<SignedCVal> re, im;
+};
+RaderPairs rader_winograd_29_pairs(ComplexLayout& L, const std::vector<CVal>& x, const Winograd29Consts& c, int rotation,
+                                   Direction dir);
+
 // ---- length 31
 // RaderWinograd_31_H: its two transforms of length 30, which the composite
 // real inverse kernels run with a raised root. The module with the root
@@ -407,7 +773,7 @@ std::vector<V4> rader_winograd_29_f32(FourLane& F, const std::vector<V4>& y, int
 // Im A[5], Re A[10], Im A[10] and A[15], each a sum of three values of the
 // 5-point stage, are formed inside their products with the kernel spectrum
 // (in double in 32f) instead of as rounded sums.
-RaderHermitianPrime rader_winograd_31_h_program(int r, bool presums = false);
+RaderWinogradHProgram rader_winograd_31_h_program(int r, bool presums = false);
 // The same as a real-output module of a composite.
 HermitianModule rader_winograd_31_h_module(bool presums = false);
 // The table of the plain root, in the order of the real inverse kernel of
@@ -454,6 +820,33 @@ struct RaderWinograd31Consts {
 // y[n] (n = 0..30), one complex value per lane; returns Y[k], k = 0..30.
 std::vector<V4> rader_winograd_31_f32(FourLane& F, const std::vector<V4>& y, Direction dir,
                                       const RaderWinograd31Consts& c);
+
+// Constant names of RaderWinograd_31: half = 0.5, h = sin(pi/3), the 5-point
+// magnitudes c1 = cos(2pi/5), c2 = -cos(4pi/5), s1 = sin(2pi/5),
+// s2 = sin(4pi/5), inv30 = 1/30, c15 = sqrt(31)/30, re[k-1], im[k-1] =
+// 2*|Re B[k]|/30, 2*|Im B[k]|/30 (k = 1..14), and the products by h of the
+// magnitudes of the bins 10 (hre10, him10) and 5 (hre5, him5).
+struct Winograd31Consts {
+  std::string half, h, c1, c2, s1, s2, inv30, c15, hre10, him10, hre5, him5;
+  std::array<std::string, 14> re, im;
+};
+
+// The forward module RaderWinograd_31 (rotation 1), the Good-Thomas DFT of
+// length 30 in the stage order 3, 5, 2 on both sides: the 3-point folds over
+// the cosets of {1, 25, 5}, the 5-point modules over the cosets within the
+// squares and within the non-squares, the 2-point stage giving the cosine
+// and sine sums R_k, S_k; the spectrum products (bins 5 and 10 with their
+// factor sin(pi/3) merged into the constants); the 3-point modules over the
+// bin groups {c, c + 10, c + 20} (the mirrored groups c and 10 - c
+// together), the 5-point modules of the even and of the odd groups and the
+// output pairs X[3^m], X[31 - 3^m] = Ev_m +/- i*Od_m. Outputs in natural
+// order.
+std::vector<CVal> rader_winograd_31(ComplexLayout& L, const std::vector<CVal>& x, const Winograd31Consts& c);
+
+// The module before its output pairs, as the kernels of length 62 run it
+// (RaderPairs above, k = 1..15, the root w31^rotation).
+RaderPairs rader_winograd_31_pairs(ComplexLayout& L, const std::vector<CVal>& x, const Winograd31Consts& c, int rotation,
+                                   Direction dir);
 
 // ---- length 37
 // RaderWinograd_37 in RealCoefficientForm on the two-lane double layout

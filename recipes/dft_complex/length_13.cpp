@@ -23,6 +23,7 @@
 #include "gen/constants.h"
 #include "algebra/kernel.h"
 #include "modules/good_thomas/modules.h"
+#include "modules/rader_winograd/modules.h"
 #include "schemes/direct_symmetric.h"
 #include "schemes/rader_complex.h"
 #include "schemes/rader_winograd.h"

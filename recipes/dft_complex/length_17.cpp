@@ -37,6 +37,7 @@
 
 #include "gen/constants.h"
 #include "algebra/kernel.h"
+#include "modules/rader_winograd/modules.h"
 #include "schemes/cooley_tukey.h"
 #include "schemes/rader_complex.h"
 #include "schemes/rader_winograd.h"

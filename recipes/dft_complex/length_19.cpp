@@ -52,6 +52,7 @@
 #include "modules/cooley_tukey/modules.h"
 #include "gen/constants.h"
 #include "algebra/kernel.h"
+#include "modules/rader_winograd/modules.h"
 #include "schemes/cooley_tukey.h"
 #include "schemes/rader_complex.h"
 #include "schemes/rader_winograd.h"

@@ -52,6 +52,7 @@
 #include "modules/good_thomas/modules.h"
 #include "gen/constants.h"
 #include "algebra/kernel.h"
+#include "modules/rader_winograd/modules.h"
 #include "schemes/good_thomas.h"
 #include "schemes/rader_complex.h"
 #include "schemes/cooley_tukey.h"

@@ -66,6 +66,7 @@
 
 #include "gen/constants.h"
 #include "algebra/kernel.h"
+#include "modules/rader_winograd/modules.h"
 #include "schemes/cooley_tukey.h"
 #include "schemes/good_thomas.h"
 #include "schemes/rader_winograd.h"

@@ -13,6 +13,7 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "modules/rader_winograd/modules.h"
 #include "schemes/rader_winograd.h"
 
 namespace qfxgen {

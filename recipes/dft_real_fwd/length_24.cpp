@@ -15,6 +15,7 @@
 // then 1/sqrt(24), 1/24, 1.
 #include "gen/constants.h"
 #include "modules/split_radix/modules.h"
+#include "schemes/cooley_tukey.h"
 #include "schemes/good_thomas.h"
 #include "schemes/hartley.h"
 #include "modules/direct_symmetric/modules.h"
@@ -32,7 +33,7 @@ KernelSpec length24(Format fmt, Prec p) {
   form.first = direct_symmetric_r(3, direct_symmetric_3_r_form(), ConjugateForm::Negated);
   form.second_real = split_radix_8_r;
   form.second_complex = [](RealKernel& K, const std::vector<HeldComplex>& z, int r, int) {
-    return complex_dft_dif(K, z, r);
+    return cooley_tukey_radix2_dif(K, z, r);
   };
   run_real_forward(K, good_thomas_r_module(form), imag_slots({1, 4, 7, 9, 10}));
   // 22 products, 22 roundings in 32f; 104 additions and 5 subtractions

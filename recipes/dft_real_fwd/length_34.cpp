@@ -47,7 +47,7 @@ KernelSpec length34(Format fmt, Prec p) {
   k.rsqrt64 = "0.17149858514250882", k.recip64 = "0.029411764705882353";
   k.rsqrt32 = "0.17149858", k.recip32 = "0.029411765";
   // Im A[2], A[4], A[5], A[6], A[7] and A[8] delivered reversed.
-  k.rader = rader_real_rotated(rader_winograd_17_r_form(), 2, rader_winograd_17_r_spectrum(), {2, 4, 5, 6, 7, 8});
+  k.rader = rader_winograd_r_module(rader_winograd_17_r_form(), 2, rader_winograd_17_r_spectrum(), {2, 4, 5, 6, 7, 8});
   k.negated = {4, 8, 10, 11, 12, 14, 15, 16};
   // 108 products, 266 additions and subtractions; in 32f 64 steps, 8 of
   // them outputs scaled in double.

@@ -38,9 +38,9 @@ KernelSpec length46(Format fmt, Prec p) {
   // Im Z[5], Z[7], Z[10] and Z[11] delivered reversed, as with the root w23.
   const std::set<int> reversed = {5, 7, 10, 11};
   const RaderRealForm rotated =
-      rotated_rader_real_form(rader_winograd_23_r_form(), 2, rader_winograd_23_r_spectrum(), reversed);
-  k.rader = rader_real_rotated(rader_winograd_23_r_form(), 2, rader_winograd_23_r_spectrum(), reversed);
-  k.rader_second = rader_real_rotated(rader_winograd_23_r_wide_operands(rotated), 2, {}, reversed);
+      rader_winograd_r_form(rader_winograd_23_r_form(), 2, rader_winograd_23_r_spectrum(), reversed);
+  k.rader = rader_winograd_r_module(rader_winograd_23_r_form(), 2, rader_winograd_23_r_spectrum(), reversed);
+  k.rader_second = rader_winograd_r_module(rader_winograd_23_r_sums_in_steps(rotated), 2, {}, reversed);
   k.negated = {5, 7, 10, 11, 14, 15, 17, 19, 20, 21, 22};
   // 484 products; 46 additions and subtractions in the butterflies and 600
   // in the two modules; in 32f 94 steps per module, no output scaled in

@@ -63,7 +63,7 @@ KernelSpec length51(Format fmt, Prec p) {
   k.rsqrt32 = "0.14002801", k.recip32 = "0.019607844";
   // Im A[2], A[4], A[6], A[7] and A[8] delivered reversed, as in the
   // 17-point kernel.
-  k.rader = rader_real_rotated(rader_winograd_17_r_form(), 3, rader_winograd_17_r_spectrum(), {2, 4, 6, 7, 8});
+  k.rader = rader_winograd_r_module(rader_winograd_17_r_form(), 3, rader_winograd_17_r_spectrum(), {2, 4, 6, 7, 8});
   k.column_real = written_real(direct_3_r_root2());
   k.column_complex = direct_symmetric_3_complex("half", "c3");
   k.groups = {"A", "B", "C"};

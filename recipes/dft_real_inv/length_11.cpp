@@ -11,6 +11,7 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "modules/rader_winograd/modules.h"
 #include "schemes/rader_winograd.h"
 
 namespace qfxgen {
@@ -32,13 +33,13 @@ const Printed kConstants[] = {
 
 KernelSpec length11(Format fmt, Prec p) {
   RealKernel K(Family::RealInverse, fmt, 11, p, QFX_RECIPE, "RaderWinograd_11_H");
-  const std::vector<std::string>& names = rader_winograd_h_constant_names(11);
+  const std::vector<std::string>& names = rader_winograd_11_h_constant_names();
   if (names.size() != std::size(kConstants)) throw std::runtime_error("length 11: a printed value for every constant");
   std::vector<InverseConstant> table;
   for (size_t i = 0; i < names.size(); ++i) {
     const Printed& c = kConstants[i];
     if (names[i] != c.name) throw std::runtime_error("length 11: constant " + names[i] + " out of order");
-    table.push_back({c.name, rader_winograd_h_constant(11, c.name), c.value, c.ulps});
+    table.push_back({c.name, rader_winograd_11_h_constant(c.name), c.value, c.ulps});
   }
   real_inverse_table(K, table);
   store_real_outputs(K, rader_winograd_11_h(K, read_half_spectrum(K)));

@@ -14,6 +14,7 @@
 #include <stdexcept>
 
 #include "gen/constants.h"
+#include "modules/rader_winograd/modules.h"
 #include "schemes/rader_winograd.h"
 
 namespace qfxgen {
@@ -56,12 +57,12 @@ double rule(const std::string& name) {
   // h times a stored multiplier, one double product.
   if (name.rfind("hre", 0) == 0 || name.rfind("him", 0) == 0)
     return parse_printed(printed("h").value) * parse_printed(printed(name.substr(1)).value);
-  return rader_winograd_h_constant(13, name);
+  return rader_winograd_13_h_constant(name);
 }
 
 KernelSpec length13(Format fmt, Prec p) {
   RealKernel K(Family::RealInverse, fmt, 13, p, QFX_RECIPE, "RaderWinograd_13_H");
-  const std::vector<std::string>& names = rader_winograd_h_constant_names(13);
+  const std::vector<std::string>& names = rader_winograd_13_h_constant_names();
   if (names.size() != std::size(kConstants)) throw std::runtime_error("length 13: a printed value for every constant");
   std::vector<InverseConstant> table;
   for (size_t i = 0; i < names.size(); ++i) {

@@ -23,8 +23,8 @@ namespace {
 KernelSpec length17(Format fmt, Prec p) {
   RealKernel K(Family::RealInverse, fmt, 17, p, QFX_RECIPE, "RaderWinograd_17_H");
   real_inverse_table(K, rader_winograd_17_h_constants());
-  const RaderHermitianPrime module = rader_winograd_17_h_program(1);
-  store_real_outputs(K, rader_hermitian_prime(K, read_half_spectrum(K, {2, 8}), module));
+  const RaderWinogradHProgram module = rader_winograd_17_h_program(1);
+  store_real_outputs(K, rader_winograd_h(K, read_half_spectrum(K, {2, 8}), module));
   // 116 additions and subtractions, 54 products (52 by algorithm constants
   // and the two by sqrt(2)), 14 doublings, 17 scale products, 24 table
   // entries; in 32f 33 widenings and 32 roundings.

@@ -33,8 +33,8 @@ namespace {
 KernelSpec length19(Format fmt, Prec p) {
   RealKernel K(Family::RealInverse, fmt, 19, p, QFX_RECIPE, "RaderWinograd_19_H");
   real_inverse_table(K, rader_winograd_19_h_constants());
-  const RaderHermitianPrime module = rader_winograd_19_h_program(1);
-  store_real_outputs(K, rader_hermitian_prime(K, read_half_spectrum(K), module));
+  const RaderWinogradHProgram module = rader_winograd_19_h_program(1);
+  store_real_outputs(K, rader_winograd_h(K, read_half_spectrum(K), module));
   // 164 additions and subtractions, 110 products, 18 doublings, 19 scale
   // products, 34 table entries; in 32f 101 widenings and 78 roundings.
   InverseCounts want{164, 110, 18, 19, 34, 101, 78};

@@ -18,6 +18,7 @@
 // re1 (2|Re B[1]|/10), re3 and M5.
 #include <iterator>
 
+#include "modules/rader_winograd/modules.h"
 #include "schemes/good_thomas.h"
 #include "schemes/rader_winograd.h"
 
@@ -41,7 +42,7 @@ const Printed kConstants[] = {
 KernelSpec length22(Format fmt, Prec p) {
   RealKernel K(Family::RealInverse, fmt, 22, p, QFX_RECIPE, "GoodThomas_11x2_H");
   std::vector<InverseConstant> table;
-  for (const Printed& c : kConstants) table.push_back({c.name, rader_winograd_h_constant(11, c.name, 2), c.value, c.ulps});
+  for (const Printed& c : kConstants) table.push_back({c.name, rader_winograd_11_h_constant(c.name, 2), c.value, c.ulps});
   real_inverse_table(K, table);
   auto module = [](bool z0_in_step) -> HermitianModule {
     return [z0_in_step](RealKernel& K, const HermitianSpectrum& Y, int r) {

@@ -28,7 +28,7 @@ namespace {
 KernelSpec length23(Format fmt, Prec p) {
   RealKernel K(Family::RealInverse, fmt, 23, p, QFX_RECIPE, "RaderWinograd_23_H");
   real_inverse_table(K, rader_winograd_23_h_constants());
-  store_real_outputs(K, rader_hermitian_prime(K, read_half_spectrum(K), rader_winograd_23_h_program(1)));
+  store_real_outputs(K, rader_winograd_h(K, read_half_spectrum(K), rader_winograd_23_h_program(1)));
   // 284 additions and subtractions, 242 products, 22 doublings, 23 scale
   // products, 36 table entries; in 32f 67 widenings and 62 roundings.
   // The additions and subtractions as totals per precision: 83 single and

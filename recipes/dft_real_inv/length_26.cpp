@@ -16,6 +16,7 @@
 // their rule: 2|Im B_2[1]|/12, 2|Re B_2[1]|/12, 2|Im B_2[5]|/12 and
 // sqrt(13)/12.
 #include "gen/constants.h"
+#include "modules/rader_winograd/modules.h"
 #include "schemes/good_thomas.h"
 #include "schemes/rader_winograd.h"
 
@@ -52,7 +53,7 @@ double printed(const std::string& name) {
 double rule(const std::string& name) {
   // h times a stored multiplier, one double product.
   if (name.rfind("hre", 0) == 0 || name.rfind("him", 0) == 0) return printed("h") * printed(name.substr(1));
-  return rader_winograd_h_constant(13, name, 2);
+  return rader_winograd_13_h_constant(name, 2);
 }
 
 KernelSpec length26(Format fmt, Prec p) {

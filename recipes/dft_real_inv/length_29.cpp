@@ -50,7 +50,7 @@ const Printed kConstants[] = {
 double rule(const std::string& name) {
   for (const NamedConstant& t : rader_winograd_29_h_trig())
     if (t.name == name) return t.value;
-  return rader_hermitian_constant(kP, name);
+  return rader_winograd_h_constant(kP, name);
 }
 
 KernelSpec length29(Format fmt, Prec p) {
@@ -58,7 +58,7 @@ KernelSpec length29(Format fmt, Prec p) {
   std::vector<InverseConstant> table;
   for (const Printed& c : kConstants) table.push_back({c.name, rule(c.name), c.value, c.ulps});
   real_inverse_table(K, table);
-  store_real_outputs(K, rader_hermitian_prime(K, read_half_spectrum(K), rader_winograd_29_h()));
+  store_real_outputs(K, rader_winograd_h(K, read_half_spectrum(K), rader_winograd_29_h()));
   // 306 additions and subtractions, 210 products by algorithm constants, 28
   // doublings, 29 scale products, 38 table entries; in 32f 91 widenings and
   // 82 roundings; additions 84 single and 69 double, subtractions 69 single

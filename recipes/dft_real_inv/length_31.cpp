@@ -49,11 +49,11 @@ KernelSpec length31(Format fmt, Prec p) {
   RealKernel K(Family::RealInverse, fmt, kP, p, QFX_RECIPE, "RaderWinograd_31_H");
   for (int k = 1; k <= 14; ++k)
     for (int part = 0; part < 2; ++part)
-      if (rader_hermitian_sign(kP, k, part == 1) != kSigns[k - 1][part])
+      if (rader_winograd_h_sign(kP, k, part == 1) != kSigns[k - 1][part])
         throw std::runtime_error("length 31: the sign of the kernel spectrum at " + std::to_string(k));
   real_inverse_table(K, rader_winograd_31_h_constants());
-  const RaderHermitianPrime module = rader_winograd_31_h_program(1);
-  store_real_outputs(K, rader_hermitian_prime(K, read_half_spectrum(K), module));
+  const RaderWinogradHProgram module = rader_winograd_31_h_program(1);
+  store_real_outputs(K, rader_winograd_h(K, read_half_spectrum(K), module));
   // 316 additions and subtractions, 194 products by algorithm constants, 30
   // doublings, 31 scale products, 40 table entries; in 32f 147 widenings and
   // 118 roundings, 191 additions and subtractions in single and 125 in

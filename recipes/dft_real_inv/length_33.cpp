@@ -17,6 +17,7 @@
 // re3, re4 and M5.
 
 #include "gen/constants.h"
+#include "modules/rader_winograd/modules.h"
 #include "schemes/good_thomas.h"
 #include "schemes/rader_winograd.h"
 #include "modules/direct_symmetric/modules.h"
@@ -49,7 +50,7 @@ KernelSpec length33(Format fmt, Prec p) {
   std::vector<InverseConstant> table{
       {"half", 0.5, "0.5"}, {"sq3", 2 * h, "1.7320508075688772"}, {"h", h, "0.8660254037844386"}};
   for (const Printed& c : kRowConstants)
-    table.push_back({c.name, rader_winograd_h_constant(11, c.name, 3), c.value, c.ulps});
+    table.push_back({c.name, rader_winograd_11_h_constant(c.name, 3), c.value, c.ulps});
   real_inverse_table(K, table);
   const GoodThomasH form{
       3, 11, direct_symmetric_h_module(direct_symmetric_3_h_form(DirectSymmetricHOrder::Columns), {{"u1", "sq3*b1"}}),

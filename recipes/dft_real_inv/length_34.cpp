@@ -34,7 +34,7 @@ double rule(const std::string& name) {
   if (name == "sqrt2") return 2 * cos2pi_f64(1, 8);  // exact doubling of the nearest cos(pi/4)
   if (name == "c8") return cos2pi_f64(1, 16);
   if (name == "s8") return sin2pi_f64(1, 16);
-  return rader_hermitian_constant(17, name, 2);
+  return rader_winograd_h_constant(17, name, 2);
 }
 
 KernelSpec length34(Format fmt, Prec p) {

@@ -120,7 +120,7 @@ double stored(const std::string& name) {
   else if (name == "c20") v = cos2pi_f64(1, 18);
   else if (name == "c40") v = cos2pi_f64(1, 9);
   else if (name == "s40") v = sin2pi_f64(1, 9);
-  else v = rader_hermitian_constant(kP, name);
+  else v = rader_winograd_h_constant(kP, name);
   const auto ul = kUlps.find(name);
   const int ulps = ul == kUlps.end() ? 0 : ul->second;
   for (int i = 0; i < std::abs(ulps); ++i) v = std::nextafter(v, ulps > 0 ? INFINITY : 0.0);
@@ -251,7 +251,7 @@ void inverse(RealKernel& K, HeldNames& v) {
   std::map<int, HeldValue> folded;
   for (int k : {6, 12}) {
     const std::string i = std::to_string(k);
-    const int sr = rader_hermitian_sign(kP, k, false), si = rader_hermitian_sign(kP, k, true);
+    const int sr = rader_winograd_h_sign(kP, k, false), si = rader_winograd_h_sign(kP, k, true);
     folded[k] = held_sum(K, {term("him" + i, take(v, "A" + i + "r"), si), term("hre" + i, take(v, "A" + i + "i"), sr)});
     K.label(folded[k].node, "hbe" + i);
   }
@@ -368,13 +368,13 @@ KernelSpec length37(Format fmt, Prec p) {
     }
     // A printed value is checked against the nearest double of its rule
     // with its offset; a folded product against the product as stored.
-    const double nearest = fo != kFolded.end() ? value : (ul == kUlps.end() ? value : rader_hermitian_constant(kP, name));
+    const double nearest = fo != kFolded.end() ? value : (ul == kUlps.end() ? value : rader_winograd_h_constant(kP, name));
     table.push_back({name, nearest, pr->second, ul == kUlps.end() || fo != kFolded.end() ? 0 : ul->second});
   }
   real_inverse_table(K, table);
   const bool wide_e = fmt == Format::CCS && p == Prec::F32;
-  const RaderHermitianPrime module{kP, 1, [wide_e](RealKernel& k, HeldNames& v) { forward(k, v, wide_e); }, inverse};
-  store_real_outputs(K, rader_hermitian_prime(K, read_half_spectrum(K), module));
+  const RaderWinogradHProgram module{kP, 1, [wide_e](RealKernel& k, HeldNames& v) { forward(k, v, wide_e); }, inverse};
+  store_real_outputs(K, rader_winograd_h(K, read_half_spectrum(K), module));
   // 402 additions and subtractions, 236 products by algorithm constants, 36
   // doublings, 37 scale products, 56 table entries; in 32f 164 roundings and
   // 207 widenings in CCS, 211 in Pack and Perm.

@@ -73,7 +73,7 @@ double rule(const std::string& name) {
   if (name == "hc80") return trig_product_f64(true, 1, 6, false, 4, 18);
   if (name == "hs20") return trig_product_f64(true, 1, 6, true, 1, 18);
   if (name == "hc20") return trig_product_f64(true, 1, 6, false, 1, 18);
-  return rader_hermitian_constant(19, name, 2);
+  return rader_winograd_h_constant(19, name, 2);
 }
 
 KernelSpec length38(Format fmt, Prec p) {

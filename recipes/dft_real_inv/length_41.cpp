@@ -78,7 +78,7 @@ double stored(const std::string& name) {
   else if (name == "c27") v = cos2pi_f64(3, 40);
   else if (name == "s27") v = sin2pi_f64(3, 40);
   else if (name == "c45") v = cos2pi_f64(1, 8);
-  else v = rader_hermitian_constant(kP, name);
+  else v = rader_winograd_h_constant(kP, name);
   const auto u = kUlps.find(name);
   const int ulps = u == kUlps.end() ? 0 : u->second;
   for (int i = 0; i < std::abs(ulps); ++i) v = std::nextafter(v, ulps > 0 ? INFINITY : 0.0);
@@ -256,7 +256,7 @@ KernelSpec length41(Format fmt, Prec p) {
     table.push_back({name, stored(name), pr == kPrinted.end() ? "" : pr->second, 0});
   }
   real_inverse_table(K, table);
-  store_real_outputs(K, rader_hermitian_prime(K, read_half_spectrum(K), {kP, 1, forward, inverse}));
+  store_real_outputs(K, rader_winograd_h(K, read_half_spectrum(K), {kP, 1, forward, inverse}));
   // 444 additions and subtractions (228 and 216), 242 products by algorithm
   // constants, 40 doublings, 41 scale products, 53 table entries; in 32f 145
   // widenings and 128 roundings, additions 161 single and 67 double,

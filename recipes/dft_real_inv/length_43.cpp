@@ -82,8 +82,8 @@ double rule(const std::string& name) {
   if (name == "half") return 0.5;
   if (name == "h") return sin2pi_f64(1, 3);
   if (name.size() > 3 && name[0] == 'h' && (name[1] == 'r' || name[1] == 'i'))
-    return rader_hermitian_folded_constant(kP, std::stoi(name.substr(3)), name[1] == 'i');
-  return rader_hermitian_constant(kP, name);
+    return rader_winograd_h_folded_constant(kP, std::stoi(name.substr(3)), name[1] == 'i');
+  return rader_winograd_h_constant(kP, name);
 }
 
 HeldValue take(const HeldNames& v, const std::string& name) {
@@ -160,7 +160,7 @@ void inverse(RealKernel& K, HeldNames& v) {
   std::map<int, HeldValue> folded;
   for (int k : {7, 14}) {
     const std::string i = std::to_string(k);
-    const int sr = rader_hermitian_sign(kP, k, false), si = rader_hermitian_sign(kP, k, true);
+    const int sr = rader_winograd_h_sign(kP, k, false), si = rader_winograd_h_sign(kP, k, true);
     folded[k] = held_sum(K, {term("him" + i, take(v, "A" + i + "r"), si), term("hre" + i, take(v, "A" + i + "i"), sr)});
     K.label(folded[k].node, "hbe" + i);
   }
@@ -226,8 +226,8 @@ KernelSpec length43(Format fmt, Prec p) {
     table.push_back({name, computed, "", 0});
   }
   real_inverse_table(K, table);
-  const RaderHermitianPrime module{kP, 1, forward, inverse};
-  store_real_outputs(K, rader_hermitian_prime(K, read_half_spectrum(K), module));
+  const RaderWinogradHProgram module{kP, 1, forward, inverse};
+  store_real_outputs(K, rader_winograd_h(K, read_half_spectrum(K), module));
   // 532 additions and subtractions, 352 products by algorithm constants, 42
   // doublings, 43 scale products, 58 table entries; in 32f 209 widenings and
   // 168 roundings, 283 additions and subtractions in single and 249 in

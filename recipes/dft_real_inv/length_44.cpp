@@ -14,6 +14,7 @@
 // |Im beta3|, |Im beta4|, |Re beta4|, M5 = sqrt(11)/10, [2.0 in 32f], scale
 // values. Four printed values lie one unit above the double nearest to their
 // rule: |Re beta1|, |Im beta2|, |Im beta3| and M5.
+#include "modules/rader_winograd/modules.h"
 #include "schemes/good_thomas.h"
 #include "schemes/rader_winograd.h"
 
@@ -41,7 +42,7 @@ std::vector<HeldValue> rows(RealKernel& K, const HermitianSpectrum& Y, int r) {
 KernelSpec length44(Format fmt, Prec p) {
   RealKernel K(Family::RealInverse, fmt, 44, p, QFX_RECIPE, "GoodThomas_4x11_H");
   std::vector<InverseConstant> table;
-  for (const Printed& c : kConstants) table.push_back({c.name, rader_winograd_h_constant(11, c.name, 4), c.value, c.ulps});
+  for (const Printed& c : kConstants) table.push_back({c.name, rader_winograd_11_h_constant(c.name, 4), c.value, c.ulps});
   real_inverse_table(K, table);
   const GoodThomasH form{4, 11, butterflies_4_h_module(), butterflies_4_inverse(), rows};
   store_real_outputs(K, good_thomas_h(K, form, read_half_spectrum(K)));

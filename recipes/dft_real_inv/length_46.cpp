@@ -43,7 +43,7 @@ double rule(const std::string& name) {
   const int u = name.size() == 2 ? name[1] - '0' : 0;
   if (name[0] == 'c' && u > 0) return std::fabs(cos2pi_f64(u, 11));
   if (name[0] == 's' && u > 0) return sin2pi_f64(u, 11);
-  return rader_hermitian_constant(23, name, 2);
+  return rader_winograd_h_constant(23, name, 2);
 }
 
 KernelSpec length46(Format fmt, Prec p) {

@@ -73,7 +73,7 @@ const std::map<std::string, int> kUlps = {
 };
 
 std::vector<InverseConstant> level_constants() {
-  std::vector<InverseConstant> t{{"M0", rader_hermitian_constant(kP, "M0"), "0.021739130434782608"}};
+  std::vector<InverseConstant> t{{"M0", rader_winograd_h_constant(kP, "M0"), "0.021739130434782608"}};
   for (int k = 1; k <= 22; ++k) {
     // Re K of a sine bin (odd k) is the part 2|Im B[k]|/46.
     const bool re_is_im = k % 2 == 1;
@@ -83,11 +83,11 @@ std::vector<InverseConstant> level_constants() {
       const bool take_re = (part == 0) == re_first;
       const std::string name = take_re ? re : im;
       const auto u = kUlps.find(name);
-      t.push_back({name, rader_hermitian_constant(kP, name), kLevel[k - 1][take_re ? 0 : 1],
+      t.push_back({name, rader_winograd_h_constant(kP, name), kLevel[k - 1][take_re ? 0 : 1],
                    u == kUlps.end() ? 0 : u->second});
     }
   }
-  t.push_back({"Mh", rader_hermitian_constant(kP, "Mh"), "0.14903596957393572", kUlps.at("Mh")});
+  t.push_back({"Mh", rader_winograd_h_constant(kP, "Mh"), "0.14903596957393572", kUlps.at("Mh")});
   return t;
 }
 
@@ -102,27 +102,27 @@ std::vector<InverseConstant> inverse_constants() {
   for (const char* n : order) {
     const std::string name = n;
     const auto pr = printed.find(name);
-    t.push_back({"e" + name.substr(0, 1) + name.substr(2), rader_hermitian_constant(23, name, 2),
+    t.push_back({"e" + name.substr(0, 1) + name.substr(2), rader_winograd_h_constant(23, name, 2),
                  pr == printed.end() ? "" : pr->second});
   }
   return t;
 }
 
 RealSpectrum forward23(RealKernel& K, const std::vector<HeldValue>& x, bool sine) {
-  const RaderRealForm f = sine ? rader_winograd_23_r_wide_operands(rader_winograd_23_r_form())
+  const RaderRealForm f = sine ? rader_winograd_23_r_sums_in_steps(rader_winograd_23_r_form())
                                : rader_winograd_23_r_form();
   std::set<Slot> flipped;
-  return rader_real_prime_module(K, f, x, false, &flipped, true);
+  return rader_winograd_r(K, f, x, false, &flipped, true);
 }
 
 std::vector<HeldValue> inverse23(RealKernel& K, const HermitianSpectrum& Y, bool) {
-  RaderHermitianPrime m = rader_winograd_23_h_program(2, true, true);
+  RaderWinogradHProgram m = rader_winograd_23_h_program(2, true, true);
   m.constant_names = {{"M0", "k0"}, {"Mh", "k11"}};
   for (int k = 1; k <= 10; ++k) {
     m.constant_names["re" + num(k)] = "er" + num(k);
     m.constant_names["im" + num(k)] = "ei" + num(k);
   }
-  return rader_hermitian_prime(K, Y, m);
+  return rader_winograd_h(K, Y, m);
 }
 
 KernelSpec length47(Format fmt, Prec p) {
@@ -133,8 +133,8 @@ KernelSpec length47(Format fmt, Prec p) {
   real_inverse_table(K, table);
   if (p == Prec::F64) K.scale_entries(EntryKind::F64x1, "0.14586499149789456", "0.02127659574468085");
   else K.scale_entries(EntryKind::F32x1, "0.14586499333381653", "0.021276595070958138");
-  const RaderHalves halves{kP, forward23, inverse23, false};
-  store_real_outputs(K, rader_hermitian_prime(K, read_half_spectrum(K), rader_hermitian_halves(halves)));
+  const RaderWinogradHSplit halves{kP, forward23, inverse23, false};
+  store_real_outputs(K, rader_winograd_h(K, read_half_spectrum(K), rader_winograd_h_split(halves)));
   // 1260 additions and subtractions, 1058 products by algorithm constants,
   // 46 doublings, 47 scale products, 116 table entries; in 32f 390
   // widenings and 358 roundings, 440 additions and subtractions in single

@@ -37,7 +37,7 @@ double rule(const std::string& name) {
   if (name == "c4") return cos2pi_f64(1, 8);
   if (name == "c8") return cos2pi_f64(1, 16);
   if (name == "s8") return sin2pi_f64(1, 16);
-  return rader_hermitian_constant(17, name, 3);
+  return rader_winograd_h_constant(17, name, 3);
 }
 
 KernelSpec length51(Format fmt, Prec p) {

@@ -60,7 +60,7 @@ double printed(const std::string& name) {
 double rule(const std::string& name) {
   // h times a stored multiplier, one double product.
   if (name.rfind("hre", 0) == 0 || name.rfind("him", 0) == 0) return printed("h") * printed(name.substr(1));
-  return rader_winograd_h_constant(13, name, 4);
+  return rader_winograd_13_h_constant(name, 4);
 }
 
 KernelSpec length52(Format fmt, Prec p) {

@@ -166,7 +166,7 @@ double rule(const std::string& name) {
     return name[1] == 'c' ? cos2pi_f64(m, 52) : sin2pi_f64(m, 52);
   }
   if (name == "M0" || name == "Mh" || name.rfind("re", 0) == 0 || name.rfind("im", 0) == 0)
-    return rader_hermitian_constant(kP, name);
+    return rader_winograd_h_constant(kP, name);
   // The premultiplied multipliers: the double product of the stored values.
   if (name.rfind("s3w4", 0) == 0) return stored("s3") * stored(name.substr(2));
   return rader_winograd_53_h_constant(name);
@@ -183,8 +183,8 @@ KernelSpec length53(Format fmt, Prec p) {
   }
   for (const Printed& c : kAfter) table.push_back({c.name, rule(c.name), c.value, ulps_of(c.name)});
   real_inverse_table(K, table);
-  const RaderHermitianPrime module{kP, 1, rader_winograd_53_h_forward, rader_winograd_53_h_inverse};
-  store_real_outputs(K, rader_hermitian_prime(K, read_half_spectrum(K), module));
+  const RaderWinogradHProgram module{kP, 1, rader_winograd_53_h_forward, rader_winograd_53_h_inverse};
+  store_real_outputs(K, rader_winograd_h(K, read_half_spectrum(K), module));
   // 450 products by the module's constants, 52 doublings, 53 scale
   // products, 840 additions and subtractions, 104 table entries; in 32f 603
   // additions and subtractions in single and 237 in double, 359 widenings

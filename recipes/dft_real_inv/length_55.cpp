@@ -22,6 +22,7 @@
 // mu8 = 2 Im B[4]/10), sqrt(11)/10, [2.0 in 32f], then the scale values.
 // Four printed values lie one unit above the double nearest to their rule:
 // |mu3|, mu4, |mu7| and sqrt(11)/10.
+#include "modules/rader_winograd/modules.h"
 #include "schemes/good_thomas.h"
 #include "schemes/rader_winograd.h"
 #include "modules/direct_symmetric/modules.h"
@@ -52,7 +53,7 @@ std::vector<HeldValue> groups(RealKernel& K, const HermitianSpectrum& Y, int r) 
 KernelSpec length55(Format fmt, Prec p) {
   RealKernel K(Family::RealInverse, fmt, 55, p, QFX_RECIPE, "GoodThomas_5x11_H");
   std::vector<InverseConstant> table;
-  for (const Printed& c : kConstants) table.push_back({c.name, rader_winograd_h_constant(11, c.name, 5), c.value, c.ulps});
+  for (const Printed& c : kConstants) table.push_back({c.name, rader_winograd_11_h_constant(c.name, 5), c.value, c.ulps});
   real_inverse_table(K, table);
   const GoodThomasH form{
       5, 11,

@@ -42,12 +42,12 @@ const std::vector<GoodThomasRaderConstant> kConstants = {
 double rule(const std::string& name) {
   for (const NamedConstant& t : rader_winograd_29_h_trig())
     if (t.name == name) return t.value;
-  return rader_hermitian_constant(29, name, 2);
+  return rader_winograd_h_constant(29, name, 2);
 }
 
 HermitianModule module29(bool summed, bool a7_in_step) {
   return [summed, a7_in_step](RealKernel& K, const HermitianSpectrum& Y, int r) {
-    return rader_hermitian_prime(K, Y, summed ? rader_winograd_29_h_summed(r, a7_in_step) : rader_winograd_29_h(r));
+    return rader_winograd_h(K, Y, summed ? rader_winograd_29_h_summed(r, a7_in_step) : rader_winograd_29_h(r));
   };
 }
 

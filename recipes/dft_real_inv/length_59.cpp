@@ -78,7 +78,7 @@ const std::map<std::string, int> kUlps = {
 };
 
 std::vector<InverseConstant> level_constants() {
-  std::vector<InverseConstant> t{{"M0", rader_hermitian_constant(kP, "M0"), "0.017241379310344827"}};
+  std::vector<InverseConstant> t{{"M0", rader_winograd_h_constant(kP, "M0"), "0.017241379310344827"}};
   for (int k = 1; k <= 28; ++k) {
     // Re K of a sine bin (odd k) is the part 2|Im B[k]|/58.
     const bool re_is_im = k % 2 == 1;
@@ -88,11 +88,11 @@ std::vector<InverseConstant> level_constants() {
       const bool take_re = (part == 0) == re_first;
       const std::string name = take_re ? re : im;
       const auto u = kUlps.find(name);
-      t.push_back({name, rader_hermitian_constant(kP, name), kLevel[k - 1][take_re ? 0 : 1],
+      t.push_back({name, rader_winograd_h_constant(kP, name), kLevel[k - 1][take_re ? 0 : 1],
                    u == kUlps.end() ? 0 : u->second});
     }
   }
-  t.push_back({"Mh", rader_hermitian_constant(kP, "Mh"), "0.13243354737704496"});
+  t.push_back({"Mh", rader_winograd_h_constant(kP, "Mh"), "0.13243354737704496"});
   return t;
 }
 
@@ -118,18 +118,18 @@ std::vector<InverseConstant> inverse_constants() {
   std::vector<InverseConstant> t;
   for (const Printed& c : kRotation2) {
     const std::string name = c.name;
-    t.push_back({"e" + name.substr(0, 1) + name.substr(2), rader_hermitian_constant(29, name, 2), c.value, c.ulps});
+    t.push_back({"e" + name.substr(0, 1) + name.substr(2), rader_winograd_h_constant(29, name, 2), c.value, c.ulps});
   }
   return t;
 }
 
 RealSpectrum forward29(RealKernel& K, const std::vector<HeldValue>& x, bool) {
   std::set<Slot> flipped;
-  return rader_real_prime_module(K, rader_winograd_29_r_form(), x, false, &flipped, true);
+  return rader_winograd_r(K, rader_winograd_29_r_form(), x, false, &flipped, true);
 }
 
 std::vector<HeldValue> inverse29(RealKernel& K, const HermitianSpectrum& Y, bool) {
-  RaderHermitianPrime m = rader_winograd_29_h_summed(2, true, true);
+  RaderWinogradHProgram m = rader_winograd_29_h_summed(2, true, true);
   // 1/28, sqrt(29)/28 and the pair of K = 7 (Re B_2[7] = Im B_1[7] and
   // Im B_2[7] = -Re B_1[7]) are entries of the forward modules.
   m.constant_names = {{"M0", "k0"}, {"Mh", "k14"}, {"re7", "bi7"}, {"im7", "br7"}};
@@ -138,7 +138,7 @@ std::vector<HeldValue> inverse29(RealKernel& K, const HermitianSpectrum& Y, bool
     m.constant_names["re" + num(k)] = "er" + num(k);
     m.constant_names["im" + num(k)] = "ei" + num(k);
   }
-  return rader_hermitian_prime(K, Y, m);
+  return rader_winograd_h(K, Y, m);
 }
 
 KernelSpec length59(Format fmt, Prec p) {
@@ -149,8 +149,8 @@ KernelSpec length59(Format fmt, Prec p) {
   real_inverse_table(K, table);
   if (p == Prec::F64) K.scale_entries(EntryKind::F64x1, "0.13018891098082389", "0.01694915254237288");
   else K.scale_entries(EntryKind::F32x1, "0.13018891215324402", "0.016949152573943138");
-  const RaderHalves halves{kP, forward29, inverse29, true};
-  store_real_outputs(K, rader_hermitian_prime(K, read_half_spectrum(K), rader_hermitian_halves(halves)));
+  const RaderWinogradHSplit halves{kP, forward29, inverse29, true};
+  store_real_outputs(K, rader_winograd_h(K, read_half_spectrum(K), rader_winograd_h_split(halves)));
   // 1340 additions and subtractions, 954 products by algorithm constants,
   // 58 doublings, 59 scale products, 120 table entries; in 32f 417
   // widenings and 386 roundings, 653 additions and subtractions in single

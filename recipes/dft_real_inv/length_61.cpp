@@ -106,7 +106,7 @@ double rule(const std::string& name) {
     if (name == "c" + std::to_string(7 + 2 * i)) return cos2pi_f64(twiddle_bins[i], 60);
     if (name == "c" + std::to_string(8 + 2 * i)) return sin2pi_f64(twiddle_bins[i], 60);
   }
-  return rader_hermitian_constant(kP, name);
+  return rader_winograd_h_constant(kP, name);
 }
 
 KernelSpec length61(Format fmt, Prec p) {
@@ -119,8 +119,8 @@ KernelSpec length61(Format fmt, Prec p) {
     table.push_back({name, rule(name), printed.at(name), ul == kUlps.end() ? 0 : ul->second});
   }
   real_inverse_table(K, table);
-  const RaderHermitianPrime module{kP, 1, rader_winograd_61_h_forward, rader_winograd_61_h_inverse};
-  store_real_outputs(K, rader_hermitian_prime(K, read_half_spectrum(K), module));
+  const RaderWinogradHProgram module{kP, 1, rader_winograd_61_h_forward, rader_winograd_61_h_inverse};
+  store_real_outputs(K, rader_winograd_h(K, read_half_spectrum(K), module));
   // 418 products by the module's constants, 60 doublings, 61 scale
   // products, 762 additions and subtractions, 78 table entries; in 32f 493
   // additions and subtractions in single and 269 in double, 305 widenings

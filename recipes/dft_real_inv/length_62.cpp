@@ -69,7 +69,7 @@ double rule(const std::string& name) {
   if (name == "c2") return cos2pi_f64(1, 5);
   if (name == "s1") return sin2pi_f64(2, 5);
   if (name == "s2") return sin2pi_f64(1, 5);
-  return rader_hermitian_constant(31, name, 2);
+  return rader_winograd_h_constant(31, name, 2);
 }
 
 KernelSpec length62(Format fmt, Prec p) {

@@ -14,6 +14,7 @@
 // 22 products; in 32f 8 + 8 steps of stage 1 and the 6 products by c8, each
 // rounded once. Table: 0.5, sin(2*pi/3), cos(pi/4), then 1/sqrt(24), 1/24, 1.
 #include "gen/constants.h"
+#include "schemes/cooley_tukey.h"
 #include "schemes/good_thomas.h"
 #include "schemes/hartley.h"
 #include "modules/direct_symmetric/modules.h"
@@ -34,7 +35,7 @@ KernelSpec length24(Format, Prec p) {
     return split_radix_r(K, y, r, last);
   };
   form.second_complex = [](RealKernel& K, const std::vector<HeldComplex>& z, int r, int) {
-    return complex_dft_dif(K, z, r);
+    return cooley_tukey_radix2_dif(K, z, r);
   };
   const RealSpectrum X = good_thomas_r(K, form, real_inputs(K), 1, false);
   write_hartley(K, hartley_last_step_values(K, half_spectrum_bins(X)));

@@ -9,6 +9,7 @@
 // In 32f a twiddle at an odd multiple of pi/8 is one step per part, and
 // each product at pi/4 or 3*pi/4 is rounded on its own. Table: sqrt(1/2),
 // sin(pi/8), cos(pi/8), 0.5, c3, then the scale values.
+#include "modules/cooley_tukey/modules.h"
 #include "modules/hartley/modules.h"
 
 namespace qfxgen {
@@ -22,7 +23,7 @@ KernelSpec length48(Format, Prec p) {
   DirectSymmetricR::add_constants(K, 3, {"C1", "S1"}, {"0.5", "0.8660254037844386"});
   const GoodThomasHartley form{{16, 3},
                                split_radix_hartley_16("c8"),
-                               cooley_tukey_complex_16("c8"),
+                               cooley_tukey_2x2x2x2("c8"),
                                {hartley_pairs_direct(3)},
                                {}};
   run_good_thomas_hartley(K, form);

@@ -54,7 +54,7 @@ KernelSpec length51(Format, Prec p) {
                                   {"k8", B(8, false), "0.25769410160110379"},
                               });
   const RaderRealForm seventeen =
-      rotated_rader_real_form(rader_winograd_17_r_form(), 3, rader_winograd_17_r_spectrum(), {2, 4, 6, 7, 8});
+      rader_winograd_r_form(rader_winograd_17_r_form(), 3, rader_winograd_17_r_spectrum(), {2, 4, 6, 7, 8});
   DirectSymmetricRForm three = direct_symmetric_3_r_form();
   three.constant_suffix = "_3";
   const GoodThomasHartley form{{3, 17},

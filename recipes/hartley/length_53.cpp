@@ -62,7 +62,7 @@ struct Table {
 
 Table add_constants(RealKernel& K) {
   const double s3 = sin2pi_f64(1, 3);
-  auto h13 = [](const std::string& n) { return rader_winograd_h_constant(13, n, 4); };
+  auto h13 = [](const std::string& n) { return rader_winograd_13_h_constant(n, 4); };
   auto r13 = [](int r, const std::string& n) { return rader_winograd_13_r_module_constant(r, n); };
   auto B = [](const std::string& n) { return rader_cos_sin_constant(53, n); };
   // Entries 8 and 9 (bin 3 of rotation 2) serve the inverse modules as their

@@ -15,6 +15,7 @@
 // S[3] = ((s3*q1) - (s1*q2)) + (s2*q3), each one step in 32f.
 // Table: sqrt(1/2), cos(2*pi/7), |cos(4*pi/7)|, |cos(6*pi/7)|,
 // sin(2*pi/7), sin(4*pi/7), sin(6*pi/7), then the scale values.
+#include "modules/cooley_tukey/modules.h"
 #include "modules/hartley/modules.h"
 
 namespace qfxgen {
@@ -32,7 +33,7 @@ KernelSpec length56(Format, Prec p) {
   const HartleyOrder order{{{1, 0, 2, 3}, {}, {}}, {{}, {1, 3, 2}, {}}};
   const GoodThomasHartley form{{8, 7},
                                split_radix_hartley_8_real("r"),
-                               complex_8_conjugate_root("r"),
+                               cooley_tukey_8_root7("r"),
                                {hartley_pairs_direct(7, order)},
                                {}};
   run_good_thomas_hartley(K, form);
