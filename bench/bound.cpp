@@ -139,6 +139,20 @@ void stores(long n) {
   }
 }
 
+// One chain of dependent instructions in xmm0 (sixteen an iteration; the
+// loop's counter runs beside it): each iteration takes sixteen latencies.
+#define QFX_4(X) X X X X
+#define QFX_16(X) QFX_4(X) QFX_4(X) QFX_4(X) QFX_4(X)
+QFX_LOOP(add_chain, QFX_16(QFX_ADD(0)))
+QFX_LOOP(mul_chain, QFX_16(QFX_MUL(0)))
+QFX_LOOP(shuf_chain, QFX_16(QFX_SHUF(0)))
+// xmm0 stored and loaded back from the same 16 bytes, eight times an
+// iteration: each load waits for the store before it, whose value waits for
+// the load before that, so each pair takes one forwarding round trip. (The
+// bytes are apart from those the other loops use.)
+#define QFX_ROUND_TRIP "movaps %%xmm0, 512(%1)\n\tmovaps 512(%1), %%xmm0\n\t"
+QFX_LOOP(forward_chain, QFX_4(QFX_ROUND_TRIP) QFX_4(QFX_ROUND_TRIP))
+
 // The rate each loop feeds: one of the members of Rates.
 enum Kind { kAdd, kMul, kShuffle, kAddMul, kAddShuffle, kMulShuffle, kArith, kLoad, kStore, kIssue, kKinds };
 
@@ -181,6 +195,20 @@ const Loop kLoops[] = {
     {add5_mul5_load2_store2, 14, kIssue},
     {add3_mul3_shuf3_load2_store1, 12, kIssue},
     {add2_mul2_load4_store2, 10, kIssue},
+};
+
+// The latency loops: their rates are one over the latencies.
+enum LatencyKind { kAddLatency, kMulLatency, kShuffleLatency, kForward, kLatencyKinds };
+struct LatencyLoop {
+  void (*run)(long);
+  int per_iteration;  // dependent steps in one iteration
+  LatencyKind kind;
+};
+const LatencyLoop kLatencyLoops[] = {
+    {add_chain, 16, kAddLatency},
+    {mul_chain, 16, kMulLatency},
+    {shuf_chain, 16, kShuffleLatency},
+    {forward_chain, 8, kForward},
 };
 #endif
 
@@ -226,6 +254,41 @@ Rates calibrate() {
 #endif
 }
 
+Latencies calibrate_latencies() {
+#if !defined(__x86_64__)
+  return Latencies{};
+#else
+  // As calibrate(): many short runs (about 30 us each), the loops taking
+  // turns, and each latency the least any try reached (a chain cannot run
+  // faster than its latencies; interruptions only make a try slower).
+  constexpr int kTries = 200;
+  constexpr long kIterations = 2000;
+  double least[kLatencyKinds];
+  std::fill(least, least + kLatencyKinds, 1e300);
+  for (int t = 0; t < kTries; ++t) {
+    for (const LatencyLoop& loop : kLatencyLoops) {
+      const auto t0 = std::chrono::steady_clock::now();
+      loop.run(kIterations);
+      const auto t1 = std::chrono::steady_clock::now();
+      const double ns = std::chrono::duration<double, std::nano>(t1 - t0).count();
+      least[loop.kind] = std::min(least[loop.kind], ns / (double(loop.per_iteration) * kIterations));
+    }
+  }
+  Latencies l;
+  l.add = least[kAddLatency];
+  l.mul = least[kMulLatency];
+  l.shuffle = least[kShuffleLatency];
+  l.forward = least[kForward];
+  return l;
+#endif
+}
+
+double chain_bound_ns(const Counts& c, const Latencies& l) {
+  if (!(l.add > 0) || c.path_adds < 0) return 0;  // not calibrated, or no chain
+  return double(c.path_adds) * l.add + double(c.path_muls) * l.mul + double(c.path_shuffles) * l.shuffle +
+         l.forward;
+}
+
 const std::map<std::string, Counts>& runtime_counts() {
   static const std::map<std::string, Counts> counts = [] {
     std::map<std::string, Counts> m;
@@ -269,7 +332,8 @@ double runtime_bound_ns(const std::string& name, long n, int bytes, const Rates&
 
 const std::map<std::string, Counts>& kernel_counts() {
   static const std::map<std::string, Counts> counts = {
-#define QFX_KERNEL_COUNTS(name, adds, muls, shuffles, loads, stores) {name, {adds, muls, shuffles, loads, stores}},
+#define QFX_KERNEL_COUNTS(name, adds, muls, shuffles, loads, stores, path_adds, path_muls, path_shuffles) \
+  {name, {adds, muls, shuffles, loads, stores, path_adds, path_muls, path_shuffles}},
 #include "kernel_counts.inc"
 #undef QFX_KERNEL_COUNTS
   };

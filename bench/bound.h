@@ -49,6 +49,24 @@
 // ignores dependencies, register copies and spills (their loads and stores
 // are not in the counts) and the call itself, so a kernel cannot beat it.
 //
+// A call in place on the previous call's output (the benchmark's chains)
+// has a second bound: its loads wait for the previous call's stores, so
+// each call takes at least the latencies of its longest chain of dependent
+// instructions from a load to a store over the bytes that load read, plus
+// one store-to-load forwarding round trip. The generator writes the
+// additions, multiplications and shuffles on that chain (gen/counts.h says
+// how it is chosen); the latencies are measured here, each by a loop of one
+// chain of dependent instructions in assembly (addps, mulps, shufps, and a
+// 16-byte store and a load of the same bytes), best of many tries as the
+// rates are:
+//
+//   chain bound = adds * L_add + muls * L_mul + shuffles * L_shuffle + L_forward
+//
+// The chain's own load and store are the round trip. Double-precision and
+// scalar instructions take the latencies of the single-precision vector ones
+// on the processors this runs on. Out of place, one call's chain overlaps
+// the next call's, and this bound does not apply.
+//
 // The runtime transforms (Walsh-Hadamard kernels, DCT-IV plans) take their
 // counts from bench/runtime_counts, which runs a counting copy of their code
 // once per transform (every instruction the aligned path issues, all passes
@@ -85,7 +103,25 @@ Rates calibrate();
 
 struct Counts {
   long long adds = 0, muls = 0, shuffles = 0, loads = 0, stores = 0;
+  // The instructions on the kernel's longest chain from a load to a store
+  // over the bytes it read; -1 where there is none (and for the runtime
+  // transforms, which have no chain bound).
+  long long path_adds = -1, path_muls = -1, path_shuffles = -1;
 };
+
+// Latencies in ns: of one addps, mulps and shufps on the result of the one
+// before it, and of a 16-byte store and a load of the same bytes, from the
+// stored value to the loaded one.
+struct Latencies {
+  double add = 0, mul = 0, shuffle = 0, forward = 0;
+};
+
+// Measures the latencies (about 0.1 s); zero in a 32-bit build, as the rates.
+Latencies calibrate_latencies();
+
+// The chain bound in ns of a kernel with counts c; 0 where it has no chain
+// or the latencies are zero.
+double chain_bound_ns(const Counts& c, const Latencies& l);
 
 // The generator's counts of every kernel by export name.
 const std::map<std::string, Counts>& kernel_counts();

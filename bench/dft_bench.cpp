@@ -49,7 +49,9 @@
 // timing is checked. Each kernel's out-of-place benchmark also reports its
 // bound (bound.h), the least time its instruction counts allow at this
 // processor's measured rates, as the counter bound_ns (none in a 32-bit
-// build, see bound.h).
+// build, see bound.h); each chain reports its chain bound (bound.h), the
+// least time a call in place on the previous call's output can take at this
+// processor's measured latencies, as the counter chain_bound_ns.
 //
 // Extra options (removed before Google Benchmark reads the rest):
 //   --fftw_plan=estimate|measure|patient   planner effort (default patient)
@@ -243,8 +245,10 @@ void fill_input(R* x, Transform t, Format f, int n) {
 // types differ only in the pointers' types, which a benchmark does not use.
 using Kernel = QfxStatus(QFXSYN_CALL*)(const void*, void*, int32_t);
 
-// This machine's instruction rates, measured once before the benchmarks run.
+// This machine's instruction rates and latencies, measured once before the
+// benchmarks run.
 qfxbench::Rates g_rates;
+qfxbench::Latencies g_latencies;
 
 template <class R>
 void run_kernel(benchmark::State& state, Pair<R>* pair, Kernel kernel, Format format, double bound) {
@@ -294,7 +298,7 @@ const char* same_in_place(Pair<R>* pair, Format format, bool exact, Call call) {
 
 // The kernel in place on its own output, from zeros (see the top).
 template <class R>
-void run_kernel_chain(benchmark::State& state, Pair<R>* pair, Kernel kernel, Format format) {
+void run_kernel_chain(benchmark::State& state, Pair<R>* pair, Kernel kernel, Format format, double bound) {
   const auto call = [kernel](R* src, R* dst) { return kernel(src, dst, QFX_FLAG_NO_DIV) == QFX_STATUS_OK; };
   if (const char* error = same_in_place(pair, format, true, call)) {
     state.SkipWithError(error);
@@ -305,6 +309,7 @@ void run_kernel_chain(benchmark::State& state, Pair<R>* pair, Kernel kernel, For
     kernel(pair->chain, pair->chain, QFX_FLAG_NO_DIV);
     benchmark::ClobberMemory();
   }
+  if (bound > 0) state.counters["chain_bound_ns"] = bound;
 }
 
 // Moves a half spectrum between CCS (n/2+1 complex values) and Pack or Perm
@@ -454,11 +459,12 @@ void register_pair(const Row& row, const FamilyInfo& fam, Kernel kernel) {
   const auto& counts = qfxbench::kernel_counts();
   const auto it = counts.find(row.name);
   const double bound = it == counts.end() ? 0 : qfxbench::bound_ns(it->second, g_rates);
+  const double chain_bound = it == counts.end() ? 0 : qfxbench::chain_bound_ns(it->second, g_latencies);
   add_benchmark("qfx/" + label, [pair, kernel, format, bound](benchmark::State& s) {
     run_kernel<R>(s, pair.get(), kernel, format, bound);
   });
-  add_benchmark("qfxchain/" + label, [pair, kernel, format](benchmark::State& s) {
-    run_kernel_chain<R>(s, pair.get(), kernel, format);
+  add_benchmark("qfxchain/" + label, [pair, kernel, format, chain_bound](benchmark::State& s) {
+    run_kernel_chain<R>(s, pair.get(), kernel, format, chain_bound);
   });
   register_fftw<R, kFftw>(label, pair, kernel, format);
 #ifdef QFX_BENCH_FFTW_SSE2
@@ -549,6 +555,11 @@ int main(int argc, char** argv) {
                 g_rates.add, g_rates.mul, g_rates.shuffle, g_rates.load, g_rates.store, g_rates.add_mul,
                 g_rates.add_shuffle, g_rates.mul_shuffle, g_rates.arith, g_rates.issue);
   benchmark::AddCustomContext("sse_rates", rates);
+  g_latencies = qfxbench::calibrate_latencies();
+  char latencies[160];
+  std::snprintf(latencies, sizeof latencies, "add %.3f, mul %.3f, shuffle %.3f, store-to-load round trip %.3f ns",
+                g_latencies.add, g_latencies.mul, g_latencies.shuffle, g_latencies.forward);
+  benchmark::AddCustomContext("sse_latencies", latencies);
   const int kernels = register_all();
   benchmark::AddCustomContext("kernels", std::to_string(kernels));
   benchmark::RunSpecifiedBenchmarks();
