@@ -19,7 +19,11 @@ Without --baseline, every baseline side is the one baseline.
 In-place chains, "qfxchain/<Family>_<type>/<N>" and "<baseline>chain/<Family>_<type>/<N>" (each call
 in place on the previous call's output, dft_bench), get a table of their own beside the out-of-place
 times: time per call and the chain's time over the out-of-place time. The baseline's chain of a real
-transform is benchmarked once, with the CCS family, and stands beside Pack and Perm too.
+transform is benchmarked once, with the CCS family, and stands beside Pack and Perm too. Where a kernel's
+chain reports the counter chain_bound_ns (the least time a call in place on the previous call's output can
+take: its longest chain of dependent instructions from a load to a store over the same bytes, plus one
+store-to-load round trip, at this processor's measured latencies, bench/bound.h), the chain table also gives
+that bound and the chain's time over it.
 Where a kernel's benchmark reports the counter bound_ns (the least time its instruction counts allow
 at this processor's measured rates, and for the runtime transforms its memory traffic, bench/bound.h),
 the table also gives the bound and our time over it.
@@ -108,13 +112,15 @@ def collect(paths, sides=None):
     (ours_ns, base_ns, bound_ns) for the first baseline; more[side][(family, type)][length] = base_ns
     for the further baselines of `sides` (the baseline sides in column order; None: one baseline,
     whatever its side); chains[(family, type)][length] = {"qfx": ns, side: ns, ...} of the in-place
-    chains, the one baseline's keyed "base" where sides is None."""
+    chains, the one baseline's keyed "base" where sides is None, and "qfx_bound": the kernel's chain
+    bound in ns where its chain reports one."""
     contexts = []
     ours = {}
     first = sides[0] if sides else None
     base = defaultdict(dict)  # side -> key -> ns; None: the one baseline
     chain = defaultdict(dict)  # side ("qfx" or a baseline's) -> key -> ns
     bounds = {}
+    chain_bounds = {}
     results = defaultdict(dict)
     errors = []
 
@@ -137,6 +143,9 @@ def collect(paths, sides=None):
                 side = m.group("side")
                 if side.endswith("chain"):
                     chain[chain_side(side[:-len("chain")])][key] = ns_of(b)
+                    bound = b.get("chain_bound_ns")
+                    if side == "qfxchain" and isinstance(bound, (int, float)) and bound > 0:
+                        chain_bounds[key] = bound
                     continue
                 if side == "qfx":
                     ours[key] = ns_of(b)
@@ -179,6 +188,8 @@ def collect(paths, sides=None):
         if key[2] not in results.get(key[:2], {}) or not t > 0:
             continue
         row = {"qfx": t}
+        if key in chain_bounds:
+            row["qfx_bound"] = chain_bounds[key]
         for side, times in chain.items():
             if side == "qfx":
                 continue
@@ -377,21 +388,35 @@ def chain_tables(results, more, baselines, chains):
         times = out_of_place(fam, typ)
         return {n: row[key] / times[n] for n, row in rows.items() if key in row and times.get(n)}
 
+    def over_chain_bound(fam, typ):
+        return [row["qfx"] / row["qfx_bound"] for row in chains[(fam, typ)].values() if row.get("qfx_bound")]
+
+    # A build without latency calibration (32-bit) has no chain bounds: no columns for them.
+    any_bound = any(row.get("qfx_bound") for rows in chains.values() for row in rows.values())
+
     lines = ["## In place: each call on the previous call's output", "",
              "A chain of dependent calls: source and destination are one buffer, and each call reads what the call "
              "before it wrote (a real forward transform reads the first N scalars of the spectrum it wrote, a real "
              "inverse one the N reals it wrote and, in CCS, the two scalars past them as they were). The chain "
              "starts from zeros, which it keeps. Time per call in ns and the chain's time over the out-of-place "
              "time of the tables above; FFTW runs an in-place plan (its real chains, one r2c or c2r plan, stand "
-             "beside all three formats).", "",
+             "beside all three formats)."
+             + (" The chain bound is the least time one call of qfxsyn's chain can take: the latencies of the "
+                "kernel's longest chain of dependent instructions from a load to a store over the bytes it read, "
+                "plus one store-to-load round trip, at this processor's measured latencies (bench/bound.h)."
+                if any_bound else ""), "",
              "| family | precision | lengths | " + " | ".join(
-                 f"{label}: geometric mean of chain / out of place | {label}: worst" for _, label, _ in sides) + " |",
-             "|---|---|---:|" + "---:|---:|" * len(sides)]
+                 f"{label}: geometric mean of chain / out of place | {label}: worst" for _, label, _ in sides) + " |"
+             + (" qfxsyn: geometric mean of chain / chain bound |" if any_bound else ""),
+             "|---|---|---:|" + "---:|---:|" * len(sides) + ("---:|" if any_bound else "")]
     for fam, typ in sorted_groups(chains):
         cells = []
         for key, _, out_of_place in sides:
             r = list(ratios(fam, typ, key, out_of_place).values())
             cells.append(f" {geomean(r):.2f} | {max(r):.2f} |" if r else " | |")
+        if any_bound:
+            tb = over_chain_bound(fam, typ)
+            cells.append(f" {geomean(tb):.2f} |" if tb else " |")
         lines.append(f"| {FAMILY_INFO.get(fam, (fam,))[0]} | {precision(typ)} ({typ}) | {len(chains[(fam, typ)])} |"
                      + "".join(cells))
     lines.append("")
@@ -404,10 +429,14 @@ def chain_tables(results, more, baselines, chains):
         lines += [f"### {FAMILY_INFO.get(fam, (fam,))[0]}, in place", ""]
         head, rule = "| length |", "|---:|"
         present = {t: [s for s in sides if any(s[0] in row for row in chains[(fam, t)].values())] for t in types}
+        bounded = {t: any(row.get("qfx_bound") for row in chains[(fam, t)].values()) for t in types}
         for t in types:
             for key, label, _ in present[t]:
                 head += f" {t} {label} out of place ns | {t} {label} chain ns | {t} {label} chain / out of place |"
                 rule += "---:|---:|---:|"
+                if key == "qfx" and bounded[t]:
+                    head += f" {t} chain bound ns | {t} chain / bound |"
+                    rule += "---:|---:|"
         lines += [head, rule]
         for n in sorted({n for t in types for n in chains[(fam, t)]}):
             row = f"| {fmt_length(fam, n)} |"
@@ -417,12 +446,18 @@ def chain_tables(results, more, baselines, chains):
                     o = out_of_place(fam, t).get(n)
                     c = chain.get(key)
                     row += f" {fmt_ns(o)} | {fmt_ns(c)} | {c / o:.2f} |" if o and c else " | | |"
+                    if key == "qfx" and bounded[t]:
+                        cb = chain.get("qfx_bound")
+                        row += f" {fmt_ns(cb)} | {c / cb:.2f} |" if c and cb else " | |"
             lines.append(row)
         row = "| geometric mean |"
         for t in types:
             for key, _, out_of_place in present[t]:
                 r = list(ratios(fam, t, key, out_of_place).values())
                 row += f" | | **{geomean(r):.2f}** |" if r else " | | |"
+                if key == "qfx" and bounded[t]:
+                    tb = over_chain_bound(fam, t)
+                    row += f" | **{geomean(tb):.2f}** |" if tb else " | |"
         lines += [row, ""]
     return lines
 
@@ -612,6 +647,11 @@ def main():
     if in_place:
         print(f"in-place chains: {len(in_place)} kernels, geometric mean of chain / out of place "
               f"{geomean(in_place):.2f}")
+    over_bound = [row["qfx"] / row["qfx_bound"] for rows in chains.values() for row in rows.values()
+                  if row.get("qfx_bound")]
+    if over_bound:
+        print(f"in-place chains: {len(over_bound)} with a chain bound, geometric mean of chain / chain bound "
+              f"{geomean(over_bound):.2f}")
     for msg in errors:
         print(f"skipped with an error: {msg[0]}: {msg[1]}", file=sys.stderr)
     return 0
