@@ -334,18 +334,7 @@ void expect_impulse_spectra(int n, long double tol, bool negative_zeros) {
         for (int i = 0; i < n; ++i)
           EXPECT_TRUE(same_bits(y[i], i % 2 ? -(E(1.5) * s) : E(1.5) * s)) << name << ": X[N/2] gives x[" << i << "]";
       }
-      for (int k = 1; 2 * k < n; ++k)
-        for (int part = 0; part < 2; ++part) {
-          Spectrum Z(n);
-          (part ? Z.im : Z.re)[k] = 1;
-          const std::vector<E> z = run_inverse<E>(f, n, Z, flag);
-          for (int i = 0; i < n; ++i) {
-            const Cx w = qfxtest::root(static_cast<long>(k) * i, n, +1);
-            const long double want = 2 * static_cast<long double>(s) * (part ? -w.imag() : w.real());
-            EXPECT_NEAR(static_cast<double>(z[i]), static_cast<double>(want), static_cast<double>(tol))
-                << name << (part ? ": Im X[" : ": Re X[") << k << "] = 1, x[" << i << "]";
-          }
-        }
+      qfxtest::expect_inner_bin_impulses<E>(f, n, flag, tol, name);
     }
 }
 

@@ -113,6 +113,54 @@ void expect_inverse_outputs(int n, const Spectrum& X, const std::string& what, W
     }
 }
 
+// A unit real or imaginary part of one inner bin of the kernel of format f
+// with flag: 2*s*cos and -2*s*sin of 2*pi*k*n/N to within tol, s the stored
+// scale.
+template <class E>
+void expect_inner_bin_impulses(Packed f, int n, int32_t flag, long double tol, const std::string& name) {
+  const E s = inverse_scale<E>(n, flag);
+  for (int k = 1; 2 * k < n; ++k)
+    for (int part = 0; part < 2; ++part) {
+      Spectrum Z(n);
+      (part ? Z.im : Z.re)[k] = 1;
+      const std::vector<E> z = run_inverse<E>(f, n, Z, flag);
+      for (int i = 0; i < n; ++i) {
+        const Cx w = root(static_cast<long>(k) * i, n, +1);
+        const long double want = 2 * static_cast<long double>(s) * (part ? -w.imag() : w.real());
+        EXPECT_NEAR(static_cast<double>(z[i]), static_cast<double>(want), static_cast<double>(tol))
+            << name << (part ? ": Im X[" : ": Re X[") << k << "] = 1, x[" << i << "]";
+      }
+    }
+}
+
+// Im X[k] = big where that imaginary part meets sqrt(3) undoubled: a value
+// whose double overflows gives finite outputs -2*big*sin(2*pi*k*n/N) (with
+// zero_at_thirds, exactly 0 at n = 0 mod 3), while the same value in Im
+// X[1], a doubled bin, overflows. Flag 8, every format of formats.
+template <class E, class Formats>
+void expect_undoubled_imaginary_part(const Formats& formats, int n, int k, double big, bool zero_at_thirds = false) {
+  for (Packed f : formats) {
+    const std::string name = inverse_kernel_name(f, n, sizeof(E) == 4);
+    Spectrum X(n);
+    X.im[k] = big;
+    const std::vector<E> x = run_inverse<E>(f, n, X, 8);
+    for (int i = 0; i < n; ++i) {
+      const long double want = -2.0L * big * root(static_cast<long>(k) * i, n, +1).imag();
+      ASSERT_TRUE(std::isfinite(x[i])) << name << ": Im X[" << k << "] = " << big << ", x[" << i << "]";
+      if (zero_at_thirds && i % 3 == 0) {
+        EXPECT_EQ(x[i], E(0)) << name << ": x[" << i << "]";
+      }
+      EXPECT_NEAR(static_cast<double>(x[i] / big), static_cast<double>(want / big), 4e-7)
+          << name << ": x[" << i << "]";
+    }
+    Spectrum Y(n);
+    Y.im[1] = big;
+    bool overflow = false;
+    for (E v : run_inverse<E>(f, n, Y, 8)) overflow = overflow || !std::isfinite(v);
+    EXPECT_TRUE(overflow) << name << ": Im X[1] = " << big << " is doubled and overflows";
+  }
+}
+
 // 40 random spectra from std::mt19937(seed), of magnitudes 2^-28 to 2^28,
 // each given to check with its name.
 template <class Check>

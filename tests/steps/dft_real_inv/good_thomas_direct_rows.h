@@ -734,28 +734,10 @@ inline void UndoubledImaginaryPartsMeetSqrt3() {
   struct Case {
     int n, k;
   };
-  for (Case c : {Case{30, 5}, Case{30, 10}, Case{33, 11}})
-    for (Packed f : kFormats) {
-      auto check = [&](auto zero, double big) {
-        using E = decltype(zero);
-        Spectrum X(c.n);
-        X.im[c.k] = big;
-        const std::vector<E> x = run_inverse<E>(f, c.n, X, 8);
-        const std::string name = inverse_kernel_name(f, c.n, sizeof(E) == 4);
-        for (int i = 0; i < c.n; ++i) {
-          const long double want = -2.0L * big * qfxtest::root(static_cast<long>(c.k) * i, c.n, +1).imag();
-          ASSERT_TRUE(std::isfinite(x[i])) << name << ": Im X[" << c.k << "], x[" << i << "]";
-          EXPECT_NEAR(static_cast<double>(x[i] / big), static_cast<double>(want / big), 4e-7) << name << " x[" << i << "]";
-        }
-        Spectrum Y(c.n);
-        Y.im[1] = big;
-        bool overflow = false;
-        for (E v : run_inverse<E>(f, c.n, Y, 8)) overflow = overflow || !std::isfinite(v);
-        EXPECT_TRUE(overflow) << name << ": Im X[1] is doubled and overflows";
-      };
-      check(0.0f, 1.9e38);
-      check(0.0, 1.0e308);
-    }
+  for (Case c : {Case{30, 5}, Case{30, 10}, Case{33, 11}}) {
+    qfxtest::expect_undoubled_imaginary_part<float>(kFormats, c.n, c.k, 1.9e38);
+    qfxtest::expect_undoubled_imaginary_part<double>(kFormats, c.n, c.k, 1.0e308);
+  }
 }
 
 }  // namespace good_thomas_direct_rows

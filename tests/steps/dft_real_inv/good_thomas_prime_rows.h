@@ -532,19 +532,7 @@ void expect_impulses(int n) {
         }
       }
       // A unit real or imaginary part of one inner bin: 2 s cos, -2 s sin.
-      const long double tol = sizeof(E) == 4 ? 4e-7L : 1e-15L;
-      for (int k = 1; 2 * k < n; ++k)
-        for (int part = 0; part < 2; ++part) {
-          Spectrum Z(n);
-          (part ? Z.im : Z.re)[k] = 1;
-          const std::vector<E> z = run_inverse<E>(f, n, Z, flag);
-          for (int i = 0; i < n; ++i) {
-            const qfxtest::Cx w = qfxtest::root(static_cast<long>(k) * i, n, +1);
-            const long double want = 2 * static_cast<long double>(s) * (part ? -w.imag() : w.real());
-            EXPECT_NEAR(static_cast<double>(z[i]), static_cast<double>(want), static_cast<double>(tol))
-                << name << (part ? ": Im X[" : ": Re X[") << k << "] = 1, x[" << i << "]";
-          }
-        }
+      qfxtest::expect_inner_bin_impulses<E>(f, n, flag, sizeof(E) == 4 ? 4e-7L : 1e-15L, name);
     }
 }
 
@@ -592,32 +580,9 @@ struct Undoubled {
   int n, k;
 };
 
-template <class E>
-void expect_undoubled(int n, int k, double big) {
-  for (Packed f : kFormats) {
-    const std::string name = inverse_kernel_name(f, n, sizeof(E) == 4);
-    Spectrum X(n);
-    X.im[k] = big;
-    const std::vector<E> x = run_inverse<E>(f, n, X, 8);
-    for (int i = 0; i < n; ++i) {
-      const long double want = -2.0L * big * qfxtest::root(static_cast<long>(k) * i, n, +1).imag();
-      ASSERT_TRUE(std::isfinite(x[i])) << name << ": Im X[" << k << "] = " << big << ", x[" << i << "]";
-      if (i % 3 == 0) {
-        EXPECT_EQ(x[i], E(0)) << name << ": x[" << i << "]";
-      }
-      EXPECT_NEAR(static_cast<double>(x[i] / big), static_cast<double>(want / big), 4e-7) << name << ": x[" << i << "]";
-    }
-    Spectrum Y(n);
-    Y.im[1] = big;
-    bool overflow = false;
-    for (E v : run_inverse<E>(f, n, Y, 8)) overflow = overflow || !std::isfinite(v);
-    EXPECT_TRUE(overflow) << name << ": Im X[1] = " << big << " is doubled and overflows";
-  }
-}
-
 inline void ImaginaryPartMeetsSqrt3Undoubled(const Undoubled& param) {
-  expect_undoubled<float>(param.n, param.k, 1.9e38);
-  expect_undoubled<double>(param.n, param.k, 1.0e308);
+  qfxtest::expect_undoubled_imaginary_part<float>(kFormats, param.n, param.k, 1.9e38, true);
+  qfxtest::expect_undoubled_imaginary_part<double>(kFormats, param.n, param.k, 1.0e308, true);
 }
 
 const Undoubled kUndoubledRows[] = {Undoubled{15, 5}, Undoubled{21, 7}};

@@ -687,19 +687,7 @@ void expect_lone_bins(int n) {
         for (int i = 0; i < n; ++i)
           EXPECT_TRUE(same_bits(y[i], i % 2 ? -s : s)) << name << ": X[N/2] = 1 gives x[" << i << "] = " << y[i];
       }
-      const long double tol = sizeof(E) == 4 ? 6e-7L : 1e-15L;
-      for (int k = 1; 2 * k < n; ++k)
-        for (int part = 0; part < 2; ++part) {
-          Spectrum Z(n);
-          (part ? Z.im : Z.re)[k] = 1;
-          const std::vector<E> z = run_inverse<E>(f, n, Z, flag);
-          for (int i = 0; i < n; ++i) {
-            const qfxtest::Cx w = qfxtest::root(static_cast<long>(k) * i, n, +1);
-            const long double want = 2 * static_cast<long double>(s) * (part ? -w.imag() : w.real());
-            EXPECT_NEAR(static_cast<double>(z[i]), static_cast<double>(want), static_cast<double>(tol))
-                << name << (part ? ": Im X[" : ": Re X[") << k << "] = 1, x[" << i << "]";
-          }
-        }
+      qfxtest::expect_inner_bin_impulses<E>(f, n, flag, sizeof(E) == 4 ? 6e-7L : 1e-15L, name);
     }
 }
 
