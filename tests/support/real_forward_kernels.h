@@ -229,6 +229,54 @@ inline void expect_flags_scale_once(int n, bool f32, int trials) {
   }
 }
 
+// A search for inputs on which the written steps and another form give
+// other bits: at most `trials` inputs from std::mt19937(n * 1000 + alt * 10 +
+// f32), `alt` numbering the other form; the `fixtures` are tried first.
+// every_format checks every format's output, not only the CCS kernel's (the
+// scalars a format does not hold left out); `allowed` names the CCS
+// elements the two forms may differ in (empty: any).
+struct FormSearch {
+  int alt;
+  int trials = 200000;
+  bool every_format = false;
+  std::vector<int> allowed;
+  std::vector<std::vector<double>> fixtures;
+};
+
+// Finds up to eight inputs that tell the forms apart; on each the kernel
+// gives the written bits. input(gen, trial) is a trial's input (trial from
+// 0; the fixtures have the trials below 0), flag_of(trial) its flag, and
+// forms(x, flag, other) the CCS array of the written steps (other false) or
+// of the other form. Returns how many were found.
+template <class Input, class FlagOf, class Forms>
+int told_apart(int n, bool f32, const FormSearch& search, Input input, FlagOf flag_of, Forms forms) {
+  std::mt19937 gen(n * 1000 + search.alt * 10 + f32);
+  int found = 0;
+  const int first = -static_cast<int>(search.fixtures.size());
+  for (int trial = first; trial < search.trials && found < 8; ++trial) {
+    const std::vector<double> x = trial < 0 ? search.fixtures[trial - first] : input(gen, trial);
+    const int32_t flag = flag_of(trial);
+    const std::vector<double> want = forms(x, flag, false), other = forms(x, flag, true);
+    if (bits_equal(want, other)) continue;
+    ++found;
+    for (Fmt f : kFormats) {
+      if (f != Fmt::CCS && !search.every_format) continue;
+      const std::vector<double> got = run(f, n, f32, x, flag).ccs;
+      for (int c = 0; c < ccs_size(n); ++c) {
+        if (std::isnan(got[c]) && f != Fmt::CCS) continue;
+        EXPECT_TRUE(same_bits(got[c], want[c])) << packed_name(f) << " CCS element " << c << ", trial " << trial;
+      }
+    }
+    for (int c = 0; c < ccs_size(n); ++c) {
+      if (search.allowed.empty() || same_bits(want[c], other[c])) continue;
+      bool ok = false;
+      for (int e : search.allowed) ok = ok || e == c;
+      EXPECT_TRUE(ok) << "the forms differ in CCS element " << c << ", trial " << trial;
+    }
+  }
+  return found;
+}
+
 }  // namespace real_forward
 }  // namespace qfxtest
 

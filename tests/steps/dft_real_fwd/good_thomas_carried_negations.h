@@ -305,11 +305,7 @@ std::vector<E> steps(int n, const std::vector<E>& x, const Rule<E>& r, Alt alt =
   return {};
 }
 
-// ---------------------------------------------------------------- inputs
-
-inline std::vector<double> input(int n, bool f32, std::mt19937& gen, int trial) {
-  return qfxtest::step_trial_input(n, f32, gen, trial);
-}
+// ---------------------------------------------------------------- written steps
 
 // The written steps' CCS array as doubles.
 inline std::vector<double> written(int n, bool f32, const std::vector<double>& x, int32_t flag, Alt alt = Alt::None) {
@@ -320,10 +316,6 @@ inline std::vector<double> written(int n, bool f32, const std::vector<double>& x
 
 inline void every_output_is_its_written_step_bit_for_bit(int n, bool f32) {
   expect_written_steps(n, f32, [&](const std::vector<double>& x, int32_t flag) { return written(n, f32, x, flag); });
-}
-
-inline void formats_hold_the_same_bits_also_for_infinities_and_nans(int n, bool f32) {
-  expect_formats_agree(n, f32);
 }
 
 inline void impulses_zeros_and_constants(int n, bool f32) {
@@ -369,7 +361,7 @@ inline void flags_two_and_eight_agree_and_flags_one_and_four_scale(int n, bool f
   // result times the exact scale.
   std::mt19937 gen(n + 100 * f32);
   for (int trial = 0; trial < 50; ++trial) {
-    const std::vector<double> x = input(n, f32, gen, 0);
+    const std::vector<double> x = qfxtest::step_trial_input(n, f32, gen, 0);
     const std::vector<double> two = ccs(n, f32, x, 2);
     EXPECT_TRUE(qfxtest::bits_equal(two, ccs(n, f32, x, 8)));
     for (int32_t flag : {1, 4}) {
@@ -389,24 +381,13 @@ inline void flags_two_and_eight_agree_and_flags_one_and_four_scale(int n, bool f
 // each the kernel must give the written bits, and the two forms may differ
 // only in the named CCS elements. Returns how many were found.
 inline int told_apart(int n, bool f32, Alt alt, const std::vector<int>& allowed) {
-  std::mt19937 gen(n * 1000 + static_cast<int>(alt) * 10 + f32);
-  int found = 0;
-  for (int trial = 0; trial < 200000 && found < 8; ++trial) {
-    const std::vector<double> x = input(n, f32, gen, trial);
-    const int32_t flag = trial % 8 < 4 ? 1 : 2;
-    const std::vector<double> want = written(n, f32, x, flag), other = written(n, f32, x, flag, alt);
-    if (qfxtest::bits_equal(want, other)) continue;
-    ++found;
-    const std::vector<double> got = ccs(n, f32, x, flag);
-    for (int c = 0; c < ccs_size(n); ++c) {
-      EXPECT_TRUE(same_bits(got[c], want[c])) << "CCS element " << c << ", trial " << trial;
-      if (same_bits(want[c], other[c])) continue;
-      bool ok = false;
-      for (int e : allowed) ok = ok || e == c;
-      EXPECT_TRUE(ok) << "the forms differ in CCS element " << c << ", trial " << trial;
-    }
-  }
-  return found;
+  return qfxtest::real_forward::told_apart(
+      n, f32, {static_cast<int>(alt), 200000, false, allowed, {}},
+      [&](std::mt19937& gen, int trial) { return qfxtest::step_trial_input(n, f32, gen, trial); },
+      [](int trial) { return trial % 8 < 4 ? 1 : 2; },
+      [&](const std::vector<double>& x, int32_t flag, bool other) {
+        return written(n, f32, x, flag, other ? alt : Alt::None);
+      });
 }
 
 // The checks of every length of this header, registered by its file.
@@ -415,7 +396,7 @@ inline int told_apart(int n, bool f32, Alt alt, const std::vector<int>& allowed)
     each_precision([](bool f32) { every_output_is_its_written_step_bit_for_bit(N, f32); }); \
   } \
   QFX_STEPS(N, FormatsHoldTheSameBitsAlsoForInfinitiesAndNaNs) { \
-    each_precision([](bool f32) { formats_hold_the_same_bits_also_for_infinities_and_nans(N, f32); }); \
+    each_precision([](bool f32) { expect_formats_agree(N, f32); }); \
   } \
   QFX_STEPS(N, ImpulsesZerosAndConstants) { \
     each_precision([](bool f32) { impulses_zeros_and_constants(N, f32); }); \

@@ -698,11 +698,7 @@ std::vector<E> steps(int n, const std::vector<E>& x, const Rule<E>& r, Alt alt =
   return {};
 }
 
-// ---------------------------------------------------------------- inputs
-
-inline std::vector<double> input(int n, bool f32, std::mt19937& gen, int trial) {
-  return qfxtest::step_trial_input(n, f32, gen, trial);
-}
+// ---------------------------------------------------------------- written steps
 
 // The written steps' CCS array as doubles.
 inline std::vector<double> written(int n, bool f32, const std::vector<double>& x, int32_t flag, Alt alt = Alt::None) {
@@ -712,10 +708,6 @@ inline std::vector<double> written(int n, bool f32, const std::vector<double>& x
 
 inline void every_output_is_its_written_step_bit_for_bit(int n, bool f32) {
   expect_written_steps(n, f32, [&](const std::vector<double>& x, int32_t flag) { return written(n, f32, x, flag); });
-}
-
-inline void formats_hold_the_same_bits_also_for_infinities_and_nans(int n, bool f32) {
-  expect_formats_agree(n, f32);
 }
 
 // The exact outputs of the inputs whose transform the kernels fix: the
@@ -775,7 +767,7 @@ inline void flags_two_and_eight_agree_and_flags_one_and_four_scale(int n, bool f
   // result times the exact scale.
   std::mt19937 gen(n + 100 * f32);
   for (int trial = 0; trial < 50; ++trial) {
-    const std::vector<double> x = input(n, f32, gen, 0);
+    const std::vector<double> x = qfxtest::step_trial_input(n, f32, gen, 0);
     const std::vector<double> two = ccs(n, f32, x, 2);
     EXPECT_TRUE(qfxtest::bits_equal(two, ccs(n, f32, x, 8)));
     for (int32_t flag : {1, 4}) {
@@ -792,36 +784,18 @@ inline void flags_two_and_eight_agree_and_flags_one_and_four_scale(int n, bool f
 
 // Finds inputs (random values, signed zeros, mixes) on which the written
 // steps and an alternative form give other bits, up to eight of them; on
-// each the kernel must give the written bits, and the two forms may differ
-// only in the named CCS elements. The `fixtures` are tried first. Returns
-// how many were found.
+// each the kernel must give the written bits in every format, and the two
+// forms may differ only in the named CCS elements. The `fixtures` are tried
+// first. Returns how many were found.
 inline int told_apart(int n, bool f32, Alt alt, const std::vector<int>& allowed,
-               const std::vector<std::vector<double>>& fixtures = {}) {
-  std::mt19937 gen(n * 1000 + static_cast<int>(alt) * 10 + f32);
-  int found = 0;
-  const int first = -static_cast<int>(fixtures.size());
-  for (int trial = first; trial < 200000 && found < 8; ++trial) {
-    const std::vector<double> x = trial < 0 ? fixtures[trial - first] : input(n, f32, gen, trial);
-    const int32_t flag = (trial + 8) % 8 < 4 ? 1 : 2;
-    const std::vector<double> want = written(n, f32, x, flag), other = written(n, f32, x, flag, alt);
-    if (qfxtest::bits_equal(want, other)) continue;
-    ++found;
-    for (Fmt f : kFormats) {
-      const std::vector<double> got = run(f, n, f32, x, flag).ccs;
-      for (int c = 0; c < ccs_size(n); ++c) {
-        if (std::isnan(got[c]) && f != Fmt::CCS) continue;
-        EXPECT_TRUE(same_bits(got[c], want[c]))
-            << qfxtest::packed_name(f) << " CCS element " << c << ", trial " << trial;
-      }
-    }
-    for (int c = 0; c < ccs_size(n); ++c) {
-      if (same_bits(want[c], other[c])) continue;
-      bool ok = false;
-      for (int e : allowed) ok = ok || e == c;
-      EXPECT_TRUE(ok) << "the forms differ in CCS element " << c << ", trial " << trial;
-    }
-  }
-  return found;
+                      const std::vector<std::vector<double>>& fixtures = {}) {
+  return qfxtest::real_forward::told_apart(
+      n, f32, {static_cast<int>(alt), 200000, true, allowed, fixtures},
+      [&](std::mt19937& gen, int trial) { return qfxtest::step_trial_input(n, f32, gen, trial); },
+      [](int trial) { return (trial + 8) % 8 < 4 ? 1 : 2; },
+      [&](const std::vector<double>& x, int32_t flag, bool other) {
+        return written(n, f32, x, flag, other ? alt : Alt::None);
+      });
 }
 
 // One input of fixed_cases() in both precisions, every format, at its flag.
@@ -873,7 +847,7 @@ inline void expect_accuracy_against_the_exact_transform(const Bound& b) {
   for (bool f32 : {false, true}) {
     std::mt19937 gen(b.n * 17 + f32);
     for (int trial = 0; trial < 20; ++trial) {
-      const std::vector<double> x = input(b.n, f32, gen, 0);
+      const std::vector<double> x = qfxtest::step_trial_input(b.n, f32, gen, 0);
       const std::vector<qfxtest::Cx> xc(x.begin(), x.end());
       const std::vector<qfxtest::Cx> exact = qfxtest::dft(xc, -1);
       for (int32_t flag : qfxtest::kFlags)
@@ -899,7 +873,7 @@ inline void expect_accuracy_against_the_exact_transform(const Bound& b) {
     each_precision([](bool f32) { every_output_is_its_written_step_bit_for_bit(N, f32); }); \
   } \
   QFX_STEPS(N, FormatsHoldTheSameBitsAlsoForInfinitiesAndNaNs) { \
-    each_precision([](bool f32) { formats_hold_the_same_bits_also_for_infinities_and_nans(N, f32); }); \
+    each_precision([](bool f32) { expect_formats_agree(N, f32); }); \
   } \
   QFX_STEPS(N, ImpulseAtX1GivesTheRootsOfUnity) { \
     each_precision([](bool f32) { impulse_at_x1_gives_the_roots_of_unity(N, f32); }); \

@@ -637,16 +637,8 @@ inline std::vector<double> written(int n, bool f32, const std::vector<double>& x
                                        [&](const auto& v, const auto& rule) { return steps(n, v, rule, alt); });
 }
 
-inline std::vector<double> input(int n, bool f32, std::mt19937& gen, int trial) {
-  return qfxtest::step_trial_input(n, f32, gen, trial);
-}
-
 inline void every_output_is_its_written_step_bit_for_bit(int n, bool f32) {
   expect_written_steps(n, f32, [&](const std::vector<double>& x, int32_t flag) { return written(n, f32, x, flag); });
-}
-
-inline void formats_hold_the_same_bits_also_for_infinities_and_nans(int n, bool f32) {
-  expect_formats_agree(n, f32);
 }
 
 inline void impulses_zeros_and_in_place(int n, bool f32) {
@@ -674,7 +666,7 @@ inline void impulses_zeros_and_in_place(int n, bool f32) {
   }
   std::mt19937 gen(n + 5);
   for (Fmt f : kFormats) {
-    const std::vector<double> x = input(n, f32, gen, 0);
+    const std::vector<double> x = qfxtest::step_trial_input(n, f32, gen, 0);
     const std::string name = qfxtest::export_name(qfxtest::forward_family(f), n, f32 ? "32f" : "64f");
     const int size = qfxtest::packed_scalars(f, n);
     std::vector<double> got;
@@ -731,24 +723,13 @@ struct Stated {
 // only in the named CCS elements (all of them when `allowed` is empty).
 // Returns how many were found.
 inline int told_apart(int n, bool f32, Alt alt, const std::vector<int>& allowed) {
-  std::mt19937 gen(n * 1000 + static_cast<int>(alt) * 10 + f32);
-  int found = 0;
-  for (int trial = 0; trial < 200000 && found < 8; ++trial) {
-    const std::vector<double> x = input(n, f32, gen, trial);
-    const int32_t flag = trial % 8 < 4 ? 1 : 2;
-    const std::vector<double> want = written(n, f32, x, flag), other = written(n, f32, x, flag, alt);
-    if (qfxtest::bits_equal(want, other)) continue;
-    ++found;
-    const std::vector<double> got = ccs(n, f32, x, flag);
-    for (int c = 0; c < ccs_size(n); ++c) {
-      EXPECT_TRUE(same_bits(got[c], want[c])) << "CCS element " << c << ", trial " << trial;
-      if (allowed.empty() || same_bits(want[c], other[c])) continue;
-      bool ok = false;
-      for (int e : allowed) ok = ok || e == c;
-      EXPECT_TRUE(ok) << "the forms differ in CCS element " << c << ", trial " << trial;
-    }
-  }
-  return found;
+  return qfxtest::real_forward::told_apart(
+      n, f32, {static_cast<int>(alt), 200000, false, allowed, {}},
+      [&](std::mt19937& gen, int trial) { return qfxtest::step_trial_input(n, f32, gen, trial); },
+      [](int trial) { return trial % 8 < 4 ? 1 : 2; },
+      [&](const std::vector<double>& x, int32_t flag, bool other) {
+        return written(n, f32, x, flag, other ? alt : Alt::None);
+      });
 }
 
 // ---------------------------------------------------------------- stated values
@@ -800,7 +781,7 @@ inline void expect_accurate_within(const Bound& b) {
   for (bool f32 : {false, true}) {
     std::mt19937 gen(b.n * 3 + f32);
     for (int trial = 0; trial < 20; ++trial) {
-      const std::vector<double> x = input(b.n, f32, gen, 0);
+      const std::vector<double> x = qfxtest::step_trial_input(b.n, f32, gen, 0);
       const std::vector<qfxtest::Cx> exact = qfxtest::dft(std::vector<qfxtest::Cx>(x.begin(), x.end()), -1);
       for (int32_t flag : qfxtest::kFlags)
         for (Fmt f : kFormats) {
@@ -825,7 +806,7 @@ inline void expect_accurate_within(const Bound& b) {
     each_precision([](bool f32) { every_output_is_its_written_step_bit_for_bit(N, f32); }); \
   } \
   QFX_STEPS(N, FormatsHoldTheSameBitsAlsoForInfinitiesAndNaNs) { \
-    each_precision([](bool f32) { formats_hold_the_same_bits_also_for_infinities_and_nans(N, f32); }); \
+    each_precision([](bool f32) { expect_formats_agree(N, f32); }); \
   } \
   QFX_STEPS(N, ImpulsesZerosAndInPlace) { \
     each_precision([](bool f32) { impulses_zeros_and_in_place(N, f32); }); \

@@ -375,15 +375,11 @@ inline const Length& length(int n) {
 }
 
 // Random values, zeros of either sign, ones (by trial).
-inline std::vector<double> input(int n, bool f32, std::mt19937& gen, int trial) {
-  return qfxtest::step_trial_input(n, f32, gen, trial);
-}
-
 template <class E>
 void expect_steps(int n, bool f32) {
   std::mt19937 gen(n * 31 + f32);
   for (int trial = 0; trial < 400; ++trial) {
-    const std::vector<double> xd = input(n, f32, gen, trial);
+    const std::vector<double> xd = qfxtest::step_trial_input(n, f32, gen, trial);
     const std::vector<E> x(xd.begin(), xd.end());
     for (int32_t flag : {1, 2, 4, 8}) {
       const Spectrum<E> want = steps(n, x, Rule<E>{scale<E>(n, flag)});
@@ -504,7 +500,7 @@ inline void formats_agree_and_ccs_zeros_stay_on_infinities_and_nans(int n, bool 
   const double specials[] = {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
                              std::numeric_limits<double>::quiet_NaN()};
   for (int trial = 0; trial < 60; ++trial) {
-    std::vector<double> x = input(n, f32, gen, 0);
+    std::vector<double> x = qfxtest::step_trial_input(n, f32, gen, 0);
     x[gen() % n] = specials[trial % 3];
     if (trial % 2) x[gen() % n] = specials[(trial / 2) % 3];
     for (int32_t flag : {1, 2, 4, 8}) {
@@ -536,7 +532,7 @@ inline void expect_only_the_listed_outputs_scaled_in_double(const Length& L) {
   std::mt19937 gen(n);
   std::vector<int> differs(ccs_size(n), 0);
   for (int trial = 0; trial < 1000; ++trial) {
-    const std::vector<double> x = input(n, true, gen, 0);
+    const std::vector<double> x = qfxtest::step_trial_input(n, true, gen, 0);
     const std::vector<double> one = ccs(n, true, x, 2);
     for (int32_t flag : {1, 4}) {
       const float s = scale<float>(n, flag);

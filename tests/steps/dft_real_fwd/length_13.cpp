@@ -37,7 +37,7 @@ QFX_STEPS(13, ImX5IsKqMinusKrNotTheEqualWMinusG9r) {
     std::mt19937 gen(13 + f32);
     int differs = 0;
     for (int trial = 0; trial < 200; ++trial) {
-      const std::vector<double> x = input(13, f32, gen, 0);
+      const std::vector<double> x = qfxtest::step_trial_input(13, f32, gen, 0);
       const std::vector<double> y = run(Fmt::CCS, 13, f32, x, 2);
       double plain;
       if (f32) plain = formulas13(std::vector<float>(x.begin(), x.end()), Rule<float>{1.0f}, {}, true)[11];
@@ -92,7 +92,7 @@ QFX_STEPS(13, ThreePrintedConstantsLieOneUnitBelowTheirFormula) {
   std::mt19937 gen(1313);
   int differs = 0;
   for (int trial = 0; trial < 200; ++trial) {
-    const std::vector<double> x = input(13, false, gen, 0);
+    const std::vector<double> x = qfxtest::step_trial_input(13, false, gen, 0);
     const std::vector<double> y = run(Fmt::CCS, 13, false, x, 2);
     const std::vector<double> other = formulas13(x, Rule<double>{1.0}, nearest);
     for (int i = 0; i < 14; ++i) differs += !same_bits(y[i], other[i]);

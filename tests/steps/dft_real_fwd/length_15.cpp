@@ -24,7 +24,7 @@ QFX_STEPS(15, Length15Column0ProductsAreFormedInDouble) {
   int differs = 0;
   const int trials = 400;
   for (int trial = 0; trial < trials; ++trial) {
-    const std::vector<double> xd = input(15, true, gen, 0);
+    const std::vector<double> xd = qfxtest::step_trial_input(15, true, gen, 0);
     const std::vector<float> x(xd.begin(), xd.end());
     const std::vector<double> y = ccs(15, true, xd, 2);
     const Spectrum<float> single = steps15(x, Rule<float>{1.0f}, true);

@@ -38,7 +38,7 @@ QFX_STEPS(42, Length42Column0IsTheSixPointKernel) {
   for (bool f32 : {false, true}) {
     std::mt19937 gen(4206 + f32);
     for (int trial = 0; trial < 200; ++trial) {
-      const std::vector<double> x = input(42, f32, gen, trial);
+      const std::vector<double> x = qfxtest::step_trial_input(42, f32, gen, trial);
       std::vector<double> six(6);
       for (int m = 0; m < 3; ++m)
         for (int q = 0; q < 2; ++q) {

@@ -98,7 +98,7 @@ QFX_STEPS(58, TheRegroupedSumsAreObservable) {
     std::mt19937 gen(5829 + f32);
     int differ = 0;
     for (int trial = 0; trial < 20; ++trial) {
-      const std::vector<double> x = input(58, f32, gen, 0);
+      const std::vector<double> x = qfxtest::step_trial_input(58, f32, gen, 0);
       differ += !qfxtest::bits_equal(ccs(58, f32, x, 2), written(58, f32, x, 2, Alt::Plain29));
     }
     EXPECT_GT(differ, 10) << (f32 ? "32f" : "64f");

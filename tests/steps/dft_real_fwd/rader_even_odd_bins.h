@@ -621,19 +621,13 @@ inline void flags_one_and_four_are_flag_two_times_the_stored_scale(int n, bool f
 // bits, up to eight; on each the kernel must give the written bits. Returns
 // how many were found.
 inline int told_apart(int n, bool f32, Alt alt) {
-  std::mt19937 gen(n * 1000 + static_cast<int>(alt) * 10 + f32);
-  int found = 0;
-  for (int trial = 0; trial < 20000 && found < 8; ++trial) {
-    const std::vector<double> x = qfxtest::step_trial_input(n, f32, gen, trial % 2);
-    const int32_t flag = trial % 2 ? 1 : 2;
-    const std::vector<double> want = written(n, f32, x, flag), other = written(n, f32, x, flag, alt);
-    if (qfxtest::bits_equal(want, other)) continue;
-    ++found;
-    const std::vector<double> got = ccs(n, f32, x, flag);
-    for (int c = 0; c <= n; ++c)
-      EXPECT_TRUE(same_bits(got[c], want[c])) << "CCS element " << c << ", trial " << trial;
-  }
-  return found;
+  return qfxtest::real_forward::told_apart(
+      n, f32, {static_cast<int>(alt), 20000, false, {}, {}},
+      [&](std::mt19937& gen, int trial) { return qfxtest::step_trial_input(n, f32, gen, trial % 2); },
+      [](int trial) { return trial % 2 ? 1 : 2; },
+      [&](const std::vector<double>& x, int32_t flag, bool other) {
+        return written(n, f32, x, flag, other ? alt : Alt::None);
+      });
 }
 
 // A form the kernels must not take: on up to eight inputs where the written

@@ -634,11 +634,7 @@ std::vector<E> steps(int n, const std::vector<E>& x, const Rule<E>& r, Alt alt =
   return {};
 }
 
-// ---------------------------------------------------------------- inputs
-
-inline std::vector<double> input(int n, bool f32, std::mt19937& gen, int trial) {
-  return qfxtest::step_trial_input(n, f32, gen, trial);
-}
+// ---------------------------------------------------------------- written steps
 
 // The written steps' CCS array as doubles.
 inline std::vector<double> written(int n, bool f32, const std::vector<double>& x, int32_t flag, Alt alt = Alt::None) {
@@ -705,27 +701,16 @@ inline void flags_one_and_four_are_flag_two_times_the_stored_scale(int n, bool f
 // ---------------------------------------------------------------- written forms
 
 // Finds inputs on which the written steps and an alternative form give other
-// bits, up to eight; on each the kernel must give the written bits. Returns
-// how many were found.
+// bits, up to eight; on each the kernel must give the written bits in every
+// format. Returns how many were found.
 inline int told_apart(int n, bool f32, Alt alt) {
-  std::mt19937 gen(n * 1000 + static_cast<int>(alt) * 10 + f32);
-  int found = 0;
-  for (int trial = 0; trial < 20000 && found < 8; ++trial) {
-    const std::vector<double> x = input(n, f32, gen, trial % 2);
-    const int32_t flag = trial % 2 ? 1 : 2;
-    const std::vector<double> want = written(n, f32, x, flag), other = written(n, f32, x, flag, alt);
-    if (qfxtest::bits_equal(want, other)) continue;
-    ++found;
-    for (Fmt f : kFormats) {
-      const std::vector<double> got = run(f, n, f32, x, flag).ccs;
-      for (int c = 0; c < ccs_size(n); ++c) {
-        if (std::isnan(got[c]) && f != Fmt::CCS) continue;
-        EXPECT_TRUE(same_bits(got[c], want[c])) << qfxtest::packed_name(f) << " CCS element " << c << ", trial "
-                                                << trial;
-      }
-    }
-  }
-  return found;
+  return qfxtest::real_forward::told_apart(
+      n, f32, {static_cast<int>(alt), 20000, true, {}, {}},
+      [&](std::mt19937& gen, int trial) { return qfxtest::step_trial_input(n, f32, gen, trial % 2); },
+      [](int trial) { return trial % 2 ? 1 : 2; },
+      [&](const std::vector<double>& x, int32_t flag, bool other) {
+        return written(n, f32, x, flag, other ? alt : Alt::None);
+      });
 }
 
 // A form the kernels must not take: on up to eight inputs where the written

@@ -569,10 +569,6 @@ inline bool listed(const std::vector<int>& v, int k) {
   return false;
 }
 
-inline std::vector<double> input(int n, bool f32, std::mt19937& gen, int trial) {
-  return qfxtest::step_trial_input(n, f32, gen, trial);
-}
-
 // The written steps' CCS array as doubles.
 inline std::vector<double> written(int n, bool f32, const std::vector<double>& x, int32_t flag, Alt alt = Alt::None) {
   return qfxtest::real_forward::written(n, f32, x, flag,
@@ -612,7 +608,7 @@ inline void symmetric_and_antisymmetric_inputs(int n, bool f32) {
   // part, Re X[0] included, is exactly s*x[0].
   std::mt19937 gen(n * 5 + f32);
   for (int trial = 0; trial < 40; ++trial) {
-    std::vector<double> x = input(n, f32, gen, trial % 2 ? 0 : 3);
+    std::vector<double> x = qfxtest::step_trial_input(n, f32, gen, trial % 2 ? 0 : 3);
     const bool anti = trial % 2;
     for (int i = 1; i <= n / 2; ++i) x[n - i] = anti ? -x[i] : x[i];
     for (int32_t flag : qfxtest::kFlags) {
@@ -635,7 +631,7 @@ inline void negated_outputs_are_never_negative_zero(int n, bool f32) {
   // either sign: inputs of signed zeros make many of them zero.
   std::mt19937 gen(n * 11 + f32);
   for (int trial = 0; trial < 200; ++trial) {
-    const std::vector<double> x = input(n, f32, gen, 2 + trial % 2);
+    const std::vector<double> x = qfxtest::step_trial_input(n, f32, gen, 2 + trial % 2);
     for (int32_t flag : qfxtest::kFlags) {
       const std::vector<double> y = ccs(n, f32, x, flag);
       for (int k : forms(n).negated_im)
@@ -651,7 +647,7 @@ inline void flags_scale_the_flag_2_outputs_by_the_stored_scale(int n, bool f32) 
   // scale, rounded once.
   std::mt19937 gen(n + 100 * f32);
   for (int trial = 0; trial < 50; ++trial) {
-    const std::vector<double> x = input(n, f32, gen, trial % 4 == 2 ? 0 : trial);
+    const std::vector<double> x = qfxtest::step_trial_input(n, f32, gen, trial % 4 == 2 ? 0 : trial);
     const std::vector<double> two = ccs(n, f32, x, 2);
     EXPECT_TRUE(qfxtest::bits_equal(two, ccs(n, f32, x, 8)));
     for (int32_t flag : {1, 4}) {
@@ -690,7 +686,7 @@ inline void impulse_at_x1_gives_the_roots_of_unity(int n, bool f32) {
 
 inline void in_place_gives_the_same_bits(int n, bool f32) {
   std::mt19937 gen(n * 3 + f32);
-  const std::vector<double> x = input(n, f32, gen, 0);
+  const std::vector<double> x = qfxtest::step_trial_input(n, f32, gen, 0);
   for (Fmt f : kFormats) {
     const std::string name = qfxtest::export_name(qfxtest::forward_family(f), n, f32 ? "32f" : "64f");
     void* fn = qfxtest::export_address(name);
@@ -719,29 +715,18 @@ inline void in_place_gives_the_same_bits(int n, bool f32) {
 
 // ---------------------------------------------------------------- written forms
 
-// Finds inputs on which the written steps and an alternative form give
-// other bits, up to eight of them; on each the kernel must give the written
-// bits, and the two forms may differ only in the named CCS elements.
-// Returns how many were found.
+// Finds inputs (random values, signed zeros, mixes) on which the written
+// steps and an alternative form give other bits, up to eight of them; on
+// each the kernel must give the written bits, and the two forms may differ
+// only in the named CCS elements. Returns how many were found.
 inline int told_apart(int n, bool f32, Alt alt, const std::vector<int>& allowed) {
-  std::mt19937 gen(n * 1000 + static_cast<int>(alt) * 10 + f32);
-  int found = 0;
-  for (int trial = 0; trial < 200000 && found < 8; ++trial) {
-    const std::vector<double> x = input(n, f32, gen, trial);
-    const int32_t flag = trial % 8 < 4 ? 1 : 4;
-    const std::vector<double> want = written(n, f32, x, flag), other = written(n, f32, x, flag, alt);
-    if (qfxtest::bits_equal(want, other)) continue;
-    ++found;
-    const std::vector<double> got = ccs(n, f32, x, flag);
-    for (int c = 0; c < ccs_size(n); ++c) {
-      EXPECT_TRUE(same_bits(got[c], want[c])) << "CCS element " << c << ", trial " << trial;
-      if (same_bits(want[c], other[c])) continue;
-      bool ok = false;
-      for (int e : allowed) ok = ok || e == c;
-      EXPECT_TRUE(ok) << "the forms differ in CCS element " << c << ", trial " << trial;
-    }
-  }
-  return found;
+  return qfxtest::real_forward::told_apart(
+      n, f32, {static_cast<int>(alt), 200000, false, allowed, {}},
+      [&](std::mt19937& gen, int trial) { return qfxtest::step_trial_input(n, f32, gen, trial); },
+      [](int trial) { return trial % 8 < 4 ? 1 : 4; },
+      [&](const std::vector<double>& x, int32_t flag, bool other) {
+        return written(n, f32, x, flag, other ? alt : Alt::None);
+      });
 }
 
 // ---------------------------------------------------------------- constants

@@ -221,15 +221,11 @@ std::vector<E> formulas(int n, const std::vector<E>& x, const Rule<E>& r) {
 // ---------------------------------------------------------------- inputs
 
 // Random values, zeros of either sign, ones (by trial).
-inline std::vector<double> input(int n, bool f32, std::mt19937& gen, int trial) {
-  return qfxtest::step_trial_input(n, f32, gen, trial);
-}
-
 template <class E>
 void expect_formulas(int n, bool f32) {
   std::mt19937 gen(n * 17 + f32);
   for (int trial = 0; trial < 400; ++trial) {
-    const std::vector<double> xd = input(n, f32, gen, trial);
+    const std::vector<double> xd = qfxtest::step_trial_input(n, f32, gen, trial);
     const std::vector<E> x(xd.begin(), xd.end());
     for (int32_t flag : {1, 2, 4, 8}) {
       const std::vector<E> want = formulas(n, x, Rule<E>{scale<E>(n, flag)});
@@ -294,7 +290,7 @@ inline void expect_scaled_in_single_but(const ScaledInSingle& l) {
   std::mt19937 gen(l.n);
   std::vector<int> differs(format_size(Fmt::CCS, l.n), 0);
   for (int trial = 0; trial < 1000; ++trial) {
-    const std::vector<double> x = input(l.n, true, gen, 0);
+    const std::vector<double> x = qfxtest::step_trial_input(l.n, true, gen, 0);
     const std::vector<double> one = run(Fmt::CCS, l.n, true, x, 2);
     for (int32_t flag : {1, 4}) {
       const float s = scale<float>(l.n, flag);
