@@ -122,6 +122,20 @@ void expect_real_forward_sums(int n, int trials) {
   }
 }
 
+// An impulse at x[N/2] of an even length: the element 0 of the second
+// module alone, so that H[k] = (-1)^k * s exactly, at every flag.
+template <class E>
+void expect_alternating_impulse(int n) {
+  for (int32_t flag : {1, 2, 4, 8}) {
+    std::vector<E> x(n, E(0));
+    x[n / 2] = E(1);
+    const std::vector<E> y = run<E>(n, x, flag);
+    const E s = scale<E>(n, flag);
+    for (int k = 0; k < n; ++k)
+      EXPECT_TRUE(same_bits(y[k], k % 2 ? -s : s)) << name_of(n, sizeof(E) == 4) << " flag " << flag << " H[" << k << "] " << y[k];
+  }
+}
+
 }  // namespace hartley
 }  // namespace qfxtest
 

@@ -15,12 +15,16 @@
 #include <cmath>
 #include <complex>
 #include <map>
+#include <random>
+#include <string>
 #include <vector>
 
+#include "hartley_kernels.h"
 #include "signed_magnitude_steps.h"
 #include "power_mod.h"
 #include "real_steps.h"
 #include "reference.h"
+#include "steps.h"
 
 namespace qfxtest {
 namespace rader_squares_steps {
@@ -776,6 +780,29 @@ std::vector<E> hartley_steps(int n, const std::vector<E>& x, const StepRule<E>& 
     out[n - k] = put(sub(c, s));
   }
   return out;
+}
+
+// The Hartley kernel of length n against hartley_steps, every output bit for
+// bit, on 150 random values, zeros of both signs and mixes of them, at every
+// flag.
+template <class E>
+void expect_hartley_written_steps(int n) {
+  std::mt19937 gen(300 + n + 7 * sizeof(E));
+  std::vector<std::vector<E>> inputs;
+  qfxtest::steps::Trials trials;
+  for (int trial = 0; trial < 150; ++trial) {
+    const std::vector<double> xd = step_trial_input(n, sizeof(E) == 4, gen, trial);
+    inputs.emplace_back(xd.begin(), xd.end());
+    trials.seeds.push_back(trial);
+  }
+  qfxtest::steps::expect_trials<E>(
+      qfxtest::hartley::name_of(n, sizeof(E) == 4), trials,
+      [&](const qfxtest::steps::Trial& t) {
+        const StepRule<E> rule{qfxtest::hartley::scale<E>(n, t.flag)};
+        return hartley_steps<E>(n, inputs[t.seed], rule);
+      },
+      [&](const qfxtest::steps::Trial& t) { return qfxtest::hartley::run<E>(n, inputs[t.seed], t.flag); },
+      [](size_t k) { return "H[" + std::to_string(k) + "]"; });
 }
 
 }  // namespace rader_squares_steps
