@@ -138,6 +138,15 @@ void expect_complex_steps(bool inverse, int n, const Trials& trials, Model model
       inverse, n, trials, [n](unsigned seed) { return complex_input<T>(n, seed); }, model);
 }
 
+// The forward kernel of length n against the model of its steps on four
+// uniform inputs (seeds 300*s + n, s = 5 .. 8) at every flag.
+template <class T>
+void expect_forward_steps_on_four_inputs(int n, std::vector<StepCx<T>> (*model)(const std::vector<StepCx<T>>&)) {
+  std::vector<unsigned> seeds;
+  for (unsigned s : {5u, 6u, 7u, 8u}) seeds.push_back(300 * s + n);
+  expect_complex_steps<T>(false, n, {seeds}, model);
+}
+
 // The forward double-precision kernel of length n against steps(x, flag),
 // its written steps with the scale, on the six inputs drawn from seed0 ..
 // seed0 + 5 and at every flag.

@@ -219,4 +219,29 @@ inline void expect_non_finite_input_reaches_every_output(const Case& c) {
 
 }  // namespace bluestein
 
+// The checks of every length of this header, over the kernels of its
+// file's bluestein::cases() (those of its length that are built),
+// registered by that file.
+#define QFX_BLUESTEIN_STEPS(N)                                                         \
+  QFX_STEPS(N, SingleEveryOutputIsTheWrittenStepsBitForBit) {                          \
+    for (const bluestein::Case& c : bluestein::cases())                                \
+      bluestein::expect_every_output_is_the_written_steps_bit_for_bit(c);              \
+  }                                                                                    \
+  QFX_STEPS(N, SingleZeroInputGivesTheChirpSignsOfZero) {                              \
+    for (const bluestein::Case& c : bluestein::cases())                                \
+      bluestein::expect_zero_input_gives_the_chirp_signs_of_zero(c);                   \
+  }                                                                                    \
+  QFX_STEPS(N, SingleChirpAndFilterOfTheWrittenStepsAreThePrintedOnes) {               \
+    for (const bluestein::Case& c : bluestein::cases())                                \
+      bluestein::expect_chirp_and_filter_of_the_written_steps_are_the_printed_ones(c); \
+  }                                                                                    \
+  QFX_STEPS(N, SingleImpulseGivesTheScaleWithinRounding) {                             \
+    for (const bluestein::Case& c : bluestein::cases())                                \
+      bluestein::expect_impulse_gives_the_scale_within_rounding(c);                    \
+  }                                                                                    \
+  QFX_STEPS(N, SingleNonFiniteInputReachesEveryOutput) {                               \
+    for (const bluestein::Case& c : bluestein::cases())                                \
+      bluestein::expect_non_finite_input_reaches_every_output(c);                      \
+  }
+
 #endif

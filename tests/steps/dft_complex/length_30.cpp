@@ -41,14 +41,6 @@ using Cx = qfxtest::StepCx<T>;
 using qfxtest::minus_i;
 using qfxtest::plus_i;
 
-// The forward kernel against its steps on four inputs at every flag.
-template <class T>
-void check_forward_steps(int n, std::vector<Cx<T>> (*steps)(const std::vector<Cx<T>>&)) {
-  std::vector<unsigned> seeds;
-  for (unsigned s : {5u, 6u, 7u, 8u}) seeds.push_back(300 * s + n);
-  qfxtest::steps::expect_complex_steps<T>(false, n, {seeds}, steps);
-}
-
 template <class T>
 void check_fifteenth_impulse() {
   // x[15] = 1: X[k] = s*(-1)^k exactly, imaginary parts zero.
@@ -213,8 +205,8 @@ std::vector<Cx<double>> forward30_steps64(const std::vector<Cx<double>>& x) {
 }
 
 QFX_STEPS(30, ForwardOf30InBothPrecisions) {
-  check_forward_steps<float>(30, forward30_steps32);
-  check_forward_steps<double>(30, forward30_steps64);
+  qfxtest::steps::expect_forward_steps_on_four_inputs<float>(30, forward30_steps32);
+  qfxtest::steps::expect_forward_steps_on_four_inputs<double>(30, forward30_steps64);
 }
 
 }  // namespace

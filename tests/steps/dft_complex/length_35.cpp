@@ -40,14 +40,6 @@ using Cx = qfxtest::StepCx<T>;
 using qfxtest::minus_i;
 using qfxtest::plus_i;
 
-// The forward kernel against its steps on four inputs at every flag.
-template <class T>
-void check_forward_steps(int n, std::vector<Cx<T>> (*steps)(const std::vector<Cx<T>>&)) {
-  std::vector<unsigned> seeds;
-  for (unsigned s : {5u, 6u, 7u, 8u}) seeds.push_back(300 * s + n);
-  qfxtest::steps::expect_complex_steps<T>(false, n, {seeds}, steps);
-}
-
 
 template <class T>
 void check_periodic_35(bool exact_rows) {
@@ -227,8 +219,8 @@ std::vector<Cx<T>> forward35_steps(const std::vector<Cx<T>>& x) {
 }
 
 QFX_STEPS(35, ForwardOf35InBothPrecisions) {
-  check_forward_steps<float>(35, forward35_steps<float>);
-  check_forward_steps<double>(35, forward35_steps<double>);
+  qfxtest::steps::expect_forward_steps_on_four_inputs<float>(35, forward35_steps<float>);
+  qfxtest::steps::expect_forward_steps_on_four_inputs<double>(35, forward35_steps<double>);
 }
 
 // Inverse 35 in double precision: RaderWinograd_5 with the root w5^3 (the

@@ -41,14 +41,6 @@ using Cx = qfxtest::StepCx<T>;
 using qfxtest::minus_i;
 using qfxtest::plus_i;
 
-// The forward kernel against its steps on four inputs at every flag.
-template <class T>
-void check_forward_steps(int n, std::vector<Cx<T>> (*steps)(const std::vector<Cx<T>>&)) {
-  std::vector<unsigned> seeds;
-  for (unsigned s : {5u, 6u, 7u, 8u}) seeds.push_back(300 * s + n);
-  qfxtest::steps::expect_complex_steps<T>(false, n, {seeds}, steps);
-}
-
 // Forward 36 in single precision: Butterflies_4 on the columns, then
 // CooleyTukey_3x3 with the root w9^4 on every row, every step as written.
 std::vector<Cx<float>> forward36_steps32(const std::vector<Cx<float>>& x) {
@@ -92,7 +84,9 @@ std::vector<Cx<float>> forward36_steps32(const std::vector<Cx<float>>& x) {
   return X;
 }
 
-QFX_STEPS(36, ForwardOf36InSinglePrecision) { check_forward_steps<float>(36, forward36_steps32); }
+QFX_STEPS(36, ForwardOf36InSinglePrecision) {
+  qfxtest::steps::expect_forward_steps_on_four_inputs<float>(36, forward36_steps32);
+}
 
 template <class T>
 void check_impulse_36() {
@@ -222,7 +216,9 @@ std::vector<Cx<double>> forward36_steps64(const std::vector<Cx<double>>& x) {
   return X;
 }
 
-QFX_STEPS(36, ForwardOf36InDoublePrecision) { check_forward_steps<double>(36, forward36_steps64); }
+QFX_STEPS(36, ForwardOf36InDoublePrecision) {
+  qfxtest::steps::expect_forward_steps_on_four_inputs<double>(36, forward36_steps64);
+}
 
 template <class T>
 void check_real_input_36() {

@@ -814,22 +814,4 @@ std::vector<Case> cases() {
 }  // namespace
 }  // namespace bluestein
 
-QFX_STEPS(59, SingleEveryOutputIsTheWrittenStepsBitForBit) {
-  for (const bluestein::Case& c : bluestein::cases()) bluestein::expect_every_output_is_the_written_steps_bit_for_bit(c);
-}
-
-QFX_STEPS(59, SingleZeroInputGivesTheChirpSignsOfZero) {
-  for (const bluestein::Case& c : bluestein::cases()) bluestein::expect_zero_input_gives_the_chirp_signs_of_zero(c);
-}
-
-QFX_STEPS(59, SingleChirpAndFilterOfTheWrittenStepsAreThePrintedOnes) {
-  for (const bluestein::Case& c : bluestein::cases()) bluestein::expect_chirp_and_filter_of_the_written_steps_are_the_printed_ones(c);
-}
-
-QFX_STEPS(59, SingleImpulseGivesTheScaleWithinRounding) {
-  for (const bluestein::Case& c : bluestein::cases()) bluestein::expect_impulse_gives_the_scale_within_rounding(c);
-}
-
-QFX_STEPS(59, SingleNonFiniteInputReachesEveryOutput) {
-  for (const bluestein::Case& c : bluestein::cases()) bluestein::expect_non_finite_input_reaches_every_output(c);
-}
+QFX_BLUESTEIN_STEPS(59)
