@@ -10,7 +10,7 @@ SymmetricForm direct_symmetric_3_form(SineForm sine) {
            sine == SineForm::Real ? "B1 = S1*d1" : "B1 = iS1*d1"}};
 }
 
-DirectSymmetricRForm direct_symmetric_3_r_form() { return {3, "x0 + a0", {"x0 - C1*a0"}, {"S1*b0"}, {true}}; }
+DirectSymmetricRForm direct_symmetric_3_r_form() { return {3, "x0 + a0", {"x0 - C1*a0"}, {"S1*b0"}, {true}, "", false}; }
 
 WrittenModule direct_symmetric_3_r_written(const std::string& half, const std::string& c3) {
   return {3,

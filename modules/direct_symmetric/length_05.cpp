@@ -21,7 +21,9 @@ DirectSymmetricRForm direct_symmetric_5_r_form() {
           "a0 + a1 + x0",
           {"C1*a0 - C2*a1 + x0", "x0 - C2*a0 + C1*a1"},
           {"S2*b1 - S1*b0", "S2*b0 + S1*b1"},
-          {false, true}};
+          {false, true},
+          "",
+          false};
 }
 
 DirectSymmetricHForm direct_symmetric_5_h_form(DirectSymmetricHOrder order) {

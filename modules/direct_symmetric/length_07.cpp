@@ -17,7 +17,9 @@ DirectSymmetricRForm direct_symmetric_7_r_form() {
           "a0 + a1 + a2 + x0",
           {"C1*a0 - C2*a1 - C3*a2 + x0", "x0 - C2*a0 - C3*a1 + C1*a2", "x0 - C3*a0 + C1*a1 - C2*a2"},
           {"S2*b1 - S1*b0 + S3*b2", "S2*b0 + S3*b1 + S1*b2", "S2*b2 - S3*b0 - S1*b1"},
-          {false, true, false}};
+          {false, true, false},
+          "",
+          false};
 }
 
 DirectSymmetricHForm direct_symmetric_7_h_form(DirectSymmetricHOrder order) {

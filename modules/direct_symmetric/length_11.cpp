@@ -47,7 +47,9 @@ DirectSymmetricRForm direct_symmetric_11_r_form() {
           {"S5*b1 - S1*b0 - S3*b2 + S4*b3 + S2*b4", "S5*b2 - S2*b0 - S1*b1 - S3*b3 + S4*b4",
            "S3*b0 - S4*b1 - S2*b2 - S1*b3 + S5*b4", "S5*b3 - S4*b0 - S2*b1 - S1*b2 - S3*b4",
            "S3*b1 - S5*b0 - S4*b2 - S2*b3 - S1*b4"},
-          {false, false, true, false, false}};
+          {false, false, true, false, false},
+          "",
+          false};
 }
 
 }  // namespace qfxgen
