@@ -51,7 +51,9 @@
 // processor's measured rates, as the counter bound_ns (none in a 32-bit
 // build, see bound.h); each chain reports its chain bound (bound.h), the
 // least time a call in place on the previous call's output can take at this
-// processor's measured latencies, as the counter chain_bound_ns.
+// processor's measured latencies, under the same counter name: every row's
+// bound is bound_ns, so that each run carries the same counters (Google
+// Benchmark's CSV output requires it).
 //
 // Extra options (removed before Google Benchmark reads the rest):
 //   --fftw_plan=estimate|measure|patient   planner effort (default patient)
@@ -309,7 +311,7 @@ void run_kernel_chain(benchmark::State& state, Pair<R>* pair, Kernel kernel, For
     kernel(pair->chain, pair->chain, QFX_FLAG_NO_DIV);
     benchmark::ClobberMemory();
   }
-  if (bound > 0) state.counters["chain_bound_ns"] = bound;
+  if (bound > 0) state.counters["bound_ns"] = bound;
 }
 
 // Moves a half spectrum between CCS (n/2+1 complex values) and Pack or Perm

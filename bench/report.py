@@ -20,7 +20,7 @@ In-place chains, "qfxchain/<Family>_<type>/<N>" and "<baseline>chain/<Family>_<t
 in place on the previous call's output, dft_bench), get a table of their own beside the out-of-place
 times: time per call and the chain's time over the out-of-place time. The baseline's chain of a real
 transform is benchmarked once, with the CCS family, and stands beside Pack and Perm too. Where a kernel's
-chain reports the counter chain_bound_ns (the least time a call in place on the previous call's output can
+chain reports the counter bound_ns (on a chain row, its chain bound: the least time a call in place on the previous call's output can
 take: its longest chain of dependent instructions from a load to a store over the same bytes, plus one
 store-to-load round trip, at this processor's measured latencies, bench/bound.h), the chain table also gives
 that bound and the chain's time over it.
@@ -143,7 +143,7 @@ def collect(paths, sides=None):
                 side = m.group("side")
                 if side.endswith("chain"):
                     chain[chain_side(side[:-len("chain")])][key] = ns_of(b)
-                    bound = b.get("chain_bound_ns")
+                    bound = b.get("bound_ns")
                     if side == "qfxchain" and isinstance(bound, (int, float)) and bound > 0:
                         chain_bounds[key] = bound
                     continue
