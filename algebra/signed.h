@@ -26,12 +26,36 @@ int sign_of(const Sg<V>& a) {
   return a.neg ? -1 : +1;
 }
 
-// Magnitudes are added when the signs agree, else subtracted, the first
-// operand keeping its sign. The base (a layout's operations) is held by
-// value: it only refers to the layout. A base whose values can be absent
-// (zero, no node) says so by Base::absent: a sum with an absent operand is
-// the other operand, and negating or multiplying an absent value leaves it
-// absent.
+// How a sum of two operands of opposite signs is formed; the sign rule is a
+// policy of the base (Base::Rule). Operands of like sign are always added,
+// the sum keeping their sign.
+//
+// KeepFirstSign: as the first magnitude minus the second, holding the first
+// operand's sign.
+struct KeepFirstSign {
+  template <class Base, class V>
+  static bool first_leads(const Sg<V>&, const Sg<V>&) {
+    return true;
+  }
+};
+// PositiveFirst: as the positive magnitude minus the negative one, held
+// positive. A base whose values of two kinds combine in one order only says
+// so by Base::leads(a, c) (a difference of a and c starts from a); that
+// operand is then formed first and keeps its sign.
+struct PositiveFirst {
+  template <class Base, class V>
+  static bool first_leads(const Sg<V>& a, const Sg<V>& c) {
+    if (Base::leads(a.v, c.v)) return true;
+    if (Base::leads(c.v, a.v)) return false;
+    return !a.neg;
+  }
+};
+
+// Sums of signed values by the rule of the base. The base (a layout's
+// operations) is held by value: it only refers to the layout. A base whose
+// values can be absent (zero, no node) says so by Base::absent: a sum with
+// an absent operand is the other operand, and negating or multiplying an
+// absent value leaves it absent.
 template <class Base>
 class SignedSums {
  public:
@@ -40,7 +64,9 @@ class SignedSums {
   Sg<V> add(Sg<V> a, Sg<V> c) {
     if (Base::absent(a.v)) return c;
     if (Base::absent(c.v)) return a;
-    return {a.neg == c.neg ? b_.add(a.v, c.v) : b_.sub(a.v, c.v), a.neg};
+    if (a.neg == c.neg) return {b_.add(a.v, c.v), a.neg};
+    if (Base::Rule::template first_leads<Base>(a, c)) return {b_.sub(a.v, c.v), a.neg};
+    return {b_.sub(c.v, a.v), c.neg};
   }
   Sg<V> sub(Sg<V> a, Sg<V> c) { return add(a, neg(c)); }
   static Sg<V> neg(Sg<V> a) { return Base::absent(a.v) ? a : Sg<V>{a.v, !a.neg}; }
@@ -67,6 +93,7 @@ class SignedSums {
 
 struct FourLaneBase {
   using V = V4;
+  using Rule = KeepFirstSign;
   FourLane& F;
   static bool absent(V4) { return false; }
   V4 add(V4 a, V4 b) { return F.add(a, b); }
@@ -77,6 +104,7 @@ struct FourLaneBase {
 
 struct PairBase {
   using V = CVal;
+  using Rule = KeepFirstSign;
   ComplexLayout& L;
   static bool absent(CVal) { return false; }
   CVal add(CVal a, CVal b) { return L.add(a, b); }
@@ -93,6 +121,7 @@ struct RcfNode {
 
 struct RcfBase {
   using V = RcfNode;
+  using Rule = KeepFirstSign;
   Graph& g;
   static bool absent(RcfNode a) { return a.id < 0; }
   RcfNode add(RcfNode a, RcfNode b) { return {g.add(a.id, b.id)}; }
@@ -100,50 +129,50 @@ struct RcfBase {
   RcfNode mul(RcfNode a, const std::string& e) { return {g.mul(a.id, g.constant(e))}; }
 };
 
-// Four-lane complex values held up to a sign and a factor i: a SignedLanes
-// value stands for s*i^e*v (s = +1 or -1, e = 0 or 1). Products by stored
-// magnitudes carry the constant's sign in s, products by +/-i only change s
-// and e, and a sum picks the operation that these give: an addition or a
-// subtraction of two values with the same e (a difference always formed as
-// the positive one minus the other), or one a + sign*i*b step where the e
-// differ. The rounded operations are those of the signed arithmetic.
-
-struct SignedLanes {
+// A four-lane complex value times a power of i: i^e*v (e = 0 or 1). Held as
+// Sg<V4TimesI> it stands for s*i^e*v (s = +1 or -1): products by stored
+// magnitudes carry the constant's sign in s, products by +/-i (times_i) only
+// change s and e, and a sum picks the operation that these give: an addition
+// or a subtraction of two values with the same e (a difference always formed
+// as the positive one minus the other), or one a + sign*i*b step where the e
+// differ, the value with e = 0 first and keeping its sign. The rounded
+// operations are those of the signed arithmetic.
+struct V4TimesI {
   V4 v;
-  int s = +1;
   int e = 0;
 };
 
-class SignedLaneOps {
- public:
-  explicit SignedLaneOps(FourLane& F) : F_(F) {}
-
-  static SignedLanes neg(SignedLanes a) { return {a.v, -a.s, a.e}; }
-  static SignedLanes times_i(SignedLanes a) { return a.e == 0 ? SignedLanes{a.v, a.s, 1} : SignedLanes{a.v, -a.s, 0}; }
-
-  SignedLanes add(SignedLanes a, SignedLanes b) {
-    if (a.e == b.e) {
-      if (a.s == b.s) return {F_.add(a.v, b.v), a.s, a.e};
-      return a.s > 0 ? SignedLanes{F_.sub(a.v, b.v), +1, a.e} : SignedLanes{F_.sub(b.v, a.v), +1, a.e};
-    }
-    // r + i*m with the value of e = 0 first.
-    const SignedLanes& r = a.e == 0 ? a : b;
-    const SignedLanes& m = a.e == 0 ? b : a;
-    return {F_.add_i(r.v, m.v, r.s * m.s), r.s, 0};
+struct V4TimesIBase {
+  using V = V4TimesI;
+  using Rule = PositiveFirst;
+  FourLane& F;
+  static bool absent(const V4TimesI&) { return false; }
+  // r + sign*i*m is formed from the value r with e = 0 only.
+  static bool leads(const V4TimesI& a, const V4TimesI& c) { return a.e < c.e; }
+  V4TimesI add(const V4TimesI& a, const V4TimesI& c) {
+    if (a.e == c.e) return {F.add(a.v, c.v), a.e};
+    const V4TimesI& r = a.e == 0 ? a : c;
+    const V4TimesI& m = a.e == 0 ? c : a;
+    return {F.add_i(r.v, m.v, +1), 0};
   }
-  SignedLanes sub(SignedLanes a, SignedLanes b) { return add(a, neg(b)); }
-  // a times the stored magnitude `entry` of a constant of sign `sign`.
-  SignedLanes mul(SignedLanes a, const std::string& entry, int sign) { return {F_.mul(a.v, entry), a.s * sign, a.e}; }
-
-  // The plain value: it must be held with s = +1 and e = 0.
-  static V4 plain(const SignedLanes& a, const std::string& what) {
-    if (a.s != 1 || a.e != 0) throw std::runtime_error(what + ": held negated or times i");
-    return a.v;
+  V4TimesI sub(const V4TimesI& a, const V4TimesI& c) {
+    if (a.e == c.e) return {F.sub(a.v, c.v), a.e};
+    if (a.e != 0) throw std::logic_error("a difference of i*a and b formed from i*a");
+    return {F.add_i(a.v, c.v, -1), 0};
   }
-
- private:
-  FourLane& F_;
+  V4TimesI mul(const V4TimesI& a, const std::string& entry) { return {F.mul(a.v, entry), a.e}; }
 };
+
+// i*a: no operation.
+inline Sg<V4TimesI> times_i(const Sg<V4TimesI>& a) {
+  return a.v.e == 0 ? Sg<V4TimesI>{{a.v.v, 1}, a.neg} : Sg<V4TimesI>{{a.v.v, 0}, !a.neg};
+}
+
+// The plain value: it must be held positive and with e = 0.
+inline V4 plain(const Sg<V4TimesI>& a, const std::string& what) {
+  if (a.neg || a.v.e != 0) throw std::runtime_error(what + ": held negated or times i");
+  return a.v.v;
+}
 
 }  // namespace qfxgen
 

@@ -103,7 +103,7 @@ std::string decimal(double v, Prec p) {
 // most one shuffle and one sign flip of that operand.
 
 // Lane l of a value is lane perm[l] of `base`, its sign flipped where flip[l].
-struct SignedLanes {
+struct MovedLanes {
   int base = -1;
   std::array<int8_t, 4> perm{{0, 1, 2, 3}};
   std::array<bool, 4> flip{{false, false, false, false}};
@@ -151,7 +151,7 @@ Graph fold_moves(const Graph& g) {
   // Each move as lanes of a base: the chain below it is followed through
   // moves that have no other user (where one has, it stays a value of its
   // own and the chain starts there, so that nothing is printed twice).
-  std::vector<SignedLanes> rep(n);
+  std::vector<MovedLanes> rep(n);
   std::vector<char> is_move(n, 0), absorbed(n, 0);
   for (size_t i = 0; i < n; ++i) {
     rep[i].base = static_cast<int>(i);
@@ -163,13 +163,13 @@ Graph fold_moves(const Graph& g) {
     const bool flip = x.op == Op::Xor && x.lanes > 1 && sign_bits(g.table[x.entry], mask);
     if (!shuffle && !flip) continue;
     is_move[i] = 1;
-    SignedLanes below;
+    MovedLanes below;
     below.base = x.a;
     if (is_move[x.a] && users[x.a] == 1) {
       below = rep[x.a];
       absorbed[x.a] = 1;  // printed as part of this chain only
     }
-    SignedLanes r = below;
+    MovedLanes r = below;
     for (int l = 0; l < x.lanes; ++l) {
       if (shuffle) {
         r.perm[l] = below.perm[sel[l]];
@@ -215,7 +215,7 @@ Graph fold_moves(const Graph& g) {
       if (y.b >= 0) y.b = new_of[y.b];
       return out.add_node(y);
     }
-    const SignedLanes& r = rep[i];
+    const MovedLanes& r = rep[i];
     int v = new_of[r.base];
     bool identity = true, any_flip = false;
     for (int l = 0; l < x.lanes; ++l) {

@@ -395,23 +395,23 @@ std::vector<NamedConstant> rader_winograd_29_h_trig() {
 std::vector<V4> rader_winograd_29_f32(FourLane& F, const std::vector<V4>& y, int rotation, Direction dir,
                                       const RaderWinograd29Consts& c) {
   if (y.size() != 29) throw std::runtime_error("RaderWinograd_29 needs 29 inputs");
-  SignedLaneOps ops(F);
-  using S = SignedLanes;
+  SignedSums<V4TimesIBase> ops(V4TimesIBase{F});
+  using S = Sg<V4TimesI>;
   auto add = [&](S a, S b) { return ops.add(a, b); };
   auto sub = [&](S a, S b) { return ops.sub(a, b); };
   auto mul = [&](S a, const std::string& k) { return ops.mul(a, k, +1); };
-  const auto neg = SignedLaneOps::neg;
-  const auto times_i = SignedLaneOps::times_i;
+  const auto neg = SignedSums<V4TimesIBase>::neg;
+  auto of = [](V4 v) { return S{{v, 0}, false}; };
   // The signs of the spectrum of the module's root (conjugated inverse).
   const long r = dir == Direction::Forward ? rotation : 29 - rotation;
   auto sign = [r](int k, bool imag) { return rader_spectrum_root_f64(29, r, k, imag, 1, 28) < 0 ? -1 : +1; };
 
-  const S y0{y[0]};
+  const S y0 = of(y[0]);
   // Forward 7-point halves over the cosets.
   S Z[4], P[4][4], Q[4][4];
   for (int cs = 0; cs < 4; ++cs) {
     S yc[7];
-    for (int t = 0; t < 7; ++t) yc[t] = S{y[power_mod(2, (21 * cs + 8 * t) % 28, 29)]};
+    for (int t = 0; t < 7; ++t) yc[t] = of(y[power_mod(2, (21 * cs + 8 * t) % 28, 29)]);
     S s[4], d[4];
     for (int t = 1; t <= 3; ++t) {
       s[t] = add(yc[t], yc[7 - t]);
@@ -468,7 +468,7 @@ std::vector<V4> rader_winograd_29_f32(FourLane& F, const std::vector<V4>& y, int
   }
 
   std::vector<V4> out(29);
-  out[0] = SignedLaneOps::plain(add(y0, A0), "RaderWinograd_29 output 0");
+  out[0] = plain(add(y0, A0), "RaderWinograd_29 output 0");
 
   // Multiplication step.
   const S C0 = add(y0, ops.mul(A0, c.inv28, sign(0, false)));
@@ -540,7 +540,7 @@ std::vector<V4> rader_winograd_29_f32(FourLane& F, const std::vector<V4>& y, int
     for (int m2 = 0; m2 < 7; ++m2) {
       const int mm = (21 * m1 + 8 * m2) % 28;
       const int n = static_cast<int>(power_mod(2, 28 - mm, 29));
-      out[n] = SignedLaneOps::plain(o[m2], "RaderWinograd_29 output " + std::to_string(n));
+      out[n] = plain(o[m2], "RaderWinograd_29 output " + std::to_string(n));
     }
   }
   return out;

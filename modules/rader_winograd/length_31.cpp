@@ -617,11 +617,11 @@ RealModule rader_winograd_31_r_module(int r, bool wide_dc) {
 // RaderWinograd_5 form.
 namespace {
 
-using S = SignedLanes;
+using S = Sg<V4TimesI>;
 
 // ((t0 + t1) + t2) formed in the real parts on one order of the three terms
-// and in the imaginary parts on another, each part by the rule of
-// SignedLaneOps::add; both orders give the same held sign.
+// and in the imaginary parts on another, each part by the positive-first rule
+// of V4TimesIBase; both orders give the same held sign.
 S grouped3(FourLane& F, const std::array<S, 3>& re, const std::array<S, 3>& im) {
   Graph& g = F.graph();
   struct Part {
@@ -633,13 +633,13 @@ S grouped3(FourLane& F, const std::array<S, 3>& re, const std::array<S, 3>& im) 
   };
   auto sum = [&](const std::array<S, 3>& t, bool imag) {
     for (const S& v : t)
-      if (v.e != 0) throw std::runtime_error("RaderWinograd_31: a grouped sum of values times i");
-    auto part = [imag](const S& v) { return Part{imag ? v.v.im : v.v.re, v.s}; };
+      if (v.v.e != 0) throw std::runtime_error("RaderWinograd_31: a grouped sum of values times i");
+    auto part = [imag](const S& v) { return Part{imag ? v.v.v.im : v.v.v.re, sign_of(v)}; };
     return add(add(part(t[0]), part(t[1])), part(t[2]));
   };
   const Part r = sum(re, false), i = sum(im, true);
   if (r.s != i.s) throw std::runtime_error("RaderWinograd_31: the parts of a grouped sum held with other signs");
-  return S{V4{r.id, i.id}, r.s, 0};
+  return S{{V4{r.id, i.id}, 0}, r.s < 0};
 }
 
 }  // namespace
@@ -647,12 +647,12 @@ S grouped3(FourLane& F, const std::array<S, 3>& re, const std::array<S, 3>& im) 
 std::vector<V4> rader_winograd_31_f32(FourLane& F, const std::vector<V4>& y, Direction dir,
                                       const RaderWinograd31Consts& c) {
   if (y.size() != 31) throw std::runtime_error("RaderWinograd_31 needs 31 inputs");
-  SignedLaneOps ops(F);
+  SignedSums<V4TimesIBase> ops(V4TimesIBase{F});
   auto add = [&](S a, S b) { return ops.add(a, b); };
   auto sub = [&](S a, S b) { return ops.sub(a, b); };
   auto mul = [&](S a, const std::string& k) { return ops.mul(a, k, +1); };
-  const auto neg = SignedLaneOps::neg;
-  const auto times_i = SignedLaneOps::times_i;
+  const auto neg = SignedSums<V4TimesIBase>::neg;
+  auto of = [](V4 v) { return S{{v, 0}, false}; };
   // The signs of the spectrum of the module's root (conjugated inverse).
   const long root = dir == Direction::Forward ? 1 : 30;
   auto sign = [root](int j, bool imag) { return rader_spectrum_root_f64(31, root, j % 30, imag, 1, 30) < 0 ? -1 : +1; };
@@ -661,8 +661,8 @@ std::vector<V4> rader_winograd_31_f32(FourLane& F, const std::vector<V4>& y, Dir
   S s[15], d[15];
   for (int q = 0; q < 15; ++q) {
     const int n = static_cast<int>(power_mod(3, q, 31));
-    s[q] = add(S{y[n]}, S{y[31 - n]});
-    d[q] = q % 2 == 0 ? sub(S{y[n]}, S{y[31 - n]}) : sub(S{y[31 - n]}, S{y[n]});
+    s[q] = add(of(y[n]), of(y[31 - n]));
+    d[q] = q % 2 == 0 ? sub(of(y[n]), of(y[31 - n])) : sub(of(y[31 - n]), of(y[n]));
   }
 
   // Per part (0: sums, 1: differences): the 15-point transform's bins
@@ -730,8 +730,8 @@ std::vector<V4> rader_winograd_31_f32(FourLane& F, const std::vector<V4>& y, Dir
   }
 
   std::vector<V4> out(31);
-  const S y0{y[0]};
-  out[0] = SignedLaneOps::plain(add(y0, bins[0].C[0]), "RaderWinograd_31 output 0");
+  const S y0 = of(y[0]);
+  out[0] = plain(add(y0, bins[0].C[0]), "RaderWinograd_31 output 0");
 
   // 6. Multipliers: for bin k the spectrum value K = B[2k] (sums) or
   // B[2k + 15] (differences), whose magnitudes are those of B[j] with
@@ -817,8 +817,8 @@ std::vector<V4> rader_winograd_31_f32(FourLane& F, const std::vector<V4>& y, Dir
   for (int m = 0; m < 15; ++m) {
     const int n = static_cast<int>(power_mod(21, m, 31));
     const S w = times_i(m % 2 ? neg(o[1][m]) : o[1][m]);
-    out[n] = SignedLaneOps::plain(add(o[0][m], w), "RaderWinograd_31 output " + std::to_string(n));
-    out[31 - n] = SignedLaneOps::plain(sub(o[0][m], w), "RaderWinograd_31 output " + std::to_string(31 - n));
+    out[n] = plain(add(o[0][m], w), "RaderWinograd_31 output " + std::to_string(n));
+    out[31 - n] = plain(sub(o[0][m], w), "RaderWinograd_31 output " + std::to_string(31 - n));
   }
   return out;
 }
