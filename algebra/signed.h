@@ -1,9 +1,11 @@
 // Values that may stand for their negatives, over the values of a layout
 // (four-lane vectors, two-lane pairs, the two-lane nodes of the
-// real-coefficient form): the tables hold magnitudes, each product carries
-// the sign of its constant, and every sum chooses addition or subtraction by
-// the signs of its operands. Negation is exact, so a value carried negated
-// has the bits of the signed arithmetic.
+// real-coefficient form, four-lane values times a power of i, the single
+// parts of four-lane values): the tables hold magnitudes, each product
+// carries the sign of its constant, and every sum chooses addition or
+// subtraction by the signs of its operands and the sign rule of the layout.
+// Negation is exact, so a value carried negated has the bits of the signed
+// arithmetic.
 
 #ifndef QFX_ALGEBRA_SIGNED_H
 #define QFX_ALGEBRA_SIGNED_H
@@ -173,6 +175,63 @@ inline V4 plain(const Sg<V4TimesI>& a, const std::string& what) {
   if (a.neg || a.v.e != 0) throw std::runtime_error(what + ": held negated or times i");
   return a.v.v;
 }
+
+// One part (real or imaginary) of a four-lane complex value: a node of four
+// lanes. Held as Sg<LanePart> it stands for the node or its negative; sums
+// take the positive-first rule: two positive terms are added, a positive and
+// a negative one subtracted (the positive first), two negative ones added and
+// the result held negated.
+struct LanePart {
+  int node = -1;
+};
+
+struct LanePartBase {
+  using V = LanePart;
+  using Rule = PositiveFirst;
+  Graph& g;
+  static bool absent(LanePart) { return false; }
+  static bool leads(LanePart, LanePart) { return false; }
+  LanePart add(LanePart a, LanePart b) { return {g.add(a.node, b.node)}; }
+  LanePart sub(LanePart a, LanePart b) { return {g.sub(a.node, b.node)}; }
+};
+
+// A four-lane complex value whose parts may each be held negated. So
+// y + (D - i*E) forms Im y - E, and (D1 - i*E1) - (D3 + i*E3) holds E1 + E3
+// as its negated imaginary part.
+struct SgV4 {
+  Sg<LanePart> re, im;
+};
+
+class SgV4Ops {
+ public:
+  using Parts = SignedSums<LanePartBase>;
+  explicit SgV4Ops(FourLane& F) : g_(F.graph()), parts_(LanePartBase{F.graph()}) {}
+  static SgV4 of(V4 v) { return {{{v.re}, false}, {{v.im}, false}}; }
+  static SgV4 neg(const SgV4& a) { return {Parts::neg(a.re), Parts::neg(a.im)}; }
+  SgV4 add(const SgV4& a, const SgV4& b) { return {parts_.add(a.re, b.re), parts_.add(a.im, b.im)}; }
+  SgV4 sub(const SgV4& a, const SgV4& b) { return {parts_.sub(a.re, b.re), parts_.sub(a.im, b.im)}; }
+  // a + sign*i*b: re = Re a - sign*Im b, im = Im a + sign*Re b.
+  SgV4 add_i(const SgV4& a, const SgV4& b, int sign) { return add(a, times_i(b, sign)); }
+  // sign*i*a, an exchange of the parts, no operation.
+  static SgV4 times_i(const SgV4& a, int sign) {
+    return sign > 0 ? SgV4{Parts::neg(a.im), a.re} : SgV4{a.im, Parts::neg(a.re)};
+  }
+  // The product by an eighth root from two multipliers: alpha = Re x*p,
+  // beta = Im x*q, D = alpha - beta, E = alpha + beta; the value D + e*i*E.
+  SgV4 eighth(V4 x, const std::string& p, const std::string& q, int e) {
+    const int alpha = g_.mul(x.re, g_.constant(p)), beta = g_.mul(x.im, g_.constant(q));
+    return {{{g_.sub(alpha, beta)}, false}, {{g_.add(alpha, beta)}, e < 0}};
+  }
+  // The plain value; both parts must be held positive.
+  static V4 plain(const SgV4& a, const std::string& what) {
+    if (a.re.neg || a.im.neg) throw std::runtime_error(what + ": a part is held negated");
+    return V4{a.re.v.node, a.im.v.node};
+  }
+
+ private:
+  Graph& g_;
+  Parts parts_;
+};
 
 }  // namespace qfxgen
 

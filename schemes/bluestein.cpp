@@ -10,30 +10,6 @@
 
 namespace qfxgen {
 
-// ------------------------------------------------------------ held parts
-
-HeldPart HeldOps::sum(HeldPart a, HeldPart b) {
-  if (a.sign > 0 && b.sign > 0) return {g_.add(a.node, b.node), +1};
-  if (a.sign > 0) return {g_.sub(a.node, b.node), +1};
-  if (b.sign > 0) return {g_.sub(b.node, a.node), +1};
-  return {g_.add(a.node, b.node), -1};
-}
-
-HeldV4 HeldOps::add_i(const HeldV4& a, const HeldV4& b, int sign) {
-  const HeldV4 ib = times_i(b, sign);
-  return add(a, ib);
-}
-
-HeldV4 HeldOps::eighth(V4 x, const std::string& p, const std::string& q, int e) {
-  const int alpha = g_.mul(x.re, g_.constant(p)), beta = g_.mul(x.im, g_.constant(q));
-  return {{g_.sub(alpha, beta), +1}, {g_.add(alpha, beta), e}};
-}
-
-V4 HeldOps::plain(const HeldV4& a, const std::string& what) const {
-  if (a.re.sign < 0 || a.im.sign < 0) throw std::runtime_error(what + ": a part is held negated");
-  return V4{a.re.node, a.im.node};
-}
-
 // ------------------------------------------------------------ constants
 
 void LanePool::add(const std::string& name, std::array<float, 4> v) {

@@ -30,48 +30,9 @@
 #include "gen/kernel.h"
 #include "algebra/kernel.h"
 #include "algebra/layouts.h"
+#include "algebra/signed.h"
 
 namespace qfxgen {
-
-// ------------------------------------------------------------ held parts
-
-// A part held up to its sign: the value sign*node.
-struct HeldPart {
-  int node = -1;
-  int sign = +1;
-};
-
-// A four-lane complex value whose parts may each be held negated. Sums pick
-// the operation the signs give: two positive terms are added, a positive
-// and a negative one subtracted (the positive first), two negative ones
-// added and the result held negated. So y + (D - i*E) forms Im y - E, and
-// (D1 - i*E1) - (D3 + i*E3) holds E1 + E3 as its negated imaginary part.
-struct HeldV4 {
-  HeldPart re, im;
-};
-
-class HeldOps {
- public:
-  explicit HeldOps(FourLane& F) : F_(F), g_(F.graph()) {}
-  static HeldV4 of(V4 v) { return {{v.re, +1}, {v.im, +1}}; }
-  static HeldPart neg(HeldPart p) { return {p.node, -p.sign}; }
-  HeldPart sum(HeldPart a, HeldPart b);
-  HeldV4 add(const HeldV4& a, const HeldV4& b) { return {sum(a.re, b.re), sum(a.im, b.im)}; }
-  HeldV4 sub(const HeldV4& a, const HeldV4& b) { return {sum(a.re, neg(b.re)), sum(a.im, neg(b.im))}; }
-  // a + sign*i*b: re = Re a - sign*Im b, im = Im a + sign*Re b.
-  HeldV4 add_i(const HeldV4& a, const HeldV4& b, int sign);
-  // sign*i*a, an exchange of the parts, no operation.
-  static HeldV4 times_i(const HeldV4& a, int sign) { return {{a.im.node, -sign * a.im.sign}, {a.re.node, sign * a.re.sign}}; }
-  // The product by an eighth root from two multipliers: alpha = Re x*p,
-  // beta = Im x*q, D = alpha - beta, E = alpha + beta; the value D + e*i*E.
-  HeldV4 eighth(V4 x, const std::string& p, const std::string& q, int e);
-  // The plain value; both parts must be held positive.
-  V4 plain(const HeldV4& a, const std::string& what) const;
-
- private:
-  FourLane& F_;
-  Graph& g_;
-};
 
 // ------------------------------------------------------------ constants
 

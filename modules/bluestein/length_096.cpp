@@ -102,12 +102,12 @@ void gt_3x4_second_stage(FourLane& F, const std::array<std::array<V4, 3>, 4>& X,
 
 // ======================================================= CooleyTukey_3x4x4x2
 
-using HC = HeldV4;
+using HC = SgV4;
 
 // The value with every part held negated formed as (+0.0) - v, so that the
 // 4x4 transposes move plain vectors.
 V4 settled(Graph& g, const HC& v) {
-  auto part = [&g](HeldPart p) { return p.sign > 0 ? p.node : g.sub(g.zero(Prec::F32, 4), p.node); };
+  auto part = [&g](Sg<LanePart> p) { return !p.neg ? p.v.node : g.sub(g.zero(Prec::F32, 4), p.v.node); };
   return V4{part(v.re), part(v.im)};
 }
 
@@ -118,12 +118,12 @@ int k2_of(int e, int l) { return (12 - 4 * e - l) % 12; }
 // products by w8 and w8^3 from the sum and the difference of the parts.
 HC t3(Graph& g, const LanePool& P, const HC& x, int k3) {
   if (k3 == 0) return x;
-  if (k3 == 2) return HeldOps::times_i(x, -1);
-  if (x.re.sign < 0 || x.im.sign < 0) throw std::runtime_error("T3 on a held value");
+  if (k3 == 2) return SgV4Ops::times_i(x, -1);
+  if (x.re.neg || x.im.neg) throw std::runtime_error("T3 on a held value");
   const int h = g.constant(P.at("h")), mh = g.constant(P.at("-h"));
-  const int sum = g.add(x.re.node, x.im.node), dif = g.sub(x.im.node, x.re.node);
-  if (k3 == 1) return HeldOps::of(V4{g.mul(sum, h), g.mul(dif, h)});
-  return HeldOps::of(V4{g.mul(dif, h), g.mul(sum, mh)});
+  const int sum = g.add(x.re.v.node, x.im.v.node), dif = g.sub(x.im.v.node, x.re.v.node);
+  if (k3 == 1) return SgV4Ops::of(V4{g.mul(sum, h), g.mul(dif, h)});
+  return SgV4Ops::of(V4{g.mul(dif, h), g.mul(sum, mh)});
 }
 
 }  // namespace
@@ -200,7 +200,7 @@ BluesteinTransforms cooley_tukey_3x4x4x2() {
 
   T.first = [](FourLane& F, const LanePool& P, const std::vector<V4>& a) {
     Graph& g = F.graph();
-    HeldOps H(F);
+    SgV4Ops H(F);
     const std::string half = P.at("half"), s3 = P.at("s3");
     // Stage 1 with T1: u1'[g][k1] for the column groups g = 0..7.
     std::array<std::array<HC, 3>, 8> u1;
@@ -209,19 +209,19 @@ BluesteinTransforms cooley_tukey_3x4x4x2() {
       if (cg < 2) {
         const V4 x1 = a[cg + 8];
         const V4 p = F.sub(x0, F.mul(x1, half)), s = F.mul(x1, s3);
-        u1[cg] = {HeldOps::of(F.add(x0, x1)), HeldOps::of(F.add_i(p, s, -1)), HeldOps::of(F.add_i(p, s, +1))};
+        u1[cg] = {SgV4Ops::of(F.add(x0, x1)), SgV4Ops::of(F.add_i(p, s, -1)), SgV4Ops::of(F.add_i(p, s, +1))};
       } else if (cg < 4) {
         const V4 x1 = a[cg + 8];
         const V4 t = F.add(x0, x1), d = F.sub(x0, x1);
         const V4 sd = F.mul(d, s3), ht = F.mul(t, half);
-        u1[cg] = {HeldOps::of(t), HeldOps::of(F.add_i(sd, ht, -1)), HeldOps::of(F.add_i(ht, sd, -1))};
+        u1[cg] = {SgV4Ops::of(t), SgV4Ops::of(F.add_i(sd, ht, -1)), SgV4Ops::of(F.add_i(ht, sd, -1))};
       } else if (cg < 6) {
-        const HC hx = HeldOps::of(F.mul(x0, half)), sx = HeldOps::of(F.mul(x0, s3));
-        const HC nhx{HeldOps::neg(hx.re), HeldOps::neg(hx.im)};
-        u1[cg] = {HeldOps::of(x0), H.add_i(hx, sx, -1), H.add_i(nhx, sx, -1)};
+        const HC hx = SgV4Ops::of(F.mul(x0, half)), sx = SgV4Ops::of(F.mul(x0, s3));
+        const HC nhx = SgV4Ops::neg(hx);
+        u1[cg] = {SgV4Ops::of(x0), H.add_i(hx, sx, -1), H.add_i(nhx, sx, -1)};
       } else {
-        const HC x = HeldOps::of(x0);
-        u1[cg] = {x, HeldOps::times_i(x, -1), HC{HeldOps::neg(x.re), HeldOps::neg(x.im)}};
+        const HC x = SgV4Ops::of(x0);
+        u1[cg] = {x, SgV4Ops::times_i(x, -1), SgV4Ops::neg(x)};
       }
     }
     // Stage 2: radix 4 on stride 8, pairs of four consecutive c' = 4h + l.
@@ -242,8 +242,8 @@ BluesteinTransforms cooley_tukey_3x4x4x2() {
       for (int c = 1; c < 8; ++c) v[c] = F.twiddle(v[c], P.at(nm("C", c, e)), P.at(nm("Sp", c, e)));
       std::array<std::array<HC, 4>, 2> u3;
       for (int c3 = 0; c3 < 2; ++c3) {
-        const auto o = butterflies_4(H, std::array<HC, 4>{HeldOps::of(v[c3]), HeldOps::of(v[c3 + 2]),
-                                                            HeldOps::of(v[c3 + 4]), HeldOps::of(v[c3 + 6])}, 1);
+        const auto o = butterflies_4(H, std::array<HC, 4>{SgV4Ops::of(v[c3]), SgV4Ops::of(v[c3 + 2]),
+                                                            SgV4Ops::of(v[c3 + 4]), SgV4Ops::of(v[c3 + 6])}, 1);
         for (int k3 = 0; k3 < 4; ++k3) u3[c3][k3] = c3 == 0 ? o[k3] : t3(g, P, o[k3], k3);
       }
       for (int k3 = 0; k3 < 4; ++k3)
@@ -261,7 +261,7 @@ BluesteinTransforms cooley_tukey_3x4x4x2() {
   const std::vector<std::array<int, 4>> spectrum = T.spectrum;
   T.second = [spectrum](FourLane& F, const LanePool& P, const std::vector<V4>& Y) {
     Graph& g = F.graph();
-    HeldOps H(F);
+    SgV4Ops H(F);
     std::map<int, V4> by_top;
     for (size_t i = 0; i < Y.size(); ++i) by_top[spectrum[i][0]] = Y[i];
     const std::string half = P.at("half"), s3 = P.at("s3");
@@ -276,12 +276,12 @@ BluesteinTransforms cooley_tukey_3x4x4x2() {
       const V4 A = F.sub(y[0], F.mul(sg, half)), u = F.mul(dl, s3);
       const std::array<V4, 3> z{{F.add(y[0], sg), F.add_i(A, u, +1), F.add_i(A, u, -1)}};
       for (int m1 = 0; m1 < 3; ++m1) {
-        const HC v = HeldOps::of(z[m1]);
+        const HC v = SgV4Ops::of(z[m1]);
         switch ((j2 * m1) % 4) {
           case 0: z1[t / 4][m1] = v; break;
-          case 1: z1[t / 4][m1] = HeldOps::times_i(v, -1); break;
-          case 2: z1[t / 4][m1] = HC{HeldOps::neg(v.re), HeldOps::neg(v.im)}; break;
-          case 3: z1[t / 4][m1] = HeldOps::times_i(v, +1); break;
+          case 1: z1[t / 4][m1] = SgV4Ops::times_i(v, -1); break;
+          case 2: z1[t / 4][m1] = SgV4Ops::neg(v); break;
+          case 3: z1[t / 4][m1] = SgV4Ops::times_i(v, +1); break;
         }
       }
     }
@@ -309,8 +309,8 @@ BluesteinTransforms cooley_tukey_3x4x4x2() {
       for (int q = 1; q < 8; ++q) v[q] = F.twiddle(v[q], P.at(nm("C", q, e)), P.at(nm("Sm", q, e)));
       std::array<std::array<HC, 4>, 2> z3;
       for (int q3 = 0; q3 < 2; ++q3) {
-        const auto o = butterflies_4(H, std::array<HC, 4>{HeldOps::of(v[q3]), HeldOps::of(v[q3 + 2]),
-                                                            HeldOps::of(v[q3 + 4]), HeldOps::of(v[q3 + 6])}, 1);
+        const auto o = butterflies_4(H, std::array<HC, 4>{SgV4Ops::of(v[q3]), SgV4Ops::of(v[q3 + 2]),
+                                                            SgV4Ops::of(v[q3 + 4]), SgV4Ops::of(v[q3 + 6])}, 1);
         for (int m3 = 0; m3 < 4; ++m3) z3[q3][m3] = q3 == 0 ? o[m3] : t3(g, P, o[m3], m3);
       }
       for (int m3 = 0; m3 < 4; ++m3) y.at(e + 3 * m3) = H.plain(H.add(z3[0][m3], z3[1][m3]), "CooleyTukey_3x4x4x2 output");

@@ -11,7 +11,7 @@
 namespace qfxgen {
 namespace {
 
-using HC = HeldV4;
+using HC = SgV4;
 
 std::string nm(const char* kind, int c, int h) { return std::string(kind) + std::to_string(c) + "_" + std::to_string(h); }
 
@@ -36,7 +36,7 @@ std::vector<std::array<int, 4>> spectrum128() {
 // The four 4x4 transposes of a block of residues: from the eight vectors
 // of the bins 0..7 (lanes: four residues) to two vectors per residue
 // (lanes: the bins 0..3 and 4..7).
-void to_residues(FourLane& F, HeldOps& H, const std::array<HC, 8>& G, int first_residue, std::vector<std::array<V4, 2>>& out) {
+void to_residues(FourLane& F, SgV4Ops& H, const std::array<HC, 8>& G, int first_residue, std::vector<std::array<V4, 2>>& out) {
   for (int half = 0; half < 2; ++half) {
     std::array<V4, 4> v;
     for (int l = 0; l < 4; ++l) v[l] = H.plain(G[4 * half + l], "8-point stage");
@@ -49,16 +49,16 @@ void to_residues(FourLane& F, HeldOps& H, const std::array<HC, 8>& G, int first_
 
 // The sixteenth-root products of the length-16 DFT: ((C, S) splats | eighth
 // root (p, q, e) | exchange), indexed by c1 and k1.
-HC ct16_product(FourLane& F, HeldOps& H, const LanePool& P, const V4& B, int c1, int k1, bool first) {
+HC ct16_product(FourLane& F, SgV4Ops& H, const LanePool& P, const V4& B, int c1, int k1, bool first) {
   const int cs = c1 * k1;
-  auto gen = [&](const char* c, const char* s) { return HeldOps::of(F.twiddle(B, P.at(c), P.at(s))); };
-  if (cs == 0) return HeldOps::of(B);
+  auto gen = [&](const char* c, const char* s) { return SgV4Ops::of(F.twiddle(B, P.at(c), P.at(s))); };
+  if (cs == 0) return SgV4Ops::of(B);
   if (first) {
     switch (cs) {
       case 1: return gen("cos8", "sin8");
       case 2: return H.eighth(B, P.at("h"), P.at("h"), +1);
       case 3: return gen("sin8", "cos8");
-      case 4: return HeldOps::times_i(HeldOps::of(B), +1);
+      case 4: return SgV4Ops::times_i(SgV4Ops::of(B), +1);
       case 6: return H.eighth(B, P.at("-h"), P.at("h"), -1);
       case 9: return gen("-cos8", "-sin8");
     }
@@ -67,7 +67,7 @@ HC ct16_product(FourLane& F, HeldOps& H, const LanePool& P, const V4& B, int c1,
       case 1: return gen("cos8", "-sin8");
       case 2: return H.eighth(B, P.at("h"), P.at("-h"), -1);
       case 3: return gen("sin8", "-cos8");
-      case 4: return HeldOps::times_i(HeldOps::of(B), -1);
+      case 4: return SgV4Ops::times_i(SgV4Ops::of(B), -1);
       case 6: return H.eighth(B, P.at("-h"), P.at("-h"), +1);
       case 9: return gen("-cos8", "sin8");
     }
@@ -80,7 +80,7 @@ HC ct16_product(FourLane& F, HeldOps& H, const LanePool& P, const V4& B, int c1,
 // pairs formed, each with its bins 8*k' + 4*half + l. The second transform
 // forms k' = k1 and k1 + 4 only, and not k' = 7 in the half 1.
 LaneBins ct16_tail(FourLane& F, const LanePool& P, const std::vector<std::array<V4, 2>>& G, bool first) {
-  HeldOps H(F);
+  SgV4Ops H(F);
   LaneBins out;
   for (int half = 0; half < 2; ++half) {
     std::array<V4, 16> T;
@@ -122,14 +122,14 @@ LaneBins ct16_tail(FourLane& F, const LanePool& P, const std::vector<std::array<
 // Level 2 factors of the padded transform's 16-point DFTs, omega^(r*q) with
 // omega = exp(+2*pi*i/16): splat products, eighth roots (the one of
 // (-1 + i)*sqrt(1/2) with its imaginary part formed negated), i.
-HC padded16_factor(FourLane& F, HeldOps& H, const LanePool& P, const V4& E, int r, int q) {
-  auto gen = [&](const char* c, const char* s) { return HeldOps::of(F.twiddle(E, P.at(c), P.at(s))); };
+HC padded16_factor(FourLane& F, SgV4Ops& H, const LanePool& P, const V4& E, int r, int q) {
+  auto gen = [&](const char* c, const char* s) { return SgV4Ops::of(F.twiddle(E, P.at(c), P.at(s))); };
   switch (r * q) {
-    case 0: return HeldOps::of(E);
+    case 0: return SgV4Ops::of(E);
     case 1: return gen("cos8", "sin8");
     case 2: return H.eighth(E, P.at("w"), P.at("w"), +1);
     case 3: return gen("sin8", "cos8");
-    case 4: return HeldOps::times_i(HeldOps::of(E), +1);
+    case 4: return SgV4Ops::times_i(SgV4Ops::of(E), +1);
     case 6: return H.eighth(E, P.at("-w"), P.at("w"), -1);
     case 9: return gen("-cos8", "-sin8");
   }
@@ -137,14 +137,14 @@ HC padded16_factor(FourLane& F, HeldOps& H, const LanePool& P, const V4& E, int 
 }
 
 // Step 3 of the truncated transform, exp(-2*pi*i*c0*p/16).
-HC truncated16_factor(FourLane& F, HeldOps& H, const LanePool& P, const V4& A, int c0, int p) {
-  auto gen = [&](const char* c, const char* s) { return HeldOps::of(F.twiddle(A, P.at(c), P.at(s))); };
+HC truncated16_factor(FourLane& F, SgV4Ops& H, const LanePool& P, const V4& A, int c0, int p) {
+  auto gen = [&](const char* c, const char* s) { return SgV4Ops::of(F.twiddle(A, P.at(c), P.at(s))); };
   switch (c0 * p) {
-    case 0: return HeldOps::of(A);
+    case 0: return SgV4Ops::of(A);
     case 1: return gen("cos8", "-sin8");
     case 2: return H.eighth(A, P.at("w"), P.at("-w"), -1);
     case 3: return gen("sin8", "-cos8");
-    case 4: return HeldOps::times_i(HeldOps::of(A), -1);
+    case 4: return SgV4Ops::times_i(SgV4Ops::of(A), -1);
     case 6: return H.eighth(A, P.at("-w"), P.at("-w"), +1);
     case 9: return gen("-cos8", "sin8");
   }
@@ -172,20 +172,20 @@ BluesteinTransforms padded_truncated_128() {
 
   // PaddedTransform_128.
   T.first = [](FourLane& F, const LanePool& P, const std::vector<V4>& u) {
-    HeldOps H(F);
+    SgV4Ops H(F);
     std::vector<std::array<V4, 2>> A(16);
     for (int r = 0; r < 4; ++r) {
       // Residues 4r..4r+3 in the lanes; a_t = u[c + 16t], t = 0..3 (block 3: no a3).
       const V4 a0 = u[r], a1 = u[r + 4], a2 = u[r + 8];
-      const HC e0 = HeldOps::of(F.add(a0, a2)), e2 = HeldOps::of(F.sub(a0, a2));
-      const HC e1 = HeldOps::of(F.add_i(a0, a2, +1)), e3 = HeldOps::of(F.add_i(a0, a2, -1));
+      const HC e0 = SgV4Ops::of(F.add(a0, a2)), e2 = SgV4Ops::of(F.sub(a0, a2));
+      const HC e1 = SgV4Ops::of(F.add_i(a0, a2, +1)), e3 = SgV4Ops::of(F.add_i(a0, a2, -1));
       V4 o0 = a1, o1 = a1, o2 = a1, o3 = a1;
       if (r < 3) {
         const V4 a3 = u[r + 12];
         o0 = F.add(a1, a3), o2 = F.sub(a1, a3), o1 = F.add_i(a1, a3, +1), o3 = F.add_i(a1, a3, -1);
       }
       const HC d1 = H.eighth(o1, P.at("w"), P.at("w"), +1), d3 = H.eighth(o3, P.at("-w"), P.at("w"), -1);
-      const HC O0 = HeldOps::of(o0), O2 = HeldOps::of(o2);
+      const HC O0 = SgV4Ops::of(o0), O2 = SgV4Ops::of(o2);
       const std::array<HC, 8> Ak{{H.add(e0, O0), H.add(e1, d1), H.add_i(e2, O2, +1), H.add(e3, d3), H.sub(e0, O0),
                                   H.sub(e1, d1), H.add_i(e2, O2, -1), H.sub(e3, d3)}};
       to_residues(F, H, Ak, 4 * r, A);
@@ -220,7 +220,7 @@ BluesteinTransforms padded_truncated_128() {
   // The second transform's 8-point stage right after the products, then
   // TruncatedTransform_128.
   T.second = [](FourLane& F, const LanePool& P, const std::vector<V4>& V) {
-    HeldOps H(F);
+    SgV4Ops H(F);
     std::vector<std::array<V4, 2>> D(16);
     for (int a = 0; a < 4; ++a) {
       std::array<V4, 8> v;  // v[p]: the bins 16p + 4a + l
@@ -232,10 +232,10 @@ BluesteinTransforms padded_truncated_128() {
         G[s] = {{F.add(Pe[s], Pe[s + 2]), F.add_i(Qe[s], Qe[s + 2], -1), F.sub(Pe[s], Pe[s + 2]),
                  F.add_i(Qe[s], Qe[s + 2], +1)}};
       std::array<HC, 4> g0, g1;
-      for (int r = 0; r < 4; ++r) g0[r] = HeldOps::of(G[0][r]);
-      g1[0] = HeldOps::of(G[1][0]);
+      for (int r = 0; r < 4; ++r) g0[r] = SgV4Ops::of(G[0][r]);
+      g1[0] = SgV4Ops::of(G[1][0]);
       g1[1] = H.eighth(G[1][1], P.at("w"), P.at("-w"), -1);
-      g1[2] = HeldOps::times_i(HeldOps::of(G[1][2]), -1);
+      g1[2] = SgV4Ops::times_i(SgV4Ops::of(G[1][2]), -1);
       g1[3] = H.eighth(G[1][3], P.at("-w"), P.at("-w"), +1);
       std::array<HC, 8> Dr;
       for (int r = 0; r < 4; ++r) Dr[r] = H.add(g0[r], g1[r]), Dr[r + 4] = H.sub(g0[r], g1[r]);
@@ -286,19 +286,19 @@ BluesteinTransforms cooley_tukey_4x2x4x4() {
   T.spectrum = spectrum128();
 
   T.first = [](FourLane& F, const LanePool& P, const std::vector<V4>& y) {
-    HeldOps H(F);
+    SgV4Ops H(F);
     std::vector<std::array<V4, 2>> G(16);
     for (int q = 0; q < 4; ++q) {
       const V4 a = y[q], b = y[q + 4], d = y[q + 8];
-      const HC R0 = HeldOps::of(F.add(a, d)), R2 = HeldOps::of(F.sub(a, d));
-      const HC R1 = HeldOps::of(F.add_i(a, d, +1)), R3 = HeldOps::of(F.add_i(a, d, -1));
+      const HC R0 = SgV4Ops::of(F.add(a, d)), R2 = SgV4Ops::of(F.sub(a, d));
+      const HC R1 = SgV4Ops::of(F.add_i(a, d, +1)), R3 = SgV4Ops::of(F.add_i(a, d, -1));
       V4 S0 = b, S1 = b, S2 = b, S3 = b;  // the module group 3 has no row 3
       if (q < 3) {
         const V4 e = y[q + 12];
         S0 = F.add(b, e), S2 = F.sub(b, e), S1 = F.add_i(b, e, +1), S3 = F.add_i(b, e, -1);
       }
       const HC DE1 = H.eighth(S1, P.at("h"), P.at("h"), +1), DE3 = H.eighth(S3, P.at("-h"), P.at("h"), -1);
-      const HC s0 = HeldOps::of(S0), s2 = HeldOps::of(S2);
+      const HC s0 = SgV4Ops::of(S0), s2 = SgV4Ops::of(S2);
       const std::array<HC, 8> Gm{{H.add(R0, s0), H.add(R1, DE1), H.add_i(R2, s2, +1), H.add(R3, DE3), H.sub(R0, s0),
                                   H.sub(R1, DE1), H.add_i(R2, s2, -1), H.sub(R3, DE3)}};
       to_residues(F, H, Gm, 4 * q, G);
@@ -307,16 +307,16 @@ BluesteinTransforms cooley_tukey_4x2x4x4() {
   };
 
   T.second = [](FourLane& F, const LanePool& P, const std::vector<V4>& Pp) {
-    HeldOps H(F);
+    SgV4Ops H(F);
     std::vector<std::array<V4, 2>> G(16);
     for (int q = 0; q < 4; ++q) {
       std::array<V4, 8> u;  // rows t of the columns 4q..4q+3
       for (int b = 0; b < 8; ++b) u[kRev3[b]] = Pp[8 * q + b];
       std::array<V4, 4> s, d;
       for (int t = 0; t < 4; ++t) s[t] = F.add(u[t], u[t + 4]), d[t] = F.sub(u[t], u[t + 4]);
-      const HC R0 = HeldOps::of(F.add(s[0], s[2])), R2 = HeldOps::of(F.sub(s[0], s[2]));
-      const HC R1 = HeldOps::of(F.add_i(d[0], d[2], -1)), R3 = HeldOps::of(F.add_i(d[0], d[2], +1));
-      const HC S0 = HeldOps::of(F.add(s[1], s[3])), S2 = HeldOps::of(F.sub(s[1], s[3]));
+      const HC R0 = SgV4Ops::of(F.add(s[0], s[2])), R2 = SgV4Ops::of(F.sub(s[0], s[2]));
+      const HC R1 = SgV4Ops::of(F.add_i(d[0], d[2], -1)), R3 = SgV4Ops::of(F.add_i(d[0], d[2], +1));
+      const HC S0 = SgV4Ops::of(F.add(s[1], s[3])), S2 = SgV4Ops::of(F.sub(s[1], s[3]));
       const V4 S1 = F.add_i(d[1], d[3], -1), S3 = F.add_i(d[1], d[3], +1);
       const HC DE1 = H.eighth(S1, P.at("h"), P.at("-h"), -1), DE3 = H.eighth(S3, P.at("-h"), P.at("-h"), +1);
       const std::array<HC, 8> Gm{{H.add(R0, S0), H.add(R1, DE1), H.add_i(R2, S2, -1), H.add(R3, DE3), H.sub(R0, S0),

@@ -621,25 +621,18 @@ using S = Sg<V4TimesI>;
 
 // ((t0 + t1) + t2) formed in the real parts on one order of the three terms
 // and in the imaginary parts on another, each part by the positive-first rule
-// of V4TimesIBase; both orders give the same held sign.
+// of LanePartBase (that of V4TimesIBase); both orders give the same held sign.
 S grouped3(FourLane& F, const std::array<S, 3>& re, const std::array<S, 3>& im) {
-  Graph& g = F.graph();
-  struct Part {
-    int id, s;
-  };
-  auto add = [&g](Part a, Part b) {
-    if (a.s == b.s) return Part{g.add(a.id, b.id), a.s};
-    return a.s > 0 ? Part{g.sub(a.id, b.id), +1} : Part{g.sub(b.id, a.id), +1};
-  };
+  SignedSums<LanePartBase> parts(LanePartBase{F.graph()});
   auto sum = [&](const std::array<S, 3>& t, bool imag) {
     for (const S& v : t)
       if (v.v.e != 0) throw std::runtime_error("RaderWinograd_31: a grouped sum of values times i");
-    auto part = [imag](const S& v) { return Part{imag ? v.v.v.im : v.v.v.re, sign_of(v)}; };
-    return add(add(part(t[0]), part(t[1])), part(t[2]));
+    auto part = [imag](const S& v) { return Sg<LanePart>{{imag ? v.v.v.im : v.v.v.re}, v.neg}; };
+    return parts.add(parts.add(part(t[0]), part(t[1])), part(t[2]));
   };
-  const Part r = sum(re, false), i = sum(im, true);
-  if (r.s != i.s) throw std::runtime_error("RaderWinograd_31: the parts of a grouped sum held with other signs");
-  return S{{V4{r.id, i.id}, 0}, r.s < 0};
+  const Sg<LanePart> r = sum(re, false), i = sum(im, true);
+  if (r.neg != i.neg) throw std::runtime_error("RaderWinograd_31: the parts of a grouped sum held with other signs");
+  return S{{V4{r.v.node, i.v.node}, 0}, r.neg};
 }
 
 }  // namespace

@@ -52,9 +52,9 @@ namespace {
 // constant.
 using Held = Sg<CVal>;
 
-class HeldOps {
+class SignOps {
  public:
-  HeldOps(ComplexLayout& L, std::string mask) : L_(L), sums_(PairBase{L}), mask_(std::move(mask)) {
+  SignOps(ComplexLayout& L, std::string mask) : L_(L), sums_(PairBase{L}), mask_(std::move(mask)) {
     if (!dynamic_cast<PairComplex*>(&L)) throw std::runtime_error("RaderWinograd_37 needs the two-lane double layout");
   }
   Held add(Held a, Held b) { return sums_.add(a, b); }
@@ -93,7 +93,7 @@ struct OddPair {
 // The 3-point DFT with the root w3 (w9^12) on (z0, z1, z2), real coefficients:
 // Z0 = z0 + (z1 + z2), H = z0 - 0.5*(z1 + z2), Z1 = H - i*h*(z1 - z2),
 // Z2 = H + i*h*(z1 - z2), on the pairs (e, f).
-std::array<OddPair, 3> three_pairs(HeldOps& O, const Winograd37Consts& c, const OddPair& z0, const OddPair& z1, const OddPair& z2) {
+std::array<OddPair, 3> three_pairs(SignOps& O, const Winograd37Consts& c, const OddPair& z0, const OddPair& z1, const OddPair& z2) {
   const Held Ae = O.add(z1.e, z2.e), Af = O.add(z1.f, z2.f);
   const Held Be = O.sub(z1.e, z2.e), Bf = O.sub(z1.f, z2.f);
   const OddPair Z0{O.add(z0.e, Ae), O.add(z0.f, Af)};
@@ -106,7 +106,7 @@ std::array<OddPair, 3> three_pairs(HeldOps& O, const Winograd37Consts& c, const 
 // (P[k2]*cos(phi) + Q[k2]*sin(phi)), phi = 2*pi*4*k2*m2/9, by
 // CooleyTukey_3x3 with the root w9^4 on the conjugate-symmetric bins
 // y[k2] = P + i*Q, y[9 - k2] = P - i*Q; Q[3] comes already times sin(pi/3).
-std::array<Held, 9> nine_real(HeldOps& O, const Winograd37Consts& c, Held Y0, const std::array<Held, 5>& P,
+std::array<Held, 9> nine_real(SignOps& O, const Winograd37Consts& c, Held Y0, const std::array<Held, 5>& P,
                               const std::array<Held, 5>& Q) {
   // Module centred on k2 = 0 over (y0, y3, y6): t0, H0 + G, H0 - G.
   const Held t0 = O.add(Y0, P[3]);
@@ -147,7 +147,7 @@ std::array<Held, 9> nine_real(HeldOps& O, const Winograd37Consts& c, Held Y0, co
 // U[m2] + i*V[m2] = sum over k2 of (e + i*f)[k2]*w9^(4*k2*m2) as i*U, i*V:
 // CooleyTukey_3x3, first 3-point stage over k2 = c, c + 3, c + 6 in real
 // coefficients, then every value of the last stage exchanged.
-void nine_pairs(HeldOps& O, const Winograd37Consts& c, const std::array<OddPair, 9>& z, std::array<Held, 9>& iU,
+void nine_pairs(SignOps& O, const Winograd37Consts& c, const std::array<OddPair, 9>& z, std::array<Held, 9>& iU,
                 std::array<Held, 9>& iV) {
   std::array<std::array<OddPair, 3>, 3> Z;  // [c][m1]
   for (int g = 0; g < 3; ++g) Z[g] = three_pairs(O, c, z[g], z[g + 3], z[g + 6]);
@@ -203,7 +203,7 @@ std::vector<CVal> rader_winograd_37(ComplexLayout& L, const std::vector<CVal>& x
                                     const GoodThomasForm& forward_half) {
   const int p = 37, n = 36;
   if (static_cast<int>(x.size()) != p) throw std::runtime_error("RaderWinograd_37: wrong number of inputs");
-  HeldOps O(L, c.mask);
+  SignOps O(L, c.mask);
   std::vector<CVal> a(n);
   for (int q = 0; q < n; ++q) a[q] = x[power_mod(2, q, p)];
   // Forward half: A[k] = Ca[k] - i*Sa[k]; the part of bin k is
@@ -239,12 +239,12 @@ std::vector<CVal> rader_winograd_37(ComplexLayout& L, const std::vector<CVal>& x
   // the bins 18 + 4*k2 = 36 - 14, 36 - 10, 36 - 6, 36 - 2, conjugates.
   const std::array<Held, 9> W0 = nine_real(O, c, E, {Held{}, P[4], P[8], P[12], P[16]}, {Held{}, Q[4], Q[8], Q[12], Q[16]});
   const std::array<Held, 9> W2 = nine_real(O, c, H, {Held{}, P[14], P[10], P[6], P[2]},
-                                           {Held{}, HeldOps::neg(Q[14]), HeldOps::neg(Q[10]), HeldOps::neg(Q[6]),
-                                            HeldOps::neg(Q[2])});
+                                           {Held{}, SignOps::neg(Q[14]), SignOps::neg(Q[10]), SignOps::neg(Q[6]),
+                                            SignOps::neg(Q[2])});
   std::array<OddPair, 9> z;
   for (int k2 = 0; k2 < 9; ++k2) {
     const int k = (9 + 4 * k2) % n;
-    z[k2] = k <= 17 ? OddPair{P[k], Q[k]} : OddPair{HeldOps::neg(P[n - k]), Q[n - k]};
+    z[k2] = k <= 17 ? OddPair{P[k], Q[k]} : OddPair{SignOps::neg(P[n - k]), Q[n - k]};
   }
   std::array<Held, 9> iU, iV;
   nine_pairs(O, c, z, iU, iV);
