@@ -131,6 +131,20 @@ struct RcfBase {
   RcfNode mul(RcfNode a, const std::string& e) { return {g.mul(a.id, g.constant(e))}; }
 };
 
+// A step's value before its one rounding (Wide: a double node in a
+// single-precision kernel), by the sign rule of held_sum; node < 0 is an
+// absent value, the default.
+struct WideBase {
+  using V = Wide;
+  using Rule = PositiveFirst;
+  Graph& g;
+  static bool absent(Wide a) { return a.node < 0; }
+  static bool leads(Wide, Wide) { return false; }
+  Wide add(Wide a, Wide b) { return {g.add(a.node, b.node)}; }
+  Wide sub(Wide a, Wide b) { return {g.sub(a.node, b.node)}; }
+  Wide mul(Wide a, const std::string& e) { return {g.mul(a.node, g.constant(e))}; }
+};
+
 // A four-lane complex value times a power of i: i^e*v (e = 0 or 1). Held as
 // Sg<V4TimesI> it stands for s*i^e*v (s = +1 or -1): products by stored
 // magnitudes carry the constant's sign in s, products by +/-i (times_i) only

@@ -1025,7 +1025,8 @@ std::vector<HeldValue> from_spectrum(RealKernel& K, const RaderHartleyForm& f, H
     throw std::runtime_error(what + "K[n] is not +sqrt(p)");
   std::vector<HeldComplex> bins(n + 1);
   bins[0] = {z, HeldValue{}};
-  bins[n] = {wide(n) ? wide_step(K, {wterm("kn", wide(n)->re)}) : held_sum(K, {term("kn", A[n].re)}), HeldValue{}};
+  bins[n] = {wide(n) ? rader_winograd_step(K, {step_term("kn", wide(n)->re)}) : held_sum(K, {term("kn", A[n].re)}),
+             HeldValue{}};
   K.label(bins[n].re.node, "P" + str(n));
   HermitianSpectrum Y;
   for (int k = 1; k < n; ++k) {
@@ -1035,8 +1036,8 @@ std::vector<HeldValue> from_spectrum(RealKernel& K, const RaderHartleyForm& f, H
     const std::string q = f.folded.count(k) ? "q" : "";
     HeldValue RP, IP;
     if (const WideBin* w = wide(k)) {
-      RP = wide_step(K, {wterm("cr" + K_, w->re, sr), wterm("ci" + K_, w->im, -si)});
-      IP = wide_step(K, {wterm(q + "cr" + K_, w->im, sr), wterm(q + "ci" + K_, w->re, si)});
+      RP = rader_winograd_step(K, {step_term("cr" + K_, w->re, sr), step_term("ci" + K_, w->im, -si)});
+      IP = rader_winograd_step(K, {step_term(q + "cr" + K_, w->im, sr), step_term(q + "ci" + K_, w->re, si)});
     } else {
       RP = held_sum(K, {term("cr" + K_, re, sr), term("ci" + K_, im, -si)});
       IP = held_sum(K, {term(q + "cr" + K_, im, sr), term(q + "ci" + K_, re, si)});

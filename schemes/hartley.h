@@ -551,7 +551,7 @@ void add_rader_cos_sin_constants(RealKernel& K, const std::vector<RaderRealConst
 // formed in double (in a single-precision kernel) instead of as rounded
 // values; `im` unused for a real bin.
 struct WideBin {
-  WideHeld re, im;
+  Sg<Wide> re, im;
 };
 // The forward transform's bins 0 .. n, and the bins that a form leaves as
 // sums formed in double.

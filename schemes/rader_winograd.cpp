@@ -557,69 +557,40 @@ RealModule rader_winograd_r_module(const RaderRealForm& plain, int r, const std:
 
 // ------------------------------------------ steps with operands kept in double
 
-namespace {
-
-// Effective sign of a term.
-int effective(int sign, bool neg) { return sign * (neg ? -1 : 1); }
-
-// acc (sign as) combined with v of effective sign e by the held_sum rule.
-void accumulate(Graph& g, int& acc, int& as, int v, int e) {
-  if (acc < 0) {
-    acc = v;
-    as = e;
-  } else if (e == as) {
-    acc = g.add(acc, v);
-  } else if (as > 0) {
-    acc = g.sub(acc, v);
-  } else {
-    acc = g.sub(v, acc);
-    as = +1;
-  }
-}
-
-}  // namespace
-
-WideHeld wide_pair_sum(RealKernel& K, HeldValue a, HeldValue b, int sign_b) {
-  return wide_sum(K, {term(a), term(b, sign_b)});
-}
-
-WideHeld wide_sum(RealKernel& K, const std::vector<SumTerm>& terms) {
+Sg<Wide> rader_winograd_sum_in_step(RealKernel& K, const std::vector<SumTerm>& terms) {
   if (terms.size() < 2) throw std::runtime_error(K.kernel().name + ": a double sum of one value");
-  Graph& g = K.graph();
-  int acc = -1, as = 0;
+  SignedSums<WideBase> sums(WideBase{K.graph()});
+  Sg<Wide> acc;
   for (const SumTerm& t : terms) {
     if (absent(t.v) || t.v.open || !t.constant.empty())
       throw std::runtime_error(K.kernel().name + ": a double sum takes rounded values and no products");
-    accumulate(g, acc, as, K.widen(t.v.node).node, effective(t.sign, t.v.neg));
+    acc = sums.add(acc, Sg<Wide>{K.widen(t.v.node), t.v.neg != (t.sign < 0)});
   }
-  return {acc, as < 0};
+  return acc;
 }
 
-HeldValue wide_step(RealKernel& K, const std::vector<WideTerm>& terms) {
-  Graph& g = K.graph();
-  int acc = -1, as = 0;
+HeldValue rader_winograd_step(RealKernel& K, const std::vector<RaderWinogradStepTerm>& terms) {
+  SignedSums<WideBase> sums(WideBase{K.graph()});
+  Sg<Wide> acc;
   bool product = false;
-  for (const WideTerm& t : terms) {
-    int node;
-    bool neg;
-    if (t.wide.node >= 0) {
+  for (const RaderWinogradStepTerm& t : terms) {
+    Sg<Wide> x;
+    if (t.sum.v.node >= 0) {
       if (t.constant.empty()) throw std::runtime_error(K.kernel().name + ": a double sum enters only products");
-      node = t.wide.node;
-      neg = t.wide.neg;
+      x = t.sum;
     } else {
       if (absent(t.v) || t.v.open) throw std::runtime_error(K.kernel().name + ": a step of an absent value");
-      node = K.widen(t.v.node).node;
-      neg = t.v.neg;
+      x = Sg<Wide>{K.widen(t.v.node), t.v.neg};
     }
     if (!t.constant.empty()) {
       if (!K.has_constant(t.constant)) throw std::runtime_error(K.kernel().name + ": no constant " + t.constant);
-      node = g.mul(node, g.constant(t.constant));
+      x = sums.mul(x, t.constant);
       product = true;
     }
-    accumulate(g, acc, as, node, effective(t.sign, neg));
+    acc = sums.add(acc, t.sign < 0 ? SignedSums<WideBase>::neg(x) : x);
   }
   if (!product) throw std::runtime_error(K.kernel().name + ": a step without a product");
-  return HeldValue{K.round(Wide{acc}), as < 0};
+  return HeldValue{K.round(acc.v), acc.neg};
 }
 
 std::vector<HeldComplex> rader_coset_butterflies(RealKernel& K, const RealSpectrum& U0, const RealSpectrum& U1, int q) {

@@ -331,28 +331,24 @@ RealModule rader_winograd_r_module(const RaderRealForm& plain, int r, const std:
 // once, in double, and enters the products of the steps that use it without
 // a rounding).
 
-// A sum of two element values formed in the step precision and not rounded:
-// in single precision a double node. Signs follow the rule of held_sum.
-struct WideHeld {
-  int node = -1;
-  bool neg = false;
-};
-WideHeld wide_pair_sum(RealKernel& K, HeldValue a, HeldValue b, int sign_b = +1);
-// The same for any number of rounded values (no products), from the left.
-WideHeld wide_sum(RealKernel& K, const std::vector<SumTerm>& terms);
+// A sum of rounded element values (no products) formed in the step precision
+// from the left and not rounded: in single precision a double node, held up
+// to its sign by the rule of held_sum.
+Sg<Wide> rader_winograd_sum_in_step(RealKernel& K, const std::vector<SumTerm>& terms);
 
-// One term of a step whose operand is an element value or a WideHeld.
-struct WideTerm {
+// One term of a step: sign * constant * value, the value an element value or
+// a sum formed by rader_winograd_sum_in_step (used where sum.v.node >= 0).
+struct RaderWinogradStepTerm {
   std::string constant;  // empty: the value itself (element values only)
-  HeldValue v;           // used when wide.node < 0
-  WideHeld wide;
+  HeldValue v;
+  Sg<Wide> sum;
   int sign = +1;
 };
-inline WideTerm wterm(const std::string& c, HeldValue v, int sign = +1) { return {c, v, {}, sign}; }
-inline WideTerm wterm(const std::string& c, WideHeld w, int sign = +1) { return {c, {}, w, sign}; }
+inline RaderWinogradStepTerm step_term(const std::string& c, HeldValue v, int sign = +1) { return {c, v, {}, sign}; }
+inline RaderWinogradStepTerm step_term(const std::string& c, Sg<Wide> w, int sign = +1) { return {c, {}, w, sign}; }
 // A DoubleProductRule step over such terms, evaluated from the left by the
 // sign rule of held_sum and rounded once.
-HeldValue wide_step(RealKernel& K, const std::vector<WideTerm>& terms);
+HeldValue rader_winograd_step(RealKernel& K, const std::vector<RaderWinogradStepTerm>& terms);
 
 // The 2-point stage of a real-input Rader module of the prime 2q+1 (q odd)
 // that transforms the squares' coset and the non-squares' coset separately:

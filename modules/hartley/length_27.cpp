@@ -13,17 +13,18 @@ namespace {
 
 // The sum a + b (two held values) the other way round: b + a, or, where
 // the signs differ, the negative minus the positive, held negative; the
-// same value as wide_sum({a, b}) by another operation, for a second step
-// that forms its own double sum of the same two values.
-WideHeld wide_sum_reversed(RealKernel& K, HeldValue a, HeldValue b) {
+// same value as rader_winograd_sum_in_step({a, b}) by another operation, for
+// a second step that forms its own double sum of the same two values.
+Sg<Wide> sum_in_step_reversed(RealKernel& K, HeldValue a, HeldValue b) {
   Graph& g = K.graph();
   const int wa = K.widen(a.node).node, wb = K.widen(b.node).node;
-  if (a.neg == b.neg) return {g.add(wb, wa), a.neg};
-  return a.neg ? WideHeld{g.sub(wa, wb), true} : WideHeld{g.sub(wb, wa), true};
+  if (a.neg == b.neg) return {{g.add(wb, wa)}, a.neg};
+  return a.neg ? Sg<Wide>{{g.sub(wa, wb)}, true} : Sg<Wide>{{g.sub(wb, wa)}, true};
 }
 
 // One term of a step: sign * constant * (a + b), the sum of the two held
-// values formed in double (wide_sum, or wide_sum_reversed where `reversed`).
+// values formed in double (rader_winograd_sum_in_step, or
+// sum_in_step_reversed where `reversed`).
 struct GroupTerm {
   std::string constant;
   int sign;
@@ -33,11 +34,13 @@ struct GroupTerm {
 // One step over such terms, rounded once; each term forms its own double
 // sum.
 HeldValue grouped_step(RealKernel& K, const std::vector<GroupTerm>& terms) {
-  std::vector<WideTerm> w;
+  std::vector<RaderWinogradStepTerm> w;
   for (const GroupTerm& t : terms)
-    w.push_back(wterm(t.constant, t.reversed ? wide_sum_reversed(K, t.a, t.b) : wide_sum(K, {term(t.a), term(t.b)}),
-                      t.sign));
-  return wide_step(K, w);
+    w.push_back(step_term(t.constant,
+                          t.reversed ? sum_in_step_reversed(K, t.a, t.b)
+                                     : rader_winograd_sum_in_step(K, {term(t.a), term(t.b)}),
+                          t.sign));
+  return rader_winograd_step(K, w);
 }
 
 }  // namespace

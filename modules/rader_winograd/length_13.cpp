@@ -589,8 +589,9 @@ std::vector<HeldComplex> rader_winograd_13(RealKernel& K, const std::vector<Held
     };
     const Three ta = three(al, "a"), tb = three(be, "b"), tg = three(ga, "g"), td = three(de, "t");
     const HeldValue A0 = name(sum({term(al[0]), term(ta.t)}), "A0");
-    const WideHeld G6 = wide_pair_sum(K, be[0], tb.t), S02 = wide_pair_sum(K, ga[0], tg.t),
-                   S13 = wide_pair_sum(K, de[0], td.t);
+    const Sg<Wide> G6 = rader_winograd_sum_in_step(K, {term(be[0]), term(tb.t)}),
+                   S02 = rader_winograd_sum_in_step(K, {term(ga[0]), term(tg.t)}),
+                   S13 = rader_winograd_sum_in_step(K, {term(de[0]), term(td.t)});
     const HeldValue SD = ta.d, SE = ta.e, DD = tb.d, DE = tb.e;
     const HeldValue U1 = sum({term(tg.d), term(td.e, -1)}), U5 = sum({term(tg.d), term(td.e)});
     const HeldValue V1 = sum({term(tg.e), term(td.d)}), V5 = sum({term(tg.e), term(td.d, -1)});
@@ -598,13 +599,15 @@ std::vector<HeldComplex> rader_winograd_13(RealKernel& K, const std::vector<Held
     o.Y0 = sum({term(v[0]), term(A0)});
     const HeldValue T = name(sum({term(v[0]), term(c.inv12, A0, -1)}), "T");
     // Products.
-    const HeldValue P6 = name(wide_step(K, {wterm(c.root13, G6, s6)}), "P6");
+    const HeldValue P6 = name(rader_winograd_step(K, {step_term(c.root13, G6, s6)}), "P6");
     const HeldValue K4 = name(sum({term(k4.re, SD, k4.sr), term(k4.im, SE, k4.si)}), "K4");
     const HeldValue L4 = name(sum({term(c.s_re4, SE, k4.sr), term(c.s_im4, SD, -k4.si)}), "L4");
     const HeldValue K10 = name(sum({term(k10.re, DD, k10.sr), term(k10.im, DE, k10.si)}), "K10");
     const HeldValue L10 = name(sum({term(c.s_re2, DE, k10.sr), term(c.s_im2, DD, -k10.si)}), "L10");
-    const HeldValue M9r = name(wide_step(K, {wterm(k9.re, S02, k9.sr), wterm(k9.im, S13, k9.si)}), "M9r");
-    const HeldValue M9i = name(wide_step(K, {wterm(k9.im, S02, k9.si), wterm(k9.re, S13, -k9.sr)}), "M9i");
+    const HeldValue M9r =
+        name(rader_winograd_step(K, {step_term(k9.re, S02, k9.sr), step_term(k9.im, S13, k9.si)}), "M9r");
+    const HeldValue M9i =
+        name(rader_winograd_step(K, {step_term(k9.im, S02, k9.si), step_term(k9.re, S13, -k9.sr)}), "M9i");
     const HeldValue W1r = name(sum({term(k1.re, U1, k1.sr), term(k1.im, V1, k1.si)}), "W1r");
     const HeldValue W1i = name(sum({term(k1.im, U1, k1.si), term(k1.re, V1, -k1.sr)}), "W1i");
     const HeldValue W7r = name(sum({term(k7.re, U5, k7.sr), term(k7.im, V5, k7.si)}), "W7r");

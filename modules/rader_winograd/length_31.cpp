@@ -423,10 +423,10 @@ RealSpectrum module31(RealKernel& K, const std::vector<HeldValue>& x, int root, 
   std::map<int, HeldComplex> A;
   // With wide_dc the zero-frequency outputs of the lines other than Sp stay
   // sums in double: W[k] (re) and WI[k] (the imaginary part, held negated).
-  std::map<int, WideHeld> W, WI;
-  auto dc = [&](HeldValue y0, HeldValue e1, HeldValue e2, bool line_wide, WideHeld& w) {
+  std::map<int, Sg<Wide>> W, WI;
+  auto dc = [&](HeldValue y0, HeldValue e1, HeldValue e2, bool line_wide, Sg<Wide>& w) {
     if (line_wide) {
-      w = wide_sum(K, {term(y0), term(e1), term(e2)});
+      w = rader_winograd_sum_in_step(K, {term(y0), term(e1), term(e2)});
       return HeldValue{};
     }
     return sum({term(y0), term(e1), term(e2)});
@@ -488,9 +488,9 @@ RealSpectrum module31(RealKernel& K, const std::vector<HeldValue>& x, int root, 
       for (const auto& [c, im, sign] : t) terms.push_back(term(c, im ? A.at(k).im : A.at(k).re, sign));
       return sum(terms);
     }
-    std::vector<WideTerm> terms;
-    for (const auto& [c, im, sign] : t) terms.push_back(wterm(c, im ? WI.at(k) : W.at(k), sign));
-    return wide_step(K, terms);
+    std::vector<RaderWinogradStepTerm> terms;
+    for (const auto& [c, im, sign] : t) terms.push_back(step_term(c, im ? WI.at(k) : W.at(k), sign));
+    return rader_winograd_step(K, terms);
   };
   {
     const int sr = spectrum_sign(r, 10, false), si = spectrum_sign(r, 10, true);
@@ -514,7 +514,7 @@ RealSpectrum module31(RealKernel& K, const std::vector<HeldValue>& x, int root, 
   struct Group {
     HeldValue E[3];
     HeldComplex U1[3], U2[3];
-    WideHeld I1_0, I2_0;
+    Sg<Wide> I1_0, I2_0;
   };
   auto class0 = [&](HeldValue H, const HeldComplex& g, HeldValue* E) {
     E[0] = sum({term(H), term(g.re)});
@@ -523,11 +523,11 @@ RealSpectrum module31(RealKernel& K, const std::vector<HeldValue>& x, int root, 
     E[2] = sum({term(hh), term(g.im)});
   };
   auto class12 = [&](const HeldComplex& Z0, const HeldComplex& Z1, const HeldComplex& Z2, HeldComplex* U,
-                     WideHeld& I0) {
+                     Sg<Wide>& I0) {
     const HeldValue sr = sum({term(Z1.re), term(Z2.re)}), si = sum({term(Z1.im), term(Z2.im)});
     const HeldValue dr = sum({term(Z1.re), term(Z2.re, -1)}), di = sum({term(Z1.im), term(Z2.im, -1)});
     U[0].re = sum({term(Z0.re), term(sr)});
-    I0 = wide_pair_sum(K, Z0.im, si);
+    I0 = rader_winograd_sum_in_step(K, {term(Z0.im), term(si)});
     const HeldValue hr = sum({term(Z0.re), term("h", sr, -1)}), hi = sum({term(Z0.im), term("h", si, -1)});
     const HeldValue tr = sum({term("q", di)}), ti = sum({term("q", dr)});
     U[1] = {sum({term(hr), term(tr, -1)}), sum({term(hi), term(ti)})};
@@ -561,8 +561,8 @@ RealSpectrum module31(RealKernel& K, const std::vector<HeldValue>& x, int root, 
                                                : sum({term(E), term("c2", R1, -1), term("c1", R2)});
       HeldValue f1, f2;
       if (m3 == 0) {
-        f1 = wide_step(K, {wterm("s1", g.I1_0), wterm("s2", g.I2_0)});
-        f2 = wide_step(K, {wterm("s1", g.I2_0), wterm("s2", g.I1_0, -1)});
+        f1 = rader_winograd_step(K, {step_term("s1", g.I1_0), step_term("s2", g.I2_0)});
+        f2 = rader_winograd_step(K, {step_term("s1", g.I2_0), step_term("s2", g.I1_0, -1)});
       } else {
         const HeldValue I1 = g.U1[m3].im, I2 = g.U2[m3].im;
         f1 = sum({term("s1", I1), term("s2", I2)});

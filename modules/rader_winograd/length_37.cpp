@@ -550,10 +550,10 @@ RealSpectrum rader_winograd_37_r(RealKernel& K, const std::vector<HeldValue>& x,
                       e2 = form.centre_g1 ? G7 : B.G[4];
     const HeldValue Sr = sum({term(e1.re), term(e2.re)}), Si = sum({term(e1.im), term(e2.im)});
     const HeldValue Dr = sum({term(e1.re), term(e2.re, -1)}), Di = sum({term(e1.im), term(e2.im, -1)});
-    const WideHeld F0i = wide_pair_sum(K, c.im, Si);
-    WideHeld F0r_wide;
+    const Sg<Wide> F0i = rader_winograd_sum_in_step(K, {term(c.im), term(Si)});
+    Sg<Wide> F0r_wide;
     HeldValue F0r;
-    if (form.wide_re0) F0r_wide = wide_pair_sum(K, c.re, Sr);
+    if (form.wide_re0) F0r_wide = rader_winograd_sum_in_step(K, {term(c.re), term(Sr)});
     else F0r = sum({term(c.re), term(Sr)});
     const HeldValue Mr = sum({term(c.re), term("h", Sr, -1)}), Mi = sum({term(c.im), term("h", Si, -1)});
     const HeldValue Nr = sum({term("q", Dr)}), Ni = sum({term("q", Di)});
@@ -566,13 +566,13 @@ RealSpectrum rader_winograd_37_r(RealKernel& K, const std::vector<HeldValue>& x,
       if (form.degrees[j] == 0) {
         if (j != 0 || form.wide_re0) throw std::runtime_error("RaderWinograd_37_R: an unrotated pivot other than F[0]");
         p = F0r;
-        r = wide_step(K, {wterm("q", F0i)});
+        r = rader_winograd_step(K, {step_term("q", F0i)});
       } else {
         const Angle& A = angle(form.degrees[j]);
         if (j == 0) {
           if (!form.wide_re0) throw std::runtime_error("RaderWinograd_37_R: a rotated F[0] is kept in double");
-          p = wide_step(K, {wterm(A.c, F0r_wide, A.cos_sign), wterm(A.s, F0i, -A.sin_sign)});
-          r = wide_step(K, {wterm(A.qs, F0r_wide, A.sin_sign), wterm(A.qc, F0i, A.cos_sign)});
+          p = rader_winograd_step(K, {step_term(A.c, F0r_wide, A.cos_sign), step_term(A.s, F0i, -A.sin_sign)});
+          r = rader_winograd_step(K, {step_term(A.qs, F0r_wide, A.sin_sign), step_term(A.qc, F0i, A.cos_sign)});
         } else {
           p = sum({term(A.c, F[j].re, A.cos_sign), term(A.s, F[j].im, -A.sin_sign)});
           r = oriented_sum({term(A.qs, F[j].re, A.sin_sign), term(A.qc, F[j].im, A.cos_sign)},

@@ -353,7 +353,7 @@ RealSpectrum rader_winograd_43_r(RealKernel& K, const std::vector<HeldValue>& x,
   // 5. Inverse three-point transforms: W[half][c][m]; Im W_0(m) kept in
   // double (Wi0[half][m]).
   HeldComplex W[2][3][4];
-  WideHeld Wi0[2][4];
+  Sg<Wide> Wi0[2][4];
   for (int half = 0; half < 2; ++half) {
     const HeldComplex* Fh = F[half];
     {
@@ -372,7 +372,7 @@ RealSpectrum rader_winograd_43_r(RealKernel& K, const std::vector<HeldValue>& x,
       const HeldValue Sr = sum({term(V1.re), term(V2.re)}), Si = sum({term(V1.im), term(V2.im)});
       const HeldValue Dr = sum({term(V1.re), term(V2.re, -1)}), Di = sum({term(V1.im), term(V2.im, -1)});
       W[half][0][m].re = sum({term(V0.re), term(Sr)});
-      Wi0[half][m] = wide_pair_sum(K, V0.im, Si);
+      Wi0[half][m] = rader_winograd_sum_in_step(K, {term(V0.im), term(Si)});
       const HeldValue Mr = sum({term(V0.re), term("h", Sr, -1)}), Mi = sum({term(V0.im), term("h", Si, -1)});
       const HeldValue qDi = sum({term("q", Di)}), qDr = sum({term("q", Dr)});
       W[half][1][m] = {sum({term(Mr), term(qDi, -1)}), sum({term(Mi), term(qDr)})};
@@ -394,12 +394,12 @@ RealSpectrum rader_winograd_43_r(RealKernel& K, const std::vector<HeldValue>& x,
         return sum(t);
       };
       auto ss = [&](int j, std::vector<int> order) {
-        std::vector<WideTerm> t;
+        std::vector<RaderWinogradStepTerm> t;
         for (int m : order) {
           const SignedEntry& s = kSigma[j][m];
-          t.push_back(c == 0 ? wterm(s.entry, Wi0[half][m], s.sign) : wterm(s.entry, w[m].im, s.sign));
+          t.push_back(c == 0 ? step_term(s.entry, Wi0[half][m], s.sign) : step_term(s.entry, w[m].im, s.sign));
         }
-        return wide_step(K, t);
+        return rader_winograd_step(K, t);
       };
       const bool diff0 = half == 1 && c == 0, diff2 = half == 1 && c == 2;
       HeldValue CC[4], SS[4];

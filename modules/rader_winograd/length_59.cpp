@@ -580,10 +580,12 @@ std::vector<HeldValue> backward29(RealKernel& K, HeldFormulas& F, const std::str
   // entering both products of the one step.
   {
     auto at = [&](const std::string& n) { return d.at(n); };
-    const WideHeld sD1 = wide_sum(K, {term(at("d1_")), term(at("pD11")), term(at("pD12"), -1), term(at("pD13"), -1)});
-    const WideHeld sD2 = wide_sum(K, {term(at("d2_")), term(at("pD21")), term(at("pD22")), term(at("pD23"), -1)});
-    const HeldValue G7 = wide_step(K, {wterm("T19", sD1), wterm("T20", sD2)});
-    const HeldValue H7 = wide_step(K, {wterm("T20", sD1), wterm("T19", sD2, -1)});
+    const Sg<Wide> sD1 =
+        rader_winograd_sum_in_step(K, {term(at("d1_")), term(at("pD11")), term(at("pD12"), -1), term(at("pD13"), -1)});
+    const Sg<Wide> sD2 =
+        rader_winograd_sum_in_step(K, {term(at("d2_")), term(at("pD21")), term(at("pD22")), term(at("pD23"), -1)});
+    const HeldValue G7 = rader_winograd_step(K, {step_term("T19", sD1), step_term("T20", sD2)});
+    const HeldValue H7 = rader_winograd_step(K, {step_term("T20", sD1), step_term("T19", sD2, -1)});
     K.label(G7.node, prefix + "G7");
     K.label(H7.node, prefix + "H7");
     d.bind("G7", G7);

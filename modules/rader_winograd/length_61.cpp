@@ -400,14 +400,14 @@ RealSpectrum rader_winograd_61_r(RealKernel& K, const std::vector<HeldValue>& x,
     // The complex 3-point module: T[u], with Im T[0] kept in double.
     struct Three {
       HeldComplex T[3];
-      WideHeld wide_im0;
+      Sg<Wide> wide_im0;
     };
     auto three = [&](const Group& g) {
       Three r;
       const HeldValue Sr = sum({term(g.z1.re), term(g.z2.re)}), Si = sum({term(g.z1.im), term(g.z2.im)});
       const HeldValue Dr = sum({term(g.z1.re), term(g.z2.re, -1)}), Di = sum({term(g.z1.im), term(g.z2.im, -1)});
       r.T[0].re = sum({term(g.z0.re), term(Sr)});
-      r.wide_im0 = wide_pair_sum(K, g.z0.im, Si);
+      r.wide_im0 = rader_winograd_sum_in_step(K, {term(g.z0.im), term(Si)});
       const HeldValue Mr = sum({term(g.z0.re), term(h, Sr, -1)}), Mi = sum({term(g.z0.im), term(h, Si, -1)});
       const HeldValue Nr = sum({term(q, Dr)}), Ni = sum({term(q, Di)});
       r.T[1] = {sum({term(Mr), term(Ni, -1)}), sum({term(Mi), term(Nr)})};
@@ -421,10 +421,10 @@ RealSpectrum rader_winograd_61_r(RealKernel& K, const std::vector<HeldValue>& x,
       const HeldValue row2 = sum({term(c), term(c2, R1, -1), term(c1, R2)});
       HeldValue sin1, sin2;
       if (u == 0) {
-        WideHeld J1 = TA.wide_im0, J2 = TB.wide_im0;
+        Sg<Wide> J1 = TA.wide_im0, J2 = TB.wide_im0;
         if (conj_b) J2.neg = !J2.neg;
-        sin1 = wide_step(K, {wterm(s1, J1), wterm(s2, J2)});
-        sin2 = wide_step(K, {wterm(s1, J2), wterm(s2, J1, -1)});
+        sin1 = rader_winograd_step(K, {step_term(s1, J1), step_term(s2, J2)});
+        sin2 = rader_winograd_step(K, {step_term(s1, J2), step_term(s2, J1, -1)});
       } else {
         const HeldValue J1 = TA.T[u].im, J2 = conj_b ? negated(TB.T[u].im) : TB.T[u].im;
         sin1 = sum({term(s1, J1), term(s2, J2)});
