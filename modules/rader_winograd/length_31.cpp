@@ -6,12 +6,15 @@
 #include "modules/rader_winograd/modules.h"
 
 #include <array>
+#include <cmath>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "algebra/kernel.h"
 #include "algebra/signed.h"
 #include "gen/constants.h"
 #include "schemes/rader_winograd.h"
@@ -1069,4 +1072,61 @@ std::vector<CVal> rader_winograd_31(ComplexLayout& L, const std::vector<CVal>& x
   }
   return out;
 }
+
+Winograd31Consts rader_winograd_31_constants(int rotation, Direction dir, const std::set<int>& imag_first,
+                                             const Winograd31Printed& printed, std::vector<TableEntry>& table) {
+  const std::string of = " of RaderWinograd_31 (w31^" + std::to_string(rotation) + ")";
+  const double h = printed_f64("sin(pi/3)" + of, sin2pi_f64(1, 3), printed.h);
+  table.push_back(real_pair("half", 0.5));
+  table.push_back(real_pair("h", h));
+  table.push_back(real_pair("c1", printed_f64("cos(2pi/5)" + of, cos2pi_f64(1, 5), printed.c1)));
+  table.push_back(real_pair("c2", printed_f64("cos(pi/5)" + of, -cos2pi_f64(2, 5), printed.c2)));
+  table.push_back(real_pair("s2", printed_f64("sin(pi/5)" + of, sin2pi_f64(2, 5), printed.s2)));
+  table.push_back(real_pair("s1", printed_f64("sin(2pi/5)" + of, sin2pi_f64(1, 5), printed.s1)));
+  table.push_back(real_pair("inv30", printed_f64("1/30" + of, recip_f64(30), printed.inv30)));
+  Winograd31Consts c;
+  c.half = "half";
+  c.h = "h";
+  c.c1 = "c1";
+  c.c2 = "c2";
+  c.s1 = "s1";
+  c.s2 = "s2";
+  c.inv30 = "inv30";
+  c.c15 = "c15";
+  c.hre10 = "hre10";
+  c.him10 = "him10";
+  c.hre5 = "hre5";
+  c.him5 = "him5";
+  for (int k = 1; k <= 14; ++k) {
+    c.re[k - 1] = "re" + std::to_string(k);
+    c.im[k - 1] = "im" + std::to_string(k);
+    const bool i_first = imag_first.count(k) > 0;
+    for (bool imag : {i_first, !i_first}) {
+      const std::string name = (imag ? "im" : "re") + std::to_string(k);
+      double v = std::fabs(rader_spectrum_root_f64(kP, rotation, k, imag, 2, 30));
+      const auto it = printed.magnitudes.find(name);
+      if (it != printed.magnitudes.end()) v = printed_f64(name + of, v, it->second.text, it->second.ulps);
+      table.push_back(real_pair(name, v));
+    }
+  }
+  const double c15 = std::fabs(rader_spectrum_root_f64(kP, rotation, 15, true, 1, 30));
+  table.push_back(real_pair("c15", printed_f64("sqrt(31)/30" + of, c15, printed.c15)));
+  // The products by sin(pi/3) of the stored magnitudes of the bins 10 and 5,
+  // each the double product of the two stored factors.
+  auto merged = [&](const std::string& name, int k, bool imag, const std::string& text) {
+    const std::string base = (imag ? "im" : "re") + std::to_string(k);
+    double m = 0;
+    for (const TableEntry& t : table)
+      if (t.name == base) m = t.value[0];
+    return real_pair(name, printed_f64("sin(pi/3)*" + base + of, h * m, text));
+  };
+  table.push_back(merged("him10", 10, true, printed.him10));
+  table.push_back(merged("hre10", 10, false, printed.hre10));
+  const TableEntry hre5 = merged("hre5", 5, false, printed.hre5);
+  const TableEntry him5 = merged("him5", 5, true, printed.him5);
+  table.push_back(dir == Direction::Forward ? hre5 : him5);
+  table.push_back(dir == Direction::Forward ? him5 : hre5);
+  return c;
+}
+
 }  // namespace qfxgen

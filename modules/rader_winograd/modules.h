@@ -765,6 +765,13 @@ struct RaderPairs {
 RaderPairs rader_winograd_29_pairs(ComplexLayout& L, const std::vector<CVal>& x, const Winograd29Consts& c, int rotation,
                                    Direction dir);
 
+// A value as a kernel prints it: its text and the declared distance from
+// the double nearest to its rule, in units of the last place.
+struct PrintedValue {
+  std::string text;
+  int ulps = 0;
+};
+
 // ---- length 31
 // RaderWinograd_31_H: its two transforms of length 30, which the composite
 // real inverse kernels run with a raised root. The module with the root
@@ -847,6 +854,26 @@ std::vector<CVal> rader_winograd_31(ComplexLayout& L, const std::vector<CVal>& x
 // (RaderPairs above, k = 1..15, the root w31^rotation).
 RaderPairs rader_winograd_31_pairs(ComplexLayout& L, const std::vector<CVal>& x, const Winograd31Consts& c, int rotation,
                                    Direction dir);
+
+// What a complex kernel of 31 or 62 prints of the double-precision table of
+// RaderWinograd_31: h = sin(pi/3), c1 = cos(2pi/5), c2 = cos(pi/5), s2 =
+// sin(pi/5), s1 = sin(2pi/5), inv30 = 1/30; the magnitudes by entry name
+// ("re1", "im1", ...; one the kernel does not print is the nearest double);
+// c15 = sqrt(31)/30 and the products by h, him10, hre10, hre5 and him5.
+struct Winograd31Printed {
+  std::string h, c1, c2, s2, s1, inv30;
+  std::map<std::string, PrintedValue> magnitudes;
+  std::string c15, him10, hre10, hre5, him5;
+};
+// Appends the double-precision table of RaderWinograd_31 with the root
+// w31^rotation, as the complex kernels list it: half, h, c1, c2, s2, s1,
+// inv30; for k = 1..14 re k and im k, 2|Re B[k]|/30 and 2|Im B[k]|/30 of
+// the spectrum of that root (im k first for the k in `imag_first`); c15;
+// him10, hre10, then hre5, him5 (inverse: him5, hre5), each the double
+// product of the stored h and the stored magnitude. Every value is the
+// printed one, checked against its rule. Returns the entry names.
+Winograd31Consts rader_winograd_31_constants(int rotation, Direction dir, const std::set<int>& imag_first,
+                                             const Winograd31Printed& printed, std::vector<TableEntry>& table);
 
 // ---- length 37
 // RaderWinograd_37 in RealCoefficientForm on the two-lane double layout

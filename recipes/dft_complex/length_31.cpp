@@ -42,7 +42,7 @@
 // and 2|Im B[5]|/30 (inverse: Im before Re), the sign mask, 1/sqrt(31),
 // 1/31.
 #include <cmath>
-#include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -95,60 +95,21 @@ ComplexKernel length31_64(Direction dir) {
   ComplexKernel d(31, dir, Prec::F64);
   d.scheme = "RaderWinograd_31 (GoodThomas_3x5x2)";
   d.paths = Paths::UnalignedTwin;
-  const double h = printed_f64("sin(pi/3)", sin2pi_f64(1, 3), "0.8660254037844386");
-  d.constants = {real_pair("half", 0.5),
-                 real_pair("h", h),
-                 real_pair("c1", printed_f64("cos(2pi/5)", cos2pi_f64(1, 5), "0.30901699437494745")),
-                 real_pair("c2", printed_f64("cos(pi/5)", -cos2pi_f64(2, 5), "0.80901699437494745")),
-                 real_pair("s2", printed_f64("sin(pi/5)", sin2pi_f64(2, 5), "0.58778525229247314")),
-                 real_pair("s1", printed_f64("sin(2pi/5)", sin2pi_f64(1, 5), "0.95105651629515353")),
-                 real_pair("inv30", printed_f64("1/30", recip_f64(30), "0.033333333333333333"))};
-  Winograd31Consts c;
-  c.half = "half";
-  c.h = "h";
-  c.c1 = "c1";
-  c.c2 = "c2";
-  c.s1 = "s1";
-  c.s2 = "s2";
-  c.inv30 = "inv30";
-  c.c15 = "c15";
-  c.hre10 = "hre10";
-  c.him10 = "him10";
-  c.hre5 = "hre5";
-  c.him5 = "him5";
-  auto magnitude = [](int k, bool imag) { return std::fabs(rader_spectrum_f64(31, k, imag, 2, 30)); };
-  const std::map<std::string, const char*> printed = {{"im1", "0.039882732919645308"},
-                                                      {"re1", "0.36903542566078668"}};
-  for (int k = 1; k <= 14; ++k) {
-    c.re[k - 1] = "re" + std::to_string(k);
-    c.im[k - 1] = "im" + std::to_string(k);
-    const bool imag_first =
-        dir == Direction::Forward ? (k == 1 || k == 5 || k == 8 || k == 14) : (k == 3 || k == 5 || k == 8 || k == 14);
-    for (bool imag : {imag_first, !imag_first}) {
-      const std::string name = (imag ? "im" : "re") + std::to_string(k);
-      double v = magnitude(k, imag);
-      const auto it = printed.find(name);
-      if (it != printed.end()) v = printed_f64("2|B[1]|/30 of 31 (" + name + ")", v, it->second);
-      d.constants.push_back(real_pair(name, v));
-    }
-  }
-  d.constants.push_back(
-      real_pair("c15", printed_f64("sqrt(31)/30", std::fabs(rader_spectrum_f64(31, 15, true, 1, 30)), "0.18559214542766739")));
-  // The products by sin(pi/3) of the stored magnitudes, each the double
-  // product of the two stored factors.
-  auto merged = [&](const std::string& name, int k, bool imag, const char* text) {
-    const std::string base = (imag ? "im" : "re") + std::to_string(k);
-    double m = 0;
-    for (const TableEntry& t : d.constants)
-      if (t.name == base) m = t.value[0];
-    return real_pair(name, printed_f64("sin(pi/3)*" + base + " of 31", h * m, text));
-  };
-  d.constants.push_back(merged("him10", 10, true, "0.12551343646454707"));
-  d.constants.push_back(merged("hre10", 10, false, "0.29593869398947042"));
-  const TableEntry hre5 = merged("hre5", 5, false, "0.23110095991255428");
-  const TableEntry him5 = merged("him5", 5, true, "0.22344055061879281");
-  d.constants.push_back(dir == Direction::Forward ? hre5 : him5);
-  d.constants.push_back(dir == Direction::Forward ? him5 : hre5);
+  Winograd31Printed printed;
+  printed.h = "0.8660254037844386";
+  printed.c1 = "0.30901699437494745";
+  printed.c2 = "0.80901699437494745";
+  printed.s2 = "0.58778525229247314";
+  printed.s1 = "0.95105651629515353";
+  printed.inv30 = "0.033333333333333333";
+  printed.magnitudes = {{"im1", {"0.039882732919645308", 0}}, {"re1", {"0.36903542566078668", 0}}};
+  printed.c15 = "0.18559214542766739";
+  printed.him10 = "0.12551343646454707";
+  printed.hre10 = "0.29593869398947042";
+  printed.hre5 = "0.23110095991255428";
+  printed.him5 = "0.22344055061879281";
+  const std::set<int> imag_first = dir == Direction::Forward ? std::set<int>{1, 5, 8, 14} : std::set<int>{3, 5, 8, 14};
+  const Winograd31Consts c = rader_winograd_31_constants(1, dir, imag_first, printed, d.constants);
   d.constants.push_back(sign_mask());
   d.printed_rsqrt = "0.17960530202677491";
   d.printed_recip = "0.032258064516129031";

@@ -166,34 +166,16 @@ ComplexKernel length62_64(Direction dir) {
   ComplexKernel d(62, dir, Prec::F64);
   d.scheme = "GoodThomas_31x2 (RaderWinograd_31)";
   d.paths = Paths::UnalignedTwin;
-  const double h = printed_f64("sin(pi/3)", sin2pi_f64(1, 3), "0.8660254037844386");
-  d.constants = {real_pair("half", 0.5),
-                 real_pair("h", h),
-                 real_pair("c1", printed_f64("cos(2pi/5)", cos2pi_f64(1, 5), "0.30901699437494745")),
-                 real_pair("c2", printed_f64("cos(pi/5)", -cos2pi_f64(2, 5), "0.8090169943749475")),
-                 real_pair("s2", printed_f64("sin(pi/5)", sin2pi_f64(2, 5), "0.5877852522924731")),
-                 real_pair("s1", printed_f64("sin(2pi/5)", sin2pi_f64(1, 5), "0.9510565162951535")),
-                 real_pair("inv30", printed_f64("1/30", recip_f64(30), "0.03333333333333333"))};
-  Winograd31Consts c;
-  c.half = "half";
-  c.h = "h";
-  c.c1 = "c1";
-  c.c2 = "c2";
-  c.s1 = "s1";
-  c.s2 = "s2";
-  c.inv30 = "inv30";
-  c.c15 = "c15";
-  c.hre10 = "hre10";
-  c.him10 = "him10";
-  c.hre5 = "hre5";
-  c.him5 = "him5";
   // 2|Re B[k]|/30 and 2|Im B[k]|/30 of the spectrum of w31^2, as printed;
   // six of them lie one unit in the last place off the nearest double.
-  struct Printed {
-    const char* text;
-    int ulps;
-  };
-  const std::map<std::string, Printed> printed = {
+  Winograd31Printed printed;
+  printed.h = "0.8660254037844386";
+  printed.c1 = "0.30901699437494745";
+  printed.c2 = "0.8090169943749475";
+  printed.s2 = "0.5877852522924731";
+  printed.s1 = "0.9510565162951535";
+  printed.inv30 = "0.03333333333333333";
+  printed.magnitudes = {
       {"re1", {"0.15196895108646355", 0}},   {"im1", {"0.3386491040641593", 0}},    {"re2", {"0.29980901846811486", 0}},
       {"im2", {"0.21884316352804659", 0}},   {"re3", {"0.3706718127322113", -1}},    {"im3", {"0.019498333867134416", 0}},
       {"re4", {"0.3665614991633792", 0}},    {"im4", {"0.05839901633481273", 0}},   {"re5", {"0.26685240283098827", 0}},
@@ -204,36 +186,15 @@ ComplexKernel length62_64(Direction dir) {
       {"im11", {"0.36539376648991023", 0}},  {"re12", {"0.35709323166839874", 0}},  {"im12", {"0.10130252550848416", -1}},
       {"re13", {"0.16747824020401147", -1}},  {"im13", {"0.3312534027537607", 0}},   {"re14", {"0.2485676599132395", 0}},
       {"im14", {"0.2756662769056707", 1}}};
+  printed.c15 = "0.1855921454276674";
+  // The products by sin(pi/3) of the bins 10 and 5, whose magnitudes the
+  // rotation leaves as they are.
+  printed.him10 = "0.12551343646454707";
+  printed.hre10 = "0.2959386939894704";
+  printed.hre5 = "0.23110095991255428";
+  printed.him5 = "0.2234405506187928";
   const std::set<int> imag_first = dir == Direction::Forward ? std::set<int>{2, 5, 12, 13} : std::set<int>{2, 5, 9, 12};
-  for (int k = 1; k <= 14; ++k) {
-    c.re[k - 1] = "re" + std::to_string(k);
-    c.im[k - 1] = "im" + std::to_string(k);
-    const bool i_first = imag_first.count(k) > 0;
-    for (bool imag : {i_first, !i_first}) {
-      const std::string name = (imag ? "im" : "re") + std::to_string(k);
-      const double v = std::fabs(rader_spectrum_root_f64(31, 2, k, imag, 2, 30));
-      const Printed& p = printed.at(name);
-      d.constants.push_back(real_pair(name, printed_f64(name + " of 62", v, p.text, p.ulps)));
-    }
-  }
-  d.constants.push_back(real_pair(
-      "c15", printed_f64("sqrt(31)/30", std::fabs(rader_spectrum_root_f64(31, 2, 15, true, 1, 30)), "0.1855921454276674")));
-  // The products by sin(pi/3) of the stored magnitudes of the bins 10 and 5
-  // (which the rotation leaves as they are), each the double product of the
-  // two stored factors.
-  auto merged = [&](const std::string& name, int k, bool imag, const char* text) {
-    const std::string base = (imag ? "im" : "re") + std::to_string(k);
-    double m = 0;
-    for (const TableEntry& t : d.constants)
-      if (t.name == base) m = t.value[0];
-    return real_pair(name, printed_f64("sin(pi/3)*" + base + " of 62", h * m, text));
-  };
-  d.constants.push_back(merged("him10", 10, true, "0.12551343646454707"));
-  d.constants.push_back(merged("hre10", 10, false, "0.2959386939894704"));
-  const TableEntry hre5 = merged("hre5", 5, false, "0.23110095991255428");
-  const TableEntry him5 = merged("him5", 5, true, "0.2234405506187928");
-  d.constants.push_back(dir == Direction::Forward ? hre5 : him5);
-  d.constants.push_back(dir == Direction::Forward ? him5 : hre5);
+  const Winograd31Consts c = rader_winograd_31_constants(2, dir, imag_first, printed, d.constants);
   d.constants.push_back(sign_mask());
   d.printed_rsqrt = "0.1270001270001905";
   d.printed_recip = "0.016129032258064516";
