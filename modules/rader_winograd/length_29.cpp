@@ -7,8 +7,12 @@
 
 #include <cctype>
 #include <cmath>
+#include <set>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
+#include "algebra/kernel.h"
 #include "algebra/signed.h"
 #include "gen/constants.h"
 #include "schemes/rader_winograd.h"
@@ -761,4 +765,36 @@ std::vector<CVal> rader_winograd_29(ComplexLayout& L, const std::vector<CVal>& x
   }
   return out;
 }
+
+Winograd29Consts rader_winograd_29_constants(int rotation, const std::set<int>& imag_first,
+                                             const Winograd29Printed& printed, std::vector<TableEntry>& table) {
+  const std::string of = " of RaderWinograd_29 (w29^" + std::to_string(rotation) + ")";
+  Winograd29Consts c;
+  for (bool sine : {false, true})
+    for (int m : {3, 1, 2}) {
+      const std::string name = (sine ? "sin" : "cos") + std::to_string(m);
+      const TableEntry t = module_magnitude(Prec::F64, name, sine, m, 7, (sine ? printed.sin : printed.cos)[m]);
+      table.push_back(t);
+      c.seven.entries.push_back({name, t.value[0]});
+    }
+  c.inv28 = "inv28";
+  c.c14 = "c14";
+  table.push_back(real_pair("inv28", printed_f64("1/28" + of, recip_f64(28), printed.inv28)));
+  for (int k = 1; k <= 13; ++k) {
+    c.re[k - 1] = "re" + std::to_string(k);
+    c.im[k - 1] = "im" + std::to_string(k);
+    const bool i_first = imag_first.count(k) > 0;
+    for (bool imag : {i_first, !i_first}) {
+      const std::string name = (imag ? "im" : "re") + std::to_string(k);
+      double v = std::fabs(rader_spectrum_root_f64(29, rotation, k, imag, 2, 28));
+      const auto it = printed.magnitudes.find(name);
+      if (it != printed.magnitudes.end()) v = printed_f64(name + of, v, it->second.text, it->second.ulps);
+      table.push_back(real_pair(name, v));
+    }
+  }
+  const double c14 = std::fabs(rader_spectrum_root_f64(29, rotation, 14, false, 1, 28));
+  table.push_back(real_pair("c14", printed_f64("sqrt(29)/28" + of, c14, printed.c14)));
+  return c;
+}
+
 }  // namespace qfxgen

@@ -772,6 +772,26 @@ struct PrintedValue {
   int ulps = 0;
 };
 
+// What a complex kernel of 29 or 58 prints of the double-precision table of
+// RaderWinograd_29: cos[m] = |cos(2pi*m/7)| and sin[m] = sin(2pi*m/7)
+// (m = 1..3), inv28 = 1/28, the magnitudes by entry name ("re1", "im1",
+// ...; one the kernel does not print is the nearest double) and c14 =
+// sqrt(29)/28.
+struct Winograd29Printed {
+  std::array<std::string, 4> cos, sin;
+  std::string inv28;
+  std::map<std::string, PrintedValue> magnitudes;
+  std::string c14;
+};
+// Appends the double-precision table of RaderWinograd_29 with the root
+// w29^rotation, as the complex kernels list it: cos3, cos1, cos2, sin3, sin1,
+// sin2, inv28; for k = 1..13 re k and im k, 2|Re B[k]|/28 and 2|Im B[k]|/28
+// of the spectrum of that root (im k first for the k in `imag_first`); c14.
+// Every value is the printed one, checked against its rule. Returns the
+// entry names and the 7-point magnitudes.
+Winograd29Consts rader_winograd_29_constants(int rotation, const std::set<int>& imag_first,
+                                             const Winograd29Printed& printed, std::vector<TableEntry>& table);
+
 // ---- length 31
 // RaderWinograd_31_H: its two transforms of length 30, which the composite
 // real inverse kernels run with a raised root. The module with the root

@@ -33,7 +33,7 @@
 // 2|Im C[k]| for k = 1..13 (forward: the imaginary one first for k = 11, 13;
 // inverse: for k = 1, 3, 5, 9), sqrt(29)/28, the sign mask, 1/sqrt(29), 1/29.
 #include <cmath>
-#include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -85,49 +85,19 @@ ComplexKernel length29_64(Direction dir) {
   ComplexKernel d(29, dir, Prec::F64);
   d.scheme = "RaderWinograd_29";
   d.paths = Paths::UnalignedTwin;
-  const char* cos_printed[4] = {"", "0.6234898018587335", "0.2225209339563144", "0.9009688679024191"};
-  const char* sin_printed[4] = {"", "0.7818314824680298", "0.9749279121818236", "0.4338837391175581"};
-  Winograd29Consts c;
-  for (bool sine : {false, true})
-    for (int m : {3, 1, 2}) {
-      const std::string name = (sine ? "sin" : "cos") + std::to_string(m);
-      const TableEntry t = module_magnitude(Prec::F64, name, sine, m, 7, (sine ? sin_printed : cos_printed)[m]);
-      d.constants.push_back(t);
-      c.seven.entries.push_back({name, t.value[0]});
-    }
-  c.inv28 = "inv28";
-  c.c14 = "c14";
-  d.constants.push_back(real_pair("inv28", printed_f64("1/28", recip_f64(28), "0.03571428571428571")));
+  Winograd29Printed printed;
+  printed.cos = {"", "0.6234898018587335", "0.2225209339563144", "0.9009688679024191"};
+  printed.sin = {"", "0.7818314824680298", "0.9749279121818236", "0.4338837391175581"};
+  printed.inv28 = "0.03571428571428571";
   // 2|Re C[k]| and 2|Im C[k]|, the nearest doubles except where the
   // kernels' documentation prints another value: 2|Im C[1]|, 2|Re C[7]| and
   // 2|Im C[13]| are stored one unit below the nearest double, as printed.
-  struct Printed {
-    const char* text;
-    int ulps;
-  };
-  const std::map<std::string, Printed> printed = {{"re1", {"0.2768145884649087", 0}},
-                                                  {"im1", {"0.26708213584302604", -1}},
-                                                  {"re7", {"0.072741083406291943", -1}},
-                                                  {"im7", {"0.37771406971192939", 0}},
-                                                  {"re13", {"0.099937303109461403", 0}},
-                                                  {"im13", {"0.37144544568573862", -1}}};
-  auto part = [&](int k, bool imag) {
-    const std::string name = (imag ? "im" : "re") + std::to_string(k);
-    double v = std::fabs(rader_spectrum_f64(29, k, imag, 2, 28));
-    const auto it = printed.find(name);
-    if (it != printed.end()) v = printed_f64("2|" + std::string(imag ? "Im" : "Re") + " C[" + std::to_string(k) + "]| of 29", v,
-                     it->second.text, it->second.ulps);
-    return real_pair(name, v);
-  };
-  for (int k = 1; k <= 13; ++k) {
-    c.re[k - 1] = "re" + std::to_string(k);
-    c.im[k - 1] = "im" + std::to_string(k);
-    const bool imag_first = dir == Direction::Forward ? (k == 11 || k == 13) : (k == 1 || k == 3 || k == 5 || k == 9);
-    d.constants.push_back(part(k, imag_first));
-    d.constants.push_back(part(k, !imag_first));
-  }
-  d.constants.push_back(
-      real_pair("c14", printed_f64("sqrt(29)/28", rader_spectrum_f64(29, 14, false, 1, 28), "0.19232731454051799")));
+  printed.magnitudes = {{"re1", {"0.2768145884649087", 0}},    {"im1", {"0.26708213584302604", -1}},
+                        {"re7", {"0.072741083406291943", -1}}, {"im7", {"0.37771406971192939", 0}},
+                        {"re13", {"0.099937303109461403", 0}}, {"im13", {"0.37144544568573862", -1}}};
+  printed.c14 = "0.19232731454051799";
+  const std::set<int> imag_first = dir == Direction::Forward ? std::set<int>{11, 13} : std::set<int>{1, 3, 5, 9};
+  const Winograd29Consts c = rader_winograd_29_constants(1, imag_first, printed, d.constants);
   d.constants.push_back(sign_mask());
   d.printed_rsqrt = "0.18569533817705186";
   d.printed_recip = "0.034482758620689655";

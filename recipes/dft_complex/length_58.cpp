@@ -122,26 +122,13 @@ ComplexKernel length58_64(Direction dir) {
   ComplexKernel d(58, dir, Prec::F64);
   d.scheme = "GoodThomas_29x2 (RaderWinograd_29)";
   d.paths = Paths::UnalignedTwin;
-  const char* cos_printed[4] = {"", "0.6234898018587335", "0.2225209339563144", "0.9009688679024191"};
-  const char* sin_printed[4] = {"", "0.7818314824680298", "0.9749279121818236", "0.4338837391175581"};
-  Winograd29Consts c;
-  for (bool sine : {false, true})
-    for (int m : {3, 1, 2}) {
-      const std::string name = (sine ? "sin" : "cos") + std::to_string(m);
-      const TableEntry t = module_magnitude(Prec::F64, name, sine, m, 7, (sine ? sin_printed : cos_printed)[m]);
-      d.constants.push_back(t);
-      c.seven.entries.push_back({name, t.value[0]});
-    }
-  c.inv28 = "inv28";
-  c.c14 = "c14";
-  d.constants.push_back(real_pair("inv28", printed_f64("1/28", recip_f64(28), "0.03571428571428571")));
+  Winograd29Printed printed;
+  printed.cos = {"", "0.6234898018587335", "0.2225209339563144", "0.9009688679024191"};
+  printed.sin = {"", "0.7818314824680298", "0.9749279121818236", "0.4338837391175581"};
+  printed.inv28 = "0.03571428571428571";
   // 2|Re B[k]|/28 and 2|Im B[k]|/28 of the spectrum of w29^2, as printed;
   // six of them lie one unit in the last place off the nearest double.
-  struct Printed {
-    const char* text;
-    int ulps;
-  };
-  const std::map<std::string, Printed> printed = {
+  printed.magnitudes = {
       {"re1", {"0.2104429024827267", -1}},     {"im1", {"0.3219828698364479", 0}},
       {"re2", {"0.3298297662985413", 0}},     {"im2", {"0.19791793485411824", 0}},
       {"re3", {"0.384463442096457", 0}},      {"im3", {"0.012126226322052493", 0}},
@@ -155,22 +142,9 @@ ComplexKernel length58_64(Direction dir) {
       {"re11", {"0.019970959548377194", 0}},  {"im11", {"0.3841358411398062", -1}},
       {"re12", {"0.08413784916151361", 0}},   {"im12", {"0.3753398540149231", 0}},
       {"re13", {"0.18008605375739928", -1}},   {"im13", {"0.3398943908268515", 0}}};
-  auto part = [&](int k, bool imag) {
-    const std::string name = (imag ? "im" : "re") + std::to_string(k);
-    const double v = std::fabs(rader_spectrum_root_f64(29, 2, k, imag, 2, 28));
-    const Printed& p = printed.at(name);
-    return real_pair(name, printed_f64(name + " of 58", v, p.text, p.ulps));
-  };
+  printed.c14 = "0.192327314540518";
   const std::set<int> imag_first = dir == Direction::Forward ? std::set<int>{9} : std::set<int>{1, 3, 7, 11, 13};
-  for (int k = 1; k <= 13; ++k) {
-    c.re[k - 1] = "re" + std::to_string(k);
-    c.im[k - 1] = "im" + std::to_string(k);
-    const bool i_first = imag_first.count(k) > 0;
-    d.constants.push_back(part(k, i_first));
-    d.constants.push_back(part(k, !i_first));
-  }
-  d.constants.push_back(real_pair(
-      "c14", printed_f64("sqrt(29)/28", -rader_spectrum_root_f64(29, 2, 14, false, 1, 28), "0.192327314540518")));
+  const Winograd29Consts c = rader_winograd_29_constants(2, imag_first, printed, d.constants);
   d.constants.push_back(sign_mask());
   d.printed_rsqrt = "0.13130643285972254";
   d.printed_recip = "0.017241379310344827";
