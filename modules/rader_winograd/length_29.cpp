@@ -7,6 +7,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <functional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -795,6 +796,33 @@ Winograd29Consts rader_winograd_29_constants(int rotation, const std::set<int>& 
   const double c14 = std::fabs(rader_spectrum_root_f64(29, rotation, 14, false, 1, 28));
   table.push_back(real_pair("c14", printed_f64("sqrt(29)/28" + of, c14, printed.c14)));
   return c;
+}
+
+std::vector<CVal> good_thomas_px2_pairs(ComplexLayout& L, const std::vector<CVal>& x, int p,
+                                        const std::function<RaderPairs(const std::vector<CVal>&)>& pairs) {
+  const int n = 2 * p;
+  std::vector<CVal> y0(p), y1(p);
+  for (int u = 0; u < p; ++u) {
+    y0[u] = x[2 * u];
+    y1[u] = x[(2 * u + p) % n];
+  }
+  const RaderPairs m0 = pairs(y0);
+  const RaderPairs m1 = pairs(y1);
+  SignedOps ops(PairBase{L});
+  std::vector<CVal> X(n);
+  X[0] = L.add(m0.y0, m1.y0);
+  X[p] = L.sub(m0.y0, m1.y0);
+  for (int k = 1; k <= (p - 1) / 2; ++k) {
+    // The module's Y[k] = re + i*im of both inputs, butterflies first.
+    const SignedCVal U = ops.add(m0.re[k], m1.re[k]), V = ops.sub(m0.re[k], m1.re[k]);
+    const SignedCVal P = ops.add(m0.im[k], m1.im[k]), Q = ops.sub(m0.im[k], m1.im[k]);
+    if (U.neg || V.neg) throw std::runtime_error("GoodThomas_" + std::to_string(p) + "x2: a cosine part held negated");
+    X[2 * k] = L.add_i(U.v, P.v, sign_of(P));
+    X[n - 2 * k] = L.add_i(U.v, P.v, -sign_of(P));
+    X[p + 2 * k] = L.add_i(V.v, Q.v, sign_of(Q));
+    X[p - 2 * k] = L.add_i(V.v, Q.v, -sign_of(Q));
+  }
+  return X;
 }
 
 }  // namespace qfxgen

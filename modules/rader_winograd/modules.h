@@ -7,6 +7,7 @@
 #define QFX_MODULES_RADER_WINOGRAD_MODULES_H
 
 #include <array>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -764,6 +765,14 @@ struct RaderPairs {
 };
 RaderPairs rader_winograd_29_pairs(ComplexLayout& L, const std::vector<CVal>& x, const Winograd29Consts& c, int rotation,
                                    Direction dir);
+// GoodThomas_px2 of the complex kernels of 58 and 62 in double precision:
+// the module of length p (`pairs`, its output pairs not formed) on x[2u]
+// and then on x[(2u + p) mod 2p]; X[0], X[p] = Y0 +/- Y1 and, for k = 1 ..
+// (p - 1)/2, U, V = C0 +/- C1 and P, Q = S0 +/- S1 on the cosine and sine
+// parts, X[2k], X[2p - 2k] = U +/- i*P and X[p + 2k], X[p - 2k] = V +/- i*Q,
+// each i*P formed once with the sign it is held with.
+std::vector<CVal> good_thomas_px2_pairs(ComplexLayout& L, const std::vector<CVal>& x, int p,
+                                        const std::function<RaderPairs(const std::vector<CVal>&)>& pairs);
 
 // A value as a kernel prints it: its text and the declared distance from
 // the double nearest to its rule, in units of the last place.

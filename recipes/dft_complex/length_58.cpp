@@ -149,28 +149,8 @@ ComplexKernel length58_64(Direction dir) {
   d.printed_rsqrt = "0.13130643285972254";
   d.printed_recip = "0.017241379310344827";
   d.transform = [dir, c](ComplexLayout& L, const std::vector<CVal>& x) {
-    std::vector<CVal> y0(29), y1(29);
-    for (int j = 0; j < 29; ++j) {
-      y0[j] = x[2 * j];
-      y1[j] = x[(2 * j + 29) % 58];
-    }
-    const RaderPairs m0 = rader_winograd_29_pairs(L, y0, c, 2, dir);
-    const RaderPairs m1 = rader_winograd_29_pairs(L, y1, c, 2, dir);
-    SignedOps ops(PairBase{L});
-    std::vector<CVal> X(58);
-    X[0] = L.add(m0.y0, m1.y0);
-    X[29] = L.sub(m0.y0, m1.y0);
-    for (int k1 = 1; k1 <= 14; ++k1) {
-      // The module's Y[k1] = re + i*im of both inputs, butterflies first.
-      const SignedCVal U = ops.add(m0.re[k1], m1.re[k1]), V = ops.sub(m0.re[k1], m1.re[k1]);
-      const SignedCVal P = ops.add(m0.im[k1], m1.im[k1]), Q = ops.sub(m0.im[k1], m1.im[k1]);
-      if (U.neg || V.neg) throw std::runtime_error("length 58: a cosine part held negated");
-      X[2 * k1] = L.add_i(U.v, P.v, sign_of(P));
-      X[58 - 2 * k1] = L.add_i(U.v, P.v, -sign_of(P));
-      X[2 * k1 + 29] = L.add_i(V.v, Q.v, sign_of(Q));
-      X[29 - 2 * k1] = L.add_i(V.v, Q.v, -sign_of(Q));
-    }
-    return X;
+    return good_thomas_px2_pairs(L, x, 29,
+                                 [&](const std::vector<CVal>& y) { return rader_winograd_29_pairs(L, y, c, 2, dir); });
   };
   // 478 two-lane products (420 in the modules, 58 by s) and 726 additions
   // and subtractions (612 in the modules, 58 butterflies, 56 output pairs).

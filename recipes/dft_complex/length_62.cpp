@@ -34,7 +34,6 @@
 #include <cmath>
 #include <map>
 #include <set>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -166,8 +165,6 @@ ComplexKernel length62_64(Direction dir) {
   ComplexKernel d(62, dir, Prec::F64);
   d.scheme = "GoodThomas_31x2 (RaderWinograd_31)";
   d.paths = Paths::UnalignedTwin;
-  // 2|Re B[k]|/30 and 2|Im B[k]|/30 of the spectrum of w31^2, as printed;
-  // six of them lie one unit in the last place off the nearest double.
   Winograd31Printed printed;
   printed.h = "0.8660254037844386";
   printed.c1 = "0.30901699437494745";
@@ -175,6 +172,8 @@ ComplexKernel length62_64(Direction dir) {
   printed.s2 = "0.5877852522924731";
   printed.s1 = "0.9510565162951535";
   printed.inv30 = "0.03333333333333333";
+  // 2|Re B[k]|/30 and 2|Im B[k]|/30 of the spectrum of w31^2, as printed;
+  // six of them lie one unit in the last place off the nearest double.
   printed.magnitudes = {
       {"re1", {"0.15196895108646355", 0}},   {"im1", {"0.3386491040641593", 0}},    {"re2", {"0.29980901846811486", 0}},
       {"im2", {"0.21884316352804659", 0}},   {"re3", {"0.3706718127322113", -1}},    {"im3", {"0.019498333867134416", 0}},
@@ -199,28 +198,8 @@ ComplexKernel length62_64(Direction dir) {
   d.printed_rsqrt = "0.1270001270001905";
   d.printed_recip = "0.016129032258064516";
   d.transform = [dir, c](ComplexLayout& L, const std::vector<CVal>& x) {
-    std::vector<CVal> y0(31), y1(31);
-    for (int u = 0; u < 31; ++u) {
-      y0[u] = x[2 * u];
-      y1[u] = x[(2 * u + 31) % 62];
-    }
-    const RaderPairs m0 = rader_winograd_31_pairs(L, y0, c, 2, dir);
-    const RaderPairs m1 = rader_winograd_31_pairs(L, y1, c, 2, dir);
-    SignedOps ops(PairBase{L});
-    std::vector<CVal> X(62);
-    X[0] = L.add(m0.y0, m1.y0);
-    X[31] = L.sub(m0.y0, m1.y0);
-    for (int j = 1; j <= 15; ++j) {
-      // The module's Y[j] = re + i*im of both inputs, butterflies first.
-      const SignedCVal U = ops.add(m0.re[j], m1.re[j]), V = ops.sub(m0.re[j], m1.re[j]);
-      const SignedCVal P = ops.add(m0.im[j], m1.im[j]), Q = ops.sub(m0.im[j], m1.im[j]);
-      if (U.neg || V.neg) throw std::runtime_error("length 62: a cosine sum held negated");
-      X[2 * j] = L.add_i(U.v, P.v, sign_of(P));
-      X[62 - 2 * j] = L.add_i(U.v, P.v, -sign_of(P));
-      X[31 + 2 * j] = L.add_i(V.v, Q.v, sign_of(Q));
-      X[31 - 2 * j] = L.add_i(V.v, Q.v, -sign_of(Q));
-    }
-    return X;
+    return good_thomas_px2_pairs(L, x, 31,
+                                 [&](const std::vector<CVal>& y) { return rader_winograd_31_pairs(L, y, c, 2, dir); });
   };
   // 446 two-lane products (384 in the modules, 62 by s) and 754 additions
   // and subtractions (632 in the modules, 62 butterflies, 60 output pairs).
