@@ -1,5 +1,9 @@
 #include "modules/direct_symmetric/modules.h"
 
+#include <string>
+
+#include "schemes/good_thomas.h"
+
 namespace qfxgen {
 
 SymmetricForm direct_symmetric_11_form(Direction dir) {
@@ -50,6 +54,28 @@ DirectSymmetricRForm direct_symmetric_11_r_form() {
           {false, false, true, false, false},
           "",
           false};
+}
+
+namespace {
+
+// |cos(2pi*m/11)| and sin(2pi*m/11), m = 1..5, as the kernels'
+// documentation prints them (single, double).
+const char* const kCos[5][2] = {{"0.841253519", "0.8412535328311812"},
+                                {"0.415415019", "0.41541501300188644"},
+                                {"0.142314836", "0.14231483827328514"},
+                                {"0.654860735", "0.6548607339452851"},
+                                {"0.959492981", "0.9594929736144974"}};
+const char* const kSin[5][2] = {{"0.540640831", "0.5406408174555976"},
+                                {"0.909631968", "0.9096319953545183"},
+                                {"0.989821434", "0.9898214418809327"},
+                                {"0.755749583", "0.7557495743542583"},
+                                {"0.281732559", "0.28173255684142967"}};
+
+}  // namespace
+
+TableEntry direct_symmetric_11_constant(Prec p, bool sine, int m) {
+  return module_magnitude(p, (sine ? "sin" : "cos") + std::to_string(m), sine, m, 11,
+                          (sine ? kSin : kCos)[m - 1][p == Prec::F32 ? 0 : 1]);
 }
 
 }  // namespace qfxgen

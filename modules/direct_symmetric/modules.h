@@ -139,6 +139,13 @@ struct DirectSymmetric5Constants {
 };
 ComplexModule direct_symmetric_5_columns(const DirectSymmetric5Constants& c, int p1_y0_first);
 
+// ------------------------------------------------------------ tables
+
+// The table entry "cos<m>" = |cos(2pi*m/11)| or "sin<m>" = sin(2pi*m/11)
+// (m = 1..5) of the precision, as the complex kernels of 22 and 44 print
+// it; each kernel lists the entries in its own order.
+TableEntry direct_symmetric_11_constant(Prec p, bool sine, int m);
+
 }  // namespace qfxgen
 
 #endif

@@ -50,24 +50,6 @@
 namespace qfxgen {
 namespace {
 
-// |cos(2pi*m/11)| and sin(2pi*m/11), m = 1..5, as the kernels'
-// documentation prints them (single, double).
-const char* const kCos[5][2] = {{"0.841253519", "0.8412535328311812"},
-                                {"0.415415019", "0.41541501300188644"},
-                                {"0.142314836", "0.14231483827328514"},
-                                {"0.654860735", "0.6548607339452851"},
-                                {"0.959492981", "0.9594929736144974"}};
-const char* const kSin[5][2] = {{"0.540640831", "0.5406408174555976"},
-                                {"0.909631968", "0.9096319953545183"},
-                                {"0.989821434", "0.9898214418809327"},
-                                {"0.755749583", "0.7557495743542583"},
-                                {"0.281732559", "0.28173255684142967"}};
-
-TableEntry constant11(Prec p, bool sine, int m) {
-  return module_magnitude(p, (sine ? "sin" : "cos") + std::to_string(m), sine, m, 11,
-                          (sine ? kSin : kCos)[m - 1][p == Prec::F32 ? 0 : 1]);
-}
-
 std::vector<TableEntry> constants44(Prec p, Direction dir) {
   std::vector<int> cosines{1, 2, 3, 4, 5}, sines{1, 2, 3, 4, 5};
   if (dir == Direction::Inverse) {
@@ -75,8 +57,8 @@ std::vector<TableEntry> constants44(Prec p, Direction dir) {
     sines = p == Prec::F32 ? std::vector<int>{5, 4, 2, 1, 3} : std::vector<int>{4, 2, 1, 5, 3};
   }
   std::vector<TableEntry> t;
-  for (int m : cosines) t.push_back(constant11(p, false, m));
-  for (int m : sines) t.push_back(constant11(p, true, m));
+  for (int m : cosines) t.push_back(direct_symmetric_11_constant(p, false, m));
+  for (int m : sines) t.push_back(direct_symmetric_11_constant(p, true, m));
   if (p == Prec::F64) t.push_back(sign_mask());
   return t;
 }
