@@ -294,4 +294,18 @@ GoodThomasForm reversed_good_thomas(const GoodThomasForm& f, std::vector<std::ve
   return r;
 }
 
+RaderFrame rader_complex_chain_frame(const FourLaneChain& ch, const std::vector<int>& lane0) {
+  RaderFrame f;
+  f.first = [ch, lane0](FourLane& F, const LaneSource& in) {
+    FourLaneChain c = ch;
+    c.source = in;
+    if (lane0.empty()) return four_lane_cooley_tukey(F, c);
+    return lane_bins_in_order(four_lane_cooley_tukey(F, c), lane0);
+  };
+  f.second = [ch](FourLane& F, const LaneBins& y) { return four_lane_cooley_tukey_reversed(F, ch, y); };
+  f.rows.neg = "nim";
+  f.neg_constant_second = true;
+  return f;
+}
+
 }  // namespace qfxgen

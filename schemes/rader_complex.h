@@ -162,6 +162,13 @@ LaneBins four_lane_cooley_tukey_reversed(FourLane& F, const FourLaneChain& ch, c
 GoodThomasForm reversed_good_thomas(const GoodThomasForm& f, std::vector<std::vector<int>> columns,
                                     std::vector<std::vector<int>> rows);
 
+// The frame whose inner DFTs are the two-level chain ch (a forward chain)
+// and the same chain reversed (four_lane_cooley_tukey_reversed): the first's
+// result vectors in the order of `lane0` (as lane_bins_in_order; empty: as
+// the chain gives them), the rows of -Im C named "nim" and the constants of
+// the vector of bin 0 taken re, neg, im.
+RaderFrame rader_complex_chain_frame(const FourLaneChain& ch, const std::vector<int>& lane0);
+
 }  // namespace qfxgen
 
 #endif

@@ -67,22 +67,6 @@
 namespace qfxgen {
 namespace {
 
-// The inner DFTs of length 40: the kernel form, then its stages reversed.
-RaderFrame frame41() {
-  const FourLaneChain ch = cooley_tukey_10x4_f32(Direction::Forward);
-  RaderFrame f;
-  f.first = [ch](FourLane& F, const LaneSource& in) {
-    FourLaneChain c = ch;
-    c.source = in;
-    // Bin groups k2 = 0..3, each as k1 = 0..3, 4..7, 8, 9.
-    return lane_bins_in_order(four_lane_cooley_tukey(F, c), {0, 4, 8, 10, 14, 18, 20, 24, 28, 30, 34, 38});
-  };
-  f.second = [ch](FourLane& F, const LaneBins& y) { return four_lane_cooley_tukey_reversed(F, ch, y); };
-  f.rows.neg = "nim";
-  f.neg_constant_second = true;
-  return f;
-}
-
 ComplexKernel length41_32(Direction dir) {
   ComplexKernel d(41, dir, Prec::F32);
   d.scheme = "RaderComplex_41 (CooleyTukey_10x4, CooleyTukey_4x10)";
@@ -114,7 +98,10 @@ ComplexKernel length41_32(Direction dir) {
   d.constants[6] = printed_lanes(d.constants[6], {"1", "0.987688363", "0.951056540", "0.891006529"});
   d.constants[7] = printed_lanes(d.constants[7], {"0", "-0.156434461", "-0.309017003", "-0.453990489"});
   d.constants.push_back(rader_complex_unit());
-  const RaderFrame frame = frame41();
+  // The inner DFTs of length 40: the kernel form, then its stages reversed;
+  // the first's bin groups k2 = 0..3, each as k1 = 0..3, 4..7, 8, 9.
+  const RaderFrame frame = rader_complex_chain_frame(cooley_tukey_10x4_f32(Direction::Forward),
+                                                     {0, 4, 8, 10, 14, 18, 20, 24, 28, 30, 34, 38});
   for (const TableEntry& e : rader_complex_spectrum(41, dir, frame, d.constants)) d.constants.push_back(e);
   d.printed_rsqrt = "0.156173766";
   d.printed_recip = "0.0243902430";

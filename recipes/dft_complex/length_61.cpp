@@ -71,21 +71,6 @@
 namespace qfxgen {
 namespace {
 
-// The inner DFTs of length 60: the kernel form, then its stages reversed.
-RaderFrame frame61() {
-  const FourLaneChain ch = cooley_tukey_4x15_f32(Direction::Forward);
-  RaderFrame f;
-  f.first = [ch](FourLane& F, const LaneSource& in) {
-    FourLaneChain c = ch;
-    c.source = in;
-    return four_lane_cooley_tukey(F, c);
-  };
-  f.second = [ch](FourLane& F, const LaneBins& y) { return four_lane_cooley_tukey_reversed(F, ch, y); };
-  f.rows.neg = "nim";
-  f.neg_constant_second = true;
-  return f;
-}
-
 ComplexKernel length61_32(Direction dir) {
   ComplexKernel d(61, dir, Prec::F32);
   d.scheme = "RaderComplex_61 (CooleyTukey_4x15, CooleyTukey_15x4)";
@@ -105,7 +90,8 @@ ComplexKernel length61_32(Direction dir) {
   d.constants[31] = printed_lanes(d.constants[31], {"0", "-0.104528464", "-0.207911685", "-0.309017003"});
   d.constants[33] = printed_lanes(d.constants[33], {"0.866025388", "0.866025388", "0.866025388", "0.866025388"});
   d.constants.push_back(rader_complex_unit());
-  const RaderFrame frame = frame61();
+  // The inner DFTs of length 60: the kernel form, then its stages reversed.
+  const RaderFrame frame = rader_complex_chain_frame(cooley_tukey_4x15_f32(Direction::Forward), {});
   for (const TableEntry& e : rader_complex_spectrum(61, dir, frame, d.constants)) d.constants.push_back(e);
   d.printed_rsqrt = "0.128036886";
   d.printed_recip = "0.0163934417";
