@@ -11,6 +11,7 @@
 #include <iterator>
 #include <map>
 #include <stdexcept>
+#include <string>
 
 #include "algebra/signed.h"
 #include "gen/constants.h"
@@ -924,4 +925,38 @@ void rader_winograd_19(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const 
 
   for (int r = 0; r < 9; ++r) out.pair(static_cast<int>(power_mod(10, r, 19)), Pair{P[r], Om[r]});
 }
+
+Winograd19Consts rader_winograd_19_consts(int root) {
+  auto sign = [root](int k, bool imag, long den) {
+    return rader_spectrum_root_f64(19, root, k, imag, 1, den) < 0 ? -1 : +1;
+  };
+  const std::string b = root == 1 ? "B" : "B" + std::to_string(root);
+  Winograd19Consts c;
+  c.half = "half";
+  c.s3 = "s3";
+  c.inv18 = "inv18";
+  for (int K = 1; K <= 8; ++K) {
+    c.re[K - 1] = {"2|Re " + b + "[" + std::to_string(K) + "]|/18", sign(K, false, 1)};
+    c.im[K - 1] = {"2|Im " + b + "[" + std::to_string(K) + "]|/18", sign(K, true, 1)};
+  }
+  c.b9 = {"sqrt(19)/18", sign(9, true, 18)};
+  c.s3re3 = {"s3*" + c.re[2].entry, c.re[2].sign};
+  c.s3im3 = {"s3*" + c.im[2].entry, c.im[2].sign};
+  c.s3re6 = {"s3*" + c.re[5].entry, c.re[5].sign};
+  c.s3im6 = {"s3*" + c.im[5].entry, c.im[5].sign};
+  c.cos40 = "cos40";
+  c.sin40 = "sin40";
+  c.cos80 = "cos80";
+  c.sin80 = "sin80";
+  c.cos20 = "cos20";
+  c.sin20 = "sin20";
+  c.s3cos40 = "s3*cos40";
+  c.s3sin40 = "s3*sin40";
+  c.s3cos80 = "s3*cos80";
+  c.s3sin80 = "s3*sin80";
+  c.s3cos20 = "s3*cos20";
+  c.s3sin20 = "s3*sin20";
+  return c;
+}
+
 }  // namespace qfxgen

@@ -548,6 +548,13 @@ struct Winograd19Consts {
   std::string s3cos40, s3sin40, s3cos80, s3sin80, s3cos20, s3sin20;
 };
 void rader_winograd_19(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const Winograd19Consts& c);
+// The entry names of rader_winograd_19 with the root w19^root, each
+// product with the sign of that root's forward spectrum (both directions:
+// an inverse kernel mirrors the forward outputs): half, s3, inv18;
+// "2|Re B[K]|/18" and "2|Im B[K]|/18" (K = 1..8; "B3" for the root w19^3);
+// "sqrt(19)/18" for bin 9; "s3*" before the names of the bins 3 and 6; the
+// twiddles cos40, sin40, cos80, sin80, cos20, sin20 and the same after "s3*".
+Winograd19Consts rader_winograd_19_consts(int root);
 
 // ---- length 23
 // The transform constants of RaderWinograd_23_R in the table order of the

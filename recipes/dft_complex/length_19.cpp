@@ -112,17 +112,18 @@ ComplexKernel length19_64(Direction dir) {
   d.scheme = "RaderWinograd_19 (CooleyTukey_3x3 on the pair sums, odd-frequency 3x3 on the differences)";
   d.paths = Paths::UnalignedTwin;
   const bool fwd = dir == Direction::Forward;
+  const Winograd19Consts c = rader_winograd_19_consts(1);
   const double s3 = printed_f64("sin(pi/3)", sin2pi_f64(1, 6), "0.8660254037844386");
   auto trig = [&](const std::string& name, double v) {
     d.constants.push_back(real_pair(name, v));
     return v;
   };
   auto merged = [&](const std::string& name, double v) { d.constants.push_back(real_pair(name, s3 * v)); };
-  trig("half", 0.5);
-  trig("s3", s3);
-  const double cos80 = trig("cos80", cos2pi_f64(2, 9)), sin80 = trig("sin80", sin2pi_f64(2, 9));
-  const double sin20 = trig("sin20", sin2pi_f64(1, 18)), cos20 = trig("cos20", cos2pi_f64(1, 18));
-  const double inv18 = trig("inv18", recip_f64(18));
+  trig(c.half, 0.5);
+  trig(c.s3, s3);
+  const double cos80 = trig(c.cos80, cos2pi_f64(2, 9)), sin80 = trig(c.sin80, sin2pi_f64(2, 9));
+  const double sin20 = trig(c.sin20, sin2pi_f64(1, 18)), cos20 = trig(c.cos20, cos2pi_f64(1, 18));
+  const double inv18 = trig(c.inv18, recip_f64(18));
   // 2|Re B[K]|/18, 2|Im B[K]|/18, K = 1..8, as the table prints them.
   const char* const printed[8][2] = {{"0.0951281065221501", "0.47488792844636335"},
                                      {"0.32553565392043055", "0.35860066823859316"},
@@ -132,59 +133,36 @@ ComplexKernel length19_64(Direction dir) {
                                      {"0.1480904714883096", "0.4611259193419277"},
                                      {"0.48361283902825675", "0.02620158700531965"},
                                      {"0.45767512110071734", "0.15843416538111837"}};
-  Winograd19Consts c;
-  c.half = "half";
-  c.s3 = "s3";
-  c.inv18 = "inv18";
   std::array<double, 9> mre{}, mim{};
   for (int K = 1; K <= 8; ++K) {
-    const std::string re = "2|Re B[" + std::to_string(K) + "]|/18", im = "2|Im B[" + std::to_string(K) + "]|/18";
+    const std::string& re = c.re[K - 1].entry;
+    const std::string& im = c.im[K - 1].entry;
     mre[K] = printed_f64(re, 2 * std::fabs(rader_spectrum_f64(19, K, false, 1, 1)) * inv18, printed[K - 1][0]);
     mim[K] = printed_f64(im, 2 * std::fabs(rader_spectrum_f64(19, K, true, 1, 1)) * inv18, printed[K - 1][1]);
     const bool im_first = K == (fwd ? 3 : 7);
     d.constants.push_back(real_pair(im_first ? im : re, im_first ? mim[K] : mre[K]));
     d.constants.push_back(real_pair(im_first ? re : im, im_first ? mre[K] : mim[K]));
-    // Both directions hold the forward spectrum B.
-    c.re[K - 1] = {re, rader_spectrum_sign(19, K, false, Direction::Forward)};
-    c.im[K - 1] = {im, rader_spectrum_sign(19, K, true, Direction::Forward)};
   }
-  d.constants.push_back(real_pair("sqrt(19)/18", printed_f64("sqrt(19)*(1/18)", std::sqrt(19.0) * inv18,
-                                                             "0.24216105241892633")));
+  d.constants.push_back(
+      real_pair(c.b9.entry, printed_f64("sqrt(19)*(1/18)", std::sqrt(19.0) * inv18, "0.24216105241892633")));
   printed_f64("|Im B[9]|/18", std::fabs(rader_spectrum_f64(19, 9, true, 1, 18)), "0.24216105241892633", +1);
-  c.b9 = {"sqrt(19)/18", rader_spectrum_sign(19, 9, true, Direction::Forward)};
-  merged("s3*2|Im B[6]|/18", mim[6]);
-  merged("s3*2|Re B[6]|/18", mre[6]);
-  c.s3im6 = {"s3*2|Im B[6]|/18", c.im[5].sign};
-  c.s3re6 = {"s3*2|Re B[6]|/18", c.re[5].sign};
-  const double cos40 = trig("cos40", cos2pi_f64(1, 9)), sin40 = trig("sin40", sin2pi_f64(1, 9));
-  merged("s3*cos40", cos40);
-  merged("s3*sin40", sin40);
-  merged("s3*cos80", cos80);
-  merged("s3*sin80", sin80);
-  merged("s3*2|Re B[3]|/18", mre[3]);
-  merged("s3*2|Im B[3]|/18", mim[3]);
-  c.s3re3 = {"s3*2|Re B[3]|/18", c.re[2].sign};
-  c.s3im3 = {"s3*2|Im B[3]|/18", c.im[2].sign};
+  merged(c.s3im6.entry, mim[6]);
+  merged(c.s3re6.entry, mre[6]);
+  const double cos40 = trig(c.cos40, cos2pi_f64(1, 9)), sin40 = trig(c.sin40, sin2pi_f64(1, 9));
+  merged(c.s3cos40, cos40);
+  merged(c.s3sin40, sin40);
+  merged(c.s3cos80, cos80);
+  merged(c.s3sin80, sin80);
+  merged(c.s3re3.entry, mre[3]);
+  merged(c.s3im3.entry, mim[3]);
   if (fwd) {
-    merged("s3*cos20", cos20);
-    merged("s3*sin20", sin20);
+    merged(c.s3cos20, cos20);
+    merged(c.s3sin20, sin20);
   } else {
-    merged("s3*sin20", sin20);
-    merged("s3*cos20", cos20);
+    merged(c.s3sin20, sin20);
+    merged(c.s3cos20, cos20);
   }
   d.constants.push_back(sign_mask());
-  c.cos40 = "cos40";
-  c.sin40 = "sin40";
-  c.cos80 = "cos80";
-  c.sin80 = "sin80";
-  c.cos20 = "cos20";
-  c.sin20 = "sin20";
-  c.s3cos40 = "s3*cos40";
-  c.s3sin40 = "s3*sin40";
-  c.s3cos80 = "s3*cos80";
-  c.s3sin80 = "s3*sin80";
-  c.s3cos20 = "s3*cos20";
-  c.s3sin20 = "s3*sin20";
   d.printed_rsqrt = "0.22941573387056174";
   d.printed_recip = "0.05263157894736842";
   d.transform = rcf_transform(19, dir, [c](Rcf& R, RcfOutputs& out, const std::vector<SV>& x) {

@@ -45,13 +45,14 @@
 namespace qfxgen {
 namespace {
 
-int sign_of(double v) { return v < 0 ? -1 : +1; }
-
 ComplexKernel length57_64(Direction dir) {
   ComplexKernel d(57, dir, Prec::F64);
   d.scheme = "GoodThomas_19x3 (RaderWinograd_19, DirectSymmetric_3)";
   d.paths = Paths::UnalignedTwin;
   const bool fwd = dir == Direction::Forward;
+  // The forward spectrum's signs in both directions: the inverse kernel
+  // mirrors the forward outputs.
+  const Winograd19Consts c = rader_winograd_19_consts(3);
   const double s3 = printed_f64("sin(pi/3)", sin2pi_f64(1, 6), "0.8660254037844386");
   auto trig = [&](const std::string& name, double v, const char* printed) {
     d.constants.push_back(real_pair(name, printed_f64(name, v, printed)));
@@ -60,13 +61,13 @@ ComplexKernel length57_64(Direction dir) {
   auto merged = [&](const std::string& name, double v, const char* printed) {
     d.constants.push_back(real_pair(name, printed_f64(name, s3 * v, printed)));
   };
-  trig("half", 0.5, "0.5");
-  trig("s3", s3, "0.8660254037844386");
-  const double cos80 = trig("cos80", cos2pi_f64(2, 9), "0.17364817766693036");
-  const double sin80 = trig("sin80", sin2pi_f64(2, 9), "0.984807753012208");
-  const double sin20 = trig("sin20", sin2pi_f64(1, 18), "0.3420201433256687");
-  const double cos20 = trig("cos20", cos2pi_f64(1, 18), "0.9396926207859084");
-  const double inv18 = trig("inv18", recip_f64(18), "0.05555555555555555");
+  trig(c.half, 0.5, "0.5");
+  trig(c.s3, s3, "0.8660254037844386");
+  const double cos80 = trig(c.cos80, cos2pi_f64(2, 9), "0.17364817766693036");
+  const double sin80 = trig(c.sin80, sin2pi_f64(2, 9), "0.984807753012208");
+  const double sin20 = trig(c.sin20, sin2pi_f64(1, 18), "0.3420201433256687");
+  const double cos20 = trig(c.cos20, cos2pi_f64(1, 18), "0.9396926207859084");
+  const double inv18 = trig(c.inv18, recip_f64(18), "0.05555555555555555");
   // 2|Re B_3[K]|/18, 2|Im B_3[K]|/18 as the table prints them, each the
   // double product of 2|B_3[K]| and 1/18 (one unit above it at Re B_3[5]).
   const struct {
@@ -76,62 +77,38 @@ ComplexKernel length57_64(Direction dir) {
                   {"0.2819956146073024", "0.3937592850674351", 0},    {"0.0768648721323888", "0.4781837436243932", 0},
                   {"0.0003161186210583505", "0.4843220016720129", 1}, {"0.4733919962377182", "0.10231284930367265", 0},
                   {"0.4454859456092568", "0.19002677048035674", 0},   {"0.23550164515197497", "0.4232102035221754", 0}};
-  Winograd19Consts c;
-  c.half = "half";
-  c.s3 = "s3";
-  c.inv18 = "inv18";
   std::array<double, 9> mre{}, mim{};
   for (int K = 1; K <= 8; ++K) {
-    const std::string re = "2|Re B3[" + std::to_string(K) + "]|/18", im = "2|Im B3[" + std::to_string(K) + "]|/18";
+    const std::string& re = c.re[K - 1].entry;
+    const std::string& im = c.im[K - 1].entry;
     const double bre = rader_spectrum_root_f64(19, 3, K, false, 1, 1), bim = rader_spectrum_root_f64(19, 3, K, true, 1, 1);
     mre[K] = printed_f64(re, 2 * std::fabs(bre) * inv18, printed[K - 1].re, printed[K - 1].re_ulps);
     mim[K] = printed_f64(im, 2 * std::fabs(bim) * inv18, printed[K - 1].im);
     const bool im_first = fwd ? (K == 2 || K == 3 || K == 5) : (K == 1 || K == 2 || K == 3 || K == 7);
     d.constants.push_back(real_pair(im_first ? im : re, im_first ? mim[K] : mre[K]));
     d.constants.push_back(real_pair(im_first ? re : im, im_first ? mre[K] : mim[K]));
-    // The forward spectrum's signs in both directions: the inverse kernel
-    // mirrors the forward outputs.
-    c.re[K - 1] = {re, sign_of(bre)};
-    c.im[K - 1] = {im, sign_of(bim)};
   }
   d.constants.push_back(
-      real_pair("sqrt(19)/18", printed_f64("sqrt(19)*(1/18)", std::sqrt(19.0) * inv18, "0.24216105241892633")));
-  c.b9 = {"sqrt(19)/18", sign_of(rader_spectrum_root_f64(19, 3, 9, true, 1, 18))};
-  merged("s3*2|Re B3[6]|/18", mre[6], "0.40996949469009136");
-  merged("s3*2|Im B3[6]|/18", mim[6], "0.08860552663054953");
-  c.s3re6 = {"s3*2|Re B3[6]|/18", c.re[5].sign};
-  c.s3im6 = {"s3*2|Im B3[6]|/18", c.im[5].sign};
-  const double cos40 = trig("cos40", cos2pi_f64(1, 9), "0.766044443118978");
-  const double sin40 = trig("sin40", sin2pi_f64(1, 9), "0.6427876096865394");
-  merged("s3*sin40", sin40, "0.5566703992264194");
-  merged("s3*cos40", cos40, "0.6634139481689384");
-  merged("s3*cos80", cos80, "0.1503837331804353");
-  merged("s3*sin80", sin80, "0.8528685319524432");
+      real_pair(c.b9.entry, printed_f64("sqrt(19)*(1/18)", std::sqrt(19.0) * inv18, "0.24216105241892633")));
+  merged(c.s3re6.entry, mre[6], "0.40996949469009136");
+  merged(c.s3im6.entry, mim[6], "0.08860552663054953");
+  const double cos40 = trig(c.cos40, cos2pi_f64(1, 9), "0.766044443118978");
+  const double sin40 = trig(c.sin40, sin2pi_f64(1, 9), "0.6427876096865394");
+  merged(c.s3sin40, sin40, "0.5566703992264194");
+  merged(c.s3cos40, cos40, "0.6634139481689384");
+  merged(c.s3cos80, cos80, "0.1503837331804353");
+  merged(c.s3sin80, sin80, "0.8528685319524432");
   if (fwd) {
-    merged("s3*2|Re B3[3]|/18", mre[3], "0.24421536600572996");
-    merged("s3*2|Im B3[3]|/18", mim[3], "0.34100554384439735");
+    merged(c.s3re3.entry, mre[3], "0.24421536600572996");
+    merged(c.s3im3.entry, mim[3], "0.34100554384439735");
   } else {
-    merged("s3*2|Im B3[3]|/18", mim[3], "0.34100554384439735");
-    merged("s3*2|Re B3[3]|/18", mre[3], "0.24421536600572996");
+    merged(c.s3im3.entry, mim[3], "0.34100554384439735");
+    merged(c.s3re3.entry, mre[3], "0.24421536600572996");
   }
-  c.s3re3 = {"s3*2|Re B3[3]|/18", c.re[2].sign};
-  c.s3im3 = {"s3*2|Im B3[3]|/18", c.im[2].sign};
-  merged("s3*sin20", sin20, "0.2961981327260238");
-  merged("s3*cos20", cos20, "0.8137976813493737");
+  merged(c.s3sin20, sin20, "0.2961981327260238");
+  merged(c.s3cos20, cos20, "0.8137976813493737");
   d.constants.push_back(sign_mask());
   d.constants.push_back(signed_pair("(-s3, s3)", s3));
-  c.cos40 = "cos40";
-  c.sin40 = "sin40";
-  c.cos80 = "cos80";
-  c.sin80 = "sin80";
-  c.cos20 = "cos20";
-  c.sin20 = "sin20";
-  c.s3cos40 = "s3*cos40";
-  c.s3sin40 = "s3*sin40";
-  c.s3cos80 = "s3*cos80";
-  c.s3sin80 = "s3*sin80";
-  c.s3cos20 = "s3*cos20";
-  c.s3sin20 = "s3*sin20";
   d.printed_rsqrt = "0.13245323570650439";
   d.printed_recip = "0.017543859649122806";
   const ThreePointConsts three{"half", "s3", "(-s3, s3)"};
