@@ -10,6 +10,7 @@
 #include <cmath>
 #include <iterator>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -957,6 +958,24 @@ Winograd19Consts rader_winograd_19_consts(int root) {
   c.s3cos20 = "s3*cos20";
   c.s3sin20 = "s3*sin20";
   return c;
+}
+
+std::vector<TableEntry> rader_winograd_19_f32_constants(int r, const Winograd19PrintedF32& printed,
+                                                        const std::set<int>& d_first) {
+  static const char* const kHead[9] = {"half", "s", "cos80", "-sin80", "sin80", "cos160", "-sin160", "sin160", "inv18"};
+  static const char* const kTail[14] = {"sqrt19/18", "-3/4",    "sqrt3/4",  "cos40",   "sin40",    "-cos80",  "cos20",
+                                        "-s*sin20",  "s*cos20", "-s*sin40", "s*cos40", "-s*sin80", "s*cos80", "-s*cos80"};
+  std::vector<TableEntry> t;
+  for (int i = 0; i < 9; ++i) t.push_back(w19_entry_f32(kHead[i], r, printed.head[i]));
+  for (int k = 1; k <= 8; ++k) {
+    const TableEntry c = w19_entry_f32("c" + std::to_string(k), r, printed.spectrum[k - 1][0]);
+    const TableEntry d = w19_entry_f32("d" + std::to_string(k), r, printed.spectrum[k - 1][1]);
+    const bool d_is_first = d_first.count(k) > 0;
+    t.push_back(d_is_first ? d : c);
+    t.push_back(d_is_first ? c : d);
+  }
+  for (int i = 0; i < 14; ++i) t.push_back(w19_entry_f32(kTail[i], r, printed.tail[i]));
+  return t;
 }
 
 }  // namespace qfxgen

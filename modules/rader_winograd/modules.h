@@ -525,6 +525,21 @@ std::vector<OutPart<V4>> rader_winograd_19_f32(FourLane& F, const std::vector<V4
 
 // The module as a GoodThomas stage (single precision).
 GtModule rader_winograd_19_module32();
+// What a complex kernel of 38 or 57 prints of that table: the head entries
+// half, s, cos80, -sin80, sin80, cos160, -sin160, sin160, inv18; c<k> and
+// d<k> (k = 1..8); the tail entries sqrt19/18, -3/4, sqrt3/4, cos40, sin40,
+// -cos80, cos20, -s*sin20, s*cos20, -s*sin40, s*cos40, -s*sin80, s*cos80,
+// -s*cos80.
+struct Winograd19PrintedF32 {
+  std::array<std::string, 9> head;
+  std::array<std::array<std::string, 2>, 8> spectrum;
+  std::array<std::string, 14> tail;
+};
+// The table of the module with the root w19^r in the kernels' order: the
+// head, c<k> and d<k> for k = 1..8 (d<k> first for the k in `d_first`), the
+// tail; each entry equal to its printed text.
+std::vector<TableEntry> rader_winograd_19_f32_constants(int r, const Winograd19PrintedF32& printed,
+                                                        const std::set<int>& d_first);
 
 // Fold over {1, 18}: u[q], v[q] = x[2^q] +- x[19 - 2^q], q = 0..8. The pair
 // sums through the DFT of length 9 (CooleyTukey_3x3 over the cosets c =

@@ -58,25 +58,14 @@ ComplexKernel length38_32(Direction dir) {
   d.scheme = "GoodThomas_2x19 (Butterflies_2, RaderWinograd_19 with the root w19^2)";
   const int r = power_of(dir);
   const bool fwd = dir == Direction::Forward;
-  const char* const head[9][2] = {{"half", "0.5"},        {"s", "0.86602539"},       {"cos80", "0.17364818"},
-                                  {"-sin80", "-0.98480773"}, {"sin80", "0.98480773"}, {"cos160", "-0.93969262"},
-                                  {"-sin160", "-0.34202015"}, {"sin160", "0.34202015"}, {"inv18", "0.0555555555556"}};
-  for (const auto& e : head) d.constants.push_back(w19_entry_f32(e[0], r, e[1]));
-  for (int k = 1; k <= 8; ++k) {
-    const TableEntry c = w19_entry_f32("c" + std::to_string(k), r, kSpectrum[k - 1][0]);
-    const TableEntry dd = w19_entry_f32("d" + std::to_string(k), r, kSpectrum[k - 1][1]);
-    const bool d_first = fwd ? (k == 1 || k == 2 || k == 7 || k == 8) : (k == 2 || k == 5 || k == 8);
-    d.constants.push_back(d_first ? dd : c);
-    d.constants.push_back(d_first ? c : dd);
-  }
-  const char* const tail[14][2] = {{"sqrt19/18", "0.242161052419"}, {"-3/4", "-0.75"},
-                                   {"sqrt3/4", "0.43301269"},       {"cos40", "0.76604444"},
-                                   {"sin40", "0.64278764"},         {"-cos80", "-0.17364818"},
-                                   {"cos20", "0.93969262"},         {"-s*sin20", "-0.29619813"},
-                                   {"s*cos20", "0.81379765"},       {"-s*sin40", "-0.55667043"},
-                                   {"s*cos40", "0.66341394"},       {"-s*sin80", "-0.85286856"},
-                                   {"s*cos80", "0.15038373"},       {"-s*cos80", "-0.15038373"}};
-  for (const auto& e : tail) d.constants.push_back(w19_entry_f32(e[0], r, e[1]));
+  Winograd19PrintedF32 printed;
+  printed.head = {"0.5",        "0.86602539",  "0.17364818", "-0.98480773",    "0.98480773",
+                  "-0.93969262", "-0.34202015", "0.34202015", "0.0555555555556"};
+  for (int k = 1; k <= 8; ++k) printed.spectrum[k - 1] = {kSpectrum[k - 1][0], kSpectrum[k - 1][1]};
+  printed.tail = {"0.242161052419", "-0.75",       "0.43301269",  "0.76604444", "0.64278764",
+                  "-0.17364818",    "0.93969262",  "-0.29619813", "0.81379765", "-0.55667043",
+                  "0.66341394",     "-0.85286856", "0.15038373",  "-0.15038373"};
+  d.constants = rader_winograd_19_f32_constants(r, printed, fwd ? std::set<int>{1, 2, 7, 8} : std::set<int>{2, 5, 8});
   d.printed_rsqrt = "0.16222142";
   d.printed_recip = "0.02631579";
   GoodThomasForm f;

@@ -129,31 +129,23 @@ ComplexKernel length57_32(Direction dir) {
   d.scheme = "GoodThomas_19x3 (RaderWinograd_19 with the root w19^3, DirectSymmetric_3)";
   const bool fwd = dir == Direction::Forward;
   const int r = fwd ? 3 : 16;
-  const char* const head[9][2] = {{"half", "0.5"},           {"s", "0.866025388"},        {"cos80", "0.173648179"},
-                                  {"-sin80", "-0.98480773"},  {"sin80", "0.98480773"},     {"cos160", "-0.939692616"},
-                                  {"-sin160", "-0.342020154"}, {"sin160", "0.342020154"}, {"inv18", "0.055555556"}};
-  for (const auto& e : head) d.constants.push_back(w19_entry_f32(e[0], r, e[1]));
+  Winograd19PrintedF32 printed;
+  printed.head = {"0.5",          "0.866025388",  "0.173648179", "-0.98480773", "0.98480773",
+                  "-0.939692616", "-0.342020154", "0.342020154", "0.055555556"};
   // 2|Re B_3[k]|/18 and 2|Im B_3[k]|/18 as printed (the same magnitudes for
   // the inverse root).
-  const char* const spectrum[8][2] = {{"0.484192133", "0.0112194736"},  {"0.183254793", "0.44831416"},
-                                      {"0.281995624", "0.39375928"},    {"0.0768648759", "0.478183746"},
-                                      {"0.000316118618", "0.484322011"}, {"0.47339201", "0.102312848"},
-                                      {"0.44548595", "0.190026775"},    {"0.235501647", "0.423210204"}};
-  for (int k = 1; k <= 8; ++k) {
-    const TableEntry c = w19_entry_f32("c" + std::to_string(k), r, spectrum[k - 1][0]);
-    const TableEntry dd = w19_entry_f32("d" + std::to_string(k), r, spectrum[k - 1][1]);
-    const bool d_first = k == 4 || k == 8 || (fwd && k == 5);
-    d.constants.push_back(d_first ? dd : c);
-    d.constants.push_back(d_first ? c : dd);
-  }
-  const char* const tail[14][2] = {{"sqrt19/18", "0.24216105"},    {"-3/4", "-0.75"},
-                                   {"sqrt3/4", "0.433012694"},     {"cos40", "0.766044438"},
-                                   {"sin40", "0.642787635"},       {"-cos80", "-0.173648179"},
-                                   {"cos20", "0.939692616"},       {"-s*sin20", "-0.29619813"},
-                                   {"s*cos20", "0.813797653"},     {"-s*sin40", "-0.556670427"},
-                                   {"s*cos40", "0.663413942"},     {"-s*sin80", "-0.852868557"},
-                                   {"s*cos80", "0.150383726"},     {"-s*cos80", "-0.150383726"}};
-  for (const auto& e : tail) d.constants.push_back(w19_entry_f32(e[0], r, e[1]));
+  printed.spectrum = {{{"0.484192133", "0.0112194736"},
+                       {"0.183254793", "0.44831416"},
+                       {"0.281995624", "0.39375928"},
+                       {"0.0768648759", "0.478183746"},
+                       {"0.000316118618", "0.484322011"},
+                       {"0.47339201", "0.102312848"},
+                       {"0.44548595", "0.190026775"},
+                       {"0.235501647", "0.423210204"}}};
+  printed.tail = {"0.24216105",   "-0.75",        "0.433012694",  "0.766044438", "0.642787635",
+                  "-0.173648179", "0.939692616",  "-0.29619813",  "0.813797653", "-0.556670427",
+                  "0.663413942",  "-0.852868557", "0.150383726",  "-0.150383726"};
+  d.constants = rader_winograd_19_f32_constants(r, printed, fwd ? std::set<int>{4, 5, 8} : std::set<int>{4, 8});
   d.printed_rsqrt = "0.132453233";
   d.printed_recip = "0.0175438598";
   GoodThomasForm f;
