@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "algebra/kernel.h"
 #include "algebra/signed.h"
 #include "gen/constants.h"
 #include "gen/frame.h"
@@ -624,4 +625,13 @@ void rader_winograd_17(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const 
     out.real(static_cast<int>(power_mod(3, m + 8, 17)), R.sub(P[m], Q[m]));
   }
 }
+
+Winograd17Consts rader_winograd_17_constants(const std::array<std::string, 4>& printed, std::vector<TableEntry>& table) {
+  table.push_back(real_pair("r", printed_f64("cos(pi/4)", cos2pi_f64(1, 8), printed[0])));
+  table.push_back(real_pair("c8", printed_f64("cos(pi/8)", cos2pi_f64(1, 16), printed[1])));
+  table.push_back(real_pair("s8", printed_f64("sin(pi/8)", sin2pi_f64(1, 16), printed[2])));
+  table.push_back(real_pair("inv16", printed_f64("1/16", recip_f64(16), printed[3])));
+  return Winograd17Consts{"r", "c8", "s8", "inv16", "(-c8, c8)", "(-s8, s8)", {"C8", +1}, {}, {}};
+}
+
 }  // namespace qfxgen

@@ -471,6 +471,12 @@ struct Winograd17Consts {
   bool parts = false;
 };
 void rader_winograd_17(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const Winograd17Consts& c);
+// Appends the first entries of the module's table as the complex kernels of
+// 17 and 51 list them, r = cos(pi/4), c8 = cos(pi/8), s8 = sin(pi/8) and
+// inv16 = 1/16, each equal to the kernel's printed text in that order.
+// Returns the names: those four, "(-c8, c8)", "(-s8, s8)" and "C8" (sign +1)
+// for C[8]; the kernel names the spectrum entries and sets their signs.
+Winograd17Consts rader_winograd_17_constants(const std::array<std::string, 4>& printed, std::vector<TableEntry>& table);
 
 // ---- length 19
 // The transform constants of RaderWinograd_19_R in the table order of the

@@ -115,11 +115,9 @@ ComplexKernel length17_64(Direction dir) {
   ComplexKernel d(17, dir, Prec::F64);
   d.scheme = "RaderWinograd_17";
   d.paths = Paths::UnalignedTwin;
-  const double r = printed_f64("cos(pi/4)", cos2pi_f64(1, 8), "0.7071067811865476");
-  const double c8 = printed_f64("cos(pi/8)", cos2pi_f64(1, 16), "0.9238795325112867");
-  const double s8 = printed_f64("sin(pi/8)", sin2pi_f64(1, 16), "0.3826834323650898");
-  d.constants = {real_pair("r", r), real_pair("c8", c8), real_pair("s8", s8),
-                 real_pair("inv16", printed_f64("1/16", recip_f64(16), "0.0625"))};
+  Winograd17Consts c = rader_winograd_17_constants(
+      {"0.7071067811865476", "0.9238795325112867", "0.3826834323650898", "0.0625"}, d.constants);
+  const double c8 = d.constants[1].value[0], s8 = d.constants[2].value[0];
   // 2|Re C[k]| and 2|Im C[k]|, k = 1..7, as the inverse table prints them.
   const char* const printed[7][2] = {{"0.2906530375466148", "0.425612278682049"},
                                      {"0.3809911760447736", "0.347088927763506"},
@@ -128,7 +126,6 @@ ComplexKernel length17_64(Direction dir) {
                                      {"0.1165738748337385", "0.5020314050995693"},
                                      {"0.039110758925753275", "0.5139020806887744"},
                                      {"0.5103666946839882", "0.07176933159324189"}};
-  Winograd17Consts c{"r", "c8", "s8", "inv16", "(-c8, c8)", "(-s8, s8)", {"C8", +1}, {}, {}};
   for (int k = 1; k <= 7; ++k) {
     const std::string re = "2|Re C[" + std::to_string(k) + "]|", im = "2|Im C[" + std::to_string(k) + "]|";
     const TableEntry ere = real_pair(re, printed_f64(re, std::fabs(rader_spectrum_f64(17, k, false, 2, 16)), printed[k - 1][0]));

@@ -50,11 +50,11 @@ ComplexKernel length51_64(Direction dir) {
   ComplexKernel d(51, dir, Prec::F64);
   d.scheme = "GoodThomas_17x3 (RaderWinograd_17, DirectSymmetric_3)";
   d.paths = Paths::UnalignedTwin;
-  const double r = printed_f64("cos(pi/4)", cos2pi_f64(1, 8), "0.7071067811865476");
-  const double c8 = printed_f64("cos(pi/8)", cos2pi_f64(1, 16), "0.9238795325112867");
-  const double s8 = printed_f64("sin(pi/8)", sin2pi_f64(1, 16), "0.3826834323650898");
-  d.constants = {real_pair("r", r), real_pair("c8", c8), real_pair("s8", s8),
-                 real_pair("inv16", printed_f64("1/16", recip_f64(16), "0.0625"))};
+  // The signed pairs name the products of the odd-bin network; a module
+  // that hands on parts takes c8 and s8 for them.
+  Winograd17Consts c = rader_winograd_17_constants(
+      {"0.7071067811865476", "0.9238795325112867", "0.3826834323650898", "0.0625"}, d.constants);
+  c.parts = true;
   // 2|Re B_3[k]|/16 and 2|Im B_3[k]|/16, k = 1..7, as the tables print them.
   const char* const printed[7][2] = {{"0.4314031601143256", "0.281986371024157"},
                                      {"0.023972509657154296", "0.51483037864984"},
@@ -63,10 +63,6 @@ ComplexKernel length51_64(Direction dir) {
                                      {"0.508427430394848", "0.08441888427414843"},
                                      {"0.33572816326715627", "0.39103912897466114"},
                                      {"0.4440524091413236", "0.2616150950075063"}};
-  // The signed pairs name the products of the odd-bin network; a module
-  // that hands on parts takes c8 and s8 for them.
-  Winograd17Consts c{"r", "c8", "s8", "inv16", "(-c8, c8)", "(-s8, s8)", {"C8", +1}, {}, {}};
-  c.parts = true;
   for (int k = 1; k <= 7; ++k) {
     const std::string re = "2|Re B3[" + std::to_string(k) + "]|/16", im = "2|Im B3[" + std::to_string(k) + "]|/16";
     const double bre = rader_spectrum_root_f64(17, 3, k, false, 2, 16);
