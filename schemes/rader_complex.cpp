@@ -308,4 +308,10 @@ RaderFrame rader_complex_chain_frame(const FourLaneChain& ch, const std::vector<
   return f;
 }
 
+void set_rader_complex(ComplexKernel& d, const RaderFrame& f) {
+  const int p = d.length();
+  for (const TableEntry& e : rader_complex_spectrum(p, d.dir(), f, d.constants)) d.constants.push_back(e);
+  d.four_lane = [p, f](FourLane& F) { return rader_complex_f32(F, p, f); };
+}
+
 }  // namespace qfxgen

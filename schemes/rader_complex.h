@@ -169,6 +169,13 @@ GoodThomasForm reversed_good_thomas(const GoodThomasForm& f, std::vector<std::ve
 // the vector of bin 0 taken re, neg, im.
 RaderFrame rader_complex_chain_frame(const FourLaneChain& ch, const std::vector<int>& lane0);
 
+// Completes the single-precision kernel d of RaderComplex_p (p = d's length)
+// on the frame f: the spectrum rows of f's first inner DFT
+// (rader_complex_spectrum over d's table so far, which holds
+// rader_complex_unit() and the inner DFTs' constants) appended to d's table,
+// and rader_complex_f32 as d's transform.
+void set_rader_complex(ComplexKernel& d, const RaderFrame& f);
+
 }  // namespace qfxgen
 
 #endif

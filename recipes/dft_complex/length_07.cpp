@@ -72,10 +72,9 @@ ComplexKernel length7_32(Direction dir) {
   RaderFrame frame;
   frame.first = [c](FourLane& F, const LaneSource& in) { return good_thomas_2x3_f32(F, in, c); };
   frame.second = [c](FourLane& F, const LaneBins& y) { return good_thomas_3x2_f32(F, {y.v[0], y.v[1], y.v[2]}, c); };
-  for (const TableEntry& e : rader_complex_spectrum(7, dir, frame, d.constants)) d.constants.push_back(e);
+  set_rader_complex(d, frame);
   d.printed_rsqrt = "0.37796447";
   d.printed_recip = "0.14285715";
-  d.four_lane = [frame](FourLane& F) { return rader_complex_f32(F, 7, frame); };
   // In four lanes: 24 multiplications and 5 for the scale.
   return d.counts(-1, 4 * (24 + 5));
 }

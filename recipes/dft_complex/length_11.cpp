@@ -93,10 +93,9 @@ ComplexKernel length11_32(Direction dir) {
   frame.second = [c](FourLane& F, const LaneBins& y) {
     return good_thomas_2x5_f32(F, {y.v[0], y.v[1], y.v[2], y.v[3]}, c);
   };
-  for (const TableEntry& e : rader_complex_spectrum(11, dir, frame, d.constants)) d.constants.push_back(e);
+  set_rader_complex(d, frame);
   d.printed_rsqrt = "0.30151135";
   d.printed_recip = "0.09090909";
-  d.four_lane = [frame](FourLane& F) { return rader_complex_f32(F, 11, frame); };
   return d;
 }
 

@@ -119,10 +119,9 @@ ComplexKernel length13_32(Direction dir) {
   RaderFrame frame;
   frame.first = [c](FourLane& F, const LaneSource& in) { return good_thomas_4x3_f32(F, in, c); };
   frame.second = [c](FourLane& F, const LaneBins& y) { return good_thomas_3x4_f32(F, {y.v[0], y.v[1], y.v[2]}, c); };
-  for (const TableEntry& e : rader_complex_spectrum(13, dir, frame, d.constants)) d.constants.push_back(e);
+  set_rader_complex(d, frame);
   d.printed_rsqrt = "0.2773501";
   d.printed_recip = "0.07692308";
-  d.four_lane = [frame](FourLane& F) { return rader_complex_f32(F, 13, frame); };
   return d;
 }
 

@@ -102,10 +102,9 @@ ComplexKernel length41_32(Direction dir) {
   // the first's bin groups k2 = 0..3, each as k1 = 0..3, 4..7, 8, 9.
   const RaderFrame frame = rader_complex_chain_frame(cooley_tukey_10x4_f32(Direction::Forward),
                                                      {0, 4, 8, 10, 14, 18, 20, 24, 28, 30, 34, 38});
-  for (const TableEntry& e : rader_complex_spectrum(41, dir, frame, d.constants)) d.constants.push_back(e);
+  set_rader_complex(d, frame);
   d.printed_rsqrt = "0.156173766";
   d.printed_recip = "0.0243902430";
-  d.four_lane = [frame](FourLane& F) { return rader_complex_f32(F, 41, frame); };
   // 213 four-lane multiplications (70 in each inner DFT, 4 by the lane
   // constant, 48 in the spectrum products, 21 by s) and 328 additions and
   // subtractions (150 in each inner DFT, 28 in the products and x[0]).

@@ -122,10 +122,9 @@ ComplexKernel length43_32(Direction dir) {
   for (int i = 0; i < 8; ++i) d.constants[i] = printed_lanes(d.constants[i], std::vector<std::string>(4, printed[i]));
   d.constants.push_back(rader_complex_unit());
   const RaderFrame frame = frame43();
-  for (const TableEntry& e : rader_complex_spectrum(43, dir, frame, d.constants)) d.constants.push_back(e);
+  set_rader_complex(d, frame);
   d.printed_rsqrt = "0.15249857";
   d.printed_recip = "0.023255814";
-  d.four_lane = [frame](FourLane& F) { return rader_complex_f32(F, 43, frame); };
   // 257 four-lane multiplications (72 in each 7-point stage, 16 in each
   // 3-point stage, 48 in the products, 4 by the lane selector, 29 by s) and
   // 420 additions and subtractions (148 in the 7-point and 2-point stages of

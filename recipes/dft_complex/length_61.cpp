@@ -92,10 +92,9 @@ ComplexKernel length61_32(Direction dir) {
   d.constants.push_back(rader_complex_unit());
   // The inner DFTs of length 60: the kernel form, then its stages reversed.
   const RaderFrame frame = rader_complex_chain_frame(cooley_tukey_4x15_f32(Direction::Forward), {});
-  for (const TableEntry& e : rader_complex_spectrum(61, dir, frame, d.constants)) d.constants.push_back(e);
+  set_rader_complex(d, frame);
   d.printed_rsqrt = "0.128036886";
   d.printed_recip = "0.0163934417";
-  d.four_lane = [frame](FourLane& F) { return rader_complex_f32(F, 61, frame); };
   // 345 four-lane multiplications: 124 in each inner DFT (56 twiddle
   // products, 48 in the 5-point and 20 in the 3-point modules), 60 in the
   // spectrum products, 4 by the lane selector, 33 by s; 530 additions and
