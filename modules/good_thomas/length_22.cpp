@@ -39,4 +39,13 @@ GoodThomasForm good_thomas_2x11_f32() {
   return f;
 }
 
+GoodThomasForm good_thomas_11x2_f64() {
+  GoodThomasForm f;
+  f.f1 = 11;
+  f.f2 = 2;
+  f.first = good_thomas_2x11_direct_symmetric_11();
+  f.second = butterflies_2_module();
+  return f;
+}
+
 }  // namespace qfxgen

@@ -55,10 +55,7 @@ ComplexKernel length22(Direction dir, Prec p) {
     d.printed_recip = "0.045454547";
   } else {
     d.scheme = "GoodThomas_11x2 (DirectSymmetric_11, Butterflies_2)";
-    f.f1 = 11;
-    f.f2 = 2;
-    f.first = good_thomas_2x11_direct_symmetric_11();
-    f.second = butterflies_2_module();
+    f = good_thomas_11x2_f64();
     d.printed_rsqrt = "0.21320071635561041";
     d.printed_recip = "0.045454545454545456";
   }
