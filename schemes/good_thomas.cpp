@@ -659,4 +659,11 @@ InverseComplexModule relabelled_inverse(const InverseComplexModule& plain, int l
   };
 }
 
+ComplexTransform rcf_good_thomas_px3_transform(int p, Direction dir, const RcfModule& module, int root3,
+                                               const ThreePointConsts& c) {
+  return rcf_transform(3 * p, dir, [p, module, root3, c](Rcf& R, RcfOutputs& out, const std::vector<SV>& x) {
+    rcf_good_thomas_px3(R, out, x, p, module, root3, c);
+  });
+}
+
 }  // namespace qfxgen

@@ -273,6 +273,10 @@ struct ThreePointConsts {
 // of the 3-point stage (1 or 2).
 void rcf_good_thomas_px3(Rcf& R, RcfOutputs& out, const std::vector<Sg<RcfNode>>& x, int p, const RcfModule& module,
                          int root3, const ThreePointConsts& c);
+// The form as the transform of a double-precision kernel of length 3p
+// (rcf_transform: an inverse kernel takes the outputs mirrored).
+ComplexTransform rcf_good_thomas_px3_transform(int p, Direction dir, const RcfModule& module, int root3,
+                                               const ThreePointConsts& c);
 
 // ============================================================ _R (real input)
 

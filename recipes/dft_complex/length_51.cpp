@@ -87,12 +87,9 @@ ComplexKernel length51_64(Direction dir) {
   d.constants.push_back(signed_pair("(-s3, s3)", s3));
   d.printed_rsqrt = "0.14002800840280097";
   d.printed_recip = "0.0196078431372549";
-  const ThreePointConsts three{"half", "s3", "(-s3, s3)"};
-  d.transform = rcf_transform(51, dir, [c, three](Rcf& R, RcfOutputs& out, const std::vector<SV>& x) {
-    rcf_good_thomas_px3(
-        R, out, x, 17, [c](Rcf& R2, RcfOutputs& o, const std::vector<SV>& y) { rader_winograd_17(R2, o, y, c); }, 2,
-        three);
-  });
+  d.transform = rcf_good_thomas_px3_transform(
+      17, dir, [c](Rcf& R, RcfOutputs& out, const std::vector<SV>& y) { rader_winograd_17(R, out, y, c); }, 2,
+      {"half", "s3", "(-s3, s3)"});
   // 253 two-lane multiplications (3 x 56 in the modules, 34 in the 3-point
   // stage, 51 by the scale) and 504 two-lane additions and subtractions.
   return d.counts(2 * 504, 2 * 253);

@@ -111,12 +111,9 @@ ComplexKernel length57_64(Direction dir) {
   d.constants.push_back(signed_pair("(-s3, s3)", s3));
   d.printed_rsqrt = "0.13245323570650439";
   d.printed_recip = "0.017543859649122806";
-  const ThreePointConsts three{"half", "s3", "(-s3, s3)"};
-  d.transform = rcf_transform(57, dir, [c, three](Rcf& R, RcfOutputs& out, const std::vector<SV>& x) {
-    rcf_good_thomas_px3(
-        R, out, x, 19, [c](Rcf& R2, RcfOutputs& o, const std::vector<SV>& y) { rader_winograd_19(R2, o, y, c); }, 1,
-        three);
-  });
+  d.transform = rcf_good_thomas_px3_transform(
+      19, dir, [c](Rcf& R, RcfOutputs& out, const std::vector<SV>& y) { rader_winograd_19(R, out, y, c); }, 1,
+      {"half", "s3", "(-s3, s3)"});
   // 419 two-lane multiplications (3 x 108 in the modules, 38 in the 3-point
   // stage, 57 by the scale) and 660 two-lane additions and subtractions
   // (3 x 164 in the modules, 168 in the 3-point stage).
