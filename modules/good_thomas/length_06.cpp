@@ -6,12 +6,22 @@
 #include "modules/direct_symmetric/modules.h"
 #include "modules/good_thomas/modules.h"
 
+#include "gen/constants.h"
 #include "schemes/direct_symmetric.h"
 
 namespace qfxgen {
 
 std::array<V4, 3> direct_symmetric_3_f32(FourLane& F, std::array<V4, 3> y, const GoodThomasConsts32& c, int r) {
   return direct_symmetric_3(F, y, SymmetricConsts{{c.half}, {c.sin3}, {}}, SineForm::Real, r, Direction::Forward);
+}
+
+GoodThomasConsts32 direct_symmetric_3_f32_constants(const std::string& sin3, std::vector<TableEntry>& table) {
+  table.push_back(lanes4("half", 0.5f));
+  table.push_back(lanes4("sin3", printed_f32("sqrt(3)/2", sin2pi_f32(1, 3), sin3)));
+  GoodThomasConsts32 c;
+  c.half = "half";
+  c.sin3 = "sin3";
+  return c;
 }
 
 LaneBins good_thomas_2x3_f32(FourLane& F, const LaneSource& in, const GoodThomasConsts32& c) {

@@ -36,6 +36,10 @@ struct GoodThomasConsts32 {
 // DirectSymmetric_3 with the root w3^r in four lanes on the entries half and
 // sin3 (the 3-point modules of the forms of 6 and 12).
 std::array<V4, 3> direct_symmetric_3_f32(FourLane& F, std::array<V4, 3> y, const GoodThomasConsts32& c, int r);
+// Appends the entries of those modules as the single-precision Rader kernels
+// of 7 and 13 list them (four equal lanes): half = 1/2, then sin3 =
+// sin(pi/3), equal to the kernel's printed text; returns their names.
+GoodThomasConsts32 direct_symmetric_3_f32_constants(const std::string& sin3, std::vector<TableEntry>& table);
 // GoodThomas_2x3: 2-point modules in lanes 0..2 on the inputs (y0, y3),
 // (y2, y5), (y4, y1); a transpose into rows (sum_j, diff_j, 0, 0); 3-point
 // modules with the root w3^2 per lane. Bins: (0 | 3), (2 | 5), (4 | 1).

@@ -63,11 +63,8 @@ ComplexKernel length7_32(Direction dir) {
                            {"", "-0.44095856"},
                            {"0.39507824", "0.19585104"},
                            {"-0.4066889", "-0.17043647"}});
-  d.constants = {lanes4("half", 0.5f), lanes4("sin3", printed_f32("sqrt(3)/2", sin2pi_f32(1, 3), "0.8660254")),
-                 rader_complex_unit()};
-  GoodThomasConsts32 c;
-  c.half = "half";
-  c.sin3 = "sin3";
+  const GoodThomasConsts32 c = direct_symmetric_3_f32_constants("0.8660254", d.constants);
+  d.constants.push_back(rader_complex_unit());
   // The inner DFTs of length 6: the kernel form, then its stages reversed.
   RaderFrame frame;
   frame.first = [c](FourLane& F, const LaneSource& in) { return good_thomas_2x3_f32(F, in, c); };

@@ -110,11 +110,8 @@ ComplexKernel length13_32(Direction dir) {
                             {"-0.28757036", "-0.0870693"},
                             {"0.2582604", "-0.15355569"},
                             {"-0.25624767", "-0.15689139"}});
-  d.constants = {lanes4("half", 0.5f), lanes4("sin3", printed_f32("sqrt(3)/2", sin2pi_f32(1, 3), "0.8660254")),
-                 rader_complex_unit()};
-  GoodThomasConsts32 c;
-  c.half = "half";
-  c.sin3 = "sin3";
+  const GoodThomasConsts32 c = direct_symmetric_3_f32_constants("0.8660254", d.constants);
+  d.constants.push_back(rader_complex_unit());
   // The inner DFTs of length 12: the kernel form, then its stages reversed.
   RaderFrame frame;
   frame.first = [c](FourLane& F, const LaneSource& in) { return good_thomas_4x3_f32(F, in, c); };
