@@ -142,8 +142,9 @@ ComplexModule direct_symmetric_5_columns(const DirectSymmetric5Constants& c, int
 // ------------------------------------------------------------ tables
 
 // The table entry "cos<m>" = |cos(2pi*m/11)| or "sin<m>" = sin(2pi*m/11)
-// (m = 1..5) of the precision, as the complex kernels of 22 and 44 print
-// it; each kernel lists the entries in its own order.
+// (m = 1..5) of the precision, as the complex kernels of 22, 44 and 55
+// print it; each kernel lists the entries in its own order (55 under names
+// of its own).
 TableEntry direct_symmetric_11_constant(Prec p, bool sine, int m);
 
 }  // namespace qfxgen

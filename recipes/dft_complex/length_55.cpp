@@ -59,22 +59,12 @@
 namespace qfxgen {
 namespace {
 
-// The 11-point constants |cos(2pi*m/11)| and sin(2pi*m/11) as printed
-// (single, double), m = 1..5.
-const char* const kCos11[5][2] = {{"0.841253519", "0.8412535328311812"},
-                                  {"0.415415019", "0.41541501300188644"},
-                                  {"0.142314836", "0.14231483827328514"},
-                                  {"0.654860735", "0.6548607339452851"},
-                                  {"0.959492981", "0.9594929736144974"}};
-const char* const kSin11[5][2] = {{"0.540640831", "0.5406408174555976"},
-                                  {"0.909631968", "0.9096319953545183"},
-                                  {"0.989821434", "0.9898214418809327"},
-                                  {"0.755749583", "0.7557495743542583"},
-                                  {"0.281732559", "0.28173255684142967"}};
-
+// The 11-point constants |cos(2pi*m/11)| and sin(2pi*m/11) of the module,
+// m = 1..5, under this kernel's names.
 TableEntry constant11(Prec p, bool sine, int m) {
-  return module_magnitude(p, (sine ? "sin11_" : "cos11_") + std::to_string(m), sine, m, 11,
-                          (sine ? kSin11 : kCos11)[m - 1][p == Prec::F64]);
+  TableEntry e = direct_symmetric_11_constant(p, sine, m);
+  e.name = (sine ? "sin11_" : "cos11_") + std::to_string(m);
+  return e;
 }
 
 // The 5-point constants: cos(2pi/5), |cos(4pi/5)|, sin(2pi/5), sin(4pi/5).
