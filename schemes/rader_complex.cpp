@@ -314,4 +314,18 @@ void set_rader_complex(ComplexKernel& d, const RaderFrame& f) {
   d.four_lane = [p, f](FourLane& F) { return rader_complex_f32(F, p, f); };
 }
 
+RaderFrame rader_complex_backwards_frame(const FourLaneChain& ch) {
+  RaderFrame f;
+  f.rows = RaderRows{true, "negim", true};
+  f.x0_first = false;
+  f.products_per_part = true;
+  f.first = [ch](FourLane& F, const LaneSource& in) {
+    FourLaneChain c = ch;
+    c.source = in;
+    return four_lane_cooley_tukey(F, c);
+  };
+  f.second = [ch](FourLane& F, const LaneBins& y) { return four_lane_cooley_tukey_backwards(F, ch, y.v); };
+  return f;
+}
+
 }  // namespace qfxgen

@@ -168,6 +168,11 @@ GoodThomasForm reversed_good_thomas(const GoodThomasForm& f, std::vector<std::ve
 // the chain gives them), the rows of -Im C named "nim" and the constants of
 // the vector of bin 0 taken re, neg, im.
 RaderFrame rader_complex_chain_frame(const FourLaneChain& ch, const std::vector<int>& lane0);
+// The frame whose inner DFTs are the chain ch (p x q, q <= 4) and the same
+// chain run backwards on its output layout (four_lane_cooley_tukey_backwards):
+// rows named by their bins ("negim" for -Im C, the negated zero kept -0.0),
+// x[0] added last, each part with its own two products.
+RaderFrame rader_complex_backwards_frame(const FourLaneChain& ch);
 
 // Completes the single-precision kernel d of RaderComplex_p (p = d's length)
 // on the frame f: the spectrum rows of f's first inner DFT

@@ -87,24 +87,13 @@ ComplexKernel length17_32(Direction dir) {
     printed_f32(what + " (real part)", sign * rader_spectrum_f32(17, c.k, false, 1, 16) + 0.0f, c.re);
     printed_f32(what + " (imaginary part)", sign * rader_spectrum_f32(17, c.k, true, 1, 16) + 0.0f, c.im);
   }
-  // Rows named by their bins ("negim" for -Im C, the negated zero kept
-  // -0.0); x[0] added last; each part with its own two products.
-  RaderFrame frame;
-  frame.rows = RaderRows{true, "negim", true};
-  frame.x0_first = false;
-  frame.products_per_part = true;
+  // The inner DFTs: CooleyTukey_4x4, then the same chain backwards.
+  const RaderFrame frame = rader_complex_backwards_frame(cooley_tukey_4x4_chain());
   for (const TableEntry& e :
        rader_spectrum_rows(17, dir, {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10, 11}, {12, 13, 14, 15}}, {}, frame.rows))
     d.constants.push_back(e);
   d.printed_rsqrt = "0.242535621";
   d.printed_recip = "0.0588235296";
-  const FourLaneChain ch = cooley_tukey_4x4_chain();
-  frame.first = [ch](FourLane& F, const LaneSource& in) {
-    FourLaneChain c = ch;
-    c.source = in;
-    return four_lane_cooley_tukey(F, c);
-  };
-  frame.second = [ch](FourLane& F, const LaneBins& y) { return four_lane_cooley_tukey_backwards(F, ch, y.v); };
   d.four_lane = [frame](FourLane& F) { return rader_complex_f32(F, 17, frame); };
   // 53 four-lane multiplications (9 of them the scale) and 88 four-lane
   // additions and subtractions.

@@ -80,27 +80,17 @@ ComplexKernel length19_32(Direction dir) {
     printed_f32(what + " (real part)", sign * rader_spectrum_f32(19, k, false, 1, 18) + 0.0f, printed[k][0]);
     printed_f32(what + " (imaginary part)", sign * rader_spectrum_f32(19, k, true, 1, 18) + 0.0f, printed[k][1]);
   }
-  // Rows named by their bins ("negim" for -Im C, the negated zero kept
-  // -0.0); x[0] added last; each part with its own two products.
-  RaderFrame frame;
-  frame.rows = RaderRows{true, "negim", true};
-  frame.x0_first = false;
-  frame.products_per_part = true;
+  // The inner DFTs: the chain of the kernel of 18 as a forward DFT (lane 3
+  // zero), then the same chain backwards.
+  FourLaneChain ch = cooley_tukey_6x3_f32(Direction::Forward);
+  ch.spare_lanes_read_on = false;
+  const RaderFrame frame = rader_complex_backwards_frame(ch);
   for (const TableEntry& e : rader_spectrum_rows(
            19, dir, {{0, 1, 2, 3}, {4, 5, -1, -1}, {6, 7, 8, 9}, {10, 11, -1, -1}, {12, 13, 14, 15}, {16, 17, -1, -1}}, {},
            frame.rows))
     d.constants.push_back(e);
   d.printed_rsqrt = "0.22941573";
   d.printed_recip = "0.0526315793";
-  // The chain of the kernel of 18 as a forward inner DFT, lane 3 zero.
-  FourLaneChain ch = cooley_tukey_6x3_f32(Direction::Forward);
-  ch.spare_lanes_read_on = false;
-  frame.first = [ch](FourLane& F, const LaneSource& in) {
-    FourLaneChain c = ch;
-    c.source = in;
-    return four_lane_cooley_tukey(F, c);
-  };
-  frame.second = [ch](FourLane& F, const LaneBins& y) { return four_lane_cooley_tukey_backwards(F, ch, y.v); };
   d.four_lane = [frame](FourLane& F) { return rader_complex_f32(F, 19, frame); };
   // 109 four-lane multiplications (13 of them the scale) and 152 four-lane
   // additions and subtractions.
