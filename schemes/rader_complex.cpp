@@ -328,4 +328,12 @@ RaderFrame rader_complex_backwards_frame(const FourLaneChain& ch) {
   return f;
 }
 
+RaderFrame rader_complex_good_thomas_frame(const GoodThomasForm& f, const GoodThomasForm& r) {
+  RaderFrame frame;
+  frame.first = [f](FourLane& F, const LaneSource& in) { return good_thomas_f32(F, in, f, Direction::Forward); };
+  frame.second = [r](FourLane& F, const LaneBins& y) { return good_thomas_f32(F, held_lanes(y), r, Direction::Forward); };
+  frame.rows.neg = "neg";
+  return frame;
+}
+
 }  // namespace qfxgen

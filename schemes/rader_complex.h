@@ -173,6 +173,10 @@ RaderFrame rader_complex_chain_frame(const FourLaneChain& ch, const std::vector<
 // rows named by their bins ("negim" for -Im C, the negated zero kept -0.0),
 // x[0] added last, each part with its own two products.
 RaderFrame rader_complex_backwards_frame(const FourLaneChain& ch);
+// The frame whose inner DFTs are the GoodThomas form f and its reversed
+// form r (reversed_good_thomas), both forward DFTs (good_thomas_f32, r on
+// the held products), with the rows of -Im C named "neg".
+RaderFrame rader_complex_good_thomas_frame(const GoodThomasForm& f, const GoodThomasForm& r);
 
 // Completes the single-precision kernel d of RaderComplex_p (p = d's length)
 // on the frame f: the spectrum rows of f's first inner DFT

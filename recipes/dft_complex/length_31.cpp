@@ -71,10 +71,7 @@ ComplexKernel length31_32(Direction dir) {
   d.constants.push_back(rader_complex_unit());
   const GoodThomasForm f = good_thomas_5x2x3_f32();
   const GoodThomasForm r = reversed_good_thomas(f, {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9}}, {{0, 1, 2}});
-  RaderFrame frame;
-  frame.first = [f](FourLane& F, const LaneSource& in) { return good_thomas_f32(F, in, f, Direction::Forward); };
-  frame.second = [r](FourLane& F, const LaneBins& y) { return good_thomas_f32(F, held_lanes(y), r, Direction::Forward); };
-  frame.rows.neg = "neg";
+  const RaderFrame frame = rader_complex_good_thomas_frame(f, r);
   const std::vector<std::array<int, 4>> bins = rader_first_bins(31, frame.first, d.constants);
   // The first DFT delivers the lane groups i = 0..3, 4..7, 8..9 with the
   // classes j = 0, 1, 2 inside each; the table takes the classes in turn.
