@@ -263,7 +263,7 @@ int told_apart(int n, bool f32, const FormSearch& search, Input input, FlagOf fl
       if (f != Fmt::CCS && !search.every_format) continue;
       const std::vector<double> got = run(f, n, f32, x, flag).ccs;
       for (int c = 0; c < ccs_size(n); ++c) {
-        if (std::isnan(got[c]) && f != Fmt::CCS) continue;
+        if (!holds(f, n, c)) continue;
         EXPECT_TRUE(same_bits(got[c], want[c])) << packed_name(f) << " CCS element " << c << ", trial " << trial;
       }
     }

@@ -68,9 +68,10 @@ Ht<E> tw(double c, const Wv& w, int sign = 1) {
   return {{E(0), false}, sign, c, &w};
 }
 // A sum without products in the element precision; with products one step
-// in double, rounded once.
+// in double, rounded once (and, where `wide` is given, also returned in
+// *wide as it stands in double).
 template <class E>
-Hv<E> hsum(const std::vector<Ht<E>>& terms) {
+Hv<E> hsum(const std::vector<Ht<E>>& terms, double* wide = nullptr) {
   bool products = false;
   for (const Ht<E>& x : terms) products = products || x.c != 0.0;
   auto run = [&](auto acc0) {
@@ -94,6 +95,7 @@ Hv<E> hsum(const std::vector<Ht<E>>& terms) {
     return {acc, sign < 0};
   }
   const auto [acc, sign] = run(0.0);
+  if (wide) *wide = acc;
   return {static_cast<E>(acc), sign < 0};
 }
 // a + sign_b*b formed in double from two single values by the same rule.

@@ -11,33 +11,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <random>
-#include <string>
 #include <vector>
 
 #include "bits.h"
-#include "exports.h"
+#include "formula_kernels.h"
 #include "packed.h"
-#include "qfxsyn.h"
+#include "real_steps.h"
 #include "reference.h"
-#include "scale.h"
+#include "step_cases.h"
 #include "steps.h"
 
 namespace {
-
-using qfxtest::steps::each_precision;
-
-typedef QfxStatus(QFXSYN_CALL* Fn32)(const Qfx32f*, Qfx32f*, int32_t);
-typedef QfxStatus(QFXSYN_CALL* Fn64)(const Qfx64f*, Qfx64f*, int32_t);
-
-using Fmt = qfxtest::Packed;
-const Fmt kFormats[] = {Fmt::CCS, Fmt::Pack, Fmt::Perm};
-
-inline std::string name_of(Fmt f, int n, bool f32) {
-  return qfxtest::export_name(qfxtest::forward_family(f), n, f32 ? "32f" : "64f");
-}
 
 inline int ccs_size(int n) { return qfxtest::packed_scalars(Fmt::CCS, n); }
 
@@ -47,51 +33,7 @@ inline int position(Fmt f, int n, int c) {
   return c % 2 ? s.im : s.re;
 }
 
-// Runs a kernel; returns what it wrote as doubles (exact in its precision).
-inline std::vector<double> run(Fmt f, int n, bool f32, const std::vector<double>& x, int32_t flag) {
-  const std::string name = name_of(f, n, f32);
-  void* fn = qfxtest::export_address(name);
-  EXPECT_NE(fn, nullptr) << name;
-  const int size = qfxtest::packed_scalars(f, n);
-  std::vector<double> y(size);
-  if (!fn) return y;
-  if (f32) {
-    std::vector<float> in(x.begin(), x.end()), out(size, 7.0f);
-    EXPECT_EQ(reinterpret_cast<Fn32>(fn)(in.data(), out.data(), flag), QFX_STATUS_OK);
-    y.assign(out.begin(), out.end());
-  } else {
-    std::vector<double> out(size, 7.0);
-    EXPECT_EQ(reinterpret_cast<Fn64>(fn)(x.data(), out.data(), flag), QFX_STATUS_OK);
-    y = out;
-  }
-  return y;
-}
-
 using qfxtest::same_bits;
-
-// The stored scale value of a flag, by the library's flag rule for the
-// forward transforms.
-template <class E>
-E scale(int n, int32_t flag) {
-  return qfxtest::stored_scale<E>(qfxtest::ScaleFamily::Forward, flag, n);
-}
-
-// DoubleProductRule: a step is evaluated in double from the element values
-// widened exactly and rounded once (nothing to round in 64f); a plain sum
-// stays in the element precision. An output that is a single value is
-// scaled in the element precision (one, neg); one that is still a double
-// value is scaled, and subtracted from zero, in double before its one
-// rounding (wide, wide_neg).
-template <class E>
-struct Rule {
-  E s;
-  static double D(E v) { return static_cast<double>(v); }
-  static E step(double v) { return static_cast<E>(v); }
-  E one(E v) const { return v * s; }
-  E neg(E v) const { return E(0) - v * s; }
-  E wide(double v) const { return static_cast<E>(v * D(s)); }
-  E wide_neg(double v) const { return static_cast<E>(0.0 - D(s) * v); }
-};
 
 const long double kPi = 3.141592653589793238462643383279502884L;
 inline double cos_pi(int m, int d) { return static_cast<double>(qfxtest::cos_ext(kPi * m / d)); }
@@ -103,32 +45,11 @@ const double kH = 0.8660254037844386;  // sin(pi/3)
 template <class E>
 std::vector<E> formulas(const std::vector<E>& x, const Rule<E>& r);
 
-// ---------------------------------------------------------------- inputs
-
-// Trial t % 4: 0 and 1 random values, 2 signed zeros only, 3 a mix of
-// zeros, ones and random values. A difference of -0.0 and +0.0 is -0.0 one
-// way round and +0.0 the other, so the zeros tell each written orientation
-// and sign form from an algebraically equal one.
-inline std::vector<double> input(int n, bool f32, std::mt19937& gen, int trial) {
-  std::uniform_real_distribution<double> u(-1.0, 1.0);
-  std::vector<double> x(n);
-  for (double& v : x) {
-    v = u(gen);
-    if (trial % 4 == 2) v = gen() % 2 ? 0.0 : -0.0;
-    if (trial % 4 == 3) {
-      const unsigned pick = gen() % 4;
-      v = pick == 0 ? 0.0 : pick == 1 ? -0.0 : pick == 2 ? 1.0 : v;
-    }
-    if (f32) v = static_cast<float>(v);
-  }
-  return x;
-}
-
 template <class E>
 void expect_formulas(int n, bool f32) {
   std::mt19937 gen(n * 31 + f32);
   for (int trial = 0; trial < 400; ++trial) {
-    const std::vector<double> xd = input(n, f32, gen, trial);
+    const std::vector<double> xd = qfxtest::step_trial_input(n, f32, gen, trial);
     const std::vector<E> x(xd.begin(), xd.end());
     for (int32_t flag : {1, 2, 4, 8}) {
       const std::vector<E> want = formulas(x, Rule<E>{scale<E>(n, flag)});
@@ -157,7 +78,7 @@ inline void the_formats_hold_the_same_bits(int n, bool f32) {
   // Otherwise every element agrees with its CCS element.
   std::mt19937 gen(n * 7 + f32);
   for (int trial = 0; trial < 40; ++trial) {
-    const std::vector<double> x = input(n, f32, gen, trial);
+    const std::vector<double> x = qfxtest::step_trial_input(n, f32, gen, trial);
     for (int32_t flag : {1, 2, 4, 8}) {
       const std::vector<double> ccs = run(Fmt::CCS, n, f32, x, flag);
       const std::vector<double> pack = run(Fmt::Pack, n, f32, x, flag), perm = run(Fmt::Perm, n, f32, x, flag);
@@ -221,19 +142,13 @@ inline void ccs_zeros_stay_for_nan_and_infinite_inputs(int n, bool f32) {
 }
 
 // The checks of this header, registered by the file of each length.
-#define QFX_FORMULA_CHECKS_STEPS(N) \
-  QFX_STEPS(N, EveryOutputIsItsFormulaBitForBit) { \
-    each_precision([](bool f32) { every_output_is_its_formula_bit_for_bit(N, f32); }); \
-  } \
-  QFX_STEPS(N, TheFormatsHoldTheSameBits) { \
-    each_precision([](bool f32) { the_formats_hold_the_same_bits(N, f32); }); \
-  } \
-  QFX_STEPS(N, ImpulseZerosAndNegativeZeros) { \
-    each_precision([](bool f32) { impulse_zeros_and_negative_zeros(N, f32); }); \
-  } \
-  QFX_STEPS(N, CcsZerosStayForNanAndInfiniteInputs) { \
-    each_precision([](bool f32) { ccs_zeros_stay_for_nan_and_infinite_inputs(N, f32); }); \
-  }
+#define QFX_FORMULA_CHECKS_STEPS(N)                                                                  \
+  QFX_EACH_PRECISION_CASE(N, EveryOutputIsItsFormulaBitForBit,                                       \
+                          every_output_is_its_formula_bit_for_bit(N, f32))                           \
+  QFX_EACH_PRECISION_CASE(N, TheFormatsHoldTheSameBits, the_formats_hold_the_same_bits(N, f32))      \
+  QFX_EACH_PRECISION_CASE(N, ImpulseZerosAndNegativeZeros, impulse_zeros_and_negative_zeros(N, f32)) \
+  QFX_EACH_PRECISION_CASE(N, CcsZerosStayForNanAndInfiniteInputs,                                    \
+                          ccs_zeros_stay_for_nan_and_infinite_inputs(N, f32))
 
 }  // namespace
 

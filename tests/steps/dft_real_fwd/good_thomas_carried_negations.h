@@ -26,6 +26,7 @@
 #include "real_forward_kernels.h"
 #include "reference.h"
 #include "scale.h"
+#include "step_models.h"
 #include "steps.h"
 
 namespace {
@@ -294,29 +295,14 @@ std::vector<E> steps36(const std::vector<E>& x, const Rule<E>& r, Alt alt = Alt:
   return out;
 }
 
-template <class E>
-std::vector<E> steps(int n, const std::vector<E>& x, const Rule<E>& r, Alt alt = Alt::None) {
-  switch (n) {
-    case 30: return steps30(x, r, alt);
-    case 35: return steps35(x, r, alt);
-    case 36: return steps36(x, r, alt);
-  }
-  ADD_FAILURE() << "no steps of length " << n;
-  return {};
-}
-
 // ---------------------------------------------------------------- written steps
 
-// The written steps' CCS array as doubles.
-inline std::vector<double> written(int n, bool f32, const std::vector<double>& x, int32_t flag, Alt alt = Alt::None) {
-  return qfxtest::real_forward::written(n, f32, x, flag,
-                                       [&](const auto& v, const auto& rule) { return steps(n, v, rule, alt); });
-}
-
-
-inline void every_output_is_its_written_step_bit_for_bit(int n, bool f32) {
-  expect_written_steps(n, f32, [&](const std::vector<double>& x, int32_t flag) { return written(n, f32, x, flag); });
-}
+// The models of this header's lengths; a search that tells a form apart
+// checks the CCS kernel over up to 200000 trials, at flag 1 on the first
+// four of each eight and flag 2 on the rest.
+const Models<Alt> models{{{30, steps30<float>, steps30<double>}, {35, steps35<float>, steps35<double>},
+                          {36, steps36<float>, steps36<double>}},
+                         {200000, false, false, 2}};
 
 inline void impulses_zeros_and_constants(int n, bool f32) {
   // x = (1, 0, ...): Re X[k] = s, Im X[k] = +0.0. x = 0: +0.0 everywhere.
@@ -351,62 +337,11 @@ inline void impulses_zeros_and_constants(int n, bool f32) {
   }
 }
 
-inline void impulse_at_x1_gives_the_roots_of_unity(int n, bool f32) {
-  expect_impulse_at_x1(n, f32, f32 ? 4e-7 : 2e-15);
-}
-
-inline void flags_two_and_eight_agree_and_flags_one_and_four_scale(int n, bool f32) {
-  // Flag 2 and flag 8 both scale by the stored 1: the same bits. Flags 1
-  // and 4 scale by 1/N and 1/sqrt(N): within the rounding of the flag-2
-  // result times the exact scale.
-  std::mt19937 gen(n + 100 * f32);
-  for (int trial = 0; trial < 50; ++trial) {
-    const std::vector<double> x = qfxtest::step_trial_input(n, f32, gen, 0);
-    const std::vector<double> two = ccs(n, f32, x, 2);
-    EXPECT_TRUE(qfxtest::bits_equal(two, ccs(n, f32, x, 8)));
-    for (int32_t flag : {1, 4}) {
-      const double s = qfxtest::stored_scale<double>(qfxtest::ScaleFamily::Forward, flag, n);
-      const std::vector<double> y = ccs(n, f32, x, flag);
-      for (int c = 0; c < ccs_size(n); ++c)
-        EXPECT_NEAR(y[c], two[c] * s, (f32 ? 4e-7 : 1e-15) * (std::fabs(two[c]) * s + 1e-3))
-            << "element " << c << ", flag " << flag;
-    }
-  }
-}
-
-// ---------------------------------------------------------------- written forms
-
-// Finds inputs (random values, signed zeros, mixes) on which the written
-// steps and an alternative form give other bits, up to eight of them; on
-// each the kernel must give the written bits, and the two forms may differ
-// only in the named CCS elements. Returns how many were found.
-inline int told_apart(int n, bool f32, Alt alt, const std::vector<int>& allowed) {
-  return qfxtest::real_forward::told_apart(
-      n, f32, {static_cast<int>(alt), 200000, false, allowed, {}},
-      [&](std::mt19937& gen, int trial) { return qfxtest::step_trial_input(n, f32, gen, trial); },
-      [](int trial) { return trial % 8 < 4 ? 1 : 2; },
-      [&](const std::vector<double>& x, int32_t flag, bool other) {
-        return written(n, f32, x, flag, other ? alt : Alt::None);
-      });
-}
-
 // The checks of every length of this header, registered by its file.
-#define QFX_GOOD_THOMAS_CARRIED_NEGATIONS_STEPS(N) \
-  QFX_STEPS(N, EveryOutputIsItsWrittenStepBitForBit) { \
-    each_precision([](bool f32) { every_output_is_its_written_step_bit_for_bit(N, f32); }); \
-  } \
-  QFX_STEPS(N, FormatsHoldTheSameBitsAlsoForInfinitiesAndNaNs) { \
-    each_precision([](bool f32) { expect_formats_agree(N, f32); }); \
-  } \
-  QFX_STEPS(N, ImpulsesZerosAndConstants) { \
-    each_precision([](bool f32) { impulses_zeros_and_constants(N, f32); }); \
-  } \
-  QFX_STEPS(N, ImpulseAtX1GivesTheRootsOfUnity) { \
-    each_precision([](bool f32) { impulse_at_x1_gives_the_roots_of_unity(N, f32); }); \
-  } \
-  QFX_STEPS(N, FlagsTwoAndEightAgreeAndFlagsOneAndFourScale) { \
-    each_precision([](bool f32) { flags_two_and_eight_agree_and_flags_one_and_four_scale(N, f32); }); \
-  }
+#define QFX_GOOD_THOMAS_CARRIED_NEGATIONS_STEPS(N)                                            \
+  QFX_WRITTEN_STEPS_AND_FORMATS_CASES(N)                                                      \
+  QFX_EACH_PRECISION_CASE(N, ImpulsesZerosAndConstants, impulses_zeros_and_constants(N, f32)) \
+  QFX_ROOTS_AND_FLAG_SCALES_CASES(N)
 
 }  // namespace
 

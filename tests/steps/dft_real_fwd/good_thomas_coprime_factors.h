@@ -28,6 +28,8 @@
 #include "real_forward_kernels.h"
 #include "reference.h"
 #include "scale.h"
+#include "signed_magnitude_steps.h"
+#include "step_models.h"
 #include "steps.h"
 
 namespace {
@@ -90,62 +92,14 @@ enum class Alt {
 // each addition or subtraction the magnitudes are added when the effective
 // signs agree (the result keeping that sign), else the negative one is
 // subtracted from the positive one (the result positive). Negating a value
-// costs nothing; only the sign of a zero depends on the carrying.
-template <class E>
-struct Hv {
-  E m;
-  bool neg;
-};
-template <class E>
-Hv<E> flip(Hv<E> v) {
-  return {v.m, !v.neg};
-}
-// One term of a sum: sign * v, or sign * c * v with c a table magnitude
-// (c = 0: no product).
-template <class E>
-struct Ht {
-  Hv<E> v;
-  int sign;
-  double c;
-};
-template <class E>
-Ht<E> t(Hv<E> v, int sign = 1) {
-  return {v, sign, 0.0};
-}
-template <class E>
-Ht<E> t(double c, Hv<E> v, int sign = 1) {
-  return {v, sign, c};
-}
-// A sum without products in the element precision; with products one step
-// in double from the widened magnitudes, rounded once (or, `open`, left in
-// double: returned in *wide).
-template <class E>
-Hv<E> hsum(const std::vector<Ht<E>>& terms, double* wide = nullptr) {
-  bool products = false;
-  for (const Ht<E>& x : terms) products = products || x.c != 0.0;
-  auto run = [&](auto acc0) {
-    using T = decltype(acc0);
-    T acc = 0;
-    int sign = 0;
-    for (size_t i = 0; i < terms.size(); ++i) {
-      const Ht<E>& x = terms[i];
-      const T v = x.c != 0.0 ? static_cast<T>(x.c * static_cast<double>(x.v.m)) : static_cast<T>(x.v.m);
-      const int e = x.sign * (x.v.neg ? -1 : 1);
-      if (i == 0) acc = v, sign = e;
-      else if (e == sign) acc = acc + v;
-      else if (sign > 0) acc = acc - v;
-      else acc = v - acc, sign = +1;
-    }
-    return std::pair<T, int>(acc, sign);
-  };
-  if (!products) {
-    const auto [acc, sign] = run(E(0));
-    return {acc, sign < 0};
-  }
-  const auto [acc, sign] = run(0.0);
-  if (wide) *wide = acc;
-  return {static_cast<E>(acc), sign < 0};
-}
+// costs nothing; only the sign of a zero depends on the carrying. The terms
+// of a sum, sign * v or sign * c * v with c a table magnitude, and the sums
+// (hsum) are those of signed_magnitude_steps.h.
+using qfxtest::Hv;
+using qfxtest::flip;
+using qfxtest::Ht;
+using qfxtest::t;
+using qfxtest::hsum;
 
 // Length 63, GoodThomas_R 7 x 9: 7-point root w7^2, 9-point root w9^7.
 template <class E>
@@ -685,30 +639,15 @@ std::vector<E> steps54(const std::vector<E>& x, const Rule<E>& r, Alt alt = Alt:
   return out;
 }
 
-template <class E>
-std::vector<E> steps(int n, const std::vector<E>& x, const Rule<E>& r, Alt alt = Alt::None) {
-  switch (n) {
-    case 54: return steps54(x, r, alt);
-    case 55: return steps55(x, r, alt);
-    case 56: return steps56(x, r, alt);
-    case 60: return steps60(x, r, alt);
-    case 63: return steps63(x, r, alt);
-  }
-  ADD_FAILURE() << "no steps of length " << n;
-  return {};
-}
-
 // ---------------------------------------------------------------- written steps
 
-// The written steps' CCS array as doubles.
-inline std::vector<double> written(int n, bool f32, const std::vector<double>& x, int32_t flag, Alt alt = Alt::None) {
-  return qfxtest::real_forward::written(n, f32, x, flag,
-                                       [&](const auto& v, const auto& rule) { return steps(n, v, rule, alt); });
-}
-
-inline void every_output_is_its_written_step_bit_for_bit(int n, bool f32) {
-  expect_written_steps(n, f32, [&](const std::vector<double>& x, int32_t flag) { return written(n, f32, x, flag); });
-}
+// The models of this header's lengths; a search that tells a form apart
+// checks every format over up to 200000 trials, at flag 1 on the first four
+// of each eight and flag 2 on the rest.
+const Models<Alt> models{{{54, steps54<float>, steps54<double>}, {55, steps55<float>, steps55<double>},
+                          {56, steps56<float>, steps56<double>}, {60, steps60<float>, steps60<double>},
+                          {63, steps63<float>, steps63<double>}},
+                         {200000, true, false, 2}};
 
 // The exact outputs of the inputs whose transform the kernels fix: the
 // nonzero CCS elements (everything else +0.0) at a flag.
@@ -756,47 +695,6 @@ inline std::vector<Fixed> fixed_cases() {
 }
 
 
-
-inline void impulse_at_x1_gives_the_roots_of_unity(int n, bool f32) {
-  expect_impulse_at_x1(n, f32, f32 ? 4e-7 : 2e-15);
-}
-
-inline void flags_two_and_eight_agree_and_flags_one_and_four_scale(int n, bool f32) {
-  // Flag 2 and flag 8 both scale by the stored 1: the same bits. Flags 1
-  // and 4 scale by 1/N and 1/sqrt(N): within the rounding of the flag-2
-  // result times the exact scale.
-  std::mt19937 gen(n + 100 * f32);
-  for (int trial = 0; trial < 50; ++trial) {
-    const std::vector<double> x = qfxtest::step_trial_input(n, f32, gen, 0);
-    const std::vector<double> two = ccs(n, f32, x, 2);
-    EXPECT_TRUE(qfxtest::bits_equal(two, ccs(n, f32, x, 8)));
-    for (int32_t flag : {1, 4}) {
-      const double s = qfxtest::stored_scale<double>(qfxtest::ScaleFamily::Forward, flag, n);
-      const std::vector<double> y = ccs(n, f32, x, flag);
-      for (int c = 0; c < ccs_size(n); ++c)
-        EXPECT_NEAR(y[c], two[c] * s, (f32 ? 4e-7 : 1e-15) * (std::fabs(two[c]) * s + 1e-3))
-            << "element " << c << ", flag " << flag;
-    }
-  }
-}
-
-// ---------------------------------------------------------------- written forms
-
-// Finds inputs (random values, signed zeros, mixes) on which the written
-// steps and an alternative form give other bits, up to eight of them; on
-// each the kernel must give the written bits in every format, and the two
-// forms may differ only in the named CCS elements. The `fixtures` are tried
-// first. Returns how many were found.
-inline int told_apart(int n, bool f32, Alt alt, const std::vector<int>& allowed,
-                      const std::vector<std::vector<double>>& fixtures = {}) {
-  return qfxtest::real_forward::told_apart(
-      n, f32, {static_cast<int>(alt), 200000, true, allowed, fixtures},
-      [&](std::mt19937& gen, int trial) { return qfxtest::step_trial_input(n, f32, gen, trial); },
-      [](int trial) { return (trial + 8) % 8 < 4 ? 1 : 2; },
-      [&](const std::vector<double>& x, int32_t flag, bool other) {
-        return written(n, f32, x, flag, other ? alt : Alt::None);
-      });
-}
 
 // One input of fixed_cases() in both precisions, every format, at its flag.
 inline void expect_fixed(const Fixed& fx) {
@@ -868,19 +766,9 @@ inline void expect_accuracy_against_the_exact_transform(const Bound& b) {
 }
 
 // The checks of every length of this header, registered by its file.
-#define QFX_GOOD_THOMAS_COPRIME_FACTORS_STEPS(N) \
-  QFX_STEPS(N, EveryOutputIsItsWrittenStepBitForBit) { \
-    each_precision([](bool f32) { every_output_is_its_written_step_bit_for_bit(N, f32); }); \
-  } \
-  QFX_STEPS(N, FormatsHoldTheSameBitsAlsoForInfinitiesAndNaNs) { \
-    each_precision([](bool f32) { expect_formats_agree(N, f32); }); \
-  } \
-  QFX_STEPS(N, ImpulseAtX1GivesTheRootsOfUnity) { \
-    each_precision([](bool f32) { impulse_at_x1_gives_the_roots_of_unity(N, f32); }); \
-  } \
-  QFX_STEPS(N, FlagsTwoAndEightAgreeAndFlagsOneAndFourScale) { \
-    each_precision([](bool f32) { flags_two_and_eight_agree_and_flags_one_and_four_scale(N, f32); }); \
-  } \
+#define QFX_GOOD_THOMAS_COPRIME_FACTORS_STEPS(N)                                       \
+  QFX_WRITTEN_STEPS_AND_FORMATS_CASES(N)                                               \
+  QFX_ROOTS_AND_FLAG_SCALES_CASES(N)                                                   \
   QFX_STEPS(N, ImpulsesZerosConstantsAndAlternatingInputs) { expect_fixed_inputs(N); }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "real_forward_kernels.h"
 #include "reference.h"
 #include "scale.h"
+#include "step_models.h"
 #include "steps.h"
 
 namespace {
@@ -617,29 +618,13 @@ std::vector<E> steps50(const std::vector<E>& x, const Rule<E>& r, Alt) {
   return out;
 }
 
-template <class E>
-std::vector<E> steps(int n, const std::vector<E>& x, const Rule<E>& r, Alt alt = Alt::None) {
-  switch (n) {
-    case 40: return steps40(x, r, alt);
-    case 42: return steps42(x, r, alt);
-    case 44: return steps44(x, r, alt);
-    case 45: return steps45(x, r, alt);
-    case 48: return steps48(x, r, alt);
-    case 50: return steps50(x, r, alt);
-  }
-  ADD_FAILURE() << "no steps of length " << n;
-  return {};
-}
-
-// The written steps' CCS array as doubles.
-inline std::vector<double> written(int n, bool f32, const std::vector<double>& x, int32_t flag, Alt alt = Alt::None) {
-  return qfxtest::real_forward::written(n, f32, x, flag,
-                                       [&](const auto& v, const auto& rule) { return steps(n, v, rule, alt); });
-}
-
-inline void every_output_is_its_written_step_bit_for_bit(int n, bool f32) {
-  expect_written_steps(n, f32, [&](const std::vector<double>& x, int32_t flag) { return written(n, f32, x, flag); });
-}
+// The models of this header's lengths; a search that tells a form apart
+// checks the CCS kernel over up to 200000 trials, at flag 1 on the first
+// four of each eight and flag 2 on the rest.
+const Models<Alt> models{{{40, steps40<float>, steps40<double>}, {42, steps42<float>, steps42<double>},
+                          {44, steps44<float>, steps44<double>}, {45, steps45<float>, steps45<double>},
+                          {48, steps48<float>, steps48<double>}, {50, steps50<float>, steps50<double>}},
+                         {200000, false, false, 2}};
 
 inline void impulses_zeros_and_in_place(int n, bool f32) {
   // x = (1, 0, ...): Re X[k] = s, Im X[k] = +0.0. x = 0: +0.0 everywhere,
@@ -691,7 +676,7 @@ inline void constant_input_gives_n_times_s_at_bin_zero(int n, bool f32) {
   // sums cancel exactly.
   const std::vector<double> x(n, 1.0);
   for (int32_t flag : qfxtest::kFlags) {
-    const std::vector<double> y = ccs(n, f32, x, flag), want = written(n, f32, x, flag);
+    const std::vector<double> y = ccs(n, f32, x, flag), want = models.written(n, f32, x, flag);
     const double s = f32 ? scale<float>(n, flag) : scale<double>(n, flag);
     EXPECT_EQ(y[0], f32 ? static_cast<double>(static_cast<float>(n * s)) : n * s) << "flag " << flag;
     if (flag == 1) {
@@ -710,27 +695,6 @@ struct Stated {
   bool alternating;
   std::vector<std::pair<int, double>> elements;  // CCS element, value
 };
-
-
-
-
-
-// ---------------------------------------------------------------- written forms
-
-// Finds inputs (random values, signed zeros, mixes) on which the written
-// steps and an alternative form give other bits, up to eight of them; on
-// each the kernel must give the written bits, and the two forms may differ
-// only in the named CCS elements (all of them when `allowed` is empty).
-// Returns how many were found.
-inline int told_apart(int n, bool f32, Alt alt, const std::vector<int>& allowed) {
-  return qfxtest::real_forward::told_apart(
-      n, f32, {static_cast<int>(alt), 200000, false, allowed, {}},
-      [&](std::mt19937& gen, int trial) { return qfxtest::step_trial_input(n, f32, gen, trial); },
-      [](int trial) { return trial % 8 < 4 ? 1 : 2; },
-      [&](const std::vector<double>& x, int32_t flag, bool other) {
-        return written(n, f32, x, flag, other ? alt : Alt::None);
-      });
-}
 
 // ---------------------------------------------------------------- stated values
 
@@ -801,19 +765,11 @@ inline void expect_accurate_within(const Bound& b) {
 }
 
 // The checks of every length of this header, registered by its file.
-#define QFX_GOOD_THOMAS_INNER_TRANSFORMS_STEPS(N) \
-  QFX_STEPS(N, EveryOutputIsItsWrittenStepBitForBit) { \
-    each_precision([](bool f32) { every_output_is_its_written_step_bit_for_bit(N, f32); }); \
-  } \
-  QFX_STEPS(N, FormatsHoldTheSameBitsAlsoForInfinitiesAndNaNs) { \
-    each_precision([](bool f32) { expect_formats_agree(N, f32); }); \
-  } \
-  QFX_STEPS(N, ImpulsesZerosAndInPlace) { \
-    each_precision([](bool f32) { impulses_zeros_and_in_place(N, f32); }); \
-  } \
-  QFX_STEPS(N, ConstantInputGivesNTimesSAtBinZero) { \
-    each_precision([](bool f32) { constant_input_gives_n_times_s_at_bin_zero(N, f32); }); \
-  }
+#define QFX_GOOD_THOMAS_INNER_TRANSFORMS_STEPS(N)                                          \
+  QFX_WRITTEN_STEPS_AND_FORMATS_CASES(N)                                                   \
+  QFX_EACH_PRECISION_CASE(N, ImpulsesZerosAndInPlace, impulses_zeros_and_in_place(N, f32)) \
+  QFX_EACH_PRECISION_CASE(N, ConstantInputGivesNTimesSAtBinZero,                           \
+                          constant_input_gives_n_times_s_at_bin_zero(N, f32))
 
 }  // namespace
 

@@ -29,6 +29,7 @@
 #include "real_steps.h"
 #include "reference.h"
 #include "scale.h"
+#include "step_cases.h"
 #include "steps.h"
 
 namespace {
@@ -605,21 +606,16 @@ inline void expect_cosine_sum_residues(const ResidueRow& r) {
 }
 
 // The checks of every length of this header, registered by its file.
-#define QFX_GOOD_THOMAS_PRIME_ROWS_STEPS(N) \
-  QFX_STEPS(N, EveryOutputIsItsWrittenStepsBitForBit) { \
-    each_precision([](bool f32) { every_output_is_its_written_steps_bit_for_bit(N, f32); }); \
-  } \
-  QFX_STEPS(N, ImpulseAndZeroInputs) { \
-    each_precision([](bool f32) { impulse_and_zero_inputs(N, f32); }); \
-  } \
-  QFX_STEPS(N, ImaginaryPartsTakeTheirSignForms) { \
-    each_precision([](bool f32) { imaginary_parts_take_their_sign_forms(N, f32); }); \
-  } \
-  QFX_STEPS(N, FormatsAgreeAndCcsZerosStayOnInfinitiesAndNans) { \
-    each_precision([](bool f32) { formats_agree_and_ccs_zeros_stay_on_infinities_and_nans(N, f32); }); \
-  } \
-  QFX_STEPS(N, OnlyTheListedOutputsAreScaledInDouble) { \
-    expect_only_the_listed_outputs_scaled_in_double(length(N)); \
+#define QFX_GOOD_THOMAS_PRIME_ROWS_STEPS(N)                                                \
+  QFX_EACH_PRECISION_CASE(N, EveryOutputIsItsWrittenStepsBitForBit,                        \
+                          every_output_is_its_written_steps_bit_for_bit(N, f32))           \
+  QFX_EACH_PRECISION_CASE(N, ImpulseAndZeroInputs, impulse_and_zero_inputs(N, f32))        \
+  QFX_EACH_PRECISION_CASE(N, ImaginaryPartsTakeTheirSignForms,                             \
+                          imaginary_parts_take_their_sign_forms(N, f32))                   \
+  QFX_EACH_PRECISION_CASE(N, FormatsAgreeAndCcsZerosStayOnInfinitiesAndNans,               \
+                          formats_agree_and_ccs_zeros_stay_on_infinities_and_nans(N, f32)) \
+  QFX_STEPS(N, OnlyTheListedOutputsAreScaledInDouble) {                                    \
+    expect_only_the_listed_outputs_scaled_in_double(length(N));                            \
   }
 
 }  // namespace

@@ -39,7 +39,7 @@ QFX_STEPS(17, Length17ScalesTheFourRotatedOutputsInDouble) {
   // widened, into their rotation step before its one rounding; rounding the
   // rotation first and scaling in single precision gives other bits for
   // some inputs with flags 1 and 4.
-  EXPECT_GT(told_apart(17, true, Alt::ScaledSingle, {7, 11, 13, 15}), 0);
+  EXPECT_GT(models.told_apart(17, true, Alt::ScaledSingle, {7, 11, 13, 15}), 0);
 }
 
 QFX_STEPS(17, Length17SpectrumAndTwiddles) {

@@ -80,7 +80,7 @@ QFX_STEPS(18, Length18StatedScales) {
   EXPECT_NE(scale<double>(18, 4), static_cast<double>(1.0L / sqrtl(18.0L)));
   std::mt19937 gen(18);
   for (bool f32 : {false, true}) {
-    const std::vector<double> x = input(18, f32, gen, 0);
+    const std::vector<double> x = qfxtest::step_trial_input(18, f32, gen, 0);
     for (Fmt f : kFormats) {
       const std::vector<double> two = run(f, 18, f32, x, 2), eight = run(f, 18, f32, x, 8);
       for (size_t i = 0; i < two.size(); ++i) EXPECT_TRUE(same_bits(two[i], eight[i])) << "element " << i;

@@ -44,7 +44,7 @@ QFX_STEPS(19, Length19FormsTheSumsOfItsZZProductsInDouble) {
   // 32f: ZZ = q*(P2i + F84) and q*(P1r + R57) take the sums of the two
   // single values in double inside the product step; a sum rounded to
   // single first gives other bits in Re X[8], Re X[7], Im X[7], Im X[8].
-  EXPECT_GT(told_apart(19, true, Alt::SumRounded, {14, 15, 16, 17}), 0);
+  EXPECT_GT(models.told_apart(19, true, Alt::SumRounded, {14, 15, 16, 17}), 0);
 }
 
 QFX_STEPS(19, Length19SpectrumTwiddlesAndProducts) {

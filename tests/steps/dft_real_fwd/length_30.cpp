@@ -16,7 +16,7 @@ QFX_STEPS(30, Length30ImX5AndImX3AreSubtractionsFromZero) {
   // Im X[5] = 0 - s*(H1 - H0) and Im X[3] = 0 - s*(C1 - C0) from the carried
   // values of n3 = 1 and 0, not s*(H0 - H1): a zero is stored +0.0.
   for (bool f32 : {false, true}) {
-    EXPECT_GT(told_apart(30, f32, Alt::Im5And3Plain, {7, 11}), 0) << (f32 ? "32f" : "64f");
+    EXPECT_GT(models.told_apart(30, f32, Alt::Im5And3Plain, {7, 11}), 0) << (f32 ? "32f" : "64f");
   }
 }
 

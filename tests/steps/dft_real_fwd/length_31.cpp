@@ -16,7 +16,7 @@ namespace {
 QFX_RADER_PRIME_FACTOR_STEPS(31)
 
 QFX_STEPS(31, KernelsTakeTheWrittenFormWhereAnotherGivesOtherBits) {
-  expect_told_apart({
+  models.expect_told_apart({
       // Im U(0) kept in double across the two sine products.
       {"31 32f Im U(0) in double", 31, true, Alt::RoundedImU0},
       // The odd group's e2 at m3 = 0 in its own order (in 32f the two orders

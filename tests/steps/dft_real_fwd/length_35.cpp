@@ -18,7 +18,7 @@ QFX_STEPS(35, Length35SI2IsS1TimesEIMinusS2TimesDI) {
   // real parts CR2 + SI2 and CR2 - SI2 (Re X[4], X[9], X[11], X[16] and
   // their kin in the columns k1 = 1..3).
   for (bool f32 : {false, true}) {
-    EXPECT_GT(told_apart(35, f32, Alt::Si2Reversed, {2 * 1, 2 * 4, 2 * 6, 2 * 9, 2 * 11, 2 * 16}), 0)
+    EXPECT_GT(models.told_apart(35, f32, Alt::Si2Reversed, {2 * 1, 2 * 4, 2 * 6, 2 * 9, 2 * 11, 2 * 16}), 0)
         << (f32 ? "32f" : "64f");
   }
 }
@@ -27,7 +27,7 @@ QFX_STEPS(35, Length35ScalesTheFourOutputsOfColumn0InDouble) {
   // 32f: Re X[7], Im X[7], Re X[14] and Im X[14] are scaled in double before
   // their one rounding; rounding them first and scaling in single precision
   // gives other bits for some inputs with flag 1.
-  EXPECT_GT(told_apart(35, true, Alt::ScaledSingle, {14, 15, 28, 29}), 0);
+  EXPECT_GT(models.told_apart(35, true, Alt::ScaledSingle, {14, 15, 28, 29}), 0);
 }
 
 // The constants of the 5- and 7-point modules that the steps use, against the

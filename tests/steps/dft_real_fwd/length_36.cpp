@@ -16,7 +16,7 @@ QFX_STEPS(36, Length36ImX15IsASubtractionFromZero) {
   // Im X[15] = 0 - s*v with v = -(F0' + F1r): a zero is stored +0.0, where
   // s*(F0' + F1r) keeps the sign of a zero sum.
   for (bool f32 : {false, true}) {
-    EXPECT_GT(told_apart(36, f32, Alt::Im15Plain, {31}), 0) << (f32 ? "32f" : "64f");
+    EXPECT_GT(models.told_apart(36, f32, Alt::Im15Plain, {31}), 0) << (f32 ? "32f" : "64f");
   }
 }
 
@@ -26,7 +26,7 @@ QFX_STEPS(36, Length36Column3RunsOnTheCarriedJ) {
   // values: the sign of a zero tells them apart in the outputs held as s*v
   // (Im X[3]).
   for (bool f32 : {false, true}) {
-    EXPECT_GT(told_apart(36, f32, Alt::TrueJ, {6, 7, 13, 25, 30, 31}), 0) << (f32 ? "32f" : "64f");
+    EXPECT_GT(models.told_apart(36, f32, Alt::TrueJ, {6, 7, 13, 25, 30, 31}), 0) << (f32 ? "32f" : "64f");
   }
 }
 

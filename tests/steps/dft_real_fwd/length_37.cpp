@@ -29,8 +29,9 @@
 #include "real_forward_kernels.h"
 #include "reference.h"
 #include "scale.h"
+#include "step_cases.h"
+#include "step_models.h"
 #include "steps.h"
-#include "written_forms.h"
 
 namespace {
 
@@ -370,25 +371,12 @@ std::vector<E> steps37(const std::vector<E>& x, const Rule<E>& rule, Alt alt = A
   return out;
 }
 
-template <class E>
-std::vector<E> steps(int n, const std::vector<E>& x, const Rule<E>& r, Alt alt = Alt::None) {
-  if (n == 37) return steps37(x, r, alt);
-  ADD_FAILURE() << "no steps of length " << n;
-  return {};
-}
+// The model of this length; a search that tells a form apart checks every
+// format over up to 20000 trials, at flag 1 on the odd ones and flag 2 on
+// the even ones.
+const Models<Alt> models{{{37, steps37<float>, steps37<double>}}, {20000, true, true, 2}};
 
-// The written steps' CCS array as doubles.
-std::vector<double> written(int n, bool f32, const std::vector<double>& x, int32_t flag, Alt alt = Alt::None) {
-  return qfxtest::real_forward::written(n, f32, x, flag,
-                                       [&](const auto& v, const auto& rule) { return steps(n, v, rule, alt); });
-}
-
-QFX_STEPS(37, EveryOutputIsItsWrittenStepBitForBit) {
-  each_precision([](bool f32) {
-    const int n = 37;
-    expect_written_steps(n, f32, [&](const std::vector<double>& x, int32_t flag) { return written(n, f32, x, flag); });
-  });
-}
+QFX_EACH_PRECISION_CASE(37, EveryOutputIsItsWrittenStepBitForBit, models.expect_every_output(37, f32))
 
 QFX_STEPS(37, FormatsAgreeOnEveryInput) {
   each_precision([](bool f32) {
@@ -445,7 +433,7 @@ QFX_STEPS(37, ConstantsWithRoundingResidues) {
     if (f32) cs.push_back(0.1);
     for (double c : cs) {
       const std::vector<double> x(n, f32 ? static_cast<double>(static_cast<float>(c)) : c);
-      const std::vector<double> y = run(Fmt::CCS, n, f32, x, 2).ccs, want = written(n, f32, x, 2);
+      const std::vector<double> y = run(Fmt::CCS, n, f32, x, 2).ccs, want = models.written(n, f32, x, 2);
       bool residue = false;
       for (int k = 1; k <= n / 2; ++k) {
         EXPECT_TRUE(same_bits(y[2 * k], want[2 * k])) << c << ": Re X[" << k << "]";
@@ -486,13 +474,7 @@ QFX_STEPS(37, FlagsOneAndFourAreFlagTwoTimesTheStoredScale) {
 // ---------------------------------------------------------------- written forms
 
 QFX_STEPS(37, KernelsTakeTheWrittenFormWhereAnotherGivesOtherBits) {
-  struct FormCase {
-    const char* what;
-    int n;
-    bool f32;
-    Alt alt;
-  };
-  const FormCase forms[] = {
+  models.expect_told_apart({
       // Im F[0] (and Re F[0] of I1) kept in double across its products.
       {"37 32f F[0] in double", 37, true, Alt::RoundedF0},
       // r of the rotated pivots by the stored products with q.
@@ -500,15 +482,7 @@ QFX_STEPS(37, KernelsTakeTheWrittenFormWhereAnotherGivesOtherBits) {
       {"37 64f r by the q-products", 37, false, Alt::RotatedR},
       // q*q stored as 0.74999999999999989.
       {"37 64f qq", 37, false, Alt::ExactQQ},
-  };
-  for (const FormCase& c : forms) {
-    const unsigned seed = c.n * 1000 + static_cast<int>(c.alt) * 10 + c.f32;
-    EXPECT_GT(told_apart(
-                  c.n, c.f32, seed, [&](const std::vector<double>& x, int32_t flag) { return written(c.n, c.f32, x, flag); },
-                  [&](const std::vector<double>& x, int32_t flag) { return written(c.n, c.f32, x, flag, c.alt); }),
-              0)
-        << c.what;
-  }
+  });
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ QFX_STEPS(40, Length40ScalesTheColumn0And4WeightedSumsInDouble) {
   // 32f: Re and Im of X[4], X[8], X[12], X[16] are scaled in double before
   // their one rounding (Im X[4] and Im X[12] subtracted from zero there);
   // rounding first and scaling in single precision gives other bits.
-  EXPECT_GT(told_apart(40, true, Alt::ScaledSingle, {8, 9, 16, 17, 24, 25, 32, 33}), 0);
+  EXPECT_GT(models.told_apart(40, true, Alt::ScaledSingle, {8, 9, 16, 17, 24, 25, 32, 33}), 0);
 }
 
 QFX_STEPS(40, Length40TwiddleDifferenceIsG3MinusG1) {
@@ -35,7 +35,7 @@ QFX_STEPS(40, Length40TwiddleDifferenceIsG3MinusG1) {
   // subtracted in Re Y[3]; the standalone orientation g1 - g3 differs in
   // the sign of a zero.
   for (bool f32 : {false, true}) {
-    EXPECT_GT(told_apart(40, f32, Alt::StandaloneTwiddle, {}), 0) << (f32 ? "32f" : "64f");
+    EXPECT_GT(models.told_apart(40, f32, Alt::StandaloneTwiddle, {}), 0) << (f32 ? "32f" : "64f");
   }
 }
 
@@ -45,7 +45,7 @@ QFX_STEPS(40, Length40Column2RunsOnTheCarriedImaginaryParts) {
   // on the true imaginary parts in the sign of a zero (imaginary parts of
   // the column's bins 2, 6, 10, 14, 18 only).
   for (bool f32 : {false, true}) {
-    EXPECT_GT(told_apart(40, f32, Alt::TrueImag, {5, 13, 21, 29, 37}), 0) << (f32 ? "32f" : "64f");
+    EXPECT_GT(models.told_apart(40, f32, Alt::TrueImag, {5, 13, 21, 29, 37}), 0) << (f32 ? "32f" : "64f");
   }
 }
 

@@ -14,7 +14,7 @@ namespace {
 QFX_RADER_EVEN_ODD_BINS_STEPS(41)
 
 QFX_STEPS(41, KernelsTakeTheWrittenFormWhereAnotherGivesOtherBits) {
-  expect_told_apart({
+  models.expect_told_apart({
       // Cb of the class m0 = -1 with its two products joined first.
       {"41 64f Cb of class -1", 41, false, Alt::Cb41},
       // E2's a in its own association.

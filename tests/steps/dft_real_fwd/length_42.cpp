@@ -69,7 +69,7 @@ QFX_STEPS(42, Length42ImY3AddsThePositiveProductsFirst) {
   // associations give other bits for some inputs, which reach the outputs
   // of column 3.
   for (bool f32 : {false, true}) {
-    EXPECT_GT(told_apart(42, f32, Alt::StandaloneIm3, {}), 0) << (f32 ? "32f" : "64f");
+    EXPECT_GT(models.told_apart(42, f32, Alt::StandaloneIm3, {}), 0) << (f32 ? "32f" : "64f");
   }
 }
 

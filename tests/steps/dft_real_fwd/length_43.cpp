@@ -16,7 +16,7 @@ namespace {
 QFX_RADER_PRIME_FACTOR_STEPS(43)
 
 QFX_STEPS(43, KernelsTakeTheWrittenFormWhereAnotherGivesOtherBits) {
-  expect_told_apart({
+  models.expect_told_apart({
       // Im W_0(m) kept in double across the sine sums of class 0.
       {"43 32f Im W_0(m) in double", 43, true, Alt::RoundedImU0},
       // The associations of the difference half's classes 0 and 2.

@@ -20,7 +20,7 @@ QFX_STEPS(44, Length44Column3RunsOnTheCarriedJ) {
   // (J0 + J2) + (J1 + J3), tells the two forms apart: a zero is +0.0 there,
   // where s*((I0 + I2) + (I1 + I3)) keeps the sign of a zero sum.
   for (bool f32 : {false, true}) {
-    EXPECT_GT(told_apart(44, f32, Alt::TrueImag, {25}), 0) << (f32 ? "32f" : "64f");
+    EXPECT_GT(models.told_apart(44, f32, Alt::TrueImag, {25}), 0) << (f32 ? "32f" : "64f");
   }
 }
 

@@ -32,7 +32,7 @@ QFX_STEPS(45, AccurateWithinTheStatedBounds) { expect_accurate_within({45, 2e-7L
 QFX_STEPS(45, Length45ScalesZ3OfTheRealColumnInDouble) {
   // 32f: Re X[15] = (U_0 - 0.5*A)*s and Im X[15] = (r3*B)*s are scaled in
   // double before their one rounding.
-  EXPECT_GT(told_apart(45, true, Alt::ScaledSingle, {30, 31}), 0);
+  EXPECT_GT(models.told_apart(45, true, Alt::ScaledSingle, {30, 31}), 0);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ QFX_STEPS(48, ConstantInputAtFlag4GivesTheStatedBinZero) {
 QFX_STEPS(48, Length48ScalesTheRealColumnsWeightedSumsInDouble) {
   // 32f: Re and Im of X[8] and X[16] are scaled in double before their one
   // rounding (Im X[16] subtracted from zero there).
-  EXPECT_GT(told_apart(48, true, Alt::ScaledSingle, {16, 17, 32, 33}), 0);
+  EXPECT_GT(models.told_apart(48, true, Alt::ScaledSingle, {16, 17, 32, 33}), 0);
 }
 
 QFX_STEPS(48, Length48Columns3To7RunOnTheCarriedImaginaryParts) {
@@ -38,7 +38,7 @@ QFX_STEPS(48, Length48Columns3To7RunOnTheCarriedImaginaryParts) {
   // where the true sum scaled keeps the sign of a zero (Im X[9], X[18],
   // X[21]).
   for (bool f32 : {false, true}) {
-    EXPECT_GT(told_apart(48, f32, Alt::TrueImag, {19, 37, 43}), 0) << (f32 ? "32f" : "64f");
+    EXPECT_GT(models.told_apart(48, f32, Alt::TrueImag, {19, 37, 43}), 0) << (f32 ? "32f" : "64f");
   }
 }
 

@@ -22,7 +22,7 @@ QFX_STEPS(54, Length54DifferenceModuleRotatesUnroundedSums) {
   // w27^4 as double sums; rounding them first (as the module on the sums
   // does) gives other bits in the bins that rotation feeds (X[25], X[7],
   // X[11]).
-  EXPECT_GT(told_apart(54, true, Alt::RoundedSums, {50, 51, 14, 15, 22, 23}), 0);
+  EXPECT_GT(models.told_apart(54, true, Alt::RoundedSums, {50, 51, 14, 15, 22, 23}), 0);
 }
 
 QFX_STEPS(54, Length54ImpulseAtX27AndScaledOnes) {

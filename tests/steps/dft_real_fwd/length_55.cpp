@@ -25,11 +25,11 @@ QFX_STEPS(55, Length55ImX11HasTheSignOfTheTransformInEveryFormat) {
     for (Fmt f : kFormats) {
       const double im11 = run(f, 55, f32, x, 2).ccs[23];
       EXPECT_NEAR(im11, -sin_pi(2, 5), f32 ? 4e-7 : 2e-15) << qfxtest::packed_name(f);
-      EXPECT_TRUE(same_bits(im11, written(55, f32, x, 2)[23])) << qfxtest::packed_name(f);
-      EXPECT_FALSE(same_bits(im11, written(55, f32, x, 2, Alt::Im11Unnegated)[23])) << qfxtest::packed_name(f);
+      EXPECT_TRUE(same_bits(im11, models.written(55, f32, x, 2)[23])) << qfxtest::packed_name(f);
+      EXPECT_FALSE(same_bits(im11, models.written(55, f32, x, 2, Alt::Im11Unnegated)[23])) << qfxtest::packed_name(f);
     }
     // On random inputs the unnegated form differs in Im X[11] only.
-    EXPECT_GT(told_apart(55, f32, Alt::Im11Unnegated, {23}), 0) << (f32 ? "32f" : "64f");
+    EXPECT_GT(models.told_apart(55, f32, Alt::Im11Unnegated, {23}), 0) << (f32 ? "32f" : "64f");
   }
 }
 
@@ -40,7 +40,7 @@ QFX_STEPS(55, Length55Column3RunsOnTheCarriedJ) {
   // Im X[15] as 0 - s*v: on the true imaginary parts the sign of a zero
   // differs in the bins of that column.
   for (bool f32 : {false, true}) {
-    EXPECT_GT(told_apart(55, f32, Alt::TrueJ,
+    EXPECT_GT(models.told_apart(55, f32, Alt::TrueJ,
                          {2 * 15, 2 * 15 + 1, 2 * 26, 2 * 26 + 1, 2 * 18, 2 * 18 + 1, 2 * 7, 2 * 7 + 1, 2 * 4,
                           2 * 4 + 1}),
               0)

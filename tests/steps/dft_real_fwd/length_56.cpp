@@ -40,8 +40,8 @@ QFX_STEPS(56, Length56ImX21IsASubtractionFromZero) {
     for (int j = 0; j < 7; ++j) x[(8 * j + 7 * b) % 56] = -0.0;
   for (bool f32 : {false, true}) {
     EXPECT_TRUE(same_bits(ccs(56, f32, x, 2)[43], 0.0));
-    EXPECT_TRUE(same_bits(written(56, f32, x, 2, Alt::Im21Plain)[43], -0.0));
-    EXPECT_GT(told_apart(56, f32, Alt::Im21Plain, {43}, {x}), 0) << (f32 ? "32f" : "64f");
+    EXPECT_TRUE(same_bits(models.written(56, f32, x, 2, Alt::Im21Plain)[43], -0.0));
+    EXPECT_GT(models.told_apart(56, f32, Alt::Im21Plain, {43}, {x}), 0) << (f32 ? "32f" : "64f");
   }
 }
 
@@ -51,7 +51,7 @@ QFX_STEPS(56, Length56Column2RunsOnTheCarriedW) {
   // stores Im X[16] as 0 - s*v; on the true imaginary parts the sign of a
   // zero differs in the bins of that column.
   for (bool f32 : {false, true}) {
-    EXPECT_GT(told_apart(56, f32, Alt::TrueW, {2 * 16 + 1, 2 * 23 + 1, 2 * 26 + 1, 2 * 19 + 1, 2 * 12 + 1,
+    EXPECT_GT(models.told_apart(56, f32, Alt::TrueW, {2 * 16 + 1, 2 * 23 + 1, 2 * 26 + 1, 2 * 19 + 1, 2 * 12 + 1,
                                                2 * 5 + 1, 2 * 2 + 1, 2 * 9 + 1, 2 * 16, 2 * 23, 2 * 26, 2 * 19,
                                                2 * 12, 2 * 5, 2 * 2, 2 * 9}),
               0)

@@ -18,7 +18,7 @@ namespace {
 // w29^2, the rotated spectrum and its eleven regrouped sums.
 QFX_STEPS(58, EveryOutputIsItsWrittenStepBitForBit) {
   for (bool f32 : {true, false})
-    expect_written_steps(58, f32, [&](const std::vector<double>& x, int32_t flag) { return written(58, f32, x, flag); });
+    models.expect_every_output(58, f32);
 }
 
 QFX_STEPS(58, ZerosAndImpulses) {
@@ -99,7 +99,7 @@ QFX_STEPS(58, TheRegroupedSumsAreObservable) {
     int differ = 0;
     for (int trial = 0; trial < 20; ++trial) {
       const std::vector<double> x = qfxtest::step_trial_input(58, f32, gen, 0);
-      differ += !qfxtest::bits_equal(ccs(58, f32, x, 2), written(58, f32, x, 2, Alt::Plain29));
+      differ += !qfxtest::bits_equal(ccs(58, f32, x, 2), models.written(58, f32, x, 2, Alt::Plain29));
     }
     EXPECT_GT(differ, 10) << (f32 ? "32f" : "64f");
   }

@@ -24,7 +24,7 @@ QFX_STEPS(60, Length60PairsOneToThreeOfColumn1TakeTheirDifferencesReversed) {
   std::vector<int> bins;
   for (int k : {1, 2, 4, 11, 13, 14, 16, 17, 19, 26, 28, 29}) bins.push_back(2 * k), bins.push_back(2 * k + 1);
   for (bool f32 : {false, true}) {
-    EXPECT_GT(told_apart(60, f32, Alt::PlainPairs, bins), 0) << (f32 ? "32f" : "64f");
+    EXPECT_GT(models.told_apart(60, f32, Alt::PlainPairs, bins), 0) << (f32 ? "32f" : "64f");
   }
 }
 
@@ -33,7 +33,7 @@ QFX_STEPS(60, Length60Pair01RunsOnTheCarriedM) {
   // sums stay negated (Im X[12] = 0 - s*(M0 + M2 + M1 + M3)), its
   // differences are taken the other way round.
   for (bool f32 : {false, true}) {
-    EXPECT_GT(told_apart(60, f32, Alt::TrueM, {2 * 12, 2 * 12 + 1, 2 * 27, 2 * 27 + 1, 2 * 18, 2 * 18 + 1, 2 * 3,
+    EXPECT_GT(models.told_apart(60, f32, Alt::TrueM, {2 * 12, 2 * 12 + 1, 2 * 27, 2 * 27 + 1, 2 * 18, 2 * 18 + 1, 2 * 3,
                                                 2 * 3 + 1}),
               0)
         << (f32 ? "32f" : "64f");

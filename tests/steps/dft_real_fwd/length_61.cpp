@@ -14,7 +14,7 @@ namespace {
 QFX_RADER_EVEN_ODD_BINS_STEPS(61)
 
 QFX_STEPS(61, KernelsTakeTheWrittenFormWhereAnotherGivesOtherBits) {
-  expect_told_apart({
+  models.expect_told_apart({
       // The imaginary parts of the 3-point totals of output 0 kept in double.
       {"61 32f J1, J2 of output 0 in double", 61, true, Alt::RoundedJ61},
       // sin(pi/3)*Im Y[10] and Im Y[20] from the folded constants.

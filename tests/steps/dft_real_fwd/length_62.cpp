@@ -15,7 +15,7 @@
 namespace {
 
 QFX_STEPS(62, KernelsTakeTheWrittenFormWhereAnotherGivesOtherBits) {
-  expect_told_apart({
+  models.expect_told_apart({
       // Module 1 of 62 forms its five zero-frequency sums in double.
       {"62 32f module 1 sums in double", 62, true, Alt::RoundedDc},
   });
@@ -25,7 +25,7 @@ QFX_STEPS(62, KernelsTakeTheWrittenFormWhereAnotherGivesOtherBits) {
 // and on the odd samples, then the 2-point stage.
 QFX_STEPS(62, EveryOutputIsItsWrittenStepBitForBit) {
   for (bool f32 : {true, false})
-    expect_written_steps(62, f32, [&](const std::vector<double>& x, int32_t flag) { return written(62, f32, x, flag); });
+    models.expect_every_output(62, f32);
 }
 
 QFX_STEPS(62, ZerosImpulsesAndAlternatingInput) {

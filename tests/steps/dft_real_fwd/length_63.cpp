@@ -22,14 +22,14 @@ QFX_STEPS(63, Length63S3TakesItsTermsInItsOwnOrder) {
   std::vector<int> bins;
   for (int k : {18, 25, 31, 24, 17, 10, 3, 4, 11}) bins.push_back(2 * k), bins.push_back(2 * k + 1);
   for (bool f32 : {false, true}) {
-    EXPECT_GT(told_apart(63, f32, Alt::S3Standalone, bins), 0) << (f32 ? "32f" : "64f");
+    EXPECT_GT(models.told_apart(63, f32, Alt::S3Standalone, bins), 0) << (f32 ? "32f" : "64f");
   }
 }
 
 QFX_STEPS(63, Length63ScalesX21InDouble) {
   // 32f: Re X[21] = (U0 - 0.5*A)*s and Im X[21] = 0 - s*(r3*B) are scaled in
   // double before their one rounding.
-  EXPECT_GT(told_apart(63, true, Alt::ScaledSingle, {42, 43}), 0);
+  EXPECT_GT(models.told_apart(63, true, Alt::ScaledSingle, {42, 43}), 0);
 }
 
 QFX_STEPS(63, Length63ScalesByTheStoredValues) {

@@ -30,6 +30,7 @@
 #include "real_steps.h"
 #include "reference.h"
 #include "scale.h"
+#include "step_models.h"
 #include "steps.h"
 
 namespace {
@@ -507,26 +508,13 @@ std::vector<E> steps61(const std::vector<E>& x, const Rule<E>& rule, Alt alt = A
   return out;
 }
 
-template <class E>
-std::vector<E> steps(int n, const std::vector<E>& x, const Rule<E>& r, Alt alt = Alt::None) {
-  switch (n) {
-    case 41: return steps41(x, r, alt);
-    case 61: return steps61(x, r, alt);
-  }
-  ADD_FAILURE() << "no steps of length " << n;
-  return {};
-}
+// The models of this header's lengths; a search that tells a form apart
+// checks the CCS kernel over up to 20000 trials, at flag 1 on the odd ones
+// and flag 2 on the even ones.
+const qfxtest::real_forward::Models<Alt, qfxtest::HeldRule> models{
+    {{41, steps41<float>, steps41<double>}, {61, steps61<float>, steps61<double>}}, {20000, false, true, 2}};
 
 // ---------------------------------------------------------------- inputs
-
-// The written steps' CCS array as doubles.
-inline std::vector<double> written(int n, bool f32, const std::vector<double>& x, int32_t flag, Alt alt = Alt::None) {
-  if (f32) {
-    const std::vector<float> y = steps(n, std::vector<float>(x.begin(), x.end()), Rule<float>{scale<float>(n, flag)}, alt);
-    return std::vector<double>(y.begin(), y.end());
-  }
-  return steps(n, x, Rule<double>{scale<double>(n, flag)}, alt);
-}
 
 using qfxtest::real_forward::ccs;
 
@@ -540,7 +528,7 @@ inline void every_output_is_its_written_step_bit_for_bit(int n, bool f32) {
     // only (no intermediate zero).
     const std::vector<double> x = qfxtest::step_trial_input(n, f32, gen, n == 61 ? trial % 2 : trial);
     for (int32_t flag : qfxtest::kFlags) {
-      const std::vector<double> want = written(n, f32, x, flag);
+      const std::vector<double> want = models.written(n, f32, x, flag);
       for (Fmt f : kFormats) {
         const std::vector<double> got = qfxtest::run_real_forward(f, n, f32, x, flag).ccs;
         for (int c = 0; c <= n; ++c) {
@@ -598,67 +586,11 @@ inline void impulses_zeros_and_constant_inputs(int n, bool f32) {
   }
 }
 
-inline void symmetric_and_antisymmetric_inputs(int n, bool f32) {
-  // x[n] = x[N-n]: every imaginary part exactly +0.0. x[n] = -x[N-n]: every
-  // real part, Re X[0] included, exactly s*x[0].
-  qfxtest::real_forward::expect_symmetric_inputs(n, f32, n + 5 * f32);
-}
-
-inline void impulse_at_x1_gives_the_roots_of_unity(int n, bool f32) {
-  qfxtest::real_forward::expect_impulse_at_x1(n, f32, f32 ? 4e-7 : 2e-15);
-}
-
-inline void flags_one_and_four_are_flag_two_times_the_stored_scale(int n, bool f32) {
-  // No output is scaled in double: the output at flag 1 or 4 is the flag-2
-  // output times s rounded once to the element precision (the sign forms
-  // 0 - s*v and s*(0 - v) agree bit for bit), and flags 2 and 8 agree.
-  qfxtest::real_forward::expect_flags_scale_once(n, f32, 60);
-}
-
-// ---------------------------------------------------------------- written forms
-
-// Finds inputs on which the written steps and an alternative form give other
-// bits, up to eight; on each the kernel must give the written bits. Returns
-// how many were found.
-inline int told_apart(int n, bool f32, Alt alt) {
-  return qfxtest::real_forward::told_apart(
-      n, f32, {static_cast<int>(alt), 20000, false, {}, {}},
-      [&](std::mt19937& gen, int trial) { return qfxtest::step_trial_input(n, f32, gen, trial % 2); },
-      [](int trial) { return trial % 2 ? 1 : 2; },
-      [&](const std::vector<double>& x, int32_t flag, bool other) {
-        return written(n, f32, x, flag, other ? alt : Alt::None);
-      });
-}
-
-// A form the kernels must not take: on up to eight inputs where the written
-// steps and the form give other bits, the kernel gives the written bits.
-struct FormCase {
-  const char* what;
-  int n;
-  bool f32;
-  Alt alt;
-};
-inline void expect_told_apart(const std::vector<FormCase>& forms) {
-  for (const FormCase& c : forms) EXPECT_GT(told_apart(c.n, c.f32, c.alt), 0) << c.what;
-}
-
 // The checks of 41 and 61, registered by each length's file.
-#define QFX_RADER_EVEN_ODD_BINS_STEPS(N)                                                               \
-  QFX_STEPS(N, EveryOutputIsItsWrittenStepBitForBit) {                                                 \
-    each_precision([](bool f32) { every_output_is_its_written_step_bit_for_bit(N, f32); });            \
-  }                                                                                                    \
-  QFX_STEPS(N, ImpulsesZerosAndConstantInputs) {                                                       \
-    each_precision([](bool f32) { impulses_zeros_and_constant_inputs(N, f32); });                      \
-  }                                                                                                    \
-  QFX_STEPS(N, SymmetricAndAntisymmetricInputs) {                                                      \
-    each_precision([](bool f32) { symmetric_and_antisymmetric_inputs(N, f32); });                      \
-  }                                                                                                    \
-  QFX_STEPS(N, ImpulseAtX1GivesTheRootsOfUnity) {                                                      \
-    each_precision([](bool f32) { impulse_at_x1_gives_the_roots_of_unity(N, f32); });                  \
-  }                                                                                                    \
-  QFX_STEPS(N, FlagsOneAndFourAreFlagTwoTimesTheStoredScale) {                                         \
-    each_precision([](bool f32) { flags_one_and_four_are_flag_two_times_the_stored_scale(N, f32); });  \
-  }
+#define QFX_RADER_EVEN_ODD_BINS_STEPS(N)                                        \
+  QFX_EACH_PRECISION_CASE(N, EveryOutputIsItsWrittenStepBitForBit,              \
+                          every_output_is_its_written_step_bit_for_bit(N, f32)) \
+  QFX_RADER_PRIME_LENGTH_CASES(N)
 
 }  // namespace
 

@@ -32,6 +32,7 @@
 #include "real_forward_kernels.h"
 #include "reference.h"
 #include "scale.h"
+#include "step_models.h"
 #include "steps.h"
 
 namespace {
@@ -623,28 +624,14 @@ std::vector<E> steps43(const std::vector<E>& x, const Rule<E>& r, Alt alt = Alt:
   return out;
 }
 
-template <class E>
-std::vector<E> steps(int n, const std::vector<E>& x, const Rule<E>& r, Alt alt = Alt::None) {
-  switch (n) {
-    case 31: return steps31(x, r, alt);
-    case 43: return steps43(x, r, alt);
-    case 62: return steps62(x, r, alt);
-  }
-  ADD_FAILURE() << "no steps of length " << n;
-  return {};
-}
-
 // ---------------------------------------------------------------- written steps
 
-// The written steps' CCS array as doubles.
-inline std::vector<double> written(int n, bool f32, const std::vector<double>& x, int32_t flag, Alt alt = Alt::None) {
-  return qfxtest::real_forward::written(n, f32, x, flag,
-                                       [&](const auto& v, const auto& rule) { return steps(n, v, rule, alt); });
-}
-
-inline void every_output_is_its_written_step_bit_for_bit(int n, bool f32) {
-  expect_written_steps(n, f32, [&](const std::vector<double>& x, int32_t flag) { return written(n, f32, x, flag); });
-}
+// The models of this header's lengths; a search that tells a form apart
+// checks every format over up to 20000 trials, at flag 1 on the odd ones
+// and flag 2 on the even ones.
+const Models<Alt> models{{{31, steps31<float>, steps31<double>}, {43, steps43<float>, steps43<double>},
+                          {62, steps62<float>, steps62<double>}},
+                         {20000, true, true, 2}};
 
 inline void impulses_zeros_and_constant_inputs(int n, bool f32) {
   // x[0] = 1: every Re X[k] is s, every imaginary part +0.0 (also those
@@ -681,67 +668,11 @@ inline void impulses_zeros_and_constant_inputs(int n, bool f32) {
   }
 }
 
-inline void symmetric_and_antisymmetric_inputs(int n, bool f32) {
-  // x[n] = x[N-n]: every imaginary part exactly +0.0. x[n] = -x[N-n]: every
-  // real part, Re X[0] included, exactly s*x[0].
-  expect_symmetric_inputs(n, f32, n + 5 * f32);
-}
-
-inline void impulse_at_x1_gives_the_roots_of_unity(int n, bool f32) {
-  expect_impulse_at_x1(n, f32, f32 ? 4e-7 : 2e-15);
-}
-
-inline void flags_one_and_four_are_flag_two_times_the_stored_scale(int n, bool f32) {
-  // No output is scaled in double: the output at flag 1 or 4 is the flag-2
-  // output times s rounded once to the element precision (the sign forms
-  // 0 - s*v and s*(0 - v) agree bit for bit), and flags 2 and 8 agree.
-  expect_flags_scale_once(n, f32, 60);
-}
-
-// ---------------------------------------------------------------- written forms
-
-// Finds inputs on which the written steps and an alternative form give other
-// bits, up to eight; on each the kernel must give the written bits in every
-// format. Returns how many were found.
-inline int told_apart(int n, bool f32, Alt alt) {
-  return qfxtest::real_forward::told_apart(
-      n, f32, {static_cast<int>(alt), 20000, true, {}, {}},
-      [&](std::mt19937& gen, int trial) { return qfxtest::step_trial_input(n, f32, gen, trial % 2); },
-      [](int trial) { return trial % 2 ? 1 : 2; },
-      [&](const std::vector<double>& x, int32_t flag, bool other) {
-        return written(n, f32, x, flag, other ? alt : Alt::None);
-      });
-}
-
-// A form the kernels must not take: on up to eight inputs where the written
-// steps and the form give other bits, the kernel gives the written bits.
-struct FormCase {
-  const char* what;
-  int n;
-  bool f32;
-  Alt alt;
-};
-inline void expect_told_apart(const std::vector<FormCase>& forms) {
-  for (const FormCase& c : forms) EXPECT_GT(told_apart(c.n, c.f32, c.alt), 0) << c.what;
-}
-
 // The checks of 31 and 43, registered by each length's file.
-#define QFX_RADER_PRIME_FACTOR_STEPS(N)                                                                \
-  QFX_STEPS(N, EveryOutputIsItsWrittenStepBitForBit) {                                                 \
-    each_precision([](bool f32) { every_output_is_its_written_step_bit_for_bit(N, f32); });            \
-  }                                                                                                    \
-  QFX_STEPS(N, ImpulsesZerosAndConstantInputs) {                                                       \
-    each_precision([](bool f32) { impulses_zeros_and_constant_inputs(N, f32); });                      \
-  }                                                                                                    \
-  QFX_STEPS(N, SymmetricAndAntisymmetricInputs) {                                                      \
-    each_precision([](bool f32) { symmetric_and_antisymmetric_inputs(N, f32); });                      \
-  }                                                                                                    \
-  QFX_STEPS(N, ImpulseAtX1GivesTheRootsOfUnity) {                                                      \
-    each_precision([](bool f32) { impulse_at_x1_gives_the_roots_of_unity(N, f32); });                  \
-  }                                                                                                    \
-  QFX_STEPS(N, FlagsOneAndFourAreFlagTwoTimesTheStoredScale) {                                         \
-    each_precision([](bool f32) { flags_one_and_four_are_flag_two_times_the_stored_scale(N, f32); });  \
-  }
+#define QFX_RADER_PRIME_FACTOR_STEPS(N)                            \
+  QFX_EACH_PRECISION_CASE(N, EveryOutputIsItsWrittenStepBitForBit, \
+                          models.expect_every_output(N, f32))      \
+  QFX_RADER_PRIME_LENGTH_CASES(N)
 
 }  // namespace
 

@@ -30,6 +30,7 @@
 #include "real_forward_kernels.h"
 #include "reference.h"
 #include "scale.h"
+#include "step_cases.h"
 #include "steps.h"
 
 namespace {
@@ -264,35 +265,23 @@ inline void subnormal_inputs_are_not_flushed(int n) {
 // The checks of both lengths, the steps with 150 inputs (and the even and
 // odd inputs in the precisions whose two forward transforms are rounded
 // alike), registered by each length's file.
-#define QFX_RADER_SQUARES_STEPS(N)                                                                            \
-  QFX_STEPS(N, EveryOutputIsItsWrittenStepBitForBit) {                                                        \
-    each_precision([](bool f32) { every_output_is_its_written_step_bit_for_bit(N, f32); });                   \
-  }                                                                                                           \
-  QFX_STEPS(N, FormatsAgreeOnEveryInput) {                                                                    \
-    each_precision([](bool f32) { formats_agree_on_every_input(N, f32); });                                   \
-  }                                                                                                           \
-  QFX_STEPS(N, ImpulsesAndZeros) {                                                                            \
-    each_precision([](bool f32) { impulses_and_zeros(N, f32); });                                             \
-  }                                                                                                           \
-  QFX_STEPS(N, ConstantInputs) {                                                                              \
-    each_precision([](bool f32) { constant_inputs(N, f32); });                                                \
-  }                                                                                                           \
-  QFX_STEPS(N, NonFiniteInputs) {                                                                             \
-    each_precision([](bool f32) { non_finite_inputs(N, f32); });                                              \
-  }                                                                                                           \
-  QFX_STEPS(N, ImpulseAtX1GivesTheRootsOfUnity) {                                                             \
-    each_precision([](bool f32) { impulse_at_x1_gives_the_roots_of_unity(N, f32); });                         \
-  }                                                                                                           \
-  QFX_STEPS(N, FlagsOneAndFourAreFlagTwoTimesTheStoredScale) {                                                \
-    each_precision([](bool f32) { flags_one_and_four_are_flag_two_times_the_stored_scale(N, f32); });         \
-  }                                                                                                           \
-  QFX_STEPS(N, InputsWithinOneOfZeroMatchTheDefinition) {                                                     \
-    each_precision([](bool f32) { inputs_within_one_of_zero_match_the_definition(N, f32); });                 \
-  }                                                                                                           \
-  QFX_STEPS(N, OnesAtFlagOneGiveTheSingleProductOfNAndOneOverN) {                                             \
-    ones_at_flag_one_give_the_single_product_of_n_and_one_over_n(N);                                          \
-  }                                                                                                           \
-  QFX_STEPS(N, TheSingleSumsOverflowAt1e37) { the_single_sums_overflow_at_1e37(N); }                          \
+#define QFX_RADER_SQUARES_STEPS(N)                                                           \
+  QFX_EACH_PRECISION_CASE(N, EveryOutputIsItsWrittenStepBitForBit,                           \
+                          every_output_is_its_written_step_bit_for_bit(N, f32))              \
+  QFX_EACH_PRECISION_CASE(N, FormatsAgreeOnEveryInput, formats_agree_on_every_input(N, f32)) \
+  QFX_EACH_PRECISION_CASE(N, ImpulsesAndZeros, impulses_and_zeros(N, f32))                   \
+  QFX_EACH_PRECISION_CASE(N, ConstantInputs, constant_inputs(N, f32))                        \
+  QFX_EACH_PRECISION_CASE(N, NonFiniteInputs, non_finite_inputs(N, f32))                     \
+  QFX_EACH_PRECISION_CASE(N, ImpulseAtX1GivesTheRootsOfUnity,                                \
+                          impulse_at_x1_gives_the_roots_of_unity(N, f32))                    \
+  QFX_EACH_PRECISION_CASE(N, FlagsOneAndFourAreFlagTwoTimesTheStoredScale,                   \
+                          flags_one_and_four_are_flag_two_times_the_stored_scale(N, f32))    \
+  QFX_EACH_PRECISION_CASE(N, InputsWithinOneOfZeroMatchTheDefinition,                        \
+                          inputs_within_one_of_zero_match_the_definition(N, f32))            \
+  QFX_STEPS(N, OnesAtFlagOneGiveTheSingleProductOfNAndOneOverN) {                            \
+    ones_at_flag_one_give_the_single_product_of_n_and_one_over_n(N);                         \
+  }                                                                                          \
+  QFX_STEPS(N, TheSingleSumsOverflowAt1e37) { the_single_sums_overflow_at_1e37(N); }         \
   QFX_STEPS(N, SubnormalInputsAreNotFlushed) { subnormal_inputs_are_not_flushed(N); }
 
 }  // namespace

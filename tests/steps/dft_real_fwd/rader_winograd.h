@@ -31,6 +31,7 @@
 #include "real_forward_kernels.h"
 #include "reference.h"
 #include "scale.h"
+#include "step_models.h"
 #include "steps.h"
 
 namespace {
@@ -533,18 +534,13 @@ std::vector<E> steps23(const std::vector<E>& x, const Rule<E>& rl, Alt = Alt::No
 
 // ---------------------------------------------------------------- the lengths
 
-template <class E>
-std::vector<E> steps(int n, const std::vector<E>& x, const Rule<E>& r, Alt alt = Alt::None) {
-  switch (n) {
-    case 17: return steps17(x, r, alt);
-    case 19: return steps19(x, r, alt);
-    case 23: return steps23(x, r, alt);
-    case 29: return steps29(x, r, alt);
-    case 58: return steps58(x, r, alt);
-  }
-  ADD_FAILURE() << "no steps of length " << n;
-  return std::vector<E>(ccs_size(n));
-}
+// The models of this header's lengths; a search that tells a form apart
+// checks the CCS kernel over up to 200000 trials, at flag 1 on the first
+// four of each eight and flag 4 on the rest.
+const Models<Alt> models{{{17, steps17<float>, steps17<double>}, {19, steps19<float>, steps19<double>},
+                          {23, steps23<float>, steps23<double>}, {29, steps29<float>, steps29<double>},
+                          {58, steps58<float>, steps58<double>}},
+                         {200000, false, false, 4}};
 
 // The outputs stored as 0 - s*v, and in 32f those scaled in double.
 struct Forms {
@@ -567,16 +563,6 @@ inline bool listed(const std::vector<int>& v, int k) {
   for (int i : v)
     if (i == k) return true;
   return false;
-}
-
-// The written steps' CCS array as doubles.
-inline std::vector<double> written(int n, bool f32, const std::vector<double>& x, int32_t flag, Alt alt = Alt::None) {
-  return qfxtest::real_forward::written(n, f32, x, flag,
-                                       [&](const auto& v, const auto& rule) { return steps(n, v, rule, alt); });
-}
-
-inline void every_output_is_its_written_step_bit_for_bit(int n, bool f32) {
-  expect_written_steps(n, f32, [&](const std::vector<double>& x, int32_t flag) { return written(n, f32, x, flag); });
 }
 
 inline void impulses_and_zeros(int n, bool f32) {
@@ -713,22 +699,6 @@ inline void in_place_gives_the_same_bits(int n, bool f32) {
 
 // ---------------------------------------------------------------- length 58
 
-// ---------------------------------------------------------------- written forms
-
-// Finds inputs (random values, signed zeros, mixes) on which the written
-// steps and an alternative form give other bits, up to eight of them; on
-// each the kernel must give the written bits, and the two forms may differ
-// only in the named CCS elements. Returns how many were found.
-inline int told_apart(int n, bool f32, Alt alt, const std::vector<int>& allowed) {
-  return qfxtest::real_forward::told_apart(
-      n, f32, {static_cast<int>(alt), 200000, false, allowed, {}},
-      [&](std::mt19937& gen, int trial) { return qfxtest::step_trial_input(n, f32, gen, trial); },
-      [](int trial) { return trial % 8 < 4 ? 1 : 4; },
-      [&](const std::vector<double>& x, int32_t flag, bool other) {
-        return written(n, f32, x, flag, other ? alt : Alt::None);
-      });
-}
-
 // ---------------------------------------------------------------- constants
 
 // The kernel spectrum of p for g and g^-1 in long double: B[k] = sum over q
@@ -753,28 +723,19 @@ inline void expect_printed(double printed, long double exact, int ulps, const st
 }
 
 // The checks of 17, 19, 23 and 29, registered by each length's file.
-#define QFX_RADER_WINOGRAD_STEPS(N) \
-  QFX_STEPS(N, EveryOutputIsItsWrittenStepBitForBit) { \
-    each_precision([](bool f32) { every_output_is_its_written_step_bit_for_bit(N, f32); }); \
-  } \
-  QFX_STEPS(N, ImpulsesAndZeros) { \
-    each_precision([](bool f32) { impulses_and_zeros(N, f32); }); \
-  } \
-  QFX_STEPS(N, SymmetricAndAntisymmetricInputs) { \
-    each_precision([](bool f32) { symmetric_and_antisymmetric_inputs(N, f32); }); \
-  } \
-  QFX_STEPS(N, NegatedOutputsAreNeverNegativeZero) { \
-    each_precision([](bool f32) { negated_outputs_are_never_negative_zero(N, f32); }); \
-  } \
-  QFX_STEPS(N, FlagsScaleTheFlag2OutputsByTheStoredScale) { \
-    each_precision([](bool f32) { flags_scale_the_flag_2_outputs_by_the_stored_scale(N, f32); }); \
-  } \
-  QFX_STEPS(N, ImpulseAtX1GivesTheRootsOfUnity) { \
-    each_precision([](bool f32) { impulse_at_x1_gives_the_roots_of_unity(N, f32); }); \
-  } \
-  QFX_STEPS(N, InPlaceGivesTheSameBits) { \
-    each_precision([](bool f32) { in_place_gives_the_same_bits(N, f32); }); \
-  }
+#define QFX_RADER_WINOGRAD_STEPS(N)                                                         \
+  QFX_EACH_PRECISION_CASE(N, EveryOutputIsItsWrittenStepBitForBit,                          \
+                          models.expect_every_output(N, f32))                               \
+  QFX_EACH_PRECISION_CASE(N, ImpulsesAndZeros, impulses_and_zeros(N, f32))                  \
+  QFX_EACH_PRECISION_CASE(N, SymmetricAndAntisymmetricInputs,                               \
+                          symmetric_and_antisymmetric_inputs(N, f32))                       \
+  QFX_EACH_PRECISION_CASE(N, NegatedOutputsAreNeverNegativeZero,                            \
+                          negated_outputs_are_never_negative_zero(N, f32))                  \
+  QFX_EACH_PRECISION_CASE(N, FlagsScaleTheFlag2OutputsByTheStoredScale,                     \
+                          flags_scale_the_flag_2_outputs_by_the_stored_scale(N, f32))       \
+  QFX_EACH_PRECISION_CASE(N, ImpulseAtX1GivesTheRootsOfUnity,                               \
+                          impulse_at_x1_gives_the_roots_of_unity(N, f32))                   \
+  QFX_EACH_PRECISION_CASE(N, InPlaceGivesTheSameBits, in_place_gives_the_same_bits(N, f32))
 
 }  // namespace
 

@@ -20,6 +20,7 @@
 #include "exports.h"
 #include "qfxsyn.h"
 #include "reference.h"
+#include "step_cases.h"
 #include "steps.h"
 
 namespace {
@@ -318,22 +319,17 @@ void expect_formulas(int n, std::vector<double> (*f)(const std::vector<double>&)
 
 // The checks of every length of this header in both precisions, with the
 // bins whose imaginary part is 0 - s*v, registered by its file.
-#define QFX_SPLIT_RADIX_REAL_FORWARD_STEPS(N, NEGATED) \
-  QFX_STEPS(N, ZeroInputsGivePositiveZerosButX0OfNegativeZeros) { \
-    each_precision([](bool f32) { zero_inputs_give_positive_zeros_but_x0_of_negative_zeros({N, f32, NEGATED}); }); \
-  } \
-  QFX_STEPS(N, ImaginaryPartsTakeTheirSignForm) { \
-    each_precision([](bool f32) { imaginary_parts_take_their_sign_form({N, f32, NEGATED}); }); \
-  } \
-  QFX_STEPS(N, ConstantAndAlternatingInputsGiveOneExactBin) { \
-    each_precision([](bool f32) { constant_and_alternating_inputs_give_one_exact_bin({N, f32, NEGATED}); }); \
-  } \
-  QFX_STEPS(N, ImpulsesInTheClassesGiveTheRootsExactly) { \
-    each_precision([](bool f32) { impulses_in_the_classes_give_the_roots_exactly({N, f32, NEGATED}); }); \
-  } \
-  QFX_STEPS(N, EveryOutputIsTheSchemeStepByStep) { \
-    each_precision([](bool f32) { every_output_is_the_scheme_step_by_step({N, f32, NEGATED}); }); \
-  }
+#define QFX_SPLIT_RADIX_REAL_FORWARD_STEPS(N, NEGATED)                                                 \
+  QFX_EACH_PRECISION_CASE(N, ZeroInputsGivePositiveZerosButX0OfNegativeZeros,                          \
+                          zero_inputs_give_positive_zeros_but_x0_of_negative_zeros({N, f32, NEGATED})) \
+  QFX_EACH_PRECISION_CASE(N, ImaginaryPartsTakeTheirSignForm,                                          \
+                          imaginary_parts_take_their_sign_form({N, f32, NEGATED}))                     \
+  QFX_EACH_PRECISION_CASE(N, ConstantAndAlternatingInputsGiveOneExactBin,                              \
+                          constant_and_alternating_inputs_give_one_exact_bin({N, f32, NEGATED}))       \
+  QFX_EACH_PRECISION_CASE(N, ImpulsesInTheClassesGiveTheRootsExactly,                                  \
+                          impulses_in_the_classes_give_the_roots_exactly({N, f32, NEGATED}))           \
+  QFX_EACH_PRECISION_CASE(N, EveryOutputIsTheSchemeStepByStep,                                         \
+                          every_output_is_the_scheme_step_by_step({N, f32, NEGATED}))
 
 }  // namespace
 

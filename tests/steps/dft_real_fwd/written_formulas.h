@@ -12,34 +12,19 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <random>
-#include <string>
 #include <vector>
 
 #include "bits.h"
-#include "exports.h"
+#include "formula_kernels.h"
 #include "packed.h"
-#include "qfxsyn.h"
 #include "real_steps.h"
-#include "reference.h"
-#include "scale.h"
+#include "step_cases.h"
 #include "steps.h"
 
 namespace {
 
-using qfxtest::steps::each_precision;
-
-typedef QfxStatus(QFXSYN_CALL* Fn32)(const Qfx32f*, Qfx32f*, int32_t);
-typedef QfxStatus(QFXSYN_CALL* Fn64)(const Qfx64f*, Qfx64f*, int32_t);
-
-using Fmt = qfxtest::Packed;
-const Fmt kFormats[] = {Fmt::CCS, Fmt::Pack, Fmt::Perm};
 inline const char* fmt_name(Fmt f) { return qfxtest::packed_name(f); }
-
-inline std::string name_of(Fmt f, int n, bool f32) {
-  return qfxtest::export_name(qfxtest::forward_family(f), n, f32 ? "32f" : "64f");
-}
 
 inline int format_size(Fmt f, int n) { return f == Fmt::CCS ? 2 * (n / 2) + 2 : n; }
 
@@ -55,41 +40,10 @@ inline int position(Fmt f, int n, int c) {
   return ((f == Fmt::Perm && even) ? 2 * k : 2 * k - 1) + (imag ? 1 : 0);
 }
 
-// Runs a kernel; returns what it wrote as doubles (exact in its precision).
-inline std::vector<double> run(Fmt f, int n, bool f32, const std::vector<double>& x, int32_t flag) {
-  const std::string name = name_of(f, n, f32);
-  void* fn = qfxtest::export_address(name);
-  EXPECT_NE(fn, nullptr) << name;
-  const int size = format_size(f, n);
-  std::vector<double> y(size);
-  if (!fn) return y;
-  if (f32) {
-    std::vector<float> in(x.begin(), x.end()), out(size, 7.0f);
-    EXPECT_EQ(reinterpret_cast<Fn32>(fn)(in.data(), out.data(), flag), QFX_STATUS_OK);
-    y.assign(out.begin(), out.end());
-  } else {
-    std::vector<double> out(size, 7.0);
-    EXPECT_EQ(reinterpret_cast<Fn64>(fn)(x.data(), out.data(), flag), QFX_STATUS_OK);
-    y = out;
-  }
-  return y;
-}
-
 // Results of either precision compared as doubles (a float widens exactly).
 bool same_bits(double a, double b) { return qfxtest::same_bits(a, b); }
 
-// The stored scale value of a flag, by the library's flag rule for the
-// forward transforms.
-template <class E>
-E scale(int n, int32_t flag) {
-  return qfxtest::stored_scale<E>(qfxtest::ScaleFamily::Forward, flag, n);
-}
-
 // ---------------------------------------------------------------- the formulas
-
-// DoubleProductRule (the arithmetic of the written steps).
-template <class E>
-using Rule = qfxtest::StepRule<E>;
 
 const double kC3 = 0.8660254037844386;  // sin(pi/3)
 
@@ -309,13 +263,11 @@ inline void expect_scaled_in_single_but(const ScaledInSingle& l) {
 }
 
 // The checks of every length of this header, registered by its file.
-#define QFX_WRITTEN_FORMULAS_STEPS(N)                                                            \
-  QFX_STEPS(N, EveryOutputIsItsFormulaBitForBit) {                                               \
-    each_precision([](bool f32) { every_output_is_its_formula_bit_for_bit(N, f32); });           \
-  }                                                                                              \
-  QFX_STEPS(N, ConstantImpulseAndAlternatingInputs) {                                            \
-    each_precision([](bool f32) { constant_impulse_and_alternating_inputs(N, f32); });           \
-  }
+#define QFX_WRITTEN_FORMULAS_STEPS(N)                                      \
+  QFX_EACH_PRECISION_CASE(N, EveryOutputIsItsFormulaBitForBit,             \
+                          every_output_is_its_formula_bit_for_bit(N, f32)) \
+  QFX_EACH_PRECISION_CASE(N, ConstantImpulseAndAlternatingInputs,          \
+                          constant_impulse_and_alternating_inputs(N, f32))
 
 }  // namespace
 
