@@ -16,6 +16,7 @@
 #include "exports.h"
 #include "packed.h"
 #include "qfxsyn.h"
+#include "real_lengths.h"
 #include "reference.h"
 #include "scale.h"
 
@@ -162,19 +163,7 @@ INSTANTIATE_TEST_SUITE_P(EveryBuiltKernel, RealForward, ::testing::ValuesIn(real
 
 // ---------------------------------------------------------------- formats
 
-struct Length {
-  int n;
-  bool f32;
-};
-
-std::vector<Length> built_lengths() {
-  std::vector<Length> v;
-  for (const Row& r : real_forward_rows())
-    if (format_of(r) == Fmt::CCS) v.push_back({r.number, is_f32(r)});
-  return v;
-}
-
-class RealForwardLength : public ::testing::TestWithParam<Length> {};
+class RealForwardLength : public ::testing::TestWithParam<qfxtest::RealLength> {};
 
 TEST_P(RealForwardLength, TheThreeFormatsHoldTheSameBits) {
   const auto [n, f32] = GetParam();
@@ -215,10 +204,9 @@ TEST_P(RealForwardLength, CcsZerosArePositiveWhateverTheInput) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryBuiltLength, RealForwardLength, ::testing::ValuesIn(built_lengths()),
-                         [](const auto& info) {
-                           return std::to_string(info.param.n) + (info.param.f32 ? "_32f" : "_64f");
-                         });
+INSTANTIATE_TEST_SUITE_P(EveryBuiltLength, RealForwardLength,
+                         ::testing::ValuesIn(qfxtest::ccs_lengths(real_forward_rows(), format_of)),
+                         qfxtest::real_length_name);
 
 // ---------------------------------------------------------------- values the formulas fix
 

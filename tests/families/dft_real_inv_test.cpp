@@ -23,6 +23,7 @@
 #include "exports.h"
 #include "packed.h"
 #include "qfxsyn.h"
+#include "real_lengths.h"
 #include "real_spectrum.h"
 #include "reference.h"
 #include "scale.h"
@@ -223,18 +224,6 @@ INSTANTIATE_TEST_SUITE_P(EveryBuiltKernel, RealInverse, ::testing::ValuesIn(real
 
 // ---------------------------------------------------------------- formats
 
-struct Length {
-  int n;
-  bool f32;
-};
-
-std::vector<Length> built_lengths() {
-  std::vector<Length> v;
-  for (const Row& r : real_inverse_rows())
-    if (format_of(r) == Fmt::CCS) v.push_back({r.number, is_f32(r)});
-  return v;
-}
-
 // The lengths whose CCS kernels add their terms in another order (or, in single
 // precision, form some sums in double) than their Pack and Perm kernels.
 bool ccs_order_differs(int n, bool f32) { return n == 7 || n == 25 || n == 49 || ((n == 37 || n == 39) && f32); }
@@ -244,7 +233,7 @@ bool pack_departs(int n, bool f32) {
   return n == 20 || n == 40 || n == 50 || ((n == 22 || n == 30 || n == 46 || n == 52 || n == 54 || n == 58) && f32);
 }
 
-class RealInverseLength : public ::testing::TestWithParam<Length> {};
+class RealInverseLength : public ::testing::TestWithParam<qfxtest::RealLength> {};
 
 TEST_P(RealInverseLength, TheThreeFormatsGiveTheSameBits) {
   const auto [n, f32] = GetParam();
@@ -279,10 +268,9 @@ TEST_P(RealInverseLength, UnreadCcsElementsChangeNothing) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryBuiltLength, RealInverseLength, ::testing::ValuesIn(built_lengths()),
-                         [](const auto& info) {
-                           return std::to_string(info.param.n) + (info.param.f32 ? "_32f" : "_64f");
-                         });
+INSTANTIATE_TEST_SUITE_P(EveryBuiltLength, RealInverseLength,
+                         ::testing::ValuesIn(qfxtest::ccs_lengths(real_inverse_rows(), format_of)),
+                         qfxtest::real_length_name);
 
 // ---------------------------------------------------------------- claims of some kernels
 

@@ -207,6 +207,99 @@ void expect_inverse_accurate(int n, unsigned seed, long double bound) {
   }
 }
 
+// A kernel's written steps as formulas in one precision: the n outputs for
+// the spectrum X read in format f, each scaled by the stored scale s.
+template <class E>
+using InverseFormulas = std::vector<E> (*)(int n, Packed f, const Spectrum& X, E s);
+
+// Every output of the kernels of length n, single precision first, in each
+// format and with each flag, bit for bit against the formulas of its
+// precision.
+inline void expect_formulas_bit_for_bit(int n, const Spectrum& X, const std::string& what, InverseFormulas<float> f32,
+                                        InverseFormulas<double> f64) {
+  expect_inverse_outputs<float>(n, X, what, [&](Packed f, float s) { return f32(n, f, X, s); });
+  expect_inverse_outputs<double>(n, X, what, [&](Packed f, double s) { return f64(n, f, X, s); });
+}
+
+// The same on each spectrum of for_random_spectra(n, seed).
+inline void expect_formulas_on_random_spectra(int n, unsigned seed, InverseFormulas<float> f32,
+                                              InverseFormulas<double> f64) {
+  for_random_spectra(n, seed, [&](const Spectrum& X, const std::string& what) {
+    expect_formulas_bit_for_bit(n, X, what, f32, f64);
+  });
+}
+
+// The same on each spectrum of for_cancelling_spectra(n, seed).
+inline void expect_formulas_on_cancelling_spectra(int n, unsigned seed, InverseFormulas<float> f32,
+                                                  InverseFormulas<double> f64) {
+  for_cancelling_spectra(n, seed, [&](const Spectrum& X, const std::string& what) {
+    expect_formulas_bit_for_bit(n, X, what, f32, f64);
+  });
+}
+
+// The 40 random spectra of for_random_spectra(n, random_seed), then the 40
+// of for_cancelling_spectra(n, cancelling_seed), each given to check.
+template <class Check>
+void for_random_then_cancelling_spectra(int n, unsigned random_seed, unsigned cancelling_seed, Check check) {
+  for_random_spectra(n, random_seed, check);
+  for_cancelling_spectra(n, cancelling_seed, check);
+}
+
+// The checks of one spectrum in one precision, check(X, what), or, for a
+// check written for several lengths, check(n, X, what): each spectrum of
+// both sets given to check32 and then to check64.
+using SpectrumCheck = void (*)(const Spectrum& X, const std::string& what);
+using LengthSpectrumCheck = void (*)(int n, const Spectrum& X, const std::string& what);
+
+inline void for_random_then_cancelling_spectra(int n, unsigned random_seed, unsigned cancelling_seed,
+                                               SpectrumCheck check32, SpectrumCheck check64) {
+  for_random_then_cancelling_spectra(n, random_seed, cancelling_seed, [&](const Spectrum& X, const std::string& what) {
+    check32(X, what);
+    check64(X, what);
+  });
+}
+
+inline void for_random_then_cancelling_spectra(int n, unsigned random_seed, unsigned cancelling_seed,
+                                               LengthSpectrumCheck check32, LengthSpectrumCheck check64) {
+  for_random_then_cancelling_spectra(n, random_seed, cancelling_seed, [&](const Spectrum& X, const std::string& what) {
+    check32(n, X, what);
+    check64(n, X, what);
+  });
+}
+
+// A model of a kernel's steps in one precision: the n outputs before the
+// scale, from the spectrum as the kernel reads it (Re X[k] and Im X[k]
+// rounded to E, k = 0 .. n/2).
+template <class E>
+using InverseModel = std::vector<E> (*)(const std::vector<E>& re, const std::vector<E>& im);
+
+// Every output of the kernels of length n in each format and with each flag
+// is the model's output times the stored scale, bit for bit.
+template <class E>
+void expect_unscaled_model(int n, const Spectrum& X, const std::string& what, InverseModel<E> model) {
+  std::vector<E> re(n / 2 + 1), im(n / 2 + 1);
+  for (int k = 0; k <= n / 2; ++k) {
+    re[k] = static_cast<E>(X.re[k]);
+    im[k] = static_cast<E>(X.im[k]);
+  }
+  const std::vector<E> u = model(re, im);
+  expect_inverse_outputs<E>(n, X, what, [&u, n](Packed, E s) {
+    std::vector<E> want(n);
+    for (int i = 0; i < n; ++i) want[i] = u[i] * s;
+    return want;
+  });
+}
+
+// The same on the spectra of for_random_then_cancelling_spectra, with the
+// model of each precision, single first.
+inline void expect_unscaled_models(int n, unsigned random_seed, unsigned cancelling_seed, InverseModel<float> model32,
+                                   InverseModel<double> model64) {
+  for_random_then_cancelling_spectra(n, random_seed, cancelling_seed, [&](const Spectrum& X, const std::string& what) {
+    expect_unscaled_model<float>(n, X, what, model32);
+    expect_unscaled_model<double>(n, X, what, model64);
+  });
+}
+
 }  // namespace qfxtest
 
 #endif

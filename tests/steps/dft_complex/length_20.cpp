@@ -21,22 +21,10 @@
 #include "qfxsyn.h"
 #include "reference.h"
 #include "scale.h"
+#include "step_names.h"
 #include "steps.h"
 
 namespace {
-
-using qfxtest::complex_dft_name;
-using qfxtest::run_complex;
-using qfxtest::same_bits;
-using qfxtest::scale_family;
-using qfxtest::steps::expect_complex_steps;
-using qfxtest::steps::kPi;
-using qfxtest::steps::rounded;
-using qfxtest::steps::Trials;
-template <class T>
-using Cx = qfxtest::StepCx<T>;
-using qfxtest::minus_i;
-using qfxtest::plus_i;
 
 // The forward kernel of length 20 in double precision, GoodThomas_5x4 in
 // real-coefficient form: 5-point modules with the root w5^4 (their sums in

@@ -21,25 +21,10 @@
 #include "qfxsyn.h"
 #include "reference.h"
 #include "scale.h"
+#include "step_names.h"
 #include "steps.h"
 
 namespace {
-
-using qfxtest::complex_dft_name;
-using qfxtest::complex_input;
-using qfxtest::interleaved;
-using qfxtest::interleaved_input;
-using qfxtest::run_complex;
-using qfxtest::same_bits;
-using qfxtest::scale_family;
-using qfxtest::ScaleFamily;
-using qfxtest::steps::kPi;
-using qfxtest::steps::rounded;
-template <class T>
-using Cx = qfxtest::StepCx<T>;
-using qfxtest::minus_i;
-using qfxtest::plus_i;
-
 
 template <class T>
 void check_periodic_35(bool exact_rows) {

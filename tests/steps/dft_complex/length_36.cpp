@@ -22,24 +22,10 @@
 #include "qfxsyn.h"
 #include "reference.h"
 #include "scale.h"
+#include "step_names.h"
 #include "steps.h"
 
 namespace {
-
-using qfxtest::complex_dft_name;
-using qfxtest::complex_input;
-using qfxtest::interleaved;
-using qfxtest::interleaved_input;
-using qfxtest::run_complex;
-using qfxtest::same_bits;
-using qfxtest::scale_family;
-using qfxtest::ScaleFamily;
-using qfxtest::steps::kPi;
-using qfxtest::steps::rounded;
-template <class T>
-using Cx = qfxtest::StepCx<T>;
-using qfxtest::minus_i;
-using qfxtest::plus_i;
 
 // Forward 36 in single precision: Butterflies_4 on the columns, then
 // CooleyTukey_3x3 with the root w9^4 on every row, every step as written.

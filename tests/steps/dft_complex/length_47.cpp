@@ -57,35 +57,38 @@ using qfxtest::rader23::Rw23Consts;
 // formula's value.
 double signed_entry(double magnitude, Quad formula) { return sign_of(formula) * printed(magnitude, formula); }
 
+// The multipliers of a RaderWinograd_p module (generator g) of the root
+// w_p^(dir*s), signed from its spectrum B: R[k], T[k] = 2 Re B[k]/(p-1),
+// 2 Im B[k]/(p-1) of the magnitudes re_mag[k], im_mag[k] (k = 1 .. h-1,
+// h = (p-1)/2); returns Im B[h]/(p-1) of the magnitude mid_mag, after the
+// 1/(p-1) of B[0], zero_mag, is checked against its formula.
+double module_multipliers(int p, int g, int dir, int s, const double* re_mag, const double* im_mag, double mid_mag,
+                          double zero_mag, double* R, double* T) {
+  const int h = (p - 1) / 2;
+  Quad re, im;
+  for (int k = 1; k < h; ++k) {
+    rader_spectrum(p, g, dir, s, k, re, im);
+    R[k] = signed_entry(re_mag[k], re * 2 / (p - 1));
+    T[k] = signed_entry(im_mag[k], im * 2 / (p - 1));
+  }
+  rader_spectrum(p, g, dir, s, h, re, im);
+  const double mid = signed_entry(mid_mag, im / (p - 1));
+  rader_spectrum(p, g, dir, s, 0, re, im);
+  printed(zero_mag, re / (p - 1));
+  return mid;
+}
+
 Rw11Consts eleven_consts(int dir, int s, const double* rho, const double* sig) {
   Rw11Consts e{};
   e.rot = s;
-  Quad re, im;
-  for (int k = 1; k <= 4; ++k) {
-    rader_spectrum(11, 2, dir, s, k, re, im);
-    e.R[k] = signed_entry(rho[k], re * 2 / 10);
-    e.T[k] = signed_entry(sig[k], im * 2 / 10);
-  }
-  rader_spectrum(11, 2, dir, s, 5, re, im);
-  e.I5 = signed_entry(tab::i11, im / 10);
-  rader_spectrum(11, 2, dir, s, 0, re, im);
-  printed(tab::r10, re / 10);
+  e.I5 = module_multipliers(11, 2, dir, s, rho, sig, tab::i11, tab::r10, e.R, e.T);
   return e;
 }
 
 Rw23Consts twenty_three_consts(int dir, int s, const double* br, const double* bi, const Rw11Consts& inner) {
   Rw23Consts c{};
   c.inner = inner;
-  Quad re, im;
-  for (int k = 1; k <= 10; ++k) {
-    rader_spectrum(23, 5, dir, s, k, re, im);
-    c.R[k] = signed_entry(br[k], re * 2 / 22);
-    c.T[k] = signed_entry(bi[k], im * 2 / 22);
-  }
-  rader_spectrum(23, 5, dir, s, 11, re, im);
-  c.I11 = signed_entry(tab::kR23, im / 22);
-  rader_spectrum(23, 5, dir, s, 0, re, im);
-  printed(tab::k22, re / 22);
+  c.I11 = module_multipliers(23, 5, dir, s, br, bi, tab::kR23, tab::k22, c.R, c.T);
   return c;
 }
 

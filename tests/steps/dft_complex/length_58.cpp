@@ -27,30 +27,7 @@
 
 namespace {
 
-QFX_STEPS(58, ImpulseAtTheMiddleAlternates) {
-  for (const Kernel& k : kKernels)
-    if (k.n == 58) expect_impulse_at_the_middle_alternates(k);
-}
-
-QFX_STEPS(58, NegativeZerosKeepTheirSignOnlyWhereSummedAlone) {
-  for (const Kernel& k : kKernels)
-    if (k.n == 58) expect_negative_zeros_keep_their_sign_only_where_summed_alone(k);
-}
-
-QFX_STEPS(58, ConstantInputGivesBinZeroExactly) {
-  for (const Kernel& k : kKernels)
-    if (k.n == 58) expect_constant_input_gives_bin_zero_exactly(k);
-}
-
-QFX_STEPS(58, EvenInputsRepeatInBothHalves) {
-  for (const Kernel& k : kKernels)
-    if (k.n == 58) expect_even_inputs_repeat_in_both_halves(k);
-}
-
-QFX_STEPS(58, InverseIsTheForwardOnExchangedParts) {
-  for (const Kernel& k : kKernels)
-    if (k.n == 58) expect_inverse_is_the_forward_on_exchanged_parts(k);
-}
+QFX_RADER_FACTOR_TWO_STEPS(58)
 
 using qfxtest::times_i;
 

@@ -14,6 +14,7 @@
 #include "bits.h"
 #include "complex_kernels.h"
 #include "scale.h"
+#include "step_rows.h"
 
 namespace {
 
@@ -199,5 +200,19 @@ inline void expect_inverse_is_the_forward_on_exchanged_parts(const Kernel& k) {
 }
 
 }  // namespace
+
+// The cases of this header for one length, registered by its file, each on
+// the rows of kKernels of that length (both precisions).
+#define QFX_RADER_FACTOR_TWO_STEPS(length)                                                  \
+  QFX_STEPS_ON_ROWS_OF(length, ImpulseAtTheMiddleAlternates, kKernels, n,                   \
+                       expect_impulse_at_the_middle_alternates)                             \
+  QFX_STEPS_ON_ROWS_OF(length, NegativeZerosKeepTheirSignOnlyWhereSummedAlone, kKernels, n, \
+                       expect_negative_zeros_keep_their_sign_only_where_summed_alone)       \
+  QFX_STEPS_ON_ROWS_OF(length, ConstantInputGivesBinZeroExactly, kKernels, n,               \
+                       expect_constant_input_gives_bin_zero_exactly)                        \
+  QFX_STEPS_ON_ROWS_OF(length, EvenInputsRepeatInBothHalves, kKernels, n,                   \
+                       expect_even_inputs_repeat_in_both_halves)                            \
+  QFX_STEPS_ON_ROWS_OF(length, InverseIsTheForwardOnExchangedParts, kKernels, n,            \
+                       expect_inverse_is_the_forward_on_exchanged_parts)
 
 #endif

@@ -30,7 +30,9 @@ Cx<T> conj(Cx<T> z) {
 
 // Signed cos(2 pi m/L) and sin(2 pi m/L) of an odd L from the table's
 // magnitudes: cosine[u] and sine[u] hold |cos(2 pi u/L)| and
-// |sin(2 pi u/L)|, u = 1 .. (L-1)/2 (index 0 unused).
+// |sin(2 pi u/L)|, u = 1 .. (L-1)/2 (index 0 unused). The rows below take
+// their angles from a Trig or from any other source with the same cos(m)
+// and sin(m) of the module's length.
 struct Trig {
   int L;
   std::vector<double> cosine, sine;
@@ -52,8 +54,8 @@ struct Trig {
 // v[0] + sv_1 + .. + sv_M, and for j = 1 .. M the cosine row
 // v[0] + sum over u of cos*sv_u (Re V[j]) and the sine row sum over u of
 // sin*dv_u (-Im V[j]), each row one step, terms in the order u = 1 .. M.
-template <class T>
-void rows_r(const Trig& t, const std::vector<T>& v, T& sum, std::vector<T>& cs, std::vector<T>& sn) {
+template <class T, class Angles>
+void rows_r(const Angles& t, const std::vector<T>& v, T& sum, std::vector<T>& cs, std::vector<T>& sn) {
   const int L = static_cast<int>(v.size()), M = (L - 1) / 2;
   std::vector<T> sv(M + 1), dv(M + 1);
   for (int u = 1; u <= M; ++u) {
@@ -89,8 +91,8 @@ std::vector<Cx<T>> spectrum_r(const Trig& t, const std::vector<T>& v) {
 // DirectSymmetric_L_H: w(0) = w0 + Re b_1 + .. + Re b_M; for m = 1 .. M the
 // cosine row c_m = w0 + sum over j of cos*Re b_j and the sine row s_m = sum
 // over j of sin*Im b_j; w(m) = c_m - s_m, w(L-m) = c_m + s_m.
-template <class T>
-std::vector<T> rows_h(const Trig& t, T w0, const std::vector<Cx<T>>& b) {
+template <class T, class Angles>
+std::vector<T> rows_h(const Angles& t, T w0, const std::vector<Cx<T>>& b) {
   const int M = static_cast<int>(b.size()), L = 2 * M + 1;
   std::vector<T> w(L);
   w[0] = w0;
@@ -111,8 +113,8 @@ std::vector<T> rows_h(const Trig& t, T w0, const std::vector<Cx<T>>& b) {
 // The complex DirectSymmetric_L in the inverse direction:
 // Z(v) = sum over f of z[f] exp(+2 pi i f v/L) by pair sums and differences,
 // a cosine row and a sine row per part, Z(v) = cv + i sv, Z(L-v) = cv - i sv.
-template <class T>
-std::vector<Cx<T>> rows_inverse(const Trig& t, const std::vector<Cx<T>>& z) {
+template <class T, class Angles>
+std::vector<Cx<T>> rows_inverse(const Angles& t, const std::vector<Cx<T>>& z) {
   const int L = static_cast<int>(z.size()), M = (L - 1) / 2;
   std::vector<Cx<T>> ps(M + 1), pd(M + 1), out(L);
   for (int f = 1; f <= M; ++f) {

@@ -27,11 +27,13 @@
 #include <vector>
 
 #include "exports.h"
+#include "good_thomas_bins.h"
 #include "packed.h"
 #include "qfxsyn.h"
 #include "real_spectrum.h"
 #include "reference.h"
 #include "scale.h"
+#include "step_rows.h"
 #include "steps.h"
 
 namespace {
@@ -93,63 +95,21 @@ inline void WrittenOutConstantsAreThePrintedOnes() {
 
 // ---------------------------------------------------------------- the arithmetic
 //
-// A step is a double expression of widened element values and double
-// constants, rounded to the element type once (in 64f the same double
-// operations); everything else is element arithmetic.
+// The step arithmetic and the bins as read (good_thomas_bins.h).
 
-inline double D(float v) { return v; }
-inline double D(double v) { return v; }
-template <class E>
-E R(double v) {
-  return static_cast<E>(v);
-}
+using good_thomas_bins::Bins;
+using good_thomas_bins::C;
+using good_thomas_bins::D;
+using good_thomas_bins::R;
+using good_thomas_bins::add;
+using good_thomas_bins::conj;
+using good_thomas_bins::sub;
 
-template <class E>
-struct C {
-  E re, im;
-};
-template <class E>
-C<E> conj(C<E> z) {
-  return {z.re, -z.im};
-}
-template <class E>
-C<E> add(C<E> a, C<E> b) {
-  return {a.re + b.re, a.im + b.im};
-}
-template <class E>
-C<E> sub(C<E> a, C<E> b) {
-  return {a.re - b.re, a.im - b.im};
-}
 // z * (c + i*s), each part one step: (c*Re z - s*Im z, s*Re z + c*Im z).
 template <class E>
 C<E> rot(C<E> z, double c, double s) {
   return {R<E>(c * D(z.re) - s * D(z.im)), R<E>(s * D(z.re) + c * D(z.im))};
 }
-
-// The bins as the kernels read them: X'[k] doubled for the inner bins (the
-// imaginary part as read where `undoubled`), the real bins as read; a bin
-// above N/2 as the conjugate of its mirror.
-template <class E>
-struct Bins {
-  int n;
-  std::vector<C<E>> v;
-  Bins(const Spectrum& X, int n_, std::vector<int> undoubled = {}) : n(n_) {
-    for (int k = 0; k <= n / 2; ++k) {
-      const E r = static_cast<E>(X.re[k]), i = static_cast<E>(X.im[k]);
-      if (real_bin(n, k)) {
-        v.push_back({r, E(0)});
-        continue;
-      }
-      const bool u = std::find(undoubled.begin(), undoubled.end(), k) != undoubled.end();
-      v.push_back({r * E(2), u ? i : i * E(2)});
-    }
-  }
-  C<E> at(long k) const {
-    k = ((k % n) + n) % n;
-    return k <= n / 2 ? v[k] : conj(v[n - k]);
-  }
-  E re(long k) const { return at(k).re; }
-};
 
 // ------------------------------------------------------------ length 56
 
@@ -676,29 +636,16 @@ std::vector<E> formulas(int n, Packed f, const Spectrum& X, E s) {
 
 // ---------------------------------------------------------------- formulas
 
-template <class E>
-void expect_formulas(int n, const Spectrum& X, const std::string& what) {
-  qfxtest::expect_inverse_outputs<E>(n, X, what, [&](Packed f, E s) { return formulas<E>(n, f, X, s); });
-}
-
 // Random spectra of several magnitudes, bit for bit against the formulas in
 // every format and with every flag.
-inline void EveryOutputIsItsFormulaBitForBit(int param) {
-  const int n = param;
-  qfxtest::for_random_spectra(n, 5000 + n, [n](const Spectrum& X, const std::string& what) {
-    expect_formulas<float>(n, X, what);
-    expect_formulas<double>(n, X, what);
-  });
+inline void EveryOutputIsItsFormulaBitForBit(int n) {
+  qfxtest::expect_formulas_on_random_spectra(n, 5000 + n, formulas<float>, formulas<double>);
 }
 
 // Inputs near 1 whose sums cancel inside the steps, where a step rounded at
 // another point, or a term taken in another order, shows in the last bits.
-inline void CancellingInputsMatchTheStepsBitForBit(int param) {
-  const int n = param;
-  qfxtest::for_cancelling_spectra(n, 191 + n, [n](const Spectrum& X, const std::string& what) {
-    expect_formulas<float>(n, X, what);
-    expect_formulas<double>(n, X, what);
-  });
+inline void CancellingInputsMatchTheStepsBitForBit(int n) {
+  qfxtest::expect_formulas_on_cancelling_spectra(n, 191 + n, formulas<float>, formulas<double>);
 }
 
 // ---------------------------------------------------------------- every length
@@ -938,21 +885,11 @@ inline void ClassSpectraRepeatWithTheirModulesPeriod() {
 }  // namespace
 
 // The cases every length of this header runs, registered by its file.
-#define QFX_GOOD_THOMAS_CLASSES_INVERSE_STEPS(n)                       \
-  QFX_STEPS(n, EveryOutputIsItsFormulaBitForBit) {                     \
-    good_thomas_classes::EveryOutputIsItsFormulaBitForBit(n);          \
-  }                                                                    \
-  QFX_STEPS(n, CancellingInputsMatchTheStepsBitForBit) {               \
-    good_thomas_classes::CancellingInputsMatchTheStepsBitForBit(n);    \
-  }                                                                    \
-  QFX_STEPS(n, FormatsAgreeBitForBitButTheNamedVariants) {             \
-    good_thomas_classes::FormatsAgreeBitForBitButTheNamedVariants(n);  \
-  }                                                                    \
-  QFX_STEPS(n, TheScaleIsTheLastOperation) {                           \
-    good_thomas_classes::TheScaleIsTheLastOperation(n);                \
-  }                                                                    \
-  QFX_STEPS(n, TheForwardTransformAndBackReturnTheSignal) {            \
-    good_thomas_classes::TheForwardTransformAndBackReturnTheSignal(n); \
-  }
+#define QFX_GOOD_THOMAS_CLASSES_INVERSE_STEPS(n)                                  \
+  QFX_STEPS_OF(n, good_thomas_classes, EveryOutputIsItsFormulaBitForBit)          \
+  QFX_STEPS_OF(n, good_thomas_classes, CancellingInputsMatchTheStepsBitForBit)    \
+  QFX_STEPS_OF(n, good_thomas_classes, FormatsAgreeBitForBitButTheNamedVariants)  \
+  QFX_STEPS_OF(n, good_thomas_classes, TheScaleIsTheLastOperation)                \
+  QFX_STEPS_OF(n, good_thomas_classes, TheForwardTransformAndBackReturnTheSignal)
 
 #endif

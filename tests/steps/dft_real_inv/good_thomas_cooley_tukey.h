@@ -27,6 +27,7 @@
 #include "real_spectrum.h"
 #include "reference.h"
 #include "scale.h"
+#include "step_rows.h"
 #include "steps.h"
 
 namespace {
@@ -275,8 +276,9 @@ std::vector<E> formulas27(const Spectrum& X, E s) {
   return y;
 }
 
+// The formats are one computation: the formulas are those of every format.
 template <class E>
-std::vector<E> formulas(int n, const Spectrum& X, E s) {
+std::vector<E> formulas(int n, Packed, const Spectrum& X, E s) {
   switch (n) {
     case 6: return formulas6<E>(X, s);
     case 10: return formulas10<E>(X, s);
@@ -314,31 +316,18 @@ inline void WrittenOutConstantsAreThePrintedOnes() {
   EXPECT_EQ(2 * kH, kSq3);
 }
 
-template <class E>
-void expect_formulas(int n, const Spectrum& X, const std::string& what) {
-  qfxtest::expect_inverse_outputs<E>(n, X, what, [&](Packed, E s) { return formulas<E>(n, X, s); });
-}
-
 // Random spectra of several magnitudes, bit for bit against the formulas in
 // every format and with every flag (so the formats agree with each other and
 // flags 1 and 8 with each other).
-inline void EveryOutputIsItsFormulaBitForBit(int param) {
-  const int n = param;
-  qfxtest::for_random_spectra(n, 1000 + n, [n](const Spectrum& X, const std::string& what) {
-    expect_formulas<float>(n, X, what);
-    expect_formulas<double>(n, X, what);
-  });
+inline void EveryOutputIsItsFormulaBitForBit(int n) {
+  qfxtest::expect_formulas_on_random_spectra(n, 1000 + n, formulas<float>, formulas<double>);
 }
 
 // Inputs where the single-precision steps differ from single arithmetic:
 // values that cancel inside a step (the two-term sums of the rotations and
 // the H0 sum of length 27 lose their low bits when rounded early).
-inline void CancellingInputsMatchTheStepsBitForBit(int param) {
-  const int n = param;
-  qfxtest::for_cancelling_spectra(n, 77 + n, [n](const Spectrum& X, const std::string& what) {
-    expect_formulas<float>(n, X, what);
-    expect_formulas<double>(n, X, what);
-  });
+inline void CancellingInputsMatchTheStepsBitForBit(int n) {
+  qfxtest::expect_formulas_on_cancelling_spectra(n, 77 + n, formulas<float>, formulas<double>);
 }
 
 template <class E>
@@ -387,15 +376,9 @@ const Undoubled kUndoubledRows[] = {Undoubled{12, 2}, Undoubled{12, 4}, Undouble
 }  // namespace
 
 // The cases every length of this header runs, registered by its file.
-#define QFX_GOOD_THOMAS_COOLEY_TUKEY_INVERSE_STEPS(n)                      \
-  QFX_STEPS(n, EveryOutputIsItsFormulaBitForBit) {                         \
-    good_thomas_cooley_tukey::EveryOutputIsItsFormulaBitForBit(n);         \
-  }                                                                        \
-  QFX_STEPS(n, CancellingInputsMatchTheStepsBitForBit) {                   \
-    good_thomas_cooley_tukey::CancellingInputsMatchTheStepsBitForBit(n);   \
-  }                                                                        \
-  QFX_STEPS(n, ImpulseSpectraGiveTheirExactOrNearValues) {                 \
-    good_thomas_cooley_tukey::ImpulseSpectraGiveTheirExactOrNearValues(n); \
-  }
+#define QFX_GOOD_THOMAS_COOLEY_TUKEY_INVERSE_STEPS(n)                                 \
+  QFX_STEPS_OF(n, good_thomas_cooley_tukey, EveryOutputIsItsFormulaBitForBit)         \
+  QFX_STEPS_OF(n, good_thomas_cooley_tukey, CancellingInputsMatchTheStepsBitForBit)   \
+  QFX_STEPS_OF(n, good_thomas_cooley_tukey, ImpulseSpectraGiveTheirExactOrNearValues)
 
 #endif

@@ -27,11 +27,14 @@
 #include <vector>
 
 #include "exports.h"
+#include "good_thomas_bins.h"
 #include "packed.h"
 #include "qfxsyn.h"
+#include "rader_winograd_11.h"
 #include "real_spectrum.h"
 #include "reference.h"
 #include "scale.h"
+#include "step_rows.h"
 #include "steps.h"
 
 namespace {
@@ -103,47 +106,12 @@ inline void WrittenOutConstantsAreThePrintedOnes() {
 
 // ---------------------------------------------------------------- the formulas
 //
-// One precision rule for both kernels: a step is a double expression of
-// widened element values and double constants, rounded to the element type
-// once (in 64f the same double operations); everything else is element
-// arithmetic.
+// The step arithmetic and the bins as read (good_thomas_bins.h).
 
-inline double D(float v) { return v; }
-inline double D(double v) { return v; }
-
-template <class E>
-struct C {
-  E re, im;
-};
-template <class E>
-C<E> conj(C<E> z) {
-  return {z.re, -z.im};
-}
-
-// The bins as the kernels read them: X'[k] doubled for the inner bins (the
-// imaginary part as read where `undoubled`), the real bins as read; a bin
-// above N/2 as the conjugate of its mirror.
-template <class E>
-struct Bins {
-  int n;
-  std::vector<C<E>> v;
-  Bins(const Spectrum& X, int n_, std::vector<int> undoubled = {}) : n(n_) {
-    for (int k = 0; k <= n / 2; ++k) {
-      const E r = static_cast<E>(X.re[k]), i = static_cast<E>(X.im[k]);
-      if (real_bin(n, k)) {
-        v.push_back({r, E(0)});
-        continue;
-      }
-      bool u = false;
-      for (int j : undoubled) u = u || j == k;
-      v.push_back({r * E(2), u ? i : i * E(2)});
-    }
-  }
-  C<E> at(long k) const {
-    k = ((k % n) + n) % n;
-    return k <= n / 2 ? v[k] : conj(v[n - k]);
-  }
-};
+using good_thomas_bins::Bins;
+using good_thomas_bins::C;
+using good_thomas_bins::D;
+using good_thomas_bins::conj;
 
 // DirectSymmetric_p_H with the root power r from the real bin r0 and the
 // inner bins w[1 .. (p-1)/2]: output 0 = r0 + Re w1 + Re w2 + ..; the cosine
@@ -452,57 +420,21 @@ double spectrum_sign(int r, int k, bool imag) {
 // sign of its part of B_3 where that of B_1 stood.
 template <class E>
 std::vector<E> rw11_3(E r0, const std::vector<C<E>>& w) {
-  const double c1 = kC5[0], c2 = kC5[1], s1 = kS5[0], s2 = kS5[1];
-  const double M0 = 0.1, M5 = 0.33166247903554;
+  const double M5 = 0.33166247903554;
   const double mag[2][5] = {{0, 0.6631646485033864, 0.6631375114867465, 0.16065279913205566, 0.6208226732134614},
                             {0, 0.014582488655234533, 0.015768349918910414, 0.6435764741901582, 0.23362193480940913}};
-  double re[5], im[5];
+  rader_winograd_11::Multipliers m{};
   for (int k = 1; k <= 4; ++k) {
-    re[k] = mag[0][k] * spectrum_sign(3, k, false) * spectrum_sign(1, k, false);
-    im[k] = mag[1][k] * spectrum_sign(3, k, true) * spectrum_sign(1, k, true);
+    m.re[k] = mag[0][k] * spectrum_sign(3, k, false) * spectrum_sign(1, k, false);
+    m.im[k] = mag[1][k] * spectrum_sign(3, k, true) * spectrum_sign(1, k, true);
   }
-  const double m5 = M5 * spectrum_sign(3, 5, true) * spectrum_sign(1, 5, true);
+  m.m5 = M5 * spectrum_sign(3, 5, true) * spectrum_sign(1, 5, true);
   E a[6], b[6];
   for (int k = 1; k <= 5; ++k) {
     a[k] = w[k].re;
     b[k] = w[k].im;
   }
-  // Even frequencies.
-  const E e1 = a[2] + a[5], d1 = a[2] - a[5], e2 = a[3] + a[4], d2 = a[3] - a[4];
-  const E E0 = (e1 + a[1]) + e2;
-  const E E1r = static_cast<E>((c1 * D(e1) + D(a[1])) - c2 * D(e2)), E1i = static_cast<E>(s1 * D(d1) - s2 * D(d2));
-  const E E2r = static_cast<E>((D(a[1]) - c2 * D(e1)) + c1 * D(e2)), E2i = static_cast<E>(s2 * D(d1) + s1 * D(d2));
-  // Odd frequencies.
-  const E f1 = b[5] - b[2], f2 = b[3] + b[4], f3 = b[2] + b[5], f4 = b[3] - b[4];
-  const E Z0 = (b[1] + f1) + f2;
-  const E O1r = static_cast<E>((c1 * D(f1) + D(b[1])) - c2 * D(f2)), O1i = static_cast<E>(s1 * D(f3) + s2 * D(f4));
-  const E O2r = static_cast<E>((D(b[1]) - c2 * D(f1)) + c1 * D(f2)), O2i = static_cast<E>(s1 * D(f4) - s2 * D(f3));
-  // Multipliers.
-  const E t = static_cast<E>(D(r0) - M0 * D(E0)), zh = static_cast<E>(m5 * D(Z0));
-  const E u = t + zh, v = t - zh;
-  const E PA1r = static_cast<E>(re[2] * D(E1r) + im[2] * D(E1i)), PA1i = static_cast<E>(re[2] * D(E1i) - im[2] * D(E1r));
-  const E PA2r = static_cast<E>(re[4] * D(E2r) + im[4] * D(E2i)), PA2i = static_cast<E>(re[4] * D(E2i) - im[4] * D(E2r));
-  const E PO1r = static_cast<E>(im[3] * D(O1r) - re[3] * D(O1i)), PO1i = static_cast<E>(re[3] * D(O1r) + im[3] * D(O1i));
-  const E PO2r = static_cast<E>(re[1] * D(O2r) + im[1] * D(O2i)), PO2i = static_cast<E>(re[1] * D(O2i) - im[1] * D(O2r));
-  const E p1 = PA1r + PO1r, m1 = PA1r - PO1r, q1 = PA1i + PO1i, w1 = PA1i - PO1i;
-  const E p2 = PO2i + PA2r, m2 = PA2r - PO2i, q2 = PO2r + PA2i, w2 = PA2i - PO2r;
-  std::vector<E> x(11);
-  x[0] = E0 + r0;
-  x[1] = (v + p1) + p2;
-  const E ca = static_cast<E>((D(v) - c2 * D(p1)) + c1 * D(p2)), cb = static_cast<E>((c1 * D(p1) + D(v)) - c2 * D(p2));
-  const E sa = static_cast<E>(s1 * D(w2) - s2 * D(w1)), sb = static_cast<E>(s1 * D(w1) + s2 * D(w2));
-  x[9] = cb - sb;
-  x[5] = cb + sb;
-  x[3] = ca - sa;
-  x[4] = ca + sa;
-  x[10] = (u + m1) + m2;
-  const E cc = static_cast<E>((D(u) - c2 * D(m1)) + c1 * D(m2)), sc = static_cast<E>(s1 * D(q2) - s2 * D(q1));
-  const E cd = static_cast<E>((c1 * D(m1) + D(u)) - c2 * D(m2)), sd = static_cast<E>(s1 * D(q1) + s2 * D(q2));
-  x[7] = cc + sc;
-  x[8] = cc - sc;
-  x[2] = cd - sd;
-  x[6] = cd + sd;
-  return x;
+  return rader_winograd_11::rader_winograd_11_h<E>(r0, a, b, m);
 }
 
 template <class E>
@@ -543,29 +475,16 @@ using qfxtest::random_spectrum;
 
 // ---------------------------------------------------------------- formulas
 
-template <class E>
-void expect_formulas(int n, const Spectrum& X, const std::string& what) {
-  qfxtest::expect_inverse_outputs<E>(n, X, what, [&](Packed f, E s) { return formulas<E>(n, f, X, s); });
-}
-
 // Random spectra of several magnitudes, bit for bit against the formulas in
 // every format and with every flag.
-inline void EveryOutputIsItsFormulaBitForBit(int param) {
-  const int n = param;
-  qfxtest::for_random_spectra(n, 3000 + n, [n](const Spectrum& X, const std::string& what) {
-    expect_formulas<float>(n, X, what);
-    expect_formulas<double>(n, X, what);
-  });
+inline void EveryOutputIsItsFormulaBitForBit(int n) {
+  qfxtest::expect_formulas_on_random_spectra(n, 3000 + n, formulas<float>, formulas<double>);
 }
 
 // Inputs near 1 whose sums cancel inside the steps, where a step rounded at
 // another point, or a term taken in another order, shows in the last bits.
-inline void CancellingInputsMatchTheStepsBitForBit(int param) {
-  const int n = param;
-  qfxtest::for_cancelling_spectra(n, 91 + n, [n](const Spectrum& X, const std::string& what) {
-    expect_formulas<float>(n, X, what);
-    expect_formulas<double>(n, X, what);
-  });
+inline void CancellingInputsMatchTheStepsBitForBit(int n) {
+  qfxtest::expect_formulas_on_cancelling_spectra(n, 91 + n, formulas<float>, formulas<double>);
 }
 
 // ---------------------------------------------------------------- every length
@@ -744,15 +663,9 @@ inline void UndoubledImaginaryPartsMeetSqrt3() {
 }  // namespace
 
 // The cases every length of this header runs, registered by its file.
-#define QFX_GOOD_THOMAS_DIRECT_ROWS_INVERSE_STEPS(n)                     \
-  QFX_STEPS(n, EveryOutputIsItsFormulaBitForBit) {                       \
-    good_thomas_direct_rows::EveryOutputIsItsFormulaBitForBit(n);        \
-  }                                                                      \
-  QFX_STEPS(n, CancellingInputsMatchTheStepsBitForBit) {                 \
-    good_thomas_direct_rows::CancellingInputsMatchTheStepsBitForBit(n);  \
-  }                                                                      \
-  QFX_STEPS(n, FormatsAgreeBitForBitButTheNamedVariant) {                \
-    good_thomas_direct_rows::FormatsAgreeBitForBitButTheNamedVariant(n); \
-  }
+#define QFX_GOOD_THOMAS_DIRECT_ROWS_INVERSE_STEPS(n)                                \
+  QFX_STEPS_OF(n, good_thomas_direct_rows, EveryOutputIsItsFormulaBitForBit)        \
+  QFX_STEPS_OF(n, good_thomas_direct_rows, CancellingInputsMatchTheStepsBitForBit)  \
+  QFX_STEPS_OF(n, good_thomas_direct_rows, FormatsAgreeBitForBitButTheNamedVariant)
 
 #endif

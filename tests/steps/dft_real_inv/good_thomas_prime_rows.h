@@ -26,9 +26,11 @@
 #include "exports.h"
 #include "packed.h"
 #include "qfxsyn.h"
+#include "rader_winograd_11.h"
 #include "real_spectrum.h"
 #include "reference.h"
 #include "scale.h"
+#include "step_rows.h"
 #include "steps.h"
 
 namespace {
@@ -149,7 +151,23 @@ struct Seven {
     U[2] = static_cast<E>((k7S2 * b1 - k7S3 * b2) - k7S1 * b3);
     U[3] = static_cast<E>((k7S3 * b1 - k7S1 * b2) + k7S2 * b3);
   }
+  // The output of frequency f = 0 .. 6: T[f] - U[f] up to 3, T[7-f] + U[7-f]
+  // past it.
+  E frequency(int f) const { return f == 0 ? y0 : f <= 3 ? T[f] - U[f] : T[7 - f] + U[7 - f]; }
 };
+
+// The rows t = 0 .. rows-1 of Y (Re Y[t][0] the real bin, Y[t][1 .. 3] the
+// others) through the 7-point module with the root raised to r: output k of
+// row t is the plain root's frequency r*k, to x[(7t + r*k) mod N], times s.
+template <class E>
+void seven_point_rows(const Cplx<E> (*Y)[4], int rows, int r, E s, std::vector<E>& x) {
+  const int n = static_cast<int>(x.size());
+  for (int t = 0; t < rows; ++t) {
+    const E a[4] = {0, Y[t][1].re, Y[t][2].re, Y[t][3].re}, b[4] = {0, Y[t][1].im, Y[t][2].im, Y[t][3].im};
+    const Seven<E> m(Y[t][0].re, a, b);
+    for (int k = 0; k < 7; ++k) x[(7 * t + r * k) % n] = m.frequency(r * k % 7) * s;
+  }
+}
 
 // The plain-root parts of the 5-point real-output module in the form of the
 // length-5 kernel: y0 = (a1 + a2) + r0, T1 = (c1 a1 - c2 a2) + r0,
@@ -175,14 +193,7 @@ std::vector<E> formulas14(const Spectrum& X, E s) {
   Y[1][0] = {v.r[0] - v.r[7], 0};
   for (int c = 1; c <= 3; ++c) butterfly_column(v.bin(2 * c, 14), v.bin(7 + 2 * c, 14), Y[0][c], Y[1][c]);
   std::vector<E> x(14);
-  for (int t = 0; t < 2; ++t) {
-    const E a[4] = {0, Y[t][1].re, Y[t][2].re, Y[t][3].re}, b[4] = {0, Y[t][1].im, Y[t][2].im, Y[t][3].im};
-    const Seven<E> m(Y[t][0].re, a, b);
-    // Root raised to 2: output m is frequency 2m of the plain root.
-    const E y[7] = {m.y0,           m.T[2] - m.U[2], m.T[3] + m.U[3], m.T[1] + m.U[1],
-                    m.T[1] - m.U[1], m.T[3] - m.U[3], m.T[2] + m.U[2]};
-    for (int k = 0; k < 7; ++k) x[(7 * t + 2 * k) % 14] = y[k] * s;
-  }
+  seven_point_rows<E>(Y, 2, 2, s, x);  // the root raised to 2
   return x;
 }
 
@@ -200,14 +211,7 @@ std::vector<E> formulas21(const Spectrum& X, E s) {
     for (int t = 0; t < 3; ++t) Y[t][c] = y[t];
   }
   std::vector<E> x(21);
-  for (int t = 0; t < 3; ++t) {
-    const E a[4] = {0, Y[t][1].re, Y[t][2].re, Y[t][3].re}, b[4] = {0, Y[t][1].im, Y[t][2].im, Y[t][3].im};
-    const Seven<E> m(Y[t][0].re, a, b);
-    // Root raised to 3: output m is frequency 3m of the plain root.
-    const E y[7] = {m.y0,           m.T[3] - m.U[3], m.T[1] + m.U[1], m.T[2] - m.U[2],
-                    m.T[2] + m.U[2], m.T[1] - m.U[1], m.T[3] + m.U[3]};
-    for (int k = 0; k < 7; ++k) x[(7 * t + 3 * k) % 21] = y[k] * s;
-  }
+  seven_point_rows<E>(Y, 3, 3, s, x);  // the root raised to 3
   return x;
 }
 
@@ -344,50 +348,18 @@ std::vector<E> formulas20(const Spectrum& X, E s, bool pack_form) {
 // the components of its kernel spectrum B (Re B[1] > 0, Im B[1] > 0,
 // Re B[2] > 0, Im B[2] < 0, Re B[3] < 0, Im B[3] > 0, Re B[4] < 0,
 // Im B[4] < 0, Im B[5] < 0), which differ from the unraised root's in re1,
-// im2, im3, re4, im4 and M5. The inputs r0, a[1..5], b[1..5] (doubled) in
+// im2, im3, re4, im4 and M5: those multipliers are negated (with M5, u and
+// v exchange their formulas). The inputs r0, a[1..5], b[1..5] (doubled) in
 // the kernel's input positions; `z0_in_step`: the sum of the imaginary
 // parts by M5 with its last two additions in double. Returns Y[0 .. 10].
-const double kM0 = 0.1, kM5 = 0.33166247903554, kIm1 = 0.6262008235209833, kRe1 = 0.2187979173155959,
+const double kM5 = 0.33166247903554, kIm1 = 0.6262008235209833, kRe1 = 0.2187979173155959,
              kRe2 = 0.5457579199356125, kIm2 = 0.3770255864361907, kIm3 = 0.6150936508690751,
              kRe3 = 0.24831391555962468, kRe4 = 0.030342906933726127, kIm4 = 0.6626305969383026;
 
 template <class E>
 std::vector<E> rader11_raised(E r0, const E a[6], const E b[6], bool z0_in_step) {
-  auto S = [](double v) { return static_cast<E>(v); };
-  const E e1 = a[2] + a[5], d1 = a[2] - a[5], e2 = a[3] + a[4], d2 = a[3] - a[4];
-  const E E0 = (e1 + a[1]) + e2;
-  const E E1r = S((k5c1 * D(e1) + D(a[1])) - k5c2 * D(e2)), E1i = S(k5s1 * D(d1) - k5s2 * D(d2));
-  const E E2r = S((D(a[1]) - k5c2 * D(e1)) + k5c1 * D(e2)), E2i = S(k5s2 * D(d1) + k5s1 * D(d2));
-  const E f1 = b[5] - b[2], f2 = b[3] + b[4], f3 = b[2] + b[5], f4 = b[3] - b[4];
-  const E O1r = S((k5c1 * D(f1) + D(b[1])) - k5c2 * D(f2)), O1i = S(k5s1 * D(f3) + k5s2 * D(f4));
-  const E O2r = S((D(b[1]) - k5c2 * D(f1)) + k5c1 * D(f2)), O2i = S(k5s1 * D(f4) - k5s2 * D(f3));
-  const E t = S(D(r0) - kM0 * D(E0));
-  const E zh = z0_in_step ? S(kM5 * ((D(b[1]) + D(f1)) + D(f2))) : S(kM5 * D((b[1] + f1) + f2));
-  // Im B[5] changes sign with the root: u and v exchange their formulas.
-  const E u = t - zh, v = t + zh;
-  const E PA1r = S(kRe2 * D(E1r) - kIm2 * D(E1i)), PA1i = S(kRe2 * D(E1i) + kIm2 * D(E1r));
-  const E PA2r = S(-kRe4 * D(E2r) - kIm4 * D(E2i)), PA2i = S(kIm4 * D(E2r) - kRe4 * D(E2i));
-  const E PO1r = S(-kIm3 * D(O1r) - kRe3 * D(O1i)), PO1i = S(kRe3 * D(O1r) - kIm3 * D(O1i));
-  const E PO2r = S(kIm1 * D(O2i) - kRe1 * D(O2r)), PO2i = S(-kRe1 * D(O2i) - kIm1 * D(O2r));
-  const E p1 = PA1r + PO1r, m1 = PA1r - PO1r, q1 = PA1i + PO1i, w1 = PA1i - PO1i;
-  const E p2 = PO2i + PA2r, m2 = PA2r - PO2i, q2 = PO2r + PA2i, w2 = PA2i - PO2r;
-  std::vector<E> x(11);
-  x[0] = E0 + r0;
-  x[1] = (v + p1) + p2;
-  const E ca = S((D(v) - k5c2 * D(p1)) + k5c1 * D(p2)), cb = S((k5c1 * D(p1) + D(v)) - k5c2 * D(p2));
-  const E sa = S(k5s1 * D(w2) - k5s2 * D(w1)), sb = S(k5s1 * D(w1) + k5s2 * D(w2));
-  x[9] = cb - sb;
-  x[5] = cb + sb;
-  x[3] = ca - sa;
-  x[4] = ca + sa;
-  x[10] = (u + m1) + m2;
-  const E cc = S((D(u) - k5c2 * D(m1)) + k5c1 * D(m2)), sc = S(k5s1 * D(q2) - k5s2 * D(q1));
-  const E cd = S((k5c1 * D(m1) + D(u)) - k5c2 * D(m2)), sd = S(k5s1 * D(q1) + k5s2 * D(q2));
-  x[7] = cc + sc;
-  x[8] = cc - sc;
-  x[2] = cd - sd;
-  x[6] = cd + sd;
-  return x;
+  const rader_winograd_11::Multipliers m{{0, -kRe1, kRe2, kRe3, -kRe4}, {0, kIm1, -kIm2, -kIm3, -kIm4}, -kM5};
+  return rader_winograd_11::rader_winograd_11_h<E>(r0, a, b, m, z0_in_step);
 }
 
 // Length 22: the even bins (X0; X2, .., X10) and the odd bins (X11;
@@ -431,29 +403,16 @@ using qfxtest::random_spectrum;
 
 // ---------------------------------------------------------------- formulas
 
-template <class E>
-void expect_formulas(int n, const Spectrum& X, const std::string& what) {
-  qfxtest::expect_inverse_outputs<E>(n, X, what, [&](Packed f, E s) { return formulas<E>(n, f, X, s); });
-}
-
 // Random spectra of several magnitudes, bit for bit against the formulas in
 // every format and with every flag.
-inline void EveryOutputIsItsFormulaBitForBit(int param) {
-  const int n = param;
-  qfxtest::for_random_spectra(n, 2000 + n, [n](const Spectrum& X, const std::string& what) {
-    expect_formulas<float>(n, X, what);
-    expect_formulas<double>(n, X, what);
-  });
+inline void EveryOutputIsItsFormulaBitForBit(int n) {
+  qfxtest::expect_formulas_on_random_spectra(n, 2000 + n, formulas<float>, formulas<double>);
 }
 
 // Inputs close to each other, so that sums cancel inside the steps and an
 // early rounding or another association shows in the low bits.
-inline void CancellingInputsMatchTheStepsBitForBit(int param) {
-  const int n = param;
-  qfxtest::for_cancelling_spectra(n, 88 + n, [n](const Spectrum& X, const std::string& what) {
-    expect_formulas<float>(n, X, what);
-    expect_formulas<double>(n, X, what);
-  });
+inline void CancellingInputsMatchTheStepsBitForBit(int n) {
+  qfxtest::expect_formulas_on_cancelling_spectra(n, 88 + n, formulas<float>, formulas<double>);
 }
 
 // ---------------------------------------------------------------- every length
@@ -690,21 +649,11 @@ inline void ScaleValuesOfFlagsFourAndTwo() {
 }  // namespace
 
 // The cases every length of this header runs, registered by its file.
-#define QFX_GOOD_THOMAS_PRIME_ROWS_INVERSE_STEPS(n)                        \
-  QFX_STEPS(n, EveryOutputIsItsFormulaBitForBit) {                         \
-    good_thomas_prime_rows::EveryOutputIsItsFormulaBitForBit(n);           \
-  }                                                                        \
-  QFX_STEPS(n, CancellingInputsMatchTheStepsBitForBit) {                   \
-    good_thomas_prime_rows::CancellingInputsMatchTheStepsBitForBit(n);     \
-  }                                                                        \
-  QFX_STEPS(n, FormatsAgreeAndUnreadCcsElementsAreIgnored) {               \
-    good_thomas_prime_rows::FormatsAgreeAndUnreadCcsElementsAreIgnored(n); \
-  }                                                                        \
-  QFX_STEPS(n, ImpulseSpectraGiveTheirExactOrNearValues) {                 \
-    good_thomas_prime_rows::ImpulseSpectraGiveTheirExactOrNearValues(n);   \
-  }                                                                        \
-  QFX_STEPS(n, DoublingOverflowsAboveHalfTheLargestFloat) {                \
-    good_thomas_prime_rows::DoublingOverflowsAboveHalfTheLargestFloat(n);  \
-  }
+#define QFX_GOOD_THOMAS_PRIME_ROWS_INVERSE_STEPS(n)                                   \
+  QFX_STEPS_OF(n, good_thomas_prime_rows, EveryOutputIsItsFormulaBitForBit)           \
+  QFX_STEPS_OF(n, good_thomas_prime_rows, CancellingInputsMatchTheStepsBitForBit)     \
+  QFX_STEPS_OF(n, good_thomas_prime_rows, FormatsAgreeAndUnreadCcsElementsAreIgnored) \
+  QFX_STEPS_OF(n, good_thomas_prime_rows, ImpulseSpectraGiveTheirExactOrNearValues)   \
+  QFX_STEPS_OF(n, good_thomas_prime_rows, DoublingOverflowsAboveHalfTheLargestFloat)
 
 #endif

@@ -29,11 +29,13 @@
 #include <vector>
 
 #include "exports.h"
+#include "good_thomas_bins.h"
 #include "packed.h"
 #include "qfxsyn.h"
 #include "real_spectrum.h"
 #include "reference.h"
 #include "scale.h"
+#include "step_rows.h"
 #include "steps.h"
 
 namespace {
@@ -135,49 +137,14 @@ inline void TheMultipliersOf44AreThePrintedOnes() {
 
 // ---------------------------------------------------------------- the formulas
 //
-// One precision rule for both kernels: a step is a double expression of
-// widened element values and double constants, rounded to the element type
-// once (in 64f the same double operations); everything else is element
-// arithmetic.
+// The step arithmetic and the bins as read (good_thomas_bins.h).
 
-inline double D(float v) { return v; }
-inline double D(double v) { return v; }
-
-template <class E>
-struct C {
-  E re, im;
-};
-template <class E>
-C<E> conj(C<E> z) {
-  return {z.re, -z.im};
-}
-template <class E>
-C<E> add(C<E> a, C<E> b) {
-  return {a.re + b.re, a.im + b.im};
-}
-template <class E>
-C<E> sub(C<E> a, C<E> b) {
-  return {a.re - b.re, a.im - b.im};
-}
-
-// The bins as the kernels read them: doubled inner bins, the real bins as
-// read; a bin above N/2 as the conjugate of its mirror.
-template <class E>
-struct Bins {
-  int n;
-  std::vector<C<E>> v;
-  Bins(const Spectrum& X, int n_) : n(n_) {
-    for (int k = 0; k <= n / 2; ++k) {
-      const E r = static_cast<E>(X.re[k]), i = static_cast<E>(X.im[k]);
-      if (real_bin(n, k)) v.push_back({r, E(0)});
-      else v.push_back({r * E(2), i * E(2)});
-    }
-  }
-  C<E> at(long k) const {
-    k = ((k % n) + n) % n;
-    return k <= n / 2 ? v[k] : conj(v[n - k]);
-  }
-};
+using good_thomas_bins::Bins;
+using good_thomas_bins::C;
+using good_thomas_bins::D;
+using good_thomas_bins::add;
+using good_thomas_bins::conj;
+using good_thomas_bins::sub;
 
 template <class E>
 E step(double v) {
@@ -547,29 +514,16 @@ std::vector<E> formulas(int n, Packed f, const Spectrum& X, E s) {
 
 // ---------------------------------------------------------------- formulas
 
-template <class E>
-void expect_formulas(int n, const Spectrum& X, const std::string& what) {
-  qfxtest::expect_inverse_outputs<E>(n, X, what, [&](Packed f, E s) { return formulas<E>(n, f, X, s); });
-}
-
 // Random spectra of several magnitudes, bit for bit against the formulas in
 // every format and with every flag.
-inline void EveryOutputIsItsFormulaBitForBit(int param) {
-  const int n = param;
-  qfxtest::for_random_spectra(n, 4000 + n, [n](const Spectrum& X, const std::string& what) {
-    expect_formulas<float>(n, X, what);
-    expect_formulas<double>(n, X, what);
-  });
+inline void EveryOutputIsItsFormulaBitForBit(int n) {
+  qfxtest::expect_formulas_on_random_spectra(n, 4000 + n, formulas<float>, formulas<double>);
 }
 
 // Inputs near 1 whose sums cancel inside the steps, where a step rounded at
 // another point, or a term taken in another order, shows in the last bits.
-inline void CancellingInputsMatchTheStepsBitForBit(int param) {
-  const int n = param;
-  qfxtest::for_cancelling_spectra(n, 97 + n, [n](const Spectrum& X, const std::string& what) {
-    expect_formulas<float>(n, X, what);
-    expect_formulas<double>(n, X, what);
-  });
+inline void CancellingInputsMatchTheStepsBitForBit(int n) {
+  qfxtest::expect_formulas_on_cancelling_spectra(n, 97 + n, formulas<float>, formulas<double>);
 }
 
 // ---------------------------------------------------------------- formats, flags, accuracy
@@ -704,15 +658,9 @@ inline void OneColumnGivesOutputsOfItsPeriod() {
 }  // namespace
 
 // The cases every length of this header runs, registered by its file.
-#define QFX_GOOD_THOMAS_TWIDDLES_INVERSE_STEPS(n)                     \
-  QFX_STEPS(n, EveryOutputIsItsFormulaBitForBit) {                    \
-    good_thomas_twiddles::EveryOutputIsItsFormulaBitForBit(n);        \
-  }                                                                   \
-  QFX_STEPS(n, CancellingInputsMatchTheStepsBitForBit) {              \
-    good_thomas_twiddles::CancellingInputsMatchTheStepsBitForBit(n);  \
-  }                                                                   \
-  QFX_STEPS(n, FormatsAgreeBitForBitButTheNamedVariant) {             \
-    good_thomas_twiddles::FormatsAgreeBitForBitButTheNamedVariant(n); \
-  }
+#define QFX_GOOD_THOMAS_TWIDDLES_INVERSE_STEPS(n)                                \
+  QFX_STEPS_OF(n, good_thomas_twiddles, EveryOutputIsItsFormulaBitForBit)        \
+  QFX_STEPS_OF(n, good_thomas_twiddles, CancellingInputsMatchTheStepsBitForBit)  \
+  QFX_STEPS_OF(n, good_thomas_twiddles, FormatsAgreeBitForBitButTheNamedVariant)
 
 #endif

@@ -3,14 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "good_thomas_cooley_tukey.h"
+#include "step_rows.h"
 #include "steps.h"
 
 namespace {
 
 QFX_GOOD_THOMAS_COOLEY_TUKEY_INVERSE_STEPS(9)
-QFX_STEPS(9, ImaginaryPartMeetsSqrt3Undoubled) {
-  for (const auto& row : good_thomas_cooley_tukey::kUndoubledRows)
-    if (row.n == 9) good_thomas_cooley_tukey::ImaginaryPartMeetsSqrt3Undoubled(row);
-}
+QFX_STEPS_ON_ROWS(9, good_thomas_cooley_tukey, kUndoubledRows, n, ImaginaryPartMeetsSqrt3Undoubled)
 
 }  // namespace

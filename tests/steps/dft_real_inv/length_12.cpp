@@ -3,14 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "good_thomas_cooley_tukey.h"
+#include "step_rows.h"
 #include "steps.h"
 
 namespace {
 
 QFX_GOOD_THOMAS_COOLEY_TUKEY_INVERSE_STEPS(12)
-QFX_STEPS(12, ImaginaryPartMeetsSqrt3Undoubled) {
-  for (const auto& row : good_thomas_cooley_tukey::kUndoubledRows)
-    if (row.n == 12) good_thomas_cooley_tukey::ImaginaryPartMeetsSqrt3Undoubled(row);
-}
+QFX_STEPS_ON_ROWS(12, good_thomas_cooley_tukey, kUndoubledRows, n, ImaginaryPartMeetsSqrt3Undoubled)
 
 }  // namespace

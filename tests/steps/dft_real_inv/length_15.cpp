@@ -3,18 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "good_thomas_prime_rows.h"
+#include "step_rows.h"
 #include "steps.h"
 
 namespace {
 
 QFX_GOOD_THOMAS_PRIME_ROWS_INVERSE_STEPS(15)
-QFX_STEPS(15, ImaginaryPartMeetsSqrt3Undoubled) {
-  for (const auto& row : good_thomas_prime_rows::kUndoubledRows)
-    if (row.n == 15) good_thomas_prime_rows::ImaginaryPartMeetsSqrt3Undoubled(row);
-}
-QFX_STEPS(15, SingleBinGivesItsExactPattern) {
-  for (const auto& row : good_thomas_prime_rows::kStatedRows)
-    if (row.n == 15) good_thomas_prime_rows::SingleBinGivesItsExactPattern(row);
-}
+QFX_STEPS_ON_ROWS(15, good_thomas_prime_rows, kUndoubledRows, n, ImaginaryPartMeetsSqrt3Undoubled)
+QFX_STEPS_ON_ROWS(15, good_thomas_prime_rows, kStatedRows, n, SingleBinGivesItsExactPattern)
 
 }  // namespace

@@ -7,21 +7,6 @@
 
 namespace {
 
-QFX_STEPS(17, EveryOutputIsTheWrittenStepsBitForBit) {
-  for (const auto& row : rader_winograd::kCases)
-    if (row.n == 17) rader_winograd::EveryOutputIsTheWrittenStepsBitForBit(row);
-}
-QFX_STEPS(17, SignedZeroSpectraGiveTheDocumentedZeros) {
-  for (const auto& row : rader_winograd::kCases)
-    if (row.n == 17) rader_winograd::SignedZeroSpectraGiveTheDocumentedZeros(row);
-}
-QFX_STEPS(17, RealAndImaginarySpectraGiveSymmetricOutputs) {
-  for (const auto& row : rader_winograd::kCases)
-    if (row.n == 17) rader_winograd::RealAndImaginarySpectraGiveSymmetricOutputs(row);
-}
-QFX_STEPS(17, SpectraOfOneBinGiveTheirCosineOrSine) {
-  for (const auto& row : rader_winograd::kCases)
-    if (row.n == 17) rader_winograd::SpectraOfOneBinGiveTheirCosineOrSine(row);
-}
+QFX_RADER_WINOGRAD_INVERSE_STEPS(17)
 
 }  // namespace

@@ -9,14 +9,7 @@ namespace {
 
 QFX_STEPS(29, EveryOutputIsItsWrittenSteps) {
   using namespace rader_channels;
-  qfxtest::for_random_spectra(29, 2901, [](const Spectrum& X, const std::string& what) {
-    expect_model29<float>(X, what);
-    expect_model29<double>(X, what);
-  });
-  qfxtest::for_cancelling_spectra(29, 2902, [](const Spectrum& X, const std::string& what) {
-    expect_model29<float>(X, what);
-    expect_model29<double>(X, what);
-  });
+  qfxtest::expect_unscaled_models(29, 2901, 2902, model29<float>, model29<double>);
 }
 
 }  // namespace

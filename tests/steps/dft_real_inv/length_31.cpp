@@ -9,14 +9,7 @@ namespace {
 
 QFX_STEPS(31, EveryOutputIsItsWrittenSteps) {
   using namespace rader_prime_factor;
-  qfxtest::for_random_spectra(31, 3101, [](const Spectrum& X, const std::string& what) {
-    expect_model31<float>(X, what);
-    expect_model31<double>(X, what);
-  });
-  qfxtest::for_cancelling_spectra(31, 3102, [](const Spectrum& X, const std::string& what) {
-    expect_model31<float>(X, what);
-    expect_model31<double>(X, what);
-  });
+  qfxtest::expect_unscaled_models(31, 3101, 3102, model31<float>, model31<double>);
 }
 QFX_STEPS(31, LegendreImaginaryPartsGiveUnitOutputsAtFlag4) {
   rader_prime_factor::LegendreImaginaryPartsGiveUnitOutputsAtFlag4();

@@ -344,14 +344,7 @@ void expect_model37(const Spectrum& X, const std::string& what) {
 }
 
 QFX_STEPS(37, EveryOutputIsItsWrittenSteps) {
-  qfxtest::for_random_spectra(kP, 3701, [](const Spectrum& X, const std::string& what) {
-    expect_model37<float>(X, what);
-    expect_model37<double>(X, what);
-  });
-  qfxtest::for_cancelling_spectra(kP, 3702, [](const Spectrum& X, const std::string& what) {
-    expect_model37<float>(X, what);
-    expect_model37<double>(X, what);
-  });
+  qfxtest::for_random_then_cancelling_spectra(kP, 3701, 3702, expect_model37<float>, expect_model37<double>);
 }
 
 // Im X[4] = 1 and Im X[3] = 2^-24: the sum E[2] = 2 + 2^-23 is no single,

@@ -9,14 +9,7 @@ namespace {
 
 QFX_STEPS(41, EveryOutputIsItsWrittenSteps) {
   using namespace rader_channels;
-  qfxtest::for_random_spectra(41, 4101, [](const Spectrum& X, const std::string& what) {
-    expect_model41<float>(X, what);
-    expect_model41<double>(X, what);
-  });
-  qfxtest::for_cancelling_spectra(41, 4102, [](const Spectrum& X, const std::string& what) {
-    expect_model41<float>(X, what);
-    expect_model41<double>(X, what);
-  });
+  qfxtest::expect_unscaled_models(41, 4101, 4102, model41<float>, model41<double>);
 }
 QFX_STEPS(41, TheComputedPairsMeetThePrintedOnes) {
   rader_channels::TheComputedPairsMeetThePrintedOnes();

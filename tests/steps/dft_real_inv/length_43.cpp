@@ -9,14 +9,7 @@ namespace {
 
 QFX_STEPS(43, EveryOutputIsItsWrittenSteps) {
   using namespace rader_prime_factor;
-  qfxtest::for_random_spectra(43, 4301, [](const Spectrum& X, const std::string& what) {
-    expect_model43<float>(X, what);
-    expect_model43<double>(X, what);
-  });
-  qfxtest::for_cancelling_spectra(43, 4302, [](const Spectrum& X, const std::string& what) {
-    expect_model43<float>(X, what);
-    expect_model43<double>(X, what);
-  });
+  qfxtest::expect_unscaled_models(43, 4301, 4302, model43<float>, model43<double>);
 }
 QFX_STEPS(43, TheComputedPairsMeetThePrintedOnes) {
   rader_prime_factor::TheComputedPairsMeetThePrintedOnes();

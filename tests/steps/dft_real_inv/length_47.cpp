@@ -269,17 +269,6 @@ QFX_STEPS(47, EveryOutputIsItsWrittenStepBitForBitIn32f) {
   expect_steps<float>(kN, 4701 + sizeof(float), 80, 80, outputs<float>);
 }
 
-QFX_STEPS(47, LoneDcGivesTheStoredScaleValues) {
-  for (const auto& row : rader_squares::kLengths)
-    if (row.p == 47) rader_squares::LoneDcGivesTheStoredScaleValues(row);
-}
-QFX_STEPS(47, TheScaleIsTheLastProduct) {
-  for (const auto& row : rader_squares::kLengths)
-    if (row.p == 47) rader_squares::TheScaleIsTheLastProduct(row);
-}
-QFX_STEPS(47, SpecialValuesReachTheirOutputs) {
-  for (const auto& row : rader_squares::kLengths)
-    if (row.p == 47) rader_squares::SpecialValuesReachTheirOutputs(row);
-}
+QFX_RADER_SQUARES_INVERSE_STEPS(47)
 
 }  // namespace

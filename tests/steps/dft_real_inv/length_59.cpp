@@ -424,17 +424,6 @@ QFX_STEPS(59, EveryOutputIsItsWrittenStepBitForBitIn32f) {
   expect_steps<float>(kN, 5901 + sizeof(float), 80, 78, outputs<float>);
 }
 
-QFX_STEPS(59, LoneDcGivesTheStoredScaleValues) {
-  for (const auto& row : rader_squares::kLengths)
-    if (row.p == 59) rader_squares::LoneDcGivesTheStoredScaleValues(row);
-}
-QFX_STEPS(59, TheScaleIsTheLastProduct) {
-  for (const auto& row : rader_squares::kLengths)
-    if (row.p == 59) rader_squares::TheScaleIsTheLastProduct(row);
-}
-QFX_STEPS(59, SpecialValuesReachTheirOutputs) {
-  for (const auto& row : rader_squares::kLengths)
-    if (row.p == 59) rader_squares::SpecialValuesReachTheirOutputs(row);
-}
+QFX_RADER_SQUARES_INVERSE_STEPS(59)
 
 }  // namespace

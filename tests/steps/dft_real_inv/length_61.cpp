@@ -9,34 +9,8 @@ namespace {
 
 QFX_STEPS(61, EveryOutputIsItsWrittenSteps) {
   using namespace rader_good_thomas;
-  qfxtest::for_random_spectra(61, 6101, [](const Spectrum& X, const std::string& what) {
-    expect_model61<float>(X, what);
-    expect_model61<double>(X, what);
-  });
-  qfxtest::for_cancelling_spectra(61, 6102, [](const Spectrum& X, const std::string& what) {
-    expect_model61<float>(X, what);
-    expect_model61<double>(X, what);
-  });
+  qfxtest::expect_unscaled_models(61, 6101, 6102, model61<float>, model61<double>);
 }
-QFX_STEPS(61, ALoneX0GivesTheStoredScaleValues) {
-  for (const auto& row : rader_good_thomas::kStated)
-    if (row.p == 61) rader_good_thomas::ALoneX0GivesTheStoredScaleValues(row);
-}
-QFX_STEPS(61, TheStatedSpectrumGivesItsSingleOutputs) {
-  for (const auto& row : rader_good_thomas::kStated)
-    if (row.p == 61) rader_good_thomas::TheStatedSpectrumGivesItsSingleOutputs(row);
-}
-QFX_STEPS(61, FlatRealPartsGiveExactOutputs) {
-  for (const auto& row : rader_good_thomas::kStated)
-    if (row.p == 61) rader_good_thomas::FlatRealPartsGiveExactOutputs(row);
-}
-QFX_STEPS(61, SpecialValuesReachTheirOutputs) {
-  for (const auto& row : rader_good_thomas::kStated)
-    if (row.p == 61) rader_good_thomas::SpecialValuesReachTheirOutputs(row);
-}
-QFX_STEPS(61, ZeroSpectraGiveTheirZeroSigns) {
-  for (const auto& row : rader_good_thomas::kStated)
-    if (row.p == 61) rader_good_thomas::ZeroSpectraGiveTheirZeroSigns(row);
-}
+QFX_RADER_GOOD_THOMAS_INVERSE_STEPS(61)
 
 }  // namespace

@@ -20,8 +20,10 @@
 #include "exports.h"
 #include "packed.h"
 #include "qfxsyn.h"
+#include "rader_winograd_11.h"
 #include "reference.h"
 #include "scale.h"
+#include "step_rows.h"
 #include "steps.h"
 
 namespace {
@@ -153,55 +155,20 @@ std::vector<T> model7(const Spectrum<T>& X, bool ccs) {
   return x;
 }
 
+// RaderWinograd_11_H with the multipliers the length-11 kernel prints.
 template <class T>
 std::vector<T> model11(const Spectrum<T>& X) {
-  const double c1 = 0.30901699437494745, c2 = 0.8090169943749475, s1 = 0.9510565162951535, s2 = 0.5877852522924731;
-  const double M0 = 0.1, M5 = 0.33166247903554;
-  const double re1 = 0.19106037559687397, im1 = 0.635213297150478, re2 = 0.527221112864967, im2 = 0.4025393125514894,
-               re3 = 0.5082556049431003, im3 = 0.4262349587304204, re4 = 0.4140324199662142,
-               im4 = 0.5182443007085755;
+  const rader_winograd_11::Multipliers m{{0, 0.19106037559687397, 0.527221112864967, 0.5082556049431003,
+                                          0.4140324199662142},
+                                         {0, 0.635213297150478, 0.4025393125514894, 0.4262349587304204,
+                                          0.5182443007085755},
+                                         0.33166247903554};
   T a[6], b[6];
   for (int k = 1; k <= 5; ++k) {
     a[k] = T(2) * X.re[k];
     b[k] = T(2) * X.im[k];
   }
-  const T r0 = X.re[0];
-  // Even frequencies.
-  const T e1 = a[2] + a[5], d1 = a[2] - a[5], e2 = a[3] + a[4], d2 = a[3] - a[4];
-  const T E0 = (e1 + a[1]) + e2;
-  const T E1r = R<T>((c1 * W(e1) + W(a[1])) - c2 * W(e2)), E1i = R<T>(s1 * W(d1) - s2 * W(d2));
-  const T E2r = R<T>((W(a[1]) - c2 * W(e1)) + c1 * W(e2)), E2i = R<T>(s2 * W(d1) + s1 * W(d2));
-  // Odd frequencies.
-  const T f1 = b[5] - b[2], f2 = b[3] + b[4], f3 = b[2] + b[5], f4 = b[3] - b[4];
-  const T Z0 = (b[1] + f1) + f2;
-  const T O1r = R<T>((c1 * W(f1) + W(b[1])) - c2 * W(f2)), O1i = R<T>(s1 * W(f3) + s2 * W(f4));
-  const T O2r = R<T>((W(b[1]) - c2 * W(f1)) + c1 * W(f2)), O2i = R<T>(s1 * W(f4) - s2 * W(f3));
-  // Multipliers.
-  const T t = R<T>(W(r0) - M0 * W(E0)), zh = R<T>(M5 * W(Z0));
-  const T u = t + zh, v = t - zh;
-  const T PA1r = R<T>(re2 * W(E1r) + im2 * W(E1i)), PA1i = R<T>(re2 * W(E1i) - im2 * W(E1r));
-  const T PA2r = R<T>(re4 * W(E2r) + im4 * W(E2i)), PA2i = R<T>(re4 * W(E2i) - im4 * W(E2r));
-  const T PO1r = R<T>(im3 * W(O1r) - re3 * W(O1i)), PO1i = R<T>(re3 * W(O1r) + im3 * W(O1i));
-  const T PO2r = R<T>(re1 * W(O2r) + im1 * W(O2i)), PO2i = R<T>(re1 * W(O2i) - im1 * W(O2r));
-  const T p1 = PA1r + PO1r, m1 = PA1r - PO1r, q1 = PA1i + PO1i, w1 = PA1i - PO1i;
-  const T p2 = PO2i + PA2r, m2 = PA2r - PO2i, q2 = PO2r + PA2i, w2 = PA2i - PO2r;
-  std::vector<T> x(11);
-  x[0] = E0 + r0;
-  x[1] = (v + p1) + p2;
-  const T ca = R<T>((W(v) - c2 * W(p1)) + c1 * W(p2)), cb = R<T>((c1 * W(p1) + W(v)) - c2 * W(p2));
-  const T sa = R<T>(s1 * W(w2) - s2 * W(w1)), sb = R<T>(s1 * W(w1) + s2 * W(w2));
-  x[9] = cb - sb;
-  x[5] = cb + sb;
-  x[3] = ca - sa;
-  x[4] = ca + sa;
-  x[10] = (u + m1) + m2;
-  const T cc = R<T>((W(u) - c2 * W(m1)) + c1 * W(m2)), sc = R<T>(s1 * W(q2) - s2 * W(q1));
-  const T cd = R<T>((c1 * W(m1) + W(u)) - c2 * W(m2)), sd = R<T>(s1 * W(q1) + s2 * W(q2));
-  x[7] = cc + sc;
-  x[8] = cc - sc;
-  x[2] = cd - sd;
-  x[6] = cd + sd;
-  return x;
+  return rader_winograd_11::rader_winograd_11_h<T>(X.re[0], a, b, m);
 }
 
 template <class T>
@@ -435,12 +402,8 @@ inline void Length13WithRealSpectrumGivesEqualPairs() {
 }  // namespace
 
 // The cases every length of this header runs, registered by its file.
-#define QFX_ONE_MODULE_INVERSE_STEPS(n)                             \
-  QFX_STEPS(n, SinglePrecisionKernelsFollowTheirStepsBitForBit) {   \
-    one_module::SinglePrecisionKernelsFollowTheirStepsBitForBit(n); \
-  }                                                                 \
-  QFX_STEPS(n, DoublePrecisionKernelsFollowTheirSumsBitForBit) {    \
-    one_module::DoublePrecisionKernelsFollowTheirSumsBitForBit(n);  \
-  }
+#define QFX_ONE_MODULE_INVERSE_STEPS(n)                                        \
+  QFX_STEPS_OF(n, one_module, SinglePrecisionKernelsFollowTheirStepsBitForBit) \
+  QFX_STEPS_OF(n, one_module, DoublePrecisionKernelsFollowTheirSumsBitForBit)
 
 #endif

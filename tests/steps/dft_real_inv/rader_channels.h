@@ -140,21 +140,6 @@ std::vector<T> model29(const std::vector<T>& re, const std::vector<T>& im) {
   return x;
 }
 
-template <class T>
-void expect_model29(const Spectrum& X, const std::string& what) {
-  std::vector<T> re(15), im(15);
-  for (int k = 0; k <= 14; ++k) {
-    re[k] = static_cast<T>(X.re[k]);
-    im[k] = static_cast<T>(X.im[k]);
-  }
-  const std::vector<T> u = model29(re, im);
-  qfxtest::expect_inverse_outputs<T>(29, X, what, [&u](Packed, T s) {
-    std::vector<T> want(29);
-    for (int n = 0; n < 29; ++n) want[n] = u[n] * s;
-    return want;
-  });
-}
-
 // ---------------------------------------------------------------- length 41
 
 // The stored pairs 2 B[k]/(p-1) of a kernel spectrum (signed), k = 1 .. h-1.
@@ -349,21 +334,6 @@ std::vector<T> model41(const std::vector<T>& re, const std::vector<T>& im) {
     n = n * 7 % p;
   }
   return x;
-}
-
-template <class T>
-void expect_model41(const Spectrum& X, const std::string& what) {
-  std::vector<T> re(21), im(21);
-  for (int k = 0; k <= 20; ++k) {
-    re[k] = static_cast<T>(X.re[k]);
-    im[k] = static_cast<T>(X.im[k]);
-  }
-  const std::vector<T> u = model41(re, im);
-  qfxtest::expect_inverse_outputs<T>(41, X, what, [&u](Packed, T s) {
-    std::vector<T> want(41);
-    for (int n = 0; n < 41; ++n) want[n] = u[n] * s;
-    return want;
-  });
 }
 
 inline void TheComputedPairsMeetThePrintedOnes() {

@@ -38,6 +38,7 @@
 #include "real_spectrum.h"
 #include "reference.h"
 #include "scale.h"
+#include "step_rows.h"
 #include "steps.h"
 
 namespace {
@@ -521,16 +522,8 @@ void expect_steps(int n, const Spectrum& X, const std::string& what) {
 // the steps (where a step rounded at another point, or a sign carried into
 // the wrong operation, shows in the last bits), bit for bit against the
 // written steps in every format and with every flag.
-inline void EveryOutputIsItsWrittenStepsBitForBit(int param) {
-  const int n = param;
-  qfxtest::for_random_spectra(n, 2600 + n, [n](const Spectrum& X, const std::string& what) {
-    expect_steps<float>(n, X, what);
-    expect_steps<double>(n, X, what);
-  });
-  qfxtest::for_cancelling_spectra(n, 260 + n, [n](const Spectrum& X, const std::string& what) {
-    expect_steps<float>(n, X, what);
-    expect_steps<double>(n, X, what);
-  });
+inline void EveryOutputIsItsWrittenStepsBitForBit(int n) {
+  qfxtest::for_random_then_cancelling_spectra(n, 2600 + n, 260 + n, expect_steps<float>, expect_steps<double>);
 }
 
 // The 32f kernel of one format that forms a sum in another precision than
@@ -785,15 +778,9 @@ inline void InPlaceGivesTheSameOutputs(int param) {
 }  // namespace
 
 // The cases every length of this header runs, registered by its file.
-#define QFX_RADER_FACTOR_INVERSE_STEPS(n)                     \
-  QFX_STEPS(n, FormatsAgreeBitForBitButTheNamedVariant) {     \
-    rader_factor::FormatsAgreeBitForBitButTheNamedVariant(n); \
-  }                                                           \
-  QFX_STEPS(n, ZerosAndLoneBinsGiveTheirValues) {             \
-    rader_factor::ZerosAndLoneBinsGiveTheirValues(n);         \
-  }                                                           \
-  QFX_STEPS(n, InPlaceGivesTheSameOutputs) {                  \
-    rader_factor::InPlaceGivesTheSameOutputs(n);              \
-  }
+#define QFX_RADER_FACTOR_INVERSE_STEPS(n)                                \
+  QFX_STEPS_OF(n, rader_factor, FormatsAgreeBitForBitButTheNamedVariant) \
+  QFX_STEPS_OF(n, rader_factor, ZerosAndLoneBinsGiveTheirValues)         \
+  QFX_STEPS_OF(n, rader_factor, InPlaceGivesTheSameOutputs)
 
 #endif

@@ -29,6 +29,7 @@
 
 #include "direct_rows.h"
 #include "real_spectrum.h"
+#include "step_rows.h"
 #include "steps.h"
 
 namespace {
@@ -318,21 +319,6 @@ std::vector<T> model61(const std::vector<T>& re, const std::vector<T>& im) {
     n = n * 2 % p;
   }
   return x;
-}
-
-template <class T>
-void expect_model61(const Spectrum& X, const std::string& what) {
-  std::vector<T> re(31), im(31);
-  for (int k = 0; k <= 30; ++k) {
-    re[k] = static_cast<T>(X.re[k]);
-    im[k] = static_cast<T>(X.im[k]);
-  }
-  const std::vector<T> u = model61(re, im);
-  qfxtest::expect_inverse_outputs<T>(61, X, what, [&u](Packed, T s) {
-    std::vector<T> want(61);
-    for (int n = 0; n < 61; ++n) want[n] = u[n] * s;
-    return want;
-  });
 }
 
 // ---------------------------------------------------------------- length 53
@@ -649,21 +635,6 @@ std::vector<T> model53(const std::vector<T>& re, const std::vector<T>& im) {
   return x;
 }
 
-template <class T>
-void expect_model53(const Spectrum& X, const std::string& what) {
-  std::vector<T> re(27), im(27);
-  for (int k = 0; k <= 26; ++k) {
-    re[k] = static_cast<T>(X.re[k]);
-    im[k] = static_cast<T>(X.im[k]);
-  }
-  const std::vector<T> u = model53(re, im);
-  qfxtest::expect_inverse_outputs<T>(53, X, what, [&u](Packed, T s) {
-    std::vector<T> want(53);
-    for (int n = 0; n < 53; ++n) want[n] = u[n] * s;
-    return want;
-  });
-}
-
 // ---------------------------------------------------------------- every length
 
 // What the documentation states of each length: the stored scale values,
@@ -816,5 +787,14 @@ inline void ZeroSpectraGiveTheirZeroSigns(const Stated& param) {
 
 }  // namespace rader_good_thomas
 }  // namespace
+
+// The cases of this header for one length, registered by its file after the
+// trial of its written steps, each on the rows of kStated of that length.
+#define QFX_RADER_GOOD_THOMAS_INVERSE_STEPS(length)                                                \
+  QFX_STEPS_ON_ROWS(length, rader_good_thomas, kStated, p, ALoneX0GivesTheStoredScaleValues)       \
+  QFX_STEPS_ON_ROWS(length, rader_good_thomas, kStated, p, TheStatedSpectrumGivesItsSingleOutputs) \
+  QFX_STEPS_ON_ROWS(length, rader_good_thomas, kStated, p, FlatRealPartsGiveExactOutputs)          \
+  QFX_STEPS_ON_ROWS(length, rader_good_thomas, kStated, p, SpecialValuesReachTheirOutputs)         \
+  QFX_STEPS_ON_ROWS(length, rader_good_thomas, kStated, p, ZeroSpectraGiveTheirZeroSigns)
 
 #endif

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "direct_rows.h"
 #include "exports.h"
 #include "packed.h"
 #include "qfxsyn.h"
@@ -49,21 +50,16 @@ const int kLengths[] = {31, 43};
 // ---------------------------------------------------------------- step arithmetic
 //
 // A step is evaluated in double from the element values widened exactly and
-// rounded once; a plain sum or difference stays in the element precision.
+// rounded once; a plain sum or difference stays in the element precision
+// (the arithmetic and the DirectSymmetric rows of direct_rows.h).
 
-template <class T>
-double D(T v) {
-  return static_cast<double>(v);
-}
-template <class T>
-T R(double v) {
-  return static_cast<T>(v);
-}
-
-template <class T>
-struct Cx {
-  T re, im;
-};
+using qfxtest::rows::Cx;
+using qfxtest::rows::D;
+using qfxtest::rows::R;
+using qfxtest::rows::conj;
+using qfxtest::rows::rows_h;
+using qfxtest::rows::rows_inverse;
+using qfxtest::rows::rows_r;
 
 // ---------------------------------------------------------------- length 31
 
@@ -96,11 +92,6 @@ double cos5(int m) {
 double sin5(int m) {
   m = ((m % 5) + 5) % 5;
   return m == 0 ? 0.0 : m == 1 ? kS2 : m == 2 ? kS1 : m == 3 ? -kS1 : -kS2;
-}
-
-template <class T>
-Cx<T> conj(Cx<T> z) {
-  return {z.re, -z.im};
 }
 
 // The real 15-point transform of value(9^t mod 31): a 3-point module per
@@ -243,25 +234,6 @@ std::vector<T> model31(const std::vector<T>& re, const std::vector<T>& im) {
   return x;
 }
 
-template <class T>
-void expect_model31(const Spectrum& X, const std::string& what) {
-  std::vector<T> re(16), im(16);
-  for (int k = 0; k <= 15; ++k) {
-    re[k] = static_cast<T>(X.re[k]);
-    im[k] = static_cast<T>(X.im[k]);
-  }
-  const std::vector<T> u = model31(re, im);
-  for (Packed f : kFormats)
-    for (int32_t flag : qfxtest::kFlags) {
-      const T s = inverse_scale<T>(31, flag);
-      const std::vector<T> got = run_inverse<T>(f, 31, X, flag);
-      for (int n = 0; n < 31; ++n)
-        EXPECT_TRUE(same_bits(got[n], T(u[n] * s)))
-            << inverse_kernel_name(f, 31, sizeof(T) == 4) << " flag " << flag << " " << what << ": x[" << n
-            << "] = " << got[n] << ", steps " << T(u[n] * s);
-    }
-}
-
 inline void LegendreImaginaryPartsGiveUnitOutputsAtFlag4() {
   // Im X[k] = (k/31): the sine sequence is constant, A[15] = 30i carries the
   // odd half, x[n] = -sqrt(31)*s at the squares and +sqrt(31)*s elsewhere.
@@ -295,76 +267,13 @@ double sin_of(long m, long n) {
   return static_cast<double>(qfxtest::sin_ext(2.0L * pi * (((m % n) + n) % n) / n));
 }
 
-// DirectSymmetric_L_R: the total, the cosine rows Re V[j] and the sine rows
-// -Im V[j] (j = 1 .. M), each row one step.
-template <class T>
-void rows_r(const std::vector<T>& v, T& sum, std::vector<T>& cs, std::vector<T>& sn) {
-  const int L = static_cast<int>(v.size()), M = (L - 1) / 2;
-  std::vector<T> sv(M + 1), dv(M + 1);
-  for (int u = 1; u <= M; ++u) {
-    sv[u] = v[u] + v[L - u];
-    dv[u] = v[u] - v[L - u];
-  }
-  sum = v[0];
-  for (int u = 1; u <= M; ++u) sum = sum + sv[u];
-  cs.assign(M + 1, T(0));
-  sn.assign(M + 1, T(0));
-  for (int j = 1; j <= M; ++j) {
-    double c = D(v[0]), s = 0;
-    for (int u = 1; u <= M; ++u) {
-      c += cos_of(u * j, L) * D(sv[u]);
-      s = u == 1 ? sin_of(u * j, L) * D(dv[u]) : s + sin_of(u * j, L) * D(dv[u]);
-    }
-    cs[j] = R<T>(c);
-    sn[j] = R<T>(s);
-  }
-}
-
-// The complex module Z(v) = sum over k of z[k] exp(+2 pi i k v/L).
-template <class T>
-std::vector<Cx<T>> rows_inverse(const std::vector<Cx<T>>& z) {
-  const int L = static_cast<int>(z.size()), M = (L - 1) / 2;
-  std::vector<Cx<T>> ps(M + 1), pd(M + 1), out(L);
-  for (int f = 1; f <= M; ++f) {
-    ps[f] = {z[f].re + z[L - f].re, z[f].im + z[L - f].im};
-    pd[f] = {z[f].re - z[L - f].re, z[f].im - z[L - f].im};
-  }
-  out[0] = z[0];
-  for (int f = 1; f <= M; ++f) out[0] = {out[0].re + ps[f].re, out[0].im + ps[f].im};
-  for (int v = 1; v <= M; ++v) {
-    double cr = D(z[0].re), ci = D(z[0].im), sr = 0, si = 0;
-    for (int f = 1; f <= M; ++f) {
-      cr += cos_of(f * v, L) * D(ps[f].re);
-      ci += cos_of(f * v, L) * D(ps[f].im);
-      sr = f == 1 ? sin_of(f * v, L) * D(pd[f].re) : sr + sin_of(f * v, L) * D(pd[f].re);
-      si = f == 1 ? sin_of(f * v, L) * D(pd[f].im) : si + sin_of(f * v, L) * D(pd[f].im);
-    }
-    const T Cr = R<T>(cr), Ci = R<T>(ci), Sr = R<T>(sr), Si = R<T>(si);
-    out[v] = {Cr - Si, Ci + Sr};
-    out[L - v] = {Cr + Si, Ci - Sr};
-  }
-  return out;
-}
-
-// DirectSymmetric_L_H: w(m) = w0 + sum over j of Re(b_j exp(+2 pi i j m/L)).
-template <class T>
-std::vector<T> rows_h(T w0, const std::vector<Cx<T>>& b) {
-  const int M = static_cast<int>(b.size()), L = 2 * M + 1;
-  std::vector<T> w(L);
-  w[0] = w0;
-  for (const Cx<T>& z : b) w[0] = w[0] + z.re;
-  for (int m = 1; m <= M; ++m) {
-    double c = D(w0), s = 0;
-    for (int j = 1; j <= M; ++j) {
-      c += cos_of(j * m, L) * D(b[j - 1].re);
-      s = j == 1 ? sin_of(j * m, L) * D(b[j - 1].im) : s + sin_of(j * m, L) * D(b[j - 1].im);
-    }
-    const T cm = R<T>(c), sm = R<T>(s);
-    w[m] = cm - sm;
-    w[L - m] = cm + sm;
-  }
-  return w;
-}
+// The signed cosines and sines of 2 pi m/L for the rows of a module of
+// length L.
+struct Angles {
+  long L;
+  double cos(long m) const { return cos_of(m, L); }
+  double sin(long m) const { return sin_of(m, L); }
+};
 
 // The kernel spectrum of 43, B[k] = sum over q of exp(+2 pi i 29^q/43)
 // exp(-2 pi i q k/42), in long double; the stored pair 2 B[k]/42 (signed)
@@ -424,7 +333,7 @@ std::vector<Cx<T>> forward21(const std::vector<T>& x) {
     for (int i7 = 0; i7 < 7; ++i7) in.push_back(x[(7 * i3 + 3 * i7) % 21]);
     T sum;
     std::vector<T> cs, sn;
-    rows_r(in, sum, cs, sn);
+    rows_r(Angles{7}, in, sum, cs, sn);
     V[i3][0] = {sum, T(0)};
     for (int t = 1; t <= 3; ++t) V[i3][t] = {cs[t], -sn[t]};
   }
@@ -437,11 +346,11 @@ std::vector<Cx<T>> forward21(const std::vector<T>& x) {
   };
   T sum;
   std::vector<T> cs, sn;
-  rows_r(std::vector<T>{V[0][0].re, V[1][0].re, V[2][0].re}, sum, cs, sn);
+  rows_r(Angles{3}, std::vector<T>{V[0][0].re, V[1][0].re, V[2][0].re}, sum, cs, sn);
   put(0, 0, {sum, T(0)});
   put(0, 1, {cs[1], -sn[1]});
   for (int t = 1; t <= 3; ++t) {
-    const std::vector<Cx<T>> Z = rows_inverse(std::vector<Cx<T>>{V[0][t], V[1][t], V[2][t]});
+    const std::vector<Cx<T>> Z = rows_inverse(Angles{3}, std::vector<Cx<T>>{V[0][t], V[1][t], V[2][t]});
     for (int s = 0; s < 3; ++s) put(t, s, Z[(3 - s) % 3]);
   }
   return C;
@@ -495,7 +404,7 @@ std::vector<T> model43(const std::vector<T>& re, const std::vector<T>& im) {
     for (int cl = 1; cl <= 3; ++cl) {
       std::vector<Cx<T>> z;
       for (int j3 = 0; j3 < 3; ++j3) z.push_back(bin(21 * k2 + 28 * j3 + 36 * cl));
-      const std::vector<Cx<T>> Z = rows_inverse(z);
+      const std::vector<Cx<T>> Z = rows_inverse(Angles{3}, z);
       for (int m3 = 0; m3 < 3; ++m3) G[k2][cl][m3] = Z[(3 - m3) % 3];
     }
   }
@@ -508,7 +417,7 @@ std::vector<T> model43(const std::vector<T>& re, const std::vector<T>& im) {
     std::vector<Cx<T>> H;
     for (int cl = 1; cl <= 3; ++cl)
       H.push_back({join(G[0][cl][m3].re, G[1][cl][m3].re), join(G[0][cl][m3].im, G[1][cl][m3].im)});
-    const std::vector<T> w = rows_h(H0, H);
+    const std::vector<T> w = rows_h(Angles{7}, H0, H);
     for (int m = r; m < 42; m += 6) y[m] = w[(7 - m % 7) % 7];
   }
   std::vector<T> x(p);
@@ -519,25 +428,6 @@ std::vector<T> model43(const std::vector<T>& re, const std::vector<T>& im) {
     n = n * 29 % p;
   }
   return x;
-}
-
-template <class T>
-void expect_model43(const Spectrum& X, const std::string& what) {
-  std::vector<T> re(22), im(22);
-  for (int k = 0; k <= 21; ++k) {
-    re[k] = static_cast<T>(X.re[k]);
-    im[k] = static_cast<T>(X.im[k]);
-  }
-  const std::vector<T> u = model43(re, im);
-  for (Packed f : kFormats)
-    for (int32_t flag : qfxtest::kFlags) {
-      const T s = inverse_scale<T>(43, flag);
-      const std::vector<T> got = run_inverse<T>(f, 43, X, flag);
-      for (int n = 0; n < 43; ++n)
-        EXPECT_TRUE(same_bits(got[n], T(u[n] * s)))
-            << inverse_kernel_name(f, 43, sizeof(T) == 4) << " flag " << flag << " " << what << ": x[" << n
-            << "] = " << got[n] << ", steps " << T(u[n] * s);
-    }
 }
 
 inline void TheComputedPairsMeetThePrintedOnes() {

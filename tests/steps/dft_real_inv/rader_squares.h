@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "real_spectrum.h"
+#include "step_rows.h"
 #include "steps.h"
 
 namespace {
@@ -156,5 +157,12 @@ inline void SpecialValuesReachTheirOutputs(const Length& param) {
 
 }  // namespace rader_squares
 }  // namespace
+
+// The cases of this header for one length, registered by its file after the
+// trials of its written steps, each on the rows of kLengths of that length.
+#define QFX_RADER_SQUARES_INVERSE_STEPS(length)                                          \
+  QFX_STEPS_ON_ROWS(length, rader_squares, kLengths, p, LoneDcGivesTheStoredScaleValues) \
+  QFX_STEPS_ON_ROWS(length, rader_squares, kLengths, p, TheScaleIsTheLastProduct)        \
+  QFX_STEPS_ON_ROWS(length, rader_squares, kLengths, p, SpecialValuesReachTheirOutputs)
 
 #endif

@@ -31,6 +31,7 @@
 #include "real_spectrum.h"
 #include "reference.h"
 #include "scale.h"
+#include "step_rows.h"
 #include "steps.h"
 
 namespace {
@@ -487,14 +488,7 @@ void expect_model(int n, const Spectrum& X, const std::string& what) {
 
 inline void EveryOutputIsTheWrittenStepsBitForBit(const Case& param) {
   const int n = param.n;
-  qfxtest::for_random_spectra(n, 1700u + n, [&](const Spectrum& X, const std::string& what) {
-    expect_model<float>(n, X, what);
-    expect_model<double>(n, X, what);
-  });
-  qfxtest::for_cancelling_spectra(n, 2900u + n, [&](const Spectrum& X, const std::string& what) {
-    expect_model<float>(n, X, what);
-    expect_model<double>(n, X, what);
-  });
+  qfxtest::for_random_then_cancelling_spectra(n, 1700u + n, 2900u + n, expect_model<float>, expect_model<double>);
 }
 
 // Spectra of signed zeros: which outputs carry -0.0 is fixed by the sign
@@ -613,5 +607,13 @@ inline void SpectraOfOneBinGiveTheirCosineOrSine(const Case& param) {
 
 }  // namespace rader_winograd
 }  // namespace
+
+// The cases of this header for one length, registered by its file, each on
+// the rows of kCases of that length.
+#define QFX_RADER_WINOGRAD_INVERSE_STEPS(length)                                                    \
+  QFX_STEPS_ON_ROWS(length, rader_winograd, kCases, n, EveryOutputIsTheWrittenStepsBitForBit)       \
+  QFX_STEPS_ON_ROWS(length, rader_winograd, kCases, n, SignedZeroSpectraGiveTheDocumentedZeros)     \
+  QFX_STEPS_ON_ROWS(length, rader_winograd, kCases, n, RealAndImaginarySpectraGiveSymmetricOutputs) \
+  QFX_STEPS_ON_ROWS(length, rader_winograd, kCases, n, SpectraOfOneBinGiveTheirCosineOrSine)
 
 #endif

@@ -18,11 +18,13 @@
 #include <vector>
 
 #include "bits.h"
+#include "cos_table.h"
 #include "exports.h"
 #include "packed.h"
 #include "qfxsyn.h"
 #include "reference.h"
 #include "scale.h"
+#include "step_rows.h"
 #include "steps.h"
 
 namespace {
@@ -59,35 +61,14 @@ std::vector<T> run(Fmt f, int n, const Spectrum& X, int32_t flag) {
 
 // ---------------------------------------------------------------- the steps, in the element precision
 
-// cos(2*pi*k/64) for k = 0 .. 16 as the kernels' tables print them (the
-// sines are the cosines of the complementary angles).
-const double kCos64[17] = {1.0,
-                           0.9951847266721969,
-                           0.9807852804032304,
-                           0.9569403357322088,
-                           0.9238795325112867,
-                           0.881921264348355,
-                           0.8314696123025452,
-                           0.773010453362737,
-                           0.7071067811865476,
-                           0.6343932841636455,
-                           0.5555702330196022,
-                           0.47139673682599764,
-                           0.3826834323650898,
-                           0.2902846772544624,
-                           0.19509032201612828,
-                           0.0980171403295606,
-                           0.0};
+// The stored cosines of the 64th parts of a turn and the signed cosines and
+// sines taken from them.
+using qfxtest::kCos64;
+using qfxtest::table_cos;
+using qfxtest::table_sin;
+
 const double kC = kCos64[8], kC8 = kCos64[4], kS8 = kCos64[12];
 const double kC16 = kCos64[2], kS16 = kCos64[14];
-
-// cos and sin of 2*pi*m/l (l divides 64), signed, from the table above.
-double table_cos(long m, long l) {
-  long k = ((m * (64 / l)) % 64 + 64) % 64;
-  if (k > 32) k = 64 - k;
-  return k > 16 ? -kCos64[32 - k] : kCos64[k];
-}
-double table_sin(long m, long l) { return table_cos(16 - m * (64 / l), 64); }
 
 template <class T>
 struct Steps {
@@ -458,18 +439,10 @@ inline void RotationsAreOneStepPerPart() {
 }  // namespace
 
 // The cases every length of this header runs, registered by its file.
-#define QFX_SPLIT_RADIX_INVERSE_STEPS(n)                            \
-  QFX_STEPS(n, EveryOutputIsTheStepsInTheElementPrecision) {        \
-    split_radix::EveryOutputIsTheStepsInTheElementPrecision(n);     \
-  }                                                                 \
-  QFX_STEPS(n, MirrorPairsOfEqualOrOppositeBins) {                  \
-    split_radix::MirrorPairsOfEqualOrOppositeBins(n);               \
-  }                                                                 \
-  QFX_STEPS(n, AccurateForEveryFlagAndFormat) {                     \
-    split_radix::AccurateForEveryFlagAndFormat(n);                  \
-  }                                                                 \
-  QFX_STEPS(n, RealBinsAloneGiveConstantAndAlternatingOutputs) {    \
-    split_radix::RealBinsAloneGiveConstantAndAlternatingOutputs(n); \
-  }
+#define QFX_SPLIT_RADIX_INVERSE_STEPS(n)                                       \
+  QFX_STEPS_OF(n, split_radix, EveryOutputIsTheStepsInTheElementPrecision)     \
+  QFX_STEPS_OF(n, split_radix, MirrorPairsOfEqualOrOppositeBins)               \
+  QFX_STEPS_OF(n, split_radix, AccurateForEveryFlagAndFormat)                  \
+  QFX_STEPS_OF(n, split_radix, RealBinsAloneGiveConstantAndAlternatingOutputs)
 
 #endif

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bits.h"
+#include "cos_table.h"
 #include "exports.h"
 #include "qfxsyn.h"
 #include "reference.h"
@@ -99,34 +100,10 @@ void check_model(int n, unsigned seed, std::vector<T> (*model)(const std::vector
 
 // ---------------------------------------------------------------- the split-radix model
 
-// cos(2*pi*k/64) for k = 0 .. 16, the stored doubles.
-const double kCos64[17] = {1.0,
-                           0.9951847266721969,
-                           0.9807852804032304,
-                           0.9569403357322088,
-                           0.9238795325112867,
-                           0.881921264348355,
-                           0.8314696123025452,
-                           0.773010453362737,
-                           0.7071067811865476,
-                           0.6343932841636455,
-                           0.5555702330196022,
-                           0.47139673682599764,
-                           0.3826834323650898,
-                           0.2902846772544624,
-                           0.19509032201612828,
-                           0.0980171403295606,
-                           0.0};
-
-// cos and sin of 2*pi*m/l (l divides 64), signed.
-inline double cos_of(long m, long l) {
-  long e = ((m * (64 / l)) % 64 + 64) % 64;  // in 64ths of a turn
-  double sign = 1;
-  if (e > 32) e = 64 - e;              // cos(-t) = cos(t)
-  if (e > 16) e = 32 - e, sign = -1;   // cos(pi - t) = -cos(t)
-  return sign * kCos64[e];
-}
-inline double sin_of(long m, long l) { return cos_of(16 - m * (64 / l), 64); }
+// The stored cosines of the 64th parts of a turn and the signed cosines and
+// sines taken from them.
+using qfxtest::table_cos;
+using qfxtest::table_sin;
 
 template <class T>
 struct Z {
@@ -159,7 +136,7 @@ Z<T> rotate(Z<T> z, long m, long l) {
   m = ((m % l) + l) % l;
   if (m == 0) return z;
   if (4 * m == l) return {z.im, -z.re};
-  const double c = cos_of(m, l), s = sin_of(m, l);
+  const double c = table_cos(m, l), s = table_sin(m, l);
   if (pi4_steps && (8 * m) % l == 0) {
     const T pa = step1(std::fabs(c), z.re), pb = step1(std::fabs(c), z.im);
     const T ca = c < 0 ? -pa : pa, sa = s < 0 ? -pa : pa, cb = c < 0 ? -pb : pb, sb = s < 0 ? -pb : pb;

@@ -41,7 +41,7 @@ void check_impulses_64() {
     const std::vector<T> model = level(x, 64, 32);
     for (int k = 0; k < 64; ++k) {
       EXPECT_EQ(h[k], model[k] * s) << "flag " << flag << " H[" << k << "]";
-      EXPECT_NEAR(h[k], (cos_of(k, 64) + sin_of(k, 64)) * s, sizeof(T) == 4 ? 3e-7 : 1e-15) << "H[" << k << "]";
+      EXPECT_NEAR(h[k], (table_cos(k, 64) + table_sin(k, 64)) * s, sizeof(T) == 4 ? 3e-7 : 1e-15) << "H[" << k << "]";
     }
   }
 }
