@@ -35,6 +35,30 @@ Named named(const std::string& s) {
   return {s, false};
 }
 
+// A formula read once: its terms from left to right, a leading group (and
+// the leading group of that, ...) standing for its own terms; `grouped`: a
+// group stands elsewhere, and the sum is evaluated as written.
+struct ReadFormula {
+  SumExpr e;
+  std::vector<SumExpr::Term> flat;
+  bool grouped = false;
+};
+ReadFormula read_formula(RealKernel& K, const std::string& formula) {
+  ReadFormula r{parse_sum(formula, [&K](const std::string& n) { return K.has_constant(n); }), {}, false};
+  std::function<void(const SumExpr&)> take = [&](const SumExpr& g) {
+    for (size_t i = 0; i < g.terms.size(); ++i) {
+      if (g.terms[i].group && i == 0 && r.flat.empty()) {
+        take(*g.terms[i].group);
+        continue;
+      }
+      r.flat.push_back(g.terms[i]);
+      if (g.terms[i].group) r.grouped = true;
+    }
+  };
+  take(r.e);
+  return r;
+}
+
 // Evaluates the module's lines on the bound inputs and returns its outputs.
 std::vector<HeldComplex> run_written(RealKernel& K, const WrittenModule& m, const std::vector<HeldComplex>& in,
                                      bool complex_in, int r, bool last) {
@@ -44,7 +68,9 @@ std::vector<HeldComplex> run_written(RealKernel& K, const WrittenModule& m, cons
                              std::to_string(r));
   if (in.size() != m.inputs.size() || static_cast<int>(in.size()) != m.length)
     throw std::runtime_error(what + ": wrong number of inputs");
-  Bindings b;
+  // Every name stands for its node, a value held positive: the lines are
+  // evaluated as written.
+  HeldNames held;
   auto bind = [&](const std::string& text, const HeldValue& v) {
     const Named n = named(text);
     if (absent(v)) throw std::runtime_error(what + ": input " + n.name + " is absent");
@@ -52,7 +78,8 @@ std::vector<HeldComplex> run_written(RealKernel& K, const WrittenModule& m, cons
     if (v.neg != n.neg)
       throw std::runtime_error(what + ": input " + n.name + " is carried " + (v.neg ? "negated" : "with its sign") +
                                ", written otherwise");
-    if (!b.emplace(n.name, v.node).second) throw std::runtime_error(what + ": input " + n.name + " named twice");
+    if (!held.emplace(n.name, HeldValue{v.node}).second)
+      throw std::runtime_error(what + ": input " + n.name + " named twice");
   };
   for (size_t i = 0; i < in.size(); ++i) {
     const std::vector<std::string> parts = split_pair(m.inputs[i]);
@@ -70,24 +97,13 @@ std::vector<HeldComplex> run_written(RealKernel& K, const WrittenModule& m, cons
     const size_t eq = l.find('=');
     if (eq == std::string::npos) throw std::runtime_error(what + ": line '" + l + "' has no '='");
     lines.push_back({trim(l.substr(0, eq)), trim(l.substr(eq + 1))});
-    const SumExpr e = parse_sum(lines.back().second, [&](const std::string& n) { return K.has_constant(n); });
-    for (const std::string& v : sum_values(e)) used.insert(v);
+    for (const std::string& v : sum_values(read_formula(K, lines.back().second).e)) used.insert(v);
   }
 
-  std::map<std::string, HeldValue> held;
-  for (const auto& [name, node] : b) held[name] = HeldValue{node};
   for (const auto& [name, formula] : lines) {
     if (held.count(name)) throw std::runtime_error(what + ": " + name + " formed twice");
-    const SumExpr e = parse_sum(formula, [&](const std::string& n) { return K.has_constant(n); });
-    HeldValue v;
-    if (last && !sum_constants(e).empty() && out_names.count(name) && !used.count(name)) {
-      v.node = K.open(formula, b).node;
-      v.open = true;
-    } else {
-      v.node = K.value(formula, b);
-    }
+    const HeldValue v = held_formula(K, formula, held, {}, last && out_names.count(name) && !used.count(name));
     held[name] = v;
-    b[name] = v.node;
   }
 
   auto component = [&](const std::string& text) {
@@ -95,7 +111,7 @@ std::vector<HeldComplex> run_written(RealKernel& K, const WrittenModule& m, cons
     auto it = held.find(n.name);
     if (it == held.end()) throw std::runtime_error(what + ": no value " + n.name);
     HeldValue v = it->second;
-    v.neg = n.neg;
+    if (n.neg) v = negated(v);
     return v;
   };
   std::vector<HeldComplex> out;
@@ -246,79 +262,19 @@ HeldValue product_of_sum(RealKernel& K, const std::string& formula, const std::m
 
 }  // namespace
 
-void HeldFormulas::bind(const std::string& name, HeldValue v) {
-  b_[name] = v.node;
-  held_[name] = v;
-}
-
 HeldValue HeldFormulas::at(const std::string& name) const {
   auto it = held_.find(name);
   if (it == held_.end()) throw std::runtime_error(what_ + "no value " + name);
   return it->second;
 }
 
-HeldValue HeldFormulas::evaluate(std::string formula, bool open) {
-  formula = trim_spaces(formula);
-  bool outer = false;
-  if (formula.compare(0, 2, "-(") == 0 && formula.back() == ')') {
-    outer = true;
-    formula = trim_spaces(formula.substr(2, formula.size() - 3));
-  }
-  bool lead = false;
-  if (!formula.empty() && formula[0] == '-') {
-    lead = true;
-    formula = trim_spaces(formula.substr(1));
-  }
-  HeldValue r;
-  const HeldValue ps = open ? HeldValue{} : product_of_sum(K_, formula, held_);
-  if (!absent(ps)) {
-    if (lead) throw std::runtime_error(what_ + "'" + formula + "' takes no sign");
-    r = ps;
-  } else {
-    const SumExpr e = parse_sum(formula, [&](const std::string& n) { return K_.has_constant(n); });
-    std::vector<SumExpr::Term> flat;
-    std::function<void(const SumExpr&)> take = [&](const SumExpr& g) {
-      for (size_t i = 0; i < g.terms.size(); ++i) {
-        if (g.terms[i].group && i == 0 && flat.empty()) take(*g.terms[i].group);
-        else flat.push_back(g.terms[i]);
-      }
-    };
-    take(e);
-    bool grouped = false;
-    for (const SumExpr::Term& t : flat) grouped = grouped || t.group != nullptr;
-    if (grouped) {
-      if (lead) throw std::runtime_error(what_ + "'" + formula + "' takes no sign");
-      for (const std::string& n : sum_values(e))
-        if (held_.count(n) && held_[n].neg) throw std::runtime_error(what_ + "'" + formula + "' of a negated value");
-      if (open && !sum_constants(e).empty()) {
-        r.node = K_.open(formula, b_).node;
-        r.open = true;
-      } else {
-        r.node = K_.value(formula, b_);
-      }
-    } else {
-      std::vector<SumTerm> terms;
-      for (size_t i = 0; i < flat.size(); ++i) {
-        const SumExpr::Term& t = flat[i];
-        auto it = held_.find(t.name);
-        if (it == held_.end()) throw std::runtime_error(what_ + "'" + formula + "' has no value " + t.name);
-        const int sign = (i == 0 && lead) ? -t.sign : t.sign;
-        terms.push_back(t.constant.empty() ? term(it->second, sign) : term(t.constant, it->second, sign));
-      }
-      r = held_sum(K_, terms, open);
-    }
-  }
-  if (outer) r = negated(r);
-  return r;
-}
-
 HeldValue HeldFormulas::define(const std::string& line) {
   const size_t eq = line.find('=');
   if (eq == std::string::npos) throw std::runtime_error(what_ + "'" + line + "' names no value");
   const std::string name = trim_spaces(line.substr(0, eq)), formula = trim_spaces(line.substr(eq + 1));
-  if (!is_name(name) || K_.has_constant(name) || b_.count(name))
+  if (!is_name(name) || K_.has_constant(name) || held_.count(name))
     throw std::runtime_error(what_ + "'" + name + "' is no new value name");
-  HeldValue v = evaluate(formula, false);
+  HeldValue v = held_formula(K_, formula, held_);
   // A value that is another one (or its negation) under a new name gets no
   // label of its own.
   std::string bare = formula;
@@ -332,21 +288,19 @@ HeldValue HeldFormulas::define(const std::string& line) {
 
 namespace {
 
-void flatten(RealKernel& K, const SumExpr& e, const HeldNames& names, std::vector<SumTerm>& out,
-             std::vector<std::string>& leaf_names) {
-  for (size_t i = 0; i < e.terms.size(); ++i) {
-    const SumExpr::Term& t = e.terms[i];
-    if (t.group) {
-      if (i != 0 || !t.constant.empty())
-        throw std::runtime_error(K.kernel().name + ": '" + e.text + "': a group only as the first term");
-      flatten(K, *t.group, names, out, leaf_names);
-      continue;
-    }
+// The terms of a formula read without a group but the leading one, and
+// their value names.
+std::vector<SumTerm> terms_of(RealKernel& K, const ReadFormula& f, const HeldNames& names,
+                              std::vector<std::string>& leaf_names) {
+  if (f.grouped) throw std::runtime_error(K.kernel().name + ": '" + f.e.text + "': a group only as the first term");
+  std::vector<SumTerm> out;
+  for (const SumExpr::Term& t : f.flat) {
     auto it = names.find(t.name);
-    if (it == names.end()) throw std::runtime_error(K.kernel().name + ": '" + e.text + "' has no value " + t.name);
+    if (it == names.end()) throw std::runtime_error(K.kernel().name + ": '" + f.e.text + "' has no value " + t.name);
     out.push_back({it->second, t.constant, t.sign});
     leaf_names.push_back(t.name);
   }
+  return out;
 }
 
 // The sum so far of a step written over operands: its node and the sign it
@@ -420,20 +374,67 @@ bool negated_group(const std::string& f) {
   return false;
 }
 
-HeldValue held_formula(RealKernel& K, const std::string& formula, const HeldNames& names, const InStepSums& in_step) {
+std::vector<SumTerm> held_terms(RealKernel& K, const std::string& formula, const HeldNames& names,
+                                std::vector<std::string>* leaf_names) {
+  std::vector<std::string> leaves;
+  std::vector<SumTerm> terms = terms_of(K, read_formula(K, formula), names, leaves);
+  if (leaf_names) *leaf_names = std::move(leaves);
+  return terms;
+}
+
+HeldValue held_formula(RealKernel& K, const std::string& text, const HeldNames& names, const InStepSums& in_step,
+                       bool open) {
+  std::string formula = trim_spaces(text);
   // "-(sum)": the sum held negated, its difference taken the other way round.
-  if (negated_group(formula)) return negated(held_formula(K, formula.substr(2, formula.size() - 3), names, in_step));
-  const SumExpr e = parse_sum(formula, [&K](const std::string& n) { return K.has_constant(n); });
-  std::vector<SumTerm> terms;
+  if (negated_group(formula))
+    return negated(held_formula(K, formula.substr(2, formula.size() - 3), names, in_step, open));
+  // A leading "-" negates the first term.
+  bool lead = false;
+  if (!formula.empty() && formula[0] == '-') {
+    lead = true;
+    formula = trim_spaces(formula.substr(1));
+  }
+  const std::string what = K.kernel().name + ": '" + formula + "' ";
+  if (!open && in_step.empty()) {
+    const HeldValue ps = product_of_sum(K, formula, names);
+    if (!absent(ps)) {
+      if (lead) throw std::runtime_error(what + "takes no sign");
+      return ps;
+    }
+  }
+  const ReadFormula f = read_formula(K, formula);
+  if (f.grouped) {
+    // Evaluated as written, its values held positive.
+    if (lead) throw std::runtime_error(what + "takes no sign");
+    Bindings b;
+    for (const std::string& n : sum_values(f.e)) {
+      auto it = names.find(n);
+      if (it == names.end()) throw std::runtime_error(what + "has no value " + n);
+      if (it->second.neg) throw std::runtime_error(what + "of a negated value");
+      if (in_step.count(n)) throw std::runtime_error(what + "takes a sum formed in its step in a group");
+      b[n] = it->second.node;
+    }
+    if (open && !sum_constants(f.e).empty()) {
+      HeldValue r;
+      r.node = K.open(formula, b).node;
+      r.open = true;
+      return r;
+    }
+    return HeldValue{K.value(formula, b)};
+  }
   std::vector<std::string> leaf_names;
-  flatten(K, e, names, terms, leaf_names);
+  std::vector<SumTerm> terms = terms_of(K, f, names, leaf_names);
+  if (lead) terms[0].sign = -terms[0].sign;
   bool products = false, summed = false;
   for (size_t i = 0; i < terms.size(); ++i) {
     if (!terms[i].constant.empty()) products = true;
     if (in_step.count(leaf_names[i])) summed = true;
   }
-  if (products && summed) return step_with_sums(K, formula, terms, leaf_names, in_step);
-  return held_sum(K, terms);
+  if (products && summed) {
+    if (open) throw std::runtime_error(what + "takes a sum formed in its step: it cannot stay open");
+    return step_with_sums(K, formula, terms, leaf_names, in_step);
+  }
+  return held_sum(K, terms, open);
 }
 
 HeldValue signed_step(RealKernel& K, const std::vector<StepFactor>& f) {
@@ -458,7 +459,7 @@ HeldValue signed_step(RealKernel& K, const std::vector<StepFactor>& f) {
   for (size_t n = 0; n < order.size(); ++n) {
     const StepFactor& x = f[order[n]];
     const std::string u = "u" + std::to_string(n);
-    formula += (n ? (!all_negative && x.sign < 0 ? " - " : " + ") : "") + x.constant + "*" + u;
+    formula += (n ? (!all_negative && x.sign < 0 ? " - " : " + ") : "") + (x.constant.empty() ? u : x.constant + "*" + u);
     if (x.x.terms.empty()) {
       names[u] = x.x.v;
       continue;

@@ -17,10 +17,12 @@
 
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "gen/frame.h"
+#include "gen/sums.h"
 #include "algebra/layouts.h"
 
 namespace qfxgen {
@@ -67,69 +69,95 @@ ComplexModule complex_of(RealModule real);
 // operations in other orders of summation) on the imaginary parts.
 ComplexModule complex_of(RealModule on_re, RealModule on_im);
 
-// Named values of a real-data module written as formulas over held values
-// (algebra/layouts.h): the evaluator that the modules written out as
-// lists of "name = formula" lines share.
+// ------------------------------------------------------------ formulas in any algebra
+
+// Runs the lines "name = formula" from `first` to `last` (exclusive) in the
+// algebra `ops` (add, sub, and mul(value, constant entry) in the algebra's
+// own form: a layout's values, or numbers for a check), each value bound by
+// its name in `values` for the lines after it. `is_constant` tells the
+// constant names; ops.mul takes the entry `entry(name)` of a constant.
+template <class Ops, class V>
+void run_lines(Ops& ops, const std::vector<std::string>& lines,
+               const std::function<bool(const std::string&)>& is_constant,
+               const std::function<std::string(const std::string&)>& entry, std::map<std::string, V>& values,
+               size_t first, size_t last) {
+  for (size_t i = first; i < last; ++i) {
+    const std::string& line = lines[i];
+    const size_t eq = line.find('=');
+    if (eq == std::string::npos) throw std::runtime_error("a line without '=': " + line);
+    const std::string name = line.substr(0, line.find_last_not_of(' ', eq - 1) + 1);
+    values[name] = eval_sum(ops, parse_sum(line.substr(eq + 1), is_constant), values, entry);
+  }
+}
+
+// ------------------------------------------------------------ formulas over named held values
+
+// The evaluator of "name = formula" lines over held values
+// (algebra/layouts.h; gen/sums.h for the grammar): the written modules, the
+// formula programs of the Rader and Hartley schemes and the modules written
+// line by line run their formulas here.
 //
 // A value may be held negated: "-(sum)" is the sum held negated, a leading
-// "-" negates the first term, and every later sum takes the held signs by
-// the rule of held_sum (magnitudes added, or the negative one subtracted
-// from the positive one), never negating by an operation of its own. A
-// formula with a product is one DoubleProductRule step; one without is a
-// plain sum in the element precision; "c*(u + v)" and "c*(u - v)" take the
-// sum or difference of two values into the step of the product by c (in
-// single precision formed in double, not rounded before the product). A sum
-// with parentheses other than a leading group evaluates as written, its
-// values held positive.
+// "-" negates the first term, and a sum takes the held signs by the rule of
+// held_sum (magnitudes added, or the negative one subtracted from the
+// positive one), never negating by an operation of its own. A sum runs from
+// left to right as written; a leading group stands for its own terms. A
+// formula with a product is one DoubleProductRule step, rounded once, or
+// left open for the scale in double when `open`; one without is a plain sum
+// in the element precision. A name of `in_step` that the formula multiplies
+// by a constant enters as the plain sum of its terms, formed inside the step
+// (the sign rule of held_sum throughout). When not open, "c*(u + v)" and
+// "c*(u - v ...)" take the sum or difference of the values into the step of
+// the product by c (in single precision formed in double, not rounded before
+// the product). A sum with parentheses other than a leading group evaluates
+// as written, its values held positive.
+using HeldNames = std::map<std::string, HeldValue>;
+using InStepSums = std::map<std::string, std::vector<SumTerm>>;
+HeldValue held_formula(RealKernel& K, const std::string& formula, const HeldNames& names,
+                       const InStepSums& in_step = {}, bool open = false);
+// The terms of a sum without a group but the leading one, left to right
+// with their written signs and constants; the build stops at a name `names`
+// does not bind. `leaf_names`, when given, receives each term's value name.
+std::vector<SumTerm> held_terms(RealKernel& K, const std::string& formula, const HeldNames& names,
+                                std::vector<std::string>* leaf_names = nullptr);
 
+// Named values of a module written as lines "name = formula" (held_formula).
 class HeldFormulas {
  public:
   // `what` prefixes the messages of a failed build.
   HeldFormulas(RealKernel& K, std::string what) : K_(K), what_(std::move(what)) {}
   // Binds a name to a value (a new name, not a table constant).
-  void bind(const std::string& name, HeldValue v);
+  void bind(const std::string& name, HeldValue v) { held_[name] = v; }
   bool has(const std::string& name) const { return held_.count(name) != 0; }
   HeldValue at(const std::string& name) const;
-  // The value of a formula; `open`: a step with products is left open for
-  // the scale in double.
-  HeldValue evaluate(std::string formula, bool open = false);
+  // The values bound so far, by name: what held_formula evaluates over.
+  const HeldNames& names() const { return held_; }
   // "name = formula": evaluates and binds the value, labelled with its name
   // unless the formula is another value (or its negation) under a new name.
   HeldValue define(const std::string& line);
-  const Bindings& bindings() const { return b_; }
 
  private:
   RealKernel& K_;
   std::string what_;
-  Bindings b_;
-  std::map<std::string, HeldValue> held_;
+  HeldNames held_;
 };
 
-// ------------------------------------------------------------ sums over named held values
-
-// A written sum over named held values: `formula` (gen/sums.h grammar; a
-// parenthesised group only as the first term, so the sum runs from left to
-// right as written) evaluated by held_sum. With a product it is one
-// DoubleProductRule step, rounded once. A name of `in_step` that the formula
-// multiplies by a constant enters as the plain sum of its terms, formed
-// inside the step (the sign rule of held_sum throughout).
-using HeldNames = std::map<std::string, HeldValue>;
-using InStepSums = std::map<std::string, std::vector<SumTerm>>;
-HeldValue held_formula(RealKernel& K, const std::string& formula, const HeldNames& names,
-                       const InStepSums& in_step = {});
+// A value that a later step with products may also take as the plain sum of
+// its terms, formed inside that step (`terms` empty: the value only).
+struct StepValue {
+  HeldValue v;
+  std::vector<SumTerm> terms;  // non-empty: the value is the sum of these
+};
 
 // A step of signed products whose operands may be plain sums formed inside
 // the step: sum over j of sign_j * constant_j * x_j, one DoubleProductRule
 // step (the sums in double in a 32f kernel, from their widened terms), the
 // terms of positive sign taken first; with every sign negative the step of
-// the magnitudes, held negated.
-struct StepOperand {
-  HeldValue v;
-  std::vector<SumTerm> terms;  // non-empty: the operand is the sum of these
-};
+// the magnitudes, held negated. Without an operand formed inside the step
+// it is the sum of the terms in their order, by the sign rule of held_sum.
 struct StepFactor {
-  std::string constant;
-  StepOperand x;
+  std::string constant;  // empty: x enters without a product
+  StepValue x;
   int sign = +1;
 };
 HeldValue signed_step(RealKernel& K, const std::vector<StepFactor>& factors);
@@ -139,11 +167,7 @@ HeldValue define(RealKernel& K, HeldNames& names, const std::string& name, const
                  const InStepSums& in_step = {});
 
 // A complex value whose parts a later step may also take as the plain sums
-// of their terms (empty: the value only).
-struct StepValue {
-  HeldValue v;
-  std::vector<SumTerm> terms;
-};
+// of their terms.
 struct StepComplex {
   StepValue re, im;
 };

@@ -89,9 +89,7 @@ std::vector<int> check_form(const SymmetricForm& f) {
     };
     return ((n[0] == 'C' || n[0] == 'S') && digits(1)) || (n.compare(0, 2, "iS") == 0 && digits(2));
   };
-  for (const std::string& l : f.lines)
-    values[line_name(l)] = eval_sum(ops, parse_sum(l.substr(l.find('=') + 1), is_const), values,
-                                    [](const std::string& c) { return c; });
+  run_lines(ops, f.lines, is_const, [](const std::string& c) { return c; }, values, 0, f.lines.size());
   const long double pi = 3.141592653589793238462643383279502884L, tol = 1e-12L;
   auto fail = [&](const std::string& what) {
     throw std::runtime_error("DirectSymmetric_" + std::to_string(p) + " form: " + what + " is wrong");
@@ -654,16 +652,13 @@ InverseComplexModule direct_symmetric_inverse(const DirectSymmetricHForm& form, 
       for (Part P : kParts)
         v[P == &HeldComplex::im]["b" + std::to_string(j)] = held_sum(K, {term(z[j].*P), term(z[p - j].*P, -1)});
     StepComplex y0;
-    const SumExpr e = parse_sum(plain.x0, [&K](const std::string& n) { return K.has_constant(n); });
-    std::vector<SumExpr::Term> ts;
-    leaves(e, ts);
     for (Part P : kParts) {
       const HeldNames& names = v[P == &HeldComplex::im];
       StepValue& out = P == &HeldComplex::re ? y0.re : y0.im;
       out.v = held_formula(K, plain.x0, names);
       // The terms of Z[0] in their written order, for a step that forms this
       // sum inside itself.
-      for (const SumExpr::Term& t : ts) out.terms.push_back(term(names.at(t.name), t.sign));
+      out.terms = held_terms(K, plain.x0, names);
     }
     std::vector<HeldComplex> A(m + 1), B(m + 1);
     for (int n = 1; n <= m; ++n) {

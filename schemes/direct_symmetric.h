@@ -172,7 +172,8 @@ struct FormOps {
 };
 
 // Runs a form's lines from `first` to `last` (exclusive) with the values
-// bound so far.
+// bound so far, in the layout's algebra (run_lines), its constants the
+// entries `consts` names.
 template <class L, class V>
 void run_form_lines(L& ops, const SymmetricForm& f, const std::map<std::string, std::string>& consts,
                     std::map<std::string, V>& values, size_t first, size_t last) {
@@ -182,12 +183,7 @@ void run_form_lines(L& ops, const SymmetricForm& f, const std::map<std::string, 
     const std::string& e = consts.at(n);
     return n.compare(0, 2, "iS") == 0 ? "i:" + e : e;
   };
-  for (size_t i = first; i < last; ++i) {
-    const std::string& line = f.lines[i];
-    const size_t eq = line.find('=');
-    const std::string name = line.substr(0, line.find_last_not_of(' ', eq - 1) + 1);
-    values[name] = eval_sum(fo, parse_sum(line.substr(eq + 1), is_const), values, entry);
-  }
+  run_lines(fo, f.lines, is_const, entry, values, first, last);
 }
 
 template <class V>

@@ -329,7 +329,7 @@ HartleyPairModule hartley_from_dft_pairs(const RaderRealForm& rotated, int r) {
     std::vector<HeldValue> re(half + 1), im(half + 1);
     for (const RaderRealOutput& o : rotated.outputs) {
       const OutputText t = parse_output(o.text);
-      HeldValue h = v.evaluate(t.sum, false);
+      HeldValue h = held_formula(K, t.sum, v.names());
       if (t.negated) h = negated(h);
       if (o.slot.kind == Slot::Re) re.at(o.slot.k) = h;
       else if (o.slot.kind == Slot::Im && o.slot.k > 0) im.at(o.slot.k) = h;
@@ -877,7 +877,7 @@ CosSineSums rader_cos_sin(RealKernel& K, const RaderCosSinForm& f, const std::ve
 
   // 5. The zero bin and x[0].
   CosSineSums cs(n + 1);
-  cs[0].c = v.evaluate("x0 + " + f.a0);
+  cs[0].c = held_formula(K, "x0 + " + f.a0, v.names());
   v.define("z = x0 - k0*" + f.a0);
 
   // 6. Products with the kernel spectrum.

@@ -356,7 +356,7 @@ RealSpectrum rader_winograd_r(RealKernel& K, const RaderRealForm& f, const std::
     HeldValue& h = o.slot.kind == Slot::Re ? z[o.slot.k].re : z[o.slot.k].im;
     if (!absent(h)) throw std::runtime_error(what + o.slot.text() + " given twice");
     const OutputText t = parse_output(o.text);
-    h = v.evaluate(t.sum, last);
+    h = held_formula(K, t.sum, v.names(), {}, last);
     if (t.negated && h.neg) {
       // 0 - s*v of a value held negated: (+0.0) + s*(its node).
       if (!flipped) throw std::runtime_error(what + o.slot.text() + ": 0 - s*v of a negated value");
@@ -671,12 +671,9 @@ void run_rader_steps(RealKernel& K, HeldNames& v, const std::vector<RaderStep>& 
     if (colon == std::string::npos) throw std::runtime_error(K.kernel().name + ": '" + s.in_step + "' names no sum");
     std::string bound = s.in_step.substr(0, colon);
     while (!bound.empty() && bound.back() == ' ') bound.pop_back();
-    const SumExpr sum = parse_sum(s.in_step.substr(colon + 1), [](const std::string&) { return false; });
-    std::vector<SumTerm> terms;
-    for (const SumExpr::Term& t : sum.terms) {
-      if (t.group) throw std::runtime_error(K.kernel().name + ": a group in a sum formed in the step");
-      terms.push_back(term(at(v, t.name), t.sign));
-    }
+    const std::vector<SumTerm> terms = held_terms(K, s.in_step.substr(colon + 1), v);
+    for (const SumTerm& t : terms)
+      if (!t.constant.empty()) throw std::runtime_error(K.kernel().name + ": a product in a sum formed in the step");
     // The bound name only carries the terms; the step takes their sum.
     HeldNames names = v;
     names[bound] = terms.front().v;
@@ -747,53 +744,24 @@ std::vector<HeldValue> rader_winograd_h(RealKernel& K, const HermitianSpectrum& 
   for (const auto& [name, formula] : module.parts_in_steps) {
     if (v.count(name)) throw std::runtime_error(K.kernel().name + ": " + name + " is formed inside its steps");
     const bool neg = !formula.empty() && formula[0] == '-';
-    SumExpr e = parse_sum(neg ? formula.substr(1) : formula, [](const std::string&) { return false; });
-    if (e.terms.size() == 1 && e.terms[0].group) e = *e.terms[0].group;
     std::vector<SumTerm>& terms = summed[name];
-    for (const SumExpr::Term& t : e.terms) {
-      if (t.group || !t.constant.empty()) throw std::runtime_error(K.kernel().name + ": " + name + " is a plain sum");
-      terms.push_back(term(at(v, t.name), neg ? -t.sign : t.sign));
+    terms = held_terms(K, neg ? formula.substr(1) : formula, v);
+    for (SumTerm& t : terms) {
+      if (!t.constant.empty()) throw std::runtime_error(K.kernel().name + ": " + name + " is a plain sum");
+      if (neg) t.sign = -t.sign;
     }
   }
-  // One product step: the sum of the signed products of the given parts.
+  // One product step: the sum of the signed products of the given parts; a
+  // summed operand keeps its own terms, so that every step that takes it
+  // forms the same sum.
   auto product_step = [&](const std::vector<std::pair<std::string, std::string>>& factors, const std::vector<int>& signs) {
-    std::vector<SumTerm> plain;
-    bool inside = false;
-    for (size_t j = 0; j < factors.size(); ++j)
-      if (summed.count(factors[j].second)) inside = true;
-    if (!inside) {
-      for (size_t j = 0; j < factors.size(); ++j)
-        plain.push_back(term(factors[j].first, at(v, factors[j].second), signs[j]));
-      return held_sum(K, plain);
-    }
-    // "c0*u0 +- c1*u1", a term of positive sign first; with every sign
-    // negative, the step of the positive terms held negated. A summed
-    // operand keeps its own terms, so that every step that takes it forms
-    // the same sum.
-    const bool all_negative = std::all_of(signs.begin(), signs.end(), [](int s) { return s < 0; });
-    std::vector<size_t> order;
-    for (size_t j = 0; j < factors.size(); ++j)
-      if (all_negative || signs[j] > 0) order.push_back(j);
-    for (size_t j = 0; j < factors.size(); ++j)
-      if (!all_negative && signs[j] < 0) order.push_back(j);
-    HeldNames names;
-    InStepSums in_step;
-    std::string formula;
-    for (size_t n = 0; n < order.size(); ++n) {
-      const size_t j = order[n];
-      const std::string u = "u" + std::to_string(j);
-      const bool minus = !all_negative && signs[j] < 0;
-      formula += (n ? (minus ? " - " : " + ") : "") + factors[j].first + "*" + u;
+    std::vector<StepFactor> f;
+    for (size_t j = 0; j < factors.size(); ++j) {
       auto it = summed.find(factors[j].second);
-      if (it == summed.end()) {
-        names[u] = at(v, factors[j].second);
-        continue;
-      }
-      names[u] = it->second.front().v;  // the name only binds; the step takes the sum
-      in_step[u] = it->second;
+      f.push_back({factors[j].first, it == summed.end() ? StepValue{at(v, factors[j].second), {}} : StepValue{{}, it->second},
+                   signs[j]});
     }
-    const HeldValue h = held_formula(K, formula, names, in_step);
-    return all_negative ? negated(h) : h;
+    return signed_step(K, f);
   };
 
   auto cname = [&module](const std::string& name) {

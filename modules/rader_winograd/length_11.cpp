@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "gen/constants.h"
-#include "gen/sums.h"
 #include "schemes/rader_winograd.h"
 
 namespace qfxgen {
@@ -124,9 +123,9 @@ std::vector<HeldValue> rader_winograd_11_h(RealKernel& K, const HermitianSpectru
       define(K, v, name, name == "u" ? "t - zh" : "t + zh");
       continue;
     }
-    const SumExpr e = parse_sum(a.formula, [&K](const std::string& c) { return K.has_constant(c); });
+    std::vector<SumTerm> terms = held_terms(K, a.formula, v);
     bool flipped = false;
-    for (const SumExpr::Term& t : e.terms)
+    for (const SumTerm& t : terms)
       if (!t.constant.empty() && t.constant != "M5" && rader_winograd_h_root_sign(11, t.constant, rr) < 0) flipped = true;
     if (!flipped) {
       define(K, v, name, a.formula);
@@ -134,11 +133,7 @@ std::vector<HeldValue> rader_winograd_11_h(RealKernel& K, const HermitianSpectru
     }
     // A multiplier step with a changed sign: its terms with their new signs
     // (the sign rule of held_sum orders a sum that starts negative).
-    std::vector<SumTerm> terms;
-    for (const SumExpr::Term& t : e.terms) {
-      if (t.group) throw std::runtime_error("RaderWinograd_11_H: a raised multiplier in a grouped sum");
-      terms.push_back(term(t.constant, v.at(t.name), t.sign * rader_winograd_h_root_sign(11, t.constant, rr)));
-    }
+    for (SumTerm& t : terms) t.sign *= rader_winograd_h_root_sign(11, t.constant, rr);
     const HeldValue h = held_sum(K, terms);
     K.label(h.node, name);
     v[name] = h;

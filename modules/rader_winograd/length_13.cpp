@@ -30,7 +30,6 @@
 #include "algebra/signed.h"
 #include "gen/constants.h"
 #include "gen/frame.h"
-#include "gen/sums.h"
 #include "schemes/good_thomas.h"
 #include "schemes/rader_winograd.h"
 
@@ -900,7 +899,7 @@ InverseComplexModule rader_winograd_13_inverse(bool leading_positive) {
     // the multipliers a_m, b_m.
     struct Pair {
       int m, mstar;
-      StepOperand P[2], Q[2];
+      StepValue P[2], Q[2];
     };
     Pair pairs[5] = {{4, 8, {}, {}}, {2, 2, {}, {}}, {3, 3, {}, {}}, {1, 11, {}, {}}, {5, 7, {}, {}}};
     for (int l = 0; l < 2; ++l) {
@@ -1346,55 +1345,32 @@ void run_raised(RealKernel& K, HeldNames& v, const std::vector<RaderWinogradHAss
       continue;
     }
     const std::string formula = with_entries(a.formula, entries);
-    const SumExpr e = parse_sum(formula, [&K](const std::string& c) { return K.has_constant(c); });
+    std::vector<std::string> names;
+    std::vector<SumTerm> terms = held_terms(K, formula, v, &names);
     if (in_steps.count(a.name)) {
       // Not formed: the steps that take it form the sum of its terms.
-      std::vector<SumTerm>& terms = summed[a.name];
-      for (const SumExpr::Term& t : e.terms) {
-        if (t.group || !t.constant.empty()) throw std::runtime_error(std::string("RaderWinograd_H: ") + a.name + " is no plain sum");
-        terms.push_back(term(v.at(t.name), t.sign));
-      }
+      for (const SumTerm& t : terms)
+        if (!t.constant.empty()) throw std::runtime_error(std::string("RaderWinograd_H: ") + a.name + " is no plain sum");
+      summed[a.name] = terms;
       v[a.name] = terms.front().v;  // the name only binds
       continue;
     }
     bool flipped = false;
-    for (const SumExpr::Term& t : e.terms)
+    for (const SumTerm& t : terms)
       if (!t.constant.empty() && raised_term_sign(p, own_name(t.constant), r) < 0) flipped = true;
     if (!flipped) {
       define(K, v, a.name, formula, summed);
       continue;
     }
-    std::vector<SumTerm> terms;
-    bool inside = false;
-    for (const SumExpr::Term& t : e.terms) {
-      if (t.group) throw std::runtime_error("RaderWinograd_H: a raised multiplier in a grouped sum");
+    // The step with its new signs; a summed operand enters as its terms.
+    std::vector<StepFactor> factors;
+    for (size_t j = 0; j < terms.size(); ++j) {
+      const SumTerm& t = terms[j];
       const int sign = t.constant.empty() ? t.sign : t.sign * raised_term_sign(p, own_name(t.constant), r);
-      terms.push_back(t.constant.empty() ? term(v.at(t.name), sign) : term(t.constant, v.at(t.name), sign));
-      if (summed.count(t.name)) inside = true;
+      auto s = summed.find(names[j]);
+      factors.push_back({t.constant, {t.v, s == summed.end() ? std::vector<SumTerm>{} : s->second}, sign});
     }
-    HeldValue h;
-    if (!inside) {
-      h = held_sum(K, terms);
-    } else {
-      // The step written with its new signs, a term of positive sign first
-      // (every sign negative: the step of the magnitudes, held negated).
-      bool all_negative = true;
-      for (const SumExpr::Term& t : e.terms) {
-        const int sign = t.constant.empty() ? t.sign : t.sign * raised_term_sign(p, own_name(t.constant), r);
-        if (sign > 0) all_negative = false;
-      }
-      std::string step;
-      for (int pass = 0; pass < 2; ++pass)
-        for (size_t j = 0; j < e.terms.size(); ++j) {
-          const SumExpr::Term& t = e.terms[j];
-          const int sign = terms[j].sign;
-          if ((pass == 0) != (all_negative || sign > 0)) continue;
-          if (!step.empty()) step += !all_negative && sign < 0 ? " - " : " + ";
-          step += t.constant.empty() ? t.name : t.constant + "*" + t.name;
-        }
-      h = held_formula(K, step, v, summed);
-      if (all_negative) h = negated(h);
-    }
+    const HeldValue h = signed_step(K, factors);
     K.label(h.node, a.name);
     v[a.name] = h;
   }

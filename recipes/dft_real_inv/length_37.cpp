@@ -201,7 +201,7 @@ void forward(RealKernel& K, HeldNames& v, bool wide_e) {
 
   // Odd half: the 3-point steps over q0, q0 + 6, q0 + 12.
   HeldComplex F[6];
-  StepOperand E[6];
+  StepValue E[6];
   for (int q0 = 0; q0 < 6; ++q0) {
     const HeldValue a0 = ai[q0], a6 = ai[q0 + 6], a12 = ai[q0 + 12];
     const HeldValue p = sub(K, a12, a6), s = add(K, a6, a12);
