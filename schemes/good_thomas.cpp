@@ -5,6 +5,7 @@
 #include <memory>
 #include <numeric>
 #include <stdexcept>
+#include <utility>
 
 #include "gen/constants.h"
 #include "schemes/cooley_tukey.h"
@@ -32,6 +33,16 @@ GtModule named_module(GtModule::Kind kind, int p, const std::string& scheme) {
 GtModule butterflies_2_module() { return named_module(GtModule::Kind::Butterflies2, 2, "Butterflies"); }
 
 GtModule butterflies_4_module() { return named_module(GtModule::Kind::Butterflies4, 4, "Butterflies"); }
+
+GtModule custom_module(int p, const std::string& name, PartsFn32 parts32, PartsFn64 parts64) {
+  GtModule m;
+  m.kind = GtModule::Kind::Custom;
+  m.p = p;
+  m.name = name;
+  m.parts32 = std::move(parts32);
+  m.parts64 = std::move(parts64);
+  return m;
+}
 
 GtModule direct_symmetric_module(const SymmetricForm& form, const SymmetricConsts& consts) {
   GtModule m = named_module(GtModule::Kind::DirectSymmetric, form.p, "DirectSymmetric");
@@ -80,6 +91,16 @@ void check_groups(const std::vector<std::vector<int>>& groups, int count, const 
 
 }  // namespace
 
+GoodThomasForm good_thomas_form(GtModule first, GtModule second) {
+  GoodThomasForm f;
+  f.f1 = first.p;
+  f.f2 = second.p;
+  f.first = std::move(first);
+  f.second = std::move(second);
+  check_form_decl(f);
+  return f;
+}
+
 int gt_stage_power(const GoodThomasForm& f, int stage, int power) {
   const int p = stage == 1 ? f.f1 : f.f2;
   const int root = stage == 1 ? (f.root1 ? f.root1 : f.f2 % f.f1) : (f.root2 ? f.root2 : f.f1 % f.f2);
@@ -120,15 +141,12 @@ std::vector<OutPart<V4>> nested_parts32(FourLane& F, const std::vector<V4>& x, c
 
 GtModule good_thomas_module(const GoodThomasForm& inner) {
   check_form_decl(inner);
-  GtModule m;
-  m.kind = GtModule::Kind::Custom;
-  m.p = inner.f1 * inner.f2;
-  m.name = "GoodThomas_" + std::to_string(inner.f1) + "x" + std::to_string(inner.f2);
-  m.parts32 = [inner](FourLane& F, const std::vector<V4>& y, int power) { return nested_parts32(F, y, inner, power); };
-  m.parts64 = [inner](ComplexLayout& L, const std::vector<CVal>& y, int power, bool) {
-    return good_thomas_parts64(L, y, inner, power);
-  };
-  return m;
+  return custom_module(
+      inner.f1 * inner.f2, "GoodThomas_" + std::to_string(inner.f1) + "x" + std::to_string(inner.f2),
+      [inner](FourLane& F, const std::vector<V4>& y, int power) { return nested_parts32(F, y, inner, power); },
+      [inner](ComplexLayout& L, const std::vector<CVal>& y, int power, bool) {
+        return good_thomas_parts64(L, y, inner, power);
+      });
 }
 
 LaneBins good_thomas_f32(FourLane& F, const LaneSource& in, const GoodThomasForm& f, Direction dir) {

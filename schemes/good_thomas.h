@@ -125,6 +125,10 @@ struct GtModule {
 
 GtModule butterflies_2_module();
 GtModule butterflies_4_module();
+// A module with a body of its own (Kind::Custom) of length p: its name, its
+// body in four lanes and its body in double precision (either may be empty
+// where no kernel runs the module in that precision).
+GtModule custom_module(int p, const std::string& name, PartsFn32 parts32, PartsFn64 parts64 = {});
 GtModule direct_symmetric_module(const SymmetricForm& form, const SymmetricConsts& consts);
 // The same module with a form of its own for whole values (double precision).
 GtModule with_whole_form(GtModule m, const SymmetricForm& form, const SymmetricConsts& consts);
@@ -140,6 +144,10 @@ struct GoodThomasForm {
   std::vector<std::vector<int>> columns;
   std::vector<std::vector<int>> rows;
 };
+
+// The form F1 x F2 of the two modules, F1 and F2 their lengths (checked
+// coprime), with Good's cofactor roots and no lane groups.
+GoodThomasForm good_thomas_form(GtModule first, GtModule second);
 
 // Root power (of the forward root) of stage 1 or 2 when the whole form runs
 // with the root w_N^power (power 1: forward DFT; N - 1: inverse).

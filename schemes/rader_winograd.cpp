@@ -112,6 +112,18 @@ float rader_spectrum_root_f32(int p, long r, int k, bool imag, long num, long de
   return rounded_spectrum<float>(p, k, imag, num, den, r, sqrt_factor);
 }
 
+int rader_spectrum_root_sign(int p, long r, int k, bool imag) {
+  return rader_spectrum_root_f64(p, r, k, imag, 1, 1) < 0 ? -1 : +1;
+}
+
+int rader_module_power(int p, std::size_t inputs, int power) {
+  const std::string name = "RaderWinograd_" + std::to_string(p);
+  if (inputs != static_cast<std::size_t>(p)) throw std::runtime_error(name + " needs " + std::to_string(p) + " inputs");
+  power = ((power % p) + p) % p;
+  if (power == 0) throw std::runtime_error(name + ": the root power must be coprime to " + std::to_string(p));
+  return power;
+}
+
 void rader_inverse_spectrum_sum(mpfr_t out, int p, long r, int k, bool imag) {
   const long n = p - 1, pn = static_cast<long>(p) * n;
   const long ginv = power_mod(smallest_primitive_root(p), n - 1, p);
@@ -433,6 +445,18 @@ std::string signed_text(const std::vector<std::pair<int, std::string>>& terms, i
 }
 
 }  // namespace
+
+std::vector<RaderSpectrumEntry> rader_spectrum_entries(int p, const std::string& zero, const std::string& re,
+                                                       const std::string& im, const std::string& half) {
+  const int h = (p - 1) / 2;
+  std::vector<RaderSpectrumEntry> e{{zero, 0, false}};
+  for (int k = 1; k < h; ++k) {
+    e.push_back({re + std::to_string(k), k, false});
+    e.push_back({im + std::to_string(k), k, true});
+  }
+  e.push_back({half, h, p % 4 == 3});
+  return e;
+}
 
 RaderRealForm rader_winograd_r_form(const RaderRealForm& plain, int r,
                                       const std::vector<RaderSpectrumEntry>& entries, const std::set<int>& reversed,

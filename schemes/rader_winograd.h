@@ -16,9 +16,11 @@
 #define QFX_SCHEMES_RADER_WINOGRAD_H
 
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -58,6 +60,14 @@ float rader_spectrum_f32(int p, int k, bool imag, long num, long den);
 // times sqrt(sqrt_factor).
 double rader_spectrum_root_f64(int p, long r, int k, bool imag, long num, long den, long sqrt_factor = 1);
 float rader_spectrum_root_f32(int p, long r, int k, bool imag, long num, long den, long sqrt_factor = 1);
+// The sign of that part of the spectrum of the root w^r: -1 where it is
+// negative, else +1.
+int rader_spectrum_root_sign(int p, long r, int k, bool imag);
+
+// The entry checks of the complex module RaderWinograd_p: p inputs, and a
+// root power w_p^power that p does not divide; returns the power reduced to
+// 1 .. p-1.
+int rader_module_power(int p, std::size_t inputs, int power);
 
 // The kernel spectrum of the inverse root raised to r (the inverse real
 // kernels): B_r[k] = sum over q of exp(+2*pi*i*r*g^(-q)/p) *
@@ -123,6 +133,21 @@ double rader_winograd_h_folded_constant(int p, int k, bool imag);
 // product and sum is the same node in both directions; only the last join
 // of the odd-bin parts changes, so inverse output k is forward output p - k
 // bit for bit.
+
+// One fold of a Rader-ordered sequence a[0 .. 2M-1] over the subgroup of
+// order 2 (a[q + M] is the input at -g^q): the sums s[q] = a[q] + a[q + M]
+// and the differences d[q] = a[q] - a[q + M], q = 0 .. M - 1, formed pair by
+// pair, the sum first. Folding the sums again folds over the subgroups of
+// order 4, 8, ...; `Sums` is any signed-sum algebra (Rcf, SignedSums).
+template <class Sums, class In, class Out>
+void rader_fold(Sums& o, const In& a, Out& s, Out& d) {
+  const std::size_t m = s.size();
+  if (d.size() != m || a.size() != 2 * m) throw std::runtime_error("rader_fold: the halves of a sequence of length 2M");
+  for (std::size_t q = 0; q < m; ++q) {
+    s[q] = o.add(a[q], a[q + m]);
+    d[q] = o.sub(a[q], a[q + m]);
+  }
+}
 
 // A spectrum multiplier: its table magnitude and the sign of the part of C
 // it stands for.
@@ -304,6 +329,12 @@ struct RaderSpectrumEntry {
   int k = 0;
   bool imag = false;
 };
+// The entries of a form that names bin 0 `zero`, Re B[k] and Im B[k]
+// <re>k and <im>k (k = 1 .. L/2 - 1, each bin's real part first) and bin
+// L/2 `half` (its real part for p = 1 mod 4, its imaginary part for
+// p = 3 mod 4), in that order.
+std::vector<RaderSpectrumEntry> rader_spectrum_entries(int p, const std::string& zero, const std::string& re,
+                                                       const std::string& im, const std::string& half);
 
 // The plain form with the product terms of the spectrum entries signed for
 // the root w_p^r, and its outputs oriented so that the imaginary parts of

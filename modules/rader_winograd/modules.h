@@ -715,10 +715,12 @@ Winograd23Parts rader_winograd_23_folded(Rcf& R, SV x0, const std::vector<SV>& u
                                          const Winograd23Consts& c);
 
 // ---- length 29
-// The transform constants of RaderWinograd_29_R in the table order of the
-// real forward kernel of length 29, and the module's form (its values and
-// its outputs).
-std::vector<RaderRealConstant> rader_winograd_29_r_constants();
+// The transform constants of RaderWinograd_29_R with the root w29^r, each
+// as printed: with r = 1 in the table order of the real forward kernel of
+// length 29, with r = 2 (the spectrum of the rotated kernel sequence) in
+// the order of the tables of 58 and 59 that hold them; and the module's
+// form (its values and its outputs).
+std::vector<RaderRealConstant> rader_winograd_29_r_constants(int r = 1);
 RaderRealForm rader_winograd_29_r_form();
 // The signs of Re B[k] and Im B[k], k = 1..13, of its kernel spectrum.
 extern const char* const kRaderWinograd29ReSigns;
