@@ -737,47 +737,15 @@ RealSpectrum rader_winograd_59_r_sine_sums(RealKernel& K, const std::vector<Held
 // of length 59 hold it.
 
 std::vector<RaderRealConstant> rader_winograd_59_r_constants() {
-  // The rotated and the plain spectrum of length 28 (g = 2 modulo 29) and
-  // the spectrum of length 58, each part 2*|part|/L (|part|/L in the bins 0
-  // and L/2).
-  auto B29r = [](int k, bool imag) { return rader_rotated_multiplier(29, 2, k, imag); };
+  // Entries 0 .. 33: the table of RaderWinograd_29_R with the root w29^2
+  // under this table's names. Then the spectrum of length 58 and the plain
+  // spectrum of length 28 (g = 2 modulo 29): 2*|Re B[k]|/L and 2*|Im B[k]|/L,
+  // |B[k]|/L in the bins 0 and L/2.
+  std::vector<RaderRealConstant> t = rader_winograd_29_r_constants(2);
+  for (std::size_t n = 0; n < t.size(); ++n) t[n].name = rader_winograd_59_r_entry(static_cast<int>(n));
   auto B29 = [](int k, bool imag) { return rader_real_spectrum(29, k, imag); };
   auto B59 = [](int k, bool imag) { return rader_real_spectrum(59, k, imag); };
-  return {
-      {"c3", -cos2pi_f64(3, 7), "0.9009688679024191"},
-      {"c1", cos2pi_f64(1, 7), "0.6234898018587335"},
-      {"c2", -cos2pi_f64(2, 7), "0.2225209339563144"},
-      {"s3", sin2pi_f64(3, 7), "0.4338837391175581"},
-      {"s1", sin2pi_f64(1, 7), "0.7818314824680298"},
-      {"s2", sin2pi_f64(2, 7), "0.9749279121818236"},
-      {"T6", recip_f64(28), "0.03571428571428571"},
-      {"T7", B29r(1, false), "0.2104429024827267", -1},
-      {"T8", B29r(1, true), "0.3219828698364479"},
-      {"T9", B29r(2, false), "0.3298297662985413"},
-      {"T10", B29r(2, true), "0.19791793485411824"},
-      {"T11", B29r(3, false), "0.384463442096457"},
-      {"T12", B29r(3, true), "0.012126226322052493"},
-      {"T13", B29r(4, false), "0.3609030660383976"},
-      {"T14", B29r(4, true), "0.1330720128259635"},
-      {"T15", B29r(5, true), "0.36147698792300353"},
-      {"T16", B29r(5, false), "0.13150502224471183", -1},
-      {"T17", B29r(6, false), "0.38084126020120657"},
-      {"T18", B29r(6, true), "0.054028864524680344"},
-      {"T19", B29r(7, false), "0.3777140697119294"},
-      {"T20", B29r(7, true), "0.07274108340629194", -1},
-      {"T21", B29r(8, false), "0.2786653006997481"},
-      {"T22", B29r(8, true), "0.26515058713755163"},
-      {"T23", B29r(9, true), "0.13446199615788765"},
-      {"T24", B29r(9, false), "0.3603875070846735"},
-      {"T25", B29r(10, false), "0.2987602224736464", -1},
-      {"T26", B29r(10, true), "0.24228395147216553"},
-      {"T27", B29r(11, false), "0.019970959548377194"},
-      {"T28", B29r(11, true), "0.3841358411398062", -1},
-      {"T29", B29r(12, false), "0.08413784916151361"},
-      {"T30", B29r(12, true), "0.3753398540149231"},
-      {"T31", B29r(13, false), "0.18008605375739928", -1},
-      {"T32", B29r(13, true), "0.3398943908268515"},
-      {"T33", B29r(14, false), "0.192327314540518"},
+  t.insert(t.end(), {
       {"T34", B59(0, false), "0.017241379310344827"},
       {"T35", B59(1, false), "0.014845190038075226", -1},
       {"T36", B59(1, true), "0.2644507481861329", -1},
@@ -860,7 +828,8 @@ std::vector<RaderRealConstant> rader_winograd_59_r_constants() {
       {"T113", B29(12, true), "0.3746755679459911", -1},
       {"T114", B29(13, true), "0.3714454456857386", -1},
       {"T115", B29(13, false), "0.0999373031094614"},
-  };
+  });
+  return t;
 }
 
 }  // namespace qfxgen
