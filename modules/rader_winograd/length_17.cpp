@@ -401,15 +401,9 @@ std::vector<OutPart<typename Base::V>> rader_winograd_17_body(Base& base, const 
   std::array<S, 16> a;
   for (int q = 0; q < 16; ++q) a[q] = S{y[power_mod(3, q, 17)], false};
   std::array<S, 8> s, d;
-  for (int q = 0; q < 8; ++q) {
-    s[q] = o.add(a[q], a[q + 8]);
-    d[q] = o.sub(a[q], a[q + 8]);
-  }
+  rader_fold(o, a, s, d);
   std::array<S, 4> t, e;
-  for (int q = 0; q < 4; ++q) {
-    t[q] = o.add(s[q], s[q + 4]);
-    e[q] = o.sub(s[q], s[q + 4]);
-  }
+  rader_fold(o, s, t, e);
   std::array<S, 9> C, Sn;
   const S r0 = o.add(t[0], t[2]), r1 = o.add(t[1], t[3]);
   C[4] = o.sub(t[0], t[2]);
@@ -515,20 +509,11 @@ void rader_winograd_17(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const 
   for (int q = 0; q < 16; ++q) a[q] = x[power_mod(3, q, 17)];
   // Folds over the subgroups of order 2, 4 and 8, and the last level.
   std::array<SV, 8> s1, d1;
-  for (int q = 0; q < 8; ++q) {
-    s1[q] = R.add(a[q], a[q + 8]);
-    d1[q] = R.sub(a[q], a[q + 8]);
-  }
+  rader_fold(R, a, s1, d1);
   std::array<SV, 4> s2, d2;
-  for (int q = 0; q < 4; ++q) {
-    s2[q] = R.add(s1[q], s1[q + 4]);
-    d2[q] = R.sub(s1[q], s1[q + 4]);
-  }
+  rader_fold(R, s1, s2, d2);
   std::array<SV, 2> s3, d3;
-  for (int q = 0; q < 2; ++q) {
-    s3[q] = R.add(s2[q], s2[q + 2]);
-    d3[q] = R.sub(s2[q], s2[q + 2]);
-  }
+  rader_fold(R, s2, s3, d3);
   const SV s4 = R.add(s3[0], s3[1]), d4 = R.sub(s3[0], s3[1]);
   out.real(0, R.add(x[0], s4));
 

@@ -651,10 +651,7 @@ std::vector<V4> rader_winograd_23_f32(FourLane& F, const std::vector<V4>& z, int
   std::array<S, 22> a;
   for (int q = 0; q < 22; ++q) a[q] = S{z[power_mod(5, q, 23)], false};
   std::array<S, 11> s, d;
-  for (int q = 0; q < 11; ++q) {
-    s[q] = o.add(a[q], a[q + 11]);
-    d[q] = o.sub(a[q], a[q + 11]);
-  }
+  rader_fold(o, a, s, d);
   // Pair values of the two halves: e[m] + (-1)^j e[11 - m] for the cosine
   // sums, e[m] - (-1)^j e[11 - m] for the sine sums.
   std::array<S, 6> sp, sm, dp, dm;

@@ -611,10 +611,7 @@ RaderPairs rader_winograd_29_pairs(ComplexLayout& L, const std::vector<CVal>& x,
 
   // Fold over {1, 28}: the pairs x[n], x[29 - n].
   std::vector<SignedCVal> s(14), d(14);
-  for (int q = 0; q < 14; ++q) {
-    s[q] = add(a[q], a[q + 14]);
-    d[q] = sub(a[q], a[q + 14]);
-  }
+  rader_fold(ops, a, s, d);
   // Fold the sums over {1, 12, 28, 17}.
   std::vector<SignedCVal> u(7), v(14);
   for (int t = 0; t < 7; ++t) u[t] = add(s[t], s[t + 7]);
