@@ -104,14 +104,9 @@ std::array<Pair, 5> cooley_tukey_2x4_f64(Rcf& R, const std::array<SV, 8>& y, con
 }
 
 GtModule cooley_tukey_2x4_module(const std::string& c8) {
-  GtModule m;
-  m.kind = GtModule::Kind::Custom;
-  m.p = 8;
-  m.name = "CooleyTukey_2x4";
-  m.parts64 = [c8](ComplexLayout& L, const std::vector<CVal>& y, int power, bool) {
+  return custom_module(8, "CooleyTukey_2x4", {}, [c8](ComplexLayout& L, const std::vector<CVal>& y, int power, bool) {
     return ct_2x4_parts(L, y, power, c8);
-  };
-  return m;
+  });
 }
 
 ComplexModule cooley_tukey_2x4_conjugate(const std::string& c) {

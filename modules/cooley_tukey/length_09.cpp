@@ -98,28 +98,19 @@ FlModule cooley_tukey_3x3_f32(int power, const std::string& half, const std::str
 }
 
 GtModule cooley_tukey_3x3_f32_module(const std::string& half, const std::string& s3, const Ct3x3Rows& rows) {
-  GtModule m;
-  m.kind = GtModule::Kind::Custom;
-  m.p = 9;
-  m.name = "CooleyTukey_3x3";
-  m.parts32 = [half, s3, rows](FourLane& F, const std::vector<V4>& y, int power) {
+  return custom_module(9, "CooleyTukey_3x3", [half, s3, rows](FourLane& F, const std::vector<V4>& y, int power) {
     std::vector<OutPart<V4>> out;
     for (const V4& v : cooley_tukey_3x3_f32(power, half, s3, rows(power))(F, y))
       out.push_back(OutPart<V4>{v, V4{}, false, 0, false});
     return out;
-  };
-  return m;
+  });
 }
 
 GtModule cooley_tukey_3x3_module(const std::string& half, const std::string& s3) {
-  GtModule m;
-  m.kind = GtModule::Kind::Custom;
-  m.p = 9;
-  m.name = "CooleyTukey_3x3";
-  m.parts64 = [half, s3](ComplexLayout& L, const std::vector<CVal>& y, int power, bool) {
-    return ct_3x3_parts(L, y, power, half, s3);
-  };
-  return m;
+  return custom_module(9, "CooleyTukey_3x3", {},
+                       [half, s3](ComplexLayout& L, const std::vector<CVal>& y, int power, bool) {
+                         return ct_3x3_parts(L, y, power, half, s3);
+                       });
 }
 
 GtModule cooley_tukey_3x3_module(const std::string& half, const std::string& s3, const std::string& is3) {

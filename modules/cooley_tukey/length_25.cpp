@@ -156,11 +156,7 @@ SymmetricForm cooley_tukey_5x5_w_form_5() {
 }
 
 GtModule cooley_tukey_5x5_w_module(const Winograd25Consts& c) {
-  GtModule m;
-  m.kind = GtModule::Kind::Custom;
-  m.p = 25;
-  m.name = "CooleyTukey_5x5_W";
-  m.parts64 = [c](ComplexLayout& L, const std::vector<CVal>& y, int power, bool) {
+  auto parts64 = [c](ComplexLayout& L, const std::vector<CVal>& y, int power, bool) {
     if (y.size() != 25) throw std::runtime_error("CooleyTukey_5x5_W: 25 inputs");
     const int r = ((power % 25) + 25) % 25;
     if (r != 2 && r != 23) throw std::runtime_error("CooleyTukey_5x5_W: the root w25^2 or w25^-2 only");
@@ -183,7 +179,7 @@ GtModule cooley_tukey_5x5_w_module(const Winograd25Consts& c) {
       if (formed[k] != 1) throw std::runtime_error("CooleyTukey_5x5_W: output " + std::to_string(k) + " not formed once");
     return out;
   };
-  return m;
+  return custom_module(25, "CooleyTukey_5x5_W", {}, parts64);
 }
 
 CooleyTukeyR cooley_tukey_25_r() {

@@ -148,11 +148,7 @@ void cooley_tukey_3x3x3_f64(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, c
 }
 
 GtModule cooley_tukey_3x3x3_module(const std::string& half, const std::string& s3, const std::string& is3) {
-  GtModule m;
-  m.kind = GtModule::Kind::Custom;
-  m.p = 27;
-  m.name = "CooleyTukey_3x3x3";
-  m.parts64 = [half, s3, is3](ComplexLayout& L, const std::vector<CVal>& x, int power, bool) {
+  auto parts64 = [half, s3, is3](ComplexLayout& L, const std::vector<CVal>& x, int power, bool) {
     if (x.size() != 27) throw std::runtime_error("CooleyTukey_3x3x3: 27 inputs");
     const int r = ((power % 27) + 27) % 27;
     if (r != 2 && r != 25) throw std::runtime_error("CooleyTukey_3x3x3: the root w27^2 or w27^-2 only");
@@ -251,7 +247,7 @@ GtModule cooley_tukey_3x3x3_module(const std::string& half, const std::string& s
     }
     return out;
   };
-  return m;
+  return custom_module(27, "CooleyTukey_3x3x3", {}, parts64);
 }
 
 CooleyTukeyR cooley_tukey_27_r() {

@@ -105,18 +105,14 @@ std::vector<OutPart<CVal>> cooley_tukey_3x3_parts64(ComplexLayout& L, const std:
 // take i*sin(pi/3)*TB from the signed pair (the kernel's own form), else
 // they are formed as every other row.
 GoodThomasForm good_thomas_4x9_f64(bool whole_form) {
-  GtModule nine;
-  nine.kind = GtModule::Kind::Custom;
-  nine.p = 9;
-  nine.name = "CooleyTukey_3x3";
-  nine.parts64 = [whole_form](ComplexLayout& L, const std::vector<CVal>& y, int power, bool whole) {
-    return cooley_tukey_3x3_parts64(L, y, power, whole_form && whole);
-  };
   GoodThomasForm f;
   f.f1 = 4;
   f.f2 = 9;
   f.first = butterflies_4_module();
-  f.second = nine;
+  f.second = custom_module(9, "CooleyTukey_3x3", {},
+                           [whole_form](ComplexLayout& L, const std::vector<CVal>& y, int power, bool whole) {
+                             return cooley_tukey_3x3_parts64(L, y, power, whole_form && whole);
+                           });
   return f;
 }
 

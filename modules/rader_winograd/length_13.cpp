@@ -347,15 +347,10 @@ std::vector<OutPart<CVal>> rader_winograd_13_f64(ComplexLayout& L, const std::ve
 }
 
 GtModule rader_winograd_13_module() {
-  GtModule m;
-  m.kind = GtModule::Kind::Custom;
-  m.p = 13;
-  m.name = "RaderWinograd_13";
-  m.parts32 = [](FourLane& F, const std::vector<V4>& y, int power) { return rader_winograd_13_f32(F, y, power); };
-  m.parts64 = [](ComplexLayout& L, const std::vector<CVal>& y, int power, bool) {
-    return rader_winograd_13_f64(L, y, power);
-  };
-  return m;
+  return custom_module(13, "RaderWinograd_13", rader_winograd_13_f32,
+                       [](ComplexLayout& L, const std::vector<CVal>& y, int power, bool) {
+                         return rader_winograd_13_f64(L, y, power);
+                       });
 }
 
 // ---- the complex module on real-coefficient values
@@ -783,17 +778,12 @@ std::vector<V4> rader_winograd_13(FourLane& F, const std::vector<V4>& in, int r,
 }
 
 GtModule rader_winograd_13_module(const PairsFirst13Consts& c) {
-  GtModule m;
-  m.kind = GtModule::Kind::Custom;
-  m.p = 13;
-  m.name = "RaderWinograd_13_PairsFirst";
-  m.parts32 = [c](FourLane& F, const std::vector<V4>& y, int power) {
+  return custom_module(13, "RaderWinograd_13_PairsFirst", [c](FourLane& F, const std::vector<V4>& y, int power) {
     const std::vector<V4> v = rader_winograd_13(F, y, power, c);
     std::vector<OutPart<V4>> out(13);
     for (int k = 0; k < 13; ++k) out[k].cos = v[k];
     return out;
-  };
-  return m;
+  });
 }
 
 // ---- the inverse pair-fold form

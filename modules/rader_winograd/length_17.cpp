@@ -492,14 +492,7 @@ std::vector<OutPart<V4>> rader_winograd_17_f32(FourLane& F, const std::vector<V4
   return rader_winograd_17_body(b, y, power);
 }
 
-GtModule rader_winograd_17_module32() {
-  GtModule m;
-  m.kind = GtModule::Kind::Custom;
-  m.p = 17;
-  m.name = "RaderWinograd_17";
-  m.parts32 = [](FourLane& F, const std::vector<V4>& y, int power) { return rader_winograd_17_f32(F, y, power); };
-  return m;
-}
+GtModule rader_winograd_17_module32() { return custom_module(17, "RaderWinograd_17", rader_winograd_17_f32); }
 
 // ---- the complex module on real-coefficient values
 

@@ -771,14 +771,7 @@ std::vector<OutPart<V4>> rader_winograd_19_f32(FourLane& F, const std::vector<V4
   return rader_winograd_19_body(b, y, power);
 }
 
-GtModule rader_winograd_19_module32() {
-  GtModule m;
-  m.kind = GtModule::Kind::Custom;
-  m.p = 19;
-  m.name = "RaderWinograd_19";
-  m.parts32 = [](FourLane& F, const std::vector<V4>& y, int power) { return rader_winograd_19_f32(F, y, power); };
-  return m;
-}
+GtModule rader_winograd_19_module32() { return custom_module(19, "RaderWinograd_19", rader_winograd_19_f32); }
 
 // ---- the complex module on real-coefficient values
 
