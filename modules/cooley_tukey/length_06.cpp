@@ -6,11 +6,8 @@
 namespace qfxgen {
 
 GtModule good_thomas_3x2_module(const SymmetricConsts& c3) {
-  GoodThomasForm six;
-  six.f1 = 3;
-  six.f2 = 2;
-  six.first = direct_symmetric_module(direct_symmetric_3_form(SineForm::Real), c3);
-  six.second = butterflies_2_module();
+  GoodThomasForm six =
+      good_thomas_form(direct_symmetric_module(direct_symmetric_3_form(SineForm::Real), c3), butterflies_2_module());
   return good_thomas_module(six);
 }
 

@@ -48,11 +48,7 @@ std::vector<TableEntry> cooley_tukey_10x4_f32_constants(Direction dir) {
 }
 
 FourLaneChain cooley_tukey_10x4_f32(Direction dir) {
-  GoodThomasForm ten;
-  ten.f1 = 5;
-  ten.f2 = 2;
-  ten.first = cooley_tukey_10x4_direct_symmetric_5();
-  ten.second = butterflies_2_module();
+  GoodThomasForm ten = good_thomas_form(cooley_tukey_10x4_direct_symmetric_5(), butterflies_2_module());
   FourLaneChain ch;
   ch.n = 40;
   ch.p = 10;

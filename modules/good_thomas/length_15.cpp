@@ -11,12 +11,8 @@ GoodThomasForm good_thomas_5x3_f32() {
   // S2 = sin(pi/5); A1 is t2 and A2 is t1, B1 is u2 and B2 is u1.
   const SymmetricConsts c5{{"cos(2pi/5)", "cos(pi/5)"}, {"sin(2pi/5)", "sin(pi/5)"}, {}};
   const SymmetricConsts c3{{"half"}, {"sin(pi/3)"}, {}};
-  GoodThomasForm f;
-  f.f1 = 5;
-  f.f2 = 3;
-  f.first = direct_symmetric_module(direct_symmetric_5_form(SineForm::Real, ZeroSum::PairsFirst), c5);
-  f.second = direct_symmetric_module(direct_symmetric_3_form(SineForm::Real), c3);
-  return f;
+  return good_thomas_form(direct_symmetric_module(direct_symmetric_5_form(SineForm::Real, ZeroSum::PairsFirst), c5),
+                          direct_symmetric_module(direct_symmetric_3_form(SineForm::Real), c3));
 }
 
 }  // namespace qfxgen

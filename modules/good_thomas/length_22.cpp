@@ -29,11 +29,7 @@ GtModule good_thomas_2x11_direct_symmetric_11() {
 }
 
 GoodThomasForm good_thomas_2x11_f32() {
-  GoodThomasForm f;
-  f.f1 = 2;
-  f.f2 = 11;
-  f.first = butterflies_2_module();
-  f.second = good_thomas_2x11_direct_symmetric_11();
+  GoodThomasForm f = good_thomas_form(butterflies_2_module(), good_thomas_2x11_direct_symmetric_11());
   f.columns = {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10}};
   f.rows = {{0, 1}};
   return f;

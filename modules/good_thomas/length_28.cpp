@@ -41,12 +41,10 @@ std::vector<TableEntry> good_thomas_4x7_constants(Prec p, Direction dir) {
 }
 
 GoodThomasForm good_thomas_4x7_f32() {
-  GoodThomasForm f;
-  f.f1 = 4;
-  f.f2 = 7;
-  f.first = butterflies_4_module();
-  f.second = direct_symmetric_module(direct_symmetric_7_form(),
-                                     SymmetricConsts{{"cos1", "cos2", "cos3"}, {"sin1", "sin2", "sin3"}, {}});
+  GoodThomasForm f = good_thomas_form(
+      butterflies_4_module(),
+      direct_symmetric_module(direct_symmetric_7_form(),
+                              SymmetricConsts{{"cos1", "cos2", "cos3"}, {"sin1", "sin2", "sin3"}, {}}));
   f.columns = {{0, 1, 2, 3}, {4, 5, 6}};
   f.rows = {{0, 1, 2, 3}};
   return f;

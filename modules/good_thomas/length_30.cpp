@@ -19,16 +19,10 @@ GtModule five_point_module() {
 }  // namespace
 
 GoodThomasForm good_thomas_5x2x3_f32() {
-  GoodThomasForm inner;
-  inner.f1 = 5;
-  inner.f2 = 2;
-  inner.first = five_point_module();
-  inner.second = butterflies_2_module();
-  GoodThomasForm f;
-  f.f1 = 10;
-  f.f2 = 3;
-  f.first = good_thomas_module(inner);
-  f.second = direct_symmetric_module(direct_symmetric_3_form(SineForm::Real), SymmetricConsts{{"half"}, {"h"}, {}});
+  const GoodThomasForm inner = good_thomas_form(five_point_module(), butterflies_2_module());
+  GoodThomasForm f = good_thomas_form(
+      good_thomas_module(inner),
+      direct_symmetric_module(direct_symmetric_3_form(SineForm::Real), SymmetricConsts{{"half"}, {"h"}, {}}));
   f.columns = {{0, 1, 2}};
   f.rows = {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9}};
   return f;

@@ -105,28 +105,20 @@ std::vector<OutPart<CVal>> cooley_tukey_3x3_parts64(ComplexLayout& L, const std:
 // take i*sin(pi/3)*TB from the signed pair (the kernel's own form), else
 // they are formed as every other row.
 GoodThomasForm good_thomas_4x9_f64(bool whole_form) {
-  GoodThomasForm f;
-  f.f1 = 4;
-  f.f2 = 9;
-  f.first = butterflies_4_module();
-  f.second = custom_module(9, "CooleyTukey_3x3", {},
-                           [whole_form](ComplexLayout& L, const std::vector<CVal>& y, int power, bool whole) {
-                             return cooley_tukey_3x3_parts64(L, y, power, whole_form && whole);
-                           });
-  return f;
+  auto nine = [whole_form](ComplexLayout& L, const std::vector<CVal>& y, int power, bool whole) {
+    return cooley_tukey_3x3_parts64(L, y, power, whole_form && whole);
+  };
+  return good_thomas_form(butterflies_4_module(), custom_module(9, "CooleyTukey_3x3", {}, nine));
 }
 
 GoodThomasForm good_thomas_4x9_f32() {
-  GoodThomasForm f;
-  f.f1 = 4;
-  f.f2 = 9;
-  f.first = butterflies_4_module();
   // The twiddles of w9^(r*e), e = c*m = 1, 2, 4, by their exponents.
-  f.second = cooley_tukey_3x3_f32_module("half", "h", [](int r) {
+  auto twiddles = [](int r) {
     std::array<std::pair<std::string, std::string>, 3> rows;
     for (int i = 0; i < 3; ++i) rows[i] = {tw(r * (1 << i) % 9, "r"), tw(r * (1 << i) % 9, "i")};
     return rows;
-  });
+  };
+  GoodThomasForm f = good_thomas_form(butterflies_4_module(), cooley_tukey_3x3_f32_module("half", "h", twiddles));
   f.columns = {{0, 1, 2, 3}, {4, 5, 6, 7}, {8}};
   f.rows = {{0, 1, 2, 3}};
   return f;

@@ -59,33 +59,18 @@ std::vector<TableEntry> good_thomas_7x2x3_constants(Prec p, Direction dir) {
 }
 
 GoodThomasForm good_thomas_7x2x3_f32() {
-  GoodThomasForm inner;
-  inner.f1 = 7;
-  inner.f2 = 2;
-  inner.first = seven_point();
-  inner.second = butterflies_2_module();
-  GoodThomasForm f;
-  f.f1 = 14;
-  f.f2 = 3;
-  f.first = good_thomas_module(inner);
-  f.second = three_point();
+  const GoodThomasForm inner = good_thomas_form(seven_point(), butterflies_2_module());
+  GoodThomasForm f = good_thomas_form(good_thomas_module(inner), three_point());
   f.columns = {{0, 1, 2}};
   f.rows = {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10, 11}, {12, 13}};
   return f;
 }
 
 GoodThomasForm good_thomas_2x7x3_f64() {
-  GoodThomasForm inner;
-  inner.f1 = 2;
-  inner.f2 = 7;
-  inner.first = butterflies_2_module();
-  inner.second = seven_point();
-  GoodThomasForm f;
-  f.f1 = 14;
-  f.f2 = 3;
-  f.first = good_thomas_module(inner);
-  f.second = with_whole_form(three_point(), direct_symmetric_3_form(SineForm::SignedPair), {{"half"}, {}, {"ih"}});
-  return f;
+  const GoodThomasForm inner = good_thomas_form(butterflies_2_module(), seven_point());
+  return good_thomas_form(
+      good_thomas_module(inner),
+      with_whole_form(three_point(), direct_symmetric_3_form(SineForm::SignedPair), {{"half"}, {}, {"ih"}}));
 }
 
 }  // namespace qfxgen

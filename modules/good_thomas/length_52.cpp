@@ -83,11 +83,7 @@ GoodThomasRaderR good_thomas_13x4_r() {
 }
 
 GoodThomasForm good_thomas_4x13_f32() {
-  GoodThomasForm f;
-  f.f1 = 4;
-  f.f2 = 13;
-  f.first = butterflies_4_module();
-  f.second = rader_winograd_13_module();
+  GoodThomasForm f = good_thomas_form(butterflies_4_module(), rader_winograd_13_module());
   f.columns = {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10, 11}, {12}};
   f.rows = {{0, 1, 2, 3}};
   return f;

@@ -60,18 +60,12 @@ namespace {
 // The form of the forward half, GoodThomas_3x4x5, on the constants of the
 // module.
 GoodThomasForm good_thomas_3x4x5_f64(const Winograd61Consts& c) {
-  GoodThomasForm inner;
-  inner.f1 = 3;
-  inner.f2 = 4;
-  inner.first = direct_symmetric_module(direct_symmetric_3_form(SineForm::Real), SymmetricConsts{{c.half}, {c.h}, {}});
-  inner.second = butterflies_4_module();
-  GoodThomasForm f;
-  f.f1 = 12;
-  f.f2 = 5;
-  f.first = good_thomas_module(inner);
-  f.second = direct_symmetric_module(direct_symmetric_5_form(SineForm::Real, ZeroSum::PairsFirst),
-                                     SymmetricConsts{{c.c1, c.c2}, {c.s1, c.s2}, {}});
-  return f;
+  const GoodThomasForm inner = good_thomas_form(
+      direct_symmetric_module(direct_symmetric_3_form(SineForm::Real), SymmetricConsts{{c.half}, {c.h}, {}}),
+      butterflies_4_module());
+  return good_thomas_form(good_thomas_module(inner),
+                          direct_symmetric_module(direct_symmetric_5_form(SineForm::Real, ZeroSum::PairsFirst),
+                                                  SymmetricConsts{{c.c1, c.c2}, {c.s1, c.s2}, {}}));
 }
 
 // A value held as its parts a + i*b; the mirror image is a - i*b.
