@@ -794,6 +794,51 @@ std::array<Pair, 3> three_point_column(Rcf& R, const std::array<Pair, 3>& y, con
   return {R.padd(y[0], S), forward ? minus : plus, forward ? plus : minus};
 }
 
+// The merged constants of a rotation by exp(+2*pi*i*j/n): its cosine and
+// sine and sin(pi/3) times each.
+struct Rotation {
+  std::string cs, sn, scs, ssn;
+};
+
+// The last 3-point step of a transposed factorisation. Output j of the
+// column `col` times exp(+2*pi*i*j/n) (rot[j - 1]; output 0 as it is) gives
+// X, its real part, and sY, sin(pi/3) times its imaginary part (with `imag`
+// X its imaginary part and sY sin(pi/3) times its real part); with
+// t = base[j] - half*X the row is out[j] = base[j] + X, out[j + 3] = t - sY
+// (with `imag` sY - t) and out[j + 6] = t + sY.
+std::array<SV, 9> rotated_rows(Rcf& R, const std::array<SV, 3>& base, const std::array<Pair, 3>& col,
+                               const std::array<Rotation, 2>& rot, const Winograd19Consts& c, bool imag) {
+  // Re and Im of (a + i*b)*(cs + i*sn).
+  auto re = [&R](const Pair& y, const std::string& cs, const std::string& sn) {
+    return R.sub(R.mul(y.a, cs), R.mul(y.b, sn));
+  };
+  auto im = [&R](const Pair& y, const std::string& cs, const std::string& sn) {
+    return R.add(R.mul(y.a, sn), R.mul(y.b, cs));
+  };
+  std::array<SV, 9> out;
+  for (int j = 0; j < 3; ++j) {
+    const Pair& y = col[j];
+    SV X, sY;
+    if (j == 0) {
+      X = imag ? y.b : y.a;
+      sY = R.mul(imag ? y.a : y.b, c.s3);
+    } else if (imag) {
+      const Rotation& w = rot[j - 1];
+      X = im(y, w.cs, w.sn);
+      sY = re(y, w.scs, w.ssn);
+    } else {
+      const Rotation& w = rot[j - 1];
+      X = re(y, w.cs, w.sn);
+      sY = im(y, w.scs, w.ssn);
+    }
+    const SV t = R.sub(base[j], R.mul(X, c.half));
+    out[j] = R.add(base[j], X);
+    out[j + 3] = imag ? R.sub(sY, t) : R.sub(t, sY);
+    out[j + 6] = R.add(t, sY);
+  }
+  return out;
+}
+
 }  // namespace
 
 void rader_winograd_19(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const Winograd19Consts& c) {
@@ -839,28 +884,11 @@ void rader_winograd_19(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const 
     Yh0 = {R.add(Z0, R3), R.sub(t, sI3), R.add(t, sI3)};
   }
   const std::array<Pair, 3> Yh1 = three_point_column(R, {Z1, Z4, Z7}, c.half, c.s3, false);
-  std::array<SV, 9> P;
-  for (int j = 0; j < 3; ++j) {
-    // Output j of the column times exp(+2*pi*i*j/9): H its real part and
-    // sin(pi/3) times its imaginary part sK, from the merged constants.
-    SV H, sK;
-    const Pair& y = Yh1[j];
-    if (j == 0) {
-      H = y.a;
-      sK = R.mul(y.b, c.s3);
-    } else {
-      const std::string& cs = j == 1 ? c.cos40 : c.cos80;
-      const std::string& sn = j == 1 ? c.sin40 : c.sin80;
-      const std::string& scs = j == 1 ? c.s3cos40 : c.s3cos80;
-      const std::string& ssn = j == 1 ? c.s3sin40 : c.s3sin80;
-      H = R.sub(R.mul(y.a, cs), R.mul(y.b, sn));
-      sK = R.add(R.mul(y.a, ssn), R.mul(y.b, scs));
-    }
-    const SV t = R.sub(Yh0[j], R.mul(H, c.half));
-    P[j] = R.add(Yh0[j], H);
-    P[j + 3] = R.sub(t, sK);
-    P[j + 6] = R.add(t, sK);
-  }
+  // P[j], P[j + 3], P[j + 6]: output j of the column times exp(+2*pi*i*j/9),
+  // its real part and sin(pi/3) times its imaginary part from the merged
+  // constants, joined with Yh0[j].
+  const std::array<SV, 9> P = rotated_rows(
+      R, Yh0, Yh1, {{{c.cos40, c.sin40, c.s3cos40, c.s3sin40}, {c.cos80, c.sin80, c.s3cos80, c.s3sin80}}}, c, false);
 
   // ---- pair differences: G[K] = sum over q of v[q]*w18^(q*K), K odd,
   // K = k1 + 6*k2.
@@ -894,28 +922,11 @@ void rader_winograd_19(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const 
     Om3 = {R.add(I3, h9), R.sub(sR3, w), R.add(sR3, w)};
   }
   const std::array<Pair, 3> Gh1 = three_point_column(R, {Y1, Y7, Y13}, c.half, c.s3, false);
-  std::array<SV, 9> Om;
-  for (int j = 0; j < 3; ++j) {
-    // Output j of the column times exp(+2*pi*i*j/18): K its imaginary part
-    // and sin(pi/3) times its real part sH.
-    SV K, sH;
-    const Pair& y = Gh1[j];
-    if (j == 0) {
-      K = y.b;
-      sH = R.mul(y.a, c.s3);
-    } else {
-      const std::string& cs = j == 1 ? c.cos20 : c.cos40;
-      const std::string& sn = j == 1 ? c.sin20 : c.sin40;
-      const std::string& scs = j == 1 ? c.s3cos20 : c.s3cos40;
-      const std::string& ssn = j == 1 ? c.s3sin20 : c.s3sin40;
-      K = R.add(R.mul(y.a, sn), R.mul(y.b, cs));
-      sH = R.sub(R.mul(y.a, scs), R.mul(y.b, ssn));
-    }
-    const SV t = R.sub(Om3[j], R.mul(K, c.half));
-    Om[j] = R.add(Om3[j], K);
-    Om[j + 3] = R.sub(sH, t);
-    Om[j + 6] = R.add(t, sH);
-  }
+  // Om[j], Om[j + 3], Om[j + 6]: output j of the column times
+  // exp(+2*pi*i*j/18), its imaginary part and sin(pi/3) times its real part,
+  // joined with Om3[j].
+  const std::array<SV, 9> Om = rotated_rows(
+      R, Om3, Gh1, {{{c.cos20, c.sin20, c.s3cos20, c.s3sin20}, {c.cos40, c.sin40, c.s3cos40, c.s3sin40}}}, c, true);
 
   for (int r = 0; r < 9; ++r) out.pair(static_cast<int>(power_mod(10, r, 19)), Pair{P[r], Om[r]});
 }
