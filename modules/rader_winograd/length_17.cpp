@@ -390,11 +390,9 @@ std::vector<OutPart<typename Base::V>> rader_winograd_17_body(Base& base, const 
                                                               int power) {
   using V = typename Base::V;
   using S = Sg<V>;
-  if (y.size() != 17) throw std::runtime_error("RaderWinograd_17 needs 17 inputs");
-  power = ((power % 17) + 17) % 17;
-  if (power == 0) throw std::runtime_error("RaderWinograd_17: the root power must be coprime to 17");
+  power = rader_module_power(17, y.size(), power);
   SignedSums<Base> o(base);
-  auto sign = [&](int k, bool imag) { return rader_spectrum_root_f64(17, power, k, imag, 1, 1) < 0 ? -1 : +1; };
+  auto sign = [&](int k, bool imag) { return rader_spectrum_root_sign(17, power, k, imag); };
   auto mul = [&](S a, const std::string& e) { return o.mul(a, e); };
   auto mulneg = [&](S a, const std::string& e) { return o.mul_value(a, e); };
 

@@ -606,11 +606,9 @@ std::vector<OutPart<typename Base::V>> rader_winograd_19_body(Base& base, const 
   struct Pr {  // P + j*Q
     S p, q;
   };
-  if (y.size() != 19) throw std::runtime_error("RaderWinograd_19 needs 19 inputs");
-  power = ((power % 19) + 19) % 19;
-  if (power == 0) throw std::runtime_error("RaderWinograd_19: the root power must be coprime to 19");
+  power = rader_module_power(19, y.size(), power);
   SignedSums<Base> o(base);
-  auto sign = [&](int k, bool imag) { return rader_spectrum_root_f64(19, power, k, imag, 1, 1) < 0 ? -1 : +1; };
+  auto sign = [&](int k, bool imag) { return rader_spectrum_root_sign(19, power, k, imag); };
   auto mul = [&](S a, const std::string& e) { return o.mul(a, e); };     // by a magnitude
   auto mulv = [&](S a, const std::string& e) { return o.mul_value(a, e); };  // by a signed value
   auto pneg = [&](Pr a) { return Pr{SignedSums<Base>::neg(a.p), SignedSums<Base>::neg(a.q)}; };

@@ -642,12 +642,10 @@ std::array<S, 11> rader_winograd_11_f32(Ops& o, S h0, const std::array<S, 6>& ps
 }  // namespace
 
 std::vector<V4> rader_winograd_23_f32(FourLane& F, const std::vector<V4>& z, int power) {
-  if (z.size() != 23) throw std::runtime_error("RaderWinograd_23 needs 23 inputs");
-  power = ((power % 23) + 23) % 23;
-  if (power == 0) throw std::runtime_error("RaderWinograd_23: the root power must be coprime to 23");
+  power = rader_module_power(23, z.size(), power);
   FourLaneBase base{F};
   Ops o(base);
-  auto sign = [&](int k, bool imag) { return rader_spectrum_root_f64(23, power, k, imag, 1, 1) < 0 ? -1 : +1; };
+  auto sign = [&](int k, bool imag) { return rader_spectrum_root_sign(23, power, k, imag); };
   std::array<S, 22> a;
   for (int q = 0; q < 22; ++q) a[q] = S{z[power_mod(5, q, 23)], false};
   std::array<S, 11> s, d;
@@ -751,7 +749,7 @@ Winograd23Consts winograd23_names() {
 
 void set_spectrum23(Winograd23Consts& c, int r, const std::array<std::string, 11>& re,
                     const std::array<std::string, 11>& im, const std::string& sqrt23) {
-  auto sign = [r](int k, bool imag) { return rader_spectrum_root_f64(23, r, k, imag, 1, 1) < 0 ? -1 : +1; };
+  auto sign = [r](int k, bool imag) { return rader_spectrum_root_sign(23, r, k, imag); };
   for (int k = 1; k <= 5; ++k) {
     const int ks = 2 * k, kd = (11 + 2 * k) % 22, ms = ks <= 10 ? ks : 22 - ks, md = kd <= 10 ? kd : 22 - kd;
     c.alpha[k - 1] = {re[ms], sign(ks, false)};

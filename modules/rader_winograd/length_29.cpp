@@ -450,7 +450,7 @@ std::vector<V4> rader_winograd_29_f32(FourLane& F, const std::vector<V4>& y, int
   auto of = [](V4 v) { return S{{v, 0}, false}; };
   // The signs of the spectrum of the module's root (conjugated inverse).
   const long r = dir == Direction::Forward ? rotation : 29 - rotation;
-  auto sign = [r](int k, bool imag) { return rader_spectrum_root_f64(29, r, k, imag, 1, 28) < 0 ? -1 : +1; };
+  auto sign = [r](int k, bool imag) { return rader_spectrum_root_sign(29, r, k, imag); };
 
   const S y0 = of(y[0]);
   // Forward 7-point halves over the cosets.
@@ -599,7 +599,7 @@ RaderPairs rader_winograd_29_pairs(ComplexLayout& L, const std::vector<CVal>& x,
   if (x.size() != 29) throw std::runtime_error("RaderWinograd_29 needs 29 inputs");
   // The signs of the spectrum of the module's root (conjugated inverse).
   const long root = dir == Direction::Forward ? rotation : 29 - rotation;
-  auto sign = [root](int k, bool imag) { return rader_spectrum_root_f64(29, root, k, imag, 1, 28) < 0 ? -1 : +1; };
+  auto sign = [root](int k, bool imag) { return rader_spectrum_root_sign(29, root, k, imag); };
   SignedOps ops(PairBase{L});
   const TrigMagnitudes& M = c.seven;
   auto add = [&](SignedCVal a, SignedCVal b) { return ops.add(a, b); };

@@ -651,7 +651,7 @@ std::vector<V4> rader_winograd_31_f32(FourLane& F, const std::vector<V4>& y, Dir
   auto of = [](V4 v) { return S{{v, 0}, false}; };
   // The signs of the spectrum of the module's root (conjugated inverse).
   const long root = dir == Direction::Forward ? 1 : 30;
-  auto sign = [root](int j, bool imag) { return rader_spectrum_root_f64(31, root, j % 30, imag, 1, 30) < 0 ? -1 : +1; };
+  auto sign = [root](int j, bool imag) { return rader_spectrum_root_sign(31, root, j % 30, imag); };
 
   // 1. Fold over the pairs {n, 31 - n}.
   S s[15], d[15];
@@ -922,7 +922,7 @@ RaderPairs rader_winograd_31_pairs(ComplexLayout& L, const std::vector<CVal>& x,
   // E_k = (2/30)(Re B*R_k + Im B*S_k), F_k = (2/30)(Im B*R_k - Re B*S_k);
   // for the bins 10 and 5 the products that meet sin(pi/3) next, G_10 =
   // sin(pi/3)*F_10 and G_5 = sin(pi/3)*E_5, take the merged constants.
-  auto sgn = [root](int k, bool imag) { return rader_spectrum_root_f64(31, root, k, imag, 1, 30) < 0 ? -1 : +1; };
+  auto sgn = [root](int k, bool imag) { return rader_spectrum_root_sign(31, root, k, imag); };
   const SignedCVal Wv = sub(SignedCVal{x[0]}, mul(R[0], c.inv30, +1));
   const SignedCVal Ov = mul(R[15], c.c15, sgn(15, true));
   std::vector<SignedCVal> E(15), Fv(15);
