@@ -12,18 +12,6 @@
 namespace qfxgen {
 namespace {
 
-// The spectrum entries of the 29-point form: k0, br1, bi1, ..., br13, bi13,
-// k14.
-std::vector<RaderSpectrumEntry> spectrum() {
-  std::vector<RaderSpectrumEntry> e{{"k0", 0, false}};
-  for (int k = 1; k <= 13; ++k) {
-    e.push_back({"br" + std::to_string(k), k, false});
-    e.push_back({"bi" + std::to_string(k), k, true});
-  }
-  e.push_back({"k14", 14, false});
-  return e;
-}
-
 // The 29-point form with the eleven sums taken in their own order. In the
 // form the pair sums of row c are s<c>_3 = h1, s<c>_1 = h2, s<c>_2 = h3, and
 // in OI z2 = A, z1 = B, z3 = C.
@@ -55,7 +43,9 @@ GoodThomasRaderR good_thomas_2x29_r() {
   k.constants = rader_winograd_29_r_constants(2);
   k.rsqrt64 = "0.13130643285972254", k.recip64 = "0.017241379310344827";
   k.rsqrt32 = "0.13130644", k.recip32 = "0.01724138";
-  k.rader = rader_winograd_r_module(form(), 2, spectrum(), {4, 5, 6, 8, 9, 10, 12, 13, 14});
+  // The spectrum entries of the 29-point form: k0, br1, bi1, ..., br13, bi13, k14.
+  k.rader = rader_winograd_r_module(form(), 2, rader_spectrum_entries(29, "k0", "br", "bi", "k14"),
+                                    {4, 5, 6, 8, 9, 10, 12, 13, 14});
   k.negated = {7, 8, 10, 12, 15, 16, 18, 20, 23, 24, 25, 26, 27, 28};
   // 420 products; 58 additions and subtractions in the butterflies and 612
   // in the two modules; in 32f 82 steps per module, no output scaled in

@@ -321,13 +321,7 @@ RaderRealForm rader_winograd_17_r_form() {
 }
 
 std::vector<RaderSpectrumEntry> rader_winograd_17_r_spectrum() {
-  std::vector<RaderSpectrumEntry> e{{"k0", 0, false}};
-  for (int k = 1; k <= 7; ++k) {
-    e.push_back({"kr" + std::to_string(k), k, false});
-    e.push_back({"ki" + std::to_string(k), k, true});
-  }
-  e.push_back({"k8", 8, false});
-  return e;
+  return rader_spectrum_entries(17, "k0", "kr", "ki", "k8");
 }
 
 // ---- the complex module in single precision

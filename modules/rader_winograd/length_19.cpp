@@ -151,12 +151,7 @@ RaderRealForm rader_winograd_19_r_form() {
 }
 
 std::vector<RaderSpectrumEntry> rader_winograd_19_r_spectrum() {
-  std::vector<RaderSpectrumEntry> e{{"R0", 0, false}};
-  for (int k = 1; k <= 8; ++k) {
-    e.push_back({"R" + std::to_string(k), k, false});
-    e.push_back({"I" + std::to_string(k), k, true});
-  }
-  e.push_back({"I9", 9, true});
+  std::vector<RaderSpectrumEntry> e = rader_spectrum_entries(19, "R0", "R", "I", "I9");
   for (int k : {3, 6}) {
     e.push_back({"qR" + std::to_string(k), k, false});
     e.push_back({"qI" + std::to_string(k), k, true});

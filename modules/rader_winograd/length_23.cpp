@@ -390,13 +390,7 @@ RaderRealForm rader_winograd_23_r_form() {
 }
 
 std::vector<RaderSpectrumEntry> rader_winograd_23_r_spectrum() {
-  std::vector<RaderSpectrumEntry> e{{"k0", 0, false}};
-  for (int k = 1; k <= 10; ++k) {
-    e.push_back({"br" + std::to_string(k), k, false});
-    e.push_back({"bi" + std::to_string(k), k, true});
-  }
-  e.push_back({"k11", 11, true});
-  return e;
+  return rader_spectrum_entries(23, "k0", "br", "bi", "k11");
 }
 
 }  // namespace qfxgen
