@@ -108,6 +108,22 @@ KernelSpec ComplexKernel::checked(const KernelSpec& k) const {
 
 // ------------------------------------------------------------ real inverse kernels
 
+std::vector<InverseConstant> printed_entries(const std::vector<PrintedEntry>& printed,
+                                             const std::function<double(const std::string&)>& rule) {
+  std::vector<InverseConstant> table;
+  for (const PrintedEntry& c : printed) table.push_back({c.name, rule(c.name), c.value, c.ulps});
+  return table;
+}
+
+std::vector<InverseConstant> printed_in_order(const std::string& what, const std::vector<std::string>& names,
+                                              const std::vector<PrintedEntry>& printed,
+                                              const std::function<double(const std::string&)>& rule) {
+  if (names.size() != printed.size()) throw std::runtime_error(what + ": a printed value for every constant");
+  for (size_t i = 0; i < names.size(); ++i)
+    if (names[i] != printed[i].name) throw std::runtime_error(what + ": constant " + names[i] + " out of order");
+  return printed_entries(printed, rule);
+}
+
 void real_inverse_table(RealKernel& K, const std::vector<InverseConstant>& constants) {
   const bool doubling = (K.length() + 1) / 2 - 1 > 0;
   const bool f32 = K.prec() == Prec::F32;

@@ -107,6 +107,25 @@ struct InverseConstant {
   int ulps = 0;
 };
 
+// A constant of a kernel's table as the kernel's documentation prints it;
+// `ulps`: the units in the last place it lies from the double nearest to its
+// rule (positive: above).
+struct PrintedEntry {
+  const char* name;
+  const char* value;
+  int ulps = 0;
+};
+// The table entries of a kernel's printed constants in the order given, each
+// with the value of its rule.
+std::vector<InverseConstant> printed_entries(const std::vector<PrintedEntry>& printed,
+                                             const std::function<double(const std::string&)>& rule);
+// The table entries of a kernel that holds a module's constants `names` in the
+// module's table order: `printed` must give one value for each, in that
+// order (else throws, naming `what`); each entry takes the value of `rule`.
+std::vector<InverseConstant> printed_in_order(const std::string& what, const std::vector<std::string>& names,
+                                              const std::vector<PrintedEntry>& printed,
+                                              const std::function<double(const std::string&)>& rule);
+
 // Lays down the table of a real inverse kernel before its scale values: in
 // 64f the doubling constant 2.0 first (the frame's doubling(), when the
 // length has an inner bin), then the transform constants; in 32f the

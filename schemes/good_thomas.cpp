@@ -657,9 +657,7 @@ KernelSpec good_thomas_rader_h_kernel(Format fmt, Prec p, const GoodThomasRaderH
     throw std::runtime_error(std::string(kernel.file) + ": the prime's root is rotated by " +
                              std::to_string(good_thomas_root_rotation(form.n1, form.n2, kernel.prime)));
   RealKernel K(Family::RealInverse, fmt, n, p, kernel.file, kernel.scheme);
-  std::vector<InverseConstant> table;
-  for (const GoodThomasRaderConstant& c : kernel.constants) table.push_back({c.name, kernel.rule(c.name), c.value, c.ulps});
-  real_inverse_table(K, table);
+  real_inverse_table(K, printed_entries(kernel.constants, kernel.rule));
   store_real_outputs(K, good_thomas_h(K, form, read_half_spectrum(K, kernel.undoubled_im)));
   return expect_inverse_counts(K.finish(), kernel.counts);
 }

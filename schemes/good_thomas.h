@@ -470,14 +470,6 @@ HermitianModule good_thomas_h_module(const GoodThomasH& form);
 // read. Each output is scaled as its last operation. The three formats of a
 // length read the bins from their own positions and run one computation.
 
-// A constant of the kernel's table as its documentation prints it; `ulps`:
-// the units in the last place it lies from the double nearest to its rule.
-struct GoodThomasRaderConstant {
-  const char* name;
-  const char* value;
-  int ulps = 0;
-};
-
 // One kernel of such a length. `form` holds the two factors and their
 // modules (form.n1 runs first, on the spectrum); `prime` names the factor
 // that runs RaderWinograd and `rotation` its root's rotation as documented
@@ -489,7 +481,7 @@ struct GoodThomasRaderH {
   GoodThomasH form;
   int prime = 0;
   int rotation = 0;
-  std::vector<GoodThomasRaderConstant> constants;
+  std::vector<PrintedEntry> constants;
   std::function<double(const std::string&)> rule;
   // Bins whose imaginary part is read without the doubling: the module
   // folds the 2 into its first product with it.

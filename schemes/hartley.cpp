@@ -8,6 +8,7 @@
 
 #include "algebra/network.h"
 #include "gen/constants.h"
+#include "schemes/good_thomas.h"
 #include "schemes/rader_winograd.h"
 
 namespace qfxgen {
@@ -1162,6 +1163,36 @@ void run_rader_hartley_x2(RealKernel& K, const RaderHartleyForm& even, const Rad
       K.out(Slot::at(k), v.node);
     }
   }
+}
+
+// ------------------------------------------------ a kernel over the pair classes
+
+void run_hartley_pair_classes(RealKernel& K, const std::vector<PairClassSums>& sums, const std::string& c0,
+                              const std::string& cP, const std::string& formed) {
+  const int n = K.length(), P = n / 2;
+  Bindings b;
+  const CosSineSums cs = hartley_pair_classes(K, real_inputs(K), &b);
+  std::vector<int> written;
+  for (const PairClassSums& r : sums) written.push_back(r.k);
+  if (pair_class_representatives(n) != written) throw std::runtime_error(K.kernel().name + ": representatives");
+  for (const PairClassSums& r : sums) {
+    const int at = r.k < P ? r.k : n - r.k;
+    expect_value(K, "C[" + std::to_string(r.k) + "]", cs[at].c, r.c, false, b);
+    expect_value(K, "S[" + std::to_string(r.k) + "]", r.k < P ? cs[at].s : negated(cs[at].s), r.s, false, b);
+  }
+  expect_value(K, "H[0]", cs[0].c, c0, false, b);
+  expect_value(K, "H[" + std::to_string(P) + "]", cs[P].c, cP, false, b);
+  hartley_last_step(K, cs, formed);
+}
+
+// ------------------------------------ HartleyFromDFT over a GoodThomas_R form
+
+HartleyFromDftForm hartley_from_dft_form(const GoodThomasRaderR& arrangement, const std::vector<std::string>& order) {
+  HartleyFromDftForm h;
+  h.n = arrangement.p * arrangement.q;
+  h.arrangement = good_thomas_rader_r_module(arrangement);
+  h.constants = in_table_order(arrangement.constants, order);
+  return h;
 }
 
 }  // namespace qfxgen

@@ -596,6 +596,32 @@ void run_rader_hartley(RealKernel& K, const RaderHartleyForm& f);
 // (Butterflies_2_R) and ScaleStep.
 void run_rader_hartley_x2(RealKernel& K, const RaderHartleyForm& even, const RaderHartleyForm& odd);
 
+// ------------------------------------------------ a kernel over the pair classes
+
+// A representative k of a pair-class kernel with its sums C[k] and S[k] as
+// the kernel's text writes them, over wp, wm and the class values a<i>,
+// b<i>, d<i>, u<i>.
+struct PairClassSums {
+  int k;
+  const char* c;
+  const char* s;
+};
+// The whole kernel of length N = 2P: hartley_pair_classes on the inputs,
+// checked against the written sums (the representatives in the order
+// written, C[k] and S[k] of each, C[0] = `c0` and C[P] = `cP`), then the
+// last step with `formed` (as for hartley_last_step).
+void run_hartley_pair_classes(RealKernel& K, const std::vector<PairClassSums>& sums, const std::string& c0,
+                              const std::string& cP, const std::string& formed);
+
+// ------------------------------------ HartleyFromDFT over a GoodThomas_R form
+
+// The form of a Hartley kernel over the arrangement of the real forward
+// kernel of its length that runs a GoodThomas_R form over a Rader prime:
+// the length p*q, the arrangement as a module, its constants in the Hartley
+// kernel's table order `order` (formed and the counts still to be stated).
+struct GoodThomasRaderR;  // schemes/good_thomas.h
+HartleyFromDftForm hartley_from_dft_form(const GoodThomasRaderR& arrangement, const std::vector<std::string>& order);
+
 }  // namespace qfxgen
 
 #endif

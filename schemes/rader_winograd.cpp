@@ -1081,4 +1081,55 @@ std::vector<HeldValue> rader_winograd_h_outputs(const HeldNames& v, int p) {
   return y;
 }
 
+// ------------------------------------ a whole kernel over the split transforms
+
+namespace {
+
+// The table name of an inverse module's pair constant re<k> or im<k>.
+std::string split_pair_entry(const std::string& name) { return "e" + name.substr(0, 1) + name.substr(2); }
+
+}  // namespace
+
+KernelSpec rader_winograd_h_split_kernel(Format fmt, Prec p, const RaderWinogradHSplitKernel& kernel) {
+  const int n = kernel.halves.p, h = (n - 1) / 2;
+  const RaderWinogradHSplitLevel& level = kernel.level;
+  if (static_cast<int>(level.pairs.size()) != (n - 3) / 2)
+    throw std::runtime_error(std::string(kernel.scheme) + ": a printed pair for every bin of the products");
+  RealKernel K(Family::RealInverse, fmt, n, p, kernel.file, kernel.scheme);
+  std::vector<InverseConstant> table;
+  for (const RaderRealConstant& c : kernel.forward) table.push_back({c.name, c.formula, c.printed, c.ulps});
+  auto ulps = [&](const std::string& name) {
+    const auto u = level.ulps.find(name);
+    return u == level.ulps.end() ? 0 : u->second;
+  };
+  table.push_back({"M0", rader_winograd_h_constant(n, "M0"), level.m0});
+  for (int k = 1; k <= (n - 3) / 2; ++k) {
+    // Re K of a sine bin (odd k) is the part 2|Im B[k]|/(p-1).
+    const bool re_is_im = k % 2 == 1;
+    const bool re_first = level.imag_first.count(k) == 0;
+    const std::string re = rader_pair_name(re_is_im, k), im = rader_pair_name(!re_is_im, k);
+    for (int part = 0; part < 2; ++part) {
+      const bool take_re = (part == 0) == re_first;
+      const std::string name = take_re ? re : im;
+      table.push_back({name, rader_winograd_h_constant(n, name), level.pairs[k - 1][take_re ? 0 : 1], ulps(name)});
+    }
+  }
+  table.push_back({"Mh", rader_winograd_h_constant(n, "Mh"), level.mh, ulps("Mh")});
+  for (const PrintedEntry& c : kernel.inverse)
+    table.push_back({split_pair_entry(c.name), rader_winograd_h_constant(h, c.name, 2), c.value, c.ulps});
+  real_inverse_table(K, table);
+  if (p == Prec::F64) K.scale_entries(EntryKind::F64x1, kernel.scale_f64[0], kernel.scale_f64[1]);
+  else K.scale_entries(EntryKind::F32x1, kernel.scale_f32[0], kernel.scale_f32[1]);
+  store_real_outputs(K, rader_winograd_h(K, read_half_spectrum(K), rader_winograd_h_split(kernel.halves)));
+  return expect_inverse_precision_totals(expect_inverse_counts(K.finish(), kernel.counts),
+                                         p == Prec::F32 ? kernel.single_f32 : 0,
+                                         p == Prec::F32 ? kernel.double_f32 : kernel.counts.additions);
+}
+
+void rader_winograd_h_split_pair_names(RaderWinogradHProgram& m) {
+  for (int k = 1; k <= (m.p - 3) / 2; ++k)
+    for (const std::string& name : {rader_pair_name(false, k), rader_pair_name(true, k)})
+      if (m.constant_names.count(name) == 0) m.constant_names[name] = split_pair_entry(name);
+}
+
 }  // namespace qfxgen

@@ -588,6 +588,48 @@ void run_rader_winograd_h_program(RealKernel& K, HeldNames& v, const std::vector
 // The outputs y[0 .. p-1]: the values named x0 .. x<p-1>.
 std::vector<HeldValue> rader_winograd_h_outputs(const HeldNames& v, int p);
 
+// ------------------------------------ a whole kernel over the split transforms
+
+// The products' constants of such a kernel of p in its table: M0 = 1/(p-1)
+// as printed `m0`; for k = 1 .. (p-3)/2 the pair of bin k, Re K first but in
+// the bins `imag_first`, printed `pairs[k - 1]` = {|Re K|, |Im K|} (Re K of a
+// sine bin, odd k, being the part 2|Im B[k]|/(p-1)); then Mh = sqrt(p)/(p-1)
+// as printed `mh`. `ulps`: the printed values, by name, that lie units in the
+// last place from the double nearest to their rule.
+struct RaderWinogradHSplitLevel {
+  const char* m0 = nullptr;
+  std::vector<std::array<const char*, 2>> pairs;
+  std::set<int> imag_first;
+  std::map<std::string, int> ulps;
+  const char* mh = nullptr;
+};
+
+// The kernel: its table (2.0 in 64f; the forward modules' constants in
+// the order given; the products' constants; the inverse modules' pairs of
+// the root squared, `inverse` naming re<k>, im<k> of the module of
+// (p-1)/2 in the table's order and stored as er<k>, ei<k>, an empty text
+// the nearest double; 2.0 in 32f), the scale values 1/sqrt(p) and 1/p as
+// printed for the element precision, the doubled half spectrum through
+// rader_winograd_h_split(halves), the scaled outputs; the counts as stated,
+// the additions and subtractions in 32f as totals in single and in double
+// (in 64f all of them double).
+struct RaderWinogradHSplitKernel {
+  const char* file = nullptr;
+  const char* scheme = nullptr;
+  RaderWinogradHSplit halves;
+  std::vector<RaderRealConstant> forward;
+  RaderWinogradHSplitLevel level;
+  std::vector<PrintedEntry> inverse;
+  std::array<const char*, 2> scale_f64 = {}, scale_f32 = {};
+  InverseCounts counts = {};
+  int single_f32 = -1, double_f32 = -1;
+};
+KernelSpec rader_winograd_h_split_kernel(Format fmt, Prec p, const RaderWinogradHSplitKernel& kernel);
+// The table names of an inverse module's pairs in such a kernel: re<k>,
+// im<k> (k = 1 .. (m.p-3)/2) as er<k>, ei<k>, but for the names
+// `m.constant_names` already gives.
+void rader_winograd_h_split_pair_names(RaderWinogradHProgram& m);
+
 }  // namespace qfxgen
 
 #endif

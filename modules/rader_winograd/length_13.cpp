@@ -1548,4 +1548,21 @@ RealSpectrum rader_winograd_13_r(RealKernel& K, const std::vector<HeldValue>& x,
       {sum("L2 - M2"), sum("Kr + Kq", true)},
   };
 }
+
+// ---- the rule of a kernel's table of RaderWinograd_13_H
+
+std::function<double(const std::string&)> rader_winograd_13_h_rule(const std::vector<PrintedEntry>& table, int r) {
+  return [table, r](const std::string& name) {
+    // h times a stored multiplier, one double product of the printed values.
+    if (name.rfind("hre", 0) == 0 || name.rfind("him", 0) == 0) {
+      auto stored = [&](const std::string& n) {
+        for (const PrintedEntry& c : table)
+          if (n == c.name) return parse_printed(c.value);
+        throw std::runtime_error("RaderWinograd_13_H: no printed " + n);
+      };
+      return stored("h") * stored(name.substr(1));
+    }
+    return rader_winograd_13_h_constant(name, r);
+  };
+}
 }  // namespace qfxgen

@@ -55,14 +55,6 @@ const Printed kConstants[] = {
     {"re7", "0.5103666946839882", 0},   {"Mh", "0.2576941016011038", 0},
 };
 
-double rule(const std::string& name) {
-  if (name == "c4") return cos2pi_f64(1, 8);
-  if (name == "sqrt2") return 2 * cos2pi_f64(1, 8);  // exact doubling of the nearest cos(pi/4)
-  if (name == "c8") return cos2pi_f64(1, 16);
-  if (name == "s8") return sin2pi_f64(1, 16);
-  return rader_winograd_h_constant(17, name);
-}
-
 // Forward transform of length 16, bins 0 .. 8.
 const std::vector<RaderStep> kForward = {
     // Even half: radix-2 DFT of length 8 of r = (R1, R3, R8, R7, R4, R5, R2, R6).
@@ -229,7 +221,7 @@ HermitianModule rader_winograd_17_h_module(bool doubled_im) {
 
 std::vector<InverseConstant> rader_winograd_17_h_constants() {
   std::vector<InverseConstant> table;
-  for (const Printed& c : kConstants) table.push_back({c.name, rule(c.name), c.value, c.ulps});
+  for (const Printed& c : kConstants) table.push_back({c.name, rader_winograd_17_h_constant(c.name), c.value, c.ulps});
   return table;
 }
 
@@ -604,4 +596,13 @@ Winograd17Consts rader_winograd_17_constants(const std::array<std::string, 4>& p
   return Winograd17Consts{"r", "c8", "s8", "inv16", "(-c8, c8)", "(-s8, s8)", {"C8", +1}, {}, {}};
 }
 
+// ---- the rule of the table of RaderWinograd_17_H
+
+double rader_winograd_17_h_constant(const std::string& name, int r) {
+  if (name == "c4") return cos2pi_f64(1, 8);
+  if (name == "sqrt2") return 2 * cos2pi_f64(1, 8);  // exact doubling of the nearest cos(pi/4)
+  if (name == "c8") return cos2pi_f64(1, 16);
+  if (name == "s8") return sin2pi_f64(1, 16);
+  return rader_winograd_h_constant(17, name, r);
+}
 }  // namespace qfxgen

@@ -255,24 +255,6 @@ const Printed kConstants[] = {
     {"hc20", "0.8137976813493737", 0},
 };
 
-double rule(const std::string& name) {
-  if (name == "half") return 0.5;
-  if (name == "s3") return sin2pi_f64(1, 6);
-  // Angles of 20, 40 and 80 degrees: 2*pi*m/18.
-  if (name == "c40") return cos2pi_f64(2, 18);
-  if (name == "s40") return sin2pi_f64(2, 18);
-  if (name == "c80") return cos2pi_f64(4, 18);
-  if (name == "s80") return sin2pi_f64(4, 18);
-  if (name == "c20") return cos2pi_f64(1, 18);
-  if (name == "s20") return sin2pi_f64(1, 18);
-  // s3 times the sine and cosine of 80 and 20 degrees.
-  if (name == "hs80") return trig_product_f64(true, 1, 6, true, 4, 18);
-  if (name == "hc80") return trig_product_f64(true, 1, 6, false, 4, 18);
-  if (name == "hs20") return trig_product_f64(true, 1, 6, true, 1, 18);
-  if (name == "hc20") return trig_product_f64(true, 1, 6, false, 1, 18);
-  return rader_winograd_h_constant(19, name);
-}
-
 // Forward transform of length 18, bins 0 .. 9. r[q] = aR<q>, s[q] = aI<q>.
 const std::vector<RaderStep> kForward = {
     // Even half: 3-point steps over q = c, c+3, c+6.
@@ -497,7 +479,7 @@ HermitianModule rader_winograd_19_h_module(bool sums_in_steps) {
 
 std::vector<InverseConstant> rader_winograd_19_h_constants() {
   std::vector<InverseConstant> table;
-  for (const Printed& c : kConstants) table.push_back({c.name, rule(c.name), c.value, c.ulps});
+  for (const Printed& c : kConstants) table.push_back({c.name, rader_winograd_19_h_constant(c.name), c.value, c.ulps});
   return table;
 }
 
@@ -975,4 +957,23 @@ std::vector<TableEntry> rader_winograd_19_f32_constants(int r, const Winograd19P
   return t;
 }
 
+// ---- the rule of the table of RaderWinograd_19_H
+
+double rader_winograd_19_h_constant(const std::string& name, int r) {
+  if (name == "half") return 0.5;
+  if (name == "s3") return sin2pi_f64(1, 6);
+  // Angles of 20, 40 and 80 degrees: 2*pi*m/18.
+  if (name == "c40") return cos2pi_f64(2, 18);
+  if (name == "s40") return sin2pi_f64(2, 18);
+  if (name == "c80") return cos2pi_f64(4, 18);
+  if (name == "s80") return sin2pi_f64(4, 18);
+  if (name == "c20") return cos2pi_f64(1, 18);
+  if (name == "s20") return sin2pi_f64(1, 18);
+  // s3 times the sine and cosine of 80 and 20 degrees.
+  if (name == "hs80") return trig_product_f64(true, 1, 6, true, 4, 18);
+  if (name == "hc80") return trig_product_f64(true, 1, 6, false, 4, 18);
+  if (name == "hs20") return trig_product_f64(true, 1, 6, true, 1, 18);
+  if (name == "hc20") return trig_product_f64(true, 1, 6, false, 1, 18);
+  return rader_winograd_h_constant(19, name, r);
+}
 }  // namespace qfxgen

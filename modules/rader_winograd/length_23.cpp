@@ -155,13 +155,6 @@ const Printed kConstants[] = {
     {"im10", "0.07198581089002037", 0}, {"Mh", "0.21799234196875997", 0},
 };
 
-double rule(const std::string& name) {
-  const int u = name.size() == 2 ? name[1] - '0' : 0;
-  if (name[0] == 'c' && u > 0) return std::fabs(cos2pi_f64(u, 11));
-  if (name[0] == 's' && u > 0) return sin2pi_f64(u, 11);
-  return rader_winograd_h_constant(23, name);
-}
-
 std::string num(int k) { return std::to_string(k); }
 
 void forward_with(RealKernel& K, HeldNames& v, bool middle_in_step) {
@@ -231,7 +224,7 @@ HermitianModule rader_winograd_23_h_module(bool middle_in_step) {
 
 std::vector<InverseConstant> rader_winograd_23_h_constants() {
   std::vector<InverseConstant> table;
-  for (const Printed& c : kConstants) table.push_back({c.name, rule(c.name), c.value, c.ulps});
+  for (const Printed& c : kConstants) table.push_back({c.name, rader_winograd_23_h_constant(c.name), c.value, c.ulps});
   return table;
 }
 
@@ -906,5 +899,14 @@ void rader_winograd_23(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const 
   const Winograd23Parts p = rader_winograd_23_parts(R, x, c);
   out.real(0, p.y0);
   for (int m = 0; m < 11; ++m) out.pair(p.k[m], p.pairs[m]);
+}
+
+// ---- the rule of the table of RaderWinograd_23_H
+
+double rader_winograd_23_h_constant(const std::string& name, int r) {
+  const int u = name.size() == 2 ? name[1] - '0' : 0;
+  if (name[0] == 'c' && u > 0) return std::fabs(cos2pi_f64(u, 11));
+  if (name[0] == 's' && u > 0) return sin2pi_f64(u, 11);
+  return rader_winograd_h_constant(23, name, r);
 }
 }  // namespace qfxgen

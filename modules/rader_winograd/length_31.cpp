@@ -74,16 +74,6 @@ const Printed kConstants[] = {
 // 5*2^j, 25*2^j (modulo 31).
 const int kCosets[5][3] = {{1, 5, 25}, {2, 10, 19}, {4, 20, 7}, {8, 9, 14}, {16, 18, 28}};
 
-double rule(const std::string& name) {
-  if (name == "half") return 0.5;
-  if (name == "h") return sin2pi_f64(1, 3);
-  if (name == "c1") return -cos2pi_f64(2, 5);
-  if (name == "c2") return cos2pi_f64(1, 5);
-  if (name == "s1") return sin2pi_f64(2, 5);
-  if (name == "s2") return sin2pi_f64(1, 5);
-  return rader_winograd_h_constant(kP, name);
-}
-
 HeldValue take(const HeldNames& v, const std::string& name) {
   auto it = v.find(name);
   if (it == v.end()) throw std::runtime_error("length 31: no value " + name);
@@ -291,7 +281,7 @@ HermitianModule rader_winograd_31_h_module(bool presums) {
 
 std::vector<InverseConstant> rader_winograd_31_h_constants() {
   std::vector<InverseConstant> table;
-  for (const Printed& c : kConstants) table.push_back({c.name, rule(c.name), c.value, c.ulps});
+  for (const Printed& c : kConstants) table.push_back({c.name, rader_winograd_31_h_constant(c.name), c.value, c.ulps});
   return table;
 }
 
@@ -1129,4 +1119,15 @@ Winograd31Consts rader_winograd_31_constants(int rotation, Direction dir, const 
   return c;
 }
 
+// ---- the rule of the table of RaderWinograd_31_H
+
+double rader_winograd_31_h_constant(const std::string& name, int r) {
+  if (name == "half") return 0.5;
+  if (name == "h") return sin2pi_f64(1, 3);
+  if (name == "c1") return -cos2pi_f64(2, 5);
+  if (name == "c2") return cos2pi_f64(1, 5);
+  if (name == "s1") return sin2pi_f64(2, 5);
+  if (name == "s2") return sin2pi_f64(1, 5);
+  return rader_winograd_h_constant(kP, name, r);
+}
 }  // namespace qfxgen

@@ -290,6 +290,11 @@ std::vector<HeldValue> rader_winograd_13_h_raised(RealKernel& K, const Hermitian
                                                   const FormOverrides& overrides = {},
                                                   const std::set<std::string>& in_steps = {},
                                                   const std::map<std::string, std::string>& entries = {});
+// The rule of each constant of a kernel's table that holds RaderWinograd_13_H
+// with the root power r, `table` as the kernel prints it: the h-products
+// (hre2, him2, hre4, him4) are the double products of the printed h and the
+// printed multiplier, the others rader_winograd_13_h_constant(name, r).
+std::function<double(const std::string&)> rader_winograd_13_h_rule(const std::vector<PrintedEntry>& table, int r);
 
 // Constant names of the 13-point module: half, s = sqrt(3)/2, inv12 = 1/12,
 // c[k-1], d[k-1] = 2*|Re B[k]|/12, 2*|Im B[k]|/12 (k = 1..5), u = sqrt(13)/12,
@@ -439,6 +444,10 @@ HermitianModule rader_winograd_17_h_module(bool doubled_im = false);
 // The table of the plain root, in the order of the real inverse kernel of
 // length 17.
 std::vector<InverseConstant> rader_winograd_17_h_constants();
+// The value of a constant of that table with the root power r, correctly
+// rounded: c4 = cos(pi/4), sqrt2 (twice the stored c4), c8, s8 = cos and sin
+// of pi/8, M0, re<k>, im<k> and Mh of the spectrum B_r.
+double rader_winograd_17_h_constant(const std::string& name, int r = 1);
 // RaderWinograd_17 in single precision (four lanes, one module per lane)
 // with any root w17^r, the module of the complex kernels of 34 and 51.
 // Table entries of the module (four equal lanes): "eta", "-eta", "g1", "-g3",
@@ -515,6 +524,11 @@ HermitianModule rader_winograd_19_h_module(bool sums_in_steps = false);
 // The table of the plain root, in the order of the real inverse kernel of
 // length 19.
 std::vector<InverseConstant> rader_winograd_19_h_constants();
+// The value of a constant of that table with the root power r, correctly
+// rounded: half, s3 = sqrt(3)/2, the cosines and sines of 40, 80 and 20
+// degrees (c40, s40, ...), s3 times those of 80 and 20 (hs80, hc80, hs20,
+// hc20), M0, re<k>, im<k> and Mh of the spectrum B_r.
+double rader_winograd_19_h_constant(const std::string& name, int r = 1);
 // RaderWinograd_19 in single precision (four lanes, one module per lane)
 // with any root w19^r, the module of the complex kernels of 38 and 57.
 // Table entries of the module (four equal lanes), by name: "half", "s",
@@ -618,6 +632,10 @@ HermitianModule rader_winograd_23_h_module(bool middle_in_step = false);
 // The table of the plain root, in the order of the real inverse kernel of
 // length 23.
 std::vector<InverseConstant> rader_winograd_23_h_constants();
+// The value of a constant of that table with the root power r, correctly
+// rounded: c<u>, s<u> = |cos|, sin(2*pi*u/11) of the 11-point stages, M0,
+// re<k>, im<k> and Mh of the spectrum B_r.
+double rader_winograd_23_h_constant(const std::string& name, int r = 1);
 // RaderWinograd_23 in single precision (four lanes, one module per lane)
 // with the root w23^r, with its 11-point module RaderWinograd_11 (root
 // exp(+2*pi*i*2/11)) and the 5-point modules inside: the module of the
@@ -845,6 +863,10 @@ HermitianModule rader_winograd_31_h_module(bool presums = false);
 // The table of the plain root, in the order of the real inverse kernel of
 // length 31.
 std::vector<InverseConstant> rader_winograd_31_h_constants();
+// The value of a constant of that table with the root power r, correctly
+// rounded: half, h = sin(2*pi/3), c1, c2, s1, s2 of the 5-point stages, M0,
+// re<k>, im<k> and Mh of the spectrum B_r.
+double rader_winograd_31_h_constant(const std::string& name, int r = 1);
 // RaderWinograd_31_R: the 40 algorithm constants of the module, in table order: h, q, c1, c2,
 // s2, s1, K0, the spectrum magnitudes Ki1, Kr1, Kr2, Ki2, ..., Ki14, Kr14
 // (Krj = 2*|Re B[j]|/30, Kij = 2*|Im B[j]|/30, each serving bins j and

@@ -8,22 +8,13 @@
 // Table: 2.0, then the fourteen values below as printed, then the scale
 // values. Three lie one unit from the double nearest to their rule:
 // M5 = sqrt(11)/10 above, re2 below, re4 above.
-#include <iterator>
-#include <stdexcept>
-
 #include "modules/rader_winograd/modules.h"
 #include "schemes/rader_winograd.h"
 
 namespace qfxgen {
 namespace {
 
-struct Printed {
-  const char* name;
-  const char* value;
-  int ulps;  // units from the double nearest to the rule's value
-};
-
-const Printed kConstants[] = {
+const std::vector<PrintedEntry> kConstants = {
     {"c1", "0.30901699437494745", 0}, {"c2", "0.8090169943749475", 0}, {"s1", "0.9510565162951535", 0},
     {"s2", "0.5877852522924731", 0},  {"M0", "0.1", 0},                {"M5", "0.33166247903554", +1},
     {"re1", "0.19106037559687397", 0}, {"im1", "0.635213297150478", 0}, {"re2", "0.527221112864967", -1},
@@ -33,15 +24,8 @@ const Printed kConstants[] = {
 
 KernelSpec length11(Format fmt, Prec p) {
   RealKernel K(Family::RealInverse, fmt, 11, p, QFX_RECIPE, "RaderWinograd_11_H");
-  const std::vector<std::string>& names = rader_winograd_11_h_constant_names();
-  if (names.size() != std::size(kConstants)) throw std::runtime_error("length 11: a printed value for every constant");
-  std::vector<InverseConstant> table;
-  for (size_t i = 0; i < names.size(); ++i) {
-    const Printed& c = kConstants[i];
-    if (names[i] != c.name) throw std::runtime_error("length 11: constant " + names[i] + " out of order");
-    table.push_back({c.name, rader_winograd_11_h_constant(c.name), c.value, c.ulps});
-  }
-  real_inverse_table(K, table);
+  real_inverse_table(K, printed_in_order("length 11", rader_winograd_11_h_constant_names(), kConstants,
+                                         [](const std::string& name) { return rader_winograd_11_h_constant(name); }));
   store_real_outputs(K, rader_winograd_11_h(K, read_half_spectrum(K)));
   return expect_inverse_counts(K.finish(), {68, 50, 10, 11, 18, 31, 26});
 }

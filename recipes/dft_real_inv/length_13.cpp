@@ -10,23 +10,13 @@
 // M6 = sqrt(13)/12, im2 and re5. hre2, him2, hre4, him4 are the double
 // products of the stored h and the stored re2, im2, re4, im4 (so him2 is
 // also one unit below h*im2 rounded from the exact values).
-#include <iterator>
-#include <stdexcept>
-
-#include "gen/constants.h"
 #include "modules/rader_winograd/modules.h"
 #include "schemes/rader_winograd.h"
 
 namespace qfxgen {
 namespace {
 
-struct Printed {
-  const char* name;
-  const char* value;
-  int ulps;  // units from the double nearest to the rule's value
-};
-
-const Printed kConstants[] = {
+const std::vector<PrintedEntry> kConstants = {
     {"half", "0.5", 0},
     {"h", "0.8660254037844386", 0},
     {"M0", "0.08333333333333333", 0},
@@ -47,30 +37,10 @@ const Printed kConstants[] = {
     {"him4", "0.5035370328637666", 0},
 };
 
-const Printed& printed(const std::string& name) {
-  for (const Printed& c : kConstants)
-    if (name == c.name) return c;
-  throw std::runtime_error("length 13: no printed " + name);
-}
-
-double rule(const std::string& name) {
-  // h times a stored multiplier, one double product.
-  if (name.rfind("hre", 0) == 0 || name.rfind("him", 0) == 0)
-    return parse_printed(printed("h").value) * parse_printed(printed(name.substr(1)).value);
-  return rader_winograd_13_h_constant(name);
-}
-
 KernelSpec length13(Format fmt, Prec p) {
   RealKernel K(Family::RealInverse, fmt, 13, p, QFX_RECIPE, "RaderWinograd_13_H");
-  const std::vector<std::string>& names = rader_winograd_13_h_constant_names();
-  if (names.size() != std::size(kConstants)) throw std::runtime_error("length 13: a printed value for every constant");
-  std::vector<InverseConstant> table;
-  for (size_t i = 0; i < names.size(); ++i) {
-    const Printed& c = kConstants[i];
-    if (names[i] != c.name) throw std::runtime_error("length 13: constant " + names[i] + " out of order");
-    table.push_back({c.name, rule(c.name), c.value, c.ulps});
-  }
-  real_inverse_table(K, table);
+  real_inverse_table(K, printed_in_order("length 13", rader_winograd_13_h_constant_names(), kConstants,
+                                         rader_winograd_13_h_rule(kConstants, 1)));
   store_real_outputs(K, rader_winograd_13_h(K, read_half_spectrum(K)));
   return expect_inverse_counts(K.finish(), {80, 44, 12, 13, 22, 39, 30});
 }

@@ -16,8 +16,6 @@
 // 2|Re B[4]|/10, 2|Im B[4]|/10, M5 = sqrt(11)/10, [2.0 in 32f], scale values.
 // Three printed values lie one unit above the double nearest to their rule:
 // re1 (2|Re B[1]|/10), re3 and M5.
-#include <iterator>
-
 #include "modules/rader_winograd/modules.h"
 #include "schemes/good_thomas.h"
 #include "schemes/rader_winograd.h"
@@ -25,13 +23,7 @@
 namespace qfxgen {
 namespace {
 
-struct Printed {
-  const char* name;
-  const char* value;
-  int ulps;  // units from the double nearest to the rule's value
-};
-
-const Printed kConstants[] = {
+const std::vector<PrintedEntry> kConstants = {
     {"c1", "0.30901699437494745", 0},  {"c2", "0.8090169943749475", 0},  {"s1", "0.9510565162951535", 0},
     {"s2", "0.5877852522924731", 0},   {"M0", "0.1", 0},                 {"im1", "0.6262008235209833", 0},
     {"re1", "0.2187979173155959", +1},  {"re2", "0.5457579199356125", 0}, {"im2", "0.3770255864361907", 0},
@@ -41,9 +33,8 @@ const Printed kConstants[] = {
 
 KernelSpec length22(Format fmt, Prec p) {
   RealKernel K(Family::RealInverse, fmt, 22, p, QFX_RECIPE, "GoodThomas_11x2_H");
-  std::vector<InverseConstant> table;
-  for (const Printed& c : kConstants) table.push_back({c.name, rader_winograd_11_h_constant(c.name, 2), c.value, c.ulps});
-  real_inverse_table(K, table);
+  auto rule = [](const std::string& name) { return rader_winograd_11_h_constant(name, 2); };
+  real_inverse_table(K, printed_entries(kConstants, rule));
   auto module = [](bool z0_in_step) -> HermitianModule {
     return [z0_in_step](RealKernel& K, const HermitianSpectrum& Y, int r) {
       return rader_winograd_11_h(K, Y, r, {true, z0_in_step});

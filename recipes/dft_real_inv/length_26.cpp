@@ -15,7 +15,6 @@
 // values. Four printed values lie one unit below the double nearest to
 // their rule: 2|Im B_2[1]|/12, 2|Re B_2[1]|/12, 2|Im B_2[5]|/12 and
 // sqrt(13)/12.
-#include "gen/constants.h"
 #include "modules/rader_winograd/modules.h"
 #include "schemes/good_thomas.h"
 #include "schemes/rader_winograd.h"
@@ -23,7 +22,7 @@
 namespace qfxgen {
 namespace {
 
-const std::vector<GoodThomasRaderConstant> kConstants = {
+const std::vector<PrintedEntry> kConstants = {
     {"half", "0.5"},
     {"h", "0.8660254037844386"},
     {"M0", "0.08333333333333333"},
@@ -44,18 +43,6 @@ const std::vector<GoodThomasRaderConstant> kConstants = {
     {"hre2", "0.4539935871705676"},
 };
 
-double printed(const std::string& name) {
-  for (const GoodThomasRaderConstant& c : kConstants)
-    if (name == c.name) return parse_printed(c.value);
-  throw std::runtime_error("length 26: no printed " + name);
-}
-
-double rule(const std::string& name) {
-  // h times a stored multiplier, one double product.
-  if (name.rfind("hre", 0) == 0 || name.rfind("him", 0) == 0) return printed("h") * printed(name.substr(1));
-  return rader_winograd_13_h_constant(name, 2);
-}
-
 KernelSpec length26(Format fmt, Prec p) {
   GoodThomasRaderH k;
   k.file = QFX_RECIPE;
@@ -69,7 +56,7 @@ KernelSpec length26(Format fmt, Prec p) {
   k.prime = 13;
   k.rotation = 2;
   k.constants = kConstants;
-  k.rule = rule;
+  k.rule = rader_winograd_13_h_rule(kConstants, 2);
   // 186 additions and subtractions (13 + 13 in the first stage, 2 x 80 in
   // the modules), 88 products, 24 doublings, 26 scale products, 22 table
   // entries; in 32f 78 widenings and 60 roundings.

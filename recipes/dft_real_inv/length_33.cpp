@@ -25,13 +25,10 @@
 namespace qfxgen {
 namespace {
 
-struct Printed {
-  const char* name;
-  const char* value;
-  int ulps;  // units from the double nearest to the rule's value
-};
-
-const Printed kRowConstants[] = {
+const std::vector<PrintedEntry> kConstants = {
+    {"half", "0.5", 0},
+    {"sq3", "1.7320508075688772", 0},
+    {"h", "0.8660254037844386", 0},
     {"c1", "0.30901699437494745", 0},  {"c2", "0.8090169943749475", 0},  {"s1", "0.9510565162951535", 0},
     {"s2", "0.5877852522924731", 0},   {"M0", "0.1", 0},                 {"re1", "0.6631646485033864", +1},
     {"im1", "0.014582488655234533", 0}, {"re2", "0.6631375114867465", 0}, {"im2", "0.015768349918910414", +1},
@@ -47,11 +44,13 @@ std::vector<HeldValue> rows(RealKernel& K, const HermitianSpectrum& Y, int r) {
 KernelSpec length33(Format fmt, Prec p) {
   RealKernel K(Family::RealInverse, fmt, 33, p, QFX_RECIPE, "GoodThomas_3x11_H");
   const double h = sin2pi_f64(1, 6);
-  std::vector<InverseConstant> table{
-      {"half", 0.5, "0.5"}, {"sq3", 2 * h, "1.7320508075688772"}, {"h", h, "0.8660254037844386"}};
-  for (const Printed& c : kRowConstants)
-    table.push_back({c.name, rader_winograd_11_h_constant(c.name, 3), c.value, c.ulps});
-  real_inverse_table(K, table);
+  auto rule = [h](const std::string& name) {
+    if (name == "half") return 0.5;
+    if (name == "sq3") return 2 * h;
+    if (name == "h") return h;
+    return rader_winograd_11_h_constant(name, 3);
+  };
+  real_inverse_table(K, printed_entries(kConstants, rule));
   const GoodThomasH form{
       3, 11, direct_symmetric_h_module(direct_symmetric_3_h_form(DirectSymmetricHOrder::Columns), {{"u1", "sq3*b1"}}),
       direct_symmetric_inverse(direct_symmetric_3_h_form(DirectSymmetricHOrder::Columns)), rows};

@@ -13,13 +13,12 @@
 // Table: [2.0], sqrt(2)/2, sqrt(2), cos(pi/8), sin(pi/8), 1/16, the seven
 // pairs of B_2 in the order below, sqrt(17)/16, [2.0 in 32f], scale values.
 #include "modules/rader_winograd/modules.h"
-#include "gen/constants.h"
 #include "schemes/good_thomas.h"
 
 namespace qfxgen {
 namespace {
 
-const std::vector<GoodThomasRaderConstant> kConstants = {
+const std::vector<PrintedEntry> kConstants = {
     {"c4", "0.7071067811865476"},   {"sqrt2", "1.4142135623730951"},  {"c8", "0.9238795325112867"},
     {"s8", "0.3826834323650898"},   {"M0", "0.0625"},                 {"im1", "0.506476062234015"},
     {"re1", "0.09543059459065593"}, {"re2", "0.347088927763506"},     {"im2", "0.3809911760447736"},
@@ -29,14 +28,6 @@ const std::vector<GoodThomasRaderConstant> kConstants = {
     {"re7", "0.4116323317536197"},  {"Mh", "0.2576941016011038"},
 };
 
-double rule(const std::string& name) {
-  if (name == "c4") return cos2pi_f64(1, 8);
-  if (name == "sqrt2") return 2 * cos2pi_f64(1, 8);  // exact doubling of the nearest cos(pi/4)
-  if (name == "c8") return cos2pi_f64(1, 16);
-  if (name == "s8") return sin2pi_f64(1, 16);
-  return rader_winograd_h_constant(17, name, 2);
-}
-
 KernelSpec length34(Format fmt, Prec p) {
   GoodThomasRaderH k;
   k.file = QFX_RECIPE;
@@ -45,7 +36,7 @@ KernelSpec length34(Format fmt, Prec p) {
   k.prime = 17;
   k.rotation = 2;
   k.constants = kConstants;
-  k.rule = rule;
+  k.rule = [](const std::string& name) { return rader_winograd_17_h_constant(name, 2); };
   // Bins 2 and 8 of column 0 (X[4], X[16]) and of column 1 (X[13], X[1]).
   k.undoubled_im = {4, 16, 13, 1};
   // 266 additions and subtractions (2 x 116, 34 in the output stage), 108

@@ -19,13 +19,12 @@
 // 2|Im B_2[8]|/18 one unit below its nearest double; the others are the
 // nearest doubles.
 #include "modules/rader_winograd/modules.h"
-#include "gen/constants.h"
 #include "schemes/good_thomas.h"
 
 namespace qfxgen {
 namespace {
 
-const std::vector<GoodThomasRaderConstant> kConstants = {
+const std::vector<PrintedEntry> kConstants = {
     {"half", "0.5"},
     {"s3", "0.8660254037844386"},
     {"c40", "0.766044443118978"},
@@ -58,24 +57,6 @@ const std::vector<GoodThomasRaderConstant> kConstants = {
     {"hc20", "0.8137976813493737"},
 };
 
-double rule(const std::string& name) {
-  if (name == "half") return 0.5;
-  if (name == "s3") return sin2pi_f64(1, 6);
-  // Angles of 20, 40 and 80 degrees: 2*pi*m/18.
-  if (name == "c40") return cos2pi_f64(2, 18);
-  if (name == "s40") return sin2pi_f64(2, 18);
-  if (name == "c80") return cos2pi_f64(4, 18);
-  if (name == "s80") return sin2pi_f64(4, 18);
-  if (name == "c20") return cos2pi_f64(1, 18);
-  if (name == "s20") return sin2pi_f64(1, 18);
-  // sqrt(3)/2 times the sine and cosine of 80 and 20 degrees.
-  if (name == "hs80") return trig_product_f64(true, 1, 6, true, 4, 18);
-  if (name == "hc80") return trig_product_f64(true, 1, 6, false, 4, 18);
-  if (name == "hs20") return trig_product_f64(true, 1, 6, true, 1, 18);
-  if (name == "hc20") return trig_product_f64(true, 1, 6, false, 1, 18);
-  return rader_winograd_h_constant(19, name, 2);
-}
-
 KernelSpec length38(Format fmt, Prec p) {
   GoodThomasRaderH k;
   k.file = QFX_RECIPE;
@@ -85,7 +66,7 @@ KernelSpec length38(Format fmt, Prec p) {
   k.prime = 19;
   k.rotation = 2;
   k.constants = kConstants;
-  k.rule = rule;
+  k.rule = [](const std::string& name) { return rader_winograd_19_h_constant(name, 2); };
   // 366 additions and subtractions (19 + 19 in the first stage, 2 x 164 in
   // the modules), 220 products, 36 doublings, 38 scale products, 34 table
   // entries; in 32f 197 widenings and 156 roundings.

@@ -20,14 +20,13 @@
 // sqrt(13)/12.
 #include "modules/direct_symmetric/modules.h"
 #include "modules/rader_winograd/modules.h"
-#include "gen/constants.h"
 #include "schemes/good_thomas.h"
 #include "schemes/rader_winograd.h"
 
 namespace qfxgen {
 namespace {
 
-const std::vector<GoodThomasRaderConstant> kConstants = {
+const std::vector<PrintedEntry> kConstants = {
     {"half", "0.5"},
     {"h", "0.8660254037844386"},
     {"M0", "0.08333333333333333"},
@@ -48,18 +47,6 @@ const std::vector<GoodThomasRaderConstant> kConstants = {
     {"him2", "0.25440746086019866"},
 };
 
-double printed(const std::string& name) {
-  for (const GoodThomasRaderConstant& c : kConstants)
-    if (name == c.name) return parse_printed(c.value);
-  throw std::runtime_error("length 39: no printed " + name);
-}
-
-double rule(const std::string& name) {
-  // h times a stored multiplier, one double product.
-  if (name.rfind("hre", 0) == 0 || name.rfind("him", 0) == 0) return printed("h") * printed(name.substr(1));
-  return rader_winograd_13_h_constant(name, 3);
-}
-
 KernelSpec length39(Format fmt, Prec p) {
   GoodThomasRaderH k;
   k.file = QFX_RECIPE;
@@ -73,7 +60,7 @@ KernelSpec length39(Format fmt, Prec p) {
   k.prime = 13;
   k.rotation = 3;
   k.constants = kConstants;
-  k.rule = rule;
+  k.rule = rader_winograd_13_h_rule(kConstants, 3);
   // 308 additions and subtractions (80 in column 0, 176 in column 1, 52 in
   // the 3-point stage), 142 products (44, 72, 26), 38 doublings, 39 scale
   // products, 22 table entries; in 32f 108 roundings (30, 52, 26) and 142

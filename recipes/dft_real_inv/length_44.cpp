@@ -21,13 +21,7 @@
 namespace qfxgen {
 namespace {
 
-struct Printed {
-  const char* name;
-  const char* value;
-  int ulps;  // units from the double nearest to the rule's value
-};
-
-const Printed kConstants[] = {
+const std::vector<PrintedEntry> kConstants = {
     {"c1", "0.30901699437494745", 0},  {"c2", "0.8090169943749475", 0},   {"s1", "0.9510565162951535", 0},
     {"s2", "0.5877852522924731", 0},   {"M0", "0.1", 0},                  {"im1", "0.3780009190896476", 0},
     {"re1", "0.5450828424811973", +1},  {"re2", "0.18992416871531467", 0}, {"im2", "0.6355539395974167", +1},
@@ -41,9 +35,8 @@ std::vector<HeldValue> rows(RealKernel& K, const HermitianSpectrum& Y, int r) {
 
 KernelSpec length44(Format fmt, Prec p) {
   RealKernel K(Family::RealInverse, fmt, 44, p, QFX_RECIPE, "GoodThomas_4x11_H");
-  std::vector<InverseConstant> table;
-  for (const Printed& c : kConstants) table.push_back({c.name, rader_winograd_11_h_constant(c.name, 4), c.value, c.ulps});
-  real_inverse_table(K, table);
+  auto rule = [](const std::string& name) { return rader_winograd_11_h_constant(name, 4); };
+  real_inverse_table(K, printed_entries(kConstants, rule));
   const GoodThomasH form{4, 11, butterflies_4_h_module(), butterflies_4_inverse(), rows};
   store_real_outputs(K, good_thomas_h(K, form, read_half_spectrum(K)));
   // 358 additions and subtractions, 200 products, 42 doublings, 44 scale

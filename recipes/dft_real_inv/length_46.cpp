@@ -16,16 +16,14 @@
 // [2.0 in 32f], scale values. The 11-point constants, 1/22 and sqrt(23)/22
 // are those of the length-23 kernel; of the pairs the first is printed, the
 // others are the nearest doubles.
-#include <cmath>
 
 #include "modules/rader_winograd/modules.h"
-#include "gen/constants.h"
 #include "schemes/good_thomas.h"
 
 namespace qfxgen {
 namespace {
 
-const std::vector<GoodThomasRaderConstant> kConstants = {
+const std::vector<PrintedEntry> kConstants = {
     {"c1", "0.8412535328311812"},  {"c5", "0.9594929736144974"},  {"c3", "0.14231483827328514"},
     {"c4", "0.6548607339452851"},  {"c2", "0.41541501300188644"}, {"s1", "0.5406408174555976"},
     {"s5", "0.28173255684142967"}, {"s3", "0.9898214418809327"},  {"s4", "0.7557495743542583"},
@@ -39,13 +37,6 @@ const std::vector<GoodThomasRaderConstant> kConstants = {
     {"im10", ""},                  {"Mh", "0.21799234196875997"},
 };
 
-double rule(const std::string& name) {
-  const int u = name.size() == 2 ? name[1] - '0' : 0;
-  if (name[0] == 'c' && u > 0) return std::fabs(cos2pi_f64(u, 11));
-  if (name[0] == 's' && u > 0) return sin2pi_f64(u, 11);
-  return rader_winograd_h_constant(23, name, 2);
-}
-
 KernelSpec length46(Format fmt, Prec p) {
   GoodThomasRaderH k;
   k.file = QFX_RECIPE;
@@ -56,7 +47,7 @@ KernelSpec length46(Format fmt, Prec p) {
   k.prime = 23;
   k.rotation = 2;
   k.constants = kConstants;
-  k.rule = rule;
+  k.rule = [](const std::string& name) { return rader_winograd_23_h_constant(name, 2); };
   // 614 additions and subtractions (2 x 284, 46 in the output stage), 484
   // products, 44 doublings, 46 scale products, 36 table entries; in 32f 124
   // roundings and 134 widenings (133 where M of column 1 is summed in

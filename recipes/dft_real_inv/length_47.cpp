@@ -18,7 +18,7 @@
 // Table: 2.0 (64f); the 23-point module's constants of rotation 1 as the
 // real forward kernel of 23 holds them, its ten kernel-spectrum pairs in the
 // order below; 1/46, the 22 pairs of the 47 level (Re K first but in bins
-// 5, 8 and 20; twelve of them one unit from the nearest double, kUlps),
+// 5, 8 and 20; twelve of them one unit from the nearest double, kLevel),
 // sqrt(47)/46 (one unit below the nearest double); the ten
 // pairs of rotation 2 as the kernel of 46 stores them; then the scale values.
 #include <map>
@@ -26,7 +26,6 @@
 #include <vector>
 
 #include "modules/rader_winograd/modules.h"
-#include "gen/constants.h"
 #include "schemes/hartley.h"
 #include "schemes/rader_winograd.h"
 
@@ -35,78 +34,51 @@ namespace {
 
 constexpr int kP = 47;
 
-std::string num(int k) { return std::to_string(k); }
-
 // The module constants of the length-23 table order, the kernel-spectrum
 // pairs of rotation 1 as the multipliers' parts are stored first.
-std::vector<InverseConstant> forward_constants() {
+std::vector<RaderRealConstant> forward_constants() {
   std::vector<std::string> order = {"cs2", "cs1", "cs5", "cs3", "cs4", "sn5", "sn2", "sn1", "sn3", "sn4", "k0"};
   for (const char* n : {"bi1", "br1", "br2", "bi2", "br3", "bi3", "br4", "bi4", "bi5", "br5",
                         "br6", "bi6", "bi7", "br7", "bi8", "br8", "br9", "bi9", "br10", "bi10"})
     order.push_back(n);
   for (const char* n : {"k11", "cA", "cB", "sA", "sB", "r0", "sg1", "rh1", "rh2", "sg2", "rh3", "sg3", "rh4", "sg4", "i0"})
     order.push_back(n);
-  std::vector<InverseConstant> t;
-  for (const RaderRealConstant& c : in_table_order(rader_winograd_23_r_constants(), order))
-    t.push_back({c.name, c.formula, c.printed, c.ulps});
-  return t;
+  return in_table_order(rader_winograd_23_r_constants(), order);
 }
 
-// The 47 level: the printed |Re K| and |Im K| of the bins k = 1 .. 22.
-const char* const kLevel[22][2] = {
-    {"0.07666693363263026", "0.28804350746847646"},  {"0.008832023771285981", "0.29794106172777834"},
-    {"0.2842707357056497", "0.08964948259048151"},   {"0.05154770209002699", "0.29358084971028037"},
-    {"0.2629127604291154", "0.1404413091327298"},    {"0.15748304001523897", "0.2530730586509181"},
-    {"0.2253348149666044", "0.19511817463101316"},   {"0.0646717110823977", "0.2909715633752674"},
-    {"0.24456745001673655", "0.1703926151559494"},   {"0.298054979041257", "0.003179681758961217"},
-    {"0.001021139083650161", "0.2980701900263497"},  {"0.22698775350731962", "0.19319275520855517"},
-    {"0.11563732379437512", "0.27472693761815065"},  {"0.17896581968978056", "0.23836550985857277"},
-    {"0.14112956895447787", "0.2625439499857037"},   {"0.06103657603519695", "0.29175574937483584"},
-    {"0.009675329189254478", "0.29791486856558863"}, {"0.2977690620997712", "0.01343378441076761"},
-    {"0.2130217041310005", "0.20849132949956667"},   {"0.19315799475712483", "0.22701733407116498"},
-    {"0.2917498199755859", "0.061064911787258154"},  {"0.0076334157217799615", "0.297974179874349"},
+// The 47 level: 1/46, the printed |Re K| and |Im K| of the bins k = 1 .. 22,
+// sqrt(47)/46; the printed values one unit from the double nearest to their
+// formula.
+const RaderWinogradHSplitLevel kLevel = {
+    "0.021739130434782608",
+    {
+        {"0.07666693363263026", "0.28804350746847646"},  {"0.008832023771285981", "0.29794106172777834"},
+        {"0.2842707357056497", "0.08964948259048151"},   {"0.05154770209002699", "0.29358084971028037"},
+        {"0.2629127604291154", "0.1404413091327298"},    {"0.15748304001523897", "0.2530730586509181"},
+        {"0.2253348149666044", "0.19511817463101316"},   {"0.0646717110823977", "0.2909715633752674"},
+        {"0.24456745001673655", "0.1703926151559494"},   {"0.298054979041257", "0.003179681758961217"},
+        {"0.001021139083650161", "0.2980701900263497"},  {"0.22698775350731962", "0.19319275520855517"},
+        {"0.11563732379437512", "0.27472693761815065"},  {"0.17896581968978056", "0.23836550985857277"},
+        {"0.14112956895447787", "0.2625439499857037"},   {"0.06103657603519695", "0.29175574937483584"},
+        {"0.009675329189254478", "0.29791486856558863"}, {"0.2977690620997712", "0.01343378441076761"},
+        {"0.2130217041310005", "0.20849132949956667"},   {"0.19315799475712483", "0.22701733407116498"},
+        {"0.2917498199755859", "0.061064911787258154"},  {"0.0076334157217799615", "0.297974179874349"},
+    },
+    {5, 8, 20},
+    {
+        {"im1", -1},  {"re3", -1},  {"re4", +1},  {"re5", -1},  {"re10", +1}, {"re12", +1}, {"im13", -1},
+        {"re14", -1}, {"im14", +1}, {"im17", -1}, {"re20", -1}, {"re22", -1}, {"Mh", -1},
+    },
+    "0.14903596957393572",
 };
-// Printed values one unit from the double nearest to their formula.
-const std::map<std::string, int> kUlps = {
-    {"im1", -1},  {"re3", -1},  {"re4", +1},  {"re5", -1},  {"re10", +1}, {"re12", +1}, {"im13", -1},
-    {"re14", -1}, {"im14", +1}, {"im17", -1}, {"re20", -1}, {"re22", -1}, {"Mh", -1},
+
+// The inverse 23-point modules' pairs of rotation 2, in the order of the
+// kernel of 46.
+const std::vector<PrintedEntry> kRotation2 = {
+    {"im1", "0.39967916400094217"}, {"re1", "0.17418154463549565"}, {"re2", ""}, {"im2", ""}, {"re3", ""},
+    {"im3", ""}, {"re4", ""}, {"im4", ""}, {"re5", ""}, {"im5", ""}, {"im6", ""}, {"re6", ""}, {"im7", ""},
+    {"re7", ""}, {"re8", ""}, {"im8", ""}, {"im9", ""}, {"re9", ""}, {"re10", ""}, {"im10", ""},
 };
-
-std::vector<InverseConstant> level_constants() {
-  std::vector<InverseConstant> t{{"M0", rader_winograd_h_constant(kP, "M0"), "0.021739130434782608"}};
-  for (int k = 1; k <= 22; ++k) {
-    // Re K of a sine bin (odd k) is the part 2|Im B[k]|/46.
-    const bool re_is_im = k % 2 == 1;
-    const bool re_first = k != 5 && k != 8 && k != 20;
-    const std::string re = rader_pair_name(re_is_im, k), im = rader_pair_name(!re_is_im, k);
-    for (int part = 0; part < 2; ++part) {
-      const bool take_re = (part == 0) == re_first;
-      const std::string name = take_re ? re : im;
-      const auto u = kUlps.find(name);
-      t.push_back({name, rader_winograd_h_constant(kP, name), kLevel[k - 1][take_re ? 0 : 1],
-                   u == kUlps.end() ? 0 : u->second});
-    }
-  }
-  t.push_back({"Mh", rader_winograd_h_constant(kP, "Mh"), "0.14903596957393572", kUlps.at("Mh")});
-  return t;
-}
-
-// The inverse 23-point modules' pairs of rotation 2 (er<k>, ei<k>), in the
-// order of the kernel of 46.
-std::vector<InverseConstant> inverse_constants() {
-  const char* const order[20] = {"im1", "re1", "re2", "im2", "re3", "im3", "re4", "im4", "re5", "im5",
-                                 "im6", "re6", "im7", "re7", "re8", "im8", "im9", "re9", "re10", "im10"};
-  const std::map<std::string, std::string> printed = {{"im1", "0.39967916400094217"},
-                                                      {"re1", "0.17418154463549565"}};
-  std::vector<InverseConstant> t;
-  for (const char* n : order) {
-    const std::string name = n;
-    const auto pr = printed.find(name);
-    t.push_back({"e" + name.substr(0, 1) + name.substr(2), rader_winograd_h_constant(23, name, 2),
-                 pr == printed.end() ? "" : pr->second});
-  }
-  return t;
-}
 
 RealSpectrum forward23(RealKernel& K, const std::vector<HeldValue>& x, bool sine) {
   const RaderRealForm f = sine ? rader_winograd_23_r_sums_in_steps(rader_winograd_23_r_form())
@@ -118,30 +90,27 @@ RealSpectrum forward23(RealKernel& K, const std::vector<HeldValue>& x, bool sine
 std::vector<HeldValue> inverse23(RealKernel& K, const HermitianSpectrum& Y, bool) {
   RaderWinogradHProgram m = rader_winograd_23_h_program(2, true, true);
   m.constant_names = {{"M0", "k0"}, {"Mh", "k11"}};
-  for (int k = 1; k <= 10; ++k) {
-    m.constant_names["re" + num(k)] = "er" + num(k);
-    m.constant_names["im" + num(k)] = "ei" + num(k);
-  }
+  rader_winograd_h_split_pair_names(m);
   return rader_winograd_h(K, Y, m);
 }
 
 KernelSpec length47(Format fmt, Prec p) {
-  RealKernel K(Family::RealInverse, fmt, kP, p, QFX_RECIPE, "RaderWinograd_47_H");
-  std::vector<InverseConstant> table = forward_constants();
-  for (const std::vector<InverseConstant>& part : {level_constants(), inverse_constants()})
-    table.insert(table.end(), part.begin(), part.end());
-  real_inverse_table(K, table);
-  if (p == Prec::F64) K.scale_entries(EntryKind::F64x1, "0.14586499149789456", "0.02127659574468085");
-  else K.scale_entries(EntryKind::F32x1, "0.14586499333381653", "0.021276595070958138");
-  const RaderWinogradHSplit halves{kP, forward23, inverse23, false};
-  store_real_outputs(K, rader_winograd_h(K, read_half_spectrum(K), rader_winograd_h_split(halves)));
+  RaderWinogradHSplitKernel k;
+  k.file = QFX_RECIPE;
+  k.scheme = "RaderWinograd_47_H";
+  k.halves = {kP, forward23, inverse23, false};
+  k.forward = forward_constants();
+  k.level = kLevel;
+  k.inverse = kRotation2;
+  k.scale_f64 = {"0.14586499149789456", "0.02127659574468085"};
+  k.scale_f32 = {"0.14586499333381653", "0.021276595070958138"};
   // 1260 additions and subtractions, 1058 products by algorithm constants,
   // 46 doublings, 47 scale products, 116 table entries; in 32f 390
   // widenings and 358 roundings, 440 additions and subtractions in single
   // and 820 in double.
-  const InverseCounts want{1260, 1058, 46, 47, 116, 390, 358};
-  return expect_inverse_precision_totals(expect_inverse_counts(K.finish(), want), p == Prec::F32 ? 440 : 0,
-                                         p == Prec::F32 ? 820 : 1260);
+  k.counts = {1260, 1058, 46, 47, 116, 390, 358};
+  k.single_f32 = 440, k.double_f32 = 820;
+  return rader_winograd_h_split_kernel(fmt, p, k);
 }
 
 const RealRecipeRegistrar kRecipes(Family::RealInverse, kP, QFX_RECIPE, length47);

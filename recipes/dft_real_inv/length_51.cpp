@@ -23,7 +23,7 @@
 namespace qfxgen {
 namespace {
 
-const std::vector<GoodThomasRaderConstant> kConstants = {
+const std::vector<PrintedEntry> kConstants = {
     {"half", "0.5"}, {"sqrt3", ""}, {"h", ""},   {"c4", "0.7071067811865476"}, {"c8", "0.9238795325112867"},
     {"s8", "0.3826834323650898"},   {"M0", "0.0625"}, {"re1", ""}, {"im1", ""}, {"re2", ""},
     {"im2", ""},     {"im3", ""},   {"re3", ""}, {"re4", ""},  {"im4", ""},  {"im5", ""},
@@ -34,10 +34,7 @@ double rule(const std::string& name) {
   if (name == "half") return 0.5;
   if (name == "sqrt3") return 2 * sin2pi_f64(1, 6);  // exact doubling of the nearest sin(pi/3)
   if (name == "h") return sin2pi_f64(1, 6);
-  if (name == "c4") return cos2pi_f64(1, 8);
-  if (name == "c8") return cos2pi_f64(1, 16);
-  if (name == "s8") return sin2pi_f64(1, 16);
-  return rader_winograd_h_constant(17, name, 3);
+  return rader_winograd_17_h_constant(name, 3);
 }
 
 KernelSpec length51(Format fmt, Prec p) {

@@ -23,14 +23,13 @@
 // to their rule: 2|Re B_4[2]|/12 above, 2|Re B_4[1]|/12, 2|Im B_4[k]|/12
 // for k = 1, 2, 4, 5 and sqrt(13)/12 below.
 #include "modules/rader_winograd/modules.h"
-#include "gen/constants.h"
 #include "schemes/good_thomas.h"
 #include "schemes/rader_winograd.h"
 
 namespace qfxgen {
 namespace {
 
-const std::vector<GoodThomasRaderConstant> kConstants = {
+const std::vector<PrintedEntry> kConstants = {
     {"half", "0.5"},
     {"h", "0.8660254037844386"},
     {"M0", "0.08333333333333333"},
@@ -51,18 +50,6 @@ const std::vector<GoodThomasRaderConstant> kConstants = {
     {"hre2", "0.00667346956805653"},
 };
 
-double printed(const std::string& name) {
-  for (const GoodThomasRaderConstant& c : kConstants)
-    if (name == c.name) return parse_printed(c.value);
-  throw std::runtime_error("length 52: no printed " + name);
-}
-
-double rule(const std::string& name) {
-  // h times a stored multiplier, one double product.
-  if (name.rfind("hre", 0) == 0 || name.rfind("him", 0) == 0) return printed("h") * printed(name.substr(1));
-  return rader_winograd_13_h_constant(name, 4);
-}
-
 KernelSpec length52(Format fmt, Prec p) {
   GoodThomasRaderH k;
   k.file = QFX_RECIPE;
@@ -78,7 +65,7 @@ KernelSpec length52(Format fmt, Prec p) {
   k.prime = 13;
   k.rotation = 4;
   k.constants = kConstants;
-  k.rule = rule;
+  k.rule = rader_winograd_13_h_rule(kConstants, 4);
   // 414 additions and subtractions (2 x 80 in columns 0 and 2, 176 in column
   // 1, 78 in the output stage), 160 products (44, 44, 72), 50 doublings, 52
   // scale products, 22 table entries; in 32f 112 roundings (30, 30, 52) and

@@ -30,14 +30,8 @@
 namespace qfxgen {
 namespace {
 
-struct Printed {
-  const char* name;
-  const char* value;
-  int ulps;  // units from the double nearest to the rule's value
-};
-
 // In table order; re_k, im_k are 2|Re B[k]|/10 and 2|Im B[k]|/10.
-const Printed kConstants[] = {
+const std::vector<PrintedEntry> kConstants = {
     {"c1", "0.30901699437494745", 0},  {"c2", "0.8090169943749475", 0},   {"s1", "0.9510565162951535", 0},
     {"s2", "0.5877852522924731", 0},   {"M0", "0.1", 0},                  {"im1", "0.4015958813743768", 0},
     {"re1", "0.527940098934659", 0},   {"im2", "0.6258085634010284", +1}, {"re2", "0.2199173525985185", +1},
@@ -52,9 +46,8 @@ std::vector<HeldValue> groups(RealKernel& K, const HermitianSpectrum& Y, int r) 
 
 KernelSpec length55(Format fmt, Prec p) {
   RealKernel K(Family::RealInverse, fmt, 55, p, QFX_RECIPE, "GoodThomas_5x11_H");
-  std::vector<InverseConstant> table;
-  for (const Printed& c : kConstants) table.push_back({c.name, rader_winograd_11_h_constant(c.name, 5), c.value, c.ulps});
-  real_inverse_table(K, table);
+  auto rule = [](const std::string& name) { return rader_winograd_11_h_constant(name, 5); };
+  real_inverse_table(K, printed_entries(kConstants, rule));
   const GoodThomasH form{
       5, 11,
       direct_symmetric_h_module(direct_symmetric_5_h_form(DirectSymmetricHOrder::Bins123), {},

@@ -28,7 +28,7 @@
 namespace qfxgen {
 namespace {
 
-const std::vector<GoodThomasRaderConstant> kConstants = {
+const std::vector<PrintedEntry> kConstants = {
     {"half", "0.5"},
     {"sqrt3", "1.7320508075688772"},
     {"s3", "0.8660254037844386"},
@@ -63,22 +63,8 @@ const std::vector<GoodThomasRaderConstant> kConstants = {
 };
 
 double rule(const std::string& name) {
-  if (name == "half") return 0.5;
   if (name == "sqrt3") return 2 * sin2pi_f64(1, 6);  // exact doubling of the nearest sin(pi/3)
-  if (name == "s3") return sin2pi_f64(1, 6);
-  // Angles of 20, 40 and 80 degrees: 2*pi*m/18.
-  if (name == "c40") return cos2pi_f64(2, 18);
-  if (name == "s40") return sin2pi_f64(2, 18);
-  if (name == "c80") return cos2pi_f64(4, 18);
-  if (name == "s80") return sin2pi_f64(4, 18);
-  if (name == "c20") return cos2pi_f64(1, 18);
-  if (name == "s20") return sin2pi_f64(1, 18);
-  // sin(pi/3) times the sine and cosine of 80 and 20 degrees.
-  if (name == "hs80") return trig_product_f64(true, 1, 6, true, 4, 18);
-  if (name == "hc80") return trig_product_f64(true, 1, 6, false, 4, 18);
-  if (name == "hs20") return trig_product_f64(true, 1, 6, true, 1, 18);
-  if (name == "hc20") return trig_product_f64(true, 1, 6, false, 1, 18);
-  return rader_winograd_h_constant(19, name, 3);
+  return rader_winograd_19_h_constant(name, 3);
 }
 
 KernelSpec length57(Format fmt, Prec p) {

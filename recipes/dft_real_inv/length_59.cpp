@@ -19,7 +19,7 @@
 // (the imaginary part first for K = 9 only) and sqrt(29)/28 as the real
 // forward kernel of 29 prints them; 1/58, the 28 pairs of the 59 level (Re K
 // first but in bins 4, 7, 9, 14 and 24; thirteen of them one unit from the
-// nearest double, kUlps), sqrt(59)/58; the 12 pairs of rotation 2 other
+// nearest double, kLevel), sqrt(59)/58; the 12 pairs of rotation 2 other
 // than K = 7 (whose magnitudes are those of rotation 1) as the kernel of 58
 // prints them; then the scale values, 1/sqrt(59) being 1 over the double
 // square root of 59.
@@ -29,7 +29,6 @@
 #include <vector>
 
 #include "modules/rader_winograd/modules.h"
-#include "gen/constants.h"
 #include "schemes/hartley.h"
 #include "schemes/rader_winograd.h"
 
@@ -38,72 +37,48 @@ namespace {
 
 constexpr int kP = 59;
 
-std::string num(int k) { return std::to_string(k); }
-
-std::vector<InverseConstant> forward_constants() {
+std::vector<RaderRealConstant> forward_constants() {
   std::vector<std::string> order = {"c3", "c1", "c2", "s3", "s1", "s2", "k0"};
   for (int k = 1; k <= 13; ++k) {
-    order.push_back((k == 9 ? "bi" : "br") + num(k));
-    order.push_back((k == 9 ? "br" : "bi") + num(k));
+    order.push_back((k == 9 ? "bi" : "br") + std::to_string(k));
+    order.push_back((k == 9 ? "br" : "bi") + std::to_string(k));
   }
   order.push_back("k14");
-  std::vector<InverseConstant> t;
-  for (const RaderRealConstant& c : in_table_order(rader_winograd_29_r_constants(), order))
-    t.push_back({c.name, c.formula, c.printed, c.ulps});
-  return t;
+  return in_table_order(rader_winograd_29_r_constants(), order);
 }
 
-// The 59 level: the printed |Re K| and |Im K| of the bins k = 1 .. 28.
-const char* const kLevel[28][2] = {
-    {"0.2644507481861329", "0.014845190038075226"}, {"0.26114224835741606", "0.04426402609688465"},
-    {"0.08505303139228909", "0.25083970924567417"}, {"0.015691052751184386", "0.2644019076085337"},
-    {"0.26386145948235246", "0.02305879622432487"}, {"0.06754835352935287", "0.2561089569283855"},
-    {"0.08001273571676054", "0.25249265337152266"}, {"0.238593595389464", "0.11501162603233116"},
-    {"0.2570603151186636", "0.06383237638193809"},  {"0.11074515450157817", "0.240603592321257"},
-    {"0.15288063964143453", "0.21629167322460172"}, {"0.24939428176067635", "0.08920241088977601"},
-    {"0.2374982361930323", "0.11725683642615767"},  {"0.13329431386769738", "0.22888251085220956"},
-    {"0.02394684976343933", "0.2637823463954313"},  {"0.23880474209212857", "0.11457256668934326"},
-    {"0.1612612423114406", "0.21011756140704396"},  {"0.23429573625085476", "0.12353172004850395"},
-    {"0.11676103224202658", "0.2377423799688404"},  {"0.15410629769252931", "0.21542011720118803"},
-    {"0.2309299428168255", "0.12971483875829226"},  {"0.20555395406945343", "0.1670393661682332"},
-    {"0.26033742546207705", "0.0487750221655463"},  {"0.26473942475012313", "0.008222825940389141"},
-    {"0.12154489634858227", "0.23533256479944387"}, {"0.2214129800967289", "0.14536461098959946"},
-    {"0.05421421718259892", "0.25925932295435405"}, {"0.2507047860557157", "0.0854499159287465"},
-};
-const std::set<int> kImagFirst = {4, 7, 9, 14, 24};
-// Printed values one unit from the double nearest to their formula.
-const std::map<std::string, int> kUlps = {
-    {"im1", -1},  {"re1", -1},  {"im2", +1},  {"re4", +1},  {"im8", -1},  {"re9", -1}, {"re11", -1},
-    {"re15", -1}, {"im16", -1}, {"re17", -1}, {"re18", -1}, {"re21", -1}, {"re28", -1},
+// The 59 level: 1/58, the printed |Re K| and |Im K| of the bins k = 1 .. 28,
+// sqrt(59)/58; the printed values one unit from the double nearest to their
+// formula.
+const RaderWinogradHSplitLevel kLevel = {
+    "0.017241379310344827",
+    {
+        {"0.2644507481861329", "0.014845190038075226"}, {"0.26114224835741606", "0.04426402609688465"},
+        {"0.08505303139228909", "0.25083970924567417"}, {"0.015691052751184386", "0.2644019076085337"},
+        {"0.26386145948235246", "0.02305879622432487"}, {"0.06754835352935287", "0.2561089569283855"},
+        {"0.08001273571676054", "0.25249265337152266"}, {"0.238593595389464", "0.11501162603233116"},
+        {"0.2570603151186636", "0.06383237638193809"},  {"0.11074515450157817", "0.240603592321257"},
+        {"0.15288063964143453", "0.21629167322460172"}, {"0.24939428176067635", "0.08920241088977601"},
+        {"0.2374982361930323", "0.11725683642615767"},  {"0.13329431386769738", "0.22888251085220956"},
+        {"0.02394684976343933", "0.2637823463954313"},  {"0.23880474209212857", "0.11457256668934326"},
+        {"0.1612612423114406", "0.21011756140704396"},  {"0.23429573625085476", "0.12353172004850395"},
+        {"0.11676103224202658", "0.2377423799688404"},  {"0.15410629769252931", "0.21542011720118803"},
+        {"0.2309299428168255", "0.12971483875829226"},  {"0.20555395406945343", "0.1670393661682332"},
+        {"0.26033742546207705", "0.0487750221655463"},  {"0.26473942475012313", "0.008222825940389141"},
+        {"0.12154489634858227", "0.23533256479944387"}, {"0.2214129800967289", "0.14536461098959946"},
+        {"0.05421421718259892", "0.25925932295435405"}, {"0.2507047860557157", "0.0854499159287465"},
+    },
+    {4, 7, 9, 14, 24},
+    {
+        {"im1", -1},  {"re1", -1},  {"im2", +1},  {"re4", +1},  {"im8", -1},  {"re9", -1}, {"re11", -1},
+        {"re15", -1}, {"im16", -1}, {"re17", -1}, {"re18", -1}, {"re21", -1}, {"re28", -1},
+    },
+    "0.13243354737704496",
 };
 
-std::vector<InverseConstant> level_constants() {
-  std::vector<InverseConstant> t{{"M0", rader_winograd_h_constant(kP, "M0"), "0.017241379310344827"}};
-  for (int k = 1; k <= 28; ++k) {
-    // Re K of a sine bin (odd k) is the part 2|Im B[k]|/58.
-    const bool re_is_im = k % 2 == 1;
-    const bool re_first = kImagFirst.count(k) == 0;
-    const std::string re = rader_pair_name(re_is_im, k), im = rader_pair_name(!re_is_im, k);
-    for (int part = 0; part < 2; ++part) {
-      const bool take_re = (part == 0) == re_first;
-      const std::string name = take_re ? re : im;
-      const auto u = kUlps.find(name);
-      t.push_back({name, rader_winograd_h_constant(kP, name), kLevel[k - 1][take_re ? 0 : 1],
-                   u == kUlps.end() ? 0 : u->second});
-    }
-  }
-  t.push_back({"Mh", rader_winograd_h_constant(kP, "Mh"), "0.13243354737704496"});
-  return t;
-}
-
-// The inverse 29-point modules' pairs of rotation 2 but K = 7 (er<k>,
-// ei<k>), printed as the kernel of 58 prints them.
-struct Printed {
-  const char* name;
-  const char* value;
-  int ulps;
-};
-const Printed kRotation2[] = {
+// The inverse 29-point modules' pairs of rotation 2 but K = 7, printed as
+// the kernel of 58 prints them.
+const std::vector<PrintedEntry> kRotation2 = {
     {"im1", "0.3219828698364479", 0},   {"re1", "0.2104429024827267", -1},  {"re2", "0.3298297662985413", 0},
     {"im2", "0.19791793485411824", 0},  {"im3", "0.012126226322052493", 0}, {"re3", "0.384463442096457", 0},
     {"re4", "0.3609030660383976", 0},   {"im4", "0.1330720128259635", 0},   {"re5", "0.13150502224471183", -1},
@@ -113,15 +88,6 @@ const Printed kRotation2[] = {
     {"im11", "0.3841358411398062", -1}, {"re11", "0.019970959548377194", 0}, {"re12", "0.08413784916151361", 0},
     {"im12", "0.3753398540149231", 0},  {"im13", "0.3398943908268515", 0},  {"re13", "0.18008605375739928", -1},
 };
-
-std::vector<InverseConstant> inverse_constants() {
-  std::vector<InverseConstant> t;
-  for (const Printed& c : kRotation2) {
-    const std::string name = c.name;
-    t.push_back({"e" + name.substr(0, 1) + name.substr(2), rader_winograd_h_constant(29, name, 2), c.value, c.ulps});
-  }
-  return t;
-}
 
 RealSpectrum forward29(RealKernel& K, const std::vector<HeldValue>& x, bool) {
   std::set<Slot> flipped;
@@ -133,31 +99,27 @@ std::vector<HeldValue> inverse29(RealKernel& K, const HermitianSpectrum& Y, bool
   // 1/28, sqrt(29)/28 and the pair of K = 7 (Re B_2[7] = Im B_1[7] and
   // Im B_2[7] = -Re B_1[7]) are entries of the forward modules.
   m.constant_names = {{"M0", "k0"}, {"Mh", "k14"}, {"re7", "bi7"}, {"im7", "br7"}};
-  for (int k = 1; k <= 13; ++k) {
-    if (k == 7) continue;
-    m.constant_names["re" + num(k)] = "er" + num(k);
-    m.constant_names["im" + num(k)] = "ei" + num(k);
-  }
+  rader_winograd_h_split_pair_names(m);
   return rader_winograd_h(K, Y, m);
 }
 
 KernelSpec length59(Format fmt, Prec p) {
-  RealKernel K(Family::RealInverse, fmt, kP, p, QFX_RECIPE, "RaderWinograd_59_H");
-  std::vector<InverseConstant> table = forward_constants();
-  for (const std::vector<InverseConstant>& part : {level_constants(), inverse_constants()})
-    table.insert(table.end(), part.begin(), part.end());
-  real_inverse_table(K, table);
-  if (p == Prec::F64) K.scale_entries(EntryKind::F64x1, "0.13018891098082389", "0.01694915254237288");
-  else K.scale_entries(EntryKind::F32x1, "0.13018891215324402", "0.016949152573943138");
-  const RaderWinogradHSplit halves{kP, forward29, inverse29, true};
-  store_real_outputs(K, rader_winograd_h(K, read_half_spectrum(K), rader_winograd_h_split(halves)));
+  RaderWinogradHSplitKernel k;
+  k.file = QFX_RECIPE;
+  k.scheme = "RaderWinograd_59_H";
+  k.halves = {kP, forward29, inverse29, true};
+  k.forward = forward_constants();
+  k.level = kLevel;
+  k.inverse = kRotation2;
+  k.scale_f64 = {"0.13018891098082389", "0.01694915254237288"};
+  k.scale_f32 = {"0.13018891215324402", "0.016949152573943138"};
   // 1340 additions and subtractions, 954 products by algorithm constants,
   // 58 doublings, 59 scale products, 120 table entries; in 32f 417
   // widenings and 386 roundings, 653 additions and subtractions in single
   // and 687 in double.
-  const InverseCounts want{1340, 954, 58, 59, 120, 417, 386};
-  return expect_inverse_precision_totals(expect_inverse_counts(K.finish(), want), p == Prec::F32 ? 653 : 0,
-                                         p == Prec::F32 ? 687 : 1340);
+  k.counts = {1340, 954, 58, 59, 120, 417, 386};
+  k.single_f32 = 653, k.double_f32 = 687;
+  return rader_winograd_h_split_kernel(fmt, p, k);
 }
 
 const RealRecipeRegistrar kRecipes(Family::RealInverse, kP, QFX_RECIPE, length59);

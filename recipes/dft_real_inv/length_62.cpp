@@ -17,13 +17,12 @@
 // 2|Im B_2[9]|/30, 2|Im B_2[12]|/30 and 2|Re B_2[13]|/30; one above:
 // 2|Im B_2[14]|/30.
 #include "modules/rader_winograd/modules.h"
-#include "gen/constants.h"
 #include "schemes/good_thomas.h"
 
 namespace qfxgen {
 namespace {
 
-const std::vector<GoodThomasRaderConstant> kConstants = {
+const std::vector<PrintedEntry> kConstants = {
     {"half", "0.5"},
     {"h", "0.8660254037844386"},
     {"c1", "0.8090169943749475"},
@@ -62,16 +61,6 @@ const std::vector<GoodThomasRaderConstant> kConstants = {
     {"Mh", "0.1855921454276674"},
 };
 
-double rule(const std::string& name) {
-  if (name == "half") return 0.5;
-  if (name == "h") return sin2pi_f64(1, 3);
-  if (name == "c1") return -cos2pi_f64(2, 5);
-  if (name == "c2") return cos2pi_f64(1, 5);
-  if (name == "s1") return sin2pi_f64(2, 5);
-  if (name == "s2") return sin2pi_f64(1, 5);
-  return rader_winograd_h_constant(31, name, 2);
-}
-
 KernelSpec length62(Format fmt, Prec p) {
   GoodThomasRaderH k;
   k.file = QFX_RECIPE;
@@ -81,7 +70,7 @@ KernelSpec length62(Format fmt, Prec p) {
   k.prime = 31;
   k.rotation = 2;
   k.constants = kConstants;
-  k.rule = rule;
+  k.rule = [](const std::string& name) { return rader_winograd_31_h_constant(name, 2); };
   // 694 additions and subtractions (2 x 316, 62 in the output stage), 388
   // products, 60 doublings, 62 scale products, 40 table entries; in 32f 289
   // widenings and 236 roundings.

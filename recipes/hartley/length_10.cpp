@@ -7,21 +7,14 @@
 // are checked below as written; H[0] = ((w+ + a1) + a2)*s,
 // H[5] = ((w- + d1) + d2)*s. Table: |cos(4*pi/5)|, cos(2*pi/5),
 // sin(4*pi/5), sin(2*pi/5), then the scale values.
-#include <stdexcept>
-
 #include "gen/constants.h"
 #include "schemes/hartley.h"
 
 namespace qfxgen {
 namespace {
 
-struct Row {
-  int k;
-  const char* c;
-  const char* s;
-};
 // k, C[k], S[k]; H[k] = (C + S)*s, H[10-k] = (C - S)*s.
-const Row kSums[] = {
+const std::vector<PairClassSums> kSums = {
     {2, "wp - c1*a1 + c2*a2", "s2*b1 - s1*b2"},
     {6, "wp + c2*a1 - c1*a2", "s1*b1 + s2*b2"},
     {7, "wm - c1*d1 + c2*d2", "s2*u1 - s1*u2"},
@@ -34,18 +27,7 @@ KernelSpec length10(Format, Prec p) {
                             {"c2", cos2pi_f64(1, 5), "0.30901699437494745"},
                             {"s2", sin2pi_f64(2, 5), "0.5877852522924731"},
                             {"s1", sin2pi_f64(1, 5), "0.9510565162951535"}});
-  Bindings b;
-  const CosSineSums cs = hartley_pair_classes(K, real_inputs(K), &b);
-  if (pair_class_representatives(10) != std::vector<int>{2, 6, 7, 1})
-    throw std::runtime_error(K.kernel().name + ": representatives");
-  for (const Row& r : kSums) {
-    const int at = r.k < 5 ? r.k : 10 - r.k;
-    expect_value(K, "C[" + std::to_string(r.k) + "]", cs[at].c, r.c, false, b);
-    expect_value(K, "S[" + std::to_string(r.k) + "]", r.k < 5 ? cs[at].s : negated(cs[at].s), r.s, false, b);
-  }
-  expect_value(K, "H[0]", cs[0].c, "wp + a1 + a2", false, b);
-  expect_value(K, "H[5]", cs[5].c, "wm + d1 + d2", false, b);
-  hartley_last_step(K, cs, "SSII");
+  run_hartley_pair_classes(K, kSums, "wp + a1 + a2", "wm + d1 + d2", "SSII");
   return expect_hartley_counts(K.finish(), 16, 42, 10, 8);
 }
 

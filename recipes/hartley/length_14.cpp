@@ -7,22 +7,15 @@
 // written; H[0] = (((w+ + a1) + a2) + a3)*s, H[7] = (((w- + d1) + d2) + d3)*s.
 // Table: |cos(4*pi/7)|, |cos(6*pi/7)|, cos(2*pi/7), sin(4*pi/7),
 // sin(6*pi/7), sin(2*pi/7), then the scale values.
-#include <stdexcept>
-
 #include "gen/constants.h"
 #include "schemes/hartley.h"
 
 namespace qfxgen {
 namespace {
 
-struct Row {
-  int k;
-  const char* c;
-  const char* s;
-};
 // k, C[k], S[k]; H[k] = (C + S)*s, H[14-k] = (C - S)*s. c1, c2, c3 are the
 // magnitudes of cos(2*pi/7), cos(4*pi/7), cos(6*pi/7); s1, s2, s3 the sines.
-const Row kSums[] = {
+const std::vector<PairClassSums> kSums = {
     {2, "wp - c2*a1 - c3*a2 + c1*a3", "s2*b1 - s3*b2 - s1*b3"},
     {10, "wp - c3*a1 + c1*a2 - c2*a3", "s3*b1 - s1*b2 + s2*b3"},
     {8, "wp + c1*a1 - c2*a2 - c3*a3", "s1*b1 + s2*b2 + s3*b3"},
@@ -39,18 +32,7 @@ KernelSpec length14(Format, Prec p) {
                             {"s2", sin2pi_f64(2, 7), "0.9749279121818236"},
                             {"s3", sin2pi_f64(3, 7), "0.4338837391175581"},
                             {"s1", sin2pi_f64(1, 7), "0.7818314824680298"}});
-  Bindings b;
-  const CosSineSums cs = hartley_pair_classes(K, real_inputs(K), &b);
-  if (pair_class_representatives(14) != std::vector<int>{2, 10, 8, 9, 3, 1})
-    throw std::runtime_error(K.kernel().name + ": representatives");
-  for (const Row& r : kSums) {
-    const int at = r.k < 7 ? r.k : 14 - r.k;
-    expect_value(K, "C[" + std::to_string(r.k) + "]", cs[at].c, r.c, false, b);
-    expect_value(K, "S[" + std::to_string(r.k) + "]", r.k < 7 ? cs[at].s : negated(cs[at].s), r.s, false, b);
-  }
-  expect_value(K, "H[0]", cs[0].c, "wp + a1 + a2 + a3", false, b);
-  expect_value(K, "H[7]", cs[7].c, "wm + d1 + d2 + d3", false, b);
-  hartley_last_step(K, cs, "SSSIII");
+  run_hartley_pair_classes(K, kSums, "wp + a1 + a2 + a3", "wm + d1 + d2 + d3", "SSSIII");
   return expect_hartley_counts(K.finish(), 36, 74, 14, 12);
 }
 

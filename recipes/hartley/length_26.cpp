@@ -25,13 +25,9 @@ namespace qfxgen {
 namespace {
 
 KernelSpec length26(Format, Prec p) {
-  const GoodThomasRaderR arrangement = good_thomas_13x2_r();
-  HartleyFromDftForm h;
-  h.n = 26;
-  h.arrangement = good_thomas_rader_r_module(arrangement);
-  h.constants = in_table_order(arrangement.constants,
-                               {"half", "c3", "k0", "kr1", "ki1", "kr2", "ki2", "kr3", "ki3", "kr4", "ki4",
-                                "kr5", "ki5", "k6", "t", "h"});
+  HartleyFromDftForm h = hartley_from_dft_form(
+      good_thomas_13x2_r(), {"half", "c3", "k0", "kr1", "ki1", "kr2", "ki2", "kr3", "ki3", "kr4", "ki4",
+                             "kr5", "ki5", "k6", "t", "h"});
   h.formed = "SISISISISISS";
   // 82 products; 206 = 2*78 + 26 + 24 additions and subtractions; in 32f 58
   // steps rounded once, with 42 additions and subtractions in double.

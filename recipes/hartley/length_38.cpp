@@ -25,14 +25,10 @@ namespace qfxgen {
 namespace {
 
 KernelSpec length38(Format, Prec p) {
-  const GoodThomasRaderR arrangement = good_thomas_19x2_r();
-  HartleyFromDftForm h;
-  h.n = 38;
-  h.arrangement = good_thomas_rader_r_module(arrangement);
-  h.constants = in_table_order(arrangement.constants,
-                               {"h",  "q",  "s10", "c10", "s20", "c20", "R0", "R1",   "I1",   "R2",   "I2",   "I3",
-                                "R3", "R4", "I4",  "R5",  "I5",  "R6",  "I6", "R7",   "I7",   "I8",   "R8",   "I9",
-                                "qR6", "qI6", "c40", "s40", "qc40", "qs40", "qs10", "qc10", "qI3", "qR3", "qc20", "qs20"});
+  HartleyFromDftForm h = hartley_from_dft_form(
+      good_thomas_19x2_r(), {"h",  "q",  "s10", "c10", "s20", "c20", "R0", "R1",   "I1",   "R2",   "I2",   "I3",
+                             "R3", "R4", "I4",  "R5",  "I5",  "R6",  "I6", "R7",   "I7",   "I8",   "R8",   "I9",
+                             "qR6", "qI6", "c40", "s40", "qc40", "qs40", "qs10", "qc10", "qI3", "qR3", "qc20", "qs20"});
   h.formed = "SISISSSISSSISISSSI";
   // 216 products; 402 = 2*164 + 38 + 36 additions and subtractions; in 32f
   // 152 steps rounded once, with 118 additions and subtractions in double.

@@ -32,13 +32,9 @@ namespace qfxgen {
 namespace {
 
 KernelSpec length39(Format, Prec p) {
-  const GoodThomasRaderR arrangement = good_thomas_13x3_r();
-  HartleyFromDftForm h;
-  h.n = 39;
-  h.arrangement = good_thomas_rader_r_module(arrangement);
-  h.constants = in_table_order(arrangement.constants,
-                               {"half", "c3", "k0", "kr1", "ki1", "ki2", "kr2", "kr3", "ki3", "kr4", "ki4",
-                                "ki5", "kr5", "k6", "h", "t"});
+  HartleyFromDftForm h = hartley_from_dft_form(
+      good_thomas_13x3_r(), {"half", "c3", "k0", "kr1", "ki1", "ki2", "kr2", "kr3", "ki3", "kr4", "ki4",
+                             "ki5", "kr5", "k6", "h", "t"});
   h.formed = "SIISIISSISSSSSIISSI";
   // 149 products; 348 = 3*78 + 76 + 38 additions and subtractions; in 32f
   // 113 steps rounded once, with 76 additions and subtractions in double.

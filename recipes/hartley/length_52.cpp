@@ -30,13 +30,9 @@ namespace qfxgen {
 namespace {
 
 KernelSpec length52(Format, Prec p) {
-  const GoodThomasRaderR arrangement = good_thomas_13x4_r();
-  HartleyFromDftForm h;
-  h.n = 52;
-  h.arrangement = good_thomas_rader_r_module(arrangement);
-  h.constants = in_table_order(arrangement.constants,
-                               {"half", "c3", "k0", "kr1", "ki1", "kr2", "ki2", "kr3", "ki3", "kr4", "ki4",
-                                "kr5", "ki5", "k6", "h", "t"});
+  HartleyFromDftForm h = hartley_from_dft_form(
+      good_thomas_13x4_r(), {"half", "c3", "k0", "kr1", "ki1", "kr2", "ki2", "kr3", "ki3", "kr4", "ki4",
+                             "kr5", "ki5", "k6", "h", "t"});
   h.formed = "SSIISSIISSIISSSSISSIISSII";
   // 164 products; 464 = 4*78 + 102 + 50 additions and subtractions; in 32f
   // 116 steps rounded once, with 84 additions and subtractions in double.

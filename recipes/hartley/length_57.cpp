@@ -30,14 +30,10 @@ namespace qfxgen {
 namespace {
 
 KernelSpec length57(Format, Prec p) {
-  const GoodThomasRaderR arrangement = good_thomas_19x3_r();
-  HartleyFromDftForm h;
-  h.n = 57;
-  h.arrangement = good_thomas_rader_r_module(arrangement);
-  h.constants = in_table_order(arrangement.constants,
-                               {"h",  "q",  "s10", "c10", "s20", "c20", "R0", "I1",   "R1",   "I2",   "R2",   "I3",
-                                "R3", "R4", "I4",  "R5",  "I5",  "R6",  "I6", "I7",   "R7",   "R8",   "I8",   "I9",
-                                "qR6", "qI6", "c40", "s40", "qs40", "qc40", "qs10", "qc10", "qI3", "qR3", "qs20", "qc20"});
+  HartleyFromDftForm h = hartley_from_dft_form(
+      good_thomas_19x3_r(), {"h",  "q",  "s10", "c10", "s20", "c20", "R0", "I1",   "R1",   "I2",   "R2",   "I3",
+                             "R3", "R4", "I4",  "R5",  "I5",  "R6",  "I6", "I7",   "R7",   "R8",   "I8",   "I9",
+                             "qR6", "qI6", "c40", "s40", "qs40", "qc40", "qs10", "qc10", "qI3", "qR3", "qs20", "qc20"});
   h.formed = "SIISIISISSSISSSSSISSIISSISII";
   // 362 products; 660 = 3*164 + 112 + 56 additions and subtractions; in 32f
   // 266 steps rounded once, with 196 additions and subtractions in double.
