@@ -1104,7 +1104,7 @@ KernelSpec rader_winograd_h_split_kernel(Format fmt, Prec p, const RaderWinograd
   };
   table.push_back({"M0", rader_winograd_h_constant(n, "M0"), level.m0});
   for (int k = 1; k <= (n - 3) / 2; ++k) {
-    // Re K of a sine bin (odd k) is the part 2|Im B[k]|/(p-1).
+    // Re K of a sine bin (odd k) is the component 2|Im B[k]|/(p-1).
     const bool re_is_im = k % 2 == 1;
     const bool re_first = level.imag_first.count(k) == 0;
     const std::string re = rader_pair_name(re_is_im, k), im = rader_pair_name(!re_is_im, k);

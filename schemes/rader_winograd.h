@@ -593,7 +593,7 @@ std::vector<HeldValue> rader_winograd_h_outputs(const HeldNames& v, int p);
 // The products' constants of such a kernel of p in its table: M0 = 1/(p-1)
 // as printed `m0`; for k = 1 .. (p-3)/2 the pair of bin k, Re K first but in
 // the bins `imag_first`, printed `pairs[k - 1]` = {|Re K|, |Im K|} (Re K of a
-// sine bin, odd k, being the part 2|Im B[k]|/(p-1)); then Mh = sqrt(p)/(p-1)
+// sine bin, odd k, being the component 2|Im B[k]|/(p-1)); then Mh = sqrt(p)/(p-1)
 // as printed `mh`. `ulps`: the printed values, by name, that lie units in the
 // last place from the double nearest to their rule.
 struct RaderWinogradHSplitLevel {
