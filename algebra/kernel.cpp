@@ -1,7 +1,9 @@
 #include "algebra/kernel.h"
 
+#include <cmath>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include "frame/export_table.h"
 #include "gen/constants.h"
@@ -13,6 +15,30 @@ TableEntry signed_pair(const std::string& name, double c) { return {name, EntryK
 TableEntry sign_mask() { return {"signmask", EntryKind::F64x2, {-0.0, +0.0}}; }
 TableEntry scalar_f64(const std::string& name, double c) { return {name, EntryKind::F64x1, {c}}; }
 TableEntry scalar_f32(const std::string& name, float c) { return {name, EntryKind::F32x1, {c}}; }
+
+TableEntry rcf_cos(long m, long n) {
+  return real_pair("|cos(2pi*" + std::to_string(m) + "/" + std::to_string(n) + ")|", std::fabs(cos2pi_f64(m, n)));
+}
+TableEntry rcf_sin(long m, long n) {
+  return real_pair("|sin(2pi*" + std::to_string(m) + "/" + std::to_string(n) + ")|", std::fabs(sin2pi_f64(m, n)));
+}
+
+ComplexTransform rcf_transform_mirrored(int n, bool mirrored, RcfBody body) {
+  return [n, mirrored, body](ComplexLayout& L, const std::vector<CVal>& x) {
+    Rcf R = rcf_of(L, "RealCoefficientForm");
+    RcfOutputs out(R, n, mirrored);
+    body(R, out, rcf_inputs(R, x));
+    return out.values();
+  };
+}
+
+ComplexTransform rcf_transform(int n, Direction dir, RcfBody body) {
+  return rcf_transform_mirrored(n, dir == Direction::Inverse, std::move(body));
+}
+
+ComplexTransform rcf_inverse_transform(int n, Direction dir, RcfBody body) {
+  return rcf_transform_mirrored(n, dir == Direction::Forward, std::move(body));
+}
 
 std::string complex_kernel_name(int n, Direction dir, Prec p) {
   const Family f = dir == Direction::Forward ? Family::ComplexForward : Family::ComplexInverse;

@@ -13,6 +13,7 @@
 #include "gen/frame.h"
 #include "gen/kernel.h"
 #include "algebra/layouts.h"
+#include "algebra/signed.h"
 
 namespace qfxgen {
 
@@ -22,12 +23,26 @@ TableEntry signed_pair(const std::string& name, double c);  // (-c, c): i*c on a
 TableEntry sign_mask();                                     // "signmask": (-0.0, +0.0)
 TableEntry scalar_f64(const std::string& name, double c);
 TableEntry scalar_f32(const std::string& name, float c);
+// (|c|, |c|) for c = cos(2*pi*m/n) or sin(2*pi*m/n).
+TableEntry rcf_cos(long m, long n);
+TableEntry rcf_sin(long m, long n);
 
 // The natural-order outputs of a transform from its natural-order inputs.
 using ComplexTransform = std::function<std::vector<CVal>(ComplexLayout&, const std::vector<CVal>&)>;
 // A transform in the FourLaneSplit layout, from its own loads; each lane's bin
 // is its output index.
 using FourLaneTransform = std::function<LaneBins(FourLane&)>;
+
+// The transform of a double-precision kernel written with Rcf: `body` sets
+// every output through RcfOutputs from the inputs; an inverse kernel takes the
+// outputs mirrored (output k from the forward join of n - k).
+ComplexTransform rcf_transform(int n, Direction dir, RcfBody body);
+// The same with the outputs mirrored or not as given.
+ComplexTransform rcf_transform_mirrored(int n, bool mirrored, RcfBody body);
+// The transform of a double-precision kernel whose body sets the outputs of
+// the inverse direction; the forward kernel (every root conjugated, the same
+// sums) takes output k from the body's output N - k.
+ComplexTransform rcf_inverse_transform(int n, Direction dir, RcfBody body);
 
 // A complex kernel as its recipe states it: the recipe constructs it with its
 // length, direction and precision, says what it is in the fields below and

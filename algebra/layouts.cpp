@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
+#include "algebra/signed.h"
 #include "gen/constants.h"
 
 namespace qfxgen {
@@ -446,6 +448,96 @@ HeldComplex rotate_inverse(RealKernel& K, const HeldComplex& u, long m, long n) 
   const TableTrig c = table_cos(K, m, n), s = table_sin(K, m, n);
   return {held_sum(K, {term(c.entry, u.re, c.sign), term(s.entry, u.im, -s.sign)}),
           held_sum(K, {term(s.entry, u.re, s.sign), term(c.entry, u.im, c.sign)})};
+}
+
+// ------------------------------------------------------------ RealCoefficientForm (algebra/signed.h)
+
+SV Rcf::negated(SV a) {
+  if (absent(a)) return a;
+  // -v = i*(i*v): two exchanges of the halves, each with the sign mask: exact.
+  const int once = L_.mul_i(rcf_cval(a)).pair;
+  return SV{{L_.mul_i(CVal{-1, -1, once}).pair}, a.neg};
+}
+
+TrigRef Rcf::find(double v, const std::string& what) const {
+  const double m = std::fabs(v);
+  for (const TableEntry& e : g_.table)
+    if (e.kind == EntryKind::F64x2 && e.value[0] == m && e.value[1] == m) return TrigRef{e.name, v < 0 ? -1 : +1};
+  throw std::runtime_error("constant table holds no magnitude of " + what);
+}
+
+TrigRef Rcf::cos_ref(long m, long n) const {
+  return find(cos2pi_f64(m, n), "cos(2pi*" + std::to_string(m) + "/" + std::to_string(n) + ")");
+}
+TrigRef Rcf::sin_ref(long m, long n) const {
+  return find(sin2pi_f64(m, n), "sin(2pi*" + std::to_string(m) + "/" + std::to_string(n) + ")");
+}
+
+Pair Rcf::rotate(const Pair& x, long m, long n) {
+  const long r = ((m % n) + n) % n;
+  if (r == 0) return x;
+  if (4 * r == n) return pmul_negi(x);
+  if (2 * r == n) return Pair{neg(x.a), neg(x.b)};
+  if (4 * r == 3 * n) return pmul_i(x);
+  const TrigRef c = cos_ref(r, n), s = sin_ref(r, n);
+  const SV ca = mul(x.a, c.entry, c.sign), sb = mul(x.b, s.entry, s.sign);
+  const SV cb = mul(x.b, c.entry, c.sign), sa = mul(x.a, s.entry, s.sign);
+  return Pair{add(ca, sb), sub(cb, sa)};
+}
+
+void RcfOutputs::set(int k, SV v) {
+  if (k < 0 || k >= n_) throw std::runtime_error("output index out of range");
+  if (!absent(x_[k])) throw std::runtime_error("output " + std::to_string(k) + " formed twice");
+  if (absent(v) || v.neg) throw std::runtime_error("output " + std::to_string(k) + " is held negated");
+  x_[k] = v;
+}
+
+void RcfOutputs::real(int k, SV v) {
+  if (sink_) {
+    sink_->at(k) = Pair{v, SV{}};
+    return;
+  }
+  set(k, v);
+}
+
+void RcfOutputs::direct(int k, SV v) { set(mirrored_ ? (n_ - k) % n_ : k, v); }
+
+SV RcfOutputs::join(SV a, SV b, int sign) {
+  if (absent(b)) return a;
+  const SV ib{{R_.layout().mul_i(rcf_cval(b)).pair}, b.neg};
+  return sign > 0 ? R_.add(a, ib) : R_.sub(a, ib);
+}
+
+void RcfOutputs::pair(int k, const Pair& e) {
+  if (sink_) {
+    sink_->at(k % n_) = e;
+    return;
+  }
+  SV plus = join(e.a, e.b, +1), minus = join(e.a, e.b, -1);
+  if (mirrored_) std::swap(plus, minus);
+  set(k % n_, plus);
+  set((n_ - k % n_) % n_, minus);
+}
+
+std::vector<CVal> RcfOutputs::values() const {
+  std::vector<CVal> out;
+  for (int k = 0; k < n_; ++k) {
+    if (absent(x_[k])) throw std::runtime_error("output " + std::to_string(k) + " never formed");
+    out.push_back(CVal{-1, -1, x_[k].v.id});
+  }
+  return out;
+}
+
+Rcf rcf_of(ComplexLayout& L, const std::string& what) {
+  auto* pc = dynamic_cast<PairComplex*>(&L);
+  if (!pc) throw std::runtime_error(what + " needs the two-lane double layout");
+  return Rcf(*pc);
+}
+
+std::vector<SV> rcf_inputs(const Rcf& R, const std::vector<CVal>& x) {
+  std::vector<SV> in;
+  for (const CVal& v : x) in.push_back(R.in(v.pair));
+  return in;
 }
 
 }  // namespace qfxgen

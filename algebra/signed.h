@@ -10,8 +10,10 @@
 #ifndef QFX_ALGEBRA_SIGNED_H
 #define QFX_ALGEBRA_SIGNED_H
 
+#include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "algebra/layouts.h"
 
@@ -246,6 +248,114 @@ class SgV4Ops {
   Graph& g_;
   Parts parts_;
 };
+
+// ------------------------------------------------------------ RealCoefficientForm
+//
+// The values of the double-precision complex kernels: an intermediate
+// E = a + i*b is a Pair of real-coefficient values, each a signed two-lane
+// node, so that tables hold magnitudes and signs go into the choice of
+// addition or subtraction; RcfOutputs joins X[k] = a + i*b, X[N-k] = a - i*b
+// at the end (defined in algebra/layouts.cpp).
+
+// A real-coefficient value: a two-lane vector node and whether the value is
+// its negative; the default is an absent (zero) value.
+using SV = Sg<RcfNode>;
+inline bool absent(SV v) { return RcfBase::absent(v.v); }
+
+// The complex value of a real-coefficient node, its sign flag not applied.
+inline CVal rcf_cval(SV v) { return CVal{-1, -1, v.v.id}; }
+
+// E = a + i*b.
+struct Pair {
+  SV a, b;
+};
+
+// A cosine or sine of an angle as a table magnitude and a sign.
+struct TrigRef {
+  std::string entry;
+  int sign = +1;
+};
+
+// The signed sums (add, sub, neg, mul) are those of SignedSums over the
+// graph's two-lane nodes, an absent operand standing for zero.
+class Rcf : public SignedSums<RcfBase> {
+ public:
+  explicit Rcf(PairComplex& L) : SignedSums(RcfBase{L.graph()}), L_(L), g_(L.graph()) {}
+
+  SV in(int node) const { return SV{{node}, false}; }
+  // The value negated in the graph (exact), its sign flag kept.
+  SV negated(SV a);
+
+  Pair padd(const Pair& x, const Pair& y) { return {add(x.a, y.a), add(x.b, y.b)}; }
+  Pair psub(const Pair& x, const Pair& y) { return {sub(x.a, y.a), sub(x.b, y.b)}; }
+  Pair pmul(const Pair& x, const std::string& e) { return {mul(x.a, e), mul(x.b, e)}; }
+  Pair pmul_i(const Pair& x) const { return {neg(x.b), x.a}; }      // i*E
+  Pair pmul_negi(const Pair& x) const { return {x.b, neg(x.a)}; }   // -i*E
+  Pair conj(const Pair& x) const { return {x.a, neg(x.b)}; }
+  // E times w_n^m in the forward direction (exp(-2*pi*i*m/n)): four products
+  // c*a, s*b, c*b, s*a; a' = c*a + s*b, b' = c*b - s*a. Quarter turns are
+  // exchanges; equal magnitudes of cosine and sine share their products.
+  Pair rotate(const Pair& x, long m, long n);
+
+  // |cos(2*pi*m/n)| or |sin(2*pi*m/n)| found among the table's (c, c)
+  // entries, with the sign of the cosine or sine.
+  TrigRef cos_ref(long m, long n) const;
+  TrigRef sin_ref(long m, long n) const;
+
+  PairComplex& layout() { return L_; }
+  Graph& graph() { return g_; }
+
+ private:
+  TrigRef find(double signed_value, const std::string& what) const;
+  PairComplex& L_;
+  Graph& g_;
+};
+
+// The pairs E = a + i*b as a value algebra (add, sub, add_i), so that the
+// modules written once over a layout's values (the butterflies) run on pairs
+// of real-coefficient values.
+struct RcfPairs {
+  Rcf& R;
+  Pair add(const Pair& x, const Pair& y) { return R.padd(x, y); }
+  Pair sub(const Pair& x, const Pair& y) { return R.psub(x, y); }
+  // x + sign*i*y, sign = +1 or -1.
+  Pair add_i(const Pair& x, const Pair& y, int sign) { return R.padd(x, sign > 0 ? R.pmul_i(y) : R.pmul_negi(y)); }
+};
+
+// The outputs of a double-precision kernel: complex nodes, set directly or
+// from a pair. For the forward join X[k] = a + i*b, X[n-k] = a - i*b; an
+// inverse kernel built from the forward chain's pairs swaps the two (its
+// output k is the forward output n - k).
+class RcfOutputs {
+ public:
+  RcfOutputs(Rcf& R, int n, bool mirrored) : R_(R), n_(n), mirrored_(mirrored), x_(n) {}
+  void real(int k, SV v);               // X[k] = v
+  void direct(int k, SV v);             // as real(), mirrored to n - k when the kernel is
+  void pair(int k, const Pair& e);      // X[k] and X[n-k]
+  std::vector<CVal> values() const;     // every output set exactly once
+  // Keeps every pair and every real value in `sink` (index k; a real value
+  // as a pair without b) instead of joining them, so that a module's parts
+  // can feed a further stage in RealCoefficientForm.
+  void capture(std::vector<Pair>* sink) { sink_ = sink; }
+
+ private:
+  void set(int k, SV v);
+  SV join(SV a, SV b, int sign);
+  Rcf& R_;
+  int n_;
+  bool mirrored_;
+  std::vector<SV> x_;
+  std::vector<Pair>* sink_ = nullptr;
+};
+
+// A kernel body or a module on real-coefficient values: it sets its outputs
+// through RcfOutputs from the inputs.
+using RcfBody = std::function<void(Rcf&, RcfOutputs&, const std::vector<SV>&)>;
+
+// The real-coefficient view of the two-lane double layout (an error naming
+// `what` for any other layout), and the layout's values as its inputs.
+Rcf rcf_of(ComplexLayout& L, const std::string& what);
+std::vector<SV> rcf_inputs(const Rcf& R, const std::vector<CVal>& x);
 
 }  // namespace qfxgen
 

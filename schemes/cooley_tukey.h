@@ -11,12 +11,10 @@
 //   and one lane per first-stage output in the second; each level is a module
 //   (a plain radix module or a small chain such as cooley_tukey_4x2_f32 with
 //   its own twiddles repeated in all lanes).
-// - RealCoefficientForm (complex, double precision): an intermediate
-//   E = a + i*b is a Pair of real-coefficient values; each value is a Signed
-//   node (a vector and whether it stands for its negative), so that tables
-//   hold magnitudes and signs go into the choice of addition or subtraction.
-//   Only one of two partner columns is evaluated, and RcfOutputs joins
-//   X[k] = a + i*b, X[N-k] = a - i*b at the end.
+// - RealCoefficientForm (complex, double precision; the values, Rcf and
+//   RcfOutputs in algebra/signed.h): an intermediate E = a + i*b is a Pair of
+//   real-coefficient values. Only one of two partner columns is evaluated,
+//   and RcfOutputs joins X[k] = a + i*b, X[N-k] = a - i*b at the end.
 // - Held values of the real-data kernels (algebra/layouts.h): the complex
 //   form on (real, imaginary) pairs (cooley_tukey_complex), the real-input
 //   form _R (cooley_tukey_r) and the Hermitian-input form _H (cooley_tukey_h).
@@ -85,97 +83,6 @@ TableEntry fl_broadcast(const std::string& name, float v);
 
 // ===================================================== RealCoefficientForm
 
-// A real-coefficient value: a two-lane vector node and whether the value is
-// its negative; the default is an absent (zero) value.
-using SV = Sg<RcfNode>;
-inline bool absent(SV v) { return RcfBase::absent(v.v); }
-
-// The complex value of a real-coefficient node, its sign flag not applied.
-inline CVal rcf_cval(SV v) { return CVal{-1, -1, v.v.id}; }
-
-// E = a + i*b.
-struct Pair {
-  SV a, b;
-};
-
-// A cosine or sine of an angle as a table magnitude and a sign.
-struct TrigRef {
-  std::string entry;
-  int sign = +1;
-};
-
-// The signed sums (add, sub, neg, mul) are those of SignedSums over the
-// graph's two-lane nodes, an absent operand standing for zero.
-class Rcf : public SignedSums<RcfBase> {
- public:
-  explicit Rcf(PairComplex& L) : SignedSums(RcfBase{L.graph()}), L_(L), g_(L.graph()) {}
-
-  SV in(int node) const { return SV{{node}, false}; }
-  // The value negated in the graph (exact), its sign flag kept.
-  SV negated(SV a);
-
-  Pair padd(const Pair& x, const Pair& y) { return {add(x.a, y.a), add(x.b, y.b)}; }
-  Pair psub(const Pair& x, const Pair& y) { return {sub(x.a, y.a), sub(x.b, y.b)}; }
-  Pair pmul(const Pair& x, const std::string& e) { return {mul(x.a, e), mul(x.b, e)}; }
-  Pair pmul_i(const Pair& x) const { return {neg(x.b), x.a}; }      // i*E
-  Pair pmul_negi(const Pair& x) const { return {x.b, neg(x.a)}; }   // -i*E
-  Pair conj(const Pair& x) const { return {x.a, neg(x.b)}; }
-  // E times w_n^m in the forward direction (exp(-2*pi*i*m/n)): four products
-  // c*a, s*b, c*b, s*a; a' = c*a + s*b, b' = c*b - s*a. Quarter turns are
-  // exchanges; equal magnitudes of cosine and sine share their products.
-  Pair rotate(const Pair& x, long m, long n);
-
-  // |cos(2*pi*m/n)| or |sin(2*pi*m/n)| found among the table's (c, c)
-  // entries, with the sign of the cosine or sine.
-  TrigRef cos_ref(long m, long n) const;
-  TrigRef sin_ref(long m, long n) const;
-
-  PairComplex& layout() { return L_; }
-  Graph& graph() { return g_; }
-
- private:
-  TrigRef find(double signed_value, const std::string& what) const;
-  PairComplex& L_;
-  Graph& g_;
-};
-
-// The pairs E = a + i*b as a value algebra (add, sub, add_i), so that the
-// modules written once over a layout's values (schemes/butterflies.h) run on
-// pairs of real-coefficient values.
-struct RcfPairs {
-  Rcf& R;
-  Pair add(const Pair& x, const Pair& y) { return R.padd(x, y); }
-  Pair sub(const Pair& x, const Pair& y) { return R.psub(x, y); }
-  // x + sign*i*y, sign = +1 or -1.
-  Pair add_i(const Pair& x, const Pair& y, int sign) { return R.padd(x, sign > 0 ? R.pmul_i(y) : R.pmul_negi(y)); }
-};
-
-// The outputs of a double-precision kernel: complex nodes, set directly or
-// from a pair. For the forward join X[k] = a + i*b, X[n-k] = a - i*b; an
-// inverse kernel built from the forward chain's pairs swaps the two (its
-// output k is the forward output n - k).
-class RcfOutputs {
- public:
-  RcfOutputs(Rcf& R, int n, bool mirrored) : R_(R), n_(n), mirrored_(mirrored), x_(n) {}
-  void real(int k, SV v);               // X[k] = v
-  void direct(int k, SV v);             // as real(), mirrored to n - k when the kernel is
-  void pair(int k, const Pair& e);      // X[k] and X[n-k]
-  std::vector<CVal> values() const;     // every output set exactly once
-  // Keeps every pair and every real value in `sink` (index k; a real value
-  // as a pair without b) instead of joining them, so that a module's parts
-  // can feed a further stage in RealCoefficientForm.
-  void capture(std::vector<Pair>* sink) { sink_ = sink; }
-
- private:
-  void set(int k, SV v);
-  SV join(SV a, SV b, int sign);
-  Rcf& R_;
-  int n_;
-  bool mirrored_;
-  std::vector<SV> x_;
-  std::vector<Pair>* sink_ = nullptr;
-};
-
 // Open modules: Y[0] = t and, for k = 1..M, Y[k] = A_k - i*B_k,
 // Y[p-k] = A_k + i*B_k (forward root); the products by i are not formed.
 struct Open {
@@ -213,27 +120,6 @@ struct BalancedSquare {
   bool mirror_b_reversed = false;
 };
 void rcf_balanced_square(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const BalancedSquare& s);
-
-// The transform of a double-precision kernel written with Rcf: `body` sets
-// every output through RcfOutputs from the inputs; an inverse kernel takes the
-// outputs mirrored (output k from the forward join of n - k).
-using RcfBody = std::function<void(Rcf&, RcfOutputs&, const std::vector<SV>&)>;
-ComplexTransform rcf_transform(int n, Direction dir, RcfBody body);
-// The same with the outputs mirrored or not as given.
-ComplexTransform rcf_transform_mirrored(int n, bool mirrored, RcfBody body);
-// The transform of a double-precision kernel whose body sets the outputs of
-// the inverse direction; the forward kernel (every root conjugated, the same
-// sums) takes output k from the body's output N - k.
-ComplexTransform rcf_inverse_transform(int n, Direction dir, RcfBody body);
-
-// The real-coefficient view of the two-lane double layout (an error naming
-// `what` for any other layout), and the layout's values as its inputs.
-Rcf rcf_of(ComplexLayout& L, const std::string& what);
-std::vector<SV> rcf_inputs(const Rcf& R, const std::vector<CVal>& x);
-
-// (|c|, |c|) for c = cos(2*pi*m/n) or sin(2*pi*m/n).
-TableEntry rcf_cos(long m, long n);
-TableEntry rcf_sin(long m, long n);
 
 // ============================================================ held values
 

@@ -46,7 +46,7 @@
 #include "algebra/kernel.h"
 #include "algebra/layouts.h"
 #include "algebra/network.h"
-#include "schemes/cooley_tukey.h"
+#include "algebra/signed.h"
 
 namespace qfxgen {
 

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "gen/constants.h"
-#include "schemes/cooley_tukey.h"
+#include "algebra/signed.h"
 #include "schemes/rader_winograd.h"
 
 namespace qfxgen {

@@ -264,10 +264,6 @@ V join_part(L& ops, const OutPart<V>& o) {
 //   X[3*k1 + 2p] = R+ - i*V- (for the root w3^2 the two exchanged), each
 //   with its partner 3p - k as the conjugate join.
 
-// The real-coefficient layout and its output writer (schemes/cooley_tukey.h).
-class Rcf;
-class RcfOutputs;
-
 // A p-point module that sets its outputs through RcfOutputs (pairs
 // X[k] = a + i*b, X[p-k] = a - i*b, and X[0] alone); the form takes its
 // outputs as parts.

@@ -32,7 +32,6 @@
 #include "algebra/network.h"
 #include "algebra/signed.h"
 #include "gen/frame.h"
-#include "schemes/cooley_tukey.h"
 #include "schemes/direct_symmetric.h"
 
 namespace qfxgen {
@@ -109,7 +108,7 @@ double rader_winograd_h_folded_constant(int p, int k, bool imag);
 // =============================================================================
 
 // The complex form in double precision, as the modules of 17, 19 and 23
-// write it in RealCoefficientForm: on Rcf values (schemes/cooley_tukey.h),
+// write it in RealCoefficientForm: on Rcf values (algebra/signed.h),
 // every value a two-lane node that may stand for its negative, so that the tables
 // hold magnitudes and each multiplier's sign is carried by the choice of
 // addition or subtraction where its product is used.

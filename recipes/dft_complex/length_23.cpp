@@ -55,7 +55,7 @@
 #include "modules/rader_winograd/modules.h"
 #include "schemes/good_thomas.h"
 #include "schemes/rader_complex.h"
-#include "schemes/cooley_tukey.h"
+#include "algebra/signed.h"
 #include "schemes/rader_winograd.h"
 
 namespace qfxgen {

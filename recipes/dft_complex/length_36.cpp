@@ -44,7 +44,6 @@
 #include "gen/constants.h"
 #include "algebra/kernel.h"
 #include "algebra/layouts.h"
-#include "schemes/cooley_tukey.h"
 #include "schemes/good_thomas.h"
 #include "algebra/signed.h"
 

@@ -37,7 +37,7 @@
 #include "modules/rader_winograd/modules.h"
 #include "gen/constants.h"
 #include "algebra/kernel.h"
-#include "schemes/cooley_tukey.h"
+#include "algebra/signed.h"
 #include "schemes/good_thomas.h"
 #include "schemes/rader_winograd.h"
 

@@ -49,7 +49,7 @@
 #include "gen/constants.h"
 #include "schemes/bluestein.h"
 #include "algebra/kernel.h"
-#include "schemes/cooley_tukey.h"
+#include "algebra/signed.h"
 #include "schemes/good_thomas.h"
 #include "schemes/rader_complex.h"
 #include "schemes/rader_winograd.h"
