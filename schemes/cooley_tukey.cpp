@@ -9,7 +9,6 @@
 #include "gen/constants.h"
 #include "schemes/butterflies.h"
 #include "schemes/direct_symmetric.h"
-#include "modules/direct_symmetric/modules.h"
 
 namespace qfxgen {
 
@@ -92,21 +91,10 @@ FlModule fl_radix4(Direction dir) {
   };
 }
 
-FlModule fl_radix3(Direction dir, const std::string& half, const std::string& s3) {
-  SymmetricConsts c{{half}, {s3}, {}};
-  return [dir, c](FourLane& F, const std::vector<V4>& y) {
-    auto o = direct_symmetric_3(F, std::array<V4, 3>{y[0], y[1], y[2]}, c, SineForm::Real, 1, dir);
-    return std::vector<V4>(o.begin(), o.end());
-  };
-}
-
-FlModule fl_radix7(Direction dir, const std::array<std::string, 3>& cos, const std::array<std::string, 3>& sin) {
-  SymmetricConsts c{{cos[0], cos[1], cos[2]}, {sin[0], sin[1], sin[2]}, {}};
-  return [dir, c](FourLane& F, const std::vector<V4>& y) {
-    std::array<V4, 7> in;
-    for (int j = 0; j < 7; ++j) in[j] = y[j];
-    auto o = direct_symmetric_7(F, in, c, 1, dir);
-    return std::vector<V4>(o.begin(), o.end());
+FlModule fl_direct_symmetric(const SymmetricForm& form, const SymmetricConsts& c, Direction dir) {
+  return [form, c, dir](FourLane& F, const std::vector<V4>& y) {
+    const SymmetricParts<V4> parts = symmetric_parts(F, y, form, form_constants(c));
+    return symmetric_join(F, parts, root_power(1, dir, form.p));
   };
 }
 
@@ -137,10 +125,6 @@ Open rcf_open(Rcf& R, const std::vector<SV>& f, const SymmetricForm& form,
   o.B = P.b;
   if (values) *values = std::move(P.values);
   return o;
-}
-
-Open rcf_open3(Rcf& R, const std::array<SV, 3>& f, const std::string& half, const std::string& s3) {
-  return rcf_open(R, {f.begin(), f.end()}, direct_symmetric_3_form(SineForm::Real), {{"C1", half}, {"S1", s3}});
 }
 
 std::vector<Pair> rcf_pair_module(Rcf& R, const Open& u, const Open& v, bool mirror_b_reversed) {

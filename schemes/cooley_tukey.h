@@ -36,7 +36,8 @@
 
 namespace qfxgen {
 
-struct SymmetricForm;  // schemes/direct_symmetric.h
+struct SymmetricForm;    // schemes/direct_symmetric.h
+struct SymmetricConsts;  // schemes/direct_symmetric.h
 
 // =========================================================== FourLaneSplit
 
@@ -69,11 +70,9 @@ LaneBins four_lane_cooley_tukey(FourLane& F, const FourLaneChain& ch);
 // Radix modules over lanes, in direction `dir`.
 FlModule fl_radix2();
 FlModule fl_radix4(Direction dir);
-// t = y1 + y2, u = y1 - y2, Y0 = y0 + t, A = y0 - half*t, D = s3*u,
-// Y1 = A -+ i*D, Y2 = A +- i*D.
-FlModule fl_radix3(Direction dir, const std::string& half, const std::string& s3);
-// DirectSymmetric_7: cosines |cos(2pi m/7)|, sines sin(2pi m/7), m = 1, 2, 3.
-FlModule fl_radix7(Direction dir, const std::array<std::string, 3>& cos, const std::array<std::string, 3>& sin);
+// A DirectSymmetric module over lanes in direction `dir`: the program `form`
+// (a length's own form, modules/direct_symmetric/) with the table entries `c`.
+FlModule fl_direct_symmetric(const SymmetricForm& form, const SymmetricConsts& c, Direction dir);
 
 // Four-lane twiddle rows: lane l holds cos / +-sin of 2*pi*c*(k0 + l)/n for
 // k0 + l < kmax, +0.0 beyond.
@@ -96,8 +95,6 @@ struct Open {
 // value of the form by name.
 Open rcf_open(Rcf& R, const std::vector<SV>& f, const SymmetricForm& form,
               const std::map<std::string, std::string>& consts, std::map<std::string, SV>* values = nullptr);
-// DirectSymmetric_3: u = f1 + f2; T = f0 + u; A = f0 - half*u; D = s3*(f1 - f2).
-Open rcf_open3(Rcf& R, const std::array<SV, 3>& f, const std::string& half, const std::string& s3);
 
 // A module on pair values from the open modules of the a parts and of the b
 // parts: Y[k] = A_k - i*B_k with A_k = (UA, VA), B_k = (UB, VB), that is

@@ -38,12 +38,14 @@ std::vector<OutPart<CVal>> ct_3x3_parts(ComplexLayout& L, const std::vector<CVal
   // output (rho*k2) mod 3; Z1 = H + sigma*i*V.
   const int rho = r % 3;
   const int sigma = rho == 2 ? +1 : -1;
+  const SymmetricForm ds3 = direct_symmetric_3_form(SineForm::Real);
+  const std::map<std::string, std::string> consts{{"C1", half}, {"S1", s3}};
   std::array<Open, 3> st;
   for (int c = 0; c < 3; ++c)
-    st[c] = rcf_open3(R, {R.in(y[c].pair), R.in(y[c + 3].pair), R.in(y[c + 6].pair)}, half, s3);
+    st[c] = rcf_open(R, {R.in(y[c].pair), R.in(y[c + 3].pair), R.in(y[c + 6].pair)}, ds3, consts);
   std::vector<OutPart<CVal>> out(9);
   // Chain 0, on whole values: outputs 0 and 3, 6 = m +- i*t.
-  const Open o0 = rcf_open3(R, {st[0].t, st[1].t, st[2].t}, half, s3);
+  const Open o0 = rcf_open(R, {st[0].t, st[1].t, st[2].t}, ds3, consts);
   out[0] = whole(o0.t, what);
   out[3] = rcf_out_part(o0.A[0], o0.B[0], sigma, what);
   out[6] = rcf_out_part(o0.A[0], o0.B[0], -sigma, what);
@@ -57,14 +59,14 @@ std::vector<OutPart<CVal>> ct_3x3_parts(ComplexLayout& L, const std::vector<CVal
   }
   // Chain 1: Z1 of column c times w9^(r*c), then the 3-point level on the
   // two kinds of parts apart.
-  std::array<SV, 3> a, b;
+  std::vector<SV> a(3), b(3);
   for (int c = 0; c < 3; ++c) {
     Pair z{st[c].A[0], sigma > 0 ? st[c].B[0] : R.neg(st[c].B[0])};
     if (c > 0) z = R.rotate(z, static_cast<long>(r) * c, 9);
     a[c] = z.a;
     b[c] = z.b;
   }
-  const std::vector<Pair> y3 = rcf_pair_module(R, rcf_open3(R, a, half, s3), rcf_open3(R, b, half, s3));
+  const std::vector<Pair> y3 = rcf_pair_module(R, rcf_open(R, a, ds3, consts), rcf_open(R, b, ds3, consts));
   for (int k2 = 0; k2 < 3; ++k2) put_pair(out, 1 + 3 * k2, y3[(rho * k2) % 3], what);
   return out;
 }

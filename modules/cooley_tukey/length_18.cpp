@@ -2,6 +2,7 @@
 // compute it: the chain and its table, which the single-precision Rader
 // kernel of 19 runs unscaled on values in registers as its inner DFT.
 #include "modules/cooley_tukey/modules.h"
+#include "modules/direct_symmetric/modules.h"
 
 #include "gen/constants.h"
 #include "schemes/cooley_tukey.h"
@@ -45,7 +46,7 @@ FourLaneChain cooley_tukey_6x3_f32(Direction dir) {
   ch.p = 6;
   ch.q = 3;
   ch.first = fl_module(good_thomas_3x2_module({{"half"}, {"h"}, {}}), root_power(1, dir, 6));
-  ch.second = fl_radix3(dir, "half", "h");
+  ch.second = fl_direct_symmetric(direct_symmetric_3_form(SineForm::Real), {{"half"}, {"h"}, {}}, dir);
   ch.spare_lanes_read_on = true;
   ch.rows = [](int c, int block) {
     const std::string s = std::to_string(c) + (block ? "b" : "");

@@ -95,7 +95,9 @@ ComplexModule three_open_zero(const std::string& c1, const std::string& s1) {
 
 void cooley_tukey_3x3x3_f64(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const std::string& half,
                             const std::string& s3, const std::string& is3) {
-  auto open = [&](SV a, SV b, SV c) { return rcf_open3(R, {a, b, c}, half, s3); };
+  auto open = [&](SV a, SV b, SV c) {
+    return rcf_open(R, {a, b, c}, direct_symmetric_3_form(SineForm::Real), {{"C1", half}, {"S1", s3}});
+  };
   // (P, Q) of the rotation of (A, D) by 2*pi*m/27.
   auto turn = [&](SV A, SV D, long m) {
     const Pair z = R.rotate(Pair{A, R.neg(D)}, m, 27);
@@ -154,7 +156,9 @@ GtModule cooley_tukey_3x3x3_module(const std::string& half, const std::string& s
     if (r != 2 && r != 25) throw std::runtime_error("CooleyTukey_3x3x3: the root w27^2 or w27^-2 only");
     const bool inverse = r == 25;
     Rcf R = rcf_of(L, "CooleyTukey_3x3x3");
-    auto open = [&](SV a, SV b, SV c) { return rcf_open3(R, {a, b, c}, half, s3); };
+    auto open = [&](SV a, SV b, SV c) {
+      return rcf_open(R, {a, b, c}, direct_symmetric_3_form(SineForm::Real), {{"C1", half}, {"S1", s3}});
+    };
     // The 3-point root w3^2: output k2 is the plain (root w3) output 2*k2 mod 3.
     auto row = [&](const std::vector<Pair>& plain, int k2) { return plain[(2 * k2) % 3]; };
 

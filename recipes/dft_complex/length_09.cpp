@@ -12,6 +12,7 @@
 // the partner of column 1 and is not evaluated.
 #include "gen/constants.h"
 #include "algebra/kernel.h"
+#include "modules/direct_symmetric/modules.h"
 #include "schemes/cooley_tukey.h"
 #include "schemes/direct_symmetric.h"
 
@@ -35,7 +36,7 @@ ComplexKernel length9_32(Direction dir) {
   ch.n = 9;
   ch.p = 3;
   ch.q = 3;
-  ch.first = fl_radix3(dir, "half", "sin(pi/3)");
+  ch.first = fl_direct_symmetric(direct_symmetric_3_form(SineForm::Real), {{"half"}, {"sin(pi/3)"}, {}}, dir);
   ch.second = ch.first;
   ch.spare_lanes_read_on = dir == Direction::Forward;
   ch.rows = [](int c, int) { return std::make_pair("Cw" + std::to_string(c), "Sw" + std::to_string(c)); };
@@ -56,8 +57,10 @@ ComplexKernel length9_64(Direction dir) {
                  real_pair("sin(4pi/9)", printed_f64("sin(4pi/9)", sin2pi_f64(2, 9), "0.984807753012208")),
                  sign_mask(), signed_pair("i*sin(pi/3)", s3)};
   d.transform = rcf_transform(9, dir, [](Rcf& R, RcfOutputs& out, const std::vector<SV>& x) {
+    const SymmetricForm ds3 = direct_symmetric_3_form(SineForm::Real);
+    const std::map<std::string, std::string> consts{{"C1", "half"}, {"S1", "sin(pi/3)"}};
     std::array<Open, 3> st;
-    for (int c = 0; c < 3; ++c) st[c] = rcf_open3(R, {x[c], x[c + 3], x[c + 6]}, "half", "sin(pi/3)");
+    for (int c = 0; c < 3; ++c) st[c] = rcf_open(R, {x[c], x[c + 3], x[c + 6]}, ds3, consts);
     // Column 0, complete: X[3], X[6] = m -+ i*sin(pi/3)*u.
     const SV t = R.add(st[1].t, st[2].t), u = R.sub(st[1].t, st[2].t);
     out.real(0, R.add(st[0].t, t));
@@ -66,14 +69,13 @@ ComplexKernel length9_64(Direction dir) {
     out.direct(3, R.sub(m, iq));
     out.direct(6, R.add(m, iq));
     // Column 1: Y_c[1] = (P_c, -Q_c) times w9^c, then radix 3 in pair form.
-    std::array<SV, 3> a, b;
+    std::vector<SV> a(3), b(3);
     for (int c = 0; c < 3; ++c) {
       const Pair z = R.rotate(Pair{st[c].A[0], R.neg(st[c].B[0])}, c, 9);
       a[c] = z.a;
       b[c] = z.b;
     }
-    const std::vector<Pair> y =
-        rcf_pair_module(R, rcf_open3(R, a, "half", "sin(pi/3)"), rcf_open3(R, b, "half", "sin(pi/3)"));
+    const std::vector<Pair> y = rcf_pair_module(R, rcf_open(R, a, ds3, consts), rcf_open(R, b, ds3, consts));
     for (int k2 = 0; k2 < 3; ++k2) out.pair(1 + 3 * k2, y[k2]);
   });
   return d;

@@ -13,6 +13,7 @@
 #include "algebra/kernel.h"
 #include "schemes/cooley_tukey.h"
 #include "modules/cooley_tukey/modules.h"
+#include "modules/direct_symmetric/modules.h"
 
 namespace qfxgen {
 namespace {
@@ -43,7 +44,7 @@ ComplexKernel length27_32(Direction dir) {
   ch.p = 9;
   ch.q = 3;
   ch.first = cooley_tukey_3x3_f32(dir == Direction::Forward ? 1 : 8, "half", "s3", {{{"c3", "sn3"}, {"c6", "sn6"}, {"c12", "sn12"}}});
-  ch.second = fl_radix3(dir, "half", "s3");
+  ch.second = fl_direct_symmetric(direct_symmetric_3_form(SineForm::Real), {{"half"}, {"s3"}, {}}, dir);
   ch.spare_lanes_read_on = true;
   ch.rows = [](int c, int b) {
     const std::string id = std::to_string(c) + "_" + std::to_string(b);

@@ -129,7 +129,7 @@ ComplexKernel length45_32(Direction dir) {
   ch.p = 15;
   ch.q = 3;
   ch.first = fl_module(fifteen_module(dir), root_power(1, dir, 15));
-  ch.second = fl_radix3(dir, "half", "h");
+  ch.second = fl_direct_symmetric(direct_symmetric_3_form(SineForm::Real), {{"half"}, {"h"}, {}}, dir);
   ch.rows = [](int c, int g) { return std::make_pair(row("C", c, g), row("S", c, g)); };
   ch.mask = "mask";
   d.four_lane = [ch](FourLane& F) {

@@ -15,6 +15,7 @@
 #include "schemes/cooley_tukey.h"
 #include "schemes/direct_symmetric.h"
 #include "modules/cooley_tukey/modules.h"
+#include "modules/direct_symmetric/modules.h"
 
 namespace qfxgen {
 namespace {
@@ -40,7 +41,7 @@ ComplexKernel length49_32(Direction dir) {
   ch.n = 49;
   ch.p = 7;
   ch.q = 7;
-  ch.first = fl_radix7(dir, {"g1", "g2", "g3"}, {"s1", "s2", "s3"});
+  ch.first = fl_direct_symmetric(direct_symmetric_7_form(), {{"g1", "g2", "g3"}, {"s1", "s2", "s3"}, {}}, dir);
   ch.second = ch.first;
   ch.rows = [](int c, int b) {
     const std::string sfx = b ? "_4" : "";

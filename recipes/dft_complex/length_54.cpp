@@ -79,7 +79,7 @@ ComplexKernel length54_32(Direction dir) {
   ch.p = 18;
   ch.q = 3;
   ch.first = fl_good_thomas_2x9(dir, "half", "s3", {{{"cnu", "snu"}, {"cnu2", "snu2"}, {"cnu4", "snu4"}}});
-  ch.second = fl_radix3(dir, "half", "s3");
+  ch.second = fl_direct_symmetric(direct_symmetric_3_form(SineForm::Real), {{"half"}, {"s3"}, {}}, dir);
   ch.spare_lanes_read_on = true;
   ch.rows = [](int r, int g) { return std::make_pair(row("C", r, g), row("S", r, g)); };
   ch.mask = "mask";
