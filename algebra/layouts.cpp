@@ -235,6 +235,15 @@ void FourLane::store_scaled(V4 v, std::array<int, 4> e) {
 
 // ------------------------------------------------------------ held sums
 
+std::vector<int> positive_nodes(const std::vector<HeldValue>& v, const std::string& module) {
+  std::vector<int> nodes;
+  for (const HeldValue& h : v) {
+    if (h.neg || h.open) throw std::runtime_error(module + " takes rounded values held positive");
+    nodes.push_back(h.node);
+  }
+  return nodes;
+}
+
 HeldValue held_sum(RealKernel& K, const std::vector<SumTerm>& terms, bool open) {
   if (terms.empty()) throw std::runtime_error(K.kernel().name + ": an empty sum");
   Bindings b;
@@ -376,7 +385,7 @@ void expect_value(RealKernel& K, const std::string& what, HeldValue v, const std
 // ------------------------------------------------------------ Hermitian half spectra
 
 HeldComplex HermitianSpectrum::at(int k) const {
-  k = ((k % length) + length) % length;
+  k = reduce(k, length);
   if (k <= length / 2) return bins.at(k);
   return conj(bins.at(length - k));
 }
@@ -474,7 +483,7 @@ TrigRef Rcf::sin_ref(long m, long n) const {
 }
 
 Pair Rcf::rotate(const Pair& x, long m, long n) {
-  const long r = ((m % n) + n) % n;
+  const long r = reduce(m, n);
   if (r == 0) return x;
   if (4 * r == n) return pmul_negi(x);
   if (2 * r == n) return Pair{neg(x.a), neg(x.b)};

@@ -213,6 +213,10 @@ inline HeldValue negated(HeldValue v) {
 // An absent component: the imaginary part of a real bin.
 inline bool absent(HeldValue v) { return v.node < 0; }
 
+// The nodes of rounded values held positive; an error naming `module` for
+// a value held negative or left open.
+std::vector<int> positive_nodes(const std::vector<HeldValue>& v, const std::string& module);
+
 struct HeldComplex {
   HeldValue re, im;
 };
@@ -278,12 +282,16 @@ using ComplexModule =
 using ComplexModuleParts =
     std::function<std::vector<HeldComplex>(RealKernel&, const std::vector<HeldComplex>&, std::pair<HeldValue, HeldValue>* im0)>;
 
+// a modulo n in 0 .. n-1 (n > 0), also for a negative a: a root power or an
+// angle reduced to its class.
+inline int reduce(long a, long n) { return static_cast<int>(((a % n) + n) % n); }
+
 // Values by position -> values by index t = r*j mod L (a module of length L
 // with the root power r is the plain transform of the values by index).
 template <class V>
 std::vector<V> values_by_index(const std::vector<V>& u, int root) {
   const int L = static_cast<int>(u.size());
-  const int r = ((root % L) + L) % L;
+  const int r = reduce(root, L);
   if (std::gcd(r, L) != 1) throw std::runtime_error("module over the index: root power not prime to the length");
   std::vector<V> v(L);
   for (int j = 0; j < L; ++j) v[(static_cast<long>(r) * j) % L] = u[j];

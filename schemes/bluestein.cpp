@@ -73,7 +73,7 @@ void chirp_angle(const BluesteinForm& f, long k, long& num, long& den) {
 void turn(mpfr_t out, long num, long den, bool use_sin) {
   mpfr_t x;
   mpfr_init2(x, kBits);
-  const long r = ((num % den) + den) % den;
+  const long r = reduce(num, den);
   mpfr_const_pi(x, MPFR_RNDN);
   mpfr_mul_si(x, x, 2 * r, MPFR_RNDN);
   mpfr_div_si(x, x, den, MPFR_RNDN);

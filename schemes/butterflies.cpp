@@ -9,18 +9,6 @@
 namespace qfxgen {
 namespace {
 
-int reduce(long r, int n) { return static_cast<int>(((r % n) + n) % n); }
-
-// The nodes of rounded values held positive.
-std::vector<int> positive_nodes(const std::vector<HeldValue>& v, const std::string& module) {
-  std::vector<int> nodes;
-  for (const HeldValue& h : v) {
-    if (h.neg || h.open) throw std::runtime_error(module + " takes rounded values held positive");
-    nodes.push_back(h.node);
-  }
-  return nodes;
-}
-
 // The formula names of a half spectrum: r0, a_k and b_k, and the real bin
 // r_(L/2) of an even length.
 HeldNames spectrum_names(const HermitianSpectrum& Y) {

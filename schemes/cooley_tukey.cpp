@@ -175,8 +175,6 @@ void rcf_balanced_square(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, cons
 
 namespace {
 
-int reduce(long a, long n) { return static_cast<int>(((a % n) + n) % n); }
-
 // The table entry holding the magnitude of a folded constant h*C or h*S:
 // the double product of the stored h and the stored cosine or sine.
 TableTrig folded(RealKernel& K, const TableTrig& t, const std::string& what) {
@@ -211,7 +209,7 @@ ComplexModule cooley_tukey_complex(int r1, int r2, ComplexModule first, ComplexM
   return [r1, r2, first, second](RealKernel& K, const std::vector<HeldComplex>& y, int root, int column) {
     const int L = r1 * r2;
     if (static_cast<int>(y.size()) != L) throw std::runtime_error("CooleyTukey: wrong number of values");
-    const int r = ((root % L) + L) % L;
+    const int r = reduce(root, L);
     if (std::gcd(r, L) != 1) throw std::runtime_error("CooleyTukey: root power not prime to the length");
     std::vector<std::vector<HeldComplex>> u(r2);
     for (int c = 0; c < r2; ++c) {
@@ -237,7 +235,7 @@ RealSpectrum cooley_tukey_r(RealKernel& K, const CooleyTukeyR& ct, const std::ve
   const int r1 = ct.r1, r2 = ct.r2, n = r1 * r2;
   if (r1 % 2 == 0 || r2 % 2 == 0) throw std::runtime_error("CooleyTukey_R: odd factors only");
   if (static_cast<int>(y.size()) != n) throw std::runtime_error("CooleyTukey_R: wrong number of inputs");
-  r = ((r % n) + n) % n;
+  r = reduce(r, n);
   if (std::gcd(r, n) != 1) throw std::runtime_error("CooleyTukey_R: root power not prime to the length");
   const int h1 = r1 / 2, h2 = r2 / 2;
 
@@ -375,7 +373,7 @@ HermitianModule cooley_tukey_h_module(const CooleyTukeyH& ct) {
 // ------------------------------------------------ radix 2 on held values
 
 HeldComplex radix2_twiddle(RealKernel& K, const HeldComplex& z, long m, long n) {
-  m = ((m % n) + n) % n;
+  m = reduce(m, n);
   if (m == 0) return z;
   if (4 * m == n) return {z.im, negated(z.re)};
   if (2 * m == n) return {negated(z.re), negated(z.im)};

@@ -194,18 +194,6 @@ std::vector<SV> pairs_real_differences(Rcf& R, const PairModuleParts& m, int p, 
 
 namespace {
 
-int reduce(long r, int n) { return static_cast<int>(((r % n) + n) % n); }
-
-// The nodes of rounded values held positive.
-std::vector<int> positive_nodes(const std::vector<HeldValue>& v, const std::string& module) {
-  std::vector<int> nodes;
-  for (const HeldValue& h : v) {
-    if (h.neg || h.open) throw std::runtime_error(module + " takes rounded values held positive");
-    nodes.push_back(h.node);
-  }
-  return nodes;
-}
-
 using Part = HeldValue HeldComplex::*;
 constexpr Part kParts[] = {&HeldComplex::re, &HeldComplex::im};
 

@@ -98,7 +98,7 @@ struct Folded {
   int sin_sign;  // sign of sin(2*pi*m/p)
 };
 inline Folded fold_angle(long m, int p) {
-  m = ((m % p) + p) % p;
+  m = reduce(m, p);
   if (m == 0) throw std::runtime_error("fold_angle of a multiple of p");
   const int half = (p - 1) / 2;
   Folded f;
@@ -110,7 +110,7 @@ inline Folded fold_angle(long m, int p) {
 
 // Forward root power r, as a power of the forward root in direction `dir`.
 inline int root_power(int r, Direction dir, int p) {
-  r = ((r % p) + p) % p;
+  r = reduce(r, p);
   return dir == Direction::Forward ? r : (p - r) % p;
 }
 

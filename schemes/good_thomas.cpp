@@ -105,7 +105,7 @@ int gt_stage_power(const GoodThomasForm& f, int stage, int power) {
   const int p = stage == 1 ? f.f1 : f.f2;
   const int root = stage == 1 ? (f.root1 ? f.root1 : f.f2 % f.f1) : (f.root2 ? f.root2 : f.f1 % f.f2);
   const int n = f.f1 * f.f2;
-  power = ((power % n) + n) % n;
+  power = reduce(power, n);
   return static_cast<int>((static_cast<long>(root) * power) % p);
 }
 
@@ -386,12 +386,6 @@ void rcf_good_thomas_px3(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, int 
 
 // ============================================================ _R (real input)
 
-namespace {
-
-int reduce(long r, int n) { return static_cast<int>(((r % n) + n) % n); }
-
-}  // namespace
-
 RealSpectrum good_thomas_r(RealKernel& K, const GoodThomasR& form, const std::vector<HeldValue>& x, int root,
                               bool last) {
   const int n1 = form.n1, n2 = form.n2, N = n1 * n2;
@@ -570,7 +564,7 @@ std::vector<HeldValue> good_thomas_h(RealKernel& K, const GoodThomasH& form, con
   const int n1 = form.n1, n2 = form.n2, n = n1 * n2;
   if (std::gcd(n1, n2) != 1) throw std::runtime_error("GoodThomas_H: factors not coprime");
   if (X.length != n) throw std::runtime_error("GoodThomas_H: wrong half spectrum");
-  r = ((r % n) + n) % n;
+  r = reduce(r, n);
   if (std::gcd(r, n) != 1) throw std::runtime_error("GoodThomas_H: root power not prime to the length");
   const int r1 = r * n2 % n1, r2 = r * n1 % n2;
   auto self_conjugate = [&](int k2) { return k2 == 0 || 2 * k2 == n2; };

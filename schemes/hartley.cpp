@@ -14,8 +14,6 @@
 namespace qfxgen {
 namespace {
 
-long reduce(long m, long n) { return ((m % n) + n) % n; }
-
 std::string str(int v) { return std::to_string(v); }
 
 }  // namespace
@@ -307,7 +305,7 @@ HartleyPairModule hartley_from_dft_pairs(const RaderRealForm& rotated, int r) {
     const RaderIndexMaps& P = rotated.prime;
     const int p = P.p, half = P.L / 2;
     const std::string what = K.kernel().name + " (Hartley module of " + std::to_string(p) + "): ";
-    if (((root % p) + p) % p != r) throw std::runtime_error(what + "made for the root power " + std::to_string(r));
+    if (reduce(root, p) != r) throw std::runtime_error(what + "made for the root power " + std::to_string(r));
     if (static_cast<int>(in.pairs.size()) != half || !absent(in.half))
       throw std::runtime_error(what + "takes u0 and (p-1)/2 pairs");
     HeldFormulas v(K, what);
@@ -1130,7 +1128,7 @@ void run_rader_hartley(RealKernel& K, const RaderHartleyForm& f) {
 void run_rader_hartley_x2(RealKernel& K, const RaderHartleyForm& even, const RaderHartleyForm& odd) {
   const int p = even.p, N = 2 * p;
   if (odd.p != p || K.length() != N) throw std::runtime_error(K.kernel().name + ": two modules of p for the length 2p");
-  if (((2 % p) + p) % p != even.r || odd.r != even.r)
+  if (reduce(2, p) != even.r || odd.r != even.r)
     throw std::runtime_error(K.kernel().name + ": the modules of GoodThomasHartley_px2 take the root power 2");
   // 1. The pair stage.
   const std::vector<HeldValue> x = real_inputs(K);

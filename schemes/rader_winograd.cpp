@@ -24,7 +24,7 @@ namespace qfxgen {
 // =============================================================================
 
 long power_mod(long base, long exp, long mod) {
-  long r = 1 % mod, b = ((base % mod) + mod) % mod;
+  long r = 1 % mod, b = reduce(base, mod);
   for (; exp > 0; exp >>= 1, b = b * b % mod)
     if (exp & 1) r = r * b % mod;
   return r;
@@ -229,7 +229,7 @@ namespace {
 
 // Exact classification of cos(2*pi*n/d) or sin(2*pi*n/d): 0, +/-1 or other.
 int unit_or_zero(bool sine, long n, long d, bool* zero) {
-  const long r = ((n % d) + d) % d;
+  const long r = reduce(n, d);
   *zero = false;
   if (sine) {
     if (r == 0 || 2 * r == d) return (*zero = true), 0;
@@ -328,7 +328,7 @@ void expect_real_module_inputs(const RealKernel& K, int p, const std::vector<Hel
                                const std::vector<std::string>& constants) {
   const std::string what = "RaderWinograd_" + std::to_string(p) + "_R";
   if (static_cast<int>(x.size()) != p) throw std::runtime_error(what + " takes " + std::to_string(p) + " values");
-  if (((root % p) + p) % p != r)
+  if (reduce(root, p) != r)
     throw std::runtime_error(r == 1 ? what + ": only the plain root is built"
                                     : what + ": made for the root power " + std::to_string(r));
   for (const HeldValue& v : x)
@@ -568,7 +568,7 @@ RealModule rader_winograd_r_module(const RaderRealForm& plain, int r, const std:
   const int p = plain.prime.p;
   const RaderRealForm f = rader_winograd_r_form(plain, r, entries, reversed, taken_reversed);
   return [f, p, r](RealKernel& K, const std::vector<HeldValue>& x, int run_root, bool last) {
-    if (((run_root % p) + p) % p != r)
+    if (reduce(run_root, p) != r)
       throw std::runtime_error("RaderWinograd_" + std::to_string(p) + "_R: made for the root power " +
                                std::to_string(r));
     std::set<Slot> flipped;

@@ -172,7 +172,7 @@ SplitRadixRParts split_radix_r_parts(RealKernel& K, const std::vector<HeldValue>
 
 RealSpectrum split_radix_r(RealKernel& K, const std::vector<HeldValue>& y, int root, bool) {
   const int n = static_cast<int>(y.size());
-  const int r = ((root % n) + n) % n;
+  const int r = reduce(root, n);
   if (r % 2 == 0) throw std::runtime_error("SplitRadixReal: root power not prime to the length");
   const RealSpectrum plain = split_radix_r_parts(K, y).out;
   if (r == 1) return plain;

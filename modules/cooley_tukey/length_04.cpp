@@ -6,37 +6,31 @@
 #include <stdexcept>
 
 namespace qfxgen {
-namespace {
-
-HeldValue sum2(RealKernel& K, HeldValue a, HeldValue b, int sign) { return held_sum(K, {term(a), term(b, sign)}); }
-int reduce(long r, int n) { return static_cast<int>(((r % n) + n) % n); }
-
-}  // namespace
 
 ComplexModule butterflies_4_plus_i(const std::set<int>& reversed) {
   return [reversed](RealKernel& K, const std::vector<HeldComplex>& z, int r, int column) {
     if (z.size() != 4) throw std::runtime_error("Butterflies_4 takes 4 values");
     if (reduce(r, 4) != 3) throw std::runtime_error("Butterflies_4: only the root w4^3");
-    const HeldValue ar = sum2(K, z[0].re, z[2].re, +1), br = sum2(K, z[1].re, z[3].re, +1);
-    const HeldValue cr = sum2(K, z[0].re, z[2].re, -1), dr = sum2(K, z[1].re, z[3].re, -1);
-    const HeldValue ai = sum2(K, z[0].im, z[2].im, +1), bi = sum2(K, z[1].im, z[3].im, +1);
+    const HeldValue ar = held_sum2(K, z[0].re, z[2].re, +1), br = held_sum2(K, z[1].re, z[3].re, +1);
+    const HeldValue cr = held_sum2(K, z[0].re, z[2].re, -1), dr = held_sum2(K, z[1].re, z[3].re, -1);
+    const HeldValue ai = held_sum2(K, z[0].im, z[2].im, +1), bi = held_sum2(K, z[1].im, z[3].im, +1);
     std::vector<HeldComplex> W(4);
-    W[0].re = sum2(K, ar, br, +1);
-    W[2].re = sum2(K, ar, br, -1);
-    W[0].im = sum2(K, ai, bi, +1);
+    W[0].re = held_sum2(K, ar, br, +1);
+    W[2].re = held_sum2(K, ar, br, -1);
+    W[0].im = held_sum2(K, ai, bi, +1);
     if (!reversed.count(column)) {
-      const HeldValue ci = sum2(K, z[0].im, z[2].im, -1), di = sum2(K, z[1].im, z[3].im, -1);
-      W[2].im = sum2(K, ai, bi, -1);
-      W[1] = {sum2(K, cr, di, -1), sum2(K, ci, dr, +1)};
-      W[3] = {sum2(K, cr, di, +1), sum2(K, ci, dr, -1)};
+      const HeldValue ci = held_sum2(K, z[0].im, z[2].im, -1), di = held_sum2(K, z[1].im, z[3].im, -1);
+      W[2].im = held_sum2(K, ai, bi, -1);
+      W[1] = {held_sum2(K, cr, di, -1), held_sum2(K, ci, dr, +1)};
+      W[3] = {held_sum2(K, cr, di, +1), held_sum2(K, ci, dr, -1)};
       return W;
     }
     for (const HeldComplex& v : z)
       if (v.im.neg) throw std::runtime_error("Butterflies_4: a reversed column of negated values");
-    const HeldValue cq = sum2(K, z[2].im, z[0].im, -1), dq = sum2(K, z[3].im, z[1].im, -1);
-    W[2].im = negated(sum2(K, bi, ai, -1));
-    W[1] = {sum2(K, cr, dq, +1), negated(sum2(K, cq, dr, -1))};
-    W[3] = {sum2(K, cr, dq, -1), negated(sum2(K, cq, dr, +1))};
+    const HeldValue cq = held_sum2(K, z[2].im, z[0].im, -1), dq = held_sum2(K, z[3].im, z[1].im, -1);
+    W[2].im = negated(held_sum2(K, bi, ai, -1));
+    W[1] = {held_sum2(K, cr, dq, +1), negated(held_sum2(K, cq, dr, -1))};
+    W[3] = {held_sum2(K, cr, dq, -1), negated(held_sum2(K, cq, dr, +1))};
     return W;
   };
 }

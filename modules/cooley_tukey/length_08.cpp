@@ -17,18 +17,16 @@ namespace {
 
 OutPart<CVal> whole(SV a, const std::string& what) { return rcf_out_part(a, SV{}, 0, what); }
 
-HeldValue sum2(RealKernel& K, HeldValue a, HeldValue b, int sign) { return held_sum(K, {term(a), term(b, sign)}); }
-
 void check_root(const char* what, size_t size, int r) {
   if (size != 8) throw std::runtime_error(std::string(what) + " takes 8 values");
-  if (((r % 8) + 8) % 8 != 7) throw std::runtime_error(std::string(what) + ": only the root w8^7");
+  if (reduce(r, 8) != 7) throw std::runtime_error(std::string(what) + ": only the root w8^7");
 }
 
 std::vector<OutPart<CVal>> ct_2x4_parts(ComplexLayout& L, const std::vector<CVal>& y, int power,
                                         const std::string& c8) {
   const std::string what = "CooleyTukey_2x4";
   if (y.size() != 8) throw std::runtime_error(what + ": eight inputs");
-  const int r = ((power % 8) + 8) % 8;
+  const int r = reduce(power, 8);
   if (r % 2 == 0) throw std::runtime_error(what + ": an odd root power is needed");
   Rcf R = rcf_of(L, what);
   std::array<SV, 8> v;
@@ -114,36 +112,36 @@ ComplexModule cooley_tukey_2x4_conjugate(const std::string& c) {
     check_root("CooleyTukey_2x4", y.size(), r);
     HeldValue Er[4], Dr[4], Ei[4], Di[4];
     for (int b = 0; b < 4; ++b) {
-      Er[b] = sum2(K, y[b].re, y[b + 4].re, +1);
-      Dr[b] = sum2(K, y[b].re, y[b + 4].re, -1);
+      Er[b] = held_sum2(K, y[b].re, y[b + 4].re, +1);
+      Dr[b] = held_sum2(K, y[b].re, y[b + 4].re, -1);
     }
     for (int b = 0; b < 4; ++b) {
-      Ei[b] = sum2(K, y[b].im, y[b + 4].im, +1);
-      Di[b] = sum2(K, y[b].im, y[b + 4].im, -1);
+      Ei[b] = held_sum2(K, y[b].im, y[b + 4].im, +1);
+      Di[b] = held_sum2(K, y[b].im, y[b + 4].im, -1);
     }
     const HeldValue gr1 = held_sum(K, {term(c, Dr[1])}), gi1 = held_sum(K, {term(c, Di[1])});
     const HeldValue gr3 = held_sum(K, {term(c, Dr[3])}), gi3 = held_sum(K, {term(c, Di[3])});
     std::vector<HeldComplex> Z(8);
     // The even outputs: a 4-point module on the sums.
-    const HeldValue r02 = sum2(K, Er[0], Er[2], +1), r13 = sum2(K, Er[1], Er[3], +1);
-    const HeldValue i02 = sum2(K, Ei[0], Ei[2], +1), i13 = sum2(K, Ei[1], Ei[3], +1);
-    Z[0] = {sum2(K, r02, r13, +1), sum2(K, i02, i13, +1)};
-    Z[4] = {sum2(K, r02, r13, -1), sum2(K, i02, i13, -1)};
-    const HeldValue dr02 = sum2(K, Er[0], Er[2], -1), di13 = sum2(K, Ei[1], Ei[3], -1);
-    const HeldValue di02 = sum2(K, Ei[0], Ei[2], -1), dr13 = sum2(K, Er[1], Er[3], -1);
-    Z[2] = {sum2(K, dr02, di13, -1), sum2(K, di02, dr13, +1)};
-    Z[6] = {sum2(K, dr02, di13, +1), sum2(K, di02, dr13, -1)};
+    const HeldValue r02 = held_sum2(K, Er[0], Er[2], +1), r13 = held_sum2(K, Er[1], Er[3], +1);
+    const HeldValue i02 = held_sum2(K, Ei[0], Ei[2], +1), i13 = held_sum2(K, Ei[1], Ei[3], +1);
+    Z[0] = {held_sum2(K, r02, r13, +1), held_sum2(K, i02, i13, +1)};
+    Z[4] = {held_sum2(K, r02, r13, -1), held_sum2(K, i02, i13, -1)};
+    const HeldValue dr02 = held_sum2(K, Er[0], Er[2], -1), di13 = held_sum2(K, Ei[1], Ei[3], -1);
+    const HeldValue di02 = held_sum2(K, Ei[0], Ei[2], -1), dr13 = held_sum2(K, Er[1], Er[3], -1);
+    Z[2] = {held_sum2(K, dr02, di13, -1), held_sum2(K, di02, dr13, +1)};
+    Z[6] = {held_sum2(K, dr02, di13, +1), held_sum2(K, di02, dr13, -1)};
     // The odd outputs: the twiddled differences.
-    const HeldValue P = sum2(K, gr1, gi1, -1), Q = sum2(K, gr3, gi3, +1);
-    const HeldValue R = sum2(K, gr1, gi1, +1), T = sum2(K, gr3, gi3, -1);
-    const HeldValue a = sum2(K, Dr[0], Di[2], -1), b = sum2(K, Di[0], Dr[2], +1);
-    const HeldValue PmQ = sum2(K, P, Q, -1), RpT = sum2(K, R, T, +1);
-    Z[1] = {sum2(K, a, PmQ, +1), sum2(K, b, RpT, +1)};
-    Z[5] = {sum2(K, a, PmQ, -1), sum2(K, b, RpT, -1)};
-    const HeldValue d = sum2(K, Dr[0], Di[2], +1), e = sum2(K, Di[0], Dr[2], -1);
-    const HeldValue RmT = sum2(K, R, T, -1), PpQ = sum2(K, P, Q, +1);
-    Z[3] = {sum2(K, d, RmT, -1), sum2(K, e, PpQ, +1)};
-    Z[7] = {sum2(K, d, RmT, +1), sum2(K, e, PpQ, -1)};
+    const HeldValue P = held_sum2(K, gr1, gi1, -1), Q = held_sum2(K, gr3, gi3, +1);
+    const HeldValue R = held_sum2(K, gr1, gi1, +1), T = held_sum2(K, gr3, gi3, -1);
+    const HeldValue a = held_sum2(K, Dr[0], Di[2], -1), b = held_sum2(K, Di[0], Dr[2], +1);
+    const HeldValue PmQ = held_sum2(K, P, Q, -1), RpT = held_sum2(K, R, T, +1);
+    Z[1] = {held_sum2(K, a, PmQ, +1), held_sum2(K, b, RpT, +1)};
+    Z[5] = {held_sum2(K, a, PmQ, -1), held_sum2(K, b, RpT, -1)};
+    const HeldValue d = held_sum2(K, Dr[0], Di[2], +1), e = held_sum2(K, Di[0], Dr[2], -1);
+    const HeldValue RmT = held_sum2(K, R, T, -1), PpQ = held_sum2(K, P, Q, +1);
+    Z[3] = {held_sum2(K, d, RmT, -1), held_sum2(K, e, PpQ, +1)};
+    Z[7] = {held_sum2(K, d, RmT, +1), held_sum2(K, e, PpQ, -1)};
     return Z;
   };
 }
@@ -152,7 +150,7 @@ InverseComplexModule cooley_tukey_2x4_inverse() {
   return [](RealKernel& K, const std::vector<HeldComplex>& z, int r) {
     if (z.size() != 8) throw std::runtime_error("CooleyTukey_2x4: eight inputs");
     if (r % 2 == 0) throw std::runtime_error("CooleyTukey_2x4: the root power must be odd");
-    const int rr = ((r % 8) + 8) % 8;
+    const int rr = reduce(r, 8);
     std::vector<HeldComplex> S(4), D(4);
     for (int j = 0; j < 4; ++j) {
       S[j] = held_cadd(K, z[j], z[j + 4]);
@@ -179,7 +177,7 @@ InverseComplexModule cooley_tukey_2x4_inverse() {
 ComplexModule cooley_tukey_8_root7(const std::string& rc) {
   return [rc](RealKernel& K, const std::vector<HeldComplex>& z, int root, int) {
     if (z.size() != 8) throw std::runtime_error("complex 8 takes 8 values");
-    if (((root % 8) + 8) % 8 != 7) throw std::runtime_error("complex 8: written for the root w_8^7");
+    if (reduce(root, 8) != 7) throw std::runtime_error("complex 8: written for the root w_8^7");
     auto u = [&](int j) { return z[j].re; };
     auto d = [&](int j) { return z[j].im; };
     const HeldValue A0 = held_sum2(K, u(0), u(4), +1), B0 = held_sum2(K, u(0), u(4), -1);

@@ -15,8 +15,6 @@ namespace qfxgen {
 
 namespace {
 
-int mod(long a, long n) { return static_cast<int>(((a % n) + n) % n); }
-
 OutPart<CVal> whole(SV a, const std::string& what) { return rcf_out_part(a, SV{}, 0, what); }
 
 // Output k and its mirror p - k from the value a + i*b.
@@ -31,7 +29,7 @@ std::vector<OutPart<CVal>> ct_3x3_parts(ComplexLayout& L, const std::vector<CVal
                                         const std::string& is3 = "") {
   const std::string what = "CooleyTukey_3x3";
   if (y.size() != 9) throw std::runtime_error(what + ": nine inputs");
-  const int r = ((power % 9) + 9) % 9;
+  const int r = reduce(power, 9);
   if (r % 3 == 0) throw std::runtime_error(what + ": a root power coprime to 9 is needed");
   Rcf R = rcf_of(L, what);
   // The 3-point root w3^rho: plain output k2 of a 3-point level is its
@@ -75,7 +73,7 @@ std::vector<OutPart<CVal>> ct_3x3_parts(ComplexLayout& L, const std::vector<CVal
 
 FlModule cooley_tukey_3x3_f32(int power, const std::string& half, const std::string& s3,
                    const std::array<std::pair<std::string, std::string>, 3>& w9rows) {
-  const int p3 = ((power % 3) + 3) % 3;  // the 3-point root w3^p3
+  const int p3 = reduce(power, 3);  // the 3-point root w3^p3
   if (p3 == 0) throw std::runtime_error("CooleyTukey_3x3: root power not coprime to 9");
   const SymmetricConsts c{{half}, {s3}, {}};
   auto r3 = [c, p3](FourLane& F, const std::array<V4, 3>& y) {
@@ -157,19 +155,19 @@ NinePoint cooley_tukey_3x3_root5_f64(Rcf& R, const std::array<SV, 9>& v, const N
 InverseComplexModule cooley_tukey_3x3_inverse() {
   return [](RealKernel& K, const std::vector<HeldComplex>& v, int r) {
     if (v.size() != 9) throw std::runtime_error("CooleyTukey_3x3: wrong number of inputs");
-    r = mod(r, 9);
+    r = reduce(r, 9);
     const InverseComplexModule ds3 =
         direct_symmetric_inverse(direct_symmetric_3_h_form(DirectSymmetricHOrder::Columns));
     std::vector<std::vector<HeldComplex>> F(3, std::vector<HeldComplex>(3));
     for (int c = 0; c < 3; ++c) {
-      const std::vector<StepComplex> f = ds3(K, {v[c], v[c + 3], v[c + 6]}, mod(r, 3));
+      const std::vector<StepComplex> f = ds3(K, {v[c], v[c + 3], v[c + 6]}, reduce(r, 3));
       for (int mu = 0; mu < 3; ++mu) F[c][mu] = held(f[mu]);
     }
     for (int c = 1; c < 3; ++c)
-      for (int mu = 1; mu < 3; ++mu) F[c][mu] = rotate_inverse(K, F[c][mu], mod(static_cast<long>(r) * c * mu, 9), 9);
+      for (int mu = 1; mu < 3; ++mu) F[c][mu] = rotate_inverse(K, F[c][mu], reduce(static_cast<long>(r) * c * mu, 9), 9);
     std::vector<StepComplex> z(9);
     for (int mu = 0; mu < 3; ++mu) {
-      const std::vector<StepComplex> out = ds3(K, {F[0][mu], F[1][mu], F[2][mu]}, mod(r, 3));
+      const std::vector<StepComplex> out = ds3(K, {F[0][mu], F[1][mu], F[2][mu]}, reduce(r, 3));
       for (int q = 0; q < 3; ++q) z[mu + 3 * q] = out[q];
     }
     return z;
@@ -211,7 +209,7 @@ std::vector<InverseConstant> cooley_tukey_9_h_constants() {
 // ---- the complex CooleyTukey_3x3 on held values of a real kernel
 
 ComplexModuleParts cooley_tukey_3x3_complex(int root) {
-  const int r = ((root % 9) + 9) % 9;
+  const int r = reduce(root, 9);
   if (r % 3 == 0) throw std::runtime_error("CooleyTukey_3x3: root power not prime to 9");
   return [r](RealKernel& K, const std::vector<HeldComplex>& v, std::pair<HeldValue, HeldValue>* im0) {
     if (v.size() != 9) throw std::runtime_error("CooleyTukey_3x3: wrong number of inputs");

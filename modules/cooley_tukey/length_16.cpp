@@ -16,7 +16,7 @@ namespace {
 // v times exp(+2*pi*i*m/16), m taken mod 16: the angles of the lower half
 // plane as the negated rotation of the upper one.
 HeldComplex twiddle16(RealKernel& K, const HeldComplex& v, int m) {
-  m = ((m % 16) + 16) % 16;
+  m = reduce(m, 16);
   const HeldComplex w = inverse_rotation(K, v, m % 8, 16);
   return m < 8 ? w : HeldComplex{negated(w.re), negated(w.im)};
 }
@@ -106,7 +106,7 @@ InverseComplexModule cooley_tukey_2x2x4_inverse() {
   return [](RealKernel& K, const std::vector<HeldComplex>& z, int r) {
     if (z.size() != 16) throw std::runtime_error("CooleyTukey_2x2x4: sixteen inputs");
     if (r % 2 == 0) throw std::runtime_error("CooleyTukey_2x2x4: the root power must be odd");
-    const int rr = ((r % 16) + 16) % 16;
+    const int rr = reduce(r, 16);
     K.graph().note("CooleyTukey_2x2x4 (inverse, root power " + std::to_string(rr) + ")");
     // Stage 1.
     std::vector<HeldComplex> A(8), B(8);

@@ -158,7 +158,7 @@ SymmetricForm cooley_tukey_5x5_w_form_5() {
 GtModule cooley_tukey_5x5_w_module(const Winograd25Consts& c) {
   auto parts64 = [c](ComplexLayout& L, const std::vector<CVal>& y, int power, bool) {
     if (y.size() != 25) throw std::runtime_error("CooleyTukey_5x5_W: 25 inputs");
-    const int r = ((power % 25) + 25) % 25;
+    const int r = reduce(power, 25);
     if (r != 2 && r != 23) throw std::runtime_error("CooleyTukey_5x5_W: the root w25^2 or w25^-2 only");
     const bool inverse = r == 23;
     Rcf R = rcf_of(L, "CooleyTukey_5x5_W");

@@ -17,8 +17,6 @@
 namespace qfxgen {
 namespace {
 
-int reduce(long r, int n) { return static_cast<int>(((r % n) + n) % n); }
-
 // A double value and the sign it stands for.
 struct WideSigned {
   int node;
@@ -152,7 +150,7 @@ void cooley_tukey_3x3x3_f64(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, c
 GtModule cooley_tukey_3x3x3_module(const std::string& half, const std::string& s3, const std::string& is3) {
   auto parts64 = [half, s3, is3](ComplexLayout& L, const std::vector<CVal>& x, int power, bool) {
     if (x.size() != 27) throw std::runtime_error("CooleyTukey_3x3x3: 27 inputs");
-    const int r = ((power % 27) + 27) % 27;
+    const int r = reduce(power, 27);
     if (r != 2 && r != 25) throw std::runtime_error("CooleyTukey_3x3x3: the root w27^2 or w27^-2 only");
     const bool inverse = r == 25;
     Rcf R = rcf_of(L, "CooleyTukey_3x3x3");

@@ -72,7 +72,7 @@ ComplexModule direct_symmetric_5_complex(bool e1_im_reversed) {
 ComplexModule direct_symmetric_5_columns(const DirectSymmetric5Constants& c, int p1_y0_first) {
   return [c, p1_y0_first](RealKernel& K, const std::vector<HeldComplex>& y, int r, int column) {
     if (y.size() != 5) throw std::runtime_error("DirectSymmetric_5 takes 5 values");
-    if (((r % 5) + 5) % 5 != 1) throw std::runtime_error("DirectSymmetric_5: only the root w5");
+    if (reduce(r, 5) != 1) throw std::runtime_error("DirectSymmetric_5: only the root w5");
     HeldComplex A1, A2, B1, B2, Z0, P1, P2;
     for (HeldValue HeldComplex::*P : {&HeldComplex::re, &HeldComplex::im}) {
       A1.*P = held_sum(K, {term(y[1].*P), term(y[4].*P)});

@@ -6,11 +6,6 @@
 #include <stdexcept>
 
 namespace qfxgen {
-namespace {
-
-int reduce(long r, int n) { return static_cast<int>(((r % n) + n) % n); }
-
-}  // namespace
 
 HartleyPairModule split_radix_hartley_8(const std::string& c8) {
   return [c8](RealKernel& K, const PairInput& in, int root) {

@@ -20,7 +20,7 @@ CooleyTukeyHartley cooley_tukey_hartley_9() {
 
 HartleyPairModule cooley_tukey_hartley_9(ComplexModule z3, const std::string& half, const std::string& s3) {
   return [z3, half, s3](RealKernel& K, const PairInput& in, int root) {
-    const int r = ((root % 9) + 9) % 9;
+    const int r = reduce(root, 9);
     if (std::gcd(r, 9) != 1) throw std::runtime_error("CooleyTukeyHartley_9: root power not prime to 9");
     if (in.pairs.size() != 4) throw std::runtime_error("CooleyTukeyHartley_9 takes u0 and four pairs");
     const int r3 = r % 3;

@@ -93,7 +93,7 @@ void add_rader_hartley_11_constants(RealKernel& K, int r, const std::vector<Prin
 
 HartleyPairModule rader_hartley_11(const RaderHartley11Names& names) {
   return [names](RealKernel& K, const PairInput& in, int root) {
-    const int r = ((root % 11) + 11) % 11;
+    const int r = reduce(root, 11);
     if (r == 0) throw std::runtime_error("RaderHartley_11: root power prime to 11");
     if (in.pairs.size() != 5 || !absent(in.half)) throw std::runtime_error("RaderHartley_11 takes u0 and five pairs");
     auto sgn = [r](const std::string& n) { return sign_of(rader_hartley_11_multiplier(r, n), n); };

@@ -52,7 +52,7 @@ CooleyTukeyHartley cooley_tukey_hartley_27() {
 HartleyRealModule cooley_tukey_hartley_27(const std::string& half, const std::string& h, bool wide_rotations) {
   return [half, h, wide_rotations](RealKernel& K, const std::vector<HeldValue>& y, int root) {
     if (y.size() != 27) throw std::runtime_error("CooleyTukeyHartley_27 takes 27 values");
-    const int r = ((root % 27) + 27) % 27;
+    const int r = reduce(root, 27);
     if (r % 3 == 0) throw std::runtime_error("CooleyTukeyHartley_27: root power not prime to 27");
     const int sigma = r % 3 == 1 ? +1 : -1;
     const ComplexModule ds3 = direct_symmetric_3_complex(half, h);

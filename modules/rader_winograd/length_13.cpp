@@ -42,9 +42,6 @@ namespace {
 // signs of its products from it.
 int spectrum_sign(int r, int k, bool imag) { return rader_spectrum_root_f64(13, r, k, imag, 1, 1) < 0 ? -1 : +1; }
 
-// A root power reduced to 0 .. 12 (0: not coprime to 13).
-int reduce13(int r) { return ((r % 13) + 13) % 13; }
-
 }  // namespace
 
 // ---- the complex module on four-lane or pair values
@@ -216,7 +213,7 @@ Result13<typename Base::V> rader_winograd_13_body(Base& base, const std::vector<
                                                    bool double_form) {
   using V = typename Base::V;
   if (y.size() != 13) throw std::runtime_error("RaderWinograd_13 needs 13 inputs");
-  power = reduce13(power);
+  power = reduce(power, 13);
   if (power == 0) throw std::runtime_error("RaderWinograd_13: the root power must be coprime to 13");
   SignedSums<Base> o(base);
   const Signs13 sg = signs13(power);
@@ -524,7 +521,7 @@ struct Part13 {
 
 std::vector<HeldComplex> rader_winograd_13(RealKernel& K, const std::vector<HeldComplex>& y, int root,
                                            const RaderWinograd13Entries& c) {
-  const int r = reduce13(root);
+  const int r = reduce(root, 13);
   if (r == 0) throw std::runtime_error("RaderWinograd_13: a root power divisible by 13");
   if (y.size() != 13) throw std::runtime_error("RaderWinograd_13 takes 13 values");
   for (const std::string* e : {&c.half, &c.s, &c.inv12, &c.root13, &c.s_re4, &c.s_im4, &c.s_re2, &c.s_im2})
@@ -859,7 +856,7 @@ Triple triple(RealKernel& K, const HeldComplex& u, const HeldComplex& v, const H
 InverseComplexModule rader_winograd_13_inverse(bool leading_positive) {
   return [leading_positive](RealKernel& K, const std::vector<HeldComplex>& Z, int r) {
     if (Z.size() != 13) throw std::runtime_error("RaderWinograd_13_PairFold: thirteen inputs");
-    r = reduce13(r);
+    r = reduce(r, 13);
     if (r == 0) throw std::runtime_error("RaderWinograd_13_PairFold: root power prime to 13");
     // Signs of Re and Im of K_r[m] (those of B_r[m] = 12 K_r[m]).
     auto sign = [r](int m, bool imag) { return rader_winograd_h_sign(13, m, imag, r); };
@@ -1026,7 +1023,7 @@ double rader_winograd_13_r_module_constant(int r, const std::string& name) {
 
 RealModule rader_winograd_13_r_module(int root, const std::set<int>& reversed,
                                       const RaderWinograd13RealOptions& options) {
-  const int r = reduce13(root);
+  const int r = reduce(root, 13);
   if (r == 0) throw std::runtime_error("RaderWinograd_13_R: a root power divisible by 13");
   // The signs of the rotated spectrum, part by part (B_r[0] = -1 for every r).
   int sre[7], sim[7];
@@ -1048,7 +1045,7 @@ RealModule rader_winograd_13_r_module(int root, const std::set<int>& reversed,
       return e == options.entries.end() ? name : e->second;
     };
     if (x.size() != 13) throw std::runtime_error("RaderWinograd_13_R takes 13 values");
-    if (reduce13(run_root) != r)
+    if (reduce(run_root, 13) != r)
       throw std::runtime_error("RaderWinograd_13_R: made for the root power " + std::to_string(r));
     for (const HeldValue& v : x)
       if ((v.neg && !options.held_signs) || v.open)

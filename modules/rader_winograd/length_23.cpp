@@ -246,7 +246,7 @@ namespace {
 // The signed constant of cos(2*pi*m/11) or sin(2*pi*m/11) as a term
 // "+ cs1*" / "- sn3*".
 std::string trig(bool sine, int m) {
-  m = ((m % 11) + 11) % 11;
+  m = reduce(m, 11);
   const int r = m <= 5 ? m : 11 - m;
   const double v = sine ? sin2pi_f64(m, 11) : cos2pi_f64(m, 11);
   return std::string(v < 0 ? "- " : "+ ") + (sine ? "sn" : "cs") + num(r) + "*";
@@ -523,7 +523,7 @@ struct Trig {
   int sign;
 };
 Trig trig11(long n, bool sine) {
-  n = ((n % 22) + 22) % 22;
+  n = reduce(n, 22);
   if (n == 0 || n == 11) throw std::runtime_error("23-point module: a trivial angle");
   // pi*n/11 = 2*pi*k/11 with k = n/2 for even n; for odd n
   // cos(pi*n/11) = -cos(2*pi*k/11), sin(pi*n/11) = sin(2*pi*k/11),

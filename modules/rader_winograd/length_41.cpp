@@ -80,7 +80,7 @@ SV joined(Rcf& R, SV a, SV b, bool plus) {
 void rader_winograd_41(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const Winograd41Consts& c) {
   const Winograd5Names c5{c.quarter, c.ch, c.s72, c.s36};
   if (static_cast<int>(x.size()) != kP) throw std::runtime_error("RaderWinograd_41: 41 inputs");
-  auto a = [&](int q) { return x[power_mod(6, ((q % kN) + kN) % kN, kP)]; };
+  auto a = [&](int q) { return x[power_mod(6, reduce(q, kN), kP)]; };
 
   // 1. Input transform. kinds: 0 the bin-0 sums, 1 and 2 the cosine and
   // sine parts of k1 = 1, 4 (P2, S2), 3 and 4 those of k1 = 2, 3 (P1, S1).
@@ -307,7 +307,7 @@ double rader_winograd_41_r_constant(const std::string& name) {
 }
 
 RealSpectrum rader_winograd_41_r(RealKernel& K, const std::vector<HeldValue>& x, int root, bool) {
-  if (((root % kP) + kP) % kP != 1) throw std::runtime_error("RaderWinograd_41_R: only the plain root is built");
+  if (reduce(root, kP) != 1) throw std::runtime_error("RaderWinograd_41_R: only the plain root is built");
   return rader_winograd_41_r_reordered(K, x, {});
 }
 

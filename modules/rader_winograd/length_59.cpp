@@ -114,7 +114,7 @@ std::array<SV, 29> half_spectrum_29(Rcf& R, SV a0, const std::array<SV, 15>& c, 
     C[s + 14] = C[s];
     D[s + 14] = R.neg(D[s]);
   }
-  auto at = [](int s) { return ((s % 28) + 28) % 28; };
+  auto at = [](int s) { return reduce(s, 28); };
   // The even bins: DirectSymmetric_7 over r on C(8r) + C(8r - 7) (bins 0 mod 4)
   // and on C(8r) - C(8r - 7) (bins 2 mod 4).
   std::array<SV, 7> es, ed;

@@ -10,15 +10,9 @@
 
 namespace qfxgen {
 
-namespace {
-
-HeldValue sum2(RealKernel& K, HeldValue a, HeldValue b, int sign) { return held_sum(K, {term(a), term(b, sign)}); }
-
-}  // namespace
-
 RealSpectrum split_radix_8_r(RealKernel& K, const std::vector<HeldValue>& y, int root, bool) {
   if (y.size() != 8) throw std::runtime_error("SplitRadixReal_8 takes 8 values");
-  const int r = ((root % 8) + 8) % 8;
+  const int r = reduce(root, 8);
   if (r == 1) return split_radix_r(K, y);
   if (r != 3) throw std::runtime_error("SplitRadixReal_8: no rotated form of the root w8^" + std::to_string(r));
   if (!K.has_constant(kSplitRadixCosPi4)) throw std::runtime_error("SplitRadixReal needs cos(pi/4) in the table");
@@ -49,21 +43,21 @@ RealSpectrum split_radix_8_r(RealKernel& K, const std::vector<HeldValue>& y, int
 RealModule split_radix_8_r_conjugate(const std::string& c) {
   return [c](RealKernel& K, const std::vector<HeldValue>& T, int r, bool) {
     if (T.size() != 8) throw std::runtime_error("SplitRadixReal_8 takes 8 values");
-    if (((r % 8) + 8) % 8 != 7) throw std::runtime_error("SplitRadixReal_8: only the root w8^7");
+    if (reduce(r, 8) != 7) throw std::runtime_error("SplitRadixReal_8: only the root w8^7");
     HeldValue E[4], F[4];
     for (int b = 0; b < 4; ++b) {
-      E[b] = sum2(K, T[b], T[b + 4], +1);
-      F[b] = sum2(K, T[b], T[b + 4], -1);
+      E[b] = held_sum2(K, T[b], T[b + 4], +1);
+      F[b] = held_sum2(K, T[b], T[b + 4], -1);
     }
     const HeldValue g1 = held_sum(K, {term(c, F[1])}), g3 = held_sum(K, {term(c, F[3])});
-    const HeldValue A = sum2(K, E[0], E[2], +1), B = sum2(K, E[1], E[3], +1);
-    const HeldValue G = sum2(K, g1, g3, -1), H = sum2(K, g1, g3, +1);
+    const HeldValue A = held_sum2(K, E[0], E[2], +1), B = held_sum2(K, E[1], E[3], +1);
+    const HeldValue G = held_sum2(K, g1, g3, -1), H = held_sum2(K, g1, g3, +1);
     RealSpectrum Z(5);
-    Z[0].re = sum2(K, A, B, +1);
-    Z[4].re = sum2(K, A, B, -1);
-    Z[1] = {sum2(K, F[0], G, +1), sum2(K, F[2], H, +1)};
-    Z[2] = {sum2(K, E[0], E[2], -1), sum2(K, E[1], E[3], -1)};
-    Z[3] = {sum2(K, F[0], G, -1), negated(sum2(K, F[2], H, -1))};
+    Z[0].re = held_sum2(K, A, B, +1);
+    Z[4].re = held_sum2(K, A, B, -1);
+    Z[1] = {held_sum2(K, F[0], G, +1), held_sum2(K, F[2], H, +1)};
+    Z[2] = {held_sum2(K, E[0], E[2], -1), held_sum2(K, E[1], E[3], -1)};
+    Z[3] = {held_sum2(K, F[0], G, -1), negated(held_sum2(K, F[2], H, -1))};
     return Z;
   };
 }

@@ -66,7 +66,7 @@ KernelSpec length46(Format, Prec p) {
   f.r = 2;
   // The module as a real-input module: X[k] = C[k] - i*S[k].
   const RealModule cos_sin = [f](RealKernel& K, const std::vector<HeldValue>& u, int r, bool) {
-    if (((r % 23) + 23) % 23 != 2) throw std::runtime_error("RaderCosSin_23: made for the root power 2");
+    if (reduce(r, 23) != 2) throw std::runtime_error("RaderCosSin_23: made for the root power 2");
     const CosSineSums cs = rader_cos_sin(K, f, u);
     RealSpectrum z(cs.size());
     z[0].re = cs[0].c;
