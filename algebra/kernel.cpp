@@ -23,7 +23,7 @@ TableEntry rcf_sin(long m, long n) {
   return real_pair("|sin(2pi*" + std::to_string(m) + "/" + std::to_string(n) + ")|", std::fabs(sin2pi_f64(m, n)));
 }
 
-ComplexTransform rcf_transform_mirrored(int n, bool mirrored, RcfBody body) {
+ComplexTransform rcf_transform_mirrored(int n, bool mirrored, RcfModule body) {
   return [n, mirrored, body](ComplexLayout& L, const std::vector<CVal>& x) {
     Rcf R = rcf_of(L, "RealCoefficientForm");
     RcfOutputs out(R, n, mirrored);
@@ -32,11 +32,11 @@ ComplexTransform rcf_transform_mirrored(int n, bool mirrored, RcfBody body) {
   };
 }
 
-ComplexTransform rcf_transform(int n, Direction dir, RcfBody body) {
+ComplexTransform rcf_transform(int n, Direction dir, RcfModule body) {
   return rcf_transform_mirrored(n, dir == Direction::Inverse, std::move(body));
 }
 
-ComplexTransform rcf_inverse_transform(int n, Direction dir, RcfBody body) {
+ComplexTransform rcf_inverse_transform(int n, Direction dir, RcfModule body) {
   return rcf_transform_mirrored(n, dir == Direction::Forward, std::move(body));
 }
 

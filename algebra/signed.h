@@ -348,9 +348,10 @@ class RcfOutputs {
   std::vector<Pair>* sink_ = nullptr;
 };
 
-// A kernel body or a module on real-coefficient values: it sets its outputs
-// through RcfOutputs from the inputs.
-using RcfBody = std::function<void(Rcf&, RcfOutputs&, const std::vector<SV>&)>;
+// A module or a whole kernel body on real-coefficient values: it sets its
+// outputs through RcfOutputs (pairs X[k] = a + i*b, X[n-k] = a - i*b, and
+// real values alone) from the inputs.
+using RcfModule = std::function<void(Rcf&, RcfOutputs&, const std::vector<SV>&)>;
 
 // The real-coefficient view of the two-lane double layout (an error naming
 // `what` for any other layout), and the layout's values as its inputs.

@@ -113,7 +113,7 @@ struct BalancedSquare {
   std::function<Open(Rcf&, const std::vector<SV>&, int column, bool b_part)> open;
   // Column 0 formed by the caller (the 25-point signed-pair form); else from
   // its open module as pairs.
-  std::function<void(Rcf&, RcfOutputs&, const std::vector<SV>&)> column0;
+  RcfModule column0;
   bool mirror_b_reversed = false;
 };
 void rcf_balanced_square(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const BalancedSquare& s);

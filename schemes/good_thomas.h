@@ -264,18 +264,14 @@ V join_part(L& ops, const OutPart<V>& o) {
 //   X[3*k1 + 2p] = R+ - i*V- (for the root w3^2 the two exchanged), each
 //   with its partner 3p - k as the conjugate join.
 
-// A p-point module that sets its outputs through RcfOutputs (pairs
-// X[k] = a + i*b, X[p-k] = a - i*b, and X[0] alone); the form takes its
-// outputs as parts.
-using RcfModule = std::function<void(Rcf&, RcfOutputs&, const std::vector<Sg<RcfNode>>&)>;
-
 struct ThreePointConsts {
   std::string half, s3, is3;  // 1/2, sin(pi/3), (-sin(pi/3), +sin(pi/3))
 };
 
-// The form on the kernel's inputs x (length 3p); `root3` is the power of w3
+// The form on the kernel's inputs x (length 3p); `module` is the p-point
+// module, whose outputs the form takes as parts; `root3` is the power of w3
 // of the 3-point stage (1 or 2).
-void rcf_good_thomas_px3(Rcf& R, RcfOutputs& out, const std::vector<Sg<RcfNode>>& x, int p, const RcfModule& module,
+void rcf_good_thomas_px3(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, int p, const RcfModule& module,
                          int root3, const ThreePointConsts& c);
 // The form as the transform of a double-precision kernel of length 3p
 // (rcf_transform: an inverse kernel takes the outputs mirrored).
