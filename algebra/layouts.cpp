@@ -233,6 +233,24 @@ void FourLane::store_scaled(V4 v, std::array<int, 4> e) {
   }
 }
 
+// ------------------------------------------------------------ index arithmetic
+
+long power_mod(long base, long exp, long mod) {
+  long r = 1 % mod, b = reduce(base, mod);
+  for (; exp > 0; exp >>= 1, b = b * b % mod)
+    if (exp & 1) r = r * b % mod;
+  return r;
+}
+
+int smallest_primitive_root(int p) {
+  for (int g = 2; g < p; ++g) {
+    bool primitive = true;
+    for (int q = 1; q < p - 1 && primitive; ++q) primitive = power_mod(g, q, p) != 1;
+    if (primitive) return g;
+  }
+  throw std::runtime_error("no primitive root of " + std::to_string(p));
+}
+
 // ------------------------------------------------------------ held sums
 
 std::vector<int> positive_nodes(const std::vector<HeldValue>& v, const std::string& module) {

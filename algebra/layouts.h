@@ -285,6 +285,10 @@ using ComplexModuleParts =
 // a modulo n in 0 .. n-1 (n > 0), also for a negative a: a root power or an
 // angle reduced to its class.
 inline int reduce(long a, long n) { return static_cast<int>(((a % n) + n) % n); }
+// base^exp mod `mod`, and the smallest primitive root of a prime p: the index
+// maps of the prime-length schemes.
+long power_mod(long base, long exp, long mod);
+int smallest_primitive_root(int p);
 
 // Values by position -> values by index t = r*j mod L (a module of length L
 // with the root power r is the plain transform of the values by index).

@@ -11,7 +11,6 @@
 #include <tuple>
 
 #include "gen/constants.h"
-#include "schemes/rader_winograd.h"
 
 namespace qfxgen {
 

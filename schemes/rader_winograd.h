@@ -40,10 +40,6 @@ namespace qfxgen {
 // Number theory and kernel spectra
 // =============================================================================
 
-// The smallest primitive root of p and the powers g^q mod p.
-int smallest_primitive_root(int p);
-long power_mod(long base, long exp, long mod);
-
 // The Rader order e[q] = g^q mod p, q = 0..p-2.
 std::vector<int> rader_order(int p);
 // The output order g^(-m) mod p, m = 0..p-2.
