@@ -87,24 +87,21 @@ ComplexKernel length38_64(Direction dir) {
   d.scheme = "GoodThomas_2x19 (Butterflies_2, RaderWinograd_19 with the root w19^2)";
   const int r = power_of(dir);
   const bool fwd = dir == Direction::Forward;
+  const Winograd19Consts c = rader_winograd_19_consts(r);
   const double s3 = printed_f64("sin(pi/3)", sin2pi_f64(1, 6), "0.8660254037844386");
   auto entry = [&](const std::string& name, double v) {
     d.constants.push_back(real_pair(name, v));
     return v;
   };
-  entry("half", 0.5);
-  entry("s3", s3);
-  const double cos80 = entry("cos80", cos2pi_f64(2, 9)), sin80 = entry("sin80", sin2pi_f64(2, 9));
-  const double sin20 = entry("sin20", sin2pi_f64(1, 18)), cos20 = entry("cos20", cos2pi_f64(1, 18));
-  entry("inv18", recip_f64(18));
-  auto sign = [r](int k, bool imag) { return rader_spectrum_root_f64(19, r, k, imag, 1, 1) < 0 ? -1 : +1; };
-  Winograd19Consts c;
-  c.half = "half";
-  c.s3 = "s3";
-  c.inv18 = "inv18";
+  entry(c.half, 0.5);
+  entry(c.s3, s3);
+  const double cos80 = entry(c.cos80, cos2pi_f64(2, 9)), sin80 = entry(c.sin80, sin2pi_f64(2, 9));
+  const double sin20 = entry(c.sin20, sin2pi_f64(1, 18)), cos20 = entry(c.cos20, cos2pi_f64(1, 18));
+  entry(c.inv18, recip_f64(18));
   std::array<double, 9> mre{}, mim{};
   for (int k = 1; k <= 8; ++k) {
-    const std::string re = "|c" + std::to_string(k) + "|", im = "|d" + std::to_string(k) + "|";
+    const std::string& re = c.re[k - 1].entry;
+    const std::string& im = c.im[k - 1].entry;
     mre[k] = std::fabs(rader_spectrum_root_f64(19, r, k, false, 2, 18));
     mim[k] = std::fabs(rader_spectrum_root_f64(19, r, k, true, 2, 18));
     printed_f32(re, static_cast<float>(mre[k]), kSpectrum[k - 1][0]);
@@ -112,46 +109,27 @@ ComplexKernel length38_64(Direction dir) {
     const bool im_first = fwd ? (k == 3 || k == 8) : (k == 3 || k == 5 || k == 8);
     entry(im_first ? im : re, im_first ? mim[k] : mre[k]);
     entry(im_first ? re : im, im_first ? mre[k] : mim[k]);
-    c.re[k - 1] = {re, sign(k, false)};
-    c.im[k - 1] = {im, sign(k, true)};
   }
-  entry("sqrt19/18", std::fabs(rader_spectrum_root_f64(19, r, 9, true, 1, 18)));
-  c.b9 = {"sqrt19/18", sign(9, true)};
-  entry("s3|c6|", s3 * mre[6]);
-  entry("s3|d6|", s3 * mim[6]);
-  c.s3re6 = {"s3|c6|", c.re[5].sign};
-  c.s3im6 = {"s3|d6|", c.im[5].sign};
-  const double cos40 = entry("cos40", cos2pi_f64(1, 9)), sin40 = entry("sin40", sin2pi_f64(1, 9));
-  entry("s3cos40", s3 * cos40);
-  entry("s3sin40", s3 * sin40);
-  entry("s3cos80", s3 * cos80);
-  entry("s3sin80", s3 * sin80);
+  entry(c.b9.entry, std::fabs(rader_spectrum_root_f64(19, r, 9, true, 1, 18)));
+  entry(c.s3re6.entry, s3 * mre[6]);
+  entry(c.s3im6.entry, s3 * mim[6]);
+  const double cos40 = entry(c.cos40, cos2pi_f64(1, 9)), sin40 = entry(c.sin40, sin2pi_f64(1, 9));
+  entry(c.s3cos40, s3 * cos40);
+  entry(c.s3sin40, s3 * sin40);
+  entry(c.s3cos80, s3 * cos80);
+  entry(c.s3sin80, s3 * sin80);
   if (fwd) {
-    entry("s3|c3|", s3 * mre[3]);
-    entry("s3|d3|", s3 * mim[3]);
-    entry("s3cos20", s3 * cos20);
-    entry("s3sin20", s3 * sin20);
+    entry(c.s3re3.entry, s3 * mre[3]);
+    entry(c.s3im3.entry, s3 * mim[3]);
+    entry(c.s3cos20, s3 * cos20);
+    entry(c.s3sin20, s3 * sin20);
   } else {
-    entry("s3|d3|", s3 * mim[3]);
-    entry("s3|c3|", s3 * mre[3]);
-    entry("s3sin20", s3 * sin20);
-    entry("s3cos20", s3 * cos20);
+    entry(c.s3im3.entry, s3 * mim[3]);
+    entry(c.s3re3.entry, s3 * mre[3]);
+    entry(c.s3sin20, s3 * sin20);
+    entry(c.s3cos20, s3 * cos20);
   }
-  c.s3re3 = {"s3|c3|", c.re[2].sign};
-  c.s3im3 = {"s3|d3|", c.im[2].sign};
   d.constants.push_back(sign_mask());
-  c.cos40 = "cos40";
-  c.sin40 = "sin40";
-  c.cos80 = "cos80";
-  c.sin80 = "sin80";
-  c.cos20 = "cos20";
-  c.sin20 = "sin20";
-  c.s3cos40 = "s3cos40";
-  c.s3sin40 = "s3sin40";
-  c.s3cos80 = "s3cos80";
-  c.s3sin80 = "s3sin80";
-  c.s3cos20 = "s3cos20";
-  c.s3sin20 = "s3sin20";
   d.printed_rsqrt = "0.16222142113076254";
   d.printed_recip = "0.02631578947368421";
   // The spectrum of each direction carries its own signs: both directions
