@@ -1,5 +1,6 @@
 #include "algebra/kernel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <stdexcept>
@@ -270,6 +271,12 @@ KernelSpec expect_inverse_precision_totals(KernelSpec k, int single, int dbl) {
                              std::to_string(d) + " in double; documented " + std::to_string(single) + ", " +
                              std::to_string(dbl));
   return k;
+}
+
+std::vector<CVal> in_direction(Direction dir, std::vector<CVal> y) {
+  if (dir == Direction::Forward || y.empty()) return y;
+  std::reverse(y.begin() + 1, y.end());
+  return y;
 }
 
 }  // namespace qfxgen

@@ -189,6 +189,11 @@ KernelSpec expect_inverse_counts(KernelSpec k, const InverseCounts& want);
 // these totals (-1: not stated).
 KernelSpec expect_inverse_precision_totals(KernelSpec k, int single, int dbl);
 
+// The outputs y of a forward transform as the kernel of direction dir stores
+// them: the forward kernel as they are, the inverse kernel (the same sums
+// with every root conjugated) output n from the forward output N - n.
+std::vector<CVal> in_direction(Direction dir, std::vector<CVal> y);
+
 }  // namespace qfxgen
 
 #endif

@@ -44,11 +44,8 @@ ComplexKernel length10(Direction dir, Prec p) {
                    real_pair("ca", printed_f64("sin(2pi/5)", sin2pi_f64(1, 5), "0.9510565162951535")),
                    real_pair("cb", printed_f64("sin(4pi/5)", sin2pi_f64(2, 5), "0.5877852522924731")),
                    real_pair("ch", ch), sign_mask()};
-    d.transform = [out](ComplexLayout& L, const std::vector<CVal>& x) {
-      std::vector<CVal> y = good_thomas_5x2_f64(L, x, Winograd5Consts{"quarter", "ca", "cb", "ch"});
-      std::vector<CVal> z(10);
-      for (int k = 0; k < 10; ++k) z[out(k)] = y[k];
-      return z;
+    d.transform = [dir](ComplexLayout& L, const std::vector<CVal>& x) {
+      return in_direction(dir, good_thomas_5x2_f64(L, x, Winograd5Consts{"quarter", "ca", "cb", "ch"}));
     };
   }
   return d;

@@ -36,11 +36,8 @@ ComplexKernel length12(Direction dir, Prec p) {
     d.constants = {real_pair("half", 0.5),
                    real_pair("sin3", printed_f64("sin(pi/3)", sin2pi_f64(1, 3), "0.8660254037844386")),
                    sign_mask()};
-    d.transform = [out](ComplexLayout& L, const std::vector<CVal>& x) {
-      std::vector<CVal> y = good_thomas_3x4_f64(L, x, "half", "sin3");
-      std::vector<CVal> z(12);
-      for (int k = 0; k < 12; ++k) z[out(k)] = y[k];
-      return z;
+    d.transform = [dir](ComplexLayout& L, const std::vector<CVal>& x) {
+      return in_direction(dir, good_thomas_3x4_f64(L, x, "half", "sin3"));
     };
   }
   return d;

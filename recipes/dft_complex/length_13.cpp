@@ -83,11 +83,7 @@ ComplexKernel length13_64(Direction dir) {
   d.transform = [dir](ComplexLayout& L, const std::vector<CVal>& x) {
     Winograd13Consts c{"half", "s", "inv12", "u", "s_half", "s_sq", {"c1", "c2", "c3", "c4", "c5"},
                        {"d1", "d2", "d3", "d4", "d5"}};
-    std::vector<CVal> y = rader_winograd_13(L, x, c);
-    if (dir == Direction::Forward) return y;
-    std::vector<CVal> z(13);
-    for (int n = 0; n < 13; ++n) z[n] = y[(13 - n) % 13];
-    return z;
+    return in_direction(dir, rader_winograd_13(L, x, c));
   };
   // 41 products with table constants, 13 scale products and 90 additions, on
   // both lanes.

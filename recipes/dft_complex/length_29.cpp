@@ -102,11 +102,7 @@ ComplexKernel length29_64(Direction dir) {
   d.printed_rsqrt = "0.18569533817705186";
   d.printed_recip = "0.034482758620689655";
   d.transform = [dir, c](ComplexLayout& L, const std::vector<CVal>& x) {
-    const std::vector<CVal> y = rader_winograd_29(L, x, c);
-    if (dir == Direction::Forward) return y;
-    std::vector<CVal> z(29);
-    for (int n = 0; n < 29; ++n) z[n] = y[(29 - n) % 29];
-    return z;
+    return in_direction(dir, rader_winograd_29(L, x, c));
   };
   // 239 two-lane products (72 in the analysis, 54 spectrum products, 84 in
   // the synthesis, 29 by s) and 334 additions and subtractions.

@@ -111,11 +111,7 @@ ComplexKernel length31_64(Direction dir) {
   d.printed_rsqrt = "0.17960530202677491";
   d.printed_recip = "0.032258064516129031";
   d.transform = [dir, c](ComplexLayout& L, const std::vector<CVal>& x) {
-    const std::vector<CVal> y = rader_winograd_31(L, x, c);
-    if (dir == Direction::Forward) return y;
-    std::vector<CVal> z(31);
-    for (int n = 0; n < 31; ++n) z[n] = y[(31 - n) % 31];
-    return z;
+    return in_direction(dir, rader_winograd_31(L, x, c));
   };
   // 223 two-lane products (20 and 48 in the input stages, 58 spectrum
   // products, 18 and 48 in the output stages, 31 by s) and 346 additions

@@ -204,11 +204,7 @@ ComplexKernel length37_64(Direction dir) {
   d.second_one = true;
   const GoodThomasForm half = good_thomas_4x9_f64(false);
   d.transform = [dir, c, half](ComplexLayout& L, const std::vector<CVal>& x) {
-    const std::vector<CVal> y = rader_winograd_37(L, x, c, half);
-    if (dir == Direction::Forward) return y;
-    std::vector<CVal> z(37);
-    for (int n = 0; n < 37; ++n) z[n] = y[(37 - n) % 37];
-    return z;
+    return in_direction(dir, rader_winograd_37(L, x, c, half));
   };
   // 269 two-lane products (80 in the forward half, 70 spectrum products, 82
   // in the second half, 37 by s) and 444 additions and subtractions.
