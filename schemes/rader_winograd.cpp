@@ -1116,4 +1116,22 @@ void rader_winograd_h_split_pair_names(RaderWinogradHProgram& m) {
       if (m.constant_names.count(name) == 0) m.constant_names[name] = split_pair_entry(name);
 }
 
+void rader_multiplier_pairs(std::vector<TableEntry>& table, int p, long r, int last,
+                            const std::function<std::string(int, bool)>& name, const std::set<int>& im_first,
+                            const std::vector<PrintedSpectrum>& printed, const std::set<int>& left_out) {
+  for (int k = 1; k <= last; ++k) {
+    if (left_out.count(k)) continue;
+    const std::string re = name(k, false), im = name(k, true);
+    double vr = rader_multiplier_f64(p, r, k, false), vi = rader_multiplier_f64(p, r, k, true);
+    for (const PrintedSpectrum& ps : printed)
+      if (ps.k == k) {
+        vr = printed_f64(re, vr, ps.re, ps.re_ulps);
+        vi = printed_f64(im, vi, ps.im, ps.im_ulps);
+      }
+    const TableEntry er = real_pair(re, vr), ei = real_pair(im, vi);
+    table.push_back(im_first.count(k) ? ei : er);
+    table.push_back(im_first.count(k) ? er : ei);
+  }
+}
+
 }  // namespace qfxgen

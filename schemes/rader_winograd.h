@@ -625,6 +625,15 @@ KernelSpec rader_winograd_h_split_kernel(Format fmt, Prec p, const RaderWinograd
 // `m.constant_names` already gives.
 void rader_winograd_h_split_pair_names(RaderWinogradHProgram& m);
 
+// The table group of the stored multipliers rader_multiplier_f64(p, r, k, .)
+// of the bins k = 1..last but those in left_out: each bin's pair named
+// name(k, false) and name(k, true), the imaginary part first for a bin in
+// im_first; the bins `printed` lists are checked against their printed
+// values.
+void rader_multiplier_pairs(std::vector<TableEntry>& table, int p, long r, int last,
+                            const std::function<std::string(int, bool)>& name, const std::set<int>& im_first,
+                            const std::vector<PrintedSpectrum>& printed, const std::set<int>& left_out = {});
+
 }  // namespace qfxgen
 
 #endif

@@ -89,18 +89,14 @@ ComplexKernel length47_32(Direction dir) {
 void spectrum23_group(ComplexKernel& d, int r, const std::set<int>& im_first, const char* re1, const char* im1,
                       std::array<std::string, 11>& re, std::array<std::string, 11>& im) {
   const std::string root = r == 1 ? "w23" : "w23^" + std::to_string(r);
+  auto name = [&root](int k, bool imag) {
+    return std::string(imag ? "|t_" : "|r_") + std::to_string(k) + "| (" + root + ")";
+  };
   for (int k = 1; k <= 10; ++k) {
-    re[k] = "|r_" + std::to_string(k) + "| (" + root + ")";
-    im[k] = "|t_" + std::to_string(k) + "| (" + root + ")";
-    double vr = rader_multiplier_f64(23, r, k, false), vi = rader_multiplier_f64(23, r, k, true);
-    if (k == 1) {
-      vr = printed_f64(re[k], vr, re1);
-      vi = printed_f64(im[k], vi, im1);
-    }
-    const TableEntry er = real_pair(re[k], vr), ei = real_pair(im[k], vi);
-    d.constants.push_back(im_first.count(k) ? ei : er);
-    d.constants.push_back(im_first.count(k) ? er : ei);
+    re[k] = name(k, false);
+    im[k] = name(k, true);
   }
+  rader_multiplier_pairs(d.constants, 23, r, 10, name, im_first, {{1, re1, 0, im1, 0}});
 }
 
 // The 11-point multipliers of the root w11^r in the table order of bins
@@ -152,26 +148,14 @@ ComplexKernel length47_64(Direction dir) {
   d.constants.push_back(real_pair("1/46", printed_f64("1/46", inv46, "0.021739130434782608")));
   c.inv46 = "1/46";
   const std::set<int> tau_first = fwd ? std::set<int>{2, 11, 17, 19, 21} : std::set<int>{1, 2, 5, 9, 13};
-  // Printed: (bin, |rho|, |tau|).
-  const struct {
-    int k;
-    const char *rho, *tau;
-  } printed47[] = {{1, "0.28804350746847646", "0.07666693363263026"},
-                   {2, "0.008832023771285981", "0.29794106172777834"},
-                   {22, "0.0076334157217799615", "0.297974179874349"}};
+  auto name = [](int k, bool tau) { return std::string(tau ? "|tau_" : "|rho_") + std::to_string(k) + "|"; };
+  rader_multiplier_pairs(d.constants, 47, 1, 22, name, tau_first,
+                         {{1, "0.28804350746847646", 0, "0.07666693363263026", 0},
+                          {2, "0.008832023771285981", 0, "0.29794106172777834", 0},
+                          {22, "0.0076334157217799615", 0, "0.297974179874349", 0}});
   for (int k = 1; k <= 22; ++k) {
-    const std::string rho = "|rho_" + std::to_string(k) + "|", tau = "|tau_" + std::to_string(k) + "|";
-    double vr = rader_multiplier_f64(47, 1, k, false), vt = rader_multiplier_f64(47, 1, k, true);
-    for (const auto& p : printed47)
-      if (p.k == k) {
-        vr = printed_f64(rho, vr, p.rho);
-        vt = printed_f64(tau, vt, p.tau);
-      }
-    const TableEntry er = real_pair(rho, vr), et = real_pair(tau, vt);
-    d.constants.push_back(tau_first.count(k) ? et : er);
-    d.constants.push_back(tau_first.count(k) ? er : et);
-    c.rho[k - 1] = TrigRef{rho, rader_spectrum_sign(47, k, false, dir)};
-    c.tau[k - 1] = TrigRef{tau, rader_spectrum_sign(47, k, true, dir)};
+    c.rho[k - 1] = TrigRef{name(k, false), rader_spectrum_sign(47, k, false, dir)};
+    c.tau[k - 1] = TrigRef{name(k, true), rader_spectrum_sign(47, k, true, dir)};
   }
   d.constants.push_back(
       real_pair("sqrt(47)/46", printed_f64("sqrt(47)*(1/46)", std::sqrt(47.0) * inv46, "0.14903596957393572")));

@@ -125,15 +125,9 @@ ComplexKernel length59_64(Direction dir) {
   for (int k = 1; k <= 13; ++k) {
     c.forward.re[k - 1] = h_name(2, k, false);
     c.forward.im[k - 1] = h_name(2, k, true);
-    double vr = rader_multiplier_f64(29, 2, k, false), vi = rader_multiplier_f64(29, 2, k, true);
-    if (k == 1) {
-      vr = printed_f64(h_name(2, 1, false), vr, "0.21044290248272671");
-      vi = printed_f64(h_name(2, 1, true), vi, "0.32198286983644792");
-    }
-    const TableEntry er = real_pair(c.forward.re[k - 1], vr), ei = real_pair(c.forward.im[k - 1], vi);
-    d.constants.push_back(k == 9 ? ei : er);
-    d.constants.push_back(k == 9 ? er : ei);
   }
+  rader_multiplier_pairs(d.constants, 29, 2, 13, [&](int k, bool imag) { return h_name(2, k, imag); }, {9},
+                         {{1, "0.21044290248272671", 0, "0.32198286983644792", 0}});
   d.constants.push_back(real_pair(
       "sqrt(29)/28", printed_f64("sqrt(29)*(1/28)", std::sqrt(29.0) * inv28, "0.19232731454051799")));
   c.forward.c14 = "sqrt(29)/28";
@@ -142,35 +136,22 @@ ComplexKernel length59_64(Direction dir) {
   d.constants.push_back(real_pair("1/58", printed_f64("1/58", inv58, "0.017241379310344827")));
   c.inv58 = "1/58";
   const std::set<int> im_first = fwd ? std::set<int>{5, 11, 12, 13, 20} : std::set<int>{3, 7, 12, 19, 20};
+  auto b_name = [](int k, bool imag) {
+    return std::string(imag ? "2|Im B[" : "2|Re B[") + std::to_string(k) + "]|/58";
+  };
+  rader_multiplier_pairs(d.constants, 59, 1, 28, b_name, im_first,
+                         {{1, "0.014845190038075226", 0, "0.2644507481861329", 0}});
   for (int k = 1; k <= 28; ++k) {
-    const std::string re = "2|Re B[" + std::to_string(k) + "]|/58", im = "2|Im B[" + std::to_string(k) + "]|/58";
-    double vr = rader_multiplier_f64(59, 1, k, false), vi = rader_multiplier_f64(59, 1, k, true);
-    if (k == 1) {
-      vr = printed_f64(re, vr, "0.014845190038075226");
-      vi = printed_f64(im, vi, "0.2644507481861329");
-    }
-    const TableEntry er = real_pair(re, vr), ei = real_pair(im, vi);
-    d.constants.push_back(im_first.count(k) ? ei : er);
-    d.constants.push_back(im_first.count(k) ? er : ei);
-    c.re[k - 1] = TrigRef{re, rader_spectrum_sign(59, k, false, dir)};
-    c.im[k - 1] = TrigRef{im, rader_spectrum_sign(59, k, true, dir)};
+    c.re[k - 1] = TrigRef{b_name(k, false), rader_spectrum_sign(59, k, false, dir)};
+    c.im[k - 1] = TrigRef{b_name(k, true), rader_spectrum_sign(59, k, true, dir)};
   }
   d.constants.push_back(
       real_pair("sqrt(59)/58", printed_f64("sqrt(59)*(1/58)", std::sqrt(59.0) * inv58, "0.13243354737704496")));
   c.b29 = TrigRef{"sqrt(59)/58", rader_spectrum_sign(59, 29, true, dir)};
   // The half-spectrum modules: the spectrum H1 of the plain root (bin 7 from
   // the pair of H2, its parts exchanged).
-  for (int k = 1; k <= 13; ++k) {
-    if (k == 7) continue;
-    double vr = rader_multiplier_f64(29, 1, k, false), vi = rader_multiplier_f64(29, 1, k, true);
-    if (k == 1) {
-      vr = printed_f64(h_name(1, 1, false), vr, "0.2768145884649087");
-      vi = printed_f64(h_name(1, 1, true), vi, "0.26708213584302604");
-    }
-    const TableEntry er = real_pair(h_name(1, k, false), vr), ei = real_pair(h_name(1, k, true), vi);
-    d.constants.push_back(k == 8 ? ei : er);
-    d.constants.push_back(k == 8 ? er : ei);
-  }
+  rader_multiplier_pairs(d.constants, 29, 1, 13, [&](int k, bool imag) { return h_name(1, k, imag); }, {8},
+                         {{1, "0.2768145884649087", 0, "0.26708213584302604", 0}}, {7});
   if (rader_multiplier_f64(29, 1, 7, false) != rader_multiplier_f64(29, 2, 7, true) ||
       rader_multiplier_f64(29, 1, 7, true) != rader_multiplier_f64(29, 2, 7, false))
     throw std::runtime_error("59: the pair of H1[7] is not the pair of H2[7] exchanged");
