@@ -414,4 +414,12 @@ std::vector<HeldComplex> cooley_tukey_radix2_dif(RealKernel& K, const std::vecto
   return Z;
 }
 
+FourLaneTransform four_lane_cooley_tukey_kernel(const FourLaneChain& ch, LaneSource (*source)(FourLane&)) {
+  return [ch, source](FourLane& F) {
+    FourLaneChain c = ch;
+    c.source = source(F);
+    return four_lane_cooley_tukey(F, c);
+  };
+}
+
 }  // namespace qfxgen

@@ -242,6 +242,10 @@ void radix2_dif_stage(RealKernel& K, const std::vector<HeldComplex>& z, long n, 
 // butterflies with the root w4^3.
 std::vector<HeldComplex> cooley_tukey_radix2_dif(RealKernel& K, const std::vector<HeldComplex>& z, int root = 1);
 
+// The transform of a kernel that runs the chain ch on its own inputs, the
+// first level's lanes read through source(F) (aligned_loads, aligned_blocks).
+FourLaneTransform four_lane_cooley_tukey_kernel(const FourLaneChain& ch, LaneSource (*source)(FourLane&));
+
 }  // namespace qfxgen
 
 #endif

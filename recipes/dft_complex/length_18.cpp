@@ -60,11 +60,7 @@ ComplexKernel length18_32(Direction dir) {
   d.printed_rsqrt = "0.23570226";
   d.printed_recip = "0.055555556";
   const FourLaneChain ch = cooley_tukey_6x3_f32(dir);
-  d.four_lane = [ch](FourLane& F) {
-    FourLaneChain c = ch;
-    c.source = aligned_loads(F);
-    return four_lane_cooley_tukey(F, c);
-  };
+  d.four_lane = four_lane_cooley_tukey_kernel(ch, aligned_loads);
   // 43 four-lane multiplications (9 of them the scale) and 68 four-lane
   // additions and subtractions.
   return d.counts(4 * 68, 4 * 43);

@@ -81,11 +81,7 @@ ComplexKernel length24_32(Direction dir) {
   ch.first = fl_radix4(dir);
   ch.second = fl_module(good_thomas_3x2_module({{"half"}, {"h"}, {}}), root_power(1, dir, 6));
   ch.rows = [](int c, int) { return std::make_pair("C" + std::to_string(c), "S" + std::to_string(c)); };
-  d.four_lane = [ch](FourLane& F) {
-    FourLaneChain c = ch;
-    c.source = aligned_loads(F);
-    return four_lane_cooley_tukey(F, c);
-  };
+  d.four_lane = four_lane_cooley_tukey_kernel(ch, aligned_loads);
   // 40 four-lane multiplications (20 twiddle products, 8 in the 3-point
   // modules, 12 the scale) and 78 four-lane additions and subtractions.
   return d.counts(4 * 78, 4 * 40);

@@ -69,11 +69,7 @@ ComplexKernel length40_32(Direction dir) {
   d.printed_rsqrt = "0.158113882";
   d.printed_recip = "0.025";
   const FourLaneChain ch = cooley_tukey_10x4_f32(dir);
-  d.four_lane = [ch](FourLane& F) {
-    FourLaneChain c = ch;
-    c.source = aligned_loads(F);
-    return four_lane_cooley_tukey(F, c);
-  };
+  d.four_lane = four_lane_cooley_tukey_kernel(ch, aligned_loads);
   // 90 four-lane multiplications (32 in the 5-point modules, 36 twiddle
   // products, 2 by (1, 1, 0, 0), 20 by s) and 150 four-lane additions and
   // subtractions (84 in the DFTs of 10, 18 in the twiddles, 48 in the

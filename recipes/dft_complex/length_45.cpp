@@ -132,11 +132,7 @@ ComplexKernel length45_32(Direction dir) {
   ch.second = fl_direct_symmetric(direct_symmetric_3_form(SineForm::Real), {{"half"}, {"h"}, {}}, dir);
   ch.rows = [](int c, int g) { return std::make_pair(row("C", c, g), row("S", c, g)); };
   ch.mask = "mask";
-  d.four_lane = [ch](FourLane& F) {
-    FourLaneChain c = ch;
-    c.source = aligned_loads(F);
-    return four_lane_cooley_tukey(F, c);
-  };
+  d.four_lane = four_lane_cooley_tukey_kernel(ch, aligned_loads);
   // Every lane counted: 568 products (96 of them the scale) and 880
   // additions and subtractions.
   return d.counts(880, 568);

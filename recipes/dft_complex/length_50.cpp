@@ -90,11 +90,7 @@ ComplexKernel length50_32(Direction dir) {
   ch.second = fl_module(five, root_power(1, dir, 5));
   ch.rows = [](int c, int set) { return std::make_pair(row("C", c, set), row("S", c, set)); };
   ch.mask = fwd ? "" : "mask";
-  d.four_lane = [ch](FourLane& F) {
-    FourLaneChain c = ch;
-    c.source = aligned_blocks(F);
-    return four_lane_cooley_tukey(F, c);
-  };
+  d.four_lane = four_lane_cooley_tukey_kernel(ch, aligned_blocks);
   // Four-lane operations: 288 additions and subtractions (stage 1 168,
   // twiddles 24, stage 2 96); 185 multiplications (stage 1 64, twiddles 48,
   // stage 2 48, scale 25), the inverse 2 more by (1, 1, 0, 0).

@@ -83,11 +83,7 @@ ComplexKernel length54_32(Direction dir) {
   ch.spare_lanes_read_on = true;
   ch.rows = [](int r, int g) { return std::make_pair(row("C", r, g), row("S", r, g)); };
   ch.mask = "mask";
-  d.four_lane = [ch](FourLane& F) {
-    FourLaneChain c = ch;
-    c.source = aligned_loads(F);
-    return four_lane_cooley_tukey(F, c);
-  };
+  d.four_lane = four_lane_cooley_tukey_kernel(ch, aligned_loads);
   // 276 four-lane additions and subtractions; 169 four-lane multiplications
   // (27 scale, 34 by 0.5, 34 by sin(pi/3), 32 for the twiddles of length 9,
   // 40 for those of length 54, 2 by (1, 1, 0, 0)).

@@ -108,11 +108,7 @@ ComplexKernel length56_32(Direction dir) {
   ch.second = fl_radix4(dir);
   ch.rows = [](int c, int block) { return std::make_pair(row(c, block, "r"), row(c, block, "i")); };
   ch.mask = "mask";
-  d.four_lane = [ch](FourLane& F) {
-    FourLaneChain c = ch;
-    c.source = aligned_loads(F);
-    return four_lane_cooley_tukey(F, c);
-  };
+  d.four_lane = four_lane_cooley_tukey_kernel(ch, aligned_loads);
   // 150 four-lane multiplications (72 in the 7-point modules, 50 in the
   // twiddle stage, 28 the scale) and 236 four-lane additions and
   // subtractions (120 in the 7-point, 28 in the 2-point and 64 in the

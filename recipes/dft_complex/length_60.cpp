@@ -82,11 +82,7 @@ ComplexKernel length60_32(Direction dir) {
   d.printed_rsqrt = "0.12909944";
   d.printed_recip = "0.016666668";
   const FourLaneChain ch = cooley_tukey_4x15_f32(dir);
-  d.four_lane = [ch](FourLane& F) {
-    FourLaneChain c = ch;
-    c.source = aligned_loads(F);
-    return four_lane_cooley_tukey(F, c);
-  };
+  d.four_lane = four_lane_cooley_tukey_kernel(ch, aligned_loads);
   // 154 four-lane multiplications (56 twiddle products, 48 in the 5-point
   // and 20 in the 3-point modules, 30 the scale) and 248 four-lane
   // additions and subtractions.
