@@ -422,4 +422,12 @@ FourLaneTransform four_lane_cooley_tukey_kernel(const FourLaneChain& ch, LaneSou
   };
 }
 
+void fl_twiddle_rows(std::vector<TableEntry>& table, int n, const std::vector<int>& cs, const std::string& suffix,
+                     int k0, Direction dir, int kmax) {
+  for (int c : cs) {
+    table.push_back(fl_cos_row("Cw" + std::to_string(c) + suffix, n, c, k0, kmax));
+    table.push_back(fl_sin_row("Sw" + std::to_string(c) + suffix, n, c, k0, dir, kmax));
+  }
+}
+
 }  // namespace qfxgen

@@ -246,6 +246,12 @@ std::vector<HeldComplex> cooley_tukey_radix2_dif(RealKernel& K, const std::vecto
 // first level's lanes read through source(F) (aligned_loads, aligned_blocks).
 FourLaneTransform four_lane_cooley_tukey_kernel(const FourLaneChain& ch, LaneSource (*source)(FourLane&));
 
+// The twiddle rows of the subsequences cs of a length-n chain, in that
+// order: for each c the cosine row "Cw<c><suffix>" and the sine row
+// "Sw<c><suffix>" of the lanes k0..k0 + 3 (fl_cos_row, fl_sin_row).
+void fl_twiddle_rows(std::vector<TableEntry>& table, int n, const std::vector<int>& cs, const std::string& suffix,
+                     int k0, Direction dir, int kmax = 1 << 30);
+
 }  // namespace qfxgen
 
 #endif

@@ -20,10 +20,7 @@ ComplexKernel length16_32(Direction dir) {
   ComplexKernel d(16, dir, Prec::F32);
   d.scheme = "CooleyTukey_4x4";
   d.paths = Paths::UnalignedTwin;
-  for (int c : {2, 1, 3}) {
-    d.constants.push_back(fl_cos_row("Cw" + std::to_string(c), 16, c, 0));
-    d.constants.push_back(fl_sin_row("Sw" + std::to_string(c), 16, c, 0, dir));
-  }
+  fl_twiddle_rows(d.constants, 16, {2, 1, 3}, "", 0, dir);
   d.printed_rsqrt = "0.25";
   d.printed_recip = "0.0625";
   FourLaneChain ch;

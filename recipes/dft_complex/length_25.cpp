@@ -29,15 +29,9 @@ ComplexKernel length25_32(Direction dir) {
   if (fwd) d.constants.push_back(fl_broadcast("s1", sin2pi_f32(1, 5)));
   d.constants.push_back(fl_broadcast("s2", sin2pi_f32(2, 5)));
   if (!fwd) d.constants.push_back(fl_broadcast("s1", sin2pi_f32(1, 5)));
-  for (int c : {1, 4, 3, 2}) {
-    d.constants.push_back(fl_cos_row("Cw" + std::to_string(c), 25, c, 0));
-    d.constants.push_back(fl_sin_row("Sw" + std::to_string(c), 25, c, 0, dir));
-  }
+  fl_twiddle_rows(d.constants, 25, {1, 4, 3, 2}, "", 0, dir);
   d.constants.push_back({"lane0", EntryKind::F32x4, {1.0, 0.0, 0.0, 0.0}});
-  for (int c : {1, 4, 3, 2}) {
-    d.constants.push_back(fl_cos_row("Cw" + std::to_string(c) + "_4", 25, c, 4, 5));
-    d.constants.push_back(fl_sin_row("Sw" + std::to_string(c) + "_4", 25, c, 4, dir, 5));
-  }
+  fl_twiddle_rows(d.constants, 25, {1, 4, 3, 2}, "_4", 4, dir, 5);
   d.printed_rsqrt = "0.2";
   d.printed_recip = "0.04";
   FourLaneChain ch;

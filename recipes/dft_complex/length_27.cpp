@@ -28,17 +28,9 @@ ComplexKernel length27_32(Direction dir) {
     d.constants.push_back(fl_broadcast("c" + std::to_string(m), cos2pi_f32(m, 27)));
     d.constants.push_back(fl_broadcast("sn" + std::to_string(m), sg * sin2pi_f32(m, 27)));
   }
-  for (int b = 0; b < 2; ++b)
-    for (int c : {1, 2}) {
-      const std::string id = std::to_string(c) + "_" + std::to_string(b);
-      d.constants.push_back(fl_cos_row("Cw" + id, 27, c, 4 * b));
-      d.constants.push_back(fl_sin_row("Sw" + id, 27, c, 4 * b, dir));
-    }
+  for (int b = 0; b < 2; ++b) fl_twiddle_rows(d.constants, 27, {1, 2}, "_" + std::to_string(b), 4 * b, dir);
   d.constants.push_back({"lane0", EntryKind::F32x4, {1.0, 0.0, 0.0, 0.0}});
-  for (int c : {1, 2}) {
-    d.constants.push_back(fl_cos_row("Cw" + std::to_string(c) + "_2", 27, c, 8, 9));
-    d.constants.push_back(fl_sin_row("Sw" + std::to_string(c) + "_2", 27, c, 8, dir, 9));
-  }
+  fl_twiddle_rows(d.constants, 27, {1, 2}, "_2", 8, dir, 9);
   FourLaneChain ch;
   ch.n = 27;
   ch.p = 9;

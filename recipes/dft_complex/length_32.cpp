@@ -23,10 +23,7 @@ ComplexKernel length32_32(Direction dir) {
   ComplexKernel d(32, dir, Prec::F32);
   d.scheme = "CooleyTukey_4x4x2";
   d.paths = Paths::UnalignedTwin;
-  for (int c : {4, 2, 6, 1, 5, 3, 7}) {
-    d.constants.push_back(fl_cos_row("Cw" + std::to_string(c), 32, c, 0));
-    d.constants.push_back(fl_sin_row("Sw" + std::to_string(c), 32, c, 0, dir));
-  }
+  fl_twiddle_rows(d.constants, 32, {4, 2, 6, 1, 5, 3, 7}, "", 0, dir);
   const float c8 = cos2pi_f32(1, 8);
   d.constants.push_back(fl_broadcast("c8", c8));
   d.constants.push_back(fl_broadcast("-c8", -c8));

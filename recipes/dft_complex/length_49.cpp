@@ -27,15 +27,9 @@ ComplexKernel length49_32(Direction dir) {
   d.constants = {fl_broadcast("g1", cos2pi_f32(1, 7)),  fl_broadcast("g2", -cos2pi_f32(2, 7)),
                  fl_broadcast("g3", -cos2pi_f32(3, 7)), fl_broadcast("s1", sin2pi_f32(1, 7)),
                  fl_broadcast("s2", sin2pi_f32(2, 7)),  fl_broadcast("s3", sin2pi_f32(3, 7))};
-  for (int c : {1, 6, 5, 2, 4, 3}) {
-    d.constants.push_back(fl_cos_row("Cw" + std::to_string(c), 49, c, 0));
-    d.constants.push_back(fl_sin_row("Sw" + std::to_string(c), 49, c, 0, dir));
-  }
+  fl_twiddle_rows(d.constants, 49, {1, 6, 5, 2, 4, 3}, "", 0, dir);
   d.constants.push_back({"mask", EntryKind::F32x4, {1.0, 1.0, 1.0, 0.0}});
-  for (int c : {1, 6, 5, 2, 4, 3}) {
-    d.constants.push_back(fl_cos_row("Cw" + std::to_string(c) + "_4", 49, c, 4, 7));
-    d.constants.push_back(fl_sin_row("Sw" + std::to_string(c) + "_4", 49, c, 4, dir, 7));
-  }
+  fl_twiddle_rows(d.constants, 49, {1, 6, 5, 2, 4, 3}, "_4", 4, dir, 7);
   d.printed_rsqrt = "0.14285715";
   FourLaneChain ch;
   ch.n = 49;
