@@ -279,4 +279,9 @@ std::vector<CVal> in_direction(Direction dir, std::vector<CVal> y) {
   return y;
 }
 
+LaneBins in_direction(Direction dir, int n, LaneBins r) {
+  if (dir == Direction::Forward) return r;
+  return mapped(std::move(r), [n](int k) { return (n - k) % n; });
+}
+
 }  // namespace qfxgen

@@ -193,6 +193,9 @@ KernelSpec expect_inverse_precision_totals(KernelSpec k, int single, int dbl);
 // them: the forward kernel as they are, the inverse kernel (the same sums
 // with every root conjugated) output n from the forward output N - n.
 std::vector<CVal> in_direction(Direction dir, std::vector<CVal> y);
+// The same for the lanes of a FourLane transform of length n: the inverse
+// kernel stores the lane of bin k at (n - k) mod n.
+LaneBins in_direction(Direction dir, int n, LaneBins r);
 
 }  // namespace qfxgen
 

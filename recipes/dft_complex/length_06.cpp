@@ -28,7 +28,7 @@ ComplexKernel length6(Direction dir, Prec p) {
       GoodThomasConsts32 c;
       c.half = "half";
       c.sin3 = "sin3";
-      return mapped(good_thomas_2x3_f32(F, loads(F, {0, 1, 2, 3, 4, 5}), c), [dir](int k) { return dir == Direction::Forward ? k : (6 - k) % 6; });
+      return in_direction(dir, 6, good_thomas_2x3_f32(F, loads(F, {0, 1, 2, 3, 4, 5}), c));
     };
   } else {
     d.constants = {real_pair("half", 0.5), signed_pair("isin", sin2pi_f64(1, 3))};

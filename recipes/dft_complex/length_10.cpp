@@ -24,18 +24,17 @@ namespace {
 ComplexKernel length10(Direction dir, Prec p) {
   ComplexKernel d(10, dir, p);
   d.paths = Paths::UnalignedTwin;
-  auto out = [dir](int k) { return dir == Direction::Forward ? k : (10 - k) % 10; };
   if (p == Prec::F32) {
     d.scheme = "GoodThomas_5x2 (DirectSymmetric_5, Butterflies_2)";
     d.constants = {lanes4("cos_pi5", cos2pi_f32(1, 10)), lanes4("cos_2pi5", cos2pi_f32(1, 5)),
                    lanes4("sin_pi5", sin2pi_f32(1, 10)), lanes4("sin_2pi5", sin2pi_f32(1, 5))};
-    d.four_lane = [out](FourLane& F) {
+    d.four_lane = [dir](FourLane& F) {
       GoodThomasConsts32 c;
       c.cos1 = "cos_2pi5";
       c.cos2 = "cos_pi5";
       c.sin1 = "sin_2pi5";
       c.sin2 = "sin_pi5";
-      return mapped(good_thomas_5x2_f32(F, loads(F, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}), c), out);
+      return in_direction(dir, 10, good_thomas_5x2_f32(F, loads(F, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}), c));
     };
   } else {
     d.scheme = "GoodThomas_5x2 (RaderWinograd_5, Butterflies_2)";

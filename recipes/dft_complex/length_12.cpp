@@ -21,15 +21,14 @@ namespace {
 ComplexKernel length12(Direction dir, Prec p) {
   ComplexKernel d(12, dir, p);
   d.paths = Paths::UnalignedTwin;
-  auto out = [dir](int k) { return dir == Direction::Forward ? k : (12 - k) % 12; };
   if (p == Prec::F32) {
     d.scheme = "GoodThomas_4x3";
     d.constants = {lanes4("half", 0.5f), lanes4("sin3", sin2pi_f32(1, 3))};
-    d.four_lane = [out](FourLane& F) {
+    d.four_lane = [dir](FourLane& F) {
       GoodThomasConsts32 c;
       c.half = "half";
       c.sin3 = "sin3";
-      return mapped(good_thomas_4x3_f32(F, loads(F, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}), c), out);
+      return in_direction(dir, 12, good_thomas_4x3_f32(F, loads(F, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}), c));
     };
   } else {
     d.scheme = "GoodThomas_3x4";
