@@ -676,4 +676,21 @@ ComplexTransform rcf_good_thomas_px3_transform(int p, Direction dir, const RcfMo
   });
 }
 
+ComplexTransform rcf_good_thomas_2xp_transform(int p, Direction dir, const RcfModule& module) {
+  return rcf_transform(2 * p, dir, [p, module](Rcf& R, RcfOutputs& out, const std::vector<SV>& x) {
+    const int n = 2 * p;
+    std::vector<SV> col[2] = {std::vector<SV>(p), std::vector<SV>(p)};
+    for (int t = 0; t < p; ++t) {
+      col[0][t] = R.add(x[(2 * t) % n], x[(2 * t + p) % n]);
+      col[1][t] = R.sub(x[(2 * t) % n], x[(2 * t + p) % n]);
+    }
+    for (int m = 0; m < 2; ++m) {
+      RcfOutputs z(R, p, false);
+      module(R, z, col[m]);
+      const std::vector<CVal> v = z.values();
+      for (int k = 0; k < p; ++k) out.real((2 * k + p * m) % n, R.in(v[k].pair));
+    }
+  });
+}
+
 }  // namespace qfxgen

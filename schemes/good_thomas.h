@@ -504,6 +504,14 @@ KernelSpec good_thomas_rader_h_kernel(Format fmt, Prec p, const GoodThomasRaderH
 // outputs of `plain` run with r = 1.
 InverseComplexModule relabelled_inverse(const InverseComplexModule& plain, int length);
 
+// GoodThomas_2xp over Rcf for an odd p, as the transform of a
+// double-precision kernel of length 2p: the 2-point butterflies on the
+// columns x[2t mod 2p], x[(2t + p) mod 2p] (t = 0..p-1) first, their sums
+// and their differences each through `module` (the p-point module, outputs
+// not mirrored), whose output k of column m is X[(2k + p*m) mod 2p]; an
+// inverse kernel takes the outputs mirrored (rcf_transform).
+ComplexTransform rcf_good_thomas_2xp_transform(int p, Direction dir, const RcfModule& module);
+
 }  // namespace qfxgen
 
 #endif

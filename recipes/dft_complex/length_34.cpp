@@ -127,19 +127,10 @@ ComplexKernel length34_64(Direction dir) {
   d.printed_recip = "0.029411764705882353";
   // The spectrum of each direction carries its own signs: both directions
   // join their pairs the same way.
-  d.transform = rcf_transform(34, Direction::Forward, [c](Rcf& R, RcfOutputs& out, const std::vector<SV>& x) {
-    std::vector<SV> col[2] = {std::vector<SV>(17), std::vector<SV>(17)};
-    for (int j = 0; j < 17; ++j) {
-      col[0][j] = R.add(x[(2 * j) % 34], x[(2 * j + 17) % 34]);
-      col[1][j] = R.sub(x[(2 * j) % 34], x[(2 * j + 17) % 34]);
-    }
-    for (int m = 0; m < 2; ++m) {
-      RcfOutputs z(R, 17, false);
-      rader_winograd_17(R, z, col[m], c);
-      const std::vector<CVal> v = z.values();
-      for (int k = 0; k < 17; ++k) out.real((2 * k + 17 * m) % 34, R.in(v[k].pair));
-    }
-  });
+  d.transform = rcf_good_thomas_2xp_transform(17, Direction::Forward,
+                                               [c](Rcf& R, RcfOutputs& out, const std::vector<SV>& y) {
+                                                 rader_winograd_17(R, out, y, c);
+                                               });
   // 146 two-lane multiplications (34 of them the scale) and 302 two-lane
   // additions and subtractions.
   return d.counts(604, 292);

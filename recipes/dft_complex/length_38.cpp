@@ -134,19 +134,10 @@ ComplexKernel length38_64(Direction dir) {
   d.printed_recip = "0.02631578947368421";
   // The spectrum of each direction carries its own signs: both directions
   // join their pairs the same way.
-  d.transform = rcf_transform(38, Direction::Forward, [c](Rcf& R, RcfOutputs& out, const std::vector<SV>& x) {
-    std::vector<SV> col[2] = {std::vector<SV>(19), std::vector<SV>(19)};
-    for (int t = 0; t < 19; ++t) {
-      col[0][t] = R.add(x[(2 * t) % 38], x[(2 * t + 19) % 38]);
-      col[1][t] = R.sub(x[(2 * t) % 38], x[(2 * t + 19) % 38]);
-    }
-    for (int m = 0; m < 2; ++m) {
-      RcfOutputs z(R, 19, false);
-      rader_winograd_19(R, z, col[m], c);
-      const std::vector<CVal> v = z.values();
-      for (int k = 0; k < 19; ++k) out.real((2 * k + 19 * m) % 38, R.in(v[k].pair));
-    }
-  });
+  d.transform = rcf_good_thomas_2xp_transform(19, Direction::Forward,
+                                               [c](Rcf& R, RcfOutputs& out, const std::vector<SV>& y) {
+                                                 rader_winograd_19(R, out, y, c);
+                                               });
   // 254 two-lane multiplications (38 of them the scale) and 402 two-lane
   // additions and subtractions.
   return d.counts(2 * 402, 2 * 254);
