@@ -66,11 +66,7 @@ ComplexKernel length14(Direction dir, Prec p) {
     d.printed_rsqrt = "0.2672612419124244";
     d.printed_recip = "0.07142857142857142";
   }
-  GoodThomasForm f;
-  f.f1 = 2;
-  f.f2 = 7;
-  f.first = butterflies_2_module();
-  f.second = direct_symmetric_module(form7(), c);
+  GoodThomasForm f = good_thomas_form(butterflies_2_module(), direct_symmetric_module(form7(), c));
   f.columns = {{0, 1, 2, 3}, {4, 5, 6}};
   f.rows = {{0, 1}};
   set_good_thomas(d, f);

@@ -53,11 +53,8 @@ ComplexKernel length15(Direction dir, Prec p) {
   d.scheme = "GoodThomas_5x3 (DirectSymmetric_5, DirectSymmetric_3)";
   const SymmetricConsts c5{{"c2", "c1"}, {"s2", "s1"}, {}};
   const SymmetricConsts c3{{"half"}, {"h"}, {}};
-  GoodThomasForm f;
-  f.f1 = 5;
-  f.f2 = 3;
-  f.first = direct_symmetric_module(form5(), c5);
-  f.second = direct_symmetric_module(direct_symmetric_3_form(SineForm::Real), c3);
+  GoodThomasForm f = good_thomas_form(direct_symmetric_module(form5(), c5),
+                                      direct_symmetric_module(direct_symmetric_3_form(SineForm::Real), c3));
   if (p == Prec::F32) {
     d.constants = {lanes4("c1", -cos2pi_f32(2, 5)), lanes4("c2", cos2pi_f32(1, 5)), lanes4("s1", sin2pi_f32(2, 5)),
                    lanes4("s2", sin2pi_f32(1, 5)),  lanes4("half", 0.5f),          lanes4("h", sin2pi_f32(1, 3))};

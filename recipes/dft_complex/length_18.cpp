@@ -79,11 +79,7 @@ ComplexKernel length18_64(Direction dir) {
                  sign_mask()};
   d.printed_rsqrt = "0.23570226039551587";
   d.printed_recip = "0.05555555555555555";
-  GoodThomasForm f;
-  f.f1 = 9;
-  f.f2 = 2;
-  f.first = cooley_tukey_3x3_module("half", "h");
-  f.second = butterflies_2_module();
+  GoodThomasForm f = good_thomas_form(cooley_tukey_3x3_module("half", "h"), butterflies_2_module());
   set_good_thomas(d, f);
   // 80 products by transform constants and 36 by s, 196 additions and
   // subtractions (58 and 98 two-lane operations).

@@ -94,11 +94,7 @@ ComplexKernel length23_32(Direction dir) {
   d.printed_rsqrt = "0.208514407";
   d.printed_recip = "0.0434782617";
   const GoodThomasForm first = good_thomas_2x11_f32();
-  GoodThomasForm second;
-  second.f1 = 11;
-  second.f2 = 2;
-  second.first = first.second;
-  second.second = butterflies_2_module();
+  GoodThomasForm second = good_thomas_form(first.second, butterflies_2_module());
   second.columns = {{0, 1}};
   second.rows = {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10}};
   frame.first = [first](FourLane& F, const LaneSource& in) { return good_thomas_f32(F, in, first, Direction::Forward); };

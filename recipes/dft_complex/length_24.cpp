@@ -99,12 +99,10 @@ ComplexKernel length24_64(Direction dir) {
                  signed_pair("ih", s3)};
   d.printed_rsqrt = "0.20412414523193154";
   d.printed_recip = "0.041666666666666664";
-  GoodThomasForm f;
-  f.f1 = 8;
-  f.f2 = 3;
-  f.first = cooley_tukey_2x4_module("c8");
-  f.second = with_whole_form(direct_symmetric_module(direct_symmetric_3_form(SineForm::Real), {{"half"}, {"h"}, {}}),
-                             direct_symmetric_3_form(SineForm::SignedPair), {{"half"}, {}, {"ih"}});
+  GoodThomasForm f = good_thomas_form(
+      cooley_tukey_2x4_module("c8"),
+      with_whole_form(direct_symmetric_module(direct_symmetric_3_form(SineForm::Real), {{"half"}, {"h"}, {}}),
+                      direct_symmetric_3_form(SineForm::SignedPair), {{"half"}, {}, {"ih"}}));
   set_good_thomas(d, f);
   // 44 products by transform constants and 48 by s, 252 additions and
   // subtractions.

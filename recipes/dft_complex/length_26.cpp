@@ -94,11 +94,7 @@ ComplexKernel length26(Direction dir, Prec p) {
   d.paths = Paths::UnalignedTwin;
   d.scheme = "GoodThomas_13x2 (RaderWinograd_13 with the root w13^2, Butterflies_2)";
   d.constants = constants26(p, dir);
-  GoodThomasForm f;
-  f.f1 = 13;
-  f.f2 = 2;
-  f.first = rader_winograd_13_module();
-  f.second = butterflies_2_module();
+  GoodThomasForm f = good_thomas_form(rader_winograd_13_module(), butterflies_2_module());
   f.columns = {{0, 1}};
   f.rows = {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10, 11}, {12}};
   if (p == Prec::F32) {

@@ -83,13 +83,11 @@ ComplexKernel length33(Direction dir, Prec p) {
     const Row11& r = kRows[exchanged && (i == 5 || i == 6) ? 11 - i : i];
     d.constants.push_back(module_magnitude(p, r.name, r.sine, r.m, 11, p == Prec::F32 ? r.f32 : r.f64));
   }
-  GoodThomasForm f;
-  f.f1 = 11;
-  f.f2 = 3;
-  f.first = direct_symmetric_module(
-      fwd ? direct_symmetric_11_form(Direction::Forward) : direct_symmetric_11_index_pairs_form(),
-      SymmetricConsts{{"cos1", "cos2", "cos3", "cos4", "cos5"}, {"sin1", "sin2", "sin3", "sin4", "sin5"}, {}});
-  f.second = direct_symmetric_module(direct_symmetric_3_form(SineForm::Real), SymmetricConsts{{"half"}, {"h"}, {}});
+  GoodThomasForm f = good_thomas_form(
+      direct_symmetric_module(
+          fwd ? direct_symmetric_11_form(Direction::Forward) : direct_symmetric_11_index_pairs_form(),
+          SymmetricConsts{{"cos1", "cos2", "cos3", "cos4", "cos5"}, {"sin1", "sin2", "sin3", "sin4", "sin5"}, {}}),
+      direct_symmetric_module(direct_symmetric_3_form(SineForm::Real), SymmetricConsts{{"half"}, {"h"}, {}}));
   if (p == Prec::F32) {
     d.constants.insert(d.constants.end(), {lanes4("half", printed_f32("1/2", 0.5f, "0.5")),
                                            lanes4("h", printed_f32("sin(pi/3)", sin2pi_f32(1, 3), "0.866025388"))});

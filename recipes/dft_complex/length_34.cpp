@@ -78,11 +78,7 @@ ComplexKernel length34_32(Direction dir) {
   d.constants.push_back(w17_entry_f32("sqrt17/16", r, kRoot17));
   d.printed_rsqrt = "0.171498582";
   d.printed_recip = "0.0294117648";
-  GoodThomasForm f;
-  f.f1 = 2;
-  f.f2 = 17;
-  f.first = butterflies_2_module();
-  f.second = rader_winograd_17_module32();
+  GoodThomasForm f = good_thomas_form(butterflies_2_module(), rader_winograd_17_module32());
   f.columns = {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10, 11}, {12, 13, 14, 15}, {16}};
   f.rows = {{0, 1}};
   set_good_thomas(d, f);

@@ -68,11 +68,7 @@ ComplexKernel length38_32(Direction dir) {
   d.constants = rader_winograd_19_f32_constants(r, printed, fwd ? std::set<int>{1, 2, 7, 8} : std::set<int>{2, 5, 8});
   d.printed_rsqrt = "0.16222142";
   d.printed_recip = "0.02631579";
-  GoodThomasForm f;
-  f.f1 = 2;
-  f.f2 = 19;
-  f.first = butterflies_2_module();
-  f.second = rader_winograd_19_module32();
+  GoodThomasForm f = good_thomas_form(butterflies_2_module(), rader_winograd_19_module32());
   f.columns = {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10, 11}, {12, 13, 14, 15}, {16, 17, 18}};
   f.rows = {{0, 1}};
   set_good_thomas(d, f);

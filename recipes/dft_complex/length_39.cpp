@@ -84,11 +84,9 @@ ComplexKernel length39(Direction dir, Prec p) {
   d.paths = Paths::UnalignedTwin;
   d.scheme = "GoodThomas_13x3 (RaderWinograd_13 with the root w13^3, DirectSymmetric_3)";
   d.constants = constants39(p, dir);
-  GoodThomasForm f;
-  f.f1 = 13;
-  f.f2 = 3;
-  f.first = rader_winograd_13_module();
-  f.second = direct_symmetric_module(direct_symmetric_3_form(SineForm::Real), SymmetricConsts{{"half"}, {"s"}, {}});
+  GoodThomasForm f = good_thomas_form(
+      rader_winograd_13_module(),
+      direct_symmetric_module(direct_symmetric_3_form(SineForm::Real), SymmetricConsts{{"half"}, {"s"}, {}}));
   if (p == Prec::F32) {
     d.printed_rsqrt = "0.160128146";
     d.printed_recip = "0.025641026";

@@ -75,13 +75,11 @@ ComplexKernel length44(Direction dir, Prec p) {
     d.printed_rsqrt = "0.15075567228888181";
     d.printed_recip = "0.022727272727272728";
   }
-  GoodThomasForm f;
-  f.f1 = 4;
-  f.f2 = 11;
-  f.first = butterflies_4_module();
-  f.second = direct_symmetric_module(
-      direct_symmetric_11_index_pairs_form(),
-      SymmetricConsts{{"cos1", "cos2", "cos3", "cos4", "cos5"}, {"sin1", "sin2", "sin3", "sin4", "sin5"}, {}});
+  GoodThomasForm f = good_thomas_form(
+      butterflies_4_module(),
+      direct_symmetric_module(
+          direct_symmetric_11_index_pairs_form(),
+          SymmetricConsts{{"cos1", "cos2", "cos3", "cos4", "cos5"}, {"sin1", "sin2", "sin3", "sin4", "sin5"}, {}}));
   f.columns = {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10}};
   f.rows = {{0, 1, 2, 3}};
   set_good_thomas(d, f);

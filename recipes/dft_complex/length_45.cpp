@@ -98,12 +98,10 @@ SymmetricForm inverse_form5() {
 // GoodThomas_5x3 as a module: forward the 15-point kernel's form, inverse
 // the inverse form of length 45.
 GtModule fifteen_module(Direction dir) {
-  GoodThomasForm f;
-  f.f1 = 5;
-  f.f2 = 3;
-  f.first = direct_symmetric_module(dir == Direction::Forward ? fifteen_form5() : inverse_form5(),
-                                    {{"c2", "c1"}, {"s2", "s1"}, {}});
-  f.second = direct_symmetric_module(direct_symmetric_3_form(SineForm::Real), {{"half"}, {"h"}, {}});
+  GoodThomasForm f =
+      good_thomas_form(direct_symmetric_module(dir == Direction::Forward ? fifteen_form5() : inverse_form5(),
+                                               {{"c2", "c1"}, {"s2", "s1"}, {}}),
+                       direct_symmetric_module(direct_symmetric_3_form(SineForm::Real), {{"half"}, {"h"}, {}}));
   return good_thomas_module(f);
 }
 

@@ -91,11 +91,8 @@ ComplexKernel length48_32(Direction dir) {
     d.printed_rsqrt = "0.14433756";
     d.printed_recip = "0.020833334";
   }
-  GoodThomasForm twelve;
-  twelve.f1 = 3;
-  twelve.f2 = 4;
-  twelve.first = direct_symmetric_module(direct_symmetric_3_form(SineForm::Real), {{"H"}, {"R"}, {}});
-  twelve.second = butterflies_4_module();
+  GoodThomasForm twelve = good_thomas_form(
+      direct_symmetric_module(direct_symmetric_3_form(SineForm::Real), {{"H"}, {"R"}, {}}), butterflies_4_module());
   FourLaneChain ch;
   ch.n = 48;
   ch.p = 4;

@@ -77,11 +77,7 @@ ComplexKernel length50_32(Direction dir) {
     }
   }
   const GtModule five = direct_symmetric_module(cooley_tukey_5x5_w_form_5(), SymmetricConsts{{"c1", "c2"}, {"s1", "s2"}, {}});
-  GoodThomasForm ten;
-  ten.f1 = 5;
-  ten.f2 = 2;
-  ten.first = five;
-  ten.second = butterflies_2_module();
+  GoodThomasForm ten = good_thomas_form(five, butterflies_2_module());
   FourLaneChain ch;
   ch.n = 50;
   ch.p = 10;
@@ -124,11 +120,8 @@ ComplexKernel length50_64(Direction dir) {
   d.constants.push_back(sign_mask());
   d.printed_rsqrt = "0.1414213562373095";
   d.printed_recip = "0.02";
-  GoodThomasForm f;
-  f.f1 = 25;
-  f.f2 = 2;
-  f.first = cooley_tukey_5x5_w_module({"quarter", "root5", "s1", "s2", "c1", "c2"});
-  f.second = butterflies_2_module();
+  GoodThomasForm f =
+      good_thomas_form(cooley_tukey_5x5_w_module({"quarter", "root5", "s1", "s2", "c1", "c2"}), butterflies_2_module());
   set_good_thomas(d, f);
   // Two-lane operations: 402 additions and subtractions (modules 304, the
   // two-point stage 50, the output pairs 48) and 250 multiplications

@@ -123,11 +123,9 @@ ComplexKernel length51_32(Direction dir) {
   d.constants.push_back(module_magnitude(Prec::F32, "s", true, 1, 6, "0.8660254"));
   d.printed_rsqrt = "0.14002801";
   d.printed_recip = "0.019607844";
-  GoodThomasForm f;
-  f.f1 = 17;
-  f.f2 = 3;
-  f.first = rader_winograd_17_module32();
-  f.second = direct_symmetric_module(direct_symmetric_3_form(SineForm::Real), SymmetricConsts{{"half"}, {"s"}, {}});
+  GoodThomasForm f = good_thomas_form(
+      rader_winograd_17_module32(),
+      direct_symmetric_module(direct_symmetric_3_form(SineForm::Real), SymmetricConsts{{"half"}, {"s"}, {}}));
   f.columns = {{0, 1, 2}};
   f.rows = {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10, 11}, {12, 13, 14, 15}, {16}};
   set_good_thomas(d, f);

@@ -106,11 +106,7 @@ ComplexKernel length54_64(Direction dir) {
   d.constants.push_back(signed_pair("i*s3", s3));
   d.printed_rsqrt = "0.13608276348795434";
   d.printed_recip = "0.018518518518518517";
-  GoodThomasForm f;
-  f.f1 = 2;
-  f.f2 = 27;
-  f.first = butterflies_2_module();
-  f.second = cooley_tukey_3x3x3_module("half", "s3", "i*s3");
+  GoodThomasForm f = good_thomas_form(butterflies_2_module(), cooley_tukey_3x3x3_module("half", "s3", "i*s3"));
   set_good_thomas(d, f);
   // 434 two-lane additions and subtractions; 274 two-lane multiplications
   // (54 scale, 54 by 0.5, 52 by sin(pi/3), 2 by (-sin(pi/3), +sin(pi/3)),

@@ -95,11 +95,8 @@ ComplexKernel length56_32(Direction dir) {
   }
   d.printed_rsqrt = "0.13363062";
   d.printed_recip = "0.017857144";
-  GoodThomasForm fourteen;
-  fourteen.f1 = 7;
-  fourteen.f2 = 2;
-  fourteen.first = direct_symmetric_module(direct_symmetric_7_form(), kConsts7);
-  fourteen.second = butterflies_2_module();
+  GoodThomasForm fourteen =
+      good_thomas_form(direct_symmetric_module(direct_symmetric_7_form(), kConsts7), butterflies_2_module());
   FourLaneChain ch;
   ch.n = 56;
   ch.p = 14;
@@ -128,11 +125,8 @@ ComplexKernel length56_64(Direction dir) {
   d.constants.push_back(sign_mask());
   d.printed_rsqrt = "0.1336306209562122";
   d.printed_recip = "0.017857142857142856";
-  GoodThomasForm f;
-  f.f1 = 7;
-  f.f2 = 8;
-  f.first = direct_symmetric_module(direct_symmetric_7_form(), kConsts7);
-  f.second = cooley_tukey_2x4_module("c8");
+  GoodThomasForm f =
+      good_thomas_form(direct_symmetric_module(direct_symmetric_7_form(), kConsts7), cooley_tukey_2x4_module("c8"));
   set_good_thomas(d, f);
   // 214 two-lane products (144 in the 7-point modules, 14 in the 8-point
   // networks, 56 the scale) and 422 two-lane additions and subtractions.

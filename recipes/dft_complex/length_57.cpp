@@ -145,11 +145,9 @@ ComplexKernel length57_32(Direction dir) {
   d.constants = rader_winograd_19_f32_constants(r, printed, fwd ? std::set<int>{4, 5, 8} : std::set<int>{4, 8});
   d.printed_rsqrt = "0.132453233";
   d.printed_recip = "0.0175438598";
-  GoodThomasForm f;
-  f.f1 = 19;
-  f.f2 = 3;
-  f.first = rader_winograd_19_module32();
-  f.second = direct_symmetric_module(direct_symmetric_3_form(SineForm::Real), SymmetricConsts{{"half"}, {"s"}, {}});
+  GoodThomasForm f = good_thomas_form(
+      rader_winograd_19_module32(),
+      direct_symmetric_module(direct_symmetric_3_form(SineForm::Real), SymmetricConsts{{"half"}, {"s"}, {}}));
   f.columns = {{0, 1, 2}};
   f.rows = {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10, 11}, {12, 13, 14, 15}, {16, 17, 18}};
   set_good_thomas(d, f);

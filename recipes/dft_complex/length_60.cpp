@@ -147,16 +147,9 @@ ComplexKernel length60_64(Direction dir) {
   // the double nearest to 1/sqrt(60), as every kernel's scale is formed.
   d.printed_rsqrt = "0.12909944487358055";
   d.printed_recip = "0.016666666666666666";
-  GoodThomasForm inner;
-  inner.f1 = 3;
-  inner.f2 = 5;
-  inner.first = direct_symmetric_module(direct_symmetric_3_form(SineForm::Real), {{"half"}, {"h"}, {}});
-  inner.second = five_64();
-  GoodThomasForm f;
-  f.f1 = 15;
-  f.f2 = 4;
-  f.first = good_thomas_module(inner);
-  f.second = butterflies_4_module();
+  GoodThomasForm inner = good_thomas_form(
+      direct_symmetric_module(direct_symmetric_3_form(SineForm::Real), {{"half"}, {"h"}, {}}), five_64());
+  GoodThomasForm f = good_thomas_form(good_thomas_module(inner), butterflies_4_module());
   set_good_thomas(d, f);
   // 188 two-lane products (40 in the 3-point, 24 in the RaderWinograd_5 and
   // 64 in the DirectSymmetric_5 modules, 60 the scale) and 432 two-lane

@@ -106,11 +106,7 @@ ComplexKernel length63_32(Direction dir) {
   for (const TableEntry& e : constants7(Prec::F32)) d.constants.push_back(e);
   d.printed_rsqrt = "0.125988156";
   d.printed_recip = "0.0158730168";
-  GoodThomasForm f;
-  f.f1 = 9;
-  f.f2 = 7;
-  f.first = nine_32();
-  f.second = direct_symmetric_module(direct_symmetric_7_form(), kConsts7);
+  GoodThomasForm f = good_thomas_form(nine_32(), direct_symmetric_module(direct_symmetric_7_form(), kConsts7));
   f.columns = {{0, 1, 2, 3}, {4, 5, 6}};
   f.rows = {{0, 1, 2, 3}, {4, 5, 6, 7}, {8}};
   set_good_thomas(d, f);
@@ -138,11 +134,8 @@ ComplexKernel length63_64(Direction dir) {
   // the double nearest to 1/sqrt(63), as every kernel's scale is formed.
   d.printed_rsqrt = "0.1259881576697424";
   d.printed_recip = "0.015873015873015872";
-  GoodThomasForm f;
-  f.f1 = 7;
-  f.f2 = 9;
-  f.first = direct_symmetric_module(direct_symmetric_7_form(), kConsts7);
-  f.second = cooley_tukey_3x3_module("half", "h", "ih");
+  GoodThomasForm f = good_thomas_form(direct_symmetric_module(direct_symmetric_7_form(), kConsts7),
+                                      cooley_tukey_3x3_module("half", "h", "ih"));
   set_good_thomas(d, f);
   // 365 two-lane products (162 in the 7-point modules, 139 in the 9-point
   // evaluations, 1 in the joining step, 63 the scale) and 550 two-lane
