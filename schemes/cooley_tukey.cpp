@@ -430,4 +430,12 @@ void fl_twiddle_rows(std::vector<TableEntry>& table, int n, const std::vector<in
   }
 }
 
+std::function<std::pair<std::string, std::string>(int c, int block)> fl_twiddle_row_names(
+    std::vector<std::string> block_suffix) {
+  return [block_suffix](int c, int block) {
+    const std::string id = std::to_string(c) + (block_suffix.empty() ? std::string() : block_suffix.at(block));
+    return std::make_pair("Cw" + id, "Sw" + id);
+  };
+}
+
 }  // namespace qfxgen

@@ -251,6 +251,11 @@ FourLaneTransform four_lane_cooley_tukey_kernel(const FourLaneChain& ch, LaneSou
 // "Sw<c><suffix>" of the lanes k0..k0 + 3 (fl_cos_row, fl_sin_row).
 void fl_twiddle_rows(std::vector<TableEntry>& table, int n, const std::vector<int>& cs, const std::string& suffix,
                      int k0, Direction dir, int kmax = 1 << 30);
+// The FourLaneChain rows of the table rows fl_twiddle_rows names: for
+// subsequence c and block b the pair "Cw<c><suffix>", "Sw<c><suffix>", the
+// suffix block_suffix[b] (empty: none for every block).
+std::function<std::pair<std::string, std::string>(int c, int block)> fl_twiddle_row_names(
+    std::vector<std::string> block_suffix = {});
 
 }  // namespace qfxgen
 

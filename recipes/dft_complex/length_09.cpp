@@ -39,7 +39,7 @@ ComplexKernel length9_32(Direction dir) {
   ch.first = fl_direct_symmetric(direct_symmetric_3_form(SineForm::Real), {{"half"}, {"sin(pi/3)"}, {}}, dir);
   ch.second = ch.first;
   ch.spare_lanes_read_on = dir == Direction::Forward;
-  ch.rows = [](int c, int) { return std::make_pair("Cw" + std::to_string(c), "Sw" + std::to_string(c)); };
+  ch.rows = fl_twiddle_row_names();
   ch.mask = "mask";
   d.four_lane = [ch](FourLane& F) { return four_lane_cooley_tukey(F, ch); };
   return d;

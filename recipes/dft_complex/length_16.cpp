@@ -29,7 +29,7 @@ ComplexKernel length16_32(Direction dir) {
   ch.q = 4;
   ch.first = fl_radix4(dir);
   ch.second = ch.first;
-  ch.rows = [](int c, int) { return std::make_pair("Cw" + std::to_string(c), "Sw" + std::to_string(c)); };
+  ch.rows = fl_twiddle_row_names();
   d.four_lane = [ch](FourLane& F) { return four_lane_cooley_tukey(F, ch); };
   return d;
 }

@@ -53,7 +53,7 @@ FourLaneChain cooley_tukey_4x4_chain() {
   ch.q = 4;
   ch.first = fl_radix4(Direction::Forward);
   ch.second = ch.first;
-  ch.rows = [](int c, int) { return std::make_pair("Cw" + std::to_string(c), "Sw" + std::to_string(c)); };
+  ch.rows = fl_twiddle_row_names();
   return ch;
 }
 

@@ -40,10 +40,7 @@ ComplexKernel length25_32(Direction dir) {
   ch.q = 5;
   ch.first = cooley_tukey_5x5_radix5_f32(dir, {"c1", "c2", "s1", "s2"});
   ch.second = ch.first;
-  ch.rows = [](int c, int b) {
-    const std::string sfx = b ? "_4" : "";
-    return std::make_pair("Cw" + std::to_string(c) + sfx, "Sw" + std::to_string(c) + sfx);
-  };
+  ch.rows = fl_twiddle_row_names({"", "_4"});
   ch.mask = "lane0";
   d.four_lane = [ch](FourLane& F) { return four_lane_cooley_tukey(F, ch); };
   return d;

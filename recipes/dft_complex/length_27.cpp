@@ -38,10 +38,7 @@ ComplexKernel length27_32(Direction dir) {
   ch.first = cooley_tukey_3x3_f32(dir == Direction::Forward ? 1 : 8, "half", "s3", {{{"c3", "sn3"}, {"c6", "sn6"}, {"c12", "sn12"}}});
   ch.second = fl_direct_symmetric(direct_symmetric_3_form(SineForm::Real), {{"half"}, {"s3"}, {}}, dir);
   ch.spare_lanes_read_on = true;
-  ch.rows = [](int c, int b) {
-    const std::string id = std::to_string(c) + "_" + std::to_string(b);
-    return std::make_pair("Cw" + id, "Sw" + id);
-  };
+  ch.rows = fl_twiddle_row_names({"_0", "_1", "_2"});
   ch.mask = "lane0";
   d.four_lane = [ch](FourLane& F) { return four_lane_cooley_tukey(F, ch); };
   return d;

@@ -33,7 +33,7 @@ ComplexKernel length32_32(Direction dir) {
   ch.q = 8;
   ch.first = fl_radix4(dir);
   ch.second = cooley_tukey_4x2_f32(dir, "c8", "-c8");
-  ch.rows = [](int c, int) { return std::make_pair("Cw" + std::to_string(c), "Sw" + std::to_string(c)); };
+  ch.rows = fl_twiddle_row_names();
   d.four_lane = [ch](FourLane& F) { return four_lane_cooley_tukey(F, ch); };
   return d;
 }

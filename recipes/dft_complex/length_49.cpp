@@ -37,10 +37,7 @@ ComplexKernel length49_32(Direction dir) {
   ch.q = 7;
   ch.first = fl_direct_symmetric(direct_symmetric_7_form(), {{"g1", "g2", "g3"}, {"s1", "s2", "s3"}, {}}, dir);
   ch.second = ch.first;
-  ch.rows = [](int c, int b) {
-    const std::string sfx = b ? "_4" : "";
-    return std::make_pair("Cw" + std::to_string(c) + sfx, "Sw" + std::to_string(c) + sfx);
-  };
+  ch.rows = fl_twiddle_row_names({"", "_4"});
   ch.mask = "mask";
   d.four_lane = [ch](FourLane& F) { return four_lane_cooley_tukey(F, ch); };
   return d;
