@@ -58,7 +58,7 @@ class ComplexKernel {
   Prec prec() const { return prec_; }
 
   std::string scheme;                  // e.g. "Butterflies_4"
-  Paths paths = Paths::UnalignedTwin;
+  Paths paths = Paths::UnalignedTwin;  // the default: recipes state only other paths
   std::vector<TableEntry> constants;   // transform constants in table order
   // Scale values as the kernel's documentation prints them; when given they
   // must equal the computed ones.

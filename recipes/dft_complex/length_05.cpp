@@ -43,7 +43,6 @@ ComplexKernel length5(Direction dir, Prec p) {
       return symmetric_join(S, P, power);
     };
   } else {
-    d.paths = Paths::UnalignedTwin;
     d.constants = {real_pair("cos1", c1), real_pair("cos2", c2)};
     if (dir == Direction::Forward)
       d.constants.insert(d.constants.end(), {signed_pair("isin2", s2), signed_pair("isin1", s1)});

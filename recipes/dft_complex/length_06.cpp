@@ -21,7 +21,6 @@ namespace {
 ComplexKernel length6(Direction dir, Prec p) {
   ComplexKernel d(6, dir, p);
   d.scheme = "GoodThomas_2x3";
-  d.paths = Paths::UnalignedTwin;
   if (p == Prec::F32) {
     d.constants = {lanes4("half", 0.5f), lanes4("sin3", sin2pi_f32(1, 3))};
     d.four_lane = [dir](FourLane& F) {

@@ -29,7 +29,6 @@ namespace {
 ComplexKernel length7_64(Direction dir) {
   ComplexKernel d(7, dir, Prec::F64);
   d.scheme = "DirectSymmetric_7";
-  d.paths = Paths::UnalignedTwin;
   const double c1 = printed_f64("cos(2pi/7)", cos2pi_f64(1, 7), "0.62348980185873348");
   const double c2 = printed_f64("-cos(4pi/7)", -cos2pi_f64(2, 7), "0.22252093395631439");
   const double c3 = printed_f64("-cos(6pi/7)", -cos2pi_f64(3, 7), "0.90096886790241915");
@@ -56,7 +55,6 @@ ComplexKernel length7_64(Direction dir) {
 ComplexKernel length7_32(Direction dir) {
   ComplexKernel d(7, dir, Prec::F32);
   d.scheme = "RaderComplex_7 (GoodThomas_2x3, GoodThomas_3x2)";
-  d.paths = Paths::UnalignedTwin;
   check_rader_spectrum(7, {{"-0.16666667", ""},
                            {"0.4066889", "-0.17043647"},
                            {"0.39507824", "-0.19585104"},

@@ -21,7 +21,6 @@ namespace {
 ComplexKernel length8_32(Direction dir) {
   ComplexKernel d(8, dir, Prec::F32);
   d.scheme = "CooleyTukey_4x2";
-  d.paths = Paths::UnalignedTwin;
   d.constants = {fl_cos_row("Cw", 8, 1, 0), fl_sin_row("Sw", 8, 1, 0, dir)};
   d.printed_rsqrt = "0.35355338";
   d.printed_recip = "0.125";
@@ -39,7 +38,6 @@ ComplexKernel length8_32(Direction dir) {
 ComplexKernel length8_64(Direction dir) {
   ComplexKernel d(8, dir, Prec::F64);
   d.scheme = "CooleyTukey_2x4";
-  d.paths = Paths::UnalignedTwin;
   d.constants = {real_pair("c8", printed_f64("c8", cos2pi_f64(1, 8), "0.7071067811865476")), sign_mask()};
   const bool inverse = dir == Direction::Inverse;
   d.transform = rcf_transform(8, dir, [inverse](Rcf& R, RcfOutputs& out, const std::vector<SV>& x) {

@@ -22,7 +22,6 @@ namespace {
 ComplexKernel length9_32(Direction dir) {
   ComplexKernel d(9, dir, Prec::F32);
   d.scheme = "CooleyTukey_3x3";
-  d.paths = Paths::UnalignedTwin;
   d.constants = {fl_broadcast("half", 0.5f),
                  fl_broadcast("sin(pi/3)", sin2pi_f32(1, 6)),
                  {"mask", EntryKind::F32x4, {1.0, 1.0, 1.0, 0.0}},
@@ -48,7 +47,6 @@ ComplexKernel length9_32(Direction dir) {
 ComplexKernel length9_64(Direction dir) {
   ComplexKernel d(9, dir, Prec::F64);
   d.scheme = "CooleyTukey_3x3";
-  d.paths = Paths::UnalignedTwin;
   const double s3 = sin2pi_f64(1, 6);
   d.constants = {real_pair("half", 0.5), real_pair("sin(pi/3)", s3),
                  real_pair("cos(2pi/9)", printed_f64("cos(2pi/9)", cos2pi_f64(1, 9), "0.766044443118978")),

@@ -23,7 +23,6 @@ namespace {
 
 ComplexKernel length10(Direction dir, Prec p) {
   ComplexKernel d(10, dir, p);
-  d.paths = Paths::UnalignedTwin;
   if (p == Prec::F32) {
     d.scheme = "GoodThomas_5x2 (DirectSymmetric_5, Butterflies_2)";
     d.constants = {lanes4("cos_pi5", cos2pi_f32(1, 10)), lanes4("cos_2pi5", cos2pi_f32(1, 5)),

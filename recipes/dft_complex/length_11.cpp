@@ -31,7 +31,6 @@ namespace {
 ComplexKernel length11_64(Direction dir) {
   ComplexKernel d(11, dir, Prec::F64);
   d.scheme = "DirectSymmetric_11";
-  d.paths = Paths::UnalignedTwin;
   const char* printed_cos[6] = {"", "0.84125353283118121", "0.41541501300188644", "0.14231483827328514",
                                 "0.6548607339452851", "0.95949297361449737"};
   const char* printed_sin[6] = {"", "0.54064081745559756", "0.90963199535451833", "0.98982144188093268",
@@ -66,7 +65,6 @@ ComplexKernel length11_64(Direction dir) {
 ComplexKernel length11_32(Direction dir) {
   ComplexKernel d(11, dir, Prec::F32);
   d.scheme = "RaderComplex_11 (GoodThomas_5x2, GoodThomas_2x5)";
-  d.paths = Paths::UnalignedTwin;
   check_rader_spectrum(11, {{"-0.1", ""},
                             {"0.09553019", "-0.31760666"},
                             {"0.26361054", "0.20126966"},

@@ -20,7 +20,6 @@ namespace {
 
 ComplexKernel length12(Direction dir, Prec p) {
   ComplexKernel d(12, dir, p);
-  d.paths = Paths::UnalignedTwin;
   if (p == Prec::F32) {
     d.scheme = "GoodThomas_4x3";
     d.constants = {lanes4("half", 0.5f), lanes4("sin3", sin2pi_f32(1, 3))};

@@ -76,7 +76,6 @@ std::vector<TableEntry> table13(Direction dir) {
 ComplexKernel length13_64(Direction dir) {
   ComplexKernel d(13, dir, Prec::F64);
   d.scheme = "RaderWinograd_13";
-  d.paths = Paths::UnalignedTwin;
   d.constants = table13(dir);
   d.printed_rsqrt = "0.2773500981126146";
   d.printed_recip = "0.07692307692307693";
@@ -93,7 +92,6 @@ ComplexKernel length13_64(Direction dir) {
 ComplexKernel length13_32(Direction dir) {
   ComplexKernel d(13, dir, Prec::F32);
   d.scheme = "RaderComplex_13 (GoodThomas_4x3, GoodThomas_3x4)";
-  d.paths = Paths::UnalignedTwin;
   check_rader_spectrum(13, {{"-0.083333336", ""},
                             {"0.25624767", "-0.15689139"},
                             {"0.2582604", "0.15355569"},

@@ -43,7 +43,6 @@ SymmetricForm form7() {
 
 ComplexKernel length14(Direction dir, Prec p) {
   ComplexKernel d(14, dir, p);
-  d.paths = Paths::UnalignedTwin;
   d.scheme = "GoodThomas_2x7 (Butterflies_2, DirectSymmetric_7)";
   // Magnitudes: C1 = cos(2pi/7), C2 = -cos(4pi/7), C3 = -cos(6pi/7);
   // S_m = sin(2*pi*m/7).

@@ -49,7 +49,6 @@ SymmetricForm form5() {
 
 ComplexKernel length15(Direction dir, Prec p) {
   ComplexKernel d(15, dir, p);
-  d.paths = Paths::UnalignedTwin;
   d.scheme = "GoodThomas_5x3 (DirectSymmetric_5, DirectSymmetric_3)";
   const SymmetricConsts c5{{"c2", "c1"}, {"s2", "s1"}, {}};
   const SymmetricConsts c3{{"half"}, {"h"}, {}};

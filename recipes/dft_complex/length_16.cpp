@@ -19,7 +19,6 @@ namespace {
 ComplexKernel length16_32(Direction dir) {
   ComplexKernel d(16, dir, Prec::F32);
   d.scheme = "CooleyTukey_4x4";
-  d.paths = Paths::UnalignedTwin;
   fl_twiddle_rows(d.constants, 16, {2, 1, 3}, "", 0, dir);
   d.printed_rsqrt = "0.25";
   d.printed_recip = "0.0625";
@@ -37,7 +36,6 @@ ComplexKernel length16_32(Direction dir) {
 ComplexKernel length16_64(Direction dir) {
   ComplexKernel d(16, dir, Prec::F64);
   d.scheme = "CooleyTukey_2x2x4";
-  d.paths = Paths::UnalignedTwin;
   d.constants = {real_pair("c8", cos2pi_f64(1, 8)), rcf_cos(1, 16), rcf_sin(1, 16), sign_mask()};
   d.transform = rcf_transform(16, dir, [dir](Rcf& R, RcfOutputs& out, const std::vector<SV>& x) {
     std::array<SV, 16> y;

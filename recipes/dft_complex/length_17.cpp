@@ -60,7 +60,6 @@ FourLaneChain cooley_tukey_4x4_chain() {
 ComplexKernel length17_32(Direction dir) {
   ComplexKernel d(17, dir, Prec::F32);
   d.scheme = "RaderComplex_17 (CooleyTukey_4x4, CooleyTukey_4x4)";
-  d.paths = Paths::UnalignedTwin;
   const std::vector<std::vector<std::string>> printed = {
       {"1", "0.707106769", "0", "-0.707106769"},          {"0", "-0.707106769", "-1", "-0.707106769"},
       {"1", "0.923879504", "0.707106769", "0.382683426"}, {"0", "-0.382683426", "-0.707106769", "-0.923879504"},
@@ -103,7 +102,6 @@ ComplexKernel length17_32(Direction dir) {
 ComplexKernel length17_64(Direction dir) {
   ComplexKernel d(17, dir, Prec::F64);
   d.scheme = "RaderWinograd_17";
-  d.paths = Paths::UnalignedTwin;
   Winograd17Consts c = rader_winograd_17_constants(
       {"0.7071067811865476", "0.9238795325112867", "0.3826834323650898", "0.0625"}, d.constants);
   const double c8 = d.constants[1].value[0], s8 = d.constants[2].value[0];

@@ -54,7 +54,6 @@ namespace {
 
 ComplexKernel length18_32(Direction dir) {
   ComplexKernel d(18, dir, Prec::F32);
-  d.paths = Paths::UnalignedTwin;
   d.scheme = "CooleyTukey_6x3 (GoodThomas_3x2 of DirectSymmetric_3 and Butterflies_2; DirectSymmetric_3)";
   d.constants = cooley_tukey_6x3_f32_constants(dir);
   d.printed_rsqrt = "0.23570226";
@@ -68,7 +67,6 @@ ComplexKernel length18_32(Direction dir) {
 
 ComplexKernel length18_64(Direction dir) {
   ComplexKernel d(18, dir, Prec::F64);
-  d.paths = Paths::UnalignedTwin;
   d.scheme = "GoodThomas_9x2 (CooleyTukey_3x3, Butterflies_2)";
   d.constants = {real_pair("half", 0.5),
                  real_pair("h", printed_f64("sin(pi/3)", sin2pi_f64(1, 6), "0.8660254037844386")),

@@ -63,7 +63,6 @@ namespace {
 ComplexKernel length19_32(Direction dir) {
   ComplexKernel d(19, dir, Prec::F32);
   d.scheme = "RaderComplex_19 (CooleyTukey_6x3, CooleyTukey_3x6)";
-  d.paths = Paths::UnalignedTwin;
   d.constants = cooley_tukey_6x3_f32_constants(Direction::Forward);
   d.constants.push_back(rader_complex_unit());
   // The inverse spectrum as its table prints it, (-1)^k times the forward.
@@ -100,7 +99,6 @@ ComplexKernel length19_32(Direction dir) {
 ComplexKernel length19_64(Direction dir) {
   ComplexKernel d(19, dir, Prec::F64);
   d.scheme = "RaderWinograd_19 (CooleyTukey_3x3 on the pair sums, odd-frequency 3x3 on the differences)";
-  d.paths = Paths::UnalignedTwin;
   const bool fwd = dir == Direction::Forward;
   const Winograd19Consts c = rader_winograd_19_consts(1);
   const double s3 = printed_f64("sin(pi/3)", sin2pi_f64(1, 6), "0.8660254037844386");

@@ -32,7 +32,6 @@ namespace {
 
 ComplexKernel length20(Direction dir, Prec p) {
   ComplexKernel d(20, dir, p);
-  d.paths = Paths::UnalignedTwin;
   const bool fwd = dir == Direction::Forward;
   const GtModule five = direct_symmetric_module(direct_symmetric_5_form(SineForm::Real, ZeroSum::PairsFirst),
                                                 SymmetricConsts{{"cos1", "cos2"}, {"sin1", "sin2"}, {}});

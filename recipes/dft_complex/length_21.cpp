@@ -36,7 +36,6 @@ namespace {
 
 ComplexKernel length21(Direction dir, Prec p) {
   ComplexKernel d(21, dir, p);
-  d.paths = Paths::UnalignedTwin;
   d.scheme = "GoodThomas_7x3 (DirectSymmetric_7, DirectSymmetric_3)";
   const bool fwd = dir == Direction::Forward;
   GoodThomasForm f;

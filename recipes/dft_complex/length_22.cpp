@@ -45,7 +45,6 @@ namespace {
 
 ComplexKernel length22(Direction dir, Prec p) {
   ComplexKernel d(22, dir, p);
-  d.paths = Paths::UnalignedTwin;
   d.constants = good_thomas_2x11_constants(p, dir);
   GoodThomasForm f;
   if (p == Prec::F32) {

@@ -64,7 +64,6 @@ namespace {
 ComplexKernel length23_32(Direction dir) {
   ComplexKernel d(23, dir, Prec::F32);
   d.scheme = "RaderComplex_23 (GoodThomas_2x11, GoodThomas_11x2)";
-  d.paths = Paths::UnalignedTwin;
   d.constants = good_thomas_2x11_constants(Prec::F32, Direction::Forward);
   d.constants.push_back(rader_complex_unit());
   // Printed spectrum values: forward C[2], C[13]; inverse C[0], C[2],
@@ -114,7 +113,6 @@ ComplexKernel length23_32(Direction dir) {
 ComplexKernel length23_64(Direction dir) {
   ComplexKernel d(23, dir, Prec::F64);
   d.scheme = "RaderWinograd_23 (DirectSymmetric_11, RaderWinograd_11_H)";
-  d.paths = Paths::UnalignedTwin;
   const bool fwd = dir == Direction::Forward;
   for (const TableEntry& e : eleven_point_magnitudes()) d.constants.push_back(e);
   const double inv22 = recip_f64(22);

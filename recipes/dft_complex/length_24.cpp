@@ -62,7 +62,6 @@ std::vector<TableEntry> rows(int c, Direction dir, const std::vector<std::string
 
 ComplexKernel length24_32(Direction dir) {
   ComplexKernel d(24, dir, Prec::F32);
-  d.paths = Paths::UnalignedTwin;
   d.scheme = "CooleyTukey_4x6 (Butterflies_4; GoodThomas_3x2 of DirectSymmetric_3 and Butterflies_2)";
   auto add = [&d](const std::vector<TableEntry>& e) { d.constants.insert(d.constants.end(), e.begin(), e.end()); };
   add(rows(2, dir, {"1", "0.866025388", "0.5", "0"}, {"0", "-0.5", "-0.866025388", "-1"}));
@@ -89,7 +88,6 @@ ComplexKernel length24_32(Direction dir) {
 
 ComplexKernel length24_64(Direction dir) {
   ComplexKernel d(24, dir, Prec::F64);
-  d.paths = Paths::UnalignedTwin;
   d.scheme = "GoodThomas_8x3 (CooleyTukey_2x4, DirectSymmetric_3)";
   const double s3 = printed_f64("sin(pi/3)", sin2pi_f64(1, 6), "0.8660254037844386");
   d.constants = {real_pair("c8", printed_f64("sqrt(1/2)", cos2pi_f64(1, 8), "0.7071067811865476")),

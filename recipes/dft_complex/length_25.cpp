@@ -23,7 +23,6 @@ namespace {
 ComplexKernel length25_32(Direction dir) {
   ComplexKernel d(25, dir, Prec::F32);
   d.scheme = "CooleyTukey_5x5";
-  d.paths = Paths::UnalignedTwin;
   const bool fwd = dir == Direction::Forward;
   d.constants = {fl_broadcast("c1", cos2pi_f32(1, 5)), fl_broadcast("c2", -cos2pi_f32(2, 5))};
   if (fwd) d.constants.push_back(fl_broadcast("s1", sin2pi_f32(1, 5)));
@@ -49,7 +48,6 @@ ComplexKernel length25_32(Direction dir) {
 ComplexKernel length25_64(Direction dir) {
   ComplexKernel d(25, dir, Prec::F64);
   d.scheme = "CooleyTukey_5x5";
-  d.paths = Paths::UnalignedTwin;
   const bool fwd = dir == Direction::Forward;
   const double s1 = sin2pi_f64(1, 5), s2 = sin2pi_f64(2, 5);
   d.constants = {real_pair("c1", cos2pi_f64(1, 5)), real_pair("c2", -cos2pi_f64(2, 5))};

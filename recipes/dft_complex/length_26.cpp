@@ -91,7 +91,6 @@ std::vector<TableEntry> constants26(Prec p, Direction dir) {
 
 ComplexKernel length26(Direction dir, Prec p) {
   ComplexKernel d(26, dir, p);
-  d.paths = Paths::UnalignedTwin;
   d.scheme = "GoodThomas_13x2 (RaderWinograd_13 with the root w13^2, Butterflies_2)";
   d.constants = constants26(p, dir);
   GoodThomasForm f = good_thomas_form(rader_winograd_13_module(), butterflies_2_module());

@@ -21,7 +21,6 @@ namespace {
 ComplexKernel length27_32(Direction dir) {
   ComplexKernel d(27, dir, Prec::F32);
   d.scheme = "CooleyTukey_3x3x3";
-  d.paths = Paths::UnalignedTwin;
   const float sg = dir == Direction::Forward ? -1.0f : 1.0f;
   d.constants = {fl_broadcast("half", 0.5f), fl_broadcast("s3", sin2pi_f32(1, 6))};
   for (int m : {3, 6, 12}) {
@@ -47,7 +46,6 @@ ComplexKernel length27_32(Direction dir) {
 ComplexKernel length27_64(Direction dir) {
   ComplexKernel d(27, dir, Prec::F64);
   d.scheme = "CooleyTukey_3x3x3";
-  d.paths = Paths::UnalignedTwin;
   const double s3 = sin2pi_f64(1, 6);
   d.constants = {real_pair("half", 0.5), real_pair("s3", s3)};
   for (int m : {3, 6, 1, 4, 7, 2, 5, 8}) {

@@ -38,7 +38,6 @@ namespace {
 
 ComplexKernel length28(Direction dir, Prec p) {
   ComplexKernel d(28, dir, p);
-  d.paths = Paths::UnalignedTwin;
   d.scheme = "GoodThomas_4x7 (Butterflies_4, DirectSymmetric_7)";
   d.constants = good_thomas_4x7_constants(p, dir);
   // One form in both precisions; the lane groups serve only FourLaneSplit.

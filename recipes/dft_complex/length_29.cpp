@@ -52,7 +52,6 @@ namespace {
 ComplexKernel length29_32(Direction dir) {
   ComplexKernel d(29, dir, Prec::F32);
   d.scheme = "RaderComplex_29 (GoodThomas_4x7, GoodThomas_7x4)";
-  d.paths = Paths::UnalignedTwin;
   // Both inner DFTs are forward DFTs of length 28: the forward kernel's
   // constants in its table order, in either direction.
   const std::vector<TableEntry> seven = good_thomas_4x7_constants(Prec::F32, Direction::Forward);
@@ -84,7 +83,6 @@ ComplexKernel length29_32(Direction dir) {
 ComplexKernel length29_64(Direction dir) {
   ComplexKernel d(29, dir, Prec::F64);
   d.scheme = "RaderWinograd_29";
-  d.paths = Paths::UnalignedTwin;
   Winograd29Printed printed;
   printed.cos = {"", "0.6234898018587335", "0.2225209339563144", "0.9009688679024191"};
   printed.sin = {"", "0.7818314824680298", "0.9749279121818236", "0.4338837391175581"};

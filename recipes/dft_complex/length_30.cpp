@@ -47,7 +47,6 @@ namespace {
 
 ComplexKernel length30(Direction dir, Prec p) {
   ComplexKernel d(30, dir, p);
-  d.paths = Paths::UnalignedTwin;
   const bool fwd = dir == Direction::Forward;
   const GtModule five = direct_symmetric_module(direct_symmetric_5_form(SineForm::Real, ZeroSum::PairsFirst),
                                                 SymmetricConsts{{"c1", "c2"}, {"s1", "s2"}, {}});

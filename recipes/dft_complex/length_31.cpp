@@ -61,7 +61,6 @@ namespace {
 ComplexKernel length31_32(Direction dir) {
   ComplexKernel d(31, dir, Prec::F32);
   d.scheme = "RaderComplex_31 (GoodThomas_5x2x3, GoodThomas_3x5x2)";
-  d.paths = Paths::UnalignedTwin;
   // Both inner DFTs are forward DFTs of length 30: the forward kernel's
   // constants in its table order, in either direction.
   const std::vector<TableEntry> modules = good_thomas_5x2x3_f32_constants(Direction::Forward);
@@ -91,7 +90,6 @@ ComplexKernel length31_32(Direction dir) {
 ComplexKernel length31_64(Direction dir) {
   ComplexKernel d(31, dir, Prec::F64);
   d.scheme = "RaderWinograd_31 (GoodThomas_3x5x2)";
-  d.paths = Paths::UnalignedTwin;
   Winograd31Printed printed;
   printed.h = "0.8660254037844386";
   printed.c1 = "0.30901699437494745";

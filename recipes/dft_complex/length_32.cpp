@@ -22,7 +22,6 @@ namespace {
 ComplexKernel length32_32(Direction dir) {
   ComplexKernel d(32, dir, Prec::F32);
   d.scheme = "CooleyTukey_4x4x2";
-  d.paths = Paths::UnalignedTwin;
   fl_twiddle_rows(d.constants, 32, {4, 2, 6, 1, 5, 3, 7}, "", 0, dir);
   const float c8 = cos2pi_f32(1, 8);
   d.constants.push_back(fl_broadcast("c8", c8));
@@ -41,7 +40,6 @@ ComplexKernel length32_32(Direction dir) {
 ComplexKernel length32_64(Direction dir) {
   ComplexKernel d(32, dir, Prec::F64);
   d.scheme = "CooleyTukey_2x2x2x4";
-  d.paths = Paths::UnalignedTwin;
   d.constants = {real_pair("c8", cos2pi_f64(1, 8)), rcf_cos(1, 16), rcf_sin(1, 16), rcf_cos(1, 32), rcf_sin(1, 32),
                  rcf_cos(3, 32), rcf_sin(3, 32), sign_mask()};
   d.transform = rcf_transform(32, dir, [](Rcf& R, RcfOutputs& out, const std::vector<SV>& x) {

@@ -73,7 +73,6 @@ const Row11 kRows[10] = {
 
 ComplexKernel length33(Direction dir, Prec p) {
   ComplexKernel d(33, dir, p);
-  d.paths = Paths::UnalignedTwin;
   d.scheme = "GoodThomas_11x3 (DirectSymmetric_11, DirectSymmetric_3)";
   const bool fwd = dir == Direction::Forward;
   // The sine rows 3 and 4 (sin3, sin4) stand exchanged in the forward

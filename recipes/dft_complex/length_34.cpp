@@ -60,7 +60,6 @@ int power_of(Direction dir) { return dir == Direction::Forward ? 2 : 15; }
 
 ComplexKernel length34_32(Direction dir) {
   ComplexKernel d(34, dir, Prec::F32);
-  d.paths = Paths::UnalignedTwin;
   d.scheme = "GoodThomas_2x17 (Butterflies_2, RaderWinograd_17 with the root w17^2)";
   const int r = power_of(dir);
   const std::string eta = "0.70710678", g1 = "0.92387953", g3 = "0.38268343";
@@ -89,7 +88,6 @@ ComplexKernel length34_32(Direction dir) {
 
 ComplexKernel length34_64(Direction dir) {
   ComplexKernel d(34, dir, Prec::F64);
-  d.paths = Paths::UnalignedTwin;
   d.scheme = "GoodThomas_2x17 (Butterflies_2, RaderWinograd_17 with the root w17^2)";
   const int r = power_of(dir);
   const double eta = printed_f64("sqrt(1/2)", cos2pi_f64(1, 8), "0.7071067811865476");

@@ -164,7 +164,6 @@ std::vector<OutPart<CVal>> rader7_parts(ComplexLayout& L, const std::vector<CVal
 
 ComplexKernel length35(Direction dir, Prec p) {
   ComplexKernel d(35, dir, p);
-  d.paths = Paths::UnalignedTwin;
   const bool fwd = dir == Direction::Forward;
   GoodThomasForm f;
   f.f1 = 5;

@@ -52,7 +52,6 @@ namespace {
 
 ComplexKernel length36_64(Direction dir) {
   ComplexKernel d(36, dir, Prec::F64);
-  d.paths = Paths::UnalignedTwin;
   d.scheme = "GoodThomas_4x9 (Butterflies_4, CooleyTukey_3x3)";
   d.constants = {real_pair("half", 0.5),
                  real_pair("h", sin2pi_f64(1, 3)),
@@ -71,7 +70,6 @@ ComplexKernel length36_64(Direction dir) {
 
 ComplexKernel length36_32(Direction dir) {
   ComplexKernel d(36, dir, Prec::F32);
-  d.paths = Paths::UnalignedTwin;
   d.scheme = "GoodThomas_4x9 (Butterflies_4, CooleyTukey_3x3)";
   d.constants = good_thomas_4x9_f32_constants(dir);
   d.printed_rsqrt = "0.16666667";

@@ -61,7 +61,6 @@ namespace {
 ComplexKernel length37_32(Direction dir) {
   ComplexKernel d(37, dir, Prec::F32);
   d.scheme = "RaderComplex_37 (GoodThomas_4x9, GoodThomas_9x4)";
-  d.paths = Paths::UnalignedTwin;
   // Both inner DFTs are forward DFTs of length 36: the forward kernel's
   // constants in its table order, in either direction.
   const std::vector<TableEntry> modules = good_thomas_4x9_f32_constants(Direction::Forward);
@@ -102,7 +101,6 @@ ComplexKernel length37_32(Direction dir) {
 ComplexKernel length37_64(Direction dir) {
   ComplexKernel d(37, dir, Prec::F64);
   d.scheme = "RaderWinograd_37 (GoodThomas_4x9, GoodThomas_9x4)";
-  d.paths = Paths::UnalignedTwin;
   const double h = sin2pi_f64(1, 3);
   const double c20 = cos2pi_f64(1, 18), s20 = sin2pi_f64(1, 18);
   const double c80 = cos2pi_f64(2, 9), s80 = sin2pi_f64(2, 9);  // 80 degrees

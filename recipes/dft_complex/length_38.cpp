@@ -54,7 +54,6 @@ int power_of(Direction dir) { return dir == Direction::Forward ? 2 : 17; }
 
 ComplexKernel length38_32(Direction dir) {
   ComplexKernel d(38, dir, Prec::F32);
-  d.paths = Paths::UnalignedTwin;
   d.scheme = "GoodThomas_2x19 (Butterflies_2, RaderWinograd_19 with the root w19^2)";
   const int r = power_of(dir);
   const bool fwd = dir == Direction::Forward;
@@ -79,7 +78,6 @@ ComplexKernel length38_32(Direction dir) {
 
 ComplexKernel length38_64(Direction dir) {
   ComplexKernel d(38, dir, Prec::F64);
-  d.paths = Paths::UnalignedTwin;
   d.scheme = "GoodThomas_2x19 (Butterflies_2, RaderWinograd_19 with the root w19^2)";
   const int r = power_of(dir);
   const bool fwd = dir == Direction::Forward;

@@ -81,7 +81,6 @@ std::vector<TableEntry> constants39(Prec p, Direction dir) {
 
 ComplexKernel length39(Direction dir, Prec p) {
   ComplexKernel d(39, dir, p);
-  d.paths = Paths::UnalignedTwin;
   d.scheme = "GoodThomas_13x3 (RaderWinograd_13 with the root w13^3, DirectSymmetric_3)";
   d.constants = constants39(p, dir);
   GoodThomasForm f = good_thomas_form(

@@ -63,7 +63,6 @@ namespace {
 
 ComplexKernel length40_32(Direction dir) {
   ComplexKernel d(40, dir, Prec::F32);
-  d.paths = Paths::UnalignedTwin;
   d.scheme = "CooleyTukey_10x4 (GoodThomas_5x2 of DirectSymmetric_5 and Butterflies_2; Butterflies_4)";
   d.constants = cooley_tukey_10x4_f32_constants(dir);
   d.printed_rsqrt = "0.158113882";
@@ -79,7 +78,6 @@ ComplexKernel length40_32(Direction dir) {
 
 ComplexKernel length40_64(Direction dir) {
   ComplexKernel d(40, dir, Prec::F64);
-  d.paths = Paths::UnalignedTwin;
   d.scheme = "GoodThomas_8x5 (CooleyTukey_2x4, DirectSymmetric_5)";
   const double s1 = printed_f64("sin(2pi/5)", sin2pi_f64(1, 5), "0.9510565162951535");
   const double s2 = printed_f64("sin(pi/5)", sin2pi_f64(1, 10), "0.5877852522924731");

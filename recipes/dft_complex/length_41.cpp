@@ -70,7 +70,6 @@ namespace {
 ComplexKernel length41_32(Direction dir) {
   ComplexKernel d(41, dir, Prec::F32);
   d.scheme = "RaderComplex_41 (CooleyTukey_10x4, CooleyTukey_4x10)";
-  d.paths = Paths::UnalignedTwin;
   // The forward spectrum as printed (the exact values to eight decimals; C[20]
   // and the inverse values (-1)^k*C[k] as floats).
   check_rader_spectrum_decimals(41, {{0, "-0.025", ""},
@@ -121,7 +120,6 @@ const std::vector<PrintedSpectrum> kMultipliers = {{1, "0.2620989421184033", 0, 
 ComplexKernel length41_64(Direction dir) {
   ComplexKernel d(41, dir, Prec::F64);
   d.scheme = "RaderWinograd_41 (GoodThomas_5x8, Good-Thomas 4 x 5 on the even bins, 5-point modules on the odd bins)";
-  d.paths = Paths::UnalignedTwin;
   const bool fwd = dir == Direction::Forward;
   const double s72 = printed_f64("sin(2pi/5)", sin2pi_f64(1, 5), "0.95105651629515353");
   const double s36 = printed_f64("sin(pi/5)", sin2pi_f64(1, 10), "0.58778525229247314");

@@ -61,7 +61,6 @@ namespace {
 
 ComplexKernel length42(Direction dir, Prec p) {
   ComplexKernel d(42, dir, p);
-  d.paths = Paths::UnalignedTwin;
   d.constants = good_thomas_7x2x3_constants(p, dir);
   GoodThomasForm f;
   if (p == Prec::F32) {

@@ -109,7 +109,6 @@ RaderFrame frame43() {
 ComplexKernel length43_32(Direction dir) {
   ComplexKernel d(43, dir, Prec::F32);
   d.scheme = "RaderComplex_43 (GoodThomas_7x2x3, GoodThomas_3x7x2)";
-  d.paths = Paths::UnalignedTwin;
   check_rader_spectrum_values(43, {{0, "-0.023809524", ""},
                                    {3, "-0.10062429", "-0.11937826"},
                                    {14, "0.115056045", "0.1055392"},
@@ -157,7 +156,6 @@ void check_multiplier_signs(Direction dir) {
 ComplexKernel length43_64(Direction dir) {
   ComplexKernel d(43, dir, Prec::F64);
   d.scheme = "RaderWinograd_43 (GoodThomas_2x7x3, GoodThomas_7x3 on the even bins, 3 x 7 on the odd bins)";
-  d.paths = Paths::UnalignedTwin;
   const bool fwd = dir == Direction::Forward;
   check_multiplier_signs(dir);
   d.constants = {module_magnitude(Prec::F64, "c1", false, 1, 7, "0.6234898018587335"),

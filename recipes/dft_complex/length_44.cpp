@@ -65,7 +65,6 @@ std::vector<TableEntry> constants44(Prec p, Direction dir) {
 
 ComplexKernel length44(Direction dir, Prec p) {
   ComplexKernel d(44, dir, p);
-  d.paths = Paths::UnalignedTwin;
   d.scheme = "GoodThomas_4x11 (Butterflies_4, DirectSymmetric_11)";
   d.constants = constants44(p, dir);
   if (p == Prec::F32) {

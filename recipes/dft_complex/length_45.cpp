@@ -111,7 +111,6 @@ std::string row(const char* part, int c, int g) {
 
 ComplexKernel length45_32(Direction dir) {
   ComplexKernel d(45, dir, Prec::F32);
-  d.paths = Paths::UnalignedTwin;
   d.scheme = "CooleyTukey_15x3 (GoodThomas_5x3 of DirectSymmetric_5 and DirectSymmetric_3; DirectSymmetric_3)";
   d.constants = {lanes4("c1", cos2pi_f32(1, 10)), lanes4("c2", cos2pi_f32(1, 5)), lanes4("s1", sin2pi_f32(1, 10)),
                  lanes4("s2", sin2pi_f32(1, 5)),  lanes4("half", 0.5f),           lanes4("h", sin2pi_f32(1, 3))};
@@ -138,7 +137,6 @@ ComplexKernel length45_32(Direction dir) {
 
 ComplexKernel length45_64(Direction dir) {
   ComplexKernel d(45, dir, Prec::F64);
-  d.paths = Paths::UnalignedTwin;
   d.scheme = "GoodThomas_5x9 (DirectSymmetric_5, CooleyTukey_3x3)";
   const bool fwd = dir == Direction::Forward;
   const TableEntry c1 = real_pair("c1", printed_f64("cos(2pi/5)", cos2pi_f64(1, 5), "0.30901699437494745"));

@@ -52,7 +52,6 @@ namespace {
 
 ComplexKernel length46_32(Direction dir) {
   ComplexKernel d(46, dir, Prec::F32);
-  d.paths = Paths::UnalignedTwin;
   d.scheme = "CooleyTukey_23x2 (RaderWinograd_23 with RaderWinograd_11, twiddles, Butterflies_2)";
   const bool fwd = dir == Direction::Forward;
   const int r = fwd ? 1 : 22;
@@ -115,7 +114,6 @@ ComplexKernel length46_32(Direction dir) {
 
 ComplexKernel length46_64(Direction dir) {
   ComplexKernel d(46, dir, Prec::F64);
-  d.paths = Paths::UnalignedTwin;
   d.scheme = "GoodThomas_23x2 (RaderWinograd_23 with the root w23^2, Butterflies_2)";
   const bool fwd = dir == Direction::Forward;
   const int r = fwd ? 2 : 21;

@@ -63,7 +63,6 @@ ComplexKernel length47_32(Direction dir) {
   d.form = {47, 96, dir};
   d.transforms = fwd ? cooley_tukey_3x4x4x2() : cooley_tukey_12x8();
   d.scheme = fwd ? "Bluestein_47 (CooleyTukey_3x4x4x2)" : "Bluestein_47 (CooleyTukey_12x8)";
-  d.paths = Paths::UnalignedTwin;
   if (fwd) {
     d.printed_chirp = {{0, {{"1", "0"}}}};
     d.printed_filter = {{0, {{"-0.010416667", "0.14282614"}}}, {48, {{"0.010416667", "0"}}}};
@@ -119,7 +118,6 @@ void spectrum11_group(ComplexKernel& d, int r, const std::string& suffix, bool i
 
 ComplexKernel length47_64(Direction dir) {
   ComplexKernel d(47, dir, Prec::F64);
-  d.paths = Paths::UnalignedTwin;
   d.scheme = "RaderWinograd_47 (GoodThomas_23x2 of RaderWinograd_23 pieces, RaderWinograd_11, DirectSymmetric_11, "
              "DirectSymmetric_5)";
   const bool fwd = dir == Direction::Forward;

@@ -72,7 +72,6 @@ void add_rows(std::vector<TableEntry>& t, int c, Direction dir, const std::vecto
 
 ComplexKernel length48_32(Direction dir) {
   ComplexKernel d(48, dir, Prec::F32);
-  d.paths = Paths::UnalignedTwin;
   d.scheme = "CooleyTukey_4x12 (Butterflies_4; GoodThomas_3x4 of DirectSymmetric_3 and Butterflies_4)";
   std::vector<TableEntry>& t = d.constants;
   add_rows(t, 4, dir, {"1", "0.8660254", "0.5", "0"}, {"0", "0.5", "0.8660254", "1"});
@@ -108,7 +107,6 @@ ComplexKernel length48_32(Direction dir) {
 
 ComplexKernel length48_64(Direction dir) {
   ComplexKernel d(48, dir, Prec::F64);
-  d.paths = Paths::UnalignedTwin;
   d.scheme = "GoodThomas_16x3 (CooleyTukey_2x2x4, DirectSymmetric_3)";
   const double h = printed_f64("sin(pi/3)", sin2pi_f64(1, 6), "0.8660254037844386");
   d.constants = {real_pair("r2", printed_f64("sqrt(1/2)", cos2pi_f64(1, 8), "0.7071067811865476")),

@@ -23,7 +23,6 @@ namespace {
 ComplexKernel length49_32(Direction dir) {
   ComplexKernel d(49, dir, Prec::F32);
   d.scheme = "CooleyTukey_7x7";
-  d.paths = Paths::UnalignedTwin;
   d.constants = {fl_broadcast("g1", cos2pi_f32(1, 7)),  fl_broadcast("g2", -cos2pi_f32(2, 7)),
                  fl_broadcast("g3", -cos2pi_f32(3, 7)), fl_broadcast("s1", sin2pi_f32(1, 7)),
                  fl_broadcast("s2", sin2pi_f32(2, 7)),  fl_broadcast("s3", sin2pi_f32(3, 7))};
@@ -46,7 +45,6 @@ ComplexKernel length49_32(Direction dir) {
 ComplexKernel length49_64(Direction dir) {
   ComplexKernel d(49, dir, Prec::F64);
   d.scheme = "CooleyTukey_7x7";
-  d.paths = Paths::UnalignedTwin;
   const bool fwd = dir == Direction::Forward;
   d.constants = {real_pair("g1", printed_f64("cos(2pi/7)", cos2pi_f64(1, 7), "0.6234898018587335")),
                  real_pair("g2", printed_f64("-cos(4pi/7)", -cos2pi_f64(2, 7), "0.2225209339563144")),

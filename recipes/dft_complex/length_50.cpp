@@ -62,7 +62,6 @@ std::string row(const char* part, int c, int set) { return part + std::to_string
 
 ComplexKernel length50_32(Direction dir) {
   ComplexKernel d(50, dir, Prec::F32);
-  d.paths = Paths::UnalignedTwin;
   d.scheme = "CooleyTukey_10x5 (GoodThomas_5x2 of DirectSymmetric_5 and Butterflies_2; DirectSymmetric_5)";
   const bool fwd = dir == Direction::Forward;
   d.constants = {fl_broadcast("c2", -cos2pi_f32(2, 5)), fl_broadcast("c1", cos2pi_f32(1, 5)),
@@ -95,7 +94,6 @@ ComplexKernel length50_32(Direction dir) {
 
 ComplexKernel length50_64(Direction dir) {
   ComplexKernel d(50, dir, Prec::F64);
-  d.paths = Paths::UnalignedTwin;
   d.scheme = "GoodThomas_25x2 (CooleyTukey_5x5_W of RaderWinograd_5 and DirectSymmetric_5; Butterflies_2)";
   const bool fwd = dir == Direction::Forward;
   const TableEntry c1 = real_pair("c1", printed_f64("cos(2pi/5)", cos2pi_f64(1, 5), "0.30901699437494745"));

@@ -49,7 +49,6 @@ int sign_of(double v) { return v < 0 ? -1 : +1; }
 ComplexKernel length51_64(Direction dir) {
   ComplexKernel d(51, dir, Prec::F64);
   d.scheme = "GoodThomas_17x3 (RaderWinograd_17, DirectSymmetric_3)";
-  d.paths = Paths::UnalignedTwin;
   // The signed pairs name the products of the odd-bin network; a module
   // that hands on parts takes c8 and s8 for them.
   Winograd17Consts c = rader_winograd_17_constants(
@@ -97,7 +96,6 @@ ComplexKernel length51_64(Direction dir) {
 
 ComplexKernel length51_32(Direction dir) {
   ComplexKernel d(51, dir, Prec::F32);
-  d.paths = Paths::UnalignedTwin;
   d.scheme = "GoodThomas_17x3 (RaderWinograd_17 with the root w17^3, DirectSymmetric_3)";
   const bool fwd = dir == Direction::Forward;
   const int r = fwd ? 3 : 14;

@@ -48,7 +48,6 @@ namespace {
 ComplexKernel length52_64(Direction dir) {
   ComplexKernel d(52, dir, Prec::F64);
   d.scheme = "GoodThomas_13x4 (RaderWinograd_13, Butterflies_4)";
-  d.paths = Paths::UnalignedTwin;
   d.constants = rader_winograd_13_root4_f64_constants(dir);
   d.constants.push_back(sign_mask());
   d.printed_rsqrt = "0.13867504905630729";
@@ -69,7 +68,6 @@ ComplexKernel length52_64(Direction dir) {
 ComplexKernel length52_32(Direction dir) {
   ComplexKernel d(52, dir, Prec::F32);
   d.scheme = "GoodThomas_4x13 (Butterflies_4, RaderWinograd_13 with the root w13^4)";
-  d.paths = Paths::UnalignedTwin;
   d.constants = rader_winograd_13_root4_f32_constants(dir);
   d.printed_rsqrt = "0.138675049";
   d.printed_recip = "0.0192307699";

@@ -116,7 +116,6 @@ std::string bin_name(const char* what, int k) { return std::string(what) + std::
 ComplexKernel length53_64(Direction dir) {
   ComplexKernel d(53, dir, Prec::F64);
   d.scheme = "RaderWinograd_53 (GoodThomas_13x4, RaderWinograd_13)";
-  d.paths = Paths::UnalignedTwin;
   d.constants = rader_winograd_13_root4_f64_constants(Direction::Forward);
   d.constants.push_back(real_pair("inv52", printed_f64("1/52", recip_f64(52), "0.019230769230769232")));
 
@@ -200,7 +199,6 @@ ComplexKernel length53_64(Direction dir) {
 ComplexKernel length53_32(Direction dir) {
   ComplexKernel d(53, dir, Prec::F32);
   d.scheme = "RaderComplex_53 (GoodThomas_4x13, GoodThomas_13x4 with RaderWinograd_13_PairsFirst)";
-  d.paths = Paths::UnalignedTwin;
   // Both inner DFTs are forward DFTs of length 52: the forward kernel's
   // constants in its table order, in either direction.
   d.constants = rader_winograd_13_root4_f32_constants(Direction::Forward);

@@ -52,7 +52,6 @@ std::string row(const char* part, int r, int group) {
 
 ComplexKernel length54_32(Direction dir) {
   ComplexKernel d(54, dir, Prec::F32);
-  d.paths = Paths::UnalignedTwin;
   d.scheme = "CooleyTukey_18x3 (GoodThomas_2x9 of Butterflies_2 and CooleyTukey_3x3; DirectSymmetric_3)";
   const bool fwd = dir == Direction::Forward;
   const float sg = fwd ? -1.0f : 1.0f;
@@ -92,7 +91,6 @@ ComplexKernel length54_32(Direction dir) {
 
 ComplexKernel length54_64(Direction dir) {
   ComplexKernel d(54, dir, Prec::F64);
-  d.paths = Paths::UnalignedTwin;
   d.scheme = "GoodThomas_2x27 (Butterflies_2, CooleyTukey_3x3x3 of DirectSymmetric_3)";
   const double s3 = printed_f64("sin(pi/3)", sin2pi_f64(1, 6), "0.8660254037844386");
   d.constants = {real_pair("half", 0.5), real_pair("s3", s3)};

@@ -82,7 +82,6 @@ const SymmetricConsts kConsts11{{"cos11_1", "cos11_2", "cos11_3", "cos11_4", "co
 
 ComplexKernel length55(Direction dir, Prec p) {
   ComplexKernel d(55, dir, p);
-  d.paths = Paths::UnalignedTwin;
   const bool fwd = dir == Direction::Forward;
   const GtModule five = direct_symmetric_module(direct_symmetric_5_form(SineForm::Real, ZeroSum::PairsFirst), kConsts5);
   const GtModule eleven = direct_symmetric_module(

@@ -82,7 +82,6 @@ std::string row(int c, int group, const char* part) {
 
 ComplexKernel length56_32(Direction dir) {
   ComplexKernel d(56, dir, Prec::F32);
-  d.paths = Paths::UnalignedTwin;
   d.scheme = "CooleyTukey_14x4 (GoodThomas_7x2 of DirectSymmetric_7 and Butterflies_2; Butterflies_4)";
   for (int m : {2, 3, 1}) d.constants.push_back(constant7(Prec::F32, false, m));
   for (int m : {2, 3, 1}) d.constants.push_back(constant7(Prec::F32, true, m));
@@ -115,7 +114,6 @@ ComplexKernel length56_32(Direction dir) {
 
 ComplexKernel length56_64(Direction dir) {
   ComplexKernel d(56, dir, Prec::F64);
-  d.paths = Paths::UnalignedTwin;
   d.scheme = "GoodThomas_7x8 (DirectSymmetric_7, CooleyTukey_2x4)";
   for (int m : {1, 2, 3}) d.constants.push_back(constant7(Prec::F64, false, m));
   for (int m : dir == Direction::Forward ? std::vector<int>{2, 1} : std::vector<int>{1, 2})

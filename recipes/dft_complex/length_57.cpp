@@ -48,7 +48,6 @@ namespace {
 ComplexKernel length57_64(Direction dir) {
   ComplexKernel d(57, dir, Prec::F64);
   d.scheme = "GoodThomas_19x3 (RaderWinograd_19, DirectSymmetric_3)";
-  d.paths = Paths::UnalignedTwin;
   const bool fwd = dir == Direction::Forward;
   // The forward spectrum's signs in both directions: the inverse kernel
   // mirrors the forward outputs.
@@ -122,7 +121,6 @@ ComplexKernel length57_64(Direction dir) {
 
 ComplexKernel length57_32(Direction dir) {
   ComplexKernel d(57, dir, Prec::F32);
-  d.paths = Paths::UnalignedTwin;
   d.scheme = "GoodThomas_19x3 (RaderWinograd_19 with the root w19^3, DirectSymmetric_3)";
   const bool fwd = dir == Direction::Forward;
   const int r = fwd ? 3 : 16;

@@ -45,7 +45,6 @@ namespace {
 ComplexKernel length58_32(Direction dir) {
   ComplexKernel d(58, dir, Prec::F32);
   d.scheme = "GoodThomas_2x29 (RaderWinograd_29)";
-  d.paths = Paths::UnalignedTwin;
   struct Printed {
     const char* name;
     float value;
@@ -121,7 +120,6 @@ ComplexKernel length58_32(Direction dir) {
 ComplexKernel length58_64(Direction dir) {
   ComplexKernel d(58, dir, Prec::F64);
   d.scheme = "GoodThomas_29x2 (RaderWinograd_29)";
-  d.paths = Paths::UnalignedTwin;
   Winograd29Printed printed;
   printed.cos = {"", "0.6234898018587335", "0.2225209339563144", "0.9009688679024191"};
   printed.sin = {"", "0.7818314824680298", "0.9749279121818236", "0.4338837391175581"};

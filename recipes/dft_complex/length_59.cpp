@@ -100,7 +100,6 @@ int sign_of(double v) { return v < 0 ? -1 : +1; }
 
 ComplexKernel length59_64(Direction dir) {
   ComplexKernel d(59, dir, Prec::F64);
-  d.paths = Paths::UnalignedTwin;
   d.scheme = "RaderWinograd_59 (GoodThomas_29x2 of RaderWinograd_29, RaderWinograd_29_HalfSpectrum, "
              "DirectSymmetric_7)";
   const bool fwd = dir == Direction::Forward;

@@ -76,7 +76,6 @@ namespace {
 
 ComplexKernel length60_32(Direction dir) {
   ComplexKernel d(60, dir, Prec::F32);
-  d.paths = Paths::UnalignedTwin;
   d.scheme = "CooleyTukey_4x15 (Butterflies_4; GoodThomas_5x3 of DirectSymmetric_5 and DirectSymmetric_3)";
   d.constants = cooley_tukey_4x15_f32_constants(dir);
   d.printed_rsqrt = "0.12909944";
@@ -132,7 +131,6 @@ GtModule five_64() {
 
 ComplexKernel length60_64(Direction dir) {
   ComplexKernel d(60, dir, Prec::F64);
-  d.paths = Paths::UnalignedTwin;
   d.scheme = "GoodThomas_3x5x4 (DirectSymmetric_3; RaderWinograd_5 on the sums, DirectSymmetric_5; Butterflies_4)";
   d.constants = {real_pair("half", 0.5),
                  real_pair("h", printed_f64("sin(pi/3)", sin2pi_f64(1, 6), "0.8660254037844386")),

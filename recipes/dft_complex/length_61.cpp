@@ -74,7 +74,6 @@ namespace {
 ComplexKernel length61_32(Direction dir) {
   ComplexKernel d(61, dir, Prec::F32);
   d.scheme = "RaderComplex_61 (CooleyTukey_4x15, CooleyTukey_15x4)";
-  d.paths = Paths::UnalignedTwin;
   check_rader_spectrum_values(61, {{0, "-0.0166666675", ""},
                                    {1, "0.104594044", "-0.0774889067"},
                                    {2, "0.102287233", "0.0805094168"},
@@ -106,7 +105,6 @@ ComplexKernel length61_32(Direction dir) {
 ComplexKernel length61_64(Direction dir) {
   ComplexKernel d(61, dir, Prec::F64);
   d.scheme = "RaderWinograd_61 (GoodThomas_3x4x5, mirrored DFTs of length 15 on the even and the odd bins)";
-  d.paths = Paths::UnalignedTwin;
   const bool fwd = dir == Direction::Forward;
   Winograd61Consts c;
   c.half = "half";

@@ -49,7 +49,6 @@ namespace {
 ComplexKernel length62_32(Direction dir) {
   ComplexKernel d(62, dir, Prec::F32);
   d.scheme = "CooleyTukey_31x2 (RaderWinograd_31)";
-  d.paths = Paths::UnalignedTwin;
   RaderWinograd31Consts c;
   c.half = "half";
   c.h = "h";
@@ -164,7 +163,6 @@ ComplexKernel length62_32(Direction dir) {
 ComplexKernel length62_64(Direction dir) {
   ComplexKernel d(62, dir, Prec::F64);
   d.scheme = "GoodThomas_31x2 (RaderWinograd_31)";
-  d.paths = Paths::UnalignedTwin;
   Winograd31Printed printed;
   printed.h = "0.8660254037844386";
   printed.c1 = "0.30901699437494745";

@@ -97,7 +97,6 @@ GtModule nine_32() {
 
 ComplexKernel length63_32(Direction dir) {
   ComplexKernel d(63, dir, Prec::F32);
-  d.paths = Paths::UnalignedTwin;
   d.scheme = "GoodThomas_9x7 (CooleyTukey_3x3, DirectSymmetric_7)";
   d.constants = {fl_broadcast("half", 0.5f), module_magnitude(Prec::F32, "h", true, 1, 6, "0.866025388")};
   for (const auto& r : {w9_rows(1, dir, "0.173648179", "0.984807730"), w9_rows(2, dir, "-0.939692616", "0.342020154"),
@@ -118,7 +117,6 @@ ComplexKernel length63_32(Direction dir) {
 
 ComplexKernel length63_64(Direction dir) {
   ComplexKernel d(63, dir, Prec::F64);
-  d.paths = Paths::UnalignedTwin;
   d.scheme = "GoodThomas_7x9 (DirectSymmetric_7, CooleyTukey_3x3)";
   d.constants = constants7(Prec::F64);
   const double h = printed_f64("sin(2pi/3)", sin2pi_f64(1, 3), "0.8660254037844386");

@@ -27,7 +27,6 @@ std::string row(const char* kind, int c, int g) { return std::string(kind) + std
 ComplexKernel length64_32(Direction dir) {
   ComplexKernel d(64, dir, Prec::F32);
   d.scheme = "CooleyTukey_4x2x4x2";
-  d.paths = Paths::UnalignedTwin;
   const bool fwd = dir == Direction::Forward;
   const float c8 = printed_f32("c8", cos2pi_f32(1, 8), "0.70710677");
   d.constants = {fl_broadcast("c8", c8), fl_broadcast("-c8", -c8)};
@@ -55,7 +54,6 @@ ComplexKernel length64_32(Direction dir) {
 ComplexKernel length64_64(Direction dir) {
   ComplexKernel d(64, dir, Prec::F64);
   d.scheme = "CooleyTukey_2x2x2x2x4";
-  d.paths = Paths::UnalignedTwin;
   // Angles t*pi/32 in the order of first use; the printed values are binding.
   const struct { int t; const char *cos, *sin; } angles[] = {
       {4, "0.9238795325112867", "0.3826834323650898"}, {2, "0.9807852804032304", "0.19509032201612828"},
