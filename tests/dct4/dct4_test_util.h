@@ -18,6 +18,7 @@
 
 #include "bits.h"
 #include "buffers.h"
+#include "dct4_api.h"
 #include "inputs.h"
 #include "qfxsyn.h"
 
@@ -29,28 +30,12 @@ using qfxtest::same_bits;
 // Every typed suite runs in both precisions.
 using Precisions = ::testing::Types<float, double>;
 
-template <class T> struct Api;
-template <> struct Api<float> {
-  using Plan = QfxDCT4Spec_32f;
-  static constexpr const char* name = "32f";
-  static constexpr int32_t maxLog = 26;
-  static constexpr int v = 4;
-  static QfxStatus size(int32_t l, int32_t* s) { return qfxsDCT4GetSize_32f(l, s); }
-  static QfxStatus init(Plan** p, int32_t l, Qfx8u* b) { return qfxsDCT4Init_32f(p, l, b); }
-  static QfxStatus alloc(Plan** p, int32_t l) { return qfxsDCT4InitAlloc_32f(p, l); }
-  static QfxStatus run(const float* s, float* d, Plan* p) { return qfxsDCT4_32f(s, d, p); }
-  static QfxStatus release(Plan* p) { return qfxsDCT4Free_32f(p); }
-};
-template <> struct Api<double> {
-  using Plan = QfxDCT4Spec_64f;
-  static constexpr const char* name = "64f";
-  static constexpr int32_t maxLog = 25;
-  static constexpr int v = 2;
-  static QfxStatus size(int32_t l, int32_t* s) { return qfxsDCT4GetSize_64f(l, s); }
-  static QfxStatus init(Plan** p, int32_t l, Qfx8u* b) { return qfxsDCT4Init_64f(p, l, b); }
-  static QfxStatus alloc(Plan** p, int32_t l) { return qfxsDCT4InitAlloc_64f(p, l); }
-  static QfxStatus run(const double* s, double* d, Plan* p) { return qfxsDCT4_64f(s, d, p); }
-  static QfxStatus release(Plan* p) { return qfxsDCT4Free_64f(p); }
+// The exported functions of a precision (dct4_api.h), the largest order of
+// a plan and the values in one vector register.
+template <class T>
+struct Api : qfxtest::Dct4Api<T> {
+  static constexpr int32_t maxLog = sizeof(T) == 4 ? 26 : 25;
+  static constexpr int v = 16 / sizeof(T);
 };
 
 // Word positions of the node records (after the four header words destroy,

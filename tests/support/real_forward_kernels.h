@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <random>
 #include <string>
@@ -81,6 +82,12 @@ inline bool holds(Fmt f, int n, int c) {
 template <class E>
 E scale(int n, int32_t flag) {
   return stored_scale<E>(ScaleFamily::Forward, flag, n);
+}
+
+// v times the stored scale of the flag, rounded once to the element
+// precision.
+inline double times_s(int n, bool f32, double v, int32_t flag) {
+  return f32 ? static_cast<double>(static_cast<float>(v) * scale<float>(n, flag)) : v * scale<double>(n, flag);
 }
 
 // The table constants: cos(j*pi/m) and sin(j*pi/m), the angle reduced
@@ -182,8 +189,7 @@ inline void expect_symmetric_inputs(int n, bool f32, unsigned seed) {
     for (int i = 1; i <= n / 2; ++i) x[n - i] = anti ? -x[i] : x[i];
     for (int32_t flag : kFlags) {
       const std::vector<double> y = ccs(n, f32, x, flag);
-      const double want = f32 ? static_cast<double>(static_cast<float>(x[0]) * scale<float>(n, flag))
-                              : x[0] * scale<double>(n, flag);
+      const double want = times_s(n, f32, x[0], flag);
       for (int k = 0; k <= n / 2; ++k) {
         if (anti) {
           EXPECT_TRUE(same_bits(y[2 * k], want)) << "antisymmetric Re X[" << k << "], flag " << flag;
@@ -207,12 +213,53 @@ inline void expect_impulse_at_x1(int n, bool f32, double tol) {
   }
 }
 
+// An input x[0] = x0, every other element `rest`, and the CCS array it
+// must give: Re X[0] = re0, every other real part re, every imaginary part
+// +0.0.
+struct PointInput {
+  std::string what;
+  double x0, rest, re0, re;
+};
+
+// The impulses x[0] = 1 and x[0] = v (every Re X[k] the impulse times s)
+// and the inputs all +0.0 and all -0.0 (-0.0 only in Re X[0]).
+inline std::vector<PointInput> impulses_and_zeros(int n, bool f32, int32_t flag, double v) {
+  return {{"impulse", 1.0, 0.0, times_s(n, f32, 1.0, flag), times_s(n, f32, 1.0, flag)},
+          {"impulse " + std::to_string(v), v, 0.0, times_s(n, f32, v, flag), times_s(n, f32, v, flag)},
+          {"+0.0", 0.0, 0.0, 0.0, 0.0},
+          {"-0.0", -0.0, -0.0, -0.0, 0.0}};
+}
+
+// The constant inputs c whose multiples up to n*c are exact: Re X[0] =
+// (n*c)*s, every other element +0.0.
+inline void add_constants(int n, bool f32, int32_t flag, std::initializer_list<double> cs,
+                          std::vector<PointInput>& ins) {
+  for (double c : cs) ins.push_back({"constant", c, c, times_s(n, f32, n * c, flag), 0.0});
+}
+
+// Every element each format holds of the outputs of the inputs, bit for bit.
+inline void expect_point_inputs(int n, bool f32, int32_t flag, const std::vector<PointInput>& ins) {
+  for (const PointInput& in : ins) {
+    std::vector<double> x(n, in.rest);
+    x[0] = in.x0;
+    for (Fmt f : kFormats) {
+      const std::vector<double> y = run(f, n, f32, x, flag).ccs;
+      for (int c = 0; c < ccs_size(n); ++c) {
+        if (!holds(f, n, c)) continue;
+        const double want = c == 0 ? in.re0 : c % 2 == 0 ? in.re : 0.0;
+        EXPECT_TRUE(same_bits(y[c], want)) << packed_name(f) << " element " << c << ", " << in.what << " " << in.rest
+                                           << ", flag " << flag << ": " << y[c] << " against " << want;
+      }
+    }
+  }
+}
+
 // A kernel that scales no output in double: the output at flag 1 or 4 is
 // the flag-2 output times the stored scale rounded once to the element
 // precision (0 - s*v and s*(0 - v) agree bit for bit), and flags 2 and 8
-// agree; over `trials` inputs of step_trial_input.
-inline void expect_flags_scale_once(int n, bool f32, int trials) {
-  std::mt19937 gen(n + 100 * f32);
+// agree; over `trials` inputs of step_trial_input from std::mt19937(seed).
+inline void expect_flags_scale_once(int n, bool f32, int trials, unsigned seed) {
+  std::mt19937 gen(seed);
   for (int trial = 0; trial < trials; ++trial) {
     const std::vector<double> x = step_trial_input(n, f32, gen, trial);
     const std::vector<double> two = ccs(n, f32, x, 2);
@@ -221,8 +268,7 @@ inline void expect_flags_scale_once(int n, bool f32, int trials) {
       const std::vector<double> y = ccs(n, f32, x, flag);
       for (int c = 0; c < ccs_size(n); ++c) {
         if (c == 1) continue;
-        const double want = f32 ? static_cast<double>(static_cast<float>(two[c]) * scale<float>(n, flag))
-                                : two[c] * scale<double>(n, flag);
+        const double want = times_s(n, f32, two[c], flag);
         EXPECT_TRUE(same_bits(y[c], want)) << "element " << c << ", flag " << flag << ", trial " << trial;
       }
     }

@@ -46,14 +46,6 @@ using qfxtest::steps::each_precision;
 template <class E>
 using Rule = qfxtest::StepRule<E>;
 
-// A complex value of a module; `im` holds the imaginary part itself, or
-// its negation where the kernel carries that (the flag says which).
-template <class E>
-struct Cv {
-  E re, im;
-  bool carried;
-};
-
 // Alternatives to the written forms, for the tests that tell them apart:
 // 35: SI2 formed as -(s2*DI - s1*EI); Re X[7], Im X[7], Re X[14],
 // Im X[14] rounded before they are scaled in single precision. 36:

@@ -49,14 +49,6 @@ using qfxtest::steps::each_precision;
 template <class E>
 using Rule = qfxtest::StepRule<E>;
 
-// A complex value of a module; `im` holds the imaginary part itself, or
-// its negation where the kernel carries that (the flag says which).
-template <class E>
-struct Cv {
-  E re, im;
-  bool carried;
-};
-
 // Alternatives to the written forms, for the tests that tell them apart.
 // 56: Im X[21] written s*(u - (y2 - y6)) instead of 0 - s*((y2 - y6) - u);
 // column 2 of stage 2 on the true imaginary parts -W instead of the carried

@@ -393,32 +393,9 @@ QFX_STEPS(37, ImpulsesZerosAndConstantInputs) {
   each_precision([](bool f32) {
     const int n = 37;
     for (int32_t flag : qfxtest::kFlags) {
-      const double s = f32 ? scale<float>(n, flag) : scale<double>(n, flag);
-      auto times_s = [&](double v) {
-        return f32 ? static_cast<double>(static_cast<float>(v) * scale<float>(n, flag)) : v * scale<double>(n, flag);
-      };
-      struct In {
-        const char* what;
-        double x0, rest, re0, re;
-      };
-      std::vector<In> ins = {{"impulse", 1.0, 0.0, s, s},
-                             {"impulse -3", -3.0, 0.0, times_s(-3.0), times_s(-3.0)},
-                             {"+0.0", 0.0, 0.0, 0.0, 0.0},
-                             {"-0.0", -0.0, -0.0, -0.0, 0.0}};
-      for (double c : {1.0, 3.0, -2.5}) ins.push_back({"constant", c, c, times_s(n * c), 0.0});
-      for (const In& in : ins) {
-        std::vector<double> x(n, in.rest);
-        x[0] = in.x0;
-        for (Fmt f : kFormats) {
-          const std::vector<double> y = run(f, n, f32, x, flag).ccs;
-          for (int c = 0; c < ccs_size(n); ++c) {
-            if (!holds(f, n, c)) continue;
-            const double want = c == 0 ? in.re0 : c % 2 == 0 ? in.re : 0.0;
-            EXPECT_TRUE(same_bits(y[c], want)) << qfxtest::packed_name(f) << " element " << c << ", " << in.what << " "
-                                               << in.rest << ", flag " << flag << ": " << y[c] << " against " << want;
-          }
-        }
-      }
+      std::vector<PointInput> ins = impulses_and_zeros(n, f32, flag, -3.0);
+      add_constants(n, f32, flag, {1.0, 3.0, -2.5}, ins);
+      expect_point_inputs(n, f32, flag, ins);
     }
   });
 }
@@ -467,7 +444,7 @@ QFX_STEPS(37, FlagsOneAndFourAreFlagTwoTimesTheStoredScale) {
   // 0 - s*v and s*(0 - v) agree bit for bit), and flags 2 and 8 agree.
   each_precision([](bool f32) {
     const int n = 37;
-    expect_flags_scale_once(n, f32, 60);
+    expect_flags_scale_once(n, f32, 60, n + 100 * f32);
   });
 }
 

@@ -496,41 +496,17 @@ std::vector<E> steps(const std::vector<E>& x, const qfxtest::StepRule<E>& rule) 
 }
 
 
-// v*s rounded once in the element precision.
-double times_s(bool f32, double v, int32_t flag) {
-  return f32 ? static_cast<double>(static_cast<float>(v) * scale<float>(kN, flag)) : v * scale<double>(kN, flag);
-}
-
 // x[0] = v and every other element w: the CCS array the documentation
 // gives, Re X[0] = re0, every other real part re, every imaginary part
 // +0.0 (also the fourteen written 0 - s*v).
 QFX_STEPS(53, ZerosImpulsesAndConstants) {
   each_precision([](bool f32) {
-      for (int32_t flag : qfxtest::kFlags) {
-        struct In {
-          const char* what;
-          double x0, rest, re0, re;
-        };
-        std::vector<In> ins = {{"+0.0", 0.0, 0.0, 0.0, 0.0},
-                               {"-0.0", -0.0, -0.0, -0.0, 0.0},
-                               {"impulse 1", 1.0, 0.0, times_s(f32, 1.0, flag), times_s(f32, 1.0, flag)},
-                               {"impulse -3.5", -3.5, 0.0, times_s(f32, -3.5, flag), times_s(f32, -3.5, flag)}};
-        // Constants whose multiples up to 53*c are exact.
-        for (double c : {1.0, -2.5, 7.0}) ins.push_back({"constant", c, c, times_s(f32, kN * c, flag), 0.0});
-        for (const In& in : ins) {
-          std::vector<double> x(kN, in.rest);
-          x[0] = in.x0;
-          for (Fmt f : kFormats) {
-            const std::vector<double> y = run(f, kN, f32, x, flag).ccs;
-            for (int c = 0; c < ccs_size(kN); ++c) {
-              if (!holds(f, kN, c)) continue;
-              const double want = c == 0 ? in.re0 : c % 2 == 0 ? in.re : 0.0;
-              EXPECT_TRUE(same_bits(y[c], want)) << packed_name(f) << " element " << c << ", " << in.what << " "
-                                                 << in.rest << ", flag " << flag << ": " << y[c] << " against " << want;
-            }
-          }
-        }
-      }
+    for (int32_t flag : qfxtest::kFlags) {
+      std::vector<PointInput> ins = impulses_and_zeros(kN, f32, flag, -3.5);
+      // Constants whose multiples up to 53*c are exact.
+      add_constants(kN, f32, flag, {1.0, -2.5, 7.0}, ins);
+      expect_point_inputs(kN, f32, flag, ins);
+    }
   });
 }
 
@@ -554,57 +530,19 @@ QFX_STEPS(53, InexactConstantsKeepZeroImaginaryParts) {
 // x[n] = x[53 - n]: every imaginary part exactly +0.0. x[n] = -x[53 - n]:
 // every real part, Re X[0] included, exactly s*x[0].
 QFX_STEPS(53, SymmetricAndAntisymmetricInputs) {
-  each_precision([](bool f32) {
-      std::mt19937 gen(530 + f32);
-      for (int trial = 0; trial < 40; ++trial) {
-        const bool anti = trial % 2;
-        std::vector<double> x = qfxtest::step_trial_input(kN, f32, gen, 0);
-        for (int i = 1; i <= kN / 2; ++i) x[kN - i] = anti ? -x[i] : x[i];
-        for (int32_t flag : qfxtest::kFlags) {
-          const std::vector<double> y = ccs(kN, f32, x, flag);
-          for (int k = 0; k <= kN / 2; ++k) {
-            if (anti) EXPECT_TRUE(same_bits(y[2 * k], times_s(f32, x[0], flag))) << "antisymmetric Re X[" << k << "]";
-            else EXPECT_TRUE(same_bits(y[2 * k + 1], 0.0)) << "symmetric Im X[" << k << "], flag " << flag;
-          }
-        }
-      }
-  });
+  each_precision([](bool f32) { expect_symmetric_inputs(kN, f32, 530 + f32); });
 }
 
 // x[1] = 1: X[k] = exp(-2*pi*i*k/53).
 QFX_STEPS(53, ImpulseAtX1GivesTheRootsOfUnity) {
-  each_precision([](bool f32) {
-      std::vector<double> x(kN, 0.0);
-      x[1] = 1.0;
-      const std::vector<double> y = ccs(kN, f32, x, 2);
-      for (int k = 0; k <= kN / 2; ++k) {
-        const qfxtest::Cx w = qfxtest::root(k, kN, -1);
-        const double tol = f32 ? 4e-7 : 2e-15;
-        EXPECT_NEAR(y[2 * k], static_cast<double>(w.real()), tol) << "Re X[" << k << "]";
-        EXPECT_NEAR(y[2 * k + 1], static_cast<double>(w.imag()), tol) << "Im X[" << k << "]";
-      }
-  });
+  each_precision([](bool f32) { expect_impulse_at_x1(kN, f32, f32 ? 4e-7 : 2e-15); });
 }
 
 // No output is scaled in double: flags 2 and 8 agree bit for bit, and the
 // output at flag 1 or 4 is the flag-2 output times the stored scale rounded
 // once (the forms 0 - s*v and s*(0 - v) agree).
 QFX_STEPS(53, FlagsScaleTheFlagTwoResultOnce) {
-  each_precision([](bool f32) {
-      std::mt19937 gen(5300 + f32);
-      for (int trial = 0; trial < 60; ++trial) {
-        const std::vector<double> x = qfxtest::step_trial_input(kN, f32, gen, trial);
-        const std::vector<double> two = ccs(kN, f32, x, 2);
-        EXPECT_TRUE(qfxtest::bits_equal(two, ccs(kN, f32, x, 8)));
-        for (int32_t flag : {1, 4}) {
-          const std::vector<double> y = ccs(kN, f32, x, flag);
-          for (int c = 0; c < ccs_size(kN); ++c) {
-            if (c == 1) continue;
-            EXPECT_TRUE(same_bits(y[c], times_s(f32, two[c], flag))) << "element " << c << ", flag " << flag;
-          }
-        }
-      }
-  });
+  each_precision([](bool f32) { expect_flags_scale_once(kN, f32, 60, 5300 + f32); });
 }
 
 // Pack and Perm are identical; CCS holds Re X[0], +0.0, then the Pack

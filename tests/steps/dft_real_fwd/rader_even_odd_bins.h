@@ -551,33 +551,11 @@ inline void impulses_zeros_and_constant_inputs(int n, bool f32) {
   // written 0 - s*v). Zeros: +0.0 everywhere; -0.0 in: -0.0 only as Re X[0].
   // A constant power of two c: Re X[0] = (A[0] + x[0])*s = (n*c)*s, every
   // other output exactly +0.0.
+  namespace rf = qfxtest::real_forward;
   for (int32_t flag : qfxtest::kFlags) {
-    const double s = f32 ? scale<float>(n, flag) : scale<double>(n, flag);
-    auto times_s = [&](double v) {
-      return f32 ? static_cast<double>(static_cast<float>(v) * scale<float>(n, flag)) : v * scale<double>(n, flag);
-    };
-    struct In {
-      const char* what;
-      double x0, rest, re0, re;
-    };
-    std::vector<In> ins = {{"impulse", 1.0, 0.0, s, s},
-                           {"impulse -3", -3.0, 0.0, times_s(-3.0), times_s(-3.0)},
-                           {"+0.0", 0.0, 0.0, 0.0, 0.0},
-                           {"-0.0", -0.0, -0.0, -0.0, 0.0}};
-    for (double c : {1.0, -1.0, 2.0, -0.25}) ins.push_back({"constant", c, c, times_s(n * c), 0.0});
-    for (const In& in : ins) {
-      std::vector<double> x(n, in.rest);
-      x[0] = in.x0;
-      for (Fmt f : kFormats) {
-        const std::vector<double> y = qfxtest::run_real_forward(f, n, f32, x, flag).ccs;
-        for (int c = 0; c <= n; ++c) {
-          if (std::isnan(y[c]) && f != Fmt::CCS) continue;
-          const double want = c == 0 ? in.re0 : c % 2 == 0 ? in.re : 0.0;
-          EXPECT_TRUE(same_bits(y[c], want)) << qfxtest::packed_name(f) << " element " << c << ", " << in.what << " "
-                                             << in.rest << ", flag " << flag << ": " << y[c] << " against " << want;
-        }
-      }
-    }
+    std::vector<rf::PointInput> ins = rf::impulses_and_zeros(n, f32, flag, -3.0);
+    rf::add_constants(n, f32, flag, {1.0, -1.0, 2.0, -0.25}, ins);
+    rf::expect_point_inputs(n, f32, flag, ins);
   }
   if (f32) {
     // 41 times the single 1/n, rounded to single: not 1.

@@ -39,10 +39,6 @@ using qfxtest::same_bits;
 using namespace qfxtest::real_forward;
 using qfxtest::steps::each_precision;
 
-inline double times_s(int n, bool f32, double v, int32_t flag) {
-  return f32 ? static_cast<double>(static_cast<float>(v) * scale<float>(n, flag)) : v * scale<double>(n, flag);
-}
-
 inline std::vector<double> written(int n, bool f32, const std::vector<double>& x, int32_t flag) {
   return qfxtest::real_forward::written(n, f32, x, flag, [n](const auto& v, const auto& rule) {
     return qfxtest::rader_squares_steps::steps(n, v, rule);
@@ -62,29 +58,8 @@ inline void impulses_and_zeros(int n, bool f32) {
   // x[0] = v: every Re X[k] is v*s, every imaginary part +0.0 (also those
   // stored as 0 - s*v). Zeros: +0.0 everywhere; -0.0 in: -0.0 only as
   // Re X[0].
-  for (int32_t flag : qfxtest::kFlags) {
-    struct In {
-      const char* what;
-      double x0, rest, re0, re;
-    };
-    const In ins[] = {{"impulse", 1.0, 0.0, times_s(n, f32, 1.0, flag), times_s(n, f32, 1.0, flag)},
-                      {"impulse -3", -3.0, 0.0, times_s(n, f32, -3.0, flag), times_s(n, f32, -3.0, flag)},
-                      {"+0.0", 0.0, 0.0, 0.0, 0.0},
-                      {"-0.0", -0.0, -0.0, -0.0, 0.0}};
-    for (const In& in : ins) {
-      std::vector<double> x(n, in.rest);
-      x[0] = in.x0;
-      for (Fmt f : kFormats) {
-        const std::vector<double> y = run(f, n, f32, x, flag).ccs;
-        for (int c = 0; c < ccs_size(n); ++c) {
-          if (!holds(f, n, c)) continue;
-          const double want = c == 0 ? in.re0 : c % 2 == 0 ? in.re : 0.0;
-          EXPECT_TRUE(same_bits(y[c], want)) << qfxtest::packed_name(f) << " element " << c << ", " << in.what
-                                             << ", flag " << flag << ": " << y[c] << " against " << want;
-        }
-      }
-    }
-  }
+  for (int32_t flag : qfxtest::kFlags)
+    expect_point_inputs(n, f32, flag, qfxtest::real_forward::impulses_and_zeros(n, f32, flag, -3.0));
 }
 
 inline void constant_inputs(int n, bool f32) {
@@ -192,7 +167,7 @@ inline void impulse_at_x1_gives_the_roots_of_unity(int n, bool f32) {
 
 // No output is scaled in double.
 inline void flags_one_and_four_are_flag_two_times_the_stored_scale(int n, bool f32) {
-  expect_flags_scale_once(n, f32, 40);
+  expect_flags_scale_once(n, f32, 40, n + 100 * f32);
 }
 
 inline void inputs_within_one_of_zero_match_the_definition(int n, bool f32) {

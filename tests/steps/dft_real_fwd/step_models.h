@@ -37,6 +37,14 @@ struct Draw {
   int32_t other_flag;
 };
 
+// A complex value of a module; `im` holds the imaginary part itself, or
+// its negation where the kernel carries that (the flag says which).
+template <class E>
+struct Cv {
+  E re, im;
+  bool carried;
+};
+
 // The step models of a header's lengths: steps(x, rule, alt) of each length
 // in both element precisions, Rule the header's rule of the outputs and Alt
 // its numbering of the other forms (Alt::None: the written steps).
@@ -170,6 +178,6 @@ inline void expect_flags_two_and_eight_agree_and_one_and_four_scale(int n, bool 
                           ::qfxtest::real_forward::expect_symmetric_inputs(N, f32, N + 5 * f32)) \
   QFX_ROOTS_OF_UNITY_CASE(N)                                                                     \
   QFX_EACH_PRECISION_CASE(N, FlagsOneAndFourAreFlagTwoTimesTheStoredScale,                       \
-                          ::qfxtest::real_forward::expect_flags_scale_once(N, f32, 60))
+                          ::qfxtest::real_forward::expect_flags_scale_once(N, f32, 60, N + 100 * f32))
 
 #endif

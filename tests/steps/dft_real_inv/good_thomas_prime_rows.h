@@ -135,6 +135,33 @@ void three_point_hermitian(E r0, E a, E im_undoubled, bool plus, E y[3]) {
   y[2] = plus ? P + Q : P - Q;
 }
 
+// The columns of the factor 2 of length n = 2m on the spectrum: column 0
+// X[0] +- X[m], column c = 1 .. C - 1 the 2-point column of the doubled
+// bins 2c, m + 2c.
+template <class E, int C>
+void butterfly_columns(const Read<E>& v, int m, Cplx<E> (&Y)[2][C]) {
+  Y[0][0] = {v.r[0] + v.r[m], 0};
+  Y[1][0] = {v.r[0] - v.r[m], 0};
+  for (int c = 1; c < C; ++c) butterfly_column(v.bin(2 * c, 2 * m), v.bin(m + 2 * c, 2 * m), Y[0][c], Y[1][c]);
+}
+
+// The columns of the factor 3 of length n = 3m on the spectrum: column 0
+// the Hermitian 3-point column of X[0], X[m], column c = 1 .. C - 1 the
+// 3-point column of the doubled bins 3c, m + 3c, 2m + 3c; `plus`: the root
+// power m is 1 mod 3.
+template <class E, int C>
+void three_point_columns(const Read<E>& v, int m, bool plus, Cplx<E> (&Y)[3][C]) {
+  E h0[3];
+  three_point_hermitian(v.r[0], v.a[m], v.i[m], plus, h0);
+  for (int t = 0; t < 3; ++t) Y[t][0] = {h0[t], 0};
+  for (int c = 1; c < C; ++c) {
+    const Cplx<E> e[3] = {v.bin(3 * c, 3 * m), v.bin(m + 3 * c, 3 * m), v.bin(2 * m + 3 * c, 3 * m)};
+    Cplx<E> y[3];
+    three_point_column(e, plus, y);
+    for (int t = 0; t < 3; ++t) Y[t][c] = y[t];
+  }
+}
+
 // The plain-root parts of the 7-point real-output module in the bin order
 // 1, 2, 3 (the length-7 kernel's Pack and Perm form): T[j] the cosine part
 // and U[j] the sine part of frequency j; y0 = ((a1 + a2) + a3) + r0.
@@ -189,9 +216,7 @@ std::vector<E> formulas14(const Spectrum& X, E s) {
   const Read<E> v(X, 14);
   // Columns: Y[t][c], t = 0, 1.
   Cplx<E> Y[2][4];
-  Y[0][0] = {v.r[0] + v.r[7], 0};
-  Y[1][0] = {v.r[0] - v.r[7], 0};
-  for (int c = 1; c <= 3; ++c) butterfly_column(v.bin(2 * c, 14), v.bin(7 + 2 * c, 14), Y[0][c], Y[1][c]);
+  butterfly_columns(v, 7, Y);
   std::vector<E> x(14);
   seven_point_rows<E>(Y, 2, 2, s, x);  // the root raised to 2
   return x;
@@ -201,15 +226,7 @@ template <class E>
 std::vector<E> formulas21(const Spectrum& X, E s) {
   const Read<E> v(X, 21);
   Cplx<E> Y[3][4];
-  E h0[3];
-  three_point_hermitian(v.r[0], v.a[7], v.i[7], true, h0);  // root power 7 = 1 mod 3
-  for (int t = 0; t < 3; ++t) Y[t][0] = {h0[t], 0};
-  for (int c = 1; c <= 3; ++c) {
-    const Cplx<E> e[3] = {v.bin(3 * c, 21), v.bin(7 + 3 * c, 21), v.bin(14 + 3 * c, 21)};
-    Cplx<E> y[3];
-    three_point_column(e, true, y);
-    for (int t = 0; t < 3; ++t) Y[t][c] = y[t];
-  }
+  three_point_columns(v, 7, true, Y);  // root power 7 = 1 mod 3
   std::vector<E> x(21);
   seven_point_rows<E>(Y, 3, 3, s, x);  // the root raised to 3
   return x;
@@ -219,15 +236,7 @@ template <class E>
 std::vector<E> formulas15(const Spectrum& X, E s) {
   const Read<E> v(X, 15);
   Cplx<E> Y[3][3];
-  E h0[3];
-  three_point_hermitian(v.r[0], v.a[5], v.i[5], false, h0);  // root power 5 = 2 mod 3
-  for (int t = 0; t < 3; ++t) Y[t][0] = {h0[t], 0};
-  for (int c = 1; c <= 2; ++c) {
-    const Cplx<E> e[3] = {v.bin(3 * c, 15), v.bin(5 + 3 * c, 15), v.bin(10 + 3 * c, 15)};
-    Cplx<E> y[3];
-    three_point_column(e, false, y);
-    for (int t = 0; t < 3; ++t) Y[t][c] = y[t];
-  }
+  three_point_columns(v, 5, false, Y);  // root power 5 = 2 mod 3
   std::vector<E> x(15);
   for (int t = 0; t < 3; ++t) {
     const Five<E> m(Y[t][0].re, Y[t][1].re, Y[t][2].re, Y[t][1].im, Y[t][2].im);
@@ -243,9 +252,7 @@ template <class E>
 std::vector<E> formulas18(const Spectrum& X, E s) {
   const Read<E> v(X, 18);
   Cplx<E> Y[2][5];
-  Y[0][0] = {v.r[0] + v.r[9], 0};
-  Y[1][0] = {v.r[0] - v.r[9], 0};
-  for (int c = 1; c <= 4; ++c) butterfly_column(v.bin(2 * c, 18), v.bin(9 + 2 * c, 18), Y[0][c], Y[1][c]);
+  butterfly_columns(v, 9, Y);
   std::vector<E> x(18);
   for (int t = 0; t < 2; ++t) {
     const Cplx<E>* W = Y[t];

@@ -226,22 +226,11 @@ template <class E>
 std::vector<V<E>> outputs(const Spectrum& X) {
   const Constants& C = constants();
   // u[q] = 2 Re X[r_q], v[q] = 2 Im X[r_q] (r_q = 42^q mod 47).
-  const SquareSequences<E> sq = square_sequences<E>(kN, 42, X);
-  const V<E> X0 = sq.x0;
-  const std::vector<V<E>>& u = sq.u;
-  const std::vector<V<E>>& v = sq.v;
+  const auto& [X0, u, v] = square_sequences<E>(kN, 42, X);
   const std::vector<Z<E>> U = qfxtest::rader_squares_steps::forward23<E>(u, false, C.fwd);
   const std::vector<Z<E>> Vs = qfxtest::rader_squares_steps::forward23<E>(v, true, C.fwd);
-  // The bins of length 46: A[2j] = U[j], A[23 - 2j] = i conj V[j], A[23] = i V[0].
-  V<E> Ar[24], Ai[24];
-  for (int j = 1; j <= 11; ++j) {
-    Ar[2 * j] = U[j].re, Ai[2 * j] = U[j].im;
-    Ar[23 - 2 * j] = Vs[j].im, Ai[23 - 2 * j] = Vs[j].re;
-  }
-  const V<E> Z0 = hsum<E>({t(X0), t(C.m0, U[0].re, -1)});
-  const V<E> Yh = hsum<E>({t(C.mh, Vs[0].re, -C.sh)});
-  V<E> al[23], be[23];
-  spectrum_products<E>(C, 23, Ar, Ai, al, be);
+  // The bins of length 46 and their products with the kernel spectrum.
+  const auto& [Z0, Yh, al, be] = bin_products<E>(C, 23, X0, U, Vs);
   // yc from (Yc0, Zc) = (Z0, 2Y[2j]); -ys from (-Ys0, -Zs) = (Yh, conj 2Y[23 - 2j]).
   V<E> cr[12], ci[12], sr[12], si[12];
   for (int j = 1; j <= 11; ++j) {

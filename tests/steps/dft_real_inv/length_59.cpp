@@ -379,21 +379,10 @@ template <class E>
 std::vector<V<E>> outputs(const Spectrum& X) {
   const Constants& C = constants();
   // u[q] = 2 Re X[r_q], v[q] = 2 Im X[r_q] (r_q = 57^q mod 59).
-  const SquareSequences<E> sq = square_sequences<E>(kN, 57, X);
-  const V<E> X0 = sq.x0;
-  const std::vector<V<E>>& u = sq.u;
-  const std::vector<V<E>>& v = sq.v;
+  const auto& [X0, u, v] = square_sequences<E>(kN, 57, X);
   const std::vector<Z<E>> U = forward29<E>(u), Vs = forward29<E>(v);
-  // The bins of length 58: A[2j] = U[j], A[29 - 2j] = i conj V[j], A[29] = i V[0].
-  V<E> Ar[29], Ai[29];
-  for (int j = 1; j <= 14; ++j) {
-    Ar[2 * j] = U[j].re, Ai[2 * j] = U[j].im;
-    Ar[29 - 2 * j] = Vs[j].im, Ai[29 - 2 * j] = Vs[j].re;
-  }
-  const V<E> Z0 = hsum<E>({t(X0), t(C.m0, U[0].re, -1)});
-  const V<E> Yh = hsum<E>({t(C.mh, Vs[0].re, -C.sh)});
-  V<E> al[29], be[29];
-  spectrum_products<E>(C, 29, Ar, Ai, al, be);
+  // The bins of length 58 and their products with the kernel spectrum.
+  const auto& [Z0, Yh, al, be] = bin_products<E>(C, 29, X0, U, Vs);
   // Zc[j] = (al, be)[2j], -Zs[j] = conj (al, be)[29 - 2j], -Ys0 = Yh: the
   // difference spectrum Yr = Zc - Zs and the sum spectrum Yn = Zc + Zs.
   Z<E> Yr[15], Yn[15];

@@ -85,6 +85,29 @@ void spectrum_products(const Consts& C, int h, const V<E>* Ar, const V<E>* Ai, V
   }
 }
 
+// The bins of length 2h = n - 1 from the transforms U, Vs of the two square
+// sequences: A[2j] = U[j], A[h - 2j] = i conj V[j] (j = 1 .. (h - 1)/2),
+// A[h] = i V[0]; their products al, be with the kernel spectrum
+// (spectrum_products), z0 = x0 - m0*U[0] and yh = mh*V[0] with the sign sh.
+template <class E>
+struct BinProducts {
+  V<E> z0, yh;
+  std::vector<V<E>> al, be;
+};
+template <class E, class Consts>
+BinProducts<E> bin_products(const Consts& C, int h, const V<E>& x0, const std::vector<Z<E>>& U,
+                            const std::vector<Z<E>>& Vs) {
+  std::vector<V<E>> Ar(h), Ai(h);
+  for (int j = 1; j <= (h - 1) / 2; ++j) {
+    Ar[2 * j] = U[j].re, Ai[2 * j] = U[j].im;
+    Ar[h - 2 * j] = Vs[j].im, Ai[h - 2 * j] = Vs[j].re;
+  }
+  BinProducts<E> o{hsum<E>({t(x0), t(C.m0, U[0].re, -1)}), hsum<E>({t(C.mh, Vs[0].re, -C.sh)}),
+                   std::vector<V<E>>(h), std::vector<V<E>>(h)};
+  spectrum_products<E>(C, h, Ar.data(), Ai.data(), o.al.data(), o.be.data());
+  return o;
+}
+
 // The outputs s*m of values that must all be held positive.
 template <class E>
 std::vector<E> scaled_outputs(const std::vector<V<E>>& x, E s) {
