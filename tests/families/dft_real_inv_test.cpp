@@ -296,32 +296,9 @@ template <class E>
 void expect_impulse_spectra(int n, long double tol, bool negative_zeros) {
   for (Packed f : kInverseFormats)
     for (int32_t flag : qfxtest::kFlags) {
-      const E s = inverse_scale<E>(n, flag);
       const std::string name = inverse_run_name(f, n, sizeof(E) == 4, flag);
-      for (E v : run_inverse<E>(f, n, Spectrum(n), flag))
-        EXPECT_TRUE(same_bits(v, E(0))) << name << ": zeros give " << v;
-      if (negative_zeros) {
-        Spectrum M(n);
-        for (int k = 0; k <= n / 2; ++k) {
-          M.re[k] = -0.0;
-          if (!real_bin(n, k)) M.im[k] = -0.0;
-        }
-        const std::vector<E> m = run_inverse<E>(f, n, M, flag);
-        for (int i = 0; i < n; ++i)
-          EXPECT_TRUE(same_bits(m[i], i == 0 ? -E(0) : E(0)))
-              << name << ": negative zeros give x[" << i << "] = " << m[i];
-      }
-      Spectrum X(n);
-      X.re[0] = 1.5;
-      for (E v : run_inverse<E>(f, n, X, flag))
-        EXPECT_TRUE(same_bits(v, E(1.5) * s)) << name << ": X[0] = 1.5 gives " << v;
-      if (n % 2 == 0) {
-        Spectrum Y(n);
-        Y.re[n / 2] = 1.5;
-        const std::vector<E> y = run_inverse<E>(f, n, Y, flag);
-        for (int i = 0; i < n; ++i)
-          EXPECT_TRUE(same_bits(y[i], i % 2 ? -(E(1.5) * s) : E(1.5) * s)) << name << ": X[N/2] gives x[" << i << "]";
-      }
+      qfxtest::expect_zero_spectra<E>(f, n, flag, negative_zeros, name);
+      qfxtest::expect_lone_real_bins<E>(f, n, flag, 1.5, 1.5, name);
       qfxtest::expect_inner_bin_impulses<E>(f, n, flag, tol, name);
     }
 }

@@ -155,6 +155,17 @@ std::vector<StepCx<T>> as_step_complex(const std::vector<T>& v) {
   return x;
 }
 
+// n random complex values (interleaved_input of seed); at the even seeds
+// every third value from x[0] on has a real part of zero, +0.0 at the even
+// and -0.0 at the odd indices.
+template <class T>
+std::vector<StepCx<T>> signed_zero_input(int n, unsigned seed) {
+  std::vector<StepCx<T>> x = as_step_complex(interleaved_input<T>(n, seed));
+  if (seed % 2 == 0)
+    for (int j = 0; j < n; j += 3) x[j] = {j % 2 ? T(-0.0) : T(0.0), x[j].im};
+  return x;
+}
+
 // The double-precision kernel of length n on interleaved x, with src and dst
 // placed the given number of bytes past a 16-byte boundary; dst starts as
 // fill.

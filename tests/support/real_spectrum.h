@@ -133,6 +133,40 @@ void expect_inner_bin_impulses(Packed f, int n, int32_t flag, long double tol, c
     }
 }
 
+// All zeros: +0.0 everywhere; with negative_zeros also every part -0.0:
+// -0.0 in x[0] only. The kernel of format f with flag.
+template <class E>
+void expect_zero_spectra(Packed f, int n, int32_t flag, bool negative_zeros, const std::string& name) {
+  for (E v : run_inverse<E>(f, n, Spectrum(n), flag)) EXPECT_TRUE(same_bits(v, E(0))) << name << ": zeros give " << v;
+  if (!negative_zeros) return;
+  Spectrum M(n);
+  for (int k = 0; k <= n / 2; ++k) {
+    M.re[k] = -0.0;
+    if (!real_bin(n, k)) M.im[k] = -0.0;
+  }
+  const std::vector<E> m = run_inverse<E>(f, n, M, flag);
+  for (int i = 0; i < n; ++i)
+    EXPECT_TRUE(same_bits(m[i], i == 0 ? -E(0) : E(0))) << name << ": negative zeros give x[" << i << "] = " << m[i];
+}
+
+// Only X[0] = a: every output a*s exactly; for even N, only X[N/2] = b:
+// (-1)^i b*s exactly, s the stored scale. The kernel of format f with flag.
+template <class E>
+void expect_lone_real_bins(Packed f, int n, int32_t flag, double a, double b, const std::string& name) {
+  const E s = inverse_scale<E>(n, flag);
+  Spectrum X(n);
+  X.re[0] = a;
+  for (E v : run_inverse<E>(f, n, X, flag))
+    EXPECT_TRUE(same_bits(v, E(a) * s)) << name << ": X[0] = " << a << " gives " << v;
+  if (n % 2) return;
+  Spectrum Y(n);
+  Y.re[n / 2] = b;
+  const std::vector<E> y = run_inverse<E>(f, n, Y, flag);
+  for (int i = 0; i < n; ++i)
+    EXPECT_TRUE(same_bits(y[i], i % 2 ? -(E(b) * s) : E(b) * s))
+        << name << ": X[N/2] = " << b << " gives x[" << i << "] = " << y[i];
+}
+
 // Im X[k] = big where that imaginary part meets sqrt(3) undoubled: a value
 // whose double overflows gives finite outputs -2*big*sin(2*pi*k*n/N) (with
 // zero_at_thirds, exactly 0 at n = 0 mod 3), while the same value in Im
@@ -301,5 +335,21 @@ inline void expect_unscaled_models(int n, unsigned random_seed, unsigned cancell
 }
 
 }  // namespace qfxtest
+
+// Registers the two formula cases of kernel length n against the formulas
+// ns::formulas<E>(n, format, X, s): every output, in every format and with
+// every flag, bit for bit on the random spectra of several magnitudes of
+// for_random_spectra(n, random_seed + n), and on the spectra near 1 of
+// for_cancelling_spectra(n, cancelling_seed + n), whose sums cancel inside
+// the steps, where a step rounded at another point, or a term taken in
+// another order, shows in the last bits.
+#define QFX_FORMULA_STEPS_OF(n, ns, random_seed, cancelling_seed)                                                  \
+  QFX_STEPS(n, EveryOutputIsItsFormulaBitForBit) {                                                                  \
+    ::qfxtest::expect_formulas_on_random_spectra(n, random_seed + n, ns::formulas<float>, ns::formulas<double>);    \
+  }                                                                                                                 \
+  QFX_STEPS(n, CancellingInputsMatchTheStepsBitForBit) {                                                            \
+    ::qfxtest::expect_formulas_on_cancelling_spectra(n, cancelling_seed + n, ns::formulas<float>,                    \
+                                                     ns::formulas<double>);                                          \
+  }
 
 #endif

@@ -18,11 +18,9 @@
 #include "exports.h"
 #include "guarded.h"
 #include "steps.h"
+#include "step_names.h"
 
 namespace {
-
-using qfxtest::same_bits;
-using qfxtest::scale_family;
 
 template <class T>
 std::string label(bool inverse, int n) {
@@ -85,9 +83,6 @@ void twin_at_guard_page(int n) {
 
 template <class T>
 using Z = qfxtest::StepCx<T>;
-using qfxtest::minus_i;
-using qfxtest::plus_i;
-using qfxtest::twiddle;
 
 // The nearest value of T to cos(2pi*m/n) and to sin(2pi*m/n), the quarter
 // turns exact.
@@ -110,24 +105,13 @@ Z<T> times_ic(Z<T> v, T c) {
   return {v.im * -c, v.re * c};
 }
 
-template <class T>
-std::vector<Z<T>> step_input(int n, unsigned seed) {
-  // Random values, with exact zeros of both signs in the even seeds.
-  const std::vector<T> v = qfxtest::uniform_values<T>(2 * static_cast<size_t>(n), seed);
-  std::vector<Z<T>> x(n);
-  for (int j = 0; j < n; ++j) x[j] = {v[2 * j], v[2 * j + 1]};
-  if (seed % 2 == 0)
-    for (int j = 0; j < n; j += 3) x[j] = {j % 2 ? T(-0.0) : T(0.0), x[j].im};
-  return x;
-}
-
 // Every output against the steps (before the scale) on four inputs at every
 // flag.
 template <class T>
 void expect_steps(int n, bool inverse, std::vector<Z<T>> (*steps)(const std::vector<Z<T>>&, bool)) {
   const qfxtest::steps::Trials trials{{11u + 20 * n, 12u + 20 * n, 13u + 20 * n, 14u + 20 * n}};
   qfxtest::steps::expect_complex_steps<T>(
-      inverse, n, trials, [n](unsigned seed) { return step_input<T>(n, seed); },
+      inverse, n, trials, [n](unsigned seed) { return qfxtest::signed_zero_input<T>(n, seed); },
       [&](const std::vector<Z<T>>& x) { return steps(x, inverse); });
 }
 

@@ -22,13 +22,7 @@ namespace {
 #include "qfxsyn.h"
 #include "reference.h"
 #include "scale.h"
-
-
-using qfxtest::run_complex;
-using qfxtest::same_bits;
-using qfxtest::scale_family;
-
-std::string name(bool inverse, int n, bool f32) { return qfxtest::complex_dft_name(inverse, n, f32); }
+#include "step_names.h"
 
 template <class T>
 void constant_input(bool inverse, int n) {
@@ -90,9 +84,6 @@ void expect_stated_accuracy(int n) {
 
 template <class T>
 using Z = qfxtest::StepCx<T>;
-using qfxtest::minus_i;
-using qfxtest::plus_i;
-using qfxtest::twiddle;
 
 template <class T>
 T printed(const char* text) {

@@ -273,12 +273,8 @@ std::vector<double> rader37_steps(const std::vector<double>& x, int32_t flag) {
     X[power_mod(2, 4 * m2 + 27, p)] = Rd + times_i(U[m2]);
   }
   const double s = qfxtest::stored_scale<double>(scale_family(false), flag, p);
-  std::vector<double> out(2 * p);
-  for (int k = 0; k < p; ++k) {
-    out[2 * k] = s * X[k].re;
-    out[2 * k + 1] = s * X[k].im;
-  }
-  return out;
+  for (Cd& z : X) z = s * z;
+  return qfxtest::interleaved(X);
 }
 
 // The forward half is the kernel of length 36 value for value; the

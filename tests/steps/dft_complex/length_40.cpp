@@ -214,7 +214,7 @@ QFX_STEPS(40, CooleyTukey10x4FirstStageIsTheKernelOf10) {
   // their scale step (forward flag 2, inverse flag 1: the scale 1).
   for (bool inverse : {false, true})
     for (unsigned seed : {1u, 2u, 3u, 4u}) {
-      const std::vector<Z<float>> x = step_input<float>(10, 100 + seed);
+      const std::vector<Z<float>> x = qfxtest::signed_zero_input<float>(10, 100 + seed);
       std::array<Z<float>, 10> y;
       for (int j = 0; j < 10; ++j) y[j] = x[j];
       const std::array<Z<float>, 10> want = steps_10(y, inverse);
@@ -234,7 +234,7 @@ QFX_STEPS(40, GoodThomas8x5EightPointModulesAreTheKernelOf8) {
   // the kernel of 8 at the scale 1.
   for (bool inverse : {false, true})
     for (unsigned seed : {1u, 3u, 5u}) {
-      const std::vector<Z<double>> x = step_input<double>(8, 200 + seed);
+      const std::vector<Z<double>> x = qfxtest::signed_zero_input<double>(8, 200 + seed);
       std::array<Z<double>, 8> y;
       for (int j = 0; j < 8; ++j) y[j] = x[j];
       const CtEight e = eight(y);

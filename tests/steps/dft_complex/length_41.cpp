@@ -278,12 +278,8 @@ std::vector<double> rader41_steps(const std::vector<double>& x, int32_t flag) {
     X[p - n] = P[m] - Q[m];
   }
   const double s = qfxtest::stored_scale<double>(scale_family(false), flag, p);
-  std::vector<double> out(2 * p);
-  for (int k = 0; k < p; ++k) {
-    out[2 * k] = s * X[k].re;
-    out[2 * k + 1] = s * X[k].im;
-  }
-  return out;
+  for (Cd& z : X) z = s * z;
+  return qfxtest::interleaved(X);
 }
 
 QFX_STEPS(41, DoubleWrittenStepsBitForBit) { qfxtest::steps::expect_forward_steps_bitwise(41, 4101, rader41_steps); }

@@ -14,17 +14,11 @@
 #include "complex_kernels.h"
 #include "reference.h"
 #include "steps.h"
+#include "step_names.h"
 
 namespace {
 
-using qfxtest::complex_input;
-using qfxtest::interleaved;
-using qfxtest::interleaved_input;
-using qfxtest::run_complex;
-using qfxtest::same_bits;
 using qfxtest::StepCx;
-
-inline std::string name(bool inverse, int p, bool f32) { return qfxtest::complex_dft_name(inverse, p, f32); }
 
 // The smallest primitive root of p and the Rader order g^q mod p.
 inline int generator(int p) {
@@ -64,8 +58,6 @@ inline StepCx<float> spectrum32(int p, int k) {
   }
   return {static_cast<float>(re / n), static_cast<float>(im / n)};
 }
-
-const long double kPi = 3.14159265358979323846264338327950288L;
 
 // The 3-point module of the kernels of 30 and 36 with the plain forward
 // root (or w3^2 when `conj`): A = a1 + a2, H = a0 - 0.5*A, V = sin(pi/3)*

@@ -11,16 +11,9 @@
 #include "complex_kernels.h"
 #include "power_mod.h"
 #include "steps.h"
+#include "step_names.h"
 
 namespace {
-
-using qfxtest::interleaved;
-using qfxtest::interleaved_input;
-using qfxtest::run_complex;
-using qfxtest::same_bits;
-using qfxtest::scale_family;
-template <class T>
-using Cx = qfxtest::StepCx<T>;
 
 // ---------------------------------------------------------------- written steps
 

@@ -15,18 +15,11 @@
 #include "complex_kernels.h"
 #include "scale.h"
 #include "step_rows.h"
+#include "step_names.h"
 
 namespace {
 
-
-using qfxtest::interleaved;
-using qfxtest::interleaved_input;
-using qfxtest::run_complex;
-using qfxtest::same_bits;
-using qfxtest::scale_family;
 using Cf = qfxtest::StepCx<float>;
-
-inline std::string name(bool inverse, int n, bool f32) { return qfxtest::complex_dft_name(inverse, n, f32); }
 
 struct Kernel {
   int n;
@@ -44,7 +37,6 @@ const Kernel kKernels[] = {{58, true, true, false, {0, 1}},
                            {58, false, true, false, {0, 1}},
                            {62, true, false, true, {1, 62}},
                            {62, false, true, true, {0, 1}}};
-
 
 inline void expect_impulse_gives_the_scale_and_positive_zero(const Kernel& k) {
   if (k.f32) qfxtest::expect_impulse_gives_scale_and_positive_zero<float>(k.n);

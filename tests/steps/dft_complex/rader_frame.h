@@ -11,24 +11,9 @@
 #include "power_mod.h"
 #include "reference.h"
 #include "steps.h"
+#include "step_names.h"
 
 namespace {
-
-using qfxtest::complex_input;
-using qfxtest::interleaved;
-using qfxtest::interleaved_input;
-using qfxtest::run_complex;
-using qfxtest::same_bits;
-using qfxtest::scale_family;
-
-inline std::string name(bool inverse, int n, bool f32) { return qfxtest::complex_dft_name(inverse, n, f32); }
-
-template <class T>
-using Cx = qfxtest::StepCx<T>;
-using qfxtest::minus_i;
-using qfxtest::plus_i;
-
-const long double kPi = 3.141592653589793238462643383279502884L;
 
 using qfxtest::power_mod;
 

@@ -16,18 +16,11 @@
 #include "power_mod.h"
 #include "reference.h"
 #include "steps.h"
+#include "step_names.h"
 
 namespace {
 
-using qfxtest::interleaved;
-using qfxtest::interleaved_input;
-using qfxtest::run_complex;
-using qfxtest::same_bits;
-using qfxtest::scale_family;
 using Cf = qfxtest::StepCx<float>;
-using qfxtest::steps::kPi;
-
-inline std::string name(bool inverse, int n, bool f32) { return qfxtest::complex_dft_name(inverse, n, f32); }
 
 using qfxtest::power_mod;
 

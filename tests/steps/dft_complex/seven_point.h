@@ -14,29 +14,15 @@
 #include "complex_kernels.h"
 #include "reference.h"
 #include "steps.h"
+#include "step_names.h"
 
 namespace {
-
-
-using qfxtest::complex_input;
-using qfxtest::interleaved;
-using qfxtest::interleaved_input;
-using qfxtest::run_complex;
-using qfxtest::same_bits;
-using qfxtest::scale_family;
-using qfxtest::ScaleFamily;
-
-template <class T>
-using Cx = qfxtest::StepCx<T>;
-using qfxtest::minus_i;
-using qfxtest::plus_i;
 
 template <class T>
 std::string label(bool inverse, int n) {
   return qfxtest::complex_dft_name(inverse, n, sizeof(T) == 4);
 }
 
-const long double kPi = 3.141592653589793238462643383279502884L;
 template <class T>
 inline T cos2pi(long m, long n) {
   return static_cast<T>(qfxtest::cos_ext(2 * kPi * (m % n) / n));

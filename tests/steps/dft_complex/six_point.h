@@ -12,11 +12,10 @@
 
 #include "complex_kernels.h"
 #include "steps.h"
+#include "step_names.h"
 
 namespace {
 
-using qfxtest::same_bits;
-using qfxtest::scale_family;
 using qfxtest::steps::printed;
 
 template <class T>
@@ -26,9 +25,6 @@ std::string label(bool inverse, int n) {
 
 template <class T>
 using Z = qfxtest::StepCx<T>;
-using qfxtest::minus_i;
-using qfxtest::plus_i;
-using qfxtest::twiddle;
 
 // DirectSymmetric_3 on (a0, a1, a2) with the root w3^root: S = a1 + a2,
 // D = a1 - a2, Y0 = a0 + S, t = a0 - 0.5*S, u = sin(pi/3)*D; root 1:
@@ -88,24 +84,13 @@ void join(std::vector<Z<double>>& X, int k, Z<double> P, Z<double> Q, int sigma)
   X[(n - k) % n] = sigma > 0 ? minus_i(P, Q) : plus_i(P, Q);
 }
 
-template <class T>
-std::vector<Z<T>> step_input(int n, unsigned seed) {
-  // Random values, with exact zeros of both signs in the even seeds.
-  const std::vector<T> v = qfxtest::uniform_values<T>(2 * n, seed);
-  std::vector<Z<T>> x(n);
-  for (int j = 0; j < n; ++j) x[j] = {v[2 * j], v[2 * j + 1]};
-  if (seed % 2 == 0)
-    for (int j = 0; j < n; j += 3) x[j] = {j % 2 ? T(-0.0) : T(0.0), x[j].im};
-  return x;
-}
-
 // Every output of the kernel against its steps (before the scale) on three
 // inputs, at the flags that scale.
 template <class T>
 void expect_steps(int n, bool inverse, std::vector<Z<T>> (*steps)(const std::vector<Z<T>>&, bool)) {
   const qfxtest::steps::Trials trials{{11u + 20 * n, 12u + 20 * n, 13u + 20 * n}, {1, 2, 4}};
   qfxtest::steps::expect_complex_steps<T>(
-      inverse, n, trials, [n](unsigned seed) { return step_input<T>(n, seed); },
+      inverse, n, trials, [n](unsigned seed) { return qfxtest::signed_zero_input<T>(n, seed); },
       [&](const std::vector<Z<T>>& x) { return steps(x, inverse); });
 }
 

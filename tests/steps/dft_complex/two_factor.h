@@ -15,30 +15,10 @@
 #include "complex_kernels.h"
 #include "reference.h"
 #include "steps.h"
+#include "step_names.h"
 
 namespace {
 
-using qfxtest::complex_input;
-using qfxtest::interleaved;
-using qfxtest::interleaved_input;
-using qfxtest::minus_i;
-using qfxtest::plus_i;
-using qfxtest::run_complex;
-using qfxtest::same_bits;
-using qfxtest::scale_family;
-using qfxtest::ScaleFamily;
-
-template <class T>
-using Cx = qfxtest::StepCx<T>;
-
-inline std::string name(bool inverse, int n, bool f32) { return qfxtest::complex_dft_name(inverse, n, f32); }
-
-const long double kPi = 3.141592653589793238462643383279502884L;
-
-template <class T>
-T rounded(long double v) {
-  return static_cast<T>(v);
-}
 // cos and sin of 2*pi*m/n rounded to T, +0.0 where the value is zero.
 template <class T>
 inline T cos2pi(long m, long n) {
@@ -48,7 +28,6 @@ template <class T>
 T sin2pi(long m, long n) {
   return rounded<T>(qfxtest::sin_ext(2 * kPi * static_cast<long double>(m % n) / n)) + T(0);
 }
-
 
 template <class T>
 void check_conjugated(int n) {

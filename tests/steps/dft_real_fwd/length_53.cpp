@@ -27,6 +27,7 @@
 #include "bits.h"
 #include "signed_magnitude_steps.h"
 #include "quad_spectrum.h"
+#include "rader_squares_steps.h"
 #include "real_forward_kernels.h"
 #include "real_steps.h"
 #include "reference.h"
@@ -48,21 +49,12 @@ const int kN = 53;
 
 template <class E>
 using V = qfxtest::Hv<E>;
-template <class E>
-struct Z {
-  V<E> re, im;
-};
+using qfxtest::rader_squares_steps::add;
+using qfxtest::rader_squares_steps::sub;
+using qfxtest::rader_squares_steps::Z;
 template <class E>
 Z<E> conj(Z<E> z) {
   return {z.re, flip(z.im)};
-}
-template <class E>
-V<E> add(V<E> a, V<E> b) {
-  return hsum<E>({t(a), t(b)});
-}
-template <class E>
-V<E> sub(V<E> a, V<E> b) {
-  return hsum<E>({t(a), t(b, -1)});
 }
 
 // ---------------------------------------------------------------- constants

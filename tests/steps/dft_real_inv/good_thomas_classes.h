@@ -636,18 +636,6 @@ std::vector<E> formulas(int n, Packed f, const Spectrum& X, E s) {
 
 // ---------------------------------------------------------------- formulas
 
-// Random spectra of several magnitudes, bit for bit against the formulas in
-// every format and with every flag.
-inline void EveryOutputIsItsFormulaBitForBit(int n) {
-  qfxtest::expect_formulas_on_random_spectra(n, 5000 + n, formulas<float>, formulas<double>);
-}
-
-// Inputs near 1 whose sums cancel inside the steps, where a step rounded at
-// another point, or a term taken in another order, shows in the last bits.
-inline void CancellingInputsMatchTheStepsBitForBit(int n) {
-  qfxtest::expect_formulas_on_cancelling_spectra(n, 191 + n, formulas<float>, formulas<double>);
-}
-
 // ---------------------------------------------------------------- every length
 
 // The outputs of a kernel that may differ from those of the CCS kernel of
@@ -886,8 +874,7 @@ inline void ClassSpectraRepeatWithTheirModulesPeriod() {
 
 // The cases every length of this header runs, registered by its file.
 #define QFX_GOOD_THOMAS_CLASSES_INVERSE_STEPS(n)                                  \
-  QFX_STEPS_OF(n, good_thomas_classes, EveryOutputIsItsFormulaBitForBit)          \
-  QFX_STEPS_OF(n, good_thomas_classes, CancellingInputsMatchTheStepsBitForBit)    \
+  QFX_FORMULA_STEPS_OF(n, good_thomas_classes, 5000, 191)                         \
   QFX_STEPS_OF(n, good_thomas_classes, FormatsAgreeBitForBitButTheNamedVariants)  \
   QFX_STEPS_OF(n, good_thomas_classes, TheScaleIsTheLastOperation)                \
   QFX_STEPS_OF(n, good_thomas_classes, TheForwardTransformAndBackReturnTheSignal)

@@ -316,36 +316,12 @@ inline void WrittenOutConstantsAreThePrintedOnes() {
   EXPECT_EQ(2 * kH, kSq3);
 }
 
-// Random spectra of several magnitudes, bit for bit against the formulas in
-// every format and with every flag (so the formats agree with each other and
-// flags 1 and 8 with each other).
-inline void EveryOutputIsItsFormulaBitForBit(int n) {
-  qfxtest::expect_formulas_on_random_spectra(n, 1000 + n, formulas<float>, formulas<double>);
-}
-
-// Inputs where the single-precision steps differ from single arithmetic:
-// values that cancel inside a step (the two-term sums of the rotations and
-// the H0 sum of length 27 lose their low bits when rounded early).
-inline void CancellingInputsMatchTheStepsBitForBit(int n) {
-  qfxtest::expect_formulas_on_cancelling_spectra(n, 77 + n, formulas<float>, formulas<double>);
-}
-
 template <class E>
 void expect_impulses(int n) {
   for (Packed f : kFormats)
     for (int32_t flag : qfxtest::kFlags) {
-      const E s = inverse_scale<E>(n, flag);
       const std::string name = inverse_kernel_name(f, n, sizeof(E) == 4) + " flag " + std::to_string(flag);
-      Spectrum X(n);
-      X.re[0] = 1;
-      for (E v : run_inverse<E>(f, n, X, flag)) EXPECT_TRUE(same_bits(v, s)) << name << ": X[0] = 1 gives " << v;
-      if (n % 2 == 0) {
-        Spectrum Y(n);
-        Y.re[n / 2] = 1;
-        const std::vector<E> y = run_inverse<E>(f, n, Y, flag);
-        for (int i = 0; i < n; ++i)
-          EXPECT_TRUE(same_bits(y[i], i % 2 ? -s : s)) << name << ": X[N/2] = 1 gives x[" << i << "] = " << y[i];
-      }
+      qfxtest::expect_lone_real_bins<E>(f, n, flag, 1.0, 1.0, name);
       // A unit real or imaginary part of one inner bin: 2*s*cos, -2*s*sin.
       qfxtest::expect_inner_bin_impulses<E>(f, n, flag, sizeof(E) == 4 ? 4e-7L : 1e-15L, name);
     }
@@ -375,10 +351,12 @@ const Undoubled kUndoubledRows[] = {Undoubled{12, 2}, Undoubled{12, 4}, Undouble
 }  // namespace good_thomas_cooley_tukey
 }  // namespace
 
-// The cases every length of this header runs, registered by its file.
+// The cases every length of this header runs, registered by its file. The
+// formula cases also hold the formats to each other and flags 1 and 8 to
+// each other; the cancelling spectra catch the two-term sums of the
+// rotations and the H0 sum of length 27 rounded early.
 #define QFX_GOOD_THOMAS_COOLEY_TUKEY_INVERSE_STEPS(n)                                 \
-  QFX_STEPS_OF(n, good_thomas_cooley_tukey, EveryOutputIsItsFormulaBitForBit)         \
-  QFX_STEPS_OF(n, good_thomas_cooley_tukey, CancellingInputsMatchTheStepsBitForBit)   \
+  QFX_FORMULA_STEPS_OF(n, good_thomas_cooley_tukey, 1000, 77)                         \
   QFX_STEPS_OF(n, good_thomas_cooley_tukey, ImpulseSpectraGiveTheirExactOrNearValues)
 
 #endif

@@ -475,18 +475,6 @@ using qfxtest::random_spectrum;
 
 // ---------------------------------------------------------------- formulas
 
-// Random spectra of several magnitudes, bit for bit against the formulas in
-// every format and with every flag.
-inline void EveryOutputIsItsFormulaBitForBit(int n) {
-  qfxtest::expect_formulas_on_random_spectra(n, 3000 + n, formulas<float>, formulas<double>);
-}
-
-// Inputs near 1 whose sums cancel inside the steps, where a step rounded at
-// another point, or a term taken in another order, shows in the last bits.
-inline void CancellingInputsMatchTheStepsBitForBit(int n) {
-  qfxtest::expect_formulas_on_cancelling_spectra(n, 91 + n, formulas<float>, formulas<double>);
-}
-
 // ---------------------------------------------------------------- every length
 
 // The formats are one computation: CCS, Pack and Perm agree bit for bit,
@@ -664,8 +652,7 @@ inline void UndoubledImaginaryPartsMeetSqrt3() {
 
 // The cases every length of this header runs, registered by its file.
 #define QFX_GOOD_THOMAS_DIRECT_ROWS_INVERSE_STEPS(n)                                \
-  QFX_STEPS_OF(n, good_thomas_direct_rows, EveryOutputIsItsFormulaBitForBit)        \
-  QFX_STEPS_OF(n, good_thomas_direct_rows, CancellingInputsMatchTheStepsBitForBit)  \
+  QFX_FORMULA_STEPS_OF(n, good_thomas_direct_rows, 3000, 91)                        \
   QFX_STEPS_OF(n, good_thomas_direct_rows, FormatsAgreeBitForBitButTheNamedVariant)
 
 #endif

@@ -410,18 +410,6 @@ using qfxtest::random_spectrum;
 
 // ---------------------------------------------------------------- formulas
 
-// Random spectra of several magnitudes, bit for bit against the formulas in
-// every format and with every flag.
-inline void EveryOutputIsItsFormulaBitForBit(int n) {
-  qfxtest::expect_formulas_on_random_spectra(n, 2000 + n, formulas<float>, formulas<double>);
-}
-
-// Inputs close to each other, so that sums cancel inside the steps and an
-// early rounding or another association shows in the low bits.
-inline void CancellingInputsMatchTheStepsBitForBit(int n) {
-  qfxtest::expect_formulas_on_cancelling_spectra(n, 88 + n, formulas<float>, formulas<double>);
-}
-
 // ---------------------------------------------------------------- every length
 
 // Whether the Pack kernel of a length and precision may depart from CCS and
@@ -483,19 +471,15 @@ void expect_impulses(int n) {
     for (int32_t flag : qfxtest::kFlags) {
       const E s = inverse_scale<E>(n, flag);
       const std::string name = inverse_kernel_name(f, n, sizeof(E) == 4) + " flag " + std::to_string(flag);
-      Spectrum X(n);
-      X.re[0] = 1;
-      for (E v : run_inverse<E>(f, n, X, flag)) EXPECT_TRUE(same_bits(v, s)) << name << ": X[0] = 1 gives " << v;
+      // Only X[0] = 1; only X[N/2] = a: (-1)^n a s; X[0] = X[N/2] = a:
+      // (1 + (-1)^n) a s.
+      qfxtest::expect_lone_real_bins<E>(f, n, flag, 1.0, 0.75, name);
       if (n % 2 == 0) {
-        // Only X[N/2] = a, and X[0] = X[N/2] = a: (-1)^n a s, and (1 + (-1)^n) a s.
-        Spectrum Y(n), Z(n);
-        Y.re[n / 2] = 0.75;
+        Spectrum Z(n);
         Z.re[0] = Z.re[n / 2] = 0.75;
-        const std::vector<E> y = run_inverse<E>(f, n, Y, flag), z = run_inverse<E>(f, n, Z, flag);
-        for (int i = 0; i < n; ++i) {
-          EXPECT_TRUE(same_bits(y[i], (i % 2 ? E(-0.75) : E(0.75)) * s)) << name << ": X[N/2] gives x[" << i << "]";
+        const std::vector<E> z = run_inverse<E>(f, n, Z, flag);
+        for (int i = 0; i < n; ++i)
           EXPECT_EQ(z[i], (i % 2 ? E(0) : E(1.5)) * s) << name << ": X[0] = X[N/2] gives x[" << i << "]";
-        }
       }
       // A unit real or imaginary part of one inner bin: 2 s cos, -2 s sin.
       qfxtest::expect_inner_bin_impulses<E>(f, n, flag, sizeof(E) == 4 ? 4e-7L : 1e-15L, name);
@@ -657,8 +641,7 @@ inline void ScaleValuesOfFlagsFourAndTwo() {
 
 // The cases every length of this header runs, registered by its file.
 #define QFX_GOOD_THOMAS_PRIME_ROWS_INVERSE_STEPS(n)                                   \
-  QFX_STEPS_OF(n, good_thomas_prime_rows, EveryOutputIsItsFormulaBitForBit)           \
-  QFX_STEPS_OF(n, good_thomas_prime_rows, CancellingInputsMatchTheStepsBitForBit)     \
+  QFX_FORMULA_STEPS_OF(n, good_thomas_prime_rows, 2000, 88)                           \
   QFX_STEPS_OF(n, good_thomas_prime_rows, FormatsAgreeAndUnreadCcsElementsAreIgnored) \
   QFX_STEPS_OF(n, good_thomas_prime_rows, ImpulseSpectraGiveTheirExactOrNearValues)   \
   QFX_STEPS_OF(n, good_thomas_prime_rows, DoublingOverflowsAboveHalfTheLargestFloat)

@@ -514,18 +514,6 @@ std::vector<E> formulas(int n, Packed f, const Spectrum& X, E s) {
 
 // ---------------------------------------------------------------- formulas
 
-// Random spectra of several magnitudes, bit for bit against the formulas in
-// every format and with every flag.
-inline void EveryOutputIsItsFormulaBitForBit(int n) {
-  qfxtest::expect_formulas_on_random_spectra(n, 4000 + n, formulas<float>, formulas<double>);
-}
-
-// Inputs near 1 whose sums cancel inside the steps, where a step rounded at
-// another point, or a term taken in another order, shows in the last bits.
-inline void CancellingInputsMatchTheStepsBitForBit(int n) {
-  qfxtest::expect_formulas_on_cancelling_spectra(n, 97 + n, formulas<float>, formulas<double>);
-}
-
 // ---------------------------------------------------------------- formats, flags, accuracy
 
 // The formats are one computation: CCS, Pack and Perm agree bit for bit,
@@ -659,8 +647,7 @@ inline void OneColumnGivesOutputsOfItsPeriod() {
 
 // The cases every length of this header runs, registered by its file.
 #define QFX_GOOD_THOMAS_TWIDDLES_INVERSE_STEPS(n)                                \
-  QFX_STEPS_OF(n, good_thomas_twiddles, EveryOutputIsItsFormulaBitForBit)        \
-  QFX_STEPS_OF(n, good_thomas_twiddles, CancellingInputsMatchTheStepsBitForBit)  \
+  QFX_FORMULA_STEPS_OF(n, good_thomas_twiddles, 4000, 97)                        \
   QFX_STEPS_OF(n, good_thomas_twiddles, FormatsAgreeBitForBitButTheNamedVariant)
 
 #endif

@@ -250,13 +250,7 @@ std::vector<V<E>> outputs(const Spectrum& X) {
   return x;
 }
 
-QFX_STEPS(47, EveryOutputIsItsWrittenStepBitForBitIn64f) {
-  expect_steps<double>(kN, 4701 + sizeof(double), 80, 80, outputs<double>);
-}
-
-QFX_STEPS(47, EveryOutputIsItsWrittenStepBitForBitIn32f) {
-  expect_steps<float>(kN, 4701 + sizeof(float), 80, 80, outputs<float>);
-}
+QFX_SQUARE_SEQUENCES_STEPS(47, 80, 80)
 
 QFX_RADER_SQUARES_INVERSE_STEPS(47)
 

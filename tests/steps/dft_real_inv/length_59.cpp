@@ -405,13 +405,7 @@ std::vector<V<E>> outputs(const Spectrum& X) {
   return x;
 }
 
-QFX_STEPS(59, EveryOutputIsItsWrittenStepBitForBitIn64f) {
-  expect_steps<double>(kN, 5901 + sizeof(double), 80, 78, outputs<double>);
-}
-
-QFX_STEPS(59, EveryOutputIsItsWrittenStepBitForBitIn32f) {
-  expect_steps<float>(kN, 5901 + sizeof(float), 80, 78, outputs<float>);
-}
+QFX_SQUARE_SEQUENCES_STEPS(59, 80, 78)
 
 QFX_RADER_SQUARES_INVERSE_STEPS(59)
 

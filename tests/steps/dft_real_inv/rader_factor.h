@@ -658,28 +658,9 @@ template <class E>
 void expect_lone_bins(int n) {
   for (Packed f : kFormats)
     for (int32_t flag : qfxtest::kFlags) {
-      const E s = inverse_scale<E>(n, flag);
       const std::string name = inverse_kernel_name(f, n, sizeof(E) == 4) + " flag " + std::to_string(flag);
-      for (E v : run_inverse<E>(f, n, Spectrum(n), flag))
-        EXPECT_TRUE(same_bits(v, E(0))) << name << ": zeros give " << v;
-      Spectrum M(n);
-      for (int k = 0; k <= n / 2; ++k) {
-        M.re[k] = -0.0;
-        if (!real_bin(n, k)) M.im[k] = -0.0;
-      }
-      const std::vector<E> m = run_inverse<E>(f, n, M, flag);
-      for (int i = 0; i < n; ++i)
-        EXPECT_TRUE(same_bits(m[i], i == 0 ? -E(0) : E(0))) << name << ": negative zeros give x[" << i << "] = " << m[i];
-      Spectrum X(n);
-      X.re[0] = 1.0;
-      for (E v : run_inverse<E>(f, n, X, flag)) EXPECT_TRUE(same_bits(v, s)) << name << ": X[0] = 1 gives " << v;
-      if (n % 2 == 0) {
-        Spectrum Y(n);
-        Y.re[n / 2] = 1.0;
-        const std::vector<E> y = run_inverse<E>(f, n, Y, flag);
-        for (int i = 0; i < n; ++i)
-          EXPECT_TRUE(same_bits(y[i], i % 2 ? -s : s)) << name << ": X[N/2] = 1 gives x[" << i << "] = " << y[i];
-      }
+      qfxtest::expect_zero_spectra<E>(f, n, flag, true, name);
+      qfxtest::expect_lone_real_bins<E>(f, n, flag, 1.0, 1.0, name);
       qfxtest::expect_inner_bin_impulses<E>(f, n, flag, sizeof(E) == 4 ? 6e-7L : 1e-15L, name);
     }
 }
@@ -687,6 +668,34 @@ void expect_lone_bins(int n) {
 inline void ZerosAndLoneBinsGiveTheirValues(int param) {
   expect_lone_bins<float>(param);
   expect_lone_bins<double>(param);
+}
+
+// The outputs of a lone bin, periodic in the output index: re[i % p] for
+// Re X[k] = 1, im[i % p] for Im X[k] = 1.
+template <class E>
+struct Periods {
+  std::vector<E> re, im;
+};
+
+// Only Re X[k] = 1, then only Im X[k] = 1, in every format and with every
+// flag: each output exactly its value of periods(s), s the stored scale.
+template <class E, class PeriodsOf>
+void expect_lone_bin_periods(int n, int k, PeriodsOf periods) {
+  for (Packed f : kFormats)
+    for (int32_t flag : qfxtest::kFlags) {
+      const Periods<E> want = periods(inverse_scale<E>(n, flag));
+      const std::string name = inverse_kernel_name(f, n, sizeof(E) == 4) + " flag " + std::to_string(flag);
+      Spectrum A(n), B(n);
+      A.re[k] = 1;
+      B.im[k] = 1;
+      const std::vector<E> a = run_inverse<E>(f, n, A, flag), b = run_inverse<E>(f, n, B, flag);
+      for (int i = 0; i < n; ++i) {
+        EXPECT_TRUE(same_bits(a[i], want.re[i % want.re.size()]))
+            << name << ": Re X[" << k << "], x[" << i << "] = " << a[i];
+        EXPECT_TRUE(same_bits(b[i], want.im[i % want.im.size()]))
+            << name << ": Im X[" << k << "], x[" << i << "] = " << b[i];
+      }
+    }
 }
 
 // For a cofactor 3 the bin N/3 alone reaches only one 3-point value (the
@@ -698,22 +707,10 @@ inline void ZerosAndLoneBinsGiveTheirValues(int param) {
 // mod 3, sqrt(3) rounded to the element precision.
 template <class E>
 void expect_third_bin(int n) {
-  const int k = n / 3;
-  const E sqrt3 = static_cast<E>(1.7320508075688772);
-  for (Packed f : kFormats)
-    for (int32_t flag : qfxtest::kFlags) {
-      const E s = inverse_scale<E>(n, flag);
-      const std::string name = inverse_kernel_name(f, n, sizeof(E) == 4) + " flag " + std::to_string(flag);
-      Spectrum A(n), B(n);
-      A.re[k] = 1;
-      B.im[k] = 1;
-      const std::vector<E> a = run_inverse<E>(f, n, A, flag), b = run_inverse<E>(f, n, B, flag);
-      for (int i = 0; i < n; ++i) {
-        EXPECT_TRUE(same_bits(a[i], i % 3 == 0 ? E(2) * s : -s)) << name << ": Re X[" << k << "], x[" << i << "] = " << a[i];
-        const E want = i % 3 == 0 ? E(0) : i % 3 == 1 ? -(sqrt3 * s) : sqrt3 * s;
-        EXPECT_TRUE(same_bits(b[i], want)) << name << ": Im X[" << k << "], x[" << i << "] = " << b[i];
-      }
-    }
+  expect_lone_bin_periods<E>(n, n / 3, [](E s) {
+    const E sqrt3 = static_cast<E>(1.7320508075688772);
+    return Periods<E>{{E(2) * s, -s, -s}, {E(0), -(sqrt3 * s), sqrt3 * s}};
+  });
 }
 
 inline void TheThirdBinGivesItsExactValues(int param) {
@@ -727,21 +724,10 @@ inline void TheThirdBinGivesItsExactValues(int param) {
 // X[13] = i gives +0.0, -2s, +0.0, 2s.
 template <class E>
 void expect_quarter_bin(int n) {
-  const int k = n / 4;
-  for (Packed f : kFormats)
-    for (int32_t flag : qfxtest::kFlags) {
-      const E s = inverse_scale<E>(n, flag), two = E(2) * s;
-      const std::string name = inverse_kernel_name(f, n, sizeof(E) == 4) + " flag " + std::to_string(flag);
-      Spectrum A(n), B(n);
-      A.re[k] = 1;
-      B.im[k] = 1;
-      const std::vector<E> a = run_inverse<E>(f, n, A, flag), b = run_inverse<E>(f, n, B, flag);
-      const E want_a[4] = {two, E(0), -two, E(0)}, want_b[4] = {E(0), -two, E(0), two};
-      for (int i = 0; i < n; ++i) {
-        EXPECT_TRUE(same_bits(a[i], want_a[i % 4])) << name << ": Re X[" << k << "], x[" << i << "] = " << a[i];
-        EXPECT_TRUE(same_bits(b[i], want_b[i % 4])) << name << ": Im X[" << k << "], x[" << i << "] = " << b[i];
-      }
-    }
+  expect_lone_bin_periods<E>(n, n / 4, [](E s) {
+    const E two = E(2) * s;
+    return Periods<E>{{two, E(0), -two, E(0)}, {E(0), -two, E(0), two}};
+  });
 }
 
 inline void TheQuarterBinOf52GivesItsExactValues() {

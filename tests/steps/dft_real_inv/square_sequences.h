@@ -149,4 +149,17 @@ void expect_steps(int n, unsigned seed, int trials, int zeros_from, const Output
 }  // namespace square_sequences
 }  // namespace qfxtest
 
+// Registers the check of every output of length N against the file's
+// outputs<E> in each precision: `trials` trial spectra from the seed
+// 100 N + 1 + sizeof(E), the zero spectra from the trial `zeros_from` on.
+#define QFX_SQUARE_SEQUENCES_STEPS(N, trials, zeros_from)                                                    \
+  QFX_STEPS(N, EveryOutputIsItsWrittenStepBitForBitIn64f) {                                                  \
+    ::qfxtest::square_sequences::expect_steps<double>(N, 100 * N + 1 + sizeof(double), trials, zeros_from,   \
+                                                      outputs<double>);                                      \
+  }                                                                                                          \
+  QFX_STEPS(N, EveryOutputIsItsWrittenStepBitForBitIn32f) {                                                  \
+    ::qfxtest::square_sequences::expect_steps<float>(N, 100 * N + 1 + sizeof(float), trials, zeros_from,     \
+                                                     outputs<float>);                                        \
+  }
+
 #endif

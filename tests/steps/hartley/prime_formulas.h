@@ -15,6 +15,7 @@
 
 #include "bits.h"
 #include "exports.h"
+#include "hartley_kernels.h"
 #include "qfxsyn.h"
 #include "real_steps.h"
 #include "reference.h"
@@ -25,24 +26,11 @@ namespace {
 
 using qfxtest::ScaleFamily;
 
-inline std::string name_of(int n, bool f32) { return qfxtest::export_name("Hartley", n, f32 ? "32f" : "64f"); }
-
-// Runs the Hartley kernel of length n on x; what it wrote.
-template <class E>
-std::vector<E> run(int n, const std::vector<E>& x, int32_t flag) {
-  void* fn = qfxtest::export_address(name_of(n, sizeof(E) == 4));
-  EXPECT_NE(fn, nullptr) << name_of(n, sizeof(E) == 4);
-  std::vector<E> y(n, E(7));
-  if (!fn) return y;
-  typedef QfxStatus(QFXSYN_CALL * Fn)(const E*, E*, int32_t);
-  EXPECT_EQ(reinterpret_cast<Fn>(fn)(x.data(), y.data(), flag), QFX_STATUS_OK);
-  return y;
-}
-
-template <class E>
-E scale(int n, int32_t flag) {
-  return qfxtest::stored_scale<E>(ScaleFamily::Undirected, flag, n);
-}
+using qfxtest::hartley::name_of;
+using qfxtest::hartley::run;
+// The stored scale of a flag, by the library's flag rule for the undirected
+// transforms.
+using qfxtest::hartley::scale;
 
 // ---------------------------------------------------------------- formulas
 //

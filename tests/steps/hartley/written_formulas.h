@@ -14,36 +14,17 @@
 
 #include "bits.h"
 #include "exports.h"
+#include "hartley_kernels.h"
 #include "qfxsyn.h"
 #include "scale.h"
 
 namespace {
 
-typedef QfxStatus(QFXSYN_CALL* Fn32)(const Qfx32f*, Qfx32f*, int32_t);
-typedef QfxStatus(QFXSYN_CALL* Fn64)(const Qfx64f*, Qfx64f*, int32_t);
-
-
-inline std::string name_of(int n, bool f32) { return qfxtest::export_name("Hartley", n, f32 ? "32f" : "64f"); }
-
-template <class E>
-std::vector<E> run(int n, const std::vector<E>& x, int32_t flag) {
-  void* fn = qfxtest::export_address(name_of(n, sizeof(E) == 4));
-  EXPECT_NE(fn, nullptr) << name_of(n, sizeof(E) == 4);
-  std::vector<E> y(n, E(7));
-  if (!fn) return y;
-  QfxStatus st;
-  if (sizeof(E) == 4) st = reinterpret_cast<Fn32>(fn)(reinterpret_cast<const Qfx32f*>(x.data()), reinterpret_cast<Qfx32f*>(y.data()), flag);
-  else st = reinterpret_cast<Fn64>(fn)(reinterpret_cast<const Qfx64f*>(x.data()), reinterpret_cast<Qfx64f*>(y.data()), flag);
-  EXPECT_EQ(st, QFX_STATUS_OK);
-  return y;
-}
-
+using qfxtest::hartley::name_of;
+using qfxtest::hartley::run;
 // The stored scale of a flag, by the library's flag rule for the undirected
 // transforms.
-template <class E>
-E scale(int n, int32_t flag) {
-  return qfxtest::stored_scale<E>(qfxtest::ScaleFamily::Undirected, flag, n);
-}
+using qfxtest::hartley::scale;
 
 // ---------------------------------------------------------------- formulas
 //
