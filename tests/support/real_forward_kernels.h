@@ -90,6 +90,15 @@ inline double times_s(int n, bool f32, double v, int32_t flag) {
   return f32 ? static_cast<double>(static_cast<float>(v) * scale<float>(n, flag)) : v * scale<double>(n, flag);
 }
 
+// The rule of the written steps (StepRule of real_steps.h): a step is
+// evaluated in double from the element values widened exactly, in the
+// written order, and rounded once (nothing to round in 64f); a plain sum
+// stays in the element precision. An output that is a single value is
+// scaled in the element precision (one, neg); one still a step is scaled in
+// double before its one rounding (wide, wide_neg).
+template <class E>
+using Rule = StepRule<E>;
+
 // The table constants: cos(j*pi/m) and sin(j*pi/m), the angle reduced
 // exactly, rounded once to double.
 inline double cos_pi(int j, int m) { return static_cast<double>(root(j, 2 * m, 1).real()); }

@@ -38,14 +38,6 @@ using qfxtest::steps::each_precision;
 
 // ---------------------------------------------------------------- the steps
 
-// DoubleProductRule: a step is evaluated in double from the element values
-// widened exactly, in the written order, and rounded once (nothing to round
-// in 64f); a plain sum stays in the element precision. An output that is a
-// single value is scaled in the element precision (one, neg); one still a
-// step is scaled in double before its one rounding (wide, wide_neg).
-template <class E>
-using Rule = qfxtest::StepRule<E>;
-
 // Alternatives to the written forms, for the tests that tell them apart:
 // 35: SI2 formed as -(s2*DI - s1*EI); Re X[7], Im X[7], Re X[14],
 // Im X[14] rounded before they are scaled in single precision. 36:

@@ -41,14 +41,6 @@ using qfxtest::steps::each_precision;
 
 // ---------------------------------------------------------------- the steps
 
-// DoubleProductRule: a step is evaluated in double from the element values
-// widened exactly, in the written order, and rounded once (nothing to round
-// in 64f); a plain sum stays in the element precision. An output that is a
-// single value is scaled in the element precision (one, neg); one still a
-// step is scaled in double before its one rounding (wide, wide_neg).
-template <class E>
-using Rule = qfxtest::StepRule<E>;
-
 // Alternatives to the written forms, for the tests that tell them apart.
 // 56: Im X[21] written s*(u - (y2 - y6)) instead of 0 - s*((y2 - y6) - u);
 // column 2 of stage 2 on the true imaginary parts -W instead of the carried
@@ -685,7 +677,6 @@ inline std::vector<Fixed> fixed_cases() {
       {56, Fixed::Alternating, 2, {{2 * 28, 56.0}, {2 * 4, -std::ldexp(1.0, -50)}, {2 * 12, -std::ldexp(1.0, -49)}}},
   };
 }
-
 
 
 // One input of fixed_cases() in both precisions, every format, at its flag.

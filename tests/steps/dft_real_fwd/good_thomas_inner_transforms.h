@@ -40,9 +40,6 @@ using namespace qfxtest::real_forward;
 using qfxtest::steps::each_precision;
 
 
-template <class E>
-using Rule = qfxtest::StepRule<E>;
-
 // A value that reaches an output: its single value `v`, or a step `w` still
 // in double (`wide`); `carried`: the value is the negation of the output
 // component it stands for.

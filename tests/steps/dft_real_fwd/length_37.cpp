@@ -42,8 +42,6 @@ using namespace qfxtest::real_forward;
 
 using qfxtest::power_mod;
 
-template <class E>
-using Rule = qfxtest::StepRule<E>;
 using qfxtest::hsum;
 using qfxtest::Ht;
 using qfxtest::Hv;

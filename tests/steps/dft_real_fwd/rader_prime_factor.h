@@ -46,10 +46,6 @@ using qfxtest::power_mod;
 
 // ---------------------------------------------------------------- the steps
 
-// The step rule: an output that is a single value is s*v, or 0 - s*v.
-template <class E>
-using Rule = qfxtest::StepRule<E>;
-
 // The held-sign arithmetic of the written steps (signed_magnitude_steps.h).
 using qfxtest::Hv;
 using qfxtest::Ht;

@@ -52,9 +52,6 @@ inline Result run(Fmt f, int n, bool f32, const std::vector<double>& x, int32_t 
   return r;
 }
 
-template <class E>
-using Rule = qfxtest::StepRule<E>;
-
 // Alternatives to the written forms, for the tests that tell them apart.
 // 17: Im X[3], X[5], X[6], X[7] rounded before they are scaled in single
 // precision.

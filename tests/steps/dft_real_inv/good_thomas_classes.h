@@ -836,37 +836,19 @@ inline void UndoubledImaginaryPartsDoNotOverflowAtTheDoubling() {
 // X[21], X[28] give x[n] by n mod 8; 60: X[0], X[15], X[30] by n mod 4;
 // 63: column 0, X[0], X[7], .., X[28], by n mod 9).
 inline void ClassSpectraRepeatWithTheirModulesPeriod() {
-  struct Case {
-    int n, period;
-    std::vector<int> bins;
-  };
   auto evens = [](int n) {
     std::vector<int> k;
     for (int j = 0; 2 * j <= n / 2; ++j) k.push_back(2 * j);
     return k;
   };
-  const Case cases[] = {{50, 25, evens(50)},          {54, 27, evens(54)},    {55, 5, {0, 11, 22}},
-                        {56, 8, {0, 7, 14, 21, 28}}, {60, 4, {0, 15, 30}}, {63, 9, {0, 7, 14, 21, 28}}};
+  const good_thomas_bins::PeriodCase cases[] = {{50, 25, evens(50)},         {54, 27, evens(54)},
+                                                {55, 5, {0, 11, 22}},        {56, 8, {0, 7, 14, 21, 28}},
+                                                {60, 4, {0, 15, 30}},        {63, 9, {0, 7, 14, 21, 28}}};
   std::mt19937 rng(29);
   std::uniform_real_distribution<double> u(-1.0, 1.0);
-  for (const Case& c : cases)
+  for (const auto& c : cases)
     for (Packed f : kFormats)
-      for (int32_t flag : qfxtest::kFlags) {
-        Spectrum X(c.n);
-        for (int k : c.bins) {
-          X.re[k] = u(rng);
-          if (!real_bin(c.n, k)) X.im[k] = u(rng);
-        }
-        auto check = [&](auto zero) {
-          using E = decltype(zero);
-          const std::vector<E> x = run_inverse<E>(f, c.n, X, flag);
-          for (int i = c.period; i < c.n; ++i)
-            EXPECT_TRUE(same_bits(x[i], x[i % c.period]))
-                << inverse_kernel_name(f, c.n, sizeof(E) == 4) << " flag " << flag << " x[" << i << "]";
-        };
-        check(0.0f);
-        check(0.0);
-      }
+      for (int32_t flag : qfxtest::kFlags) good_thomas_bins::expect_period(c, f, flag, rng, u);
 }
 
 }  // namespace good_thomas_classes

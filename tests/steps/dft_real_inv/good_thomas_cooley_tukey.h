@@ -21,7 +21,9 @@
 #include <vector>
 
 #include "bits.h"
+#include "direct_rows.h"
 #include "exports.h"
+#include "good_thomas_bins.h"
 #include "packed.h"
 #include "qfxsyn.h"
 #include "real_spectrum.h"
@@ -57,27 +59,14 @@ using qfxtest::same_bits;
 // once (in 64f the same double operations); everything else is element
 // arithmetic.
 
-inline double D(float v) { return v; }
-inline double D(double v) { return v; }
+using qfxtest::rows::D;
 
 // The transform constants as the tables print them.
 const double kHalf = 0.5, kSq3 = 1.7320508075688772, kH = 0.8660254037844386;
 const double kC1 = 0.30901699437494745, kC2 = 0.8090169943749475, kS1 = 0.9510565162951535,
              kS2 = 0.5877852522924731;
 
-// The inputs as the kernels read them, and the doubled inner values.
-template <class E>
-struct Read {
-  std::vector<E> r, i, a, b;
-  Read(const Spectrum& X, int n) {
-    for (int k = 0; k <= n / 2; ++k) {
-      r.push_back(static_cast<E>(X.re[k]));
-      i.push_back(static_cast<E>(X.im[k]));
-      a.push_back(r.back() * E(2));
-      b.push_back(i.back() * E(2));
-    }
-  }
-};
+using good_thomas_bins::Read;
 
 template <class E>
 std::vector<E> formulas6(const Spectrum& X, E s) {

@@ -23,7 +23,9 @@
 #include <string>
 #include <vector>
 
+#include "direct_rows.h"
 #include "exports.h"
+#include "good_thomas_bins.h"
 #include "packed.h"
 #include "qfxsyn.h"
 #include "rader_winograd_11.h"
@@ -63,8 +65,7 @@ bool same_bits(E a, E b) {
 // constants, rounded to the element type once (in 64f the same double
 // operations); everything else is element arithmetic.
 
-inline double D(float v) { return v; }
-inline double D(double v) { return v; }
+using qfxtest::rows::D;
 
 // The transform constants as the tables print them.
 const double kHalf = 0.5, kSq3 = 1.7320508075688772, kH = 0.8660254037844386;
@@ -81,28 +82,8 @@ const double k9c2 = 0.17364817766693036, k9s2 = 0.984807753012208, k9c4 = 0.9396
              k9hs4 = 0.2961981327260238, k9hc4 = 0.8137976813493737;
 
 template <class E>
-struct Cplx {
-  E re, im;
-};
-
-// The inputs as the kernels read them, and the doubled inner values.
-template <class E>
-struct Read {
-  std::vector<E> r, i, a, b;
-  Read(const Spectrum& X, int n) {
-    for (int k = 0; k <= n / 2; ++k) {
-      r.push_back(static_cast<E>(X.re[k]));
-      i.push_back(static_cast<E>(X.im[k]));
-      a.push_back(r.back() * E(2));
-      b.push_back(i.back() * E(2));
-    }
-  }
-  // The doubled bin k of the full spectrum (a bin above N/2 conjugated).
-  Cplx<E> bin(int k, int n) const {
-    k %= n;
-    return 2 * k <= n ? Cplx<E>{a[k], b[k]} : Cplx<E>{a[n - k], -b[n - k]};
-  }
-};
+using Cplx = good_thomas_bins::C<E>;
+using good_thomas_bins::Read;
 
 // The 2-point complex column: Y0 = E0 + E1, Y1 = E0 - E1 on each part.
 template <class E>

@@ -617,29 +617,12 @@ inline void TheColumnBinsOf48GiveTheirStatedValues() {
 // X[0], X[14] of column (0, 0), (1, 0) period 3; 45: X[0], X[9], X[18] of
 // column 0, period 5).
 inline void OneColumnGivesOutputsOfItsPeriod() {
-  struct Case {
-    int n, period;
-    std::vector<int> bins;
-  };
-  const Case cases[] = {{40, 5, {0, 8, 16}}, {42, 3, {0, 14}}, {45, 5, {0, 9, 18}}, {44, 4, {0, 11, 22}}};
+  const good_thomas_bins::PeriodCase cases[] = {
+      {40, 5, {0, 8, 16}}, {42, 3, {0, 14}}, {45, 5, {0, 9, 18}}, {44, 4, {0, 11, 22}}};
   std::mt19937 rng(37);
   std::uniform_real_distribution<double> u(-1.0, 1.0);
-  for (const Case& c : cases)
-    for (Packed f : kFormats) {
-      Spectrum X(c.n);
-      for (int k : c.bins) {
-        X.re[k] = u(rng);
-        if (!real_bin(c.n, k)) X.im[k] = u(rng);
-      }
-      auto check = [&](auto zero) {
-        using E = decltype(zero);
-        const std::vector<E> x = run_inverse<E>(f, c.n, X, 1);
-        for (int i = c.period; i < c.n; ++i)
-          EXPECT_TRUE(same_bits(x[i], x[i % c.period])) << inverse_kernel_name(f, c.n, sizeof(E) == 4) << " x[" << i << "]";
-      };
-      check(0.0f);
-      check(0.0);
-    }
+  for (const auto& c : cases)
+    for (Packed f : kFormats) good_thomas_bins::expect_period(c, f, 1, rng, u);
 }
 
 }  // namespace good_thomas_twiddles

@@ -78,18 +78,7 @@ const Constants& constants() {
                                  {0.2917498199755859, 0.061064911787258154},
                                  {0.0076334157217799615, 0.297974179874349}};
     Quad re, im;
-    rader_spectrum(47, 5, +1, 1, 0, re, im);
-    k.m0 = printed(0.021739130434782608, re / 46);
-    for (int j = 1; j <= 22; ++j) {
-      rader_spectrum(47, 5, +1, 1, j, re, im);
-      k.sr[j] = sign_of(re), k.si[j] = sign_of(im);
-      const bool odd = j % 2;
-      k.re[j] = printed(level[j][odd ? 1 : 0], re * 2 / 46);
-      k.im[j] = printed(level[j][odd ? 0 : 1], im * 2 / 46);
-    }
-    rader_spectrum(47, 5, +1, 1, 23, re, im);
-    k.sh = sign_of(im);
-    k.mh = printed(0.14903596957393572, im / 46);
+    kernel_multipliers(47, 5, level, 0.021739130434782608, 0.14903596957393572, k);
     // Forward modules: the printed pairs of the 23-point modules (four of
     // them one unit from the nearest double).
     k.fwd.br = qfxtest::rader_squares_steps::kBr23;

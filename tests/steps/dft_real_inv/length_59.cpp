@@ -128,18 +128,7 @@ const Constants& constants() {
                                  {0.2214129800967289, 0.14536461098959946},
                                  {0.05421421718259892, 0.25925932295435405},
                                  {0.2507047860557157, 0.0854499159287465}};
-    rader_spectrum(59, 2, +1, 1, 0, re, im);
-    k.m0 = printed(0.017241379310344827, re / 58);
-    for (int j = 1; j <= 28; ++j) {
-      rader_spectrum(59, 2, +1, 1, j, re, im);
-      k.sr[j] = sign_of(re), k.si[j] = sign_of(im);
-      const bool odd = j % 2;
-      k.re[j] = printed(level[j][odd ? 1 : 0], re * 2 / 58);
-      k.im[j] = printed(level[j][odd ? 0 : 1], im * 2 / 58);
-    }
-    rader_spectrum(59, 2, +1, 1, 29, re, im);
-    k.sh = sign_of(im);
-    k.mh = printed(0.13243354737704496, im / 58);
+    kernel_multipliers(59, 2, level, 0.017241379310344827, 0.13243354737704496, k);
     return k;
   }();
   return c;

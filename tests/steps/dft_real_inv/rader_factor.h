@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "bits.h"
+#include "direct_rows.h"
 #include "exports.h"
 #include "packed.h"
 #include "power_mod.h"
@@ -108,14 +109,8 @@ Multiplier multiplier(int p, int g, int r, int k, bool imag, double printed) {
 // and rounded to the element precision once; a plain sum or difference
 // stays in the element precision.
 
-template <class T>
-double D(T v) {
-  return static_cast<double>(v);
-}
-template <class T>
-T R(double v) {
-  return static_cast<T>(v);
-}
+using qfxtest::rows::D;
+using qfxtest::rows::R;
 
 // ---------------------------------------------------------------- 13-point module
 //

@@ -74,6 +74,30 @@ SquareSequences<E> square_sequences(int n, long root, const Spectrum& X) {
   return o;
 }
 
+// The multipliers of the kernel spectrum B of the inverse kernel of length
+// n with the root (rader_spectrum), each as the kernel prints it: m0 =
+// Re B[0]/(n - 1); re[j], im[j] = 2 |Re B[j]|, 2 |Im B[j]| /(n - 1) with the
+// signs sr[j], si[j] (j = 1 .. h - 1, h = (n - 1)/2), printed as the pair
+// level[j], the real part first at even j and second at odd j; mh =
+// |Im B[h]|/(n - 1) with the sign sh.
+template <class Consts>
+void kernel_multipliers(int n, long root, const double (*level)[2], double m0, double mh, Consts& k) {
+  const int h = (n - 1) / 2;
+  Quad re, im;
+  rader_spectrum(n, root, +1, 1, 0, re, im);
+  k.m0 = printed(m0, re / (n - 1));
+  for (int j = 1; j < h; ++j) {
+    rader_spectrum(n, root, +1, 1, j, re, im);
+    k.sr[j] = sign_of(re), k.si[j] = sign_of(im);
+    const bool odd = j % 2;
+    k.re[j] = printed(level[j][odd ? 1 : 0], re * 2 / (n - 1));
+    k.im[j] = printed(level[j][odd ? 0 : 1], im * 2 / (n - 1));
+  }
+  rader_spectrum(n, root, +1, 1, h, re, im);
+  k.sh = sign_of(im);
+  k.mh = printed(mh, im / (n - 1));
+}
+
 // The products of the bins k = 1 .. h - 1 of the length 2h = n - 1 with the
 // kernel spectrum: al = re*Ar + im*Ai and be = im*Ar + re*Ai with the
 // signs of Re B[k] and Im B[k] (C.re, C.im, C.sr, C.si).
