@@ -41,9 +41,6 @@ typedef QfxStatus(QFXSYN_CALL* Fn64)(const Qfx64f*, Qfx64f*, int32_t);
 using Fmt = qfxtest::Packed;
 const Fmt kFormats[] = {Fmt::CCS, Fmt::Pack, Fmt::Perm};
 
-std::string inverse_name(Fmt f, int n, bool f32) {
-  return qfxtest::export_name(qfxtest::inverse_family(f), n, f32 ? "32f" : "64f");
-}
 std::string forward_name(Fmt f, int n, bool f32) {
   return qfxtest::export_name(qfxtest::forward_family(f), n, f32 ? "32f" : "64f");
 }
@@ -104,7 +101,7 @@ std::vector<double> pack(Fmt f, int n, const Half& X, double unread = 0.0) {
 }
 
 std::vector<double> inverse(Fmt f, int n, bool f32, const Half& X, int32_t flag, double unread = 0.0) {
-  return run(inverse_name(f, n, f32), f32, pack(f, n, X, unread), flag, n);
+  return run(qfxtest::inverse_kernel_name(f, n, f32), f32, pack(f, n, X, unread), flag, n);
 }
 
 // x[n] = s * sum over k of X[k] exp(+2 pi i k n/N), X[N-k] = conj X[k].

@@ -263,6 +263,33 @@ inline void expect_point_inputs(int n, bool f32, int32_t flag, const std::vector
   }
 }
 
+// Inputs uniform in [-1, 1], 20 of step_trial_input from
+// std::mt19937(seed + f32) in each precision: the largest error relative to
+// the largest output magnitude, against the extended-precision transform
+// scaled exactly, at every flag and in every format (a part the format does
+// not hold counted as 0), below the bound of the precision.
+inline void expect_accuracy(int n, long double f32_bound, long double f64_bound, unsigned seed) {
+  for (bool f32 : {false, true}) {
+    std::mt19937 gen(seed + f32);
+    for (int trial = 0; trial < 20; ++trial) {
+      const std::vector<double> x = step_trial_input(n, f32, gen, 0);
+      const std::vector<Cx> exact = dft(std::vector<Cx>(x.begin(), x.end()), -1);
+      for (int32_t flag : kFlags)
+        for (Fmt f : kFormats) {
+          const std::vector<double> y = run(f, n, f32, x, flag).ccs;
+          const long double s = exact_scale(ScaleFamily::Forward, flag, n);
+          std::vector<Cx> got, want;
+          for (int k = 0; k <= n / 2; ++k) {
+            got.push_back({y[2 * k], holds(f, n, 2 * k + 1) ? y[2 * k + 1] : 0.0});
+            want.push_back(exact[k] * s);
+          }
+          EXPECT_LT(relative_error(got, want), f32 ? f32_bound : f64_bound)
+              << "length " << n << (f32 ? " 32f " : " 64f ") << packed_name(f) << " flag " << flag;
+        }
+    }
+  }
+}
+
 // A kernel that scales no output in double: the output at flag 1 or 4 is
 // the flag-2 output times the stored scale rounded once to the element
 // precision (0 - s*v and s*(0 - v) agree bit for bit), and flags 2 and 8

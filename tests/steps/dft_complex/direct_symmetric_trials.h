@@ -85,11 +85,6 @@ void expect_stated_accuracy(int n) {
 template <class T>
 using Z = qfxtest::StepCx<T>;
 
-template <class T>
-T printed(const char* text) {
-  return static_cast<T>(std::stod(text));
-}
-
 // Re and Im of w_N^(c*k) in the direction's sign, the nearest floats; the
 // quarter turns exactly 0 and +-1 (zeros +0.0).
 Z<float> root32(long e, int n, bool inverse) {
@@ -105,17 +100,6 @@ Z<float> root32(long e, int n, bool inverse) {
     s = static_cast<float>(qfxtest::sin_ext(2 * pi * e / n));
   }
   return {c + 0.0f, (inverse ? s : -s) + 0.0f};
-}
-
-// DirectSymmetric_3 on (a0, a1, a2): S = a1 + a2, D = a1 - a2, Y0 = a0 + S,
-// t = a0 - 0.5*S, u = sin(pi/3)*D; root w3: Y1 = t - i*u, Y2 = t + i*u;
-// root w3^2 exchanges them.
-template <class T>
-std::array<Z<T>, 3> ds3(Z<T> a0, Z<T> a1, Z<T> a2, int root) {
-  const T h = printed<T>(sizeof(T) == 4 ? "0.866025388" : "0.8660254037844386");
-  const Z<T> S = a1 + a2, D = a1 - a2, t = a0 - T(0.5) * S, u = h * D;
-  if (root == 1) return {a0 + S, minus_i(t, u), plus_i(t, u)};
-  return {a0 + S, plus_i(t, u), minus_i(t, u)};
 }
 
 inline std::vector<Z<float>> from_interleaved(const std::vector<float>& v) {

@@ -16,7 +16,6 @@
 
 namespace {
 
-using qfxtest::steps::printed;
 
 template <class T>
 std::string label(bool inverse, int n) {
@@ -25,17 +24,6 @@ std::string label(bool inverse, int n) {
 
 template <class T>
 using Z = qfxtest::StepCx<T>;
-
-// DirectSymmetric_3 on (a0, a1, a2) with the root w3^root: S = a1 + a2,
-// D = a1 - a2, Y0 = a0 + S, t = a0 - 0.5*S, u = sin(pi/3)*D; root 1:
-// Y1 = t - i*u, Y2 = t + i*u; root 2 exchanges them.
-template <class T>
-std::array<Z<T>, 3> ds3(Z<T> a0, Z<T> a1, Z<T> a2, int root) {
-  const T h = printed<T>(sizeof(T) == 4 ? "0.866025388" : "0.8660254037844386");
-  const Z<T> S = a1 + a2, D = a1 - a2, t = a0 - T(0.5) * S, u = h * D;
-  if (root == 1) return {a0 + S, minus_i(t, u), plus_i(t, u)};
-  return {a0 + S, plus_i(t, u), minus_i(t, u)};
-}
 
 // GoodThomas_3x2 with the root w6^root (1 or 5): the 3-point modules with the
 // root w3^(2*root) on (u0, u2, u4) and (u3, u5, u1), then U[2k mod 6] =

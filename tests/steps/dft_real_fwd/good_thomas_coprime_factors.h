@@ -716,38 +716,6 @@ inline void expect_fixed_inputs(int n) {
   EXPECT_GT(rows, 0) << n;
 }
 
-// The accuracy bounds the kernels of these lengths are held to, against the
-// transform in extended precision, on inputs uniform in [-1, 1], at every
-// flag and in every format.
-struct Bound {
-  int n;
-  double f32, f64;
-};
-
-inline void expect_accuracy_against_the_exact_transform(const Bound& b) {
-  for (bool f32 : {false, true}) {
-    std::mt19937 gen(b.n * 17 + f32);
-    for (int trial = 0; trial < 20; ++trial) {
-      const std::vector<double> x = qfxtest::step_trial_input(b.n, f32, gen, 0);
-      const std::vector<qfxtest::Cx> xc(x.begin(), x.end());
-      const std::vector<qfxtest::Cx> exact = qfxtest::dft(xc, -1);
-      for (int32_t flag : qfxtest::kFlags)
-        for (Fmt f : kFormats) {
-          const std::vector<double> y = run(f, b.n, f32, x, flag).ccs;
-          const long double s = qfxtest::exact_scale(qfxtest::ScaleFamily::Forward, flag, b.n);
-          std::vector<qfxtest::Cx> got, want;
-          for (int k = 0; k <= b.n / 2; ++k) {
-            const double im = std::isnan(y[2 * k + 1]) ? 0.0 : y[2 * k + 1];
-            got.push_back(qfxtest::Cx(y[2 * k], im));
-            want.push_back(exact[k] * s);
-          }
-          EXPECT_LT(qfxtest::relative_error(got, want), f32 ? b.f32 : b.f64)
-              << b.n << (f32 ? " 32f " : " 64f ") << qfxtest::packed_name(f) << ", flag " << flag;
-        }
-    }
-  }
-}
-
 // The checks of every length of this header, registered by its file.
 #define QFX_GOOD_THOMAS_COPRIME_FACTORS_STEPS(N)                                       \
   QFX_WRITTEN_STEPS_AND_FORMATS_CASES(N)                                               \

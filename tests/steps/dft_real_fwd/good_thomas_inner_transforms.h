@@ -730,37 +730,6 @@ inline void expect_printed_bin_zero(const Printed& c) {
   }
 }
 
-// Inputs uniform in [-1, 1]: the largest error relative to the largest
-// output magnitude, against the extended-precision transform scaled
-// exactly, at every flag and in every format, below the bound of each
-// precision.
-struct Bound {
-  int n;
-  long double f32, f64;
-};
-inline void expect_accurate_within(const Bound& b) {
-  for (bool f32 : {false, true}) {
-    std::mt19937 gen(b.n * 3 + f32);
-    for (int trial = 0; trial < 20; ++trial) {
-      const std::vector<double> x = qfxtest::step_trial_input(b.n, f32, gen, 0);
-      const std::vector<qfxtest::Cx> exact = qfxtest::dft(std::vector<qfxtest::Cx>(x.begin(), x.end()), -1);
-      for (int32_t flag : qfxtest::kFlags)
-        for (Fmt f : kFormats) {
-          const std::vector<double> y = run(f, b.n, f32, x, flag).ccs;
-          const long double s = qfxtest::exact_scale(qfxtest::ScaleFamily::Forward, flag, b.n);
-          std::vector<qfxtest::Cx> got, want;
-          for (int k = 0; k <= b.n / 2; ++k) {
-            const bool real = k == 0 || 2 * k == b.n;
-            got.push_back({y[2 * k], real ? 0.0 : y[2 * k + 1]});
-            want.push_back(exact[k] * s);
-          }
-          EXPECT_LT(qfxtest::relative_error(got, want), f32 ? b.f32 : b.f64)
-              << "length " << b.n << (f32 ? " 32f " : " 64f ") << qfxtest::packed_name(f) << " flag " << flag;
-        }
-    }
-  }
-}
-
 // The checks of every length of this header, registered by its file.
 #define QFX_GOOD_THOMAS_INNER_TRANSFORMS_STEPS(N)                                          \
   QFX_WRITTEN_STEPS_AND_FORMATS_CASES(N)                                                   \

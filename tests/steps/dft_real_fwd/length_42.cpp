@@ -28,7 +28,7 @@ QFX_STEPS(42, ConstantInputAtFlag4GivesTheStatedBinZero) {
   expect_printed_bin_zero({42, 6.4807406984078604, 6.480741024017334f});
 }
 
-QFX_STEPS(42, AccurateWithinTheStatedBounds) { expect_accurate_within({42, 3e-7L, 2e-15L}); }
+QFX_STEPS(42, AccurateWithinTheStatedBounds) { expect_accuracy(42, 3e-7L, 2e-15L, 42 * 3); }
 
 QFX_STEPS(42, Length42Column0IsTheSixPointKernel) {
   // On column 0, stages 2 and 3 are the real forward kernel of length 6 on

@@ -27,7 +27,7 @@ QFX_STEPS(45, ConstantInputAtFlag4GivesTheStatedBinZero) {
   expect_printed_bin_zero({45, 6.7082039324993694, 6.7082042694091797f});
 }
 
-QFX_STEPS(45, AccurateWithinTheStatedBounds) { expect_accurate_within({45, 2e-7L, 2e-14L}); }
+QFX_STEPS(45, AccurateWithinTheStatedBounds) { expect_accuracy(45, 2e-7L, 2e-14L, 45 * 3); }
 
 QFX_STEPS(45, Length45ScalesZ3OfTheRealColumnInDouble) {
   // 32f: Re X[15] = (U_0 - 0.5*A)*s and Im X[15] = (r3*B)*s are scaled in

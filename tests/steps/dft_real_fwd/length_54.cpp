@@ -14,7 +14,7 @@ namespace {
 
 QFX_GOOD_THOMAS_COPRIME_FACTORS_STEPS(54)
 
-QFX_STEPS(54, AccuracyAgainstTheExactTransform) { expect_accuracy_against_the_exact_transform({54, 2e-7, 2e-15}); }
+QFX_STEPS(54, AccuracyAgainstTheExactTransform) { expect_accuracy(54, 2e-7, 2e-15, 54 * 17); }
 
 QFX_STEPS(54, Length54DifferenceModuleRotatesUnroundedSums) {
   // 32f: in the module on the differences the outputs 1 of the 9-point

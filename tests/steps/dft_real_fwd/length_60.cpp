@@ -14,7 +14,7 @@ namespace {
 
 QFX_GOOD_THOMAS_COPRIME_FACTORS_STEPS(60)
 
-QFX_STEPS(60, AccuracyAgainstTheExactTransform) { expect_accuracy_against_the_exact_transform({60, 3e-7, 2e-15}); }
+QFX_STEPS(60, AccuracyAgainstTheExactTransform) { expect_accuracy(60, 3e-7, 2e-15, 60 * 17); }
 
 QFX_STEPS(60, Length60PairsOneToThreeOfColumn1TakeTheirDifferencesReversed) {
   // The 4-point modules of the pairs (1, 1), (1, 2) and (1, 3) form

@@ -14,7 +14,7 @@ namespace {
 
 QFX_GOOD_THOMAS_COPRIME_FACTORS_STEPS(63)
 
-QFX_STEPS(63, AccuracyAgainstTheExactTransform) { expect_accuracy_against_the_exact_transform({63, 2e-7, 2e-14}); }
+QFX_STEPS(63, AccuracyAgainstTheExactTransform) { expect_accuracy(63, 2e-7, 2e-14, 63 * 17); }
 
 QFX_STEPS(63, Length63S3TakesItsTermsInItsOwnOrder) {
   // S3 = (sC*d1 + sA*d2) - sB*d3, not the length-7 kernel's order: the two
