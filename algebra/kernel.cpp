@@ -155,9 +155,7 @@ void real_inverse_table(RealKernel& K, const std::vector<InverseConstant>& const
   const bool doubling = (K.length() + 1) / 2 - 1 > 0;
   const bool f32 = K.prec() == Prec::F32;
   if (doubling && !f32) K.doubling();
-  for (const InverseConstant& c : constants)
-    K.constant(c.name, c.printed.empty() ? c.computed
-                                         : printed_f64(K.kernel().name + " " + c.name, c.computed, c.printed, c.ulps));
+  add_table_constants(K, constants);
   if (doubling && f32) K.doubling();
 }
 
@@ -282,6 +280,27 @@ std::vector<CVal> in_direction(Direction dir, std::vector<CVal> y) {
 LaneBins in_direction(Direction dir, int n, LaneBins r) {
   if (dir == Direction::Forward) return r;
   return mapped(std::move(r), [n](int k) { return (n - k) % n; });
+}
+
+// ------------------------------------------------------------ printed tables
+
+void add_table_constants(RealKernel& K, const std::vector<InverseConstant>& constants) {
+  for (const InverseConstant& c : constants)
+    K.constant(c.name, c.printed.empty() ? c.computed
+                                         : printed_f64(K.kernel().name + " " + c.name, c.computed, c.printed, c.ulps));
+}
+
+std::function<double(const std::string&)> folded_by_q(const std::vector<PrintedEntry>& printed,
+                                                      const std::function<double(const std::string&)>& plain) {
+  // A stored constant is its printed value (printed_f64 returns it).
+  auto stored = [printed](const std::string& name) {
+    for (const PrintedEntry& c : printed)
+      if (name == c.name) return parse_printed(c.value);
+    throw std::runtime_error("no printed constant " + name);
+  };
+  return [stored, plain](const std::string& name) {
+    return name.size() > 1 && name[0] == 'q' ? stored("q") * stored(name.substr(1)) : plain(name);
+  };
 }
 
 }  // namespace qfxgen

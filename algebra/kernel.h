@@ -197,6 +197,18 @@ std::vector<CVal> in_direction(Direction dir, std::vector<CVal> y);
 // kernel stores the lane of bin k at (n - k) mod n.
 LaneBins in_direction(Direction dir, int n, LaneBins r);
 
+// ------------------------------------------------------------ printed tables
+
+// Adds transform constants to a real kernel's table in the order given, each
+// printed value checked against its computed one (printed_f64); an entry
+// without a printed value stores the computed one.
+void add_table_constants(RealKernel& K, const std::vector<InverseConstant>& constants);
+// The rule of a printed table in which a constant "q<name>" is the double
+// product of the stored q with the stored <name> (the values `printed` gives
+// them); every other constant takes the value of `plain`.
+std::function<double(const std::string&)> folded_by_q(const std::vector<PrintedEntry>& printed,
+                                                      const std::function<double(const std::string&)>& plain);
+
 }  // namespace qfxgen
 
 #endif

@@ -10,22 +10,13 @@
 // of them lie one unit below the double nearest to their formula's value:
 // b2 = 2*Im B[2]/12, a5 = -2*Re B[5]/12 and k6 = sqrt(13)/12 (the double
 // product of sqrt(13) and 1/12); t is the double product c3*c3, not 3/4.
-#include <iterator>
-#include <stdexcept>
-
 #include "modules/rader_winograd/modules.h"
 #include "schemes/rader_winograd.h"
 
 namespace qfxgen {
 namespace {
 
-struct Printed {
-  const char* name;
-  const char* value;
-  int ulps;  // units from the double nearest to the formula's value
-};
-
-const Printed kConstants[] = {
+const std::vector<PrintedEntry> kConstants = {
     {"half", "0.5", 0},
     {"c3", "0.8660254037844386", 0},
     {"k0", "0.08333333333333333", 0},
@@ -46,14 +37,8 @@ const Printed kConstants[] = {
 
 KernelSpec length13(Format fmt, Prec p) {
   RealKernel K(Family::RealForward, fmt, 13, p, QFX_RECIPE, "RaderWinograd_13_R");
-  const std::vector<std::string>& names = rader_winograd_13_r_constant_names();
-  if (names.size() != std::size(kConstants)) throw std::runtime_error("length 13: a printed value for every constant");
-  for (size_t i = 0; i < names.size(); ++i) {
-    const Printed& c = kConstants[i];
-    if (names[i] != c.name) throw std::runtime_error("length 13: constant " + names[i] + " out of order");
-    K.constant(c.name, printed_f64(std::string("length 13 ") + c.name, rader_winograd_13_r_constant(c.name), c.value,
-                                   c.ulps));
-  }
+  add_table_constants(K, printed_in_order("length 13", rader_winograd_13_r_constant_names(), kConstants,
+                                         rader_winograd_13_r_constant));
   run_real_forward(K, rader_winograd_13_r, imag_slots({4, 6}));
   // 41 products, 78 additions and 2 sign changes, 13 scale products; 29
   // steps, no output scaled in double.

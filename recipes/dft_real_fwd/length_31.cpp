@@ -10,24 +10,16 @@
 // formula's value; qKi10, qKr10, qKr5 and qKi5 are the double products of
 // the stored q with the stored Ki10, Kr10, Kr5 and Ki5 (qKi10 is one unit
 // from the double nearest to sqrt(3)*|Im B[10]|/30).
-#include <iterator>
-#include <map>
 #include <stdexcept>
+#include <string>
 
 #include "modules/rader_winograd/modules.h"
-#include "gen/constants.h"
 #include "schemes/rader_winograd.h"
 
 namespace qfxgen {
 namespace {
 
-struct Printed {
-  const char* name;
-  const char* value;
-  int ulps;  // units from the value of the formula
-};
-
-const Printed kConstants[] = {
+const std::vector<PrintedEntry> kConstants = {
     {"h", "0.50000000000000000", 0},
     {"q", "0.86602540378443860", 0},
     {"c1", "0.30901699437494745", 0},
@@ -83,19 +75,8 @@ KernelSpec length31(Format fmt, Prec p) {
     if (rader_real_spectrum_sign(31, s.k, false) != s.re || rader_real_spectrum_sign(31, s.k, true) != s.im)
       throw std::runtime_error("length 31: the signs of B[" + std::to_string(s.k) + "]");
   RealKernel K(Family::RealForward, fmt, 31, p, QFX_RECIPE, "RaderWinograd_31_R");
-  const std::vector<std::string>& names = rader_winograd_31_r_constant_names();
-  std::map<std::string, double> stored;
-  if (names.size() != std::size(kConstants)) throw std::runtime_error("length 31: a printed value for every constant");
-  for (size_t i = 0; i < names.size(); ++i) {
-    const Printed& c = kConstants[i];
-    if (names[i] != c.name) throw std::runtime_error("length 31: constant " + names[i] + " out of order");
-    // A folded constant is the double product of the two stored values.
-    const std::string n = c.name;
-    const bool folded = n[0] == 'q' && n.size() > 1;
-    const double formula = folded ? stored.at("q") * stored.at(n.substr(1)) : rader_winograd_31_r_constant(n);
-    stored[n] = printed_f64("length 31 " + n, formula, c.value, c.ulps);
-    K.constant(n, stored[n]);
-  }
+  add_table_constants(K, printed_in_order("length 31", rader_winograd_31_r_constant_names(), kConstants,
+                                         folded_by_q(kConstants, rader_winograd_31_r_constant)));
   run_real_forward(K, rader_winograd_31_r, imag_slots({3, 6, 11, 12, 13, 15}));
   // 192 products, 316 additions and 6 sign changes, 31 scale products; 116
   // steps, no output scaled in double.

@@ -14,22 +14,13 @@
 // formula (declared -1); qc80 .. qs40 are the double products of the stored
 // q with the stored c80, s80, s20, c20, h, q, c40 and s40 (qq is
 // 0.74999999999999989, not 0.75).
-#include <iterator>
-#include <stdexcept>
-
 #include "modules/rader_winograd/modules.h"
 #include "schemes/rader_winograd.h"
 
 namespace qfxgen {
 namespace {
 
-struct Printed {
-  const char* name;
-  const char* value;
-  int ulps;  // units from the value of the formula
-};
-
-const Printed kConstants[] = {
+const std::vector<PrintedEntry> kConstants = {
     {"h", "0.5", 0},
     {"q", "0.8660254037844386", 0},
     {"c20", "0.93969262078590843", 0},
@@ -91,14 +82,8 @@ const char* kImSigns = "-+-+++++-+---+++-";
 KernelSpec length37(Format fmt, Prec p) {
   expect_spectrum_signs(37, kReSigns, kImSigns);
   RealKernel K(Family::RealForward, fmt, 37, p, QFX_RECIPE, "RaderWinograd_37_R");
-  const std::vector<std::string>& names = rader_winograd_37_r_constant_names();
-  if (names.size() != std::size(kConstants)) throw std::runtime_error("length 37: a printed value for every constant");
-  for (size_t i = 0; i < names.size(); ++i) {
-    const Printed& c = kConstants[i];
-    if (names[i] != c.name) throw std::runtime_error("length 37: constant " + names[i] + " out of order");
-    K.constant(c.name, printed_f64(std::string("length 37 ") + c.name, rader_winograd_37_r_constant(c.name), c.value,
-                                   c.ulps));
-  }
+  add_table_constants(K, printed_in_order("length 37", rader_winograd_37_r_constant_names(), kConstants,
+                                         rader_winograd_37_r_constant));
   run_real_forward(K, rader_winograd_37_r, imag_slots({3, 5, 6, 7, 11, 13, 14, 17}));
   // 228 products, 400 additions and 8 sign changes, 37 scale products; 158
   // steps, no output scaled in double.

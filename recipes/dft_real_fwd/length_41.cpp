@@ -9,9 +9,6 @@
 // Table: the 49 values below as printed, then the scale values; the ten
 // spectrum magnitudes declared 1 lie one unit above the double nearest to
 // their formula.
-#include <iterator>
-#include <stdexcept>
-
 #include "modules/rader_winograd/modules.h"
 #include "schemes/rader_winograd.h"
 
@@ -25,14 +22,7 @@ const char* kImSigns = "-+-+--+++-+--+-++-+";
 KernelSpec length41(Format fmt, Prec p) {
   expect_spectrum_signs(41, kReSigns, kImSigns);
   RealKernel K(Family::RealForward, fmt, 41, p, QFX_RECIPE, "RaderWinograd_41_R");
-  const std::vector<std::string>& names = rader_winograd_41_r_constant_names();
-  const std::vector<RaderRealConstant> table = rader_winograd_41_r_constants();
-  if (names.size() != table.size()) throw std::runtime_error("length 41: a printed value for every constant");
-  for (size_t i = 0; i < names.size(); ++i) {
-    const RaderRealConstant& c = table[i];
-    if (names[i] != c.name) throw std::runtime_error("length 41: constant " + names[i] + " out of order");
-    K.constant(c.name, printed_f64("length 41 " + c.name, c.formula, c.printed, c.ulps));
-  }
+  add_rader_real_constants(K, rader_winograd_41_r_constants());
   run_real_forward(K, rader_winograd_41_r, imag_slots({3, 4, 5, 7, 8, 9, 13, 15, 19}));
   // 242 products, 444 additions and 9 sign changes, 41 scale products; 128
   // steps, no output scaled in double.

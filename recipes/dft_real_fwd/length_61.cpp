@@ -31,14 +31,7 @@ const char* kImSigns = "-+++-+++++++-+-++--+++--++--+";
 KernelSpec length61(Format fmt, Prec p) {
   expect_spectrum_signs(61, kReSigns, kImSigns);
   RealKernel K(Family::RealForward, fmt, 61, p, QFX_RECIPE, "RaderWinograd_61_R");
-  const std::vector<std::string>& names = rader_winograd_61_r_constant_names();
-  const std::vector<RaderRealConstant> table = rader_winograd_61_r_constants();
-  if (names.size() != table.size()) throw std::runtime_error("length 61: a printed value for every constant");
-  for (size_t i = 0; i < names.size(); ++i) {
-    const RaderRealConstant& c = table[i];
-    if (names[i] != c.name) throw std::runtime_error("length 61: constant " + names[i] + " out of order");
-    K.constant(c.name, printed_f64("length 61 " + c.name, c.formula, c.printed, c.ulps));
-  }
+  add_rader_real_constants(K, rader_winograd_61_r_constants());
   run_real_forward(K, rader_winograd_61_r, imag_slots({3, 4, 5, 6, 8, 10, 11, 14, 17, 19, 21, 27, 28, 29}));
   // 415 products, 762 additions and 14 sign changes, 61 scale products; 247
   // steps, no output scaled in double.
