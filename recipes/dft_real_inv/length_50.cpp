@@ -26,7 +26,6 @@
 // Table: [2.0], cos(pi/5), cos(2*pi/5), sin(2*pi/5), sin(pi/5), the
 // magnitudes of the cosines and sines of w^2, w^8, w^4, w^6, w^16 (sine
 // first), w^12, [2.0 in 32f], then the scale values.
-#include <stdexcept>
 
 #include "gen/constants.h"
 #include "schemes/cooley_tukey.h"
@@ -83,11 +82,7 @@ KernelSpec length50(Format fmt, Prec p) {
   // subtractions in double.
   const bool pack = fmt == Format::Pack;
   const KernelSpec k = expect_inverse_counts(K.finish(), {354, 224, 48, 50, 20, pack ? 132 : 128, 112});
-  const AddSubCounts split = inverse_counts(k).split;
-  if (p == Prec::F32 && split.double_add + split.double_sub != (pack ? 152 : 160))
-    throw std::runtime_error(k.name + ": " + std::to_string(split.double_add + split.double_sub) +
-                             " additions and subtractions in double, documented " + (pack ? "152" : "160"));
-  return k;
+  return expect_inverse_precision_totals(k, -1, p == Prec::F32 ? (pack ? 152 : 160) : -1);
 }
 
 const RealRecipeRegistrar kRecipes(Family::RealInverse, 50, QFX_RECIPE, length50);

@@ -24,7 +24,6 @@
 // h*sin(2*pi*10/27), printed one unit below it), [2.0 in 32f], then the
 // scale values.
 #include <cmath>
-#include <stdexcept>
 
 #include "gen/constants.h"
 #include "modules/cooley_tukey/modules.h"
@@ -109,11 +108,7 @@ KernelSpec length54(Format fmt, Prec p) {
   // in double.
   const bool pack = fmt == Format::Pack;
   const KernelSpec k = expect_inverse_counts(K.finish(), {382, 200, 50, 54, 41, pack ? 192 : 191, 144});
-  const AddSubCounts split = inverse_counts(k).split;
-  if (p == Prec::F32 && split.double_add + split.double_sub != (pack ? 116 : 117))
-    throw std::runtime_error(k.name + ": " + std::to_string(split.double_add + split.double_sub) +
-                             " additions and subtractions in double, documented " + (pack ? "116" : "117"));
-  return k;
+  return expect_inverse_precision_totals(k, -1, p == Prec::F32 ? (pack ? 116 : 117) : -1);
 }
 
 const RealRecipeRegistrar kRecipes(Family::RealInverse, 54, QFX_RECIPE, length54);

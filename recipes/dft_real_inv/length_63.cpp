@@ -21,7 +21,6 @@
 // stored values), cos 40, sin 40, c2 = -cos(4*pi/7), c3 = -cos(6*pi/7),
 // c1 = cos(2*pi/7), s1, s2, s3 = sin(2*pi*j/7), [2.0 in 32f], then the
 // scale values.
-#include <stdexcept>
 
 #include "gen/constants.h"
 #include "modules/cooley_tukey/modules.h"
@@ -67,11 +66,7 @@ KernelSpec length63(Format fmt, Prec p) {
   // doublings, 63 scale products, 23 table entries; in 32f 164 steps and
   // 205 of the additions and subtractions in double.
   const KernelSpec k = expect_inverse_counts(K.finish(), {488, 300, 61, 63, 23, -1, 164});
-  const AddSubCounts split = inverse_counts(k).split;
-  if (p == Prec::F32 && split.double_add + split.double_sub != 205)
-    throw std::runtime_error(k.name + ": " + std::to_string(split.double_add + split.double_sub) +
-                             " additions and subtractions in double, documented 205");
-  return k;
+  return expect_inverse_precision_totals(k, -1, p == Prec::F32 ? 205 : -1);
 }
 
 const RealRecipeRegistrar kRecipes(Family::RealInverse, 63, QFX_RECIPE, length63);
