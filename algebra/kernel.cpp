@@ -303,4 +303,10 @@ std::function<double(const std::string&)> folded_by_q(const std::vector<PrintedE
   };
 }
 
+void real_scale_entries(RealKernel& K, const ScaleTexts& f64, const ScaleTexts& f32) {
+  const bool dbl = K.prec() == Prec::F64;
+  const ScaleTexts& t = dbl ? f64 : f32;
+  K.scale_entries(dbl ? EntryKind::F64x1 : EntryKind::F32x1, t.rsqrt, t.recip);
+}
+
 }  // namespace qfxgen

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gen/frame.h"
@@ -208,6 +209,17 @@ void add_table_constants(RealKernel& K, const std::vector<InverseConstant>& cons
 // them); every other constant takes the value of `plain`.
 std::function<double(const std::string&)> folded_by_q(const std::vector<PrintedEntry>& printed,
                                                       const std::function<double(const std::string&)>& plain);
+
+// The texts a kernel's documentation prints for its scale values 1/sqrt(N)
+// and 1/N in one precision ("": not printed).
+struct ScaleTexts {
+  ScaleTexts(std::string r = "", std::string c = "") : rsqrt(std::move(r)), recip(std::move(c)) {}
+  std::string rsqrt, recip;
+};
+// The scale values of a real kernel, single entries of its element
+// precision, each checked against its text for that precision (`f64` in
+// 64f, `f32` in 32f).
+void real_scale_entries(RealKernel& K, const ScaleTexts& f64, const ScaleTexts& f32 = {});
 
 }  // namespace qfxgen
 

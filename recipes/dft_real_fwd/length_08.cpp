@@ -14,8 +14,7 @@ namespace {
 KernelSpec length8(Format fmt, Prec p) {
   RealKernel K(Family::RealForward, fmt, 8, p, QFX_RECIPE, "SplitRadixReal_8");
   split_radix_r_constants(K, 8, {"cos_pi_4"}, {"0.70710678118654757"});
-  K.scale_entries(p == Prec::F64 ? EntryKind::F64x1 : EntryKind::F32x1,
-                  p == Prec::F64 ? "0.35355339059327373" : "0.3535533845");
+  real_scale_entries(K, {"0.35355339059327373"}, {"0.3535533845"});
   const std::vector<HeldValue> x = real_inputs(K);
   const RealSpectrum X = split_radix_r(K, x);
 

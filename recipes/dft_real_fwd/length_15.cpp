@@ -41,7 +41,7 @@ KernelSpec length15(Format fmt, Prec p) {
   DirectSymmetricR::add_constants(
       K, 5, {"C2", "C1", "S2", "S1"},
       {"0.8090169943749475", "0.30901699437494745", "0.5877852522924731", "0.9510565162951535"});
-  K.scale_entries(p == Prec::F64 ? EntryKind::F64x1 : EntryKind::F32x1, p == Prec::F64 ? "0.2581988897471611" : "");
+  real_scale_entries(K, {"0.2581988897471611"});
   DirectSymmetricRForm three = direct_symmetric_3_r_form();
   three.constant_suffix = "_3";
   // Column 0 (the root w5^3 takes the plain outputs 3 = conj 2 and 1):

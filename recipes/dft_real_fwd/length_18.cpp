@@ -29,7 +29,7 @@ KernelSpec length18(Format fmt, Prec p) {
   K.constant("s4", printed_f64("sin(4*pi/9)", sin2pi_f64(2, 9), "0.984807753012208"));
   K.constant("s1", printed_f64("sin(pi/9)", sin2pi_f64(1, 18), "0.3420201433256687"));
   K.constant("c1", printed_f64("cos(pi/9)", cos2pi_f64(1, 18), "0.9396926207859084"));
-  K.scale_entries(p == Prec::F64 ? EntryKind::F64x1 : EntryKind::F32x1, p == Prec::F64 ? "0.23570226039551587" : "");
+  real_scale_entries(K, {"0.23570226039551587"});
   CooleyTukeyR nine = cooley_tukey_9_r();
   nine.twiddle_sine_first = true;
   const RealModule ct9 = cooley_tukey_r_module(nine);

@@ -30,7 +30,7 @@ KernelSpec length20(Format fmt, Prec p) {
   DirectSymmetricR::add_constants(
       K, 5, {"C1", "C2", "S1", "S2"},
       {"0.30901699437494745", "0.8090169943749475", "0.9510565162951535", "0.5877852522924731"});
-  K.scale_entries(p == Prec::F64 ? EntryKind::F64x1 : EntryKind::F32x1, p == Prec::F64 ? "0.22360679774997896" : "");
+  real_scale_entries(K, {"0.22360679774997896"});
   GoodThomasR form;
   form.n1 = 5, form.n2 = 4;
   form.first = direct_symmetric_r(5, direct_symmetric_5_r_form(), ConjugateForm::Reordered);

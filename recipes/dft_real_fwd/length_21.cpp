@@ -40,7 +40,7 @@ KernelSpec length21(Format fmt, Prec p) {
                                    "0.9749279121818236", "0.4338837391175581", "0.7818314824680298"},
                                   "_7");
   DirectSymmetricR::add_constants(K, 3, {"C1", "S1"}, {"0.5", "0.8660254037844386"});
-  K.scale_entries(p == Prec::F64 ? EntryKind::F64x1 : EntryKind::F32x1, p == Prec::F64 ? "0.2182178902359924" : "");
+  real_scale_entries(K, {"0.2182178902359924"});
   DirectSymmetricRForm seven = direct_symmetric_7_r_form();
   seven.constant_suffix = "_7";
   GoodThomasR form;

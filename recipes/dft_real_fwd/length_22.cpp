@@ -60,7 +60,7 @@ KernelSpec length22(Format fmt, Prec p) {
                                      "0.6548607339452851", "0.41541501300188644", "0.5406408174555976",
                                      "0.28173255684142967", "0.9898214418809327", "0.7557495743542583",
                                      "0.9096319953545183"});
-  K.scale_entries(p == Prec::F64 ? EntryKind::F64x1 : EntryKind::F32x1, p == Prec::F64 ? "0.21320071635561041" : "");
+  real_scale_entries(K, {"0.21320071635561041"});
   GoodThomasR form;
   form.n1 = 2, form.n2 = 11;
   form.first = butterflies_2_r();

@@ -27,7 +27,7 @@ KernelSpec length24(Format fmt, Prec p) {
   RealKernel K(Family::RealForward, fmt, 24, p, QFX_RECIPE, "GoodThomas_3x8_R");
   DirectSymmetricR::add_constants(K, 3, {"C1", "S1"}, {"0.5", "0.8660254037844386"});
   K.constant("cos_pi_4", printed_f64("cos(pi/4)", cos2pi_f64(1, 8), "0.7071067811865476"));
-  K.scale_entries(p == Prec::F64 ? EntryKind::F64x1 : EntryKind::F32x1, p == Prec::F64 ? "0.20412414523193154" : "");
+  real_scale_entries(K, {"0.20412414523193154"});
   GoodThomasR form;
   form.n1 = 3, form.n2 = 8;
   form.first = direct_symmetric_r(3, direct_symmetric_3_r_form(), ConjugateForm::Negated);

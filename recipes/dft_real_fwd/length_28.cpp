@@ -40,7 +40,7 @@ KernelSpec length28(Format fmt, Prec p) {
   else
     DirectSymmetricR::add_constants(K, 7, {"S2", "S3", "S1"},
                                     {"0.9749279121818236", "0.4338837391175581", "0.7818314824680298"});
-  K.scale_entries(p == Prec::F64 ? EntryKind::F64x1 : EntryKind::F32x1, p == Prec::F64 ? "0.1889822365046136" : "");
+  real_scale_entries(K, {"0.1889822365046136"});
   // Plain outputs 1, 2, 3 are the root-4 outputs 2, 3 (conjugated) and 1
   // (conjugated).
   DirectSymmetricRForm seven =

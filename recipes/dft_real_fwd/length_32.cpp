@@ -23,8 +23,7 @@ KernelSpec length32(Format fmt, Prec p) {
       K, 32, {"cos_pi_4", "cos_pi_8", "sin_pi_8", "cos_pi_16", "sin_pi_16", "cos_3pi_16", "sin_3pi_16"},
       {"0.70710678118654757", "0.92387953251128674", "0.38268343236508978", "0.98078528040323043",
        "0.19509032201612828", "0.83146961230254524", "0.55557023301960218"});
-  K.scale_entries(p == Prec::F64 ? EntryKind::F64x1 : EntryKind::F32x1,
-                  p == Prec::F64 ? "0.17677669529663687" : "0.1767766923");
+  real_scale_entries(K, {"0.17677669529663687"}, {"0.1767766923"});
   const std::vector<HeldValue> x = real_inputs(K);
   const SplitRadixRParts P = split_radix_r_parts(K, x);
 

@@ -94,10 +94,7 @@ KernelSpec length40(Format fmt, Prec p) {
   K.constant("c2", printed_f64("cos(2*pi/5)", cos2pi_f64(1, 5), "0.30901699437494745"));
   K.constant("s2", printed_f64("sin(pi/5)", sin2pi_f64(1, 10), "0.58778525229247314"));
   K.constant("s1", printed_f64("sin(2*pi/5)", sin2pi_f64(1, 5), "0.95105651629515353"));
-  if (p == Prec::F64)
-    K.scale_entries(EntryKind::F64x1, "0.15811388300841897", "0.025000000000000001");
-  else
-    K.scale_entries(EntryKind::F32x1, "0.158113882", "0.0250000004");
+  real_scale_entries(K, {"0.15811388300841897", "0.025000000000000001"}, {"0.158113882", "0.0250000004"});
   const GoodThomasR form{8,
                          5,
                          written_real(split_radix_8_root5()),

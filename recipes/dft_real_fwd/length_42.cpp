@@ -75,10 +75,8 @@ KernelSpec length42(Format fmt, Prec p) {
   K.constant("s3", printed_f64("sin(6*pi/7)", sin2pi_f64(3, 7), "0.43388373911755812"));
   K.constant("half", printed_f64("1/2", 0.5, "0.5"));
   K.constant("r3", printed_f64("sin(pi/3)", sin2pi_f64(1, 6), "0.86602540378443860"));
-  if (p == Prec::F64)
-    K.scale_entries(EntryKind::F64x1, "0.15430334996209191", "0.023809523809523808");
-  else
-    K.scale_entries(EntryKind::F32x1, "0.15430335700511932", "0.023809524253010750");
+  real_scale_entries(K, {"0.15430334996209191", "0.023809523809523808"},
+                     {"0.15430335700511932", "0.023809524253010750"});
   const ComplexModule bf2 = complex_of(butterflies_2_r());
   const GoodThomasR six{3, 2, written_real(direct_3_r_root2()), butterflies_2_r(), bf2, {"Z", "V"}};
   const GoodThomasR form{7,

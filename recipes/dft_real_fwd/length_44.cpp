@@ -97,10 +97,8 @@ KernelSpec length44(Format fmt, Prec p) {
   K.constant("s2", printed_f64("sin(4*pi/11)", sin2pi_f64(2, 11), "0.90963199535451833"));
   K.constant("s1", printed_f64("sin(2*pi/11)", sin2pi_f64(1, 11), "0.54064081745559756"));
   K.constant("s3", printed_f64("sin(6*pi/11)", sin2pi_f64(3, 11), "0.98982144188093268"));
-  if (p == Prec::F64)
-    K.scale_entries(EntryKind::F64x1, "0.15075567228888181", "0.022727272727272728");
-  else
-    K.scale_entries(EntryKind::F32x1, "0.15075567364692688", "0.022727273404598236");
+  real_scale_entries(K, {"0.15075567228888181", "0.022727272727272728"},
+                     {"0.15075567364692688", "0.022727273404598236"});
   const GoodThomasR form{11,
                          4,
                          written_real(direct_11_r_root4()),

@@ -140,10 +140,8 @@ KernelSpec length45(Format fmt, Prec p) {
   K.constant("s29", printed_f64("sin(2*pi/9)", sin2pi_f64(1, 9), "0.64278760968653936"));
   K.constant("c49", printed_f64("cos(4*pi/9)", cos2pi_f64(2, 9), "0.17364817766693036"));
   K.constant("s49", printed_f64("sin(4*pi/9)", sin2pi_f64(2, 9), "0.98480775301220802"));
-  if (p == Prec::F64)
-    K.scale_entries(EntryKind::F64x1, "0.14907119849998599", "0.022222222222222223");
-  else
-    K.scale_entries(EntryKind::F32x1, "0.14907120168209076", "0.022222222760319710");
+  real_scale_entries(K, {"0.14907119849998599", "0.022222222222222223"},
+                     {"0.14907120168209076", "0.022222222760319710"});
   const GoodThomasR form{5,
                          9,
                          written_real(direct_5_r_root4()),

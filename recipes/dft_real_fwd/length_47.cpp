@@ -41,8 +41,7 @@ KernelSpec length47(Format fmt, Prec p) {
   expect_spectrum_signs(47, kRaderWinograd47ReSigns, kRaderWinograd47ImSigns);
   RealKernel K(Family::RealForward, fmt, 47, p, QFX_RECIPE, "RaderWinograd_47_R");
   add_rader_real_constants(K, rader_winograd_47_r_constants());
-  K.scale_entries(p == Prec::F32 ? EntryKind::F32x1 : EntryKind::F64x1, p == Prec::F32 ? "0.145865" : "0.14586499149789456",
-                  p == Prec::F32 ? "0.021276595" : "0.02127659574468085");
+  real_scale_entries(K, {"0.14586499149789456", "0.02127659574468085"}, {"0.145865", "0.021276595"});
   run_real_forward(K, rader_winograd_47_r_module(), imag_slots({5, 10, 11, 13, 15, 19, 20, 22, 23}));
   // 1058 products, 1260 additions and 9 sign changes, 47 scale products;
   // in 32f 358 steps, no output scaled in double.

@@ -99,10 +99,8 @@ KernelSpec length48(Format fmt, Prec p) {
   K.constant("c3", printed_f64("sin(pi/3)", sin2pi_f64(1, 6), "0.86602540378443860"));
   // 64f 1/sqrt(48): 1 over the double square root, one unit above the
   // double nearest to 1/sqrt(48).
-  if (p == Prec::F64)
-    K.scale_entries(EntryKind::F64x1, "0.14433756729740646", "0.020833333333333332");
-  else
-    K.scale_entries(EntryKind::F32x1, "0.14433756470680237", "0.020833333954215050");
+  real_scale_entries(K, {"0.14433756729740646", "0.020833333333333332"},
+                     {"0.14433756470680237", "0.020833333954215050"});
   const WrittenModule carried = direct_3(true);
   const GoodThomasR form{16,
                          3,

@@ -52,10 +52,7 @@ KernelSpec length50(Format fmt, Prec p) {
   K.constant("s16_25", printed_f64("-sin(32*pi/25)", -sin2pi_f64(16, 25), "0.77051324277578925"));
   K.constant("s12_25", printed_f64("sin(24*pi/25)", sin2pi_f64(12, 25), "0.12533323356430426"));
   K.constant("c12_25", printed_f64("-cos(24*pi/25)", -cos2pi_f64(12, 25), "0.99211470131447788"));
-  if (p == Prec::F64)
-    K.scale_entries(EntryKind::F64x1, "0.14142135623730950", "0.02");
-  else
-    K.scale_entries(EntryKind::F32x1, "0.141421363", "0.0199999996");
+  real_scale_entries(K, {"0.14142135623730950", "0.02"}, {"0.141421363", "0.0199999996"});
   // The 25-point module: the imaginary parts of the conjugated 5-point
   // outputs (Im Z_c(2), Im Y[10]) formed from their first positive term,
   // s1*d1 - s2*d2; column 0 with its Z_0(0) term first.

@@ -44,10 +44,7 @@ KernelSpec length54(Format fmt, Prec p) {
       {"s16_27", -sin2pi_f64(16, 27), "0.54950897807080601"},
   };
   for (const PrintedConstant& c : table) K.constant(c.name, printed_f64(c.name + " of length 54", c.value, c.printed));
-  if (p == Prec::F64)
-    K.scale_entries(EntryKind::F64x1, "0.13608276348795434", "0.018518518518518517");
-  else
-    K.scale_entries(EntryKind::F32x1, "0.136082768", "0.0185185187");
+  real_scale_entries(K, {"0.13608276348795434", "0.018518518518518517"}, {"0.136082768", "0.0185185187"});
   run_real_forward(K, good_thomas_2_r(cooley_tukey_r_module(cooley_tukey_27_r()), cooley_tukey_27_r_double_sums()),
                    imag_slots({1, 3, 5, 7, 9, 10, 12, 13, 16, 19, 21, 23, 25}));
   // 220 products (110 per module); in 32f 164 roundings of steps, 4 of them

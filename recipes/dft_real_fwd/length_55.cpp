@@ -65,10 +65,8 @@ KernelSpec length55(Format fmt, Prec p) {
                                     {"0.30901699437494745", "0.80901699437494745", "0.95105651629515353",
                                      "0.58778525229247314"},
                                     "_5");
-  if (p == Prec::F64)
-    K.scale_entries(EntryKind::F64x1, "0.13483997249264842", "0.018181818181818181");
-  else
-    K.scale_entries(EntryKind::F32x1, "0.13483996689319611", "0.018181817606091499");
+  real_scale_entries(K, {"0.13483997249264842", "0.018181818181818181"},
+                     {"0.13483996689319611", "0.018181817606091499"});
   DirectSymmetricRForm five = direct_symmetric_5_r_form().with({"X0 = x0 + a0 + a1", "Re1 = C1*a0 + x0 - C2*a1"});
   five.constant_suffix = "_5";
   const GoodThomasR form{11,

@@ -36,10 +36,7 @@ KernelSpec length56(Format fmt, Prec p) {
                                   {"0.62348980185873348", "0.22252093395631439", "0.90096886790241915",
                                    "0.97492791218182362", "0.7818314824680298", "0.43388373911755812"});
   K.constant("c", printed_f64("cos(pi/4) of length 56", cos2pi_f64(1, 8), "0.70710678118654757"));
-  if (p == Prec::F64)
-    K.scale_entries(EntryKind::F64x1, "0.1336306209562122", "0.017857142857142856");
-  else
-    K.scale_entries(EntryKind::F32x1, "0.133630618", "0.0178571437");
+  real_scale_entries(K, {"0.1336306209562122", "0.017857142857142856"}, {"0.133630618", "0.0178571437"});
   const GoodThomasR form{7,
                          8,
                          direct_symmetric_r(7, direct_symmetric_7_r_form(), ConjugateForm::Negated),

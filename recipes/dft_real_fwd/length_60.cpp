@@ -37,10 +37,8 @@ KernelSpec length60(Format fmt, Prec p) {
   DirectSymmetricR::add_constants(
       K, 5, {"C2", "C1", "S2", "S1"},
       {"0.80901699437494745", "0.30901699437494745", "0.58778525229247314", "0.95105651629515353"}, "_5");
-  if (p == Prec::F64)
-    K.scale_entries(EntryKind::F64x1, "0.12909944487358055", "0.016666666666666666");
-  else
-    K.scale_entries(EntryKind::F32x1, "0.12909944355487823", "0.016666667535901070");
+  real_scale_entries(K, {"0.12909944487358055", "0.016666666666666666"},
+                     {"0.12909944355487823", "0.016666667535901070"});
   DirectSymmetricRForm three = direct_symmetric_3_r_form();
   three.constant_suffix = "_3";
   // The root w5^2 takes the plain outputs 2 and 4 = conj 1; F0 and the

@@ -46,10 +46,8 @@ KernelSpec length63(Format fmt, Prec p) {
   K.constant("cpi_9", printed_f64("cos(pi/9) of length 63", cos2pi_f64(1, 18), "0.93969262078590843"));
   K.constant("c2pi_9", printed_f64("cos(2*pi/9) of length 63", cos2pi_f64(1, 9), "0.76604444311897801"));
   K.constant("s2pi_9", printed_f64("sin(2*pi/9) of length 63", sin2pi_f64(1, 9), "0.64278760968653936"));
-  if (p == Prec::F64)
-    K.scale_entries(EntryKind::F64x1, "0.12598815766974239", "0.015873015873015872");
-  else
-    K.scale_entries(EntryKind::F32x1, "0.12598815560340881", "0.015873016789555550");
+  real_scale_entries(K, {"0.12598815766974239", "0.015873015873015872"},
+                     {"0.12598815560340881", "0.015873016789555550"});
   // The root w7^2 takes the plain outputs 2, 4 = conj 3 and 6 = conj 1; the
   // conjugates' sine sums are the plain ones reordered (S3, S1).
   DirectSymmetricRForm seven = direct_symmetric_7_r_form();

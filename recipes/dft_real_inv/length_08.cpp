@@ -19,8 +19,7 @@ namespace {
 KernelSpec length8(Format fmt, Prec p) {
   RealKernel K(Family::RealInverse, fmt, 8, p, QFX_RECIPE, "CooleyTukey_8_H");
   real_inverse_table(K, split_radix_8_h_constants());
-  if (p == Prec::F64) K.scale_entries(EntryKind::F64x1, "0.35355339059327373", "0.125");
-  else K.scale_entries(EntryKind::F32x1, "0.35355338", "0.125");
+  real_scale_entries(K, {"0.35355339059327373", "0.125"}, {"0.35355338", "0.125"});
   const HermitianSpectrum S = read_half_spectrum(K);
   const std::vector<HeldComplex>& Y = S.bins;
   const std::vector<HeldValue> x = split_radix_h(K, S);

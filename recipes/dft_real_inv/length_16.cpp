@@ -25,7 +25,7 @@ namespace {
 KernelSpec length16(Format fmt, Prec p) {
   RealKernel K(Family::RealInverse, fmt, 16, p, QFX_RECIPE, "CooleyTukey_16_H");
   real_inverse_table(K, split_radix_16_h_constants());
-  K.scale_entries(p == Prec::F64 ? EntryKind::F64x1 : EntryKind::F32x1, "0.25", "0.0625");
+  real_scale_entries(K, {"0.25", "0.0625"}, {"0.25", "0.0625"});
   const HermitianSpectrum S = read_half_spectrum(K);
   const std::vector<HeldComplex>& Y = S.bins;
   const std::vector<HeldValue> x = split_radix_h(K, S);

@@ -22,8 +22,7 @@ namespace {
 KernelSpec length32(Format fmt, Prec p) {
   RealKernel K(Family::RealInverse, fmt, 32, p, QFX_RECIPE, "CooleyTukey_32_H");
   real_inverse_table(K, split_radix_32_h_constants());
-  if (p == Prec::F64) K.scale_entries(EntryKind::F64x1, "0.17677669529663687", "0.03125");
-  else K.scale_entries(EntryKind::F32x1, "0.17677669", "0.03125");
+  real_scale_entries(K, {"0.17677669529663687", "0.03125"}, {"0.17677669", "0.03125"});
   const HermitianSpectrum S = read_half_spectrum(K);
   const std::vector<HeldComplex>& Y = S.bins;
   const std::vector<HeldValue> x = split_radix_h(K, S);

@@ -24,7 +24,7 @@ namespace {
 KernelSpec length64(Format fmt, Prec p) {
   RealKernel K(Family::RealInverse, fmt, 64, p, QFX_RECIPE, "CooleyTukey_64_H");
   real_inverse_table(K, split_radix_64_h_constants());
-  K.scale_entries(p == Prec::F64 ? EntryKind::F64x1 : EntryKind::F32x1, "0.125", "0.015625");
+  real_scale_entries(K, {"0.125", "0.015625"}, {"0.125", "0.015625"});
   const HermitianSpectrum S = read_half_spectrum(K);
   const std::vector<HeldComplex>& Y = S.bins;
   const std::vector<HeldValue> x = split_radix_h(K, S);

@@ -40,7 +40,7 @@ KernelSpec length25(Format, Prec p) {
     const double v = std::fabs(t.cosine ? cos2pi_f64(t.j, 25) : sin2pi_f64(t.j, 25));
     K.constant(t.name, printed_f64(t.name, v, t.printed));
   }
-  K.scale_entries(p == Prec::F64 ? EntryKind::F64x1 : EntryKind::F32x1, p == Prec::F64 ? "0.2" : "");
+  real_scale_entries(K, {"0.2"});
   write_hartley(K, cooley_tukey_hartley(K, cooley_tukey_hartley_25(), real_inputs(K)));
   // 176 additions and subtractions, 112 products, 25 scale products.
   return expect_counts(expect_steps(K.finish(), 112, 56, 0), 176, 112 + 25);

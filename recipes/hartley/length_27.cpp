@@ -60,7 +60,7 @@ KernelSpec length27(Format, Prec p) {
     if (t.folded) v = h * v;
     K.constant(t.name, printed_f64(t.name, v, t.printed));
   }
-  K.scale_entries(p == Prec::F64 ? EntryKind::F64x1 : EntryKind::F32x1, p == Prec::F64 ? "0.19245008972987526" : "");
+  real_scale_entries(K, {"0.19245008972987526"});
   write_hartley(K, cooley_tukey_hartley(K, cooley_tukey_hartley_27(), real_inputs(K)));
   // 190 additions and subtractions, 100 products, 27 scale products.
   return expect_counts(expect_steps(K.finish(), 100, 72, 0), 190, 100 + 27);

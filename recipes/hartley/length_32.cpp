@@ -23,8 +23,7 @@ KernelSpec length32(Format, Prec p) {
       K, 32, {"cos_pi_4", "cos_pi_8", "sin_pi_8", "cos_pi_16", "sin_pi_16", "sin_3pi_16", "cos_3pi_16"},
       {"0.7071067811865476", "0.9238795325112867", "0.3826834323650898", "0.9807852804032304",
        "0.19509032201612828", "0.5555702330196022", "0.8314696123025452"});
-  K.scale_entries(p == Prec::F64 ? EntryKind::F64x1 : EntryKind::F32x1,
-                  p == Prec::F64 ? "0.17677669529663687" : "");
+  real_scale_entries(K, {"0.17677669529663687"});
   HartleyPairs pairs(real_inputs(K));
   write_hartley(K, split_radix_hartley(K, pairs, 32));
   // 186 additions and subtractions, 42 products and 32 scale products;

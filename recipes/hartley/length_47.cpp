@@ -35,8 +35,7 @@ KernelSpec length47(Format, Prec p) {
     }
   }
   add_rader_real_constants(K, in_table_order(c, order));
-  K.scale_entries(p == Prec::F32 ? EntryKind::F32x1 : EntryKind::F64x1, p == Prec::F32 ? "0.14586499" : "0.14586499149789456",
-                  p == Prec::F32 ? "0.021276595" : "0.02127659574468085");
+  real_scale_entries(K, {"0.14586499149789456", "0.02127659574468085"}, {"0.14586499", "0.021276595"});
   const RealSpectrum X = rader_winograd_47_r_module(true)(K, real_inputs(K), 1, false);
   hartley_last_step(K, cos_sine_of(X, 1), "SSSSISSSSIISISISSSIISII");
   // 1058 products, 1260 + 46 additions; in 32f 358 steps and 820 additions

@@ -47,7 +47,7 @@ KernelSpec length49(Format, Prec p) {
     K.constant("c" + m + "_49", printed_f64("|cos(2*pi*" + m + "/49)|", std::fabs(cos2pi_f64(a.m, 49)), a.c));
     K.constant("s" + m + "_49", printed_f64("sin(2*pi*" + m + "/49)", sin2pi_f64(a.m, 49), a.s));
   }
-  K.scale_entries(p == Prec::F64 ? EntryKind::F64x1 : EntryKind::F32x1, p == Prec::F64 ? "0.14285714285714285" : "");
+  real_scale_entries(K, {"0.14285714285714285"});
   // The sine sums of the 7-point modules start from their first positive
   // term: S[3] = (s3*b0 + s1*b1) - s2*b2 (pairs 1, 5, 4).
   const DirectSymmetricRForm stage1 = direct_symmetric_7_r_form().with({"Im3 = -(S3*b0 + S1*b1 - S2*b2)"});

@@ -41,7 +41,7 @@ KernelSpec length50(Format, Prec p) {
     const double v = std::fabs(t.cosine ? cos2pi_f64(t.m, 25) : sin2pi_f64(t.m, 25));
     K.constant(t.name, printed_f64(t.name, v, t.printed));
   }
-  K.scale_entries(p == Prec::F64 ? EntryKind::F64x1 : EntryKind::F32x1, p == Prec::F64 ? "0.1414213562373095" : "");
+  real_scale_entries(K, {"0.1414213562373095"});
   GoodThomasR form;
   form.n1 = 25, form.n2 = 2;
   form.first = cooley_tukey_r_module(cooley_tukey_25_r());

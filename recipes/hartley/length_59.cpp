@@ -30,8 +30,7 @@ KernelSpec length59(Format, Prec p) {
   }
   for (int n = 91; n <= 115; ++n) order.push_back(rader_winograd_59_r_entry(n));
   add_rader_real_constants(K, in_table_order(rader_winograd_59_r_constants(), order));
-  K.scale_entries(p == Prec::F32 ? EntryKind::F32x1 : EntryKind::F64x1, p == Prec::F32 ? "0.13018891" : "0.13018891098082389",
-                  p == Prec::F32 ? "0.016949153" : "0.01694915254237288");
+  real_scale_entries(K, {"0.13018891098082389", "0.01694915254237288"}, {"0.13018891", "0.016949153"});
   const RealSpectrum X = rader_winograd_59_r_sine_sums(K, real_inputs(K));
   hartley_last_step(K, cos_sine_of(X, 1), "SISSSISISIISIISSSISSSSIISSSSS");
   // 954 products, 1340 + 58 additions; in 32f 386 roundings and 687

@@ -69,8 +69,7 @@ void add_constants(RealKernel& K) {
 KernelSpec length62(Format, Prec p) {
   RealKernel K(Family::Hartley, Format::CCS, 62, p, QFX_RECIPE, "GoodThomasHartley_31x2");
   add_constants(K);
-  if (p == Prec::F64) K.scale_entries(EntryKind::F64x1, "0.1270001270001905", "0.016129032258064516");
-  else K.scale_entries(EntryKind::F32x1, "0.127000123", "0.0161290318");
+  real_scale_entries(K, {"0.1270001270001905", "0.016129032258064516"}, {"0.127000123", "0.0161290318"});
   RaderHartleyForm even = rader_hartley_31_form(p);
   even.r = 2;
   RaderHartleyForm odd = even;

@@ -44,9 +44,8 @@ KernelSpec length63(Format, Prec p) {
     const double v = std::fabs(t.cosine ? cos2pi_f64(t.m, 9) : sin2pi_f64(t.m, 9));
     K.constant(t.name, printed_f64(t.name, v, t.printed));
   }
-  K.scale_entries(p == Prec::F64 ? EntryKind::F64x1 : EntryKind::F32x1,
-                  p == Prec::F64 ? "0.12598815766974239" : "0.12598815560340881",
-                  p == Prec::F64 ? "0.015873015873015872" : "0.01587301678955555");
+  real_scale_entries(K, {"0.12598815766974239", "0.015873015873015872"},
+                     {"0.12598815560340881", "0.01587301678955555"});
   DirectSymmetricRForm seven = direct_symmetric_7_r_form();
   seven.constant_suffix = "_7";
   GoodThomasR form;
