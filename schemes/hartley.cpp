@@ -1193,4 +1193,8 @@ HartleyFromDftForm hartley_from_dft_form(const GoodThomasRaderR& arrangement, co
   return h;
 }
 
+void run_hartley_of_spectrum(RealKernel& K, const RealModule& module) {
+  write_hartley(K, hartley_last_step_values(K, half_spectrum_bins(module(K, real_inputs(K), 1, false))));
+}
+
 }  // namespace qfxgen

@@ -622,6 +622,11 @@ void run_hartley_pair_classes(RealKernel& K, const std::vector<PairClassSums>& s
 struct GoodThomasRaderR;  // schemes/good_thomas.h
 HartleyFromDftForm hartley_from_dft_form(const GoodThomasRaderR& arrangement, const std::vector<std::string>& order);
 
+// A Hartley kernel over the half spectrum of a real-input module: the module
+// on the N inputs with the plain root, then the last step over its bins
+// (hartley_last_step_values) and ScaleStep.
+void run_hartley_of_spectrum(RealKernel& K, const RealModule& module);
+
 }  // namespace qfxgen
 
 #endif

@@ -41,8 +41,7 @@ KernelSpec length21(Format, Prec p) {
   form.first = direct_symmetric_r(7, seven, ConjugateForm::Negated);
   form.second_real = direct_symmetric_r(3, direct_symmetric_3_r_form(), ConjugateForm::Negated);
   form.second_complex = direct_symmetric_3_complex();
-  const RealSpectrum X = good_thomas_r(K, form, real_inputs(K), 1, false);
-  write_hartley(K, hartley_last_step_values(K, half_spectrum_bins(X)));
+  run_hartley_of_spectrum(K, good_thomas_r_module(form));
   // 112 additions and subtractions and 20 in the last step; 68 products,
   // 21 scale products; 32 roundings in 32f.
   return expect_counts(expect_steps(K.finish(), 68, 32, 0), 132, 68 + 21);

@@ -75,8 +75,7 @@ KernelSpec length22(Format, Prec p) {
   form.n1 = 2, form.n2 = 11;
   form.first = butterflies_2_r();
   form.second_real = direct_symmetric_r(11, index_order_form(), ConjugateForm::Negated);
-  const RealSpectrum X = good_thomas_r(K, form, real_inputs(K), 1, false);
-  write_hartley(K, hartley_last_step_values(K, half_spectrum_bins(X)));
+  run_hartley_of_spectrum(K, good_thomas_r_module(form));
   // 142 additions and subtractions and 20 in the last step; 100 products,
   // 22 scale products; 20 roundings in 32f.
   return expect_counts(expect_steps(K.finish(), 100, 20, 0), 162, 100 + 22);

@@ -37,8 +37,7 @@ KernelSpec length24(Format, Prec p) {
   form.second_complex = [](RealKernel& K, const std::vector<HeldComplex>& z, int r, int) {
     return cooley_tukey_radix2_dif(K, z, r);
   };
-  const RealSpectrum X = good_thomas_r(K, form, real_inputs(K), 1, false);
-  write_hartley(K, hartley_last_step_values(K, half_spectrum_bins(X)));
+  run_hartley_of_spectrum(K, good_thomas_r_module(form));
   // 104 additions and subtractions and 22 in the last step; 22 products,
   // 24 scale products; 22 roundings in 32f.
   return expect_counts(expect_steps(K.finish(), 22, 22, 0), 126, 22 + 24);

@@ -60,8 +60,7 @@ KernelSpec length49(Format, Prec p) {
   // C1a in every column and part; SR of k2 = 3 from its first positive
   // term, ST of k2 = 3 formed negated.
   ct.columns = direct_symmetric_7_complex(-1, true);
-  const RealSpectrum X = cooley_tukey_r(K, ct, real_inputs(K), 1, false);
-  write_hartley(K, hartley_last_step_values(K, half_spectrum_bins(X)));
+  run_hartley_of_spectrum(K, cooley_tukey_r_module(ct));
   // 408 additions and subtractions and 48 in the last step; 324 products,
   // 49 scale products; 120 roundings in 32f.
   return expect_counts(expect_steps(K.finish(), 324, 120, 0), 456, 324 + 49);

@@ -47,8 +47,7 @@ KernelSpec length50(Format, Prec p) {
   form.first = cooley_tukey_r_module(cooley_tukey_25_r());
   form.second_real = butterflies_2_r();
   form.second_complex = complex_of(butterflies_2_r());
-  const RealSpectrum X = good_thomas_r(K, form, real_inputs(K), 1, false);
-  write_hartley(K, hartley_last_step_values(K, half_spectrum_bins(X)));
+  run_hartley_of_spectrum(K, good_thomas_r_module(form));
   // 354 additions and subtractions and 48 in the last step; 224 products,
   // 50 scale products; 112 roundings in 32f.
   return expect_counts(expect_steps(K.finish(), 224, 112, 0), 402, 224 + 50);

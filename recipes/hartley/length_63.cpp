@@ -55,8 +55,7 @@ KernelSpec length63(Format, Prec p) {
   form.second_complex = [](RealKernel& K, const std::vector<HeldComplex>& z, int r, int) {
     return cooley_tukey_3x3_complex(r)(K, z, nullptr);
   };
-  const RealSpectrum X = good_thomas_r(K, form, real_inputs(K), 1, false);
-  write_hartley(K, hartley_last_step_values(K, half_spectrum_bins(X)));
+  run_hartley_of_spectrum(K, good_thomas_r_module(form));
   // 488 additions and subtractions and 62 in the last step; 302 products,
   // 63 scale products; 166 roundings in 32f.
   return expect_counts(expect_steps(K.finish(), 302, 166, 0), 550, 302 + 63);
