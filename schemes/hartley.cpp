@@ -1197,4 +1197,8 @@ void run_hartley_of_spectrum(RealKernel& K, const RealModule& module) {
   write_hartley(K, hartley_last_step_values(K, half_spectrum_bins(module(K, real_inputs(K), 1, false))));
 }
 
+void trig_constants(RealKernel& K, long n, const std::vector<TrigRow>& table) {
+  for (const TrigRow& t : table) trig_constant(K, t.name, !t.cosine, t.m, n, t.printed);
+}
+
 }  // namespace qfxgen

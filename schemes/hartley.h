@@ -627,6 +627,17 @@ HartleyFromDftForm hartley_from_dft_form(const GoodThomasRaderR& arrangement, co
 // (hartley_last_step_values) and ScaleStep.
 void run_hartley_of_spectrum(RealKernel& K, const RealModule& module);
 
+// A row of a kernel's printed table of |cos(2*pi*m/n)| (`cosine`) or
+// |sin(2*pi*m/n)| over one denominator n.
+struct TrigRow {
+  const char* name;
+  bool cosine;
+  long m;
+  const char* printed;
+};
+// Adds the rows of `table` in order over the denominator n (trig_constant).
+void trig_constants(RealKernel& K, long n, const std::vector<TrigRow>& table);
+
 }  // namespace qfxgen
 
 #endif

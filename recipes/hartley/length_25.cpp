@@ -11,9 +11,6 @@
 // Table: cos(2*pi/5), |cos(4*pi/5)|, sin(2*pi/5), sin(4*pi/5); cos and sin
 // of 2*pi*j/25 for j = 1, 4, 2, 3; sin and |cos| of 2*pi*8/25; cos and sin
 // of 2*pi*6/25; then 0.2, 0.04, 1.
-#include <cmath>
-
-#include "gen/constants.h"
 #include "modules/hartley/modules.h"
 
 namespace qfxgen {
@@ -24,22 +21,15 @@ KernelSpec length25(Format, Prec p) {
   DirectSymmetricR::add_constants(K, 5, {"C1", "C2", "S1", "S2"},
                                   {"0.30901699437494745", "0.8090169943749475", "0.9510565162951535",
                                    "0.5877852522924731"});
-  struct Trig {
-    const char* name;
-    bool cosine;
-    int j;
-    const char* printed;
+  const std::vector<TrigRow> table = {
+      {"c1_25", true, 1, "0.9685831611286311"},  {"s1_25", false, 1, "0.2486898871648548"},
+      {"c4_25", true, 4, "0.5358267949789967"},  {"s4_25", false, 4, "0.8443279255020151"},
+      {"c2_25", true, 2, "0.8763066800438636"},  {"s2_25", false, 2, "0.48175367410171527"},
+      {"c3_25", true, 3, "0.7289686274214116"},  {"s3_25", false, 3, "0.6845471059286887"},
+      {"s8_25", false, 8, "0.9048270524660196"}, {"c8_25", true, 8, "0.42577929156507266"},
+      {"c6_25", true, 6, "0.06279051952931337"}, {"s6_25", false, 6, "0.9980267284282716"},
   };
-  const Trig table[] = {{"c1_25", true, 1, "0.9685831611286311"},  {"s1_25", false, 1, "0.2486898871648548"},
-                        {"c4_25", true, 4, "0.5358267949789967"},  {"s4_25", false, 4, "0.8443279255020151"},
-                        {"c2_25", true, 2, "0.8763066800438636"},  {"s2_25", false, 2, "0.48175367410171527"},
-                        {"c3_25", true, 3, "0.7289686274214116"},  {"s3_25", false, 3, "0.6845471059286887"},
-                        {"s8_25", false, 8, "0.9048270524660196"}, {"c8_25", true, 8, "0.42577929156507266"},
-                        {"c6_25", true, 6, "0.06279051952931337"}, {"s6_25", false, 6, "0.9980267284282716"}};
-  for (const Trig& t : table) {
-    const double v = std::fabs(t.cosine ? cos2pi_f64(t.j, 25) : sin2pi_f64(t.j, 25));
-    K.constant(t.name, printed_f64(t.name, v, t.printed));
-  }
+  trig_constants(K, 25, table);
   real_scale_entries(K, {"0.2"});
   write_hartley(K, cooley_tukey_hartley(K, cooley_tukey_hartley_25(), real_inputs(K)));
   // 176 additions and subtractions, 112 products, 25 scale products.

@@ -19,9 +19,6 @@
 // (sine first for 7 and 8); their products with h for j = 1, 2, 4, 7, 5, 8;
 // then 1/sqrt(27), 1/27, 1. The products with h are the double products of
 // the stored values.
-#include <cmath>
-
-#include "gen/constants.h"
 #include "modules/hartley/modules.h"
 
 namespace qfxgen {
@@ -30,7 +27,6 @@ namespace {
 KernelSpec length27(Format, Prec p) {
   RealKernel K(Family::Hartley, Format::CCS, 27, p, QFX_RECIPE, "CooleyTukeyHartley");
   DirectSymmetricR::add_constants(K, 3, {"C1", "S1"}, {"0.5", "0.8660254037844386"});
-  const double h = sin2pi_f64(1, 3);
   struct Trig {
     const char* name;
     bool cosine, folded;
@@ -55,11 +51,9 @@ KernelSpec length27(Format, Prec p) {
       {"hs7_27", false, true, 7, 27, "0.8645602258681743"}, {"hc7_27", true, true, 7, 27, "0.05035489893517193"},
       {"hc5_27", true, true, 5, 27, "0.3430151393149068"},  {"hs5_27", false, true, 5, 27, "0.7951984747223645"},
       {"hs8_27", false, true, 8, 27, "0.8296432542242786"}, {"hc8_27", true, true, 8, 27, "0.24837888541530426"}};
-  for (const Trig& t : table) {
-    double v = std::fabs(t.cosine ? cos2pi_f64(t.m, t.n) : sin2pi_f64(t.m, t.n));
-    if (t.folded) v = h * v;
-    K.constant(t.name, printed_f64(t.name, v, t.printed));
-  }
+  for (const Trig& t : table)
+    if (t.folded) folded_constant(K, t.name, "S1", t.name + 1, t.printed);
+    else trig_constant(K, t.name, !t.cosine, t.m, t.n, t.printed);
   real_scale_entries(K, {"0.19245008972987526"});
   write_hartley(K, cooley_tukey_hartley(K, cooley_tukey_hartley_27(), real_inputs(K)));
   // 190 additions and subtractions, 100 products, 27 scale products.

@@ -11,9 +11,6 @@
 // Table: |cos(4*pi/5)|, cos(2*pi/5), sin(4*pi/5), sin(2*pi/5); the rotation
 // constants of 2*pi*m/25 for m = 2, 8, 6, 4, 16 (sine first), 12; then
 // 1/sqrt(50), 1/50, 1.
-#include <cmath>
-
-#include "gen/constants.h"
 #include "modules/cooley_tukey/modules.h"
 #include "schemes/good_thomas.h"
 #include "schemes/hartley.h"
@@ -26,21 +23,15 @@ KernelSpec length50(Format, Prec p) {
   DirectSymmetricR::add_constants(K, 5, {"C2", "C1", "S2", "S1"},
                                   {"0.8090169943749475", "0.30901699437494745", "0.5877852522924731",
                                    "0.9510565162951535"});
-  const struct {
-    const char* name;
-    bool cosine;
-    int m;
-    const char* printed;
-  } table[] = {{"c2_25", true, 2, "0.8763066800438636"},   {"s2_25", false, 2, "0.48175367410171527"},
-               {"c8_25", true, 8, "0.42577929156507266"},  {"s8_25", false, 8, "0.9048270524660196"},
-               {"c6_25", true, 6, "0.06279051952931337"},  {"s6_25", false, 6, "0.9980267284282716"},
-               {"c4_25", true, 4, "0.5358267949789967"},   {"s4_25", false, 4, "0.8443279255020151"},
-               {"s16_25", false, 16, "0.7705132427757893"}, {"c16_25", true, 16, "0.6374239897486897"},
-               {"c12_25", true, 12, "0.9921147013144779"}, {"s12_25", false, 12, "0.12533323356430426"}};
-  for (const auto& t : table) {
-    const double v = std::fabs(t.cosine ? cos2pi_f64(t.m, 25) : sin2pi_f64(t.m, 25));
-    K.constant(t.name, printed_f64(t.name, v, t.printed));
-  }
+  const std::vector<TrigRow> table = {
+      {"c2_25", true, 2, "0.8763066800438636"},   {"s2_25", false, 2, "0.48175367410171527"},
+      {"c8_25", true, 8, "0.42577929156507266"},  {"s8_25", false, 8, "0.9048270524660196"},
+      {"c6_25", true, 6, "0.06279051952931337"},  {"s6_25", false, 6, "0.9980267284282716"},
+      {"c4_25", true, 4, "0.5358267949789967"},   {"s4_25", false, 4, "0.8443279255020151"},
+      {"s16_25", false, 16, "0.7705132427757893"}, {"c16_25", true, 16, "0.6374239897486897"},
+      {"c12_25", true, 12, "0.9921147013144779"}, {"s12_25", false, 12, "0.12533323356430426"},
+  };
+  trig_constants(K, 25, table);
   real_scale_entries(K, {"0.1414213562373095"});
   GoodThomasR form;
   form.n1 = 25, form.n2 = 2;

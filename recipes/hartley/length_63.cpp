@@ -14,9 +14,6 @@
 // Table: cos(2*pi/7), |cos(4*pi/7)|, |cos(6*pi/7)|, sin(2*pi/7), sin(4*pi/7),
 // sin(6*pi/7), 0.5, h = sin(pi/3), cos(4*pi/9), sin(4*pi/9), sin(pi/9),
 // cos(pi/9), cos(2*pi/9), sin(2*pi/9), then 1/sqrt(63), 1/63, 1.
-#include <cmath>
-
-#include "gen/constants.h"
 #include "modules/direct_symmetric/modules.h"
 #include "modules/hartley/modules.h"
 #include "modules/cooley_tukey/modules.h"
@@ -32,18 +29,12 @@ KernelSpec length63(Format, Prec p) {
                                    "0.7818314824680298", "0.97492791218182362", "0.43388373911755812"},
                                   "_7");
   DirectSymmetricR::add_constants(K, 3, {"C1", "S1"}, {"0.5", "0.8660254037844386"});
-  const struct {
-    const char* name;
-    bool cosine;
-    int m;
-    const char* printed;
-  } table[] = {{"c2_9", true, 2, "0.17364817766693036"}, {"s2_9", false, 2, "0.98480775301220802"},
-               {"s4_9", false, 4, "0.34202014332566871"}, {"c4_9", true, 4, "0.93969262078590843"},
-               {"c1_9", true, 1, "0.76604444311897801"},  {"s1_9", false, 1, "0.64278760968653936"}};
-  for (const auto& t : table) {
-    const double v = std::fabs(t.cosine ? cos2pi_f64(t.m, 9) : sin2pi_f64(t.m, 9));
-    K.constant(t.name, printed_f64(t.name, v, t.printed));
-  }
+  const std::vector<TrigRow> table = {
+      {"c2_9", true, 2, "0.17364817766693036"}, {"s2_9", false, 2, "0.98480775301220802"},
+      {"s4_9", false, 4, "0.34202014332566871"}, {"c4_9", true, 4, "0.93969262078590843"},
+      {"c1_9", true, 1, "0.76604444311897801"},  {"s1_9", false, 1, "0.64278760968653936"},
+  };
+  trig_constants(K, 9, table);
   real_scale_entries(K, {"0.12598815766974239", "0.015873015873015872"},
                      {"0.12598815560340881", "0.01587301678955555"});
   DirectSymmetricRForm seven = direct_symmetric_7_r_form();
