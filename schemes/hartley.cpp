@@ -1201,4 +1201,20 @@ void trig_constants(RealKernel& K, long n, const std::vector<TrigRow>& table) {
   for (const TrigRow& t : table) trig_constant(K, t.name, !t.cosine, t.m, n, t.printed);
 }
 
+void add_spectrum_pairs(std::vector<RaderRealConstant>& c, int last, const std::string& re, const std::string& im,
+                        const std::set<int>& im_first, const std::function<double(const std::string&)>& rule,
+                        const std::vector<PrintedEntry>& printed) {
+  auto entry = [&](const std::string& name) {
+    for (const PrintedEntry& e : printed)
+      if (name == e.name) return RaderRealConstant{name, rule(name), e.value, e.ulps};
+    return RaderRealConstant{name, rule(name), ""};
+  };
+  for (int k = 1; k <= last; ++k) {
+    const std::string r = re + std::to_string(k), i = im + std::to_string(k);
+    const bool swap = im_first.count(k) > 0;
+    c.push_back(entry(swap ? i : r));
+    c.push_back(entry(swap ? r : i));
+  }
+}
+
 }  // namespace qfxgen

@@ -28,6 +28,7 @@
 #include <utility>
 #include <vector>
 
+#include "algebra/kernel.h"
 #include "algebra/layouts.h"
 #include "algebra/network.h"
 #include "gen/frame.h"
@@ -637,6 +638,15 @@ struct TrigRow {
 };
 // Adds the rows of `table` in order over the denominator n (trig_constant).
 void trig_constants(RealKernel& K, long n, const std::vector<TrigRow>& table);
+
+// Appends the spectrum pairs of a Rader table, bins 1 .. last, to `c`: the
+// entries <re>k and <im>k, the imaginary part first in the bins `im_first`,
+// each with the value of `rule`. An entry that `printed` names carries that
+// printed text (and its units from the rule's value); the others store the
+// computed value.
+void add_spectrum_pairs(std::vector<RaderRealConstant>& c, int last, const std::string& re, const std::string& im,
+                        const std::set<int>& im_first, const std::function<double(const std::string&)>& rule,
+                        const std::vector<PrintedEntry>& printed);
 
 }  // namespace qfxgen
 

@@ -28,8 +28,6 @@
 namespace qfxgen {
 namespace {
 
-std::string S(int v) { return std::to_string(v); }
-
 void add_constants(RealKernel& K) {
   auto B = [](const std::string& name) { return rader_cos_sin_constant(23, name); };
   std::vector<RaderRealConstant> c = {
@@ -40,13 +38,7 @@ void add_constants(RealKernel& K) {
       {"S4", sin2pi_f64(4, 11), "0.7557495743542583"},         {"S2", sin2pi_f64(2, 11), "0.9096319953545183"},
       {"k0", B("k0"), ""},
   };
-  for (int k = 1; k <= 10; ++k) {
-    const bool im_first = k == 1 || k == 3 || k == 7;
-    const RaderRealConstant re{"kr" + S(k), B("kr" + S(k)), k == 1 ? "0.06955203016683642" : ""};
-    const RaderRealConstant im{"ki" + S(k), B("ki" + S(k)), k == 1 ? "0.4304011613922187" : ""};
-    c.push_back(im_first ? im : re);
-    c.push_back(im_first ? re : im);
-  }
+  add_spectrum_pairs(c, 10, "kr", "ki", {1, 3, 7}, B, {{"kr1", "0.06955203016683642"}, {"ki1", "0.4304011613922187"}});
   c.push_back({"kn", B("kn"), "0.21799234196875997"});
   add_rader_cos_sin_constants(K, c);
 }

@@ -36,14 +36,9 @@ void add_constants(RealKernel& K) {
       {"S1", sin2pi_f64(1, 5), "0.9510565162951535"},
       {"k0", C("k0"), ""},
   };
-  for (int k = 1; k <= 14; ++k) {
-    const std::string K_ = std::to_string(k);
-    const bool im_first = k == 1 || k == 7 || k == 9;
-    const RaderRealConstant re{"cr" + K_, C("cr" + K_), k == 1 ? "0.03988273291964531" : k == 2 ? "0.3711833750943932" : ""};
-    const RaderRealConstant im{"ci" + K_, C("ci" + K_), k == 1 ? "0.3690354256607867" : k == 2 ? "0.0008245188371257438" : ""};
-    c.push_back(im_first ? im : re);
-    c.push_back(im_first ? re : im);
-  }
+  add_spectrum_pairs(c, 14, "cr", "ci", {1, 7, 9}, C,
+                     {{"cr1", "0.03988273291964531"}, {"ci1", "0.3690354256607867"},
+                      {"cr2", "0.3711833750943932"}, {"ci2", "0.0008245188371257438"}});
   c.push_back({"kn", C("kn"), "0.1855921454276674"});
   add_rader_cos_sin_constants(K, c);
 }

@@ -61,13 +61,8 @@ void add_constants(RealKernel& K) {
       {"s40", s40, ""},
       {"k0", B("k0"), ""},
   };
-  for (int k = 1; k <= 17; ++k) {
-    const bool im_first = k == 1 || k == 3 || k == 6 || k == 9 || k == 10 || k == 11 || k == 13 || k == 15 || k == 17;
-    const RaderRealConstant re{"kr" + S(k), B("kr" + S(k)), k == 1 ? "0.2901947258762823" : "", k == 1 ? -1 : 0};
-    const RaderRealConstant im{"ki" + S(k), B("ki" + S(k)), k == 1 ? "0.1731604803001738" : ""};
-    c.push_back(im_first ? im : re);
-    c.push_back(im_first ? re : im);
-  }
+  add_spectrum_pairs(c, 17, "kr", "ki", {1, 3, 6, 9, 10, 11, 13, 15, 17}, B,
+                     {{"kr1", "0.2901947258762823", -1}, {"ki1", "0.1731604803001738"}});
   c.push_back({"kn", B("kn"), "0.1689656258416172"});
   c.push_back({"qki12", s3 * B("ki12"), "0.2721588822107601", -1});
   c.push_back({"qkr12", s3 * B("kr12"), "0.10759967928361922", -1});

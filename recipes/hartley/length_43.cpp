@@ -42,14 +42,8 @@ void add_constants(RealKernel& K) {
       {"C1_3", 0.5, ""},                               {"S1_3", s3, ""},
       {"k0", C("k0"), ""},
   };
-  for (int k = 1; k <= 20; ++k) {
-    const std::string K_ = std::to_string(k);
-    const bool im_first = k == 1 || k == 5 || k == 11 || k == 15 || k == 16;
-    const RaderRealConstant re{"cr" + K_, C("cr" + K_), k == 1 ? "0.08222826754004824" : ""};
-    const RaderRealConstant im{"ci" + K_, C("ci" + K_), k == 1 ? "0.30123774821825133" : "", k == 1 ? -1 : 0};
-    c.push_back(im_first ? im : re);
-    c.push_back(im_first ? re : im);
-  }
+  add_spectrum_pairs(c, 20, "cr", "ci", {1, 5, 11, 15, 16}, C,
+                     {{"cr1", "0.08222826754004824"}, {"ci1", "0.30123774821825133", -1}});
   c.push_back({"kn", C("kn"), "0.15612948867385715"});
   c.push_back({"qcr14", s3 * C("cr14"), "0.19928292074129883"});
   c.push_back({"qci14", s3 * C("ci14"), "0.18279925930237645", -1});

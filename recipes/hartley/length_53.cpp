@@ -99,15 +99,10 @@ Table add_constants(RealKernel& K) {
     c.push_back({"s" + S(2 * j + 1), sin2pi_f64(2 * j + 1, 52), j == 0 ? "0.12053668025532305" : ""});
   }
   c.push_back({"k0", B("k0"), "0.019230769230769232"});
-  for (int k = 1; k <= 25; ++k) {
-    const bool im_first = k == 1 || k == 3 || k == 11 || k == 13 || k == 15 || k == 17 || k == 21 || k == 23 || k == 25;
-    const char* pr = k == 1 ? "0.25351105895921316" : k == 2 ? "0.2471500091242084" : "";
-    const char* pi = k == 1 ? "0.11888864474491956" : k == 2 ? "0.13160258300584013" : "";
-    // The printed Re magnitude of bin 1 lies one unit above the nearest double.
-    const RaderRealConstant re{"kr" + S(k), B("kr" + S(k)), pr, k == 1 ? 1 : 0}, im{"ki" + S(k), B("ki" + S(k)), pi};
-    c.push_back(im_first ? im : re);
-    c.push_back(im_first ? re : im);
-  }
+  // The printed Re magnitude of bin 1 lies one unit above the nearest double.
+  add_spectrum_pairs(c, 25, "kr", "ki", {1, 3, 11, 13, 15, 17, 21, 23, 25}, B,
+                     {{"kr1", "0.25351105895921316", 1}, {"ki1", "0.11888864474491956"},
+                      {"kr2", "0.2471500091242084"}, {"ki2", "0.13160258300584013"}});
   c.push_back({"kn", B("kn"), "0.14000211325539458"});
   // Rotation 9: the real-output module's magnitudes, named as it names them
   // and stored in the order Re, Im of B_9 (entries 89 to 96).
