@@ -242,6 +242,13 @@ GoodThomasRaderR good_thomas_19x3_r();
 // sine sums by it.
 GoodThomasRaderR good_thomas_2x29_r();
 
+// ---- length 21
+// GoodThomas_7x3_R of the real forward and Hartley kernels of length 21:
+// DirectSymmetric_7_R on the rows, its constants named with the suffix _7
+// and its conjugate outputs in the form `rows`; DirectSymmetric_3_R on the
+// real column and the complex DirectSymmetric_3 on the other.
+GoodThomasR good_thomas_7x3_r(ConjugateForm rows);
+
 }  // namespace qfxgen
 
 #endif

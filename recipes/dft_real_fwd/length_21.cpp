@@ -29,6 +29,7 @@
 // then the scale values.
 #include "schemes/good_thomas.h"
 #include "modules/direct_symmetric/modules.h"
+#include "modules/good_thomas/modules.h"
 
 namespace qfxgen {
 namespace {
@@ -41,14 +42,8 @@ KernelSpec length21(Format fmt, Prec p) {
                                   "_7");
   DirectSymmetricR::add_constants(K, 3, {"C1", "S1"}, {"0.5", "0.8660254037844386"});
   real_scale_entries(K, {"0.2182178902359924"});
-  DirectSymmetricRForm seven = direct_symmetric_7_r_form();
-  seven.constant_suffix = "_7";
-  GoodThomasR form;
-  form.n1 = 7, form.n2 = 3;
-  form.first = direct_symmetric_r(7, seven, ConjugateForm::Reordered);
-  form.second_real = direct_symmetric_r(3, direct_symmetric_3_r_form(), ConjugateForm::Negated);
-  form.second_complex = direct_symmetric_3_complex();
-  run_real_forward(K, good_thomas_r_module(form), imag_slots({1, 4, 5, 7, 8, 9}));
+  run_real_forward(K, good_thomas_r_module(good_thomas_7x3_r(ConjugateForm::Reordered)),
+                   imag_slots({1, 4, 5, 7, 8, 9}));
   // 68 products, 112 additions and 6 subtractions from zero, 21 scale
   // products; in 32f 32 steps, 2 of them scaled in double.
   return expect_counts(expect_steps(K.finish(), 68, 32, 2), 112 + 6, 68 + 21);

@@ -22,6 +22,7 @@
 #include "schemes/good_thomas.h"
 #include "schemes/hartley.h"
 #include "modules/direct_symmetric/modules.h"
+#include "modules/good_thomas/modules.h"
 
 namespace qfxgen {
 namespace {
@@ -34,14 +35,7 @@ KernelSpec length21(Format, Prec p) {
                                   "_7");
   DirectSymmetricR::add_constants(K, 3, {"C1", "S1"}, {"0.5", "0.8660254037844386"});
   real_scale_entries(K, {"0.2182178902359924"});
-  DirectSymmetricRForm seven = direct_symmetric_7_r_form();
-  seven.constant_suffix = "_7";
-  GoodThomasR form;
-  form.n1 = 7, form.n2 = 3;
-  form.first = direct_symmetric_r(7, seven, ConjugateForm::Negated);
-  form.second_real = direct_symmetric_r(3, direct_symmetric_3_r_form(), ConjugateForm::Negated);
-  form.second_complex = direct_symmetric_3_complex();
-  run_hartley_of_spectrum(K, good_thomas_r_module(form));
+  run_hartley_of_spectrum(K, good_thomas_r_module(good_thomas_7x3_r(ConjugateForm::Negated)));
   // 112 additions and subtractions and 20 in the last step; 68 products,
   // 21 scale products; 32 roundings in 32f.
   return expect_counts(expect_steps(K.finish(), 68, 32, 0), 132, 68 + 21);
