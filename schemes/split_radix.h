@@ -185,6 +185,11 @@ std::vector<HeldComplex> inverse_dft_radix2(RealKernel& K, const std::vector<Hel
 // one is rotate_inverse).
 HeldComplex inverse_rotation(RealKernel& K, const HeldComplex& v, int m, int L);
 
+// The names the checks of the split-radix inverse kernels give the bins of
+// their half spectrum of length L: X0 and X<L/2> the real bins, D<k>re and
+// D<k>im the inner bins k = 1 .. L/2 - 1.
+Bindings split_radix_h_bindings(const HermitianSpectrum& S);
+
 }  // namespace qfxgen
 
 #endif

@@ -21,14 +21,9 @@ KernelSpec length8(Format fmt, Prec p) {
   real_inverse_table(K, split_radix_8_h_constants());
   real_scale_entries(K, {"0.35355339059327373", "0.125"}, {"0.35355338", "0.125"});
   const HermitianSpectrum S = read_half_spectrum(K);
-  const std::vector<HeldComplex>& Y = S.bins;
   const std::vector<HeldValue> x = split_radix_h(K, S);
 
-  Bindings b{{"X0", Y[0].re.node}, {"X4", Y[4].re.node}};
-  for (int k = 1; k <= 3; ++k) {
-    b["D" + std::to_string(k) + "re"] = Y[k].re.node;
-    b["D" + std::to_string(k) + "im"] = Y[k].im.node;
-  }
+  Bindings b = split_radix_h_bindings(S);
   auto let = [&](const std::string& name, const std::string& formula) { b[name] = K.value(formula, b); };
   // Even half, Butterflies_4_H on X[0], D[2], X[4].
   let("a", "X0 + X4"), let("b", "X0 - X4");

@@ -27,14 +27,9 @@ KernelSpec length16(Format fmt, Prec p) {
   real_inverse_table(K, split_radix_16_h_constants());
   real_scale_entries(K, {"0.25", "0.0625"}, {"0.25", "0.0625"});
   const HermitianSpectrum S = read_half_spectrum(K);
-  const std::vector<HeldComplex>& Y = S.bins;
   const std::vector<HeldValue> x = split_radix_h(K, S);
 
-  Bindings b{{"X0", Y[0].re.node}, {"X8", Y[8].re.node}};
-  for (int k = 1; k <= 7; ++k) {
-    b["D" + std::to_string(k) + "re"] = Y[k].re.node;
-    b["D" + std::to_string(k) + "im"] = Y[k].im.node;
-  }
+  Bindings b = split_radix_h_bindings(S);
   auto let = [&](const std::string& name, const std::string& formula) { b[name] = K.value(formula, b); };
   // Even half: CooleyTukey_8_H on X[0], D[2], D[4], D[6], X[8].
   let("a", "X0 + X8"), let("b", "X0 - X8");

@@ -29,11 +29,7 @@ KernelSpec length32(Format fmt, Prec p) {
 
   // The first butterflies pair bin k with bin 16 - k, the rotation z_1 is
   // one step per part, and x[1], x[17] join it to the even half's E[1].
-  Bindings b;
-  for (int k = 1; k <= 15; ++k) {
-    b["D" + std::to_string(k) + "re"] = Y[k].re.node;
-    b["D" + std::to_string(k) + "im"] = Y[k].im.node;
-  }
+  Bindings b = split_radix_h_bindings(S);
   b["E1"] = split_radix_h(K, spectrum_part(S, 16, 0, 2))[1].node;
   auto let = [&](const std::string& name, const std::string& formula) {
     b[name] = expect_formed(K, name, formula, b);

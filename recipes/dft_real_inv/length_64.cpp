@@ -31,11 +31,7 @@ KernelSpec length64(Format fmt, Prec p) {
 
   // The pair (2, 30) and its rotation M_1, one step per part; the output
   // twiddle z_1 and the outputs x[1], x[33] that join it to E[1].
-  Bindings b;
-  for (int k = 1; k <= 31; ++k) {
-    b["D" + std::to_string(k) + "re"] = Y[k].re.node;
-    b["D" + std::to_string(k) + "im"] = Y[k].im.node;
-  }
+  Bindings b = split_radix_h_bindings(S);
   auto let = [&](const std::string& name, const std::string& formula) {
     b[name] = expect_formed(K, name, formula, b);
   };
