@@ -125,10 +125,11 @@ struct InverseConstant {
 
 // A constant of a kernel's table as the kernel's documentation prints it;
 // `ulps`: the units in the last place it lies from the double nearest to its
-// rule (positive: above).
+// rule (positive: above). An empty `value`: the kernel prints none of its
+// own for it.
 struct PrintedEntry {
-  const char* name;
-  const char* value;
+  std::string name;
+  std::string value = "";
   int ulps = 0;
 };
 // The table entries of a kernel's printed constants in the order given, each

@@ -84,10 +84,10 @@ double rader_hartley_11_multiplier(int r, const std::string& name) {
   throw std::runtime_error("RaderHartley_11: no constant " + name);
 }
 
-void add_rader_hartley_11_constants(RealKernel& K, int r, const std::vector<PrintedMultiplier>& c) {
-  for (const PrintedMultiplier& m : c) {
+void add_rader_hartley_11_constants(RealKernel& K, int r, const std::vector<PrintedEntry>& c) {
+  for (const PrintedEntry& m : c) {
     const double v = std::fabs(rader_hartley_11_multiplier(r, m.name));
-    K.constant(m.name, printed_f64(m.name, v, m.printed, m.ulps));
+    K.constant(m.name, printed_f64(m.name, v, m.value, m.ulps));
   }
 }
 

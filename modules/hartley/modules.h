@@ -87,14 +87,10 @@ struct RaderHartley11Names {
 // "br<k>" = 2*Re B[k]/10, "bi<k>" = 2*Im B[k]/10.
 double rader_hartley_11_multiplier(int r, const std::string& name);
 
-// A spectrum constant as the text prints it, `ulps` units in the last place
-// from the formula's magnitude (positive: above).
-struct PrintedMultiplier {
-  std::string name, printed;
-  int ulps = 0;
-};
-// Adds the magnitudes of the rotation r to the table in the order given.
-void add_rader_hartley_11_constants(RealKernel& K, int r, const std::vector<PrintedMultiplier>& c);
+// Adds the magnitudes of the rotation r to the table in the order given,
+// each checked against its printed value (`ulps`: from the formula's
+// magnitude).
+void add_rader_hartley_11_constants(RealKernel& K, int r, const std::vector<PrintedEntry>& c);
 
 // The module; it runs with any root power r prime to 11 whose constants the
 // table holds.

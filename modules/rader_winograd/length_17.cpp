@@ -39,13 +39,7 @@ std::vector<RaderRealConstant> rader_winograd_17_r_constants() {
 
 namespace {
 
-struct Printed {
-  const char* name;
-  const char* value;
-  int ulps;  // units from the double nearest to the rule's value
-};
-
-const Printed kConstants[] = {
+const std::vector<PrintedEntry> kConstants = {
     {"c4", "0.7071067811865476", 0},    {"sqrt2", "1.4142135623730951", 0}, {"c8", "0.9238795325112867", 0},
     {"s8", "0.3826834323650898", 0},    {"M0", "0.0625", 0},                {"re1", "0.2906530375466148", 0},
     {"im1", "0.425612278682049", 0},    {"re2", "0.3809911760447736", 0},   {"im2", "0.347088927763506", 0},
@@ -220,9 +214,7 @@ HermitianModule rader_winograd_17_h_module(bool doubled_im) {
 }
 
 std::vector<InverseConstant> rader_winograd_17_h_constants() {
-  std::vector<InverseConstant> table;
-  for (const Printed& c : kConstants) table.push_back({c.name, rader_winograd_17_h_constant(c.name), c.value, c.ulps});
-  return table;
+  return printed_entries(kConstants, [](const std::string& name) { return rader_winograd_17_h_constant(name); });
 }
 
 // ---- the real-input form _R

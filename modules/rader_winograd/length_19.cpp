@@ -159,8 +159,7 @@ std::vector<RaderSpectrumEntry> rader_winograd_19_r_spectrum() {
   return e;
 }
 
-std::vector<RaderRealConstant> rader_winograd_19_r_constants(int r,
-                                                                     const std::vector<RaderWinograd19Printed>& table) {
+std::vector<RaderRealConstant> rader_winograd_19_r_constants(int r, const std::vector<PrintedEntry>& table) {
   // The root-independent entries: each rule's value and the value as the
   // kernels with a rotated root print it (the products by q the double
   // products of the printed factors).
@@ -187,15 +186,15 @@ std::vector<RaderRealConstant> rader_winograd_19_r_constants(int r,
       {"R0", {rader_rotated_multiplier(19, r, 0, false), "0.05555555555555555"}},
   };
   auto stored = [&](const std::string& name) {
-    for (const RaderWinograd19Printed& e : table)
-      if (e.name == name) return parse_printed(e.printed);
+    for (const PrintedEntry& e : table)
+      if (e.name == name) return parse_printed(e.value);
     throw std::runtime_error("RaderWinograd_19_R: the table lacks " + name);
   };
   std::vector<RaderRealConstant> c;
-  for (const RaderWinograd19Printed& e : table) {
+  for (const PrintedEntry& e : table) {
     if (fixed.count(e.name)) {
       const Fixed& f = fixed.at(e.name);
-      c.push_back({e.name, f.rule, e.printed.empty() ? f.printed : e.printed, e.ulps});
+      c.push_back({e.name, f.rule, e.value.empty() ? f.printed : e.value, e.ulps});
       continue;
     }
     double v;
@@ -209,20 +208,14 @@ std::vector<RaderRealConstant> rader_winograd_19_r_constants(int r,
     } else {
       throw std::runtime_error("RaderWinograd_19_R has no constant " + e.name);
     }
-    c.push_back({e.name, v, e.printed, e.ulps});
+    c.push_back({e.name, v, e.value, e.ulps});
   }
   return c;
 }
 
 namespace {
 
-struct Printed {
-  const char* name;
-  const char* value;
-  int ulps;  // units from the double nearest to the rule's value
-};
-
-const Printed kConstants[] = {
+const std::vector<PrintedEntry> kConstants = {
     {"half", "0.5", 0},
     {"s3", "0.8660254037844386", 0},
     {"c40", "0.766044443118978", 0},
@@ -478,9 +471,7 @@ HermitianModule rader_winograd_19_h_module(bool sums_in_steps) {
 }
 
 std::vector<InverseConstant> rader_winograd_19_h_constants() {
-  std::vector<InverseConstant> table;
-  for (const Printed& c : kConstants) table.push_back({c.name, rader_winograd_19_h_constant(c.name), c.value, c.ulps});
-  return table;
+  return printed_entries(kConstants, [](const std::string& name) { return rader_winograd_19_h_constant(name); });
 }
 
 // ---- the complex module in single precision

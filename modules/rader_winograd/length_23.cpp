@@ -135,13 +135,7 @@ std::vector<RaderRealConstant> rader_winograd_23_r2_constants() {
 
 namespace {
 
-struct Printed {
-  const char* name;
-  const char* value;
-  int ulps;  // units from the double nearest to the rule's value
-};
-
-const Printed kConstants[] = {
+const std::vector<PrintedEntry> kConstants = {
     {"c1", "0.8412535328311812", 0},   {"c5", "0.9594929736144974", 0},  {"c3", "0.14231483827328514", 0},
     {"c4", "0.6548607339452851", 0},   {"c2", "0.41541501300188644", 0}, {"s1", "0.5406408174555976", 0},
     {"s5", "0.28173255684142967", 0},  {"s3", "0.9898214418809327", 0},  {"s4", "0.7557495743542583", 0},
@@ -223,9 +217,7 @@ HermitianModule rader_winograd_23_h_module(bool middle_in_step) {
 }
 
 std::vector<InverseConstant> rader_winograd_23_h_constants() {
-  std::vector<InverseConstant> table;
-  for (const Printed& c : kConstants) table.push_back({c.name, rader_winograd_23_h_constant(c.name), c.value, c.ulps});
-  return table;
+  return printed_entries(kConstants, [](const std::string& name) { return rader_winograd_23_h_constant(name); });
 }
 
 // ---- the real-input form _R

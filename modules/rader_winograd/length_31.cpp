@@ -25,13 +25,7 @@ namespace {
 
 constexpr int kP = 31;
 
-struct Printed {
-  const char* name;
-  const char* value;
-  int ulps;  // units from the double nearest to the rule's value
-};
-
-const Printed kConstants[] = {
+const std::vector<PrintedEntry> kConstants = {
     {"half", "0.5", 0},
     {"h", "0.8660254037844386", 0},
     {"c1", "0.8090169943749475", 0},   // cos(pi/5)
@@ -280,9 +274,7 @@ HermitianModule rader_winograd_31_h_module(bool presums) {
 }
 
 std::vector<InverseConstant> rader_winograd_31_h_constants() {
-  std::vector<InverseConstant> table;
-  for (const Printed& c : kConstants) table.push_back({c.name, rader_winograd_31_h_constant(c.name), c.value, c.ulps});
-  return table;
+  return printed_entries(kConstants, [](const std::string& name) { return rader_winograd_31_h_constant(name); });
 }
 
 // ---- the real-input form _R

@@ -565,13 +565,7 @@ RealSpectrum rader_winograd_41_r_reordered(RealKernel& K, const std::vector<Held
 
 namespace {
 
-struct Printed {
-  const char* name;
-  const char* value;
-  int ulps;  // units from the value of the formula
-};
-
-const Printed kConstants[] = {
+const PrintedEntry kConstants[] = {
     {"c2", "0.80901699437494745", 0},
     {"c1", "0.30901699437494745", 0},
     {"s2", "0.58778525229247314", 0},
@@ -627,7 +621,7 @@ const Printed kConstants[] = {
 
 std::vector<RaderRealConstant> rader_winograd_41_r_constants() {
   std::vector<RaderRealConstant> r;
-  for (const Printed& c : kConstants) r.push_back({c.name, rader_winograd_41_r_constant(c.name), c.value, c.ulps});
+  for (const PrintedEntry& c : kConstants) r.push_back({c.name, rader_winograd_41_r_constant(c.name), c.value, c.ulps});
   return r;
 }
 

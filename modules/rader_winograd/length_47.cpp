@@ -250,15 +250,9 @@ RealSpectrum rader_winograd_47_r(RealKernel& K, const RaderWinograd47Parts& part
 // The table of RaderWinograd_47_R as the real forward and Hartley kernels
 // of length 47 hold it.
 
-struct Printed {
-  const char* name;
-  const char* value;
-  int ulps;  // units from the double nearest to the formula
-};
-
 // Entries 46 to 91: the spectrum of length 46 of the kernel sequence
 // w47^(19^q).
-const Printed kSpectrum47[] = {
+const PrintedEntry kSpectrum47[] = {
     {"K0", "0.021739130434782608", 0},    {"Kr1", "0.28804350746847646", 0},  {"Ki1", "0.07666693363263026", -1},
     {"Ki2", "0.29794106172777834", 0},    {"Kr2", "0.008832023771285981", 0}, {"Kr3", "0.08964948259048151", -1},
     {"Ki3", "0.2842707357056497", 0},     {"Kr4", "0.05154770209002699", 1},  {"Ki4", "0.29358084971028037", 0},
@@ -279,7 +273,7 @@ const Printed kSpectrum47[] = {
 
 // Entries 92 to 111: the spectrum of length 22 of the backward transforms,
 // in the names of the real inverse kernel of length 23.
-const Printed kSpectrum23[] = {
+const PrintedEntry kSpectrum23[] = {
     {"im1", "0.4304011613922187", 0},   {"re1", "0.06955203016683642", 0},  {"re2", "0.04453017869194607", 0},
     {"im2", "0.43370463199482034", 0},  {"im3", "0.33652924658242556", 0},  {"re3", "0.27718353274096963", 0},
     {"re4", "0.37256465572342584", 0},  {"im4", "0.22644695169903334", 0},  {"re5", "0.43594373606982356", 0},
@@ -301,14 +295,15 @@ std::vector<RaderRealConstant> rader_winograd_47_r_constants() {
     auto it = kShared.find(e.name);
     if (it != kShared.end()) e.name = it->second;
   }
-  for (const Printed& e : kSpectrum47) {
+  for (const PrintedEntry& e : kSpectrum47) {
     const std::string n = e.name;
     const double v = n == "K0"    ? rader_real_spectrum(47, 0, false)
                      : n == "K23" ? rader_real_spectrum(47, 23, true)
                                   : rader_real_spectrum(47, std::stoi(n.substr(2)), n[1] == 'i');
     c.push_back({n, v, e.value, e.ulps});
   }
-  for (const Printed& e : kSpectrum23) c.push_back({e.name, rader_winograd_h_constant(23, e.name), e.value, e.ulps});
+  for (const PrintedEntry& e : kSpectrum23)
+    c.push_back({e.name, rader_winograd_h_constant(23, e.name), e.value, e.ulps});
   return c;
 }
 

@@ -518,13 +518,7 @@ RealSpectrum rader_winograd_61_r(RealKernel& K, const std::vector<HeldValue>& x,
 
 namespace {
 
-struct Printed {
-  const char* name;
-  const char* value;
-  int ulps;  // units from the value of the formula
-};
-
-const Printed kConstants[] = {
+const PrintedEntry kConstants[] = {
     {"C1_3", "0.5", 0},
     {"S1_3", "0.8660254037844386", 0},
     {"C2_5", "0.8090169943749475", 0},
@@ -617,7 +611,7 @@ const std::map<std::string, std::pair<std::string, std::string>> kFolded = {
 std::vector<RaderRealConstant> rader_winograd_61_r_constants() {
   std::vector<RaderRealConstant> r;
   std::map<std::string, double> stored;
-  for (const Printed& c : kConstants) {
+  for (const PrintedEntry& c : kConstants) {
     auto f = kFolded.find(c.name);
     const double formula =
         f != kFolded.end() ? stored.at(f->second.first) * stored.at(f->second.second) : rader_winograd_61_r_constant(c.name);

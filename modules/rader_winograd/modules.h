@@ -496,21 +496,14 @@ RaderRealForm rader_winograd_19_r_form();
 // The form's spectrum entries R0, R1, I1, ..., R8, I8, I9 and the products
 // qR3, qI3, qR6, qI6 with their bins, for the module with a rotated root.
 std::vector<RaderSpectrumEntry> rader_winograd_19_r_spectrum();
-// A table entry of the module as a kernel prints it: the form's name, the
-// printed value (empty for a root-independent entry: the value the kernels
-// with a rotated root print for it), and how many units in the last place
-// it lies from its rule.
-struct RaderWinograd19Printed {
-  std::string name, printed = "";
-  int ulps = 0;
-};
-// The entries in the kernel's table order with the values of their rules for
-// the root w19^r: 1/2, sin(pi/3) = q, the cosines and sines and their
-// products with q, 1/18, the parts of the rotated spectrum B_r over 18 (each
-// the exact value rounded once), and the products of q with spectrum
+// The entries of `table` (the kernel's order, the form's names, each as the
+// kernel prints it; an empty value for a root-independent entry: the value
+// the kernels with a rotated root print for it) with the values of their
+// rules for the root w19^r: 1/2, sin(pi/3) = q, the cosines and sines and
+// their products with q, 1/18, the parts of the rotated spectrum B_r over 18
+// (each the exact value rounded once), and the products of q with spectrum
 // entries (qR3, qI3, qR6, qI6) the double products of the stored values.
-std::vector<RaderRealConstant> rader_winograd_19_r_constants(int r,
-                                                                     const std::vector<RaderWinograd19Printed>& table);
+std::vector<RaderRealConstant> rader_winograd_19_r_constants(int r, const std::vector<PrintedEntry>& table);
 // RaderWinograd_19_H: its two transforms of length 18, which the composite
 // real inverse kernels run with a raised root. The module with the root
 // power r; the kernel holds the constants of the length-19 table under
