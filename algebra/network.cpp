@@ -382,6 +382,16 @@ std::vector<SumTerm> held_terms(RealKernel& K, const std::string& formula, const
   return terms;
 }
 
+HeldNames spectrum_names(const HermitianSpectrum& Y) {
+  HeldNames names{{"r0", Y.bins[0].re}};
+  for (int k = 1; k <= Y.inner(); ++k) {
+    names["a" + std::to_string(k)] = Y.bins[k].re;
+    names["b" + std::to_string(k)] = Y.bins[k].im;
+  }
+  if (Y.length % 2 == 0) names["r" + std::to_string(Y.length / 2)] = Y.bins[Y.length / 2].re;
+  return names;
+}
+
 HeldValue held_formula(RealKernel& K, const std::string& text, const HeldNames& names, const InStepSums& in_step,
                        bool open) {
   std::string formula = trim_spaces(text);

@@ -120,6 +120,9 @@ HeldValue held_formula(RealKernel& K, const std::string& formula, const HeldName
 // does not bind. `leaf_names`, when given, receives each term's value name.
 std::vector<SumTerm> held_terms(RealKernel& K, const std::string& formula, const HeldNames& names,
                                 std::vector<std::string>* leaf_names = nullptr);
+// The names a formula over a half spectrum takes its bins by: r0, a<k> and
+// b<k> (the parts of bin k), and r<L/2> (the real bin of an even length).
+HeldNames spectrum_names(const HermitianSpectrum& Y);
 
 // Named values of a module written as lines "name = formula" (held_formula).
 class HeldFormulas {

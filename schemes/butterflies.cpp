@@ -9,18 +9,6 @@
 namespace qfxgen {
 namespace {
 
-// The formula names of a half spectrum: r0, a_k and b_k, and the real bin
-// r_(L/2) of an even length.
-HeldNames spectrum_names(const HermitianSpectrum& Y) {
-  HeldNames names{{"r0", Y.bins[0].re}};
-  for (int k = 1; k <= Y.inner(); ++k) {
-    names["a" + std::to_string(k)] = Y.bins[k].re;
-    names["b" + std::to_string(k)] = Y.bins[k].im;
-  }
-  if (Y.length % 2 == 0) names["r" + std::to_string(Y.length / 2)] = Y.bins[Y.length / 2].re;
-  return names;
-}
-
 using Part = HeldValue HeldComplex::*;
 constexpr Part kParts[] = {&HeldComplex::re, &HeldComplex::im};
 

@@ -620,6 +620,63 @@ std::vector<HeldComplex> rader_coset_butterflies(RealKernel& K, const RealSpectr
   return A;
 }
 
+RealSpectrum rader_cosets_r(RealKernel& K, const RaderCosetsR& f, const std::vector<HeldValue>& x) {
+  const int p = f.p, q = (p - 1) / 2;
+  const std::string module = "RaderWinograd_" + std::to_string(p) + "_R";
+  if (static_cast<int>(x.size()) != p) throw std::runtime_error(module + " takes " + std::to_string(p) + " values");
+  auto name = [&](HeldValue v, const std::string& n) {
+    K.label(v.node, n);
+    return v;
+  };
+  auto sign = [](const char* signs, int k) { return signs[k - 1] == '+' ? +1 : -1; };
+
+  std::vector<HeldValue> u0(q), u1(q);
+  for (int j = 0, n = 1; j < q; ++j, n = n * f.square % p) {
+    u0[j] = x[n];
+    u1[j] = x[p - n];
+  }
+  K.graph().note("forward transform of length " + std::to_string(q) + " of the squares");
+  const RealSpectrum U0 = f.forward(K, u0, 0);
+  K.graph().note("forward transform of length " + std::to_string(q) + " of the non-squares");
+  const RealSpectrum U1 = f.forward(K, u1, 1);
+
+  const std::vector<HeldComplex> A = rader_coset_butterflies(K, U0, U1, q);
+
+  RealSpectrum X(q + 1);
+  X[0].re = held_sum(K, {term(A[0].re), term(x[0])});
+  const HeldValue z0 = name(held_sum(K, {term(x[0]), term(f.zero, A[0].re, -1)}), "z0");
+  const HeldValue E = name(held_sum(K, {term(f.half, A[q].re)}), "E"), zI = f.sine_sums ? E : negated(E);
+  std::vector<HeldComplex> Q(q);
+  for (int k = 1; k < q; ++k) {
+    const std::string cr = f.entry(k, false), ci = f.entry(k, true);
+    const int sr = sign(f.re_signs, k), si = sign(f.im_signs, k);
+    // The odd bins feed the sine branch. For the sine sums the branch runs
+    // with the opposite sign: the part of the product formed as a difference
+    // of its two products is the opposite difference, and the sums after it
+    // carry the sign through to S[q].
+    const int o = f.sine_sums && k % 2 == 1 ? -1 : 1;
+    Q[k].re = name(held_sum(K, {term(cr, A[k].re, o * sr), term(ci, A[k].im, -o * si)}), "ReQ" + std::to_string(k));
+    Q[k].im = name(held_sum(K, {term(ci, A[k].re, o * si), term(cr, A[k].im, o * sr)}), "ImQ" + std::to_string(k));
+  }
+
+  std::vector<HeldComplex> even((q + 1) / 2), odd((q + 1) / 2);
+  for (int j = 1; 2 * j < q; ++j) {
+    even[j] = Q[2 * j];
+    odd[j] = {Q[q - 2 * j].im, Q[q - 2 * j].re};
+  }
+  K.graph().note("backward transform of length " + std::to_string(q) + " of the even bins");
+  const std::vector<HeldValue> yR = f.backward(K, z0, even, false);
+  K.graph().note("backward transform of length " + std::to_string(q) + " of the odd bins");
+  const std::vector<HeldValue> yI = f.backward(K, zI, odd, true);
+
+  for (int m = 0, n = 1; m < q; ++m, n = n * f.output % p) {
+    const HeldValue im = f.sine_sums ? negated(yI[m]) : yI[m];
+    if (n <= q) X[n] = {yR[m], im};
+    else X[p - n] = {yR[m], negated(im)};
+  }
+  return X;
+}
+
 // =============================================================================
 // The Hermitian-input form _H
 // =============================================================================

@@ -383,6 +383,39 @@ HeldValue rader_winograd_step(RealKernel& K, const std::vector<RaderWinogradStep
 // U1[k]) for k = 1 .. (q-1)/2; the values are labelled ReA<k> and ImA<k>.
 std::vector<HeldComplex> rader_coset_butterflies(RealKernel& K, const RealSpectrum& U0, const RealSpectrum& U1, int q);
 
+// A real-input Rader module of the prime p = 2q+1 (q odd) that runs its
+// convolution of length 2q through the Good-Thomas map 2q = 2 x q of the
+// Rader exponent (n = g^q' = (-1)^q1 * (g^2)^j):
+//   1. u0[j] = x[square^j mod p] (the squares), u1[j] = x[p - square^j mod p]
+//      (the non-squares), j = 0 .. q-1, square = g^2 mod p;
+//   2. `forward` on each (coset 0: the squares, 1: the non-squares);
+//   3. rader_coset_butterflies;
+//   4. X[0] = A[0] + x[0];
+//   5. the products with the kernel spectrum over 2q: Q[k] = A[k]*2B[k]/2q
+//      by the magnitudes `entry(k, false)`, `entry(k, true)` with the signs
+//      of Re B[k] and Im B[k] (`re_signs`, `im_signs`: '+' or '-' for
+//      k = 1 .. 2q-1), z0 = x[0] - zero*A[0] and zI = -(half*A[q]), its sign
+//      carried by the sums that use it;
+//   6. `backward` twice, on z0 and Q[2j] (even), and on zI and
+//      (Im Q[q - 2j], Re Q[q - 2j]) (odd), j = 1 .. (q-1)/2 (entry 0 of the
+//      bins unset);
+//   7. X[output^m mod p] = yR[m] + i*yI[m] (output = g^-2 mod p), a bin above
+//      q stored as the conjugate of its mirror.
+// `sine_sums`: the sine branch with the opposite sign, so that its nodes
+// hold the sine sums S[q] of the squares q (the Hartley kernels).
+struct RaderCosetsR {
+  int p = 0, square = 0, output = 0;
+  std::function<RealSpectrum(RealKernel&, const std::vector<HeldValue>&, int coset)> forward;
+  std::string zero, half;
+  std::function<std::string(int k, bool imag)> entry;
+  const char* re_signs = nullptr;
+  const char* im_signs = nullptr;
+  std::function<std::vector<HeldValue>(RealKernel&, HeldValue z, const std::vector<HeldComplex>& bins, bool odd)>
+      backward;
+  bool sine_sums = false;
+};
+RealSpectrum rader_cosets_r(RealKernel& K, const RaderCosetsR& f, const std::vector<HeldValue>& x);
+
 // =============================================================================
 // The Hermitian-input form _H
 // =============================================================================

@@ -145,18 +145,6 @@ namespace {
 
 constexpr int kP = 47, kQ = 23;
 
-int sign_of(const char* signs, int k) { return signs[k - 1] == '+' ? +1 : -1; }
-
-// The modules the computation runs: the forward transforms of u0 and u1 and
-// the backward transform (the same program for both applications).
-struct RaderWinograd47Parts {
-  RealModule forward_squares, forward_non_squares;
-  RaderWinogradHProgram backward;
-  // The sine branch with the opposite sign, so that its nodes hold the sine
-  // sums S[q] of the squares q (the Hartley kernel).
-  bool sine_sums = false;
-};
-
 // A RaderRealForm's constant names replaced as `names` maps them (whole
 // names only), so that one table entry serves two modules that name it
 // differently.
@@ -182,69 +170,6 @@ RaderRealForm renamed_constants(RaderRealForm f, const std::map<std::string, std
   for (std::string& v : f.values) rename(v);
   for (RaderRealOutput& o : f.outputs) rename(o.text);
   return f;
-}
-
-// The module on x[0 .. 46] over its parts. Im X[k] is held negative for the
-// bins that are not squares modulo 47 (their 0 - s*v); with `sine_sums`,
-// held negative for the squares instead.
-RealSpectrum rader_winograd_47_r(RealKernel& K, const RaderWinograd47Parts& parts, const std::vector<HeldValue>& x) {
-  if (x.size() != kP) throw std::runtime_error("RaderWinograd_47_R takes 47 values");
-  auto name = [&](HeldValue v, const std::string& n) {
-    K.label(v.node, n);
-    return v;
-  };
-
-  // 1. The squares and the non-squares in the order of the powers of 25.
-  std::vector<HeldValue> u0(kQ), u1(kQ);
-  for (int j = 0, n = 1; j < kQ; ++j, n = n * 25 % kP) {
-    u0[j] = x[n];
-    u1[j] = x[kP - n];
-  }
-  // 2. The forward transforms of length 23 with the root w23^2.
-  K.graph().note("forward transform of length 23 of the squares");
-  const RealSpectrum U0 = parts.forward_squares(K, u0, 2, false);
-  K.graph().note("forward transform of length 23 of the non-squares");
-  const RealSpectrum U1 = parts.forward_non_squares(K, u1, 2, false);
-
-  // 3. The 2-point stage: the DFT of length 46 of the Rader sequence.
-  const std::vector<HeldComplex> A = rader_coset_butterflies(K, U0, U1, kQ);
-
-  // 4. X[0]; 5. the products with the kernel spectrum.
-  RealSpectrum X(kQ + 1);
-  X[0].re = held_sum(K, {term(A[0].re), term(x[0])});
-  const HeldValue z0 = name(held_sum(K, {term(x[0]), term("K0", A[0].re, -1)}), "z0");
-  const HeldValue E = name(held_sum(K, {term("K23", A[kQ].re)}), "E"), zI = parts.sine_sums ? E : negated(E);
-  std::vector<HeldComplex> Q(kQ);
-  for (int k = 1; k < kQ; ++k) {
-    const std::string cr = rader_winograd_47_r_pair(k, false), ci = rader_winograd_47_r_pair(k, true);
-    const int sr = sign_of(kRaderWinograd47ReSigns, k), si = sign_of(kRaderWinograd47ImSigns, k);
-    // The odd bins feed the sine branch; for the sine sums each product
-    // there, and every sum after it, takes the opposite sign.
-    const int o = parts.sine_sums && k % 2 == 1 ? -1 : 1;
-    Q[k].re = name(held_sum(K, {term(cr, A[k].re, o * sr), term(ci, A[k].im, -o * si)}), "ReQ" + std::to_string(k));
-    Q[k].im = name(held_sum(K, {term(ci, A[k].re, o * si), term(cr, A[k].im, o * sr)}), "ImQ" + std::to_string(k));
-  }
-
-  // 6. The backward transforms of the even and of the odd bins.
-  std::vector<HeldComplex> even(12), odd(12);
-  even[0].re = z0;
-  odd[0].re = zI;
-  for (int j = 1; j <= 11; ++j) {
-    even[j] = Q[2 * j];
-    odd[j] = {Q[kQ - 2 * j].im, Q[kQ - 2 * j].re};
-  }
-  K.graph().note("backward transform of length 23 of the even bins");
-  const std::vector<HeldValue> yR = rader_winograd_h(K, hermitian_spectrum(kQ, even), parts.backward);
-  K.graph().note("backward transform of length 23 of the odd bins");
-  const std::vector<HeldValue> yI = rader_winograd_h(K, hermitian_spectrum(kQ, odd), parts.backward);
-
-  // 7. The outputs at the powers of 28.
-  for (int m = 0, n = 1; m < kQ; ++m, n = n * 28 % kP) {
-    const HeldValue im = parts.sine_sums ? negated(yI[m]) : yI[m];
-    if (n <= kQ) X[n] = {yR[m], im};
-    else X[kP - n] = {yR[m], negated(im)};
-  }
-  return X;
 }
 
 // The table of RaderWinograd_47_R as the real forward and Hartley kernels
@@ -311,15 +236,30 @@ RealModule rader_winograd_47_r_module(bool sine_sums) {
   const std::set<int> reversed = {5, 7, 10, 11};
   const RaderRealForm rotated =
       rader_winograd_r_form(rader_winograd_23_r_form(), 2, rader_winograd_23_r_spectrum(), reversed);
-  RaderWinograd47Parts parts;
-  parts.forward_squares = rader_winograd_r_module(renamed_constants(rotated, kShared), 2, {}, reversed);
-  parts.forward_non_squares =
+  const RealModule squares = rader_winograd_r_module(renamed_constants(rotated, kShared), 2, {}, reversed);
+  const RealModule non_squares =
       rader_winograd_r_module(renamed_constants(rader_winograd_23_r_sums_in_steps(rotated), kShared), 2, {}, reversed);
-  parts.backward = rader_winograd_23_h_program(1, true);
-  parts.sine_sums = sine_sums;
-  return [parts](RealKernel& K, const std::vector<HeldValue>& x, int root, bool) {
+  const RaderWinogradHProgram backward = rader_winograd_23_h_program(1, true);
+  RaderCosetsR f;
+  f.p = kP, f.square = 25, f.output = 28;
+  // The forward transforms of u0 and u1 (the one of u1 completes some
+  // operands of its products inside their steps) with the root w23^2.
+  f.forward = [squares, non_squares](RealKernel& K, const std::vector<HeldValue>& u, int coset) {
+    return (coset == 0 ? squares : non_squares)(K, u, 2, false);
+  };
+  f.zero = "K0", f.half = "K23";
+  f.entry = rader_winograd_47_r_pair;
+  f.re_signs = kRaderWinograd47ReSigns, f.im_signs = kRaderWinograd47ImSigns;
+  // The same program for both backward transforms, on an undoubled half
+  // spectrum.
+  f.backward = [backward](RealKernel& K, HeldValue z, std::vector<HeldComplex> bins, bool) {
+    bins[0].re = z;
+    return rader_winograd_h(K, hermitian_spectrum(kQ, bins), backward);
+  };
+  f.sine_sums = sine_sums;
+  return [f](RealKernel& K, const std::vector<HeldValue>& x, int root, bool) {
     if (root != 1) throw std::runtime_error("RaderWinograd_47_R: only the plain root is built");
-    return rader_winograd_47_r(K, parts, x);
+    return rader_cosets_r(K, f, x);
   };
 }
 

@@ -659,66 +659,19 @@ RealSpectrum module59(RealKernel& K, const std::vector<HeldValue>& x, bool sine_
     if (!K.has_constant(rader_winograd_59_r_entry(n)))
       throw std::runtime_error("RaderWinograd_59_R: the kernel lacks the constant " + rader_winograd_59_r_entry(n));
   HeldFormulas F(K, K.kernel().name + " (RaderWinograd_59_R): ");
-  auto name = [&](HeldValue v, const std::string& n) {
-    K.label(v.node, n);
-    return v;
+  RaderCosetsR f;
+  f.p = kP, f.square = 4, f.output = kQ;
+  f.forward = [&F](RealKernel& K, const std::vector<HeldValue>& u, int coset) {
+    return forward29(K, F, coset == 0 ? "f0_" : "f1_", u);
   };
-
-  // 1. The squares and the non-squares in the order of the powers of 4.
-  std::vector<HeldValue> u0(kQ), u1(kQ);
-  for (int j = 0, n = 1; j < kQ; ++j, n = n * 4 % kP) {
-    u0[j] = x[n];
-    u1[j] = x[kP - n];
-  }
-  // 2. The forward transforms of length 29 with the root w29^2.
-  K.graph().note("forward transform of length 29 of the squares");
-  const RealSpectrum U0 = forward29(K, F, "f0_", u0);
-  K.graph().note("forward transform of length 29 of the non-squares");
-  const RealSpectrum U1 = forward29(K, F, "f1_", u1);
-
-  // 3. The 2-point stage.
-  const std::vector<HeldComplex> A = rader_coset_butterflies(K, U0, U1, kQ);
-
-  // 4. X[0]; 5. the products with the kernel spectrum over 58.
-  RealSpectrum X(kQ + 1);
-  X[0].re = held_sum(K, {term(A[0].re), term(x[0])});
-  const HeldValue z0 = name(held_sum(K, {term(x[0]), term("T34", A[0].re, -1)}), "z0");
-  const HeldValue E = name(held_sum(K, {term("T91", A[kQ].re)}), "E"), zI = sine_sums ? E : negated(E);
-  std::vector<HeldComplex> Q(kQ);
-  for (int k = 1; k < kQ; ++k) {
-    const std::string cr = rader_winograd_59_r_entry(rader_winograd_59_r_pair_entry(k, false)),
-                      ci = rader_winograd_59_r_entry(rader_winograd_59_r_pair_entry(k, true));
-    const int sr = sign_of(kRaderWinograd59ReSigns, k), si = sign_of(kRaderWinograd59ImSigns, k);
-    // The odd bins feed the sine branch. For the sine sums the branch runs
-    // with the opposite sign: the part of the product formed as a difference
-    // of its two products is the opposite difference, and the sums after it
-    // carry the sign through to S[q].
-    const int o = sine_sums && k % 2 == 1 ? -1 : 1;
-    auto part = [&](const std::string& c1, HeldValue a, int s1, const std::string& c2, HeldValue b, int s2) {
-      return held_sum(K, {term(c1, a, o * s1), term(c2, b, o * s2)});
-    };
-    Q[k].re = name(part(cr, A[k].re, sr, ci, A[k].im, -si), "ReQ" + S(k));
-    Q[k].im = name(part(ci, A[k].re, si, cr, A[k].im, sr), "ImQ" + S(k));
-  }
-
-  // 6. The backward transforms of the even and of the odd bins.
-  std::vector<HeldComplex> even(15), odd(15);
-  for (int j = 1; j <= 14; ++j) {
-    even[j] = Q[2 * j];
-    odd[j] = {Q[kQ - 2 * j].im, Q[kQ - 2 * j].re};
-  }
-  K.graph().note("backward transform of length 29 of the real parts");
-  const std::vector<HeldValue> yR = backward29(K, F, "bR_", z0, even, false);
-  K.graph().note("backward transform of length 29 of the imaginary parts");
-  const std::vector<HeldValue> yI = backward29(K, F, "bI_", zI, odd, true);
-
-  // 7. The outputs at the powers of 29.
-  for (int m = 0, n = 1; m < kQ; ++m, n = n * kQ % kP) {
-    const HeldValue im = sine_sums ? negated(yI[m]) : yI[m];
-    if (n <= kQ) X[n] = {yR[m], im};
-    else X[kP - n] = {yR[m], negated(im)};
-  }
-  return X;
+  f.zero = "T34", f.half = "T91";
+  f.entry = [](int k, bool imag) { return rader_winograd_59_r_entry(rader_winograd_59_r_pair_entry(k, imag)); };
+  f.re_signs = kRaderWinograd59ReSigns, f.im_signs = kRaderWinograd59ImSigns;
+  f.backward = [&F](RealKernel& K, HeldValue z, const std::vector<HeldComplex>& bins, bool odd) {
+    return backward29(K, F, odd ? "bI_" : "bR_", z, bins, odd);
+  };
+  f.sine_sums = sine_sums;
+  return rader_cosets_r(K, f, x);
 }
 
 }  // namespace

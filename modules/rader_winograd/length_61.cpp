@@ -5,6 +5,7 @@
 // real-output form RaderWinograd_61_H of the real inverse kernel of length
 // 61.
 #include "modules/direct_symmetric/modules.h"
+#include "modules/good_thomas/modules.h"
 #include "modules/rader_winograd/modules.h"
 
 #include <iterator>
@@ -252,26 +253,6 @@ bool im_first(int k) {
   return false;
 }
 
-// The DFT of length 60 of the Rader sequence: GoodThomas_3x5x4_R in the
-// form of the real forward kernel of length 60.
-RealModule forward_60() {
-  DirectSymmetricRForm three = direct_symmetric_3_r_form();
-  three.constant_suffix = "_3";
-  DirectSymmetricRForm five = direct_symmetric_5_r_form().with({"X0 = x0 + a0 + a1", "Re1 = x0 + C1*a0 - C2*a1"});
-  five.constant_suffix = "_5";
-  const RealModule five_re = direct_symmetric_r(5, five, ConjugateForm::Reordered);
-  const RealModule five_im = direct_symmetric_r(5, five, ConjugateForm::Negated);
-  const GoodThomasR twenty{5, 4, five_re, butterflies_4_r(), butterflies_4_plus_i(), {"F", "G", "H", "I"}};
-  const GoodThomasR form{3,
-                         20,
-                         direct_symmetric_r(3, three, ConjugateForm::Negated),
-                         good_thomas_r_module(twenty),
-                         good_thomas_complex(5, 4, complex_of(five_re, five_im), butterflies_4_plus_i({1, 2, 3}),
-                                             SecondColumn::OutputIndex),
-                         {}};
-  return good_thomas_r_module(form);
-}
-
 }  // namespace
 
 const std::vector<std::string>& rader_winograd_61_r_constant_names() {
@@ -337,10 +318,10 @@ RealSpectrum rader_winograd_61_r(RealKernel& K, const std::vector<HeldValue>& x,
   const RaderIndexMaps P = rader_index_maps(kP, 2, 31);
   const std::string h = "C1_3", q = "S1_3", c2 = "C2_5", c1 = "C1_5", s2 = "S2_5", s1 = "S1_5";
 
-  // 1. The DFT of length 60 of a.
+  // 1. The DFT of length 60 of a, GoodThomas_3x5x4_R.
   std::vector<HeldValue> a(60);
   for (int i = 0; i < 60; ++i) a[i] = x[P.order[i]];
-  const RealSpectrum A = forward_60()(K, a, 1, false);
+  const RealSpectrum A = good_thomas_3x5x4_r()(K, a, 1, false);
   for (int k = 0; k <= 30; ++k) {
     name(A[k].re, "ReA" + std::to_string(k));
     if (!absent(A[k].im)) name(A[k].im, "ImA" + std::to_string(k));

@@ -24,9 +24,8 @@
 // once; every output is scaled in single precision.
 // Table: 0.5, r3 = sin(pi/3), c2 = cos(pi/5), c1 = cos(2*pi/5),
 // sB = sin(pi/5), sA = sin(2*pi/5), then the scale values.
-#include "modules/cooley_tukey/modules.h"
 #include "modules/direct_symmetric/modules.h"
-#include "schemes/good_thomas.h"
+#include "modules/good_thomas/modules.h"
 
 namespace qfxgen {
 namespace {
@@ -39,23 +38,7 @@ KernelSpec length60(Format fmt, Prec p) {
       {"0.80901699437494745", "0.30901699437494745", "0.58778525229247314", "0.95105651629515353"}, "_5");
   real_scale_entries(K, {"0.12909944487358055", "0.016666666666666666"},
                      {"0.12909944355487823", "0.016666667535901070"});
-  DirectSymmetricRForm three = direct_symmetric_3_r_form();
-  three.constant_suffix = "_3";
-  // The root w5^2 takes the plain outputs 2 and 4 = conj 1; F0 and the
-  // cosine sum of plain output 1 add y0 first.
-  DirectSymmetricRForm five = direct_symmetric_5_r_form().with({"X0 = x0 + a0 + a1", "Re1 = x0 + C1*a0 - C2*a1"});
-  five.constant_suffix = "_5";
-  const RealModule five_re = direct_symmetric_r(5, five, ConjugateForm::Reordered);
-  const RealModule five_im = direct_symmetric_r(5, five, ConjugateForm::Negated);
-  const GoodThomasR twenty{5, 4, five_re, butterflies_4_r(), butterflies_4_plus_i(), {"F", "G", "H", "I"}};
-  const GoodThomasR form{3,
-                         20,
-                         direct_symmetric_r(3, three, ConjugateForm::Negated),
-                         good_thomas_r_module(twenty),
-                         good_thomas_complex(5, 4, complex_of(five_re, five_im), butterflies_4_plus_i({1, 2, 3}),
-                                             SecondColumn::OutputIndex),
-                         {}};
-  run_real_forward(K, good_thomas_r_module(form),
+  run_real_forward(K, good_thomas_3x5x4_r(),
                    imag_slots({2, 3, 4, 6, 7, 10, 11, 12, 14, 16, 17, 18, 21, 22, 25, 26, 28, 29}));
   // 136 products (40 in stage 1, 32 in the real and 64 in the complex
   // 5-point modules); in 32f 88 steps rounded once, nothing scaled in
