@@ -485,23 +485,6 @@ const std::map<int, int> kTableSize = {{26, 16}, {34, 19}, {38, 36}, {39, 16}, {
 
 }  // namespace
 
-double rader_rotated_multiplier(int p, int r, int k, bool imag) {
-  const int L = p - 1;
-  double v;
-  if (k == 0) {
-    v = std::fabs(rader_spectrum_root_f64(p, r, 0, false, 1, L));
-  } else if (2 * k == L) {
-    // B_r[L/2] is real (p = 1 mod 4) or imaginary (p = 3 mod 4), of
-    // magnitude sqrt(p).
-    v = std::fabs(rader_spectrum_root_f64(p, r, k, p % 4 == 3, 1, L));
-  } else {
-    v = std::fabs(rader_spectrum_root_f64(p, r, k, imag, 2, L));
-  }
-  if (!(v > 0))
-    throw std::runtime_error("Rader multiplier of " + std::to_string(p) + " bin " + std::to_string(k) + " is zero");
-  return v;
-}
-
 RealModule good_thomas_rader_r_module(const GoodThomasRaderR& k) {
   if (!k.prime_first && k.q != 2) throw std::runtime_error("Rader-factor arrangement: only the factor 2 goes first");
   // GoodThomas_R runs the modules of a stage in order (the input classes

@@ -348,13 +348,6 @@ ComplexModule good_thomas_complex(int n1, int n2, ComplexModule first, ComplexMo
 // 0 - s*v; the frame checks that the values give exactly the documented set
 // of negated outputs, the operation counts and the table length.
 
-// A multiplier of the p-point Rader module with the root w_p^r, from the
-// spectrum B_r of the kernel sequence w_p^(r*g^-q) (g the smallest
-// primitive root) over L = p - 1: 1/L for k = 0, |B_r[L/2]|/L = sqrt(p)/L
-// for k = L/2, and 2*|Re B_r[k]|/L or 2*|Im B_r[k]|/L for 0 < k < L/2; the
-// exact value rounded once. Throws when it is zero.
-double rader_rotated_multiplier(int p, int r, int k, bool imag);
-
 struct GoodThomasRaderR {
   int p = 0, q = 0;
   bool prime_first = true;

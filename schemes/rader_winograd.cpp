@@ -15,7 +15,6 @@
 #include "algebra/network.h"
 #include "gen/constants.h"
 #include "gen/frame.h"
-#include "schemes/good_thomas.h"
 
 namespace qfxgen {
 
@@ -98,6 +97,23 @@ float rader_spectrum_root_f32(int p, long r, int k, bool imag, long num, long de
 
 int rader_spectrum_root_sign(int p, long r, int k, bool imag) {
   return rader_spectrum_root_f64(p, r, k, imag, 1, 1) < 0 ? -1 : +1;
+}
+
+double rader_rotated_multiplier(int p, int r, int k, bool imag) {
+  const int L = p - 1;
+  double v;
+  if (k == 0) {
+    v = std::fabs(rader_spectrum_root_f64(p, r, 0, false, 1, L));
+  } else if (2 * k == L) {
+    // B_r[L/2] is real (p = 1 mod 4) or imaginary (p = 3 mod 4), of
+    // magnitude sqrt(p).
+    v = std::fabs(rader_spectrum_root_f64(p, r, k, p % 4 == 3, 1, L));
+  } else {
+    v = std::fabs(rader_spectrum_root_f64(p, r, k, imag, 2, L));
+  }
+  if (!(v > 0))
+    throw std::runtime_error("Rader multiplier of " + std::to_string(p) + " bin " + std::to_string(k) + " is zero");
+  return v;
 }
 
 int rader_module_power(int p, std::size_t inputs, int power) {

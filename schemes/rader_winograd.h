@@ -59,6 +59,13 @@ float rader_spectrum_root_f32(int p, long r, int k, bool imag, long num, long de
 // negative, else +1.
 int rader_spectrum_root_sign(int p, long r, int k, bool imag);
 
+// A multiplier of the p-point Rader module with the root w_p^r, from the
+// spectrum B_r of the kernel sequence w_p^(r*g^-q) (g the smallest
+// primitive root) over L = p - 1: 1/L for k = 0, |B_r[L/2]|/L = sqrt(p)/L
+// for k = L/2, and 2*|Re B_r[k]|/L or 2*|Im B_r[k]|/L for 0 < k < L/2; the
+// exact value rounded once. Throws when it is zero.
+double rader_rotated_multiplier(int p, int r, int k, bool imag);
+
 // The entry checks of the complex module RaderWinograd_p: p inputs, and a
 // root power w_p^power that p does not divide; returns the power reduced to
 // 1 .. p-1.
