@@ -392,7 +392,7 @@ std::vector<HeldComplex> rader_coset_butterflies(RealKernel& K, const RealSpectr
 
 // A real-input Rader module of the prime p = 2q+1 (q odd) that runs its
 // convolution of length 2q through the Good-Thomas map 2q = 2 x q of the
-// Rader exponent (n = g^q' = (-1)^q1 * (g^2)^j):
+// Rader exponent (e = q*e1 + 2*j, n = g^e = (-1)^e1 * (g^2)^j):
 //   1. u0[j] = x[square^j mod p] (the squares), u1[j] = x[p - square^j mod p]
 //      (the non-squares), j = 0 .. q-1, square = g^2 mod p;
 //   2. `forward` on each (coset 0: the squares, 1: the non-squares);
@@ -401,13 +401,13 @@ std::vector<HeldComplex> rader_coset_butterflies(RealKernel& K, const RealSpectr
 //   5. the products with the kernel spectrum over 2q: Q[k] = A[k]*2B[k]/2q
 //      by the magnitudes `entry(k, false)`, `entry(k, true)` with the signs
 //      of Re B[k] and Im B[k] (`re_signs`, `im_signs`: '+' or '-' for
-//      k = 1 .. 2q-1), z0 = x[0] - zero*A[0] and zI = -(half*A[q]), its sign
+//      k = 1 .. q-1), z0 = x[0] - zero*A[0] and zI = -(half*A[q]), its sign
 //      carried by the sums that use it;
 //   6. `backward` twice, on z0 and Q[2j] (even), and on zI and
 //      (Im Q[q - 2j], Re Q[q - 2j]) (odd), j = 1 .. (q-1)/2 (entry 0 of the
 //      bins unset);
-//   7. X[output^m mod p] = yR[m] + i*yI[m] (output = g^-2 mod p), a bin above
-//      q stored as the conjugate of its mirror.
+//   7. X[output^m mod p] = yR[m] + i*yI[m] (output = p - g^-1, a generator
+//      of the squares), a bin above q stored as the conjugate of its mirror.
 // `sine_sums`: the sine branch with the opposite sign, so that its nodes
 // hold the sine sums S[q] of the squares q (the Hartley kernels).
 struct RaderCosetsR {
