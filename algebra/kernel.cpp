@@ -46,24 +46,31 @@ std::string complex_kernel_name(int n, Direction dir, Prec p) {
   return qfxtable::kernel_name(family_part(f), n, type_suffix(f, p));
 }
 
+namespace {
+
+void register_complex(int n, const std::string& file, Direction dir, Prec p,
+                      std::function<ComplexKernel(Direction, Prec)> b) {
+  Registry::get().add(complex_kernel_name(n, dir, p), file, [b, n, dir, p, file] {
+    const ComplexKernel k = b(dir, p);
+    if (k.length() != n || k.dir() != dir || k.prec() != p)
+      throw std::runtime_error(complex_kernel_name(n, dir, p) + ": the recipe states another kernel");
+    return k.build(file);
+  });
+}
+
+}  // namespace
+
 ComplexRecipeRegistrar::ComplexRecipeRegistrar(int n, const std::string& file,
                                                std::function<ComplexKernel(Direction, Prec)> b) {
   for (Direction dir : {Direction::Forward, Direction::Inverse})
-    for (Prec p : {Prec::F32, Prec::F64})
-      Registry::get().add(complex_kernel_name(n, dir, p), file, [b, n, dir, p, file] {
-        const ComplexKernel k = b(dir, p);
-        if (k.length() != n || k.dir() != dir || k.prec() != p)
-          throw std::runtime_error(complex_kernel_name(n, dir, p) + ": the recipe states another kernel");
-        return k.build(file);
-      });
+    for (Prec p : {Prec::F32, Prec::F64}) register_complex(n, file, dir, p, b);
 }
 
-ComplexRecipeRegistrar::ComplexRecipeRegistrar(int n, const std::string& file,
-                                               std::function<ComplexKernel(Direction)> single,
-                                               std::function<ComplexKernel(Direction)> dbl)
-    : ComplexRecipeRegistrar(n, file, [single, dbl](Direction dir, Prec p) {
-        return p == Prec::F32 ? single(dir) : dbl(dir);
-      }) {}
+ComplexRecipeRegistrar::ComplexRecipeRegistrar(int n, const std::string& file, Prec p,
+                                               std::function<ComplexKernel(Direction)> b) {
+  for (Direction dir : {Direction::Forward, Direction::Inverse})
+    register_complex(n, file, dir, p, [b](Direction d, Prec) { return b(d); });
+}
 
 KernelSpec ComplexKernel::build(const std::string& recipe_file) const {
   const int n = n_;

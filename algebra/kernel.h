@@ -99,13 +99,30 @@ class ComplexKernel {
 
 std::string complex_kernel_name(int n, Direction dir, Prec p);
 
-// Registers the four kernels of one complex length (forward and inverse in
-// both precisions): from one recipe, or from one recipe per precision.
+// Registers the kernels of one complex length, forward and inverse: in both
+// precisions from one builder, or in one precision from a builder of that
+// precision.
 struct ComplexRecipeRegistrar {
   ComplexRecipeRegistrar(int n, const std::string& file, std::function<ComplexKernel(Direction, Prec)> b);
-  ComplexRecipeRegistrar(int n, const std::string& file, std::function<ComplexKernel(Direction)> single,
-                         std::function<ComplexKernel(Direction)> dbl);
+  ComplexRecipeRegistrar(int n, const std::string& file, Prec p, std::function<ComplexKernel(Direction)> b);
 };
+
+// A recipe file's registration line, as QFX_REAL_RECIPE: QFX_COMPLEX_RECIPE(5)
+// registers the builder of (dir, p) whose body follows it for the four
+// kernels of length 5; QFX_COMPLEX_RECIPE_FOR(32, F32) the builder of (dir)
+// for the two kernels of one precision.
+#define QFX_COMPLEX_RECIPE(N)                                                             \
+  namespace qfxgen {                                                                      \
+  static ComplexKernel recipe_builder(Direction dir, Prec p);                             \
+  static const ComplexRecipeRegistrar recipe_registrar(N, QFX_RECIPE, recipe_builder);    \
+  }                                                                                       \
+  qfxgen::ComplexKernel qfxgen::recipe_builder([[maybe_unused]] Direction dir, [[maybe_unused]] Prec p)
+#define QFX_COMPLEX_RECIPE_FOR(N, PREC)                                                                     \
+  namespace qfxgen {                                                                                        \
+  static ComplexKernel recipe_builder_##PREC(Direction dir);                                                \
+  static const ComplexRecipeRegistrar recipe_registrar_##PREC(N, QFX_RECIPE, Prec::PREC, recipe_builder_##PREC); \
+  }                                                                                                         \
+  qfxgen::ComplexKernel qfxgen::recipe_builder_##PREC(Direction dir)
 
 // ------------------------------------------------------------ real inverse kernels
 

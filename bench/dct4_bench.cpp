@@ -172,25 +172,11 @@ BENCHMARK(BM_GeometricMean)->Name("DCT4/ratio_geomean")->Iterations(1);
 int main(int argc, char** argv) {
   std::string wisdom;
   qfxbench::take_option(argc, argv, "--fftw_wisdom", wisdom);
-  if (!wisdom.empty()) {
-    Fftw<double, kFftw>::import_wisdom(wisdom + ".f64");
-    Fftw<float, kFftw>::import_wisdom(wisdom + ".f32");
-#ifdef QFX_BENCH_FFTW_SSE2
-    Fftw<double, kFftwSse2>::import_wisdom(wisdom + ".sse2.f64");
-    Fftw<float, kFftwSse2>::import_wisdom(wisdom + ".sse2.f32");
-#endif
-  }
+  qfxbench::wisdom_files<Fftw, kFftw, kFftwSse2>(wisdom, false);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  if (!wisdom.empty()) {
-    Fftw<double, kFftw>::export_wisdom(wisdom + ".f64");
-    Fftw<float, kFftw>::export_wisdom(wisdom + ".f32");
-#ifdef QFX_BENCH_FFTW_SSE2
-    Fftw<double, kFftwSse2>::export_wisdom(wisdom + ".sse2.f64");
-    Fftw<float, kFftwSse2>::export_wisdom(wisdom + ".sse2.f32");
-#endif
-  }
+  qfxbench::wisdom_files<Fftw, kFftw, kFftwSse2>(wisdom, true);
   return 0;
 }

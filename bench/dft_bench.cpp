@@ -531,14 +531,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "dft_bench: --fftw_plan must be estimate, measure or patient\n");
     return 2;
   }
-  if (!wisdom.empty()) {
-    Fftw<double, kFftw>::import_wisdom(wisdom + ".f64");
-    Fftw<float, kFftw>::import_wisdom(wisdom + ".f32");
-#ifdef QFX_BENCH_FFTW_SSE2
-    Fftw<double, kFftwSse2>::import_wisdom(wisdom + ".sse2.f64");
-    Fftw<float, kFftwSse2>::import_wisdom(wisdom + ".sse2.f32");
-#endif
-  }
+  qfxbench::wisdom_files<Fftw, kFftw, kFftwSse2>(wisdom, false);
 
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
@@ -567,13 +560,6 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
 
-  if (!wisdom.empty()) {
-    Fftw<double, kFftw>::export_wisdom(wisdom + ".f64");
-    Fftw<float, kFftw>::export_wisdom(wisdom + ".f32");
-#ifdef QFX_BENCH_FFTW_SSE2
-    Fftw<double, kFftwSse2>::export_wisdom(wisdom + ".sse2.f64");
-    Fftw<float, kFftwSse2>::export_wisdom(wisdom + ".sse2.f32");
-#endif
-  }
+  qfxbench::wisdom_files<Fftw, kFftw, kFftwSse2>(wisdom, true);
   return 0;
 }

@@ -22,6 +22,25 @@ inline bool take_option(int& argc, char** argv, const char* name, std::string& v
   return false;
 }
 
+// Reads (save: false) or writes (save: true) the FFTW wisdom files STEM.f64
+// and STEM.f32 of a program's FFTW wrappers Fftw<R, build> (and, with the
+// SSE2-only build, STEM.sse2.f64 and STEM.sse2.f32); nothing without a stem.
+template <class F>
+void wisdom_file(const std::string& file, bool save) {
+  if (save) F::export_wisdom(file);
+  else F::import_wisdom(file);
+}
+template <template <class, int> class Fftw, int kFftw, int kFftwSse2>
+void wisdom_files(const std::string& stem, bool save) {
+  if (stem.empty()) return;
+  wisdom_file<Fftw<double, kFftw>>(stem + ".f64", save);
+  wisdom_file<Fftw<float, kFftw>>(stem + ".f32", save);
+#ifdef QFX_BENCH_FFTW_SSE2
+  wisdom_file<Fftw<double, kFftwSse2>>(stem + ".sse2.f64", save);
+  wisdom_file<Fftw<float, kFftwSse2>>(stem + ".sse2.f32", save);
+#endif
+}
+
 }  // namespace qfxbench
 
 #endif

@@ -191,6 +191,18 @@ struct RealRecipeRegistrar {
   RealRecipeRegistrar(Family f, int n, const std::string& file, RealBuilder b);
 };
 
+// A recipe file's one registration line: QFX_REAL_RECIPE(RealInverse, 47)
+// registers the builder whose body follows it, a function of (fmt, p), for
+// every kernel of that family and length. The builder belongs to the file
+// alone (internal linkage) but lies in namespace qfxgen, so its body sees the
+// generator's names and the file's own helpers.
+#define QFX_REAL_RECIPE(FAMILY, N)                                                                 \
+  namespace qfxgen {                                                                               \
+  static KernelSpec recipe_builder(Format fmt, Prec p);                                            \
+  static const RealRecipeRegistrar recipe_registrar(Family::FAMILY, N, QFX_RECIPE, recipe_builder); \
+  }                                                                                                \
+  qfxgen::KernelSpec qfxgen::recipe_builder([[maybe_unused]] Format fmt, [[maybe_unused]] Prec p)
+
 // The table name of the doubling constant of the real inverse kernels.
 extern const char* const kDoublingEntry;
 

@@ -4,10 +4,7 @@
 #include "schemes/butterflies.h"
 #include "algebra/kernel.h"
 
-namespace qfxgen {
-namespace {
-
-ComplexKernel length2(Direction dir, Prec p) {
+QFX_COMPLEX_RECIPE(2) {
   ComplexKernel d(2, dir, p);
   d.scheme = "Butterflies_2";
   // 32fc: scalar, any address; 64fc: both paths in one function.
@@ -20,8 +17,3 @@ ComplexKernel length2(Direction dir, Prec p) {
   };
   return d;
 }
-
-const ComplexRecipeRegistrar kRecipes(2, QFX_RECIPE, length2);
-
-}  // namespace
-}  // namespace qfxgen

@@ -13,10 +13,7 @@
 #include "schemes/direct_symmetric.h"
 #include "modules/direct_symmetric/modules.h"
 
-namespace qfxgen {
-namespace {
-
-ComplexKernel length3(Direction dir, Prec p) {
+QFX_COMPLEX_RECIPE(3) {
   ComplexKernel d(3, dir, p);
   d.scheme = "DirectSymmetric_3";
   const double s3 = printed_f64("sin(pi/3)", sin2pi_f64(1, 3), "0.8660254037844386");
@@ -43,8 +40,3 @@ ComplexKernel length3(Direction dir, Prec p) {
   // 4 products with transform constants and 6 scale products, 12 additions.
   return d.counts(12, 10);
 }
-
-const ComplexRecipeRegistrar kRecipes(3, QFX_RECIPE, length3);
-
-}  // namespace
-}  // namespace qfxgen

@@ -6,10 +6,7 @@
 #include "schemes/butterflies.h"
 #include "algebra/kernel.h"
 
-namespace qfxgen {
-namespace {
-
-ComplexKernel length4(Direction dir, Prec p) {
+QFX_COMPLEX_RECIPE(4) {
   ComplexKernel d(4, dir, p);
   d.scheme = "Butterflies_4";
   d.paths = p == Prec::F32 ? Paths::AnyAddress : Paths::InlineTwo;
@@ -23,8 +20,3 @@ ComplexKernel length4(Direction dir, Prec p) {
   };
   return d;
 }
-
-const ComplexRecipeRegistrar kRecipes(4, QFX_RECIPE, length4);
-
-}  // namespace
-}  // namespace qfxgen

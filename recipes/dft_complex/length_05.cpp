@@ -21,10 +21,7 @@
 #include "schemes/direct_symmetric.h"
 #include "modules/direct_symmetric/modules.h"
 
-namespace qfxgen {
-namespace {
-
-ComplexKernel length5(Direction dir, Prec p) {
+QFX_COMPLEX_RECIPE(5) {
   ComplexKernel d(5, dir, p);
   d.scheme = "DirectSymmetric_5";
   const double c1 = printed_f64("cos(2pi/5)", cos2pi_f64(1, 5), "0.30901699437494745");
@@ -58,8 +55,3 @@ ComplexKernel length5(Direction dir, Prec p) {
   // 16 products with transform constants and 10 scale products, 32 additions.
   return d.counts(32, 26);
 }
-
-const ComplexRecipeRegistrar kRecipes(5, QFX_RECIPE, length5);
-
-}  // namespace
-}  // namespace qfxgen

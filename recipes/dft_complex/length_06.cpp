@@ -15,10 +15,7 @@
 #include "algebra/kernel.h"
 #include "modules/good_thomas/modules.h"
 
-namespace qfxgen {
-namespace {
-
-ComplexKernel length6(Direction dir, Prec p) {
+QFX_COMPLEX_RECIPE(6) {
   ComplexKernel d(6, dir, p);
   d.scheme = "GoodThomas_2x3";
   if (p == Prec::F32) {
@@ -39,8 +36,3 @@ ComplexKernel length6(Direction dir, Prec p) {
   // 4 multiplications and 3 for the scale.
   return p == Prec::F32 ? d.counts(-1, 4 * (4 + 3)) : d.counts(36, 8 + 12);
 }
-
-const ComplexRecipeRegistrar kRecipes(6, QFX_RECIPE, length6);
-
-}  // namespace
-}  // namespace qfxgen

@@ -23,10 +23,29 @@
 #include "schemes/direct_symmetric.h"
 #include "schemes/rader_complex.h"
 
-namespace qfxgen {
-namespace {
+QFX_COMPLEX_RECIPE_FOR(7, F32) {
+  ComplexKernel d(7, dir, Prec::F32);
+  d.scheme = "RaderComplex_7 (GoodThomas_2x3, GoodThomas_3x2)";
+  check_rader_spectrum(7, {{"-0.16666667", ""},
+                           {"0.4066889", "-0.17043647"},
+                           {"0.39507824", "-0.19585104"},
+                           {"", "-0.44095856"},
+                           {"0.39507824", "0.19585104"},
+                           {"-0.4066889", "-0.17043647"}});
+  const GoodThomasConsts32 c = direct_symmetric_3_f32_constants("0.8660254", d.constants);
+  d.constants.push_back(rader_complex_unit());
+  // The inner DFTs of length 6: the kernel form, then its stages reversed.
+  RaderFrame frame;
+  frame.first = [c](FourLane& F, const LaneSource& in) { return good_thomas_2x3_f32(F, in, c); };
+  frame.second = [c](FourLane& F, const LaneBins& y) { return good_thomas_3x2_f32(F, {y.v[0], y.v[1], y.v[2]}, c); };
+  set_rader_complex(d, frame);
+  d.printed_rsqrt = "0.37796447";
+  d.printed_recip = "0.14285715";
+  // In four lanes: 24 multiplications and 5 for the scale.
+  return d.counts(-1, 4 * (24 + 5));
+}
 
-ComplexKernel length7_64(Direction dir) {
+QFX_COMPLEX_RECIPE_FOR(7, F64) {
   ComplexKernel d(7, dir, Prec::F64);
   d.scheme = "DirectSymmetric_7";
   const double c1 = printed_f64("cos(2pi/7)", cos2pi_f64(1, 7), "0.62348980185873348");
@@ -51,30 +70,3 @@ ComplexKernel length7_64(Direction dir) {
   // 36 products with transform constants and 14 scale products, 60 additions.
   return d.counts(60, 36 + 14);
 }
-
-ComplexKernel length7_32(Direction dir) {
-  ComplexKernel d(7, dir, Prec::F32);
-  d.scheme = "RaderComplex_7 (GoodThomas_2x3, GoodThomas_3x2)";
-  check_rader_spectrum(7, {{"-0.16666667", ""},
-                           {"0.4066889", "-0.17043647"},
-                           {"0.39507824", "-0.19585104"},
-                           {"", "-0.44095856"},
-                           {"0.39507824", "0.19585104"},
-                           {"-0.4066889", "-0.17043647"}});
-  const GoodThomasConsts32 c = direct_symmetric_3_f32_constants("0.8660254", d.constants);
-  d.constants.push_back(rader_complex_unit());
-  // The inner DFTs of length 6: the kernel form, then its stages reversed.
-  RaderFrame frame;
-  frame.first = [c](FourLane& F, const LaneSource& in) { return good_thomas_2x3_f32(F, in, c); };
-  frame.second = [c](FourLane& F, const LaneBins& y) { return good_thomas_3x2_f32(F, {y.v[0], y.v[1], y.v[2]}, c); };
-  set_rader_complex(d, frame);
-  d.printed_rsqrt = "0.37796447";
-  d.printed_recip = "0.14285715";
-  // In four lanes: 24 multiplications and 5 for the scale.
-  return d.counts(-1, 4 * (24 + 5));
-}
-
-const ComplexRecipeRegistrar kRecipes(7, QFX_RECIPE, length7_32, length7_64);
-
-}  // namespace
-}  // namespace qfxgen

@@ -15,10 +15,7 @@
 #include "schemes/direct_symmetric.h"
 #include "modules/cooley_tukey/modules.h"
 
-namespace qfxgen {
-namespace {
-
-ComplexKernel length8_32(Direction dir) {
+QFX_COMPLEX_RECIPE_FOR(8, F32) {
   ComplexKernel d(8, dir, Prec::F32);
   d.scheme = "CooleyTukey_4x2";
   d.constants = {fl_cos_row("Cw", 8, 1, 0), fl_sin_row("Sw", 8, 1, 0, dir)};
@@ -35,7 +32,7 @@ ComplexKernel length8_32(Direction dir) {
   return d;
 }
 
-ComplexKernel length8_64(Direction dir) {
+QFX_COMPLEX_RECIPE_FOR(8, F64) {
   ComplexKernel d(8, dir, Prec::F64);
   d.scheme = "CooleyTukey_2x4";
   d.constants = {real_pair("c8", printed_f64("c8", cos2pi_f64(1, 8), "0.7071067811865476")), sign_mask()};
@@ -50,8 +47,3 @@ ComplexKernel length8_64(Direction dir) {
   });
   return d;
 }
-
-const ComplexRecipeRegistrar kRecipes(8, QFX_RECIPE, length8_32, length8_64);
-
-}  // namespace
-}  // namespace qfxgen

@@ -16,10 +16,7 @@
 #include "schemes/cooley_tukey.h"
 #include "schemes/direct_symmetric.h"
 
-namespace qfxgen {
-namespace {
-
-ComplexKernel length9_32(Direction dir) {
+QFX_COMPLEX_RECIPE_FOR(9, F32) {
   ComplexKernel d(9, dir, Prec::F32);
   d.scheme = "CooleyTukey_3x3";
   d.constants = {fl_broadcast("half", 0.5f),
@@ -44,7 +41,7 @@ ComplexKernel length9_32(Direction dir) {
   return d;
 }
 
-ComplexKernel length9_64(Direction dir) {
+QFX_COMPLEX_RECIPE_FOR(9, F64) {
   ComplexKernel d(9, dir, Prec::F64);
   d.scheme = "CooleyTukey_3x3";
   const double s3 = sin2pi_f64(1, 6);
@@ -78,8 +75,3 @@ ComplexKernel length9_64(Direction dir) {
   });
   return d;
 }
-
-const ComplexRecipeRegistrar kRecipes(9, QFX_RECIPE, length9_32, length9_64);
-
-}  // namespace
-}  // namespace qfxgen

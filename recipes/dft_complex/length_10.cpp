@@ -18,10 +18,7 @@
 #include "modules/rader_winograd/modules.h"
 #include "schemes/direct_symmetric.h"
 
-namespace qfxgen {
-namespace {
-
-ComplexKernel length10(Direction dir, Prec p) {
+QFX_COMPLEX_RECIPE(10) {
   ComplexKernel d(10, dir, p);
   if (p == Prec::F32) {
     d.scheme = "GoodThomas_5x2 (DirectSymmetric_5, Butterflies_2)";
@@ -48,8 +45,3 @@ ComplexKernel length10(Direction dir, Prec p) {
   }
   return d;
 }
-
-const ComplexRecipeRegistrar kRecipes(10, QFX_RECIPE, length10);
-
-}  // namespace
-}  // namespace qfxgen

@@ -25,44 +25,7 @@
 #include "schemes/direct_symmetric.h"
 #include "schemes/rader_complex.h"
 
-namespace qfxgen {
-namespace {
-
-ComplexKernel length11_64(Direction dir) {
-  ComplexKernel d(11, dir, Prec::F64);
-  d.scheme = "DirectSymmetric_11";
-  const char* printed_cos[6] = {"", "0.84125353283118121", "0.41541501300188644", "0.14231483827328514",
-                                "0.6548607339452851", "0.95949297361449737"};
-  const char* printed_sin[6] = {"", "0.54064081745559756", "0.90963199535451833", "0.98982144188093268",
-                                "0.75574957435425827", "0.28173255684142967"};
-  auto cos_entry = [&](int m) {
-    return real_pair("cos" + std::to_string(m),
-                     printed_f64("|cos(2pi*" + std::to_string(m) + "/11)|", std::fabs(cos2pi_f64(m, 11)), printed_cos[m]));
-  };
-  auto sin_entry = [&](int m) {
-    return real_pair("sin" + std::to_string(m),
-                     printed_f64("sin(2pi*" + std::to_string(m) + "/11)", sin2pi_f64(m, 11), printed_sin[m]));
-  };
-  for (int m : {1, 5, 3, 4, 2}) d.constants.push_back(cos_entry(m));
-  const std::array<int, 5> sin_order =
-      dir == Direction::Forward ? std::array<int, 5>{5, 1, 3, 4, 2} : std::array<int, 5>{1, 5, 3, 4, 2};
-  for (int m : sin_order) d.constants.push_back(sin_entry(m));
-  d.constants.push_back(sign_mask());
-  d.transform = [dir](ComplexLayout& L, const std::vector<CVal>& x) {
-    SymmetricConsts c;
-    for (int m = 1; m <= 5; ++m) {
-      c.cos.push_back("cos" + std::to_string(m));
-      c.sin.push_back("sin" + std::to_string(m));
-    }
-    std::array<CVal, 11> y;
-    for (int k = 0; k < 11; ++k) y[k] = x[k];
-    auto z = direct_symmetric_11(L, y, c, dir);
-    return std::vector<CVal>(z.begin(), z.end());
-  };
-  return d;
-}
-
-ComplexKernel length11_32(Direction dir) {
+QFX_COMPLEX_RECIPE_FOR(11, F32) {
   ComplexKernel d(11, dir, Prec::F32);
   d.scheme = "RaderComplex_11 (GoodThomas_5x2, GoodThomas_2x5)";
   check_rader_spectrum(11, {{"-0.1", ""},
@@ -97,7 +60,36 @@ ComplexKernel length11_32(Direction dir) {
   return d;
 }
 
-const ComplexRecipeRegistrar kRecipes(11, QFX_RECIPE, length11_32, length11_64);
-
-}  // namespace
-}  // namespace qfxgen
+QFX_COMPLEX_RECIPE_FOR(11, F64) {
+  ComplexKernel d(11, dir, Prec::F64);
+  d.scheme = "DirectSymmetric_11";
+  const char* printed_cos[6] = {"", "0.84125353283118121", "0.41541501300188644", "0.14231483827328514",
+                                "0.6548607339452851", "0.95949297361449737"};
+  const char* printed_sin[6] = {"", "0.54064081745559756", "0.90963199535451833", "0.98982144188093268",
+                                "0.75574957435425827", "0.28173255684142967"};
+  auto cos_entry = [&](int m) {
+    return real_pair("cos" + std::to_string(m),
+                     printed_f64("|cos(2pi*" + std::to_string(m) + "/11)|", std::fabs(cos2pi_f64(m, 11)), printed_cos[m]));
+  };
+  auto sin_entry = [&](int m) {
+    return real_pair("sin" + std::to_string(m),
+                     printed_f64("sin(2pi*" + std::to_string(m) + "/11)", sin2pi_f64(m, 11), printed_sin[m]));
+  };
+  for (int m : {1, 5, 3, 4, 2}) d.constants.push_back(cos_entry(m));
+  const std::array<int, 5> sin_order =
+      dir == Direction::Forward ? std::array<int, 5>{5, 1, 3, 4, 2} : std::array<int, 5>{1, 5, 3, 4, 2};
+  for (int m : sin_order) d.constants.push_back(sin_entry(m));
+  d.constants.push_back(sign_mask());
+  d.transform = [dir](ComplexLayout& L, const std::vector<CVal>& x) {
+    SymmetricConsts c;
+    for (int m = 1; m <= 5; ++m) {
+      c.cos.push_back("cos" + std::to_string(m));
+      c.sin.push_back("sin" + std::to_string(m));
+    }
+    std::array<CVal, 11> y;
+    for (int k = 0; k < 11; ++k) y[k] = x[k];
+    auto z = direct_symmetric_11(L, y, c, dir);
+    return std::vector<CVal>(z.begin(), z.end());
+  };
+  return d;
+}

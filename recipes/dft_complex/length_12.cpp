@@ -15,10 +15,7 @@
 #include "modules/good_thomas/modules.h"
 #include "schemes/direct_symmetric.h"
 
-namespace qfxgen {
-namespace {
-
-ComplexKernel length12(Direction dir, Prec p) {
+QFX_COMPLEX_RECIPE(12) {
   ComplexKernel d(12, dir, p);
   if (p == Prec::F32) {
     d.scheme = "GoodThomas_4x3";
@@ -40,8 +37,3 @@ ComplexKernel length12(Direction dir, Prec p) {
   }
   return d;
 }
-
-const ComplexRecipeRegistrar kRecipes(12, QFX_RECIPE, length12);
-
-}  // namespace
-}  // namespace qfxgen

@@ -73,23 +73,10 @@ std::vector<TableEntry> table13(Direction dir) {
   return t;
 }
 
-ComplexKernel length13_64(Direction dir) {
-  ComplexKernel d(13, dir, Prec::F64);
-  d.scheme = "RaderWinograd_13";
-  d.constants = table13(dir);
-  d.printed_rsqrt = "0.2773500981126146";
-  d.printed_recip = "0.07692307692307693";
-  d.transform = [dir](ComplexLayout& L, const std::vector<CVal>& x) {
-    Winograd13Consts c{"half", "s", "inv12", "u", "s_half", "s_sq", {"c1", "c2", "c3", "c4", "c5"},
-                       {"d1", "d2", "d3", "d4", "d5"}};
-    return in_direction(dir, rader_winograd_13(L, x, c));
-  };
-  // 41 products with table constants, 13 scale products and 90 additions, on
-  // both lanes.
-  return d.counts(2 * 90, 2 * (41 + 13));
-}
+}  // namespace
+}  // namespace qfxgen
 
-ComplexKernel length13_32(Direction dir) {
+QFX_COMPLEX_RECIPE_FOR(13, F32) {
   ComplexKernel d(13, dir, Prec::F32);
   d.scheme = "RaderComplex_13 (GoodThomas_4x3, GoodThomas_3x4)";
   check_rader_spectrum(13, {{"-0.083333336", ""},
@@ -116,7 +103,18 @@ ComplexKernel length13_32(Direction dir) {
   return d;
 }
 
-const ComplexRecipeRegistrar kRecipes(13, QFX_RECIPE, length13_32, length13_64);
-
-}  // namespace
-}  // namespace qfxgen
+QFX_COMPLEX_RECIPE_FOR(13, F64) {
+  ComplexKernel d(13, dir, Prec::F64);
+  d.scheme = "RaderWinograd_13";
+  d.constants = table13(dir);
+  d.printed_rsqrt = "0.2773500981126146";
+  d.printed_recip = "0.07692307692307693";
+  d.transform = [dir](ComplexLayout& L, const std::vector<CVal>& x) {
+    Winograd13Consts c{"half", "s", "inv12", "u", "s_half", "s_sq", {"c1", "c2", "c3", "c4", "c5"},
+                       {"d1", "d2", "d3", "d4", "d5"}};
+    return in_direction(dir, rader_winograd_13(L, x, c));
+  };
+  // 41 products with table constants, 13 scale products and 90 additions, on
+  // both lanes.
+  return d.counts(2 * 90, 2 * (41 + 13));
+}

@@ -41,7 +41,10 @@ SymmetricForm form7() {
            "B2 = S2*d1 + (S3*d2 + S1*d3)", "B3 = S2*d3 - (S3*d1 + S1*d2)", "B1 = S2*d2 - S1*d1 + S3*d3"}};
 }
 
-ComplexKernel length14(Direction dir, Prec p) {
+}  // namespace
+}  // namespace qfxgen
+
+QFX_COMPLEX_RECIPE(14) {
   ComplexKernel d(14, dir, p);
   d.scheme = "GoodThomas_2x7 (Butterflies_2, DirectSymmetric_7)";
   // Magnitudes: C1 = cos(2pi/7), C2 = -cos(4pi/7), C3 = -cos(6pi/7);
@@ -73,8 +76,3 @@ ComplexKernel length14(Direction dir, Prec p) {
   // lanes 43 multiplications (7 of them the scale) and 68 additions.
   return p == Prec::F32 ? d.counts(4 * 68, 4 * 43) : d.counts(148, 72 + 28);
 }
-
-const ComplexRecipeRegistrar kRecipes(14, QFX_RECIPE, length14);
-
-}  // namespace
-}  // namespace qfxgen

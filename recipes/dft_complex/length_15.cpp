@@ -47,7 +47,10 @@ SymmetricForm form5() {
            "B1 = S1*d1 + S2*d2"}};     // S2
 }
 
-ComplexKernel length15(Direction dir, Prec p) {
+}  // namespace
+}  // namespace qfxgen
+
+QFX_COMPLEX_RECIPE(15) {
   ComplexKernel d(15, dir, p);
   d.scheme = "GoodThomas_5x3 (DirectSymmetric_5, DirectSymmetric_3)";
   const SymmetricConsts c5{{"c2", "c1"}, {"s2", "s1"}, {}};
@@ -79,8 +82,3 @@ ComplexKernel length15(Direction dir, Prec p) {
   // lanes 33 multiplications (9 of them the scale) and 56 additions.
   return p == Prec::F32 ? d.counts(4 * 56, 4 * 33) : d.counts(156, 68 + 30);
 }
-
-const ComplexRecipeRegistrar kRecipes(15, QFX_RECIPE, length15);
-
-}  // namespace
-}  // namespace qfxgen

@@ -13,10 +13,7 @@
 #include "schemes/cooley_tukey.h"
 #include "modules/cooley_tukey/modules.h"
 
-namespace qfxgen {
-namespace {
-
-ComplexKernel length16_32(Direction dir) {
+QFX_COMPLEX_RECIPE_FOR(16, F32) {
   ComplexKernel d(16, dir, Prec::F32);
   d.scheme = "CooleyTukey_4x4";
   fl_twiddle_rows(d.constants, 16, {2, 1, 3}, "", 0, dir);
@@ -33,7 +30,7 @@ ComplexKernel length16_32(Direction dir) {
   return d;
 }
 
-ComplexKernel length16_64(Direction dir) {
+QFX_COMPLEX_RECIPE_FOR(16, F64) {
   ComplexKernel d(16, dir, Prec::F64);
   d.scheme = "CooleyTukey_2x2x4";
   d.constants = {real_pair("c8", cos2pi_f64(1, 8)), rcf_cos(1, 16), rcf_sin(1, 16), sign_mask()};
@@ -47,8 +44,3 @@ ComplexKernel length16_64(Direction dir) {
   });
   return d;
 }
-
-const ComplexRecipeRegistrar kRecipes(16, QFX_RECIPE, length16_32, length16_64);
-
-}  // namespace
-}  // namespace qfxgen

@@ -57,7 +57,10 @@ FourLaneChain cooley_tukey_4x4_chain() {
   return ch;
 }
 
-ComplexKernel length17_32(Direction dir) {
+}  // namespace
+}  // namespace qfxgen
+
+QFX_COMPLEX_RECIPE_FOR(17, F32) {
   ComplexKernel d(17, dir, Prec::F32);
   d.scheme = "RaderComplex_17 (CooleyTukey_4x4, CooleyTukey_4x4)";
   const std::vector<std::vector<std::string>> printed = {
@@ -99,7 +102,7 @@ ComplexKernel length17_32(Direction dir) {
   return d.counts(4 * 88, 4 * 53);
 }
 
-ComplexKernel length17_64(Direction dir) {
+QFX_COMPLEX_RECIPE_FOR(17, F64) {
   ComplexKernel d(17, dir, Prec::F64);
   d.scheme = "RaderWinograd_17";
   Winograd17Consts c = rader_winograd_17_constants(
@@ -141,8 +144,3 @@ ComplexKernel length17_64(Direction dir) {
   // additions and subtractions.
   return d.counts(2 * 134, 2 * 73);
 }
-
-const ComplexRecipeRegistrar kRecipes(17, QFX_RECIPE, length17_32, length17_64);
-
-}  // namespace
-}  // namespace qfxgen

@@ -49,10 +49,7 @@
 #include "schemes/cooley_tukey.h"
 #include "schemes/good_thomas.h"
 
-namespace qfxgen {
-namespace {
-
-ComplexKernel length18_32(Direction dir) {
+QFX_COMPLEX_RECIPE_FOR(18, F32) {
   ComplexKernel d(18, dir, Prec::F32);
   d.scheme = "CooleyTukey_6x3 (GoodThomas_3x2 of DirectSymmetric_3 and Butterflies_2; DirectSymmetric_3)";
   d.constants = cooley_tukey_6x3_f32_constants(dir);
@@ -65,7 +62,7 @@ ComplexKernel length18_32(Direction dir) {
   return d.counts(4 * 68, 4 * 43);
 }
 
-ComplexKernel length18_64(Direction dir) {
+QFX_COMPLEX_RECIPE_FOR(18, F64) {
   ComplexKernel d(18, dir, Prec::F64);
   d.scheme = "GoodThomas_9x2 (CooleyTukey_3x3, Butterflies_2)";
   d.constants = {real_pair("half", 0.5),
@@ -83,8 +80,3 @@ ComplexKernel length18_64(Direction dir) {
   // subtractions (58 and 98 two-lane operations).
   return d.counts(196, 80 + 36);
 }
-
-const ComplexRecipeRegistrar kRecipes(18, QFX_RECIPE, length18_32, length18_64);
-
-}  // namespace
-}  // namespace qfxgen

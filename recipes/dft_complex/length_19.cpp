@@ -57,10 +57,7 @@
 #include "schemes/rader_complex.h"
 #include "schemes/rader_winograd.h"
 
-namespace qfxgen {
-namespace {
-
-ComplexKernel length19_32(Direction dir) {
+QFX_COMPLEX_RECIPE_FOR(19, F32) {
   ComplexKernel d(19, dir, Prec::F32);
   d.scheme = "RaderComplex_19 (CooleyTukey_6x3, CooleyTukey_3x6)";
   d.constants = cooley_tukey_6x3_f32_constants(Direction::Forward);
@@ -96,7 +93,7 @@ ComplexKernel length19_32(Direction dir) {
   return d.counts(4 * 152, 4 * 109);
 }
 
-ComplexKernel length19_64(Direction dir) {
+QFX_COMPLEX_RECIPE_FOR(19, F64) {
   ComplexKernel d(19, dir, Prec::F64);
   d.scheme = "RaderWinograd_19 (CooleyTukey_3x3 on the pair sums, odd-frequency 3x3 on the differences)";
   const bool fwd = dir == Direction::Forward;
@@ -160,8 +157,3 @@ ComplexKernel length19_64(Direction dir) {
   // additions and subtractions.
   return d.counts(2 * 182, 2 * 127);
 }
-
-const ComplexRecipeRegistrar kRecipes(19, QFX_RECIPE, length19_32, length19_64);
-
-}  // namespace
-}  // namespace qfxgen

@@ -27,10 +27,7 @@
 #include "schemes/good_thomas.h"
 #include "modules/direct_symmetric/modules.h"
 
-namespace qfxgen {
-namespace {
-
-ComplexKernel length20(Direction dir, Prec p) {
+QFX_COMPLEX_RECIPE(20) {
   ComplexKernel d(20, dir, p);
   const bool fwd = dir == Direction::Forward;
   const GtModule five = direct_symmetric_module(direct_symmetric_5_form(SineForm::Real, ZeroSum::PairsFirst),
@@ -71,8 +68,3 @@ ComplexKernel length20(Direction dir, Prec p) {
   // lanes 26 multiplications (10 of them the scale) and 64 additions.
   return p == Prec::F32 ? d.counts(4 * 64, 4 * 26) : d.counts(208, 64 + 40);
 }
-
-const ComplexRecipeRegistrar kRecipes(20, QFX_RECIPE, length20);
-
-}  // namespace
-}  // namespace qfxgen

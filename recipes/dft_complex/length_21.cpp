@@ -31,10 +31,7 @@
 #include "schemes/good_thomas.h"
 #include "modules/direct_symmetric/modules.h"
 
-namespace qfxgen {
-namespace {
-
-ComplexKernel length21(Direction dir, Prec p) {
+QFX_COMPLEX_RECIPE(21) {
   ComplexKernel d(21, dir, p);
   d.scheme = "GoodThomas_7x3 (DirectSymmetric_7, DirectSymmetric_3)";
   const bool fwd = dir == Direction::Forward;
@@ -77,8 +74,3 @@ ComplexKernel length21(Direction dir, Prec p) {
   // lanes 56 multiplications (12 of them the scale) and 84 additions.
   return p == Prec::F32 ? d.counts(4 * 84, 4 * 56) : d.counts(264, 136 + 42);
 }
-
-const ComplexRecipeRegistrar kRecipes(21, QFX_RECIPE, length21);
-
-}  // namespace
-}  // namespace qfxgen

@@ -40,10 +40,7 @@
 #include "algebra/kernel.h"
 #include "schemes/good_thomas.h"
 
-namespace qfxgen {
-namespace {
-
-ComplexKernel length22(Direction dir, Prec p) {
+QFX_COMPLEX_RECIPE(22) {
   ComplexKernel d(22, dir, p);
   d.constants = good_thomas_2x11_constants(p, dir);
   GoodThomasForm f;
@@ -63,8 +60,3 @@ ComplexKernel length22(Direction dir, Prec p) {
   // lanes 111 multiplications (11 of them the scale) and 152 additions.
   return p == Prec::F32 ? d.counts(4 * 152, 4 * 111) : d.counts(324, 200 + 44);
 }
-
-const ComplexRecipeRegistrar kRecipes(22, QFX_RECIPE, length22);
-
-}  // namespace
-}  // namespace qfxgen

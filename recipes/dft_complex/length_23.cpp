@@ -58,10 +58,7 @@
 #include "algebra/signed.h"
 #include "schemes/rader_winograd.h"
 
-namespace qfxgen {
-namespace {
-
-ComplexKernel length23_32(Direction dir) {
+QFX_COMPLEX_RECIPE_FOR(23, F32) {
   ComplexKernel d(23, dir, Prec::F32);
   d.scheme = "RaderComplex_23 (GoodThomas_2x11, GoodThomas_11x2)";
   d.constants = good_thomas_2x11_constants(Prec::F32, Direction::Forward);
@@ -110,7 +107,7 @@ ComplexKernel length23_32(Direction dir) {
   return d.counts(4 * 330, 4 * 261);
 }
 
-ComplexKernel length23_64(Direction dir) {
+QFX_COMPLEX_RECIPE_FOR(23, F64) {
   ComplexKernel d(23, dir, Prec::F64);
   d.scheme = "RaderWinograd_23 (DirectSymmetric_11, RaderWinograd_11_H)";
   const bool fwd = dir == Direction::Forward;
@@ -190,8 +187,3 @@ ComplexKernel length23_64(Direction dir) {
   // additions and subtractions.
   return d.counts(2 * 322, 2 * 265);
 }
-
-const ComplexRecipeRegistrar kRecipes(23, QFX_RECIPE, length23_32, length23_64);
-
-}  // namespace
-}  // namespace qfxgen

@@ -60,7 +60,10 @@ std::vector<TableEntry> rows(int c, Direction dir, const std::vector<std::string
           printed_lanes(fl_sin_row("S" + s, 24, c, 0, dir), sin, dir == Direction::Inverse)};
 }
 
-ComplexKernel length24_32(Direction dir) {
+}  // namespace
+}  // namespace qfxgen
+
+QFX_COMPLEX_RECIPE_FOR(24, F32) {
   ComplexKernel d(24, dir, Prec::F32);
   d.scheme = "CooleyTukey_4x6 (Butterflies_4; GoodThomas_3x2 of DirectSymmetric_3 and Butterflies_2)";
   auto add = [&d](const std::vector<TableEntry>& e) { d.constants.insert(d.constants.end(), e.begin(), e.end()); };
@@ -86,7 +89,7 @@ ComplexKernel length24_32(Direction dir) {
   return d.counts(4 * 78, 4 * 40);
 }
 
-ComplexKernel length24_64(Direction dir) {
+QFX_COMPLEX_RECIPE_FOR(24, F64) {
   ComplexKernel d(24, dir, Prec::F64);
   d.scheme = "GoodThomas_8x3 (CooleyTukey_2x4, DirectSymmetric_3)";
   const double s3 = printed_f64("sin(pi/3)", sin2pi_f64(1, 6), "0.8660254037844386");
@@ -106,8 +109,3 @@ ComplexKernel length24_64(Direction dir) {
   // subtractions.
   return d.counts(252, 44 + 48);
 }
-
-const ComplexRecipeRegistrar kRecipes(24, QFX_RECIPE, length24_32, length24_64);
-
-}  // namespace
-}  // namespace qfxgen

@@ -17,10 +17,7 @@
 #include "schemes/cooley_tukey.h"
 #include "modules/cooley_tukey/modules.h"
 
-namespace qfxgen {
-namespace {
-
-ComplexKernel length25_32(Direction dir) {
+QFX_COMPLEX_RECIPE_FOR(25, F32) {
   ComplexKernel d(25, dir, Prec::F32);
   d.scheme = "CooleyTukey_5x5";
   const bool fwd = dir == Direction::Forward;
@@ -45,7 +42,7 @@ ComplexKernel length25_32(Direction dir) {
   return d;
 }
 
-ComplexKernel length25_64(Direction dir) {
+QFX_COMPLEX_RECIPE_FOR(25, F64) {
   ComplexKernel d(25, dir, Prec::F64);
   d.scheme = "CooleyTukey_5x5";
   const bool fwd = dir == Direction::Forward;
@@ -88,8 +85,3 @@ ComplexKernel length25_64(Direction dir) {
   });
   return d;
 }
-
-const ComplexRecipeRegistrar kRecipes(25, QFX_RECIPE, length25_32, length25_64);
-
-}  // namespace
-}  // namespace qfxgen

@@ -89,7 +89,10 @@ std::vector<TableEntry> constants26(Prec p, Direction dir) {
   return t;
 }
 
-ComplexKernel length26(Direction dir, Prec p) {
+}  // namespace
+}  // namespace qfxgen
+
+QFX_COMPLEX_RECIPE(26) {
   ComplexKernel d(26, dir, p);
   d.scheme = "GoodThomas_13x2 (RaderWinograd_13 with the root w13^2, Butterflies_2)";
   d.constants = constants26(p, dir);
@@ -110,8 +113,3 @@ ComplexKernel length26(Direction dir, Prec p) {
   // additions.
   return p == Prec::F32 ? d.counts(4 * 192, 4 * 86) : d.counts(412, 216);
 }
-
-const ComplexRecipeRegistrar kRecipes(26, QFX_RECIPE, length26);
-
-}  // namespace
-}  // namespace qfxgen

@@ -15,10 +15,7 @@
 #include "modules/cooley_tukey/modules.h"
 #include "modules/direct_symmetric/modules.h"
 
-namespace qfxgen {
-namespace {
-
-ComplexKernel length27_32(Direction dir) {
+QFX_COMPLEX_RECIPE_FOR(27, F32) {
   ComplexKernel d(27, dir, Prec::F32);
   d.scheme = "CooleyTukey_3x3x3";
   const float sg = dir == Direction::Forward ? -1.0f : 1.0f;
@@ -43,7 +40,7 @@ ComplexKernel length27_32(Direction dir) {
   return d;
 }
 
-ComplexKernel length27_64(Direction dir) {
+QFX_COMPLEX_RECIPE_FOR(27, F64) {
   ComplexKernel d(27, dir, Prec::F64);
   d.scheme = "CooleyTukey_3x3x3";
   const double s3 = sin2pi_f64(1, 6);
@@ -61,8 +58,3 @@ ComplexKernel length27_64(Direction dir) {
   });
   return d;
 }
-
-const ComplexRecipeRegistrar kRecipes(27, QFX_RECIPE, length27_32, length27_64);
-
-}  // namespace
-}  // namespace qfxgen

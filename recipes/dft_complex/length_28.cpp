@@ -33,10 +33,7 @@
 #include "algebra/kernel.h"
 #include "schemes/good_thomas.h"
 
-namespace qfxgen {
-namespace {
-
-ComplexKernel length28(Direction dir, Prec p) {
+QFX_COMPLEX_RECIPE(28) {
   ComplexKernel d(28, dir, p);
   d.scheme = "GoodThomas_4x7 (Butterflies_4, DirectSymmetric_7)";
   d.constants = good_thomas_4x7_constants(p, dir);
@@ -54,8 +51,3 @@ ComplexKernel length28(Direction dir, Prec p) {
   // lanes 50 multiplications (14 of them the scale) and 92 additions.
   return p == Prec::F32 ? d.counts(4 * 92, 4 * 50) : d.counts(352, 144 + 56);
 }
-
-const ComplexRecipeRegistrar kRecipes(28, QFX_RECIPE, length28);
-
-}  // namespace
-}  // namespace qfxgen

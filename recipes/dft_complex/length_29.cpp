@@ -46,10 +46,7 @@
 #include "schemes/rader_complex.h"
 #include "schemes/rader_winograd.h"
 
-namespace qfxgen {
-namespace {
-
-ComplexKernel length29_32(Direction dir) {
+QFX_COMPLEX_RECIPE_FOR(29, F32) {
   ComplexKernel d(29, dir, Prec::F32);
   d.scheme = "RaderComplex_29 (GoodThomas_4x7, GoodThomas_7x4)";
   // Both inner DFTs are forward DFTs of length 28: the forward kernel's
@@ -80,7 +77,7 @@ ComplexKernel length29_32(Direction dir) {
   return d.counts(4 * 202, 4 * 121);
 }
 
-ComplexKernel length29_64(Direction dir) {
+QFX_COMPLEX_RECIPE_FOR(29, F64) {
   ComplexKernel d(29, dir, Prec::F64);
   d.scheme = "RaderWinograd_29";
   Winograd29Printed printed;
@@ -106,8 +103,3 @@ ComplexKernel length29_64(Direction dir) {
   // the synthesis, 29 by s) and 334 additions and subtractions.
   return d.counts(2 * 334, 2 * 239);
 }
-
-const ComplexRecipeRegistrar kRecipes(29, QFX_RECIPE, length29_32, length29_64);
-
-}  // namespace
-}  // namespace qfxgen

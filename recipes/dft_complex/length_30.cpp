@@ -42,10 +42,7 @@
 #include "algebra/kernel.h"
 #include "schemes/good_thomas.h"
 
-namespace qfxgen {
-namespace {
-
-ComplexKernel length30(Direction dir, Prec p) {
+QFX_COMPLEX_RECIPE(30) {
   ComplexKernel d(30, dir, p);
   const bool fwd = dir == Direction::Forward;
   const GtModule five = direct_symmetric_module(direct_symmetric_5_form(SineForm::Real, ZeroSum::PairsFirst),
@@ -87,8 +84,3 @@ ComplexKernel length30(Direction dir, Prec p) {
   // 136 products by transform constants and 60 by s.
   return p == Prec::F32 ? d.counts(4 * 120, 4 * 59) : d.counts(372, 136 + 60);
 }
-
-const ComplexRecipeRegistrar kRecipes(30, QFX_RECIPE, length30);
-
-}  // namespace
-}  // namespace qfxgen

@@ -55,10 +55,7 @@
 #include "schemes/rader_complex.h"
 #include "schemes/rader_winograd.h"
 
-namespace qfxgen {
-namespace {
-
-ComplexKernel length31_32(Direction dir) {
+QFX_COMPLEX_RECIPE_FOR(31, F32) {
   ComplexKernel d(31, dir, Prec::F32);
   d.scheme = "RaderComplex_31 (GoodThomas_5x2x3, GoodThomas_3x5x2)";
   // Both inner DFTs are forward DFTs of length 30: the forward kernel's
@@ -87,7 +84,7 @@ ComplexKernel length31_32(Direction dir) {
   return d.counts(4 * 262, 4 * 149);
 }
 
-ComplexKernel length31_64(Direction dir) {
+QFX_COMPLEX_RECIPE_FOR(31, F64) {
   ComplexKernel d(31, dir, Prec::F64);
   d.scheme = "RaderWinograd_31 (GoodThomas_3x5x2)";
   Winograd31Printed printed;
@@ -116,8 +113,3 @@ ComplexKernel length31_64(Direction dir) {
   // and subtractions.
   return d.counts(2 * 346, 2 * 223);
 }
-
-const ComplexRecipeRegistrar kRecipes(31, QFX_RECIPE, length31_32, length31_64);
-
-}  // namespace
-}  // namespace qfxgen

@@ -16,10 +16,7 @@
 #include "schemes/cooley_tukey.h"
 #include "modules/cooley_tukey/modules.h"
 
-namespace qfxgen {
-namespace {
-
-ComplexKernel length32_32(Direction dir) {
+QFX_COMPLEX_RECIPE_FOR(32, F32) {
   ComplexKernel d(32, dir, Prec::F32);
   d.scheme = "CooleyTukey_4x4x2";
   fl_twiddle_rows(d.constants, 32, {4, 2, 6, 1, 5, 3, 7}, "", 0, dir);
@@ -37,7 +34,7 @@ ComplexKernel length32_32(Direction dir) {
   return d;
 }
 
-ComplexKernel length32_64(Direction dir) {
+QFX_COMPLEX_RECIPE_FOR(32, F64) {
   ComplexKernel d(32, dir, Prec::F64);
   d.scheme = "CooleyTukey_2x2x2x4";
   d.constants = {real_pair("c8", cos2pi_f64(1, 8)), rcf_cos(1, 16), rcf_sin(1, 16), rcf_cos(1, 32), rcf_sin(1, 32),
@@ -70,8 +67,3 @@ ComplexKernel length32_64(Direction dir) {
   });
   return d;
 }
-
-const ComplexRecipeRegistrar kRecipes(32, QFX_RECIPE, length32_32, length32_64);
-
-}  // namespace
-}  // namespace qfxgen

@@ -71,7 +71,10 @@ const Row11 kRows[10] = {
     {"sin4", true, 4, "0.755749583", "0.7557495743542583"},   {"sin2", true, 2, "0.909631968", "0.9096319953545183"},
     {"sin1", true, 1, "0.540640831", "0.5406408174555976"},   {"sin5", true, 5, "0.281732559", "0.28173255684142967"}};
 
-ComplexKernel length33(Direction dir, Prec p) {
+}  // namespace
+}  // namespace qfxgen
+
+QFX_COMPLEX_RECIPE(33) {
   ComplexKernel d(33, dir, p);
   d.scheme = "GoodThomas_11x3 (DirectSymmetric_11, DirectSymmetric_3)";
   const bool fwd = dir == Direction::Forward;
@@ -108,8 +111,3 @@ ComplexKernel length33(Direction dir, Prec p) {
   // lanes 130 multiplications (18 of them the scale) and 176 additions.
   return p == Prec::F32 ? d.counts(4 * 176, 4 * 130) : d.counts(552, 344 + 66);
 }
-
-const ComplexRecipeRegistrar kRecipes(33, QFX_RECIPE, length33);
-
-}  // namespace
-}  // namespace qfxgen

@@ -58,7 +58,10 @@ bool sigma_first(Prec p, Direction dir, int k) {
 
 int power_of(Direction dir) { return dir == Direction::Forward ? 2 : 15; }
 
-ComplexKernel length34_32(Direction dir) {
+}  // namespace
+}  // namespace qfxgen
+
+QFX_COMPLEX_RECIPE_FOR(34, F32) {
   ComplexKernel d(34, dir, Prec::F32);
   d.scheme = "GoodThomas_2x17 (Butterflies_2, RaderWinograd_17 with the root w17^2)";
   const int r = power_of(dir);
@@ -86,7 +89,7 @@ ComplexKernel length34_32(Direction dir) {
   return d.counts(4 * 284, 4 * 125);
 }
 
-ComplexKernel length34_64(Direction dir) {
+QFX_COMPLEX_RECIPE_FOR(34, F64) {
   ComplexKernel d(34, dir, Prec::F64);
   d.scheme = "GoodThomas_2x17 (Butterflies_2, RaderWinograd_17 with the root w17^2)";
   const int r = power_of(dir);
@@ -129,8 +132,3 @@ ComplexKernel length34_64(Direction dir) {
   // additions and subtractions.
   return d.counts(604, 292);
 }
-
-const ComplexRecipeRegistrar kRecipes(34, QFX_RECIPE, length34_32, length34_64);
-
-}  // namespace
-}  // namespace qfxgen

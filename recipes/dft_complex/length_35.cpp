@@ -162,7 +162,10 @@ std::vector<OutPart<CVal>> rader7_parts(ComplexLayout& L, const std::vector<CVal
   return out;
 }
 
-ComplexKernel length35(Direction dir, Prec p) {
+}  // namespace
+}  // namespace qfxgen
+
+QFX_COMPLEX_RECIPE(35) {
   ComplexKernel d(35, dir, p);
   const bool fwd = dir == Direction::Forward;
   GoodThomasForm f;
@@ -248,8 +251,3 @@ ComplexKernel length35(Direction dir, Prec p) {
   // real additions (the last step included).
   return p == Prec::F32 ? d.counts(4 * 184, 4 * (104 + 21)) : d.counts(532, 260 + 70);
 }
-
-const ComplexRecipeRegistrar kRecipes(35, QFX_RECIPE, length35);
-
-}  // namespace
-}  // namespace qfxgen

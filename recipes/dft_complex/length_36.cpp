@@ -47,10 +47,19 @@
 #include "schemes/good_thomas.h"
 #include "algebra/signed.h"
 
-namespace qfxgen {
-namespace {
+QFX_COMPLEX_RECIPE_FOR(36, F32) {
+  ComplexKernel d(36, dir, Prec::F32);
+  d.scheme = "GoodThomas_4x9 (Butterflies_4, CooleyTukey_3x3)";
+  d.constants = good_thomas_4x9_f32_constants(dir);
+  d.printed_rsqrt = "0.16666667";
+  d.printed_recip = "0.027777778";
+  set_good_thomas(d, good_thomas_4x9_f32());
+  // 128 four-lane additions (48 in the 4-point stage, 80 in the 9-point
+  // module), 40 products by transform constants and 18 by s.
+  return d.counts(4 * 128, 4 * (40 + 18));
+}
 
-ComplexKernel length36_64(Direction dir) {
+QFX_COMPLEX_RECIPE_FOR(36, F64) {
   ComplexKernel d(36, dir, Prec::F64);
   d.scheme = "GoodThomas_4x9 (Butterflies_4, CooleyTukey_3x3)";
   d.constants = {real_pair("half", 0.5),
@@ -67,20 +76,3 @@ ComplexKernel length36_64(Direction dir) {
   // 464 real additions, 160 products by transform constants, 72 by s.
   return d.counts(464, 160 + 72);
 }
-
-ComplexKernel length36_32(Direction dir) {
-  ComplexKernel d(36, dir, Prec::F32);
-  d.scheme = "GoodThomas_4x9 (Butterflies_4, CooleyTukey_3x3)";
-  d.constants = good_thomas_4x9_f32_constants(dir);
-  d.printed_rsqrt = "0.16666667";
-  d.printed_recip = "0.027777778";
-  set_good_thomas(d, good_thomas_4x9_f32());
-  // 128 four-lane additions (48 in the 4-point stage, 80 in the 9-point
-  // module), 40 products by transform constants and 18 by s.
-  return d.counts(4 * 128, 4 * (40 + 18));
-}
-
-const ComplexRecipeRegistrar kRecipes(36, QFX_RECIPE, length36_32, length36_64);
-
-}  // namespace
-}  // namespace qfxgen

@@ -55,10 +55,7 @@
 #include "schemes/rader_complex.h"
 #include "schemes/rader_winograd.h"
 
-namespace qfxgen {
-namespace {
-
-ComplexKernel length37_32(Direction dir) {
+QFX_COMPLEX_RECIPE_FOR(37, F32) {
   ComplexKernel d(37, dir, Prec::F32);
   d.scheme = "RaderComplex_37 (GoodThomas_4x9, GoodThomas_9x4)";
   // Both inner DFTs are forward DFTs of length 36: the forward kernel's
@@ -98,7 +95,7 @@ ComplexKernel length37_32(Direction dir) {
   return d.counts(4 * 278, 4 * 141);
 }
 
-ComplexKernel length37_64(Direction dir) {
+QFX_COMPLEX_RECIPE_FOR(37, F64) {
   ComplexKernel d(37, dir, Prec::F64);
   d.scheme = "RaderWinograd_37 (GoodThomas_4x9, GoodThomas_9x4)";
   const double h = sin2pi_f64(1, 3);
@@ -208,8 +205,3 @@ ComplexKernel length37_64(Direction dir) {
   // in the second half, 37 by s) and 444 additions and subtractions.
   return d.counts(2 * 444, 2 * 269);
 }
-
-const ComplexRecipeRegistrar kRecipes(37, QFX_RECIPE, length37_32, length37_64);
-
-}  // namespace
-}  // namespace qfxgen

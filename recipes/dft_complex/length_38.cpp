@@ -52,7 +52,10 @@ const char* const kSpectrum[8][2] = {{"0.251812417079", "0.413712953434"}, {"0.4
 
 int power_of(Direction dir) { return dir == Direction::Forward ? 2 : 17; }
 
-ComplexKernel length38_32(Direction dir) {
+}  // namespace
+}  // namespace qfxgen
+
+QFX_COMPLEX_RECIPE_FOR(38, F32) {
   ComplexKernel d(38, dir, Prec::F32);
   d.scheme = "GoodThomas_2x19 (Butterflies_2, RaderWinograd_19 with the root w19^2)";
   const int r = power_of(dir);
@@ -76,7 +79,7 @@ ComplexKernel length38_32(Direction dir) {
   return d.counts(4 * 392, 4 * 251);
 }
 
-ComplexKernel length38_64(Direction dir) {
+QFX_COMPLEX_RECIPE_FOR(38, F64) {
   ComplexKernel d(38, dir, Prec::F64);
   d.scheme = "GoodThomas_2x19 (Butterflies_2, RaderWinograd_19 with the root w19^2)";
   const int r = power_of(dir);
@@ -136,8 +139,3 @@ ComplexKernel length38_64(Direction dir) {
   // additions and subtractions.
   return d.counts(2 * 402, 2 * 254);
 }
-
-const ComplexRecipeRegistrar kRecipes(38, QFX_RECIPE, length38_32, length38_64);
-
-}  // namespace
-}  // namespace qfxgen

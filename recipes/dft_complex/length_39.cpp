@@ -79,7 +79,10 @@ std::vector<TableEntry> constants39(Prec p, Direction dir) {
   return t;
 }
 
-ComplexKernel length39(Direction dir, Prec p) {
+}  // namespace
+}  // namespace qfxgen
+
+QFX_COMPLEX_RECIPE(39) {
   ComplexKernel d(39, dir, p);
   d.scheme = "GoodThomas_13x3 (RaderWinograd_13 with the root w13^3, DirectSymmetric_3)";
   d.constants = constants39(p, dir);
@@ -102,8 +105,3 @@ ComplexKernel length39(Direction dir, Prec p) {
   // Double precision: 376 real multiplications and 696 real additions.
   return p == Prec::F32 ? d.counts(4 * 224, 4 * 109) : d.counts(696, 376);
 }
-
-const ComplexRecipeRegistrar kRecipes(39, QFX_RECIPE, length39);
-
-}  // namespace
-}  // namespace qfxgen

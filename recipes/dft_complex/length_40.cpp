@@ -58,10 +58,7 @@
 #include "schemes/cooley_tukey.h"
 #include "schemes/good_thomas.h"
 
-namespace qfxgen {
-namespace {
-
-ComplexKernel length40_32(Direction dir) {
+QFX_COMPLEX_RECIPE_FOR(40, F32) {
   ComplexKernel d(40, dir, Prec::F32);
   d.scheme = "CooleyTukey_10x4 (GoodThomas_5x2 of DirectSymmetric_5 and Butterflies_2; Butterflies_4)";
   d.constants = cooley_tukey_10x4_f32_constants(dir);
@@ -76,7 +73,7 @@ ComplexKernel length40_32(Direction dir) {
   return d.counts(4 * 150, 4 * 90);
 }
 
-ComplexKernel length40_64(Direction dir) {
+QFX_COMPLEX_RECIPE_FOR(40, F64) {
   ComplexKernel d(40, dir, Prec::F64);
   d.scheme = "GoodThomas_8x5 (CooleyTukey_2x4, DirectSymmetric_5)";
   const double s1 = printed_f64("sin(2pi/5)", sin2pi_f64(1, 5), "0.9510565162951535");
@@ -107,8 +104,3 @@ ComplexKernel length40_64(Direction dir) {
   // the 8-point stage, 96 in the 5-point stage, 62 in the last step).
   return d.counts(2 * 258, 2 * 114);
 }
-
-const ComplexRecipeRegistrar kRecipes(40, QFX_RECIPE, length40_32, length40_64);
-
-}  // namespace
-}  // namespace qfxgen

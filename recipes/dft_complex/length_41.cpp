@@ -67,7 +67,17 @@
 namespace qfxgen {
 namespace {
 
-ComplexKernel length41_32(Direction dir) {
+// |rho[k]| and |iota[k]| as the forward kernel's documentation prints them,
+// with the units in the last place each lies from the nearest double: the
+// printed |rho[10]| is one unit above it.
+const std::vector<PrintedSpectrum> kMultipliers = {{1, "0.2620989421184033", 0, "0.1838590344269595", 0},
+                                                   {2, "0.29985325557547343", 0, "0.11219636857220389", 0},
+                                                   {10, "0.10597392847320844", 1, "0.30210846807720454", 0}};
+
+}  // namespace
+}  // namespace qfxgen
+
+QFX_COMPLEX_RECIPE_FOR(41, F32) {
   ComplexKernel d(41, dir, Prec::F32);
   d.scheme = "RaderComplex_41 (CooleyTukey_10x4, CooleyTukey_4x10)";
   // The forward spectrum as printed (the exact values to eight decimals; C[20]
@@ -110,14 +120,7 @@ ComplexKernel length41_32(Direction dir) {
   return d.counts(4 * 328, 4 * 213);
 }
 
-// |rho[k]| and |iota[k]| as the forward kernel's documentation prints them,
-// with the units in the last place each lies from the nearest double: the
-// printed |rho[10]| is one unit above it.
-const std::vector<PrintedSpectrum> kMultipliers = {{1, "0.2620989421184033", 0, "0.1838590344269595", 0},
-                                                   {2, "0.29985325557547343", 0, "0.11219636857220389", 0},
-                                                   {10, "0.10597392847320844", 1, "0.30210846807720454", 0}};
-
-ComplexKernel length41_64(Direction dir) {
+QFX_COMPLEX_RECIPE_FOR(41, F64) {
   ComplexKernel d(41, dir, Prec::F64);
   d.scheme = "RaderWinograd_41 (GoodThomas_5x8, Good-Thomas 4 x 5 on the even bins, 5-point modules on the odd bins)";
   const bool fwd = dir == Direction::Forward;
@@ -180,8 +183,3 @@ ComplexKernel length41_64(Direction dir) {
   // output pairs).
   return d.counts(2 * 488, 2 * 267);
 }
-
-const ComplexRecipeRegistrar kRecipes(41, QFX_RECIPE, length41_32, length41_64);
-
-}  // namespace
-}  // namespace qfxgen

@@ -56,10 +56,7 @@
 #include "algebra/kernel.h"
 #include "schemes/good_thomas.h"
 
-namespace qfxgen {
-namespace {
-
-ComplexKernel length42(Direction dir, Prec p) {
+QFX_COMPLEX_RECIPE(42) {
   ComplexKernel d(42, dir, p);
   d.constants = good_thomas_7x2x3_constants(p, dir);
   GoodThomasForm f;
@@ -82,8 +79,3 @@ ComplexKernel length42(Direction dir, Prec p) {
   // 28 in the 3-point steps, 42 by s).
   return p == Prec::F32 ? d.counts(4 * 196, 4 * 109) : d.counts(2 * 306, 2 * 178);
 }
-
-const ComplexRecipeRegistrar kRecipes(42, QFX_RECIPE, length42);
-
-}  // namespace
-}  // namespace qfxgen

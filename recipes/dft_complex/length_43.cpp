@@ -106,7 +106,32 @@ RaderFrame frame43() {
   return f;
 }
 
-ComplexKernel length43_32(Direction dir) {
+// |rho[k]| and |sigma[k]| as the table prints them (k = 1, 2, 7, 20), with
+// the units in the last place each lies from the nearest double: the printed
+// |rho| of the bins 1, 2 and 7 are one unit below it.
+const std::vector<PrintedSpectrum> kMultipliers = {{1, "0.30123774821825133", -1, "0.08222826754004824", 0},
+                                                   {2, "0.021530594632067617", -1, "0.3115158140914036", 0},
+                                                   {7, "0.3110987818512671", -1, "0.026892691663313772", 0},
+                                                   {20, "0.008407870561774193", 0, "0.31214576185951465", 0}};
+
+// The bins whose Re B[k] and Im B[k] are negative, forward and inverse.
+void check_multiplier_signs(Direction dir) {
+  const bool fwd = dir == Direction::Forward;
+  const std::set<int> re = fwd ? std::set<int>{1, 3, 13, 15, 16, 19} : std::set<int>{5, 7, 9, 11, 16, 17};
+  const std::set<int> im =
+      fwd ? std::set<int>{3, 6, 7, 13, 16, 17, 18, 20} : std::set<int>{1, 5, 6, 9, 11, 15, 16, 18, 19, 20};
+  for (int k = 1; k <= 20; ++k)
+    if ((rader_spectrum_sign(43, k, false, dir) < 0) != (re.count(k) != 0) ||
+        (rader_spectrum_sign(43, k, true, dir) < 0) != (im.count(k) != 0))
+      throw std::runtime_error("43: the sign of B[" + std::to_string(k) + "] differs from the documented one");
+  if (rader_spectrum_sign(43, 21, true, dir) != (fwd ? -1 : +1))
+    throw std::runtime_error("43: the sign of Im B[21] differs from the documented one");
+}
+
+}  // namespace
+}  // namespace qfxgen
+
+QFX_COMPLEX_RECIPE_FOR(43, F32) {
   ComplexKernel d(43, dir, Prec::F32);
   d.scheme = "RaderComplex_43 (GoodThomas_7x2x3, GoodThomas_3x7x2)";
   check_rader_spectrum_values(43, {{0, "-0.023809524", ""},
@@ -131,29 +156,7 @@ ComplexKernel length43_32(Direction dir) {
   return d.counts(4 * 420, 4 * 257);
 }
 
-// |rho[k]| and |sigma[k]| as the table prints them (k = 1, 2, 7, 20), with
-// the units in the last place each lies from the nearest double: the printed
-// |rho| of the bins 1, 2 and 7 are one unit below it.
-const std::vector<PrintedSpectrum> kMultipliers = {{1, "0.30123774821825133", -1, "0.08222826754004824", 0},
-                                                   {2, "0.021530594632067617", -1, "0.3115158140914036", 0},
-                                                   {7, "0.3110987818512671", -1, "0.026892691663313772", 0},
-                                                   {20, "0.008407870561774193", 0, "0.31214576185951465", 0}};
-
-// The bins whose Re B[k] and Im B[k] are negative, forward and inverse.
-void check_multiplier_signs(Direction dir) {
-  const bool fwd = dir == Direction::Forward;
-  const std::set<int> re = fwd ? std::set<int>{1, 3, 13, 15, 16, 19} : std::set<int>{5, 7, 9, 11, 16, 17};
-  const std::set<int> im =
-      fwd ? std::set<int>{3, 6, 7, 13, 16, 17, 18, 20} : std::set<int>{1, 5, 6, 9, 11, 15, 16, 18, 19, 20};
-  for (int k = 1; k <= 20; ++k)
-    if ((rader_spectrum_sign(43, k, false, dir) < 0) != (re.count(k) != 0) ||
-        (rader_spectrum_sign(43, k, true, dir) < 0) != (im.count(k) != 0))
-      throw std::runtime_error("43: the sign of B[" + std::to_string(k) + "] differs from the documented one");
-  if (rader_spectrum_sign(43, 21, true, dir) != (fwd ? -1 : +1))
-    throw std::runtime_error("43: the sign of Im B[21] differs from the documented one");
-}
-
-ComplexKernel length43_64(Direction dir) {
+QFX_COMPLEX_RECIPE_FOR(43, F64) {
   ComplexKernel d(43, dir, Prec::F64);
   d.scheme = "RaderWinograd_43 (GoodThomas_2x7x3, GoodThomas_7x3 on the even bins, 3 x 7 on the odd bins)";
   const bool fwd = dir == Direction::Forward;
@@ -243,8 +246,3 @@ ComplexKernel length43_64(Direction dir) {
   // output step).
   return d.counts(2 * 586, 2 * 420);
 }
-
-const ComplexRecipeRegistrar kRecipes(43, QFX_RECIPE, length43_32, length43_64);
-
-}  // namespace
-}  // namespace qfxgen

@@ -63,7 +63,10 @@ std::vector<TableEntry> constants44(Prec p, Direction dir) {
   return t;
 }
 
-ComplexKernel length44(Direction dir, Prec p) {
+}  // namespace
+}  // namespace qfxgen
+
+QFX_COMPLEX_RECIPE(44) {
   ComplexKernel d(44, dir, p);
   d.scheme = "GoodThomas_4x11 (Butterflies_4, DirectSymmetric_11)";
   d.constants = constants44(p, dir);
@@ -88,8 +91,3 @@ ComplexKernel length44(Direction dir, Prec p) {
   // two-lane additions and subtractions (66 in stage 1), 244 multiplications.
   return p == Prec::F32 ? d.counts(4 * 188, 4 * 122) : d.counts(2 * 368, 2 * 244);
 }
-
-const ComplexRecipeRegistrar kRecipes(44, QFX_RECIPE, length44);
-
-}  // namespace
-}  // namespace qfxgen

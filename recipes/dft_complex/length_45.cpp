@@ -109,7 +109,10 @@ std::string row(const char* part, int c, int g) {
   return std::string(part) + std::to_string(c) + "_" + std::to_string(g);
 }
 
-ComplexKernel length45_32(Direction dir) {
+}  // namespace
+}  // namespace qfxgen
+
+QFX_COMPLEX_RECIPE_FOR(45, F32) {
   ComplexKernel d(45, dir, Prec::F32);
   d.scheme = "CooleyTukey_15x3 (GoodThomas_5x3 of DirectSymmetric_5 and DirectSymmetric_3; DirectSymmetric_3)";
   d.constants = {lanes4("c1", cos2pi_f32(1, 10)), lanes4("c2", cos2pi_f32(1, 5)), lanes4("s1", sin2pi_f32(1, 10)),
@@ -135,7 +138,7 @@ ComplexKernel length45_32(Direction dir) {
   return d.counts(880, 568);
 }
 
-ComplexKernel length45_64(Direction dir) {
+QFX_COMPLEX_RECIPE_FOR(45, F64) {
   ComplexKernel d(45, dir, Prec::F64);
   d.scheme = "GoodThomas_5x9 (DirectSymmetric_5, CooleyTukey_3x3)";
   const bool fwd = dir == Direction::Forward;
@@ -192,8 +195,3 @@ ComplexKernel length45_64(Direction dir) {
   // per lane.
   return d.counts(688, 434);
 }
-
-const ComplexRecipeRegistrar kRecipes(45, QFX_RECIPE, length45_32, length45_64);
-
-}  // namespace
-}  // namespace qfxgen

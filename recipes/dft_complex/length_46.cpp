@@ -47,10 +47,7 @@
 #include "schemes/good_thomas.h"
 #include "schemes/rader_winograd.h"
 
-namespace qfxgen {
-namespace {
-
-ComplexKernel length46_32(Direction dir) {
+QFX_COMPLEX_RECIPE_FOR(46, F32) {
   ComplexKernel d(46, dir, Prec::F32);
   d.scheme = "CooleyTukey_23x2 (RaderWinograd_23 with RaderWinograd_11, twiddles, Butterflies_2)";
   const bool fwd = dir == Direction::Forward;
@@ -112,7 +109,7 @@ ComplexKernel length46_32(Direction dir) {
   return d.counts(4 * 680, 4 * 518);
 }
 
-ComplexKernel length46_64(Direction dir) {
+QFX_COMPLEX_RECIPE_FOR(46, F64) {
   ComplexKernel d(46, dir, Prec::F64);
   d.scheme = "GoodThomas_23x2 (RaderWinograd_23 with the root w23^2, Butterflies_2)";
   const bool fwd = dir == Direction::Forward;
@@ -217,8 +214,3 @@ ComplexKernel length46_64(Direction dir) {
   // additions and subtractions.
   return d.counts(2 * 690, 2 * 530);
 }
-
-const ComplexRecipeRegistrar kRecipes(46, QFX_RECIPE, length46_32, length46_64);
-
-}  // namespace
-}  // namespace qfxgen

@@ -57,31 +57,6 @@
 namespace qfxgen {
 namespace {
 
-ComplexKernel length47_32(Direction dir) {
-  const bool fwd = dir == Direction::Forward;
-  BluesteinDecl d;
-  d.form = {47, 96, dir};
-  d.transforms = fwd ? cooley_tukey_3x4x4x2() : cooley_tukey_12x8();
-  d.scheme = fwd ? "Bluestein_47 (CooleyTukey_3x4x4x2)" : "Bluestein_47 (CooleyTukey_12x8)";
-  if (fwd) {
-    d.printed_chirp = {{0, {{"1", "0"}}}};
-    d.printed_filter = {{0, {{"-0.010416667", "0.14282614"}}}, {48, {{"0.010416667", "0"}}}};
-    d.printed_rsqrt = "0.145864993";
-    d.printed_recip = "0.0212765951";
-  } else {
-    d.printed_chirp = {{0, {{"1", "0"}}}, {1, {{"0.99776685", "0.066792637"}}}};
-    d.printed_filter = {{0, {{"0.010416667", "0"}}}, {1, {{"0.092094481", "-0.098588899"}}}, {48, {{"-0.010416667", "-0.14282614"}}}};
-    printed_lanes(d.transforms.pool.entries().at(2), {"1", "0.965925813", "0.866025388", "0.707106769"});
-    printed_lanes(d.transforms.pool.entries().at(3), {"0", "0.258819044", "0.5", "0.707106769"});
-    d.printed_rsqrt = "0.14586499";
-    d.printed_recip = "0.021276595";
-  }
-  // The forward kernel carries the sign changes of its first stage (-i*x0,
-  // -x0 and -(1/2)*x0 on the columns 16..31) into the additions of the
-  // second stage instead of forming twelve negations.
-  return bluestein_kernel(d).counts(4 * (fwd ? 808 - 12 : 808), 4 * 464);
-}
-
 // The magnitudes of the 23-point spectrum of the root w23^r as a table group
 // (bins 1..10, the imaginary part first in the bins `im_first`), with the
 // values printed for bin 1 checked; the entry names in re[k], im[k].
@@ -116,7 +91,35 @@ void spectrum11_group(ComplexKernel& d, int r, const std::string& suffix, bool i
   }
 }
 
-ComplexKernel length47_64(Direction dir) {
+}  // namespace
+}  // namespace qfxgen
+
+QFX_COMPLEX_RECIPE_FOR(47, F32) {
+  const bool fwd = dir == Direction::Forward;
+  BluesteinDecl d;
+  d.form = {47, 96, dir};
+  d.transforms = fwd ? cooley_tukey_3x4x4x2() : cooley_tukey_12x8();
+  d.scheme = fwd ? "Bluestein_47 (CooleyTukey_3x4x4x2)" : "Bluestein_47 (CooleyTukey_12x8)";
+  if (fwd) {
+    d.printed_chirp = {{0, {{"1", "0"}}}};
+    d.printed_filter = {{0, {{"-0.010416667", "0.14282614"}}}, {48, {{"0.010416667", "0"}}}};
+    d.printed_rsqrt = "0.145864993";
+    d.printed_recip = "0.0212765951";
+  } else {
+    d.printed_chirp = {{0, {{"1", "0"}}}, {1, {{"0.99776685", "0.066792637"}}}};
+    d.printed_filter = {{0, {{"0.010416667", "0"}}}, {1, {{"0.092094481", "-0.098588899"}}}, {48, {{"-0.010416667", "-0.14282614"}}}};
+    printed_lanes(d.transforms.pool.entries().at(2), {"1", "0.965925813", "0.866025388", "0.707106769"});
+    printed_lanes(d.transforms.pool.entries().at(3), {"0", "0.258819044", "0.5", "0.707106769"});
+    d.printed_rsqrt = "0.14586499";
+    d.printed_recip = "0.021276595";
+  }
+  // The forward kernel carries the sign changes of its first stage (-i*x0,
+  // -x0 and -(1/2)*x0 on the columns 16..31) into the additions of the
+  // second stage instead of forming twelve negations.
+  return bluestein_kernel(d).counts(4 * (fwd ? 808 - 12 : 808), 4 * 464);
+}
+
+QFX_COMPLEX_RECIPE_FOR(47, F64) {
   ComplexKernel d(47, dir, Prec::F64);
   d.scheme = "RaderWinograd_47 (GoodThomas_23x2 of RaderWinograd_23 pieces, RaderWinograd_11, DirectSymmetric_11, "
              "DirectSymmetric_5)";
@@ -179,8 +182,3 @@ ComplexKernel length47_64(Direction dir) {
   // the 2-point step, 45 with the spectrum, 47 in the output step).
   return d.counts(2 * 1338, 2 * 1105);
 }
-
-const ComplexRecipeRegistrar kRecipes(47, QFX_RECIPE, length47_32, length47_64);
-
-}  // namespace
-}  // namespace qfxgen

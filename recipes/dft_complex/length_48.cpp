@@ -70,7 +70,10 @@ void add_rows(std::vector<TableEntry>& t, int c, Direction dir, const std::vecto
   t.push_back(S);
 }
 
-ComplexKernel length48_32(Direction dir) {
+}  // namespace
+}  // namespace qfxgen
+
+QFX_COMPLEX_RECIPE_FOR(48, F32) {
   ComplexKernel d(48, dir, Prec::F32);
   d.scheme = "CooleyTukey_4x12 (Butterflies_4; GoodThomas_3x4 of DirectSymmetric_3 and Butterflies_4)";
   std::vector<TableEntry>& t = d.constants;
@@ -105,7 +108,7 @@ ComplexKernel length48_32(Direction dir) {
   return d.counts(664, 336);
 }
 
-ComplexKernel length48_64(Direction dir) {
+QFX_COMPLEX_RECIPE_FOR(48, F64) {
   ComplexKernel d(48, dir, Prec::F64);
   d.scheme = "GoodThomas_16x3 (CooleyTukey_2x2x4, DirectSymmetric_3)";
   const double h = printed_f64("sin(pi/3)", sin2pi_f64(1, 6), "0.8660254037844386");
@@ -153,8 +156,3 @@ ComplexKernel length48_64(Direction dir) {
   // the scale): 312 and 116 two-lane operations.
   return d.counts(624, 232);
 }
-
-const ComplexRecipeRegistrar kRecipes(48, QFX_RECIPE, length48_32, length48_64);
-
-}  // namespace
-}  // namespace qfxgen

@@ -17,10 +17,7 @@
 #include "modules/cooley_tukey/modules.h"
 #include "modules/direct_symmetric/modules.h"
 
-namespace qfxgen {
-namespace {
-
-ComplexKernel length49_32(Direction dir) {
+QFX_COMPLEX_RECIPE_FOR(49, F32) {
   ComplexKernel d(49, dir, Prec::F32);
   d.scheme = "CooleyTukey_7x7";
   d.constants = {fl_broadcast("g1", cos2pi_f32(1, 7)),  fl_broadcast("g2", -cos2pi_f32(2, 7)),
@@ -42,7 +39,7 @@ ComplexKernel length49_32(Direction dir) {
   return d;
 }
 
-ComplexKernel length49_64(Direction dir) {
+QFX_COMPLEX_RECIPE_FOR(49, F64) {
   ComplexKernel d(49, dir, Prec::F64);
   d.scheme = "CooleyTukey_7x7";
   const bool fwd = dir == Direction::Forward;
@@ -86,8 +83,3 @@ ComplexKernel length49_64(Direction dir) {
   });
   return d;
 }
-
-const ComplexRecipeRegistrar kRecipes(49, QFX_RECIPE, length49_32, length49_64);
-
-}  // namespace
-}  // namespace qfxgen

@@ -60,7 +60,10 @@ namespace {
 
 std::string row(const char* part, int c, int set) { return part + std::to_string(c) + "_" + std::to_string(set); }
 
-ComplexKernel length50_32(Direction dir) {
+}  // namespace
+}  // namespace qfxgen
+
+QFX_COMPLEX_RECIPE_FOR(50, F32) {
   ComplexKernel d(50, dir, Prec::F32);
   d.scheme = "CooleyTukey_10x5 (GoodThomas_5x2 of DirectSymmetric_5 and Butterflies_2; DirectSymmetric_5)";
   const bool fwd = dir == Direction::Forward;
@@ -92,7 +95,7 @@ ComplexKernel length50_32(Direction dir) {
   return d.counts(4 * 288, 4 * (fwd ? 185 : 187));
 }
 
-ComplexKernel length50_64(Direction dir) {
+QFX_COMPLEX_RECIPE_FOR(50, F64) {
   ComplexKernel d(50, dir, Prec::F64);
   d.scheme = "GoodThomas_25x2 (CooleyTukey_5x5_W of RaderWinograd_5 and DirectSymmetric_5; Butterflies_2)";
   const bool fwd = dir == Direction::Forward;
@@ -126,8 +129,3 @@ ComplexKernel length50_64(Direction dir) {
   // (modules 200, scale 50).
   return d.counts(2 * 402, 2 * 250);
 }
-
-const ComplexRecipeRegistrar kRecipes(50, QFX_RECIPE, length50_32, length50_64);
-
-}  // namespace
-}  // namespace qfxgen

@@ -46,7 +46,49 @@ namespace {
 
 int sign_of(double v) { return v < 0 ? -1 : +1; }
 
-ComplexKernel length51_64(Direction dir) {
+}  // namespace
+}  // namespace qfxgen
+
+QFX_COMPLEX_RECIPE_FOR(51, F32) {
+  ComplexKernel d(51, dir, Prec::F32);
+  d.scheme = "GoodThomas_17x3 (RaderWinograd_17 with the root w17^3, DirectSymmetric_3)";
+  const bool fwd = dir == Direction::Forward;
+  const int r = fwd ? 3 : 14;
+  d.constants = {w17_entry_f32("eta", r, "0.70710677"), w17_entry_f32("-eta", r, "-0.70710677"),
+                 w17_entry_f32("g1", r, "0.9238795"),   w17_entry_f32("-g3", r, "-0.38268343"),
+                 w17_entry_f32("g3", r, "0.38268343"),  w17_entry_f32("-g1", r, "-0.9238795"),
+                 w17_entry_f32("inv16", r, "0.0625")};
+  // 2|Re B_3[k]|/16 and 2|Im B_3[k]|/16 as printed; the magnitudes of the
+  // inverse root are the same.
+  const char* const spectrum[7][2] = {{"0.43140316", "0.2819864"},   {"0.02397251", "0.51483035"},
+                                      {"0.44074896", "0.26714295"},  {"0.4062318", "0.3171762"},
+                                      {"0.50842744", "0.084418885"}, {"0.33572817", "0.39103913"},
+                                      {"0.4440524", "0.2616151"}};
+  for (int k = 1; k <= 7; ++k) {
+    const TableEntry rho = w17_entry_f32("rho" + std::to_string(k), r, spectrum[k - 1][0]);
+    const TableEntry sigma = w17_entry_f32("sigma" + std::to_string(k), r, spectrum[k - 1][1]);
+    const bool sigma_first = fwd ? (k == 2 || k == 3 || k == 4 || k == 7) : (k == 2 || k == 4 || k == 5);
+    d.constants.push_back(sigma_first ? sigma : rho);
+    d.constants.push_back(sigma_first ? rho : sigma);
+  }
+  d.constants.push_back(w17_entry_f32("sqrt17/16", r, "0.2576941"));
+  d.constants.push_back(module_magnitude(Prec::F32, "half", false, 1, 6, "0.5"));
+  d.constants.push_back(module_magnitude(Prec::F32, "s", true, 1, 6, "0.8660254"));
+  d.printed_rsqrt = "0.14002801";
+  d.printed_recip = "0.019607844";
+  GoodThomasForm f = good_thomas_form(
+      rader_winograd_17_module32(),
+      direct_symmetric_module(direct_symmetric_3_form(SineForm::Real), SymmetricConsts{{"half"}, {"s"}, {}}));
+  f.columns = {{0, 1, 2}};
+  f.rows = {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10, 11}, {12, 13, 14, 15}, {16}};
+  set_good_thomas(d, f);
+  // 324 four-lane additions and subtractions (264 in the modules, 60 in the
+  // 3-point stage) and 155 four-lane multiplications (108 in the modules, 20
+  // in the 3-point stage, 27 by the scale).
+  return d.counts(4 * 324, 4 * 155);
+}
+
+QFX_COMPLEX_RECIPE_FOR(51, F64) {
   ComplexKernel d(51, dir, Prec::F64);
   d.scheme = "GoodThomas_17x3 (RaderWinograd_17, DirectSymmetric_3)";
   // The signed pairs name the products of the odd-bin network; a module
@@ -93,47 +135,3 @@ ComplexKernel length51_64(Direction dir) {
   // stage, 51 by the scale) and 504 two-lane additions and subtractions.
   return d.counts(2 * 504, 2 * 253);
 }
-
-ComplexKernel length51_32(Direction dir) {
-  ComplexKernel d(51, dir, Prec::F32);
-  d.scheme = "GoodThomas_17x3 (RaderWinograd_17 with the root w17^3, DirectSymmetric_3)";
-  const bool fwd = dir == Direction::Forward;
-  const int r = fwd ? 3 : 14;
-  d.constants = {w17_entry_f32("eta", r, "0.70710677"), w17_entry_f32("-eta", r, "-0.70710677"),
-                 w17_entry_f32("g1", r, "0.9238795"),   w17_entry_f32("-g3", r, "-0.38268343"),
-                 w17_entry_f32("g3", r, "0.38268343"),  w17_entry_f32("-g1", r, "-0.9238795"),
-                 w17_entry_f32("inv16", r, "0.0625")};
-  // 2|Re B_3[k]|/16 and 2|Im B_3[k]|/16 as printed; the magnitudes of the
-  // inverse root are the same.
-  const char* const spectrum[7][2] = {{"0.43140316", "0.2819864"},   {"0.02397251", "0.51483035"},
-                                      {"0.44074896", "0.26714295"},  {"0.4062318", "0.3171762"},
-                                      {"0.50842744", "0.084418885"}, {"0.33572817", "0.39103913"},
-                                      {"0.4440524", "0.2616151"}};
-  for (int k = 1; k <= 7; ++k) {
-    const TableEntry rho = w17_entry_f32("rho" + std::to_string(k), r, spectrum[k - 1][0]);
-    const TableEntry sigma = w17_entry_f32("sigma" + std::to_string(k), r, spectrum[k - 1][1]);
-    const bool sigma_first = fwd ? (k == 2 || k == 3 || k == 4 || k == 7) : (k == 2 || k == 4 || k == 5);
-    d.constants.push_back(sigma_first ? sigma : rho);
-    d.constants.push_back(sigma_first ? rho : sigma);
-  }
-  d.constants.push_back(w17_entry_f32("sqrt17/16", r, "0.2576941"));
-  d.constants.push_back(module_magnitude(Prec::F32, "half", false, 1, 6, "0.5"));
-  d.constants.push_back(module_magnitude(Prec::F32, "s", true, 1, 6, "0.8660254"));
-  d.printed_rsqrt = "0.14002801";
-  d.printed_recip = "0.019607844";
-  GoodThomasForm f = good_thomas_form(
-      rader_winograd_17_module32(),
-      direct_symmetric_module(direct_symmetric_3_form(SineForm::Real), SymmetricConsts{{"half"}, {"s"}, {}}));
-  f.columns = {{0, 1, 2}};
-  f.rows = {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10, 11}, {12, 13, 14, 15}, {16}};
-  set_good_thomas(d, f);
-  // 324 four-lane additions and subtractions (264 in the modules, 60 in the
-  // 3-point stage) and 155 four-lane multiplications (108 in the modules, 20
-  // in the 3-point stage, 27 by the scale).
-  return d.counts(4 * 324, 4 * 155);
-}
-
-const ComplexRecipeRegistrar kRecipes(51, QFX_RECIPE, length51_32, length51_64);
-
-}  // namespace
-}  // namespace qfxgen

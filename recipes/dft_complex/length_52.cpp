@@ -42,10 +42,21 @@
 #include "schemes/good_thomas.h"
 #include "schemes/rader_winograd.h"
 
-namespace qfxgen {
-namespace {
+QFX_COMPLEX_RECIPE_FOR(52, F32) {
+  ComplexKernel d(52, dir, Prec::F32);
+  d.scheme = "GoodThomas_4x13 (Butterflies_4, RaderWinograd_13 with the root w13^4)";
+  d.constants = rader_winograd_13_root4_f32_constants(dir);
+  d.printed_rsqrt = "0.138675049";
+  d.printed_recip = "0.0192307699";
+  set_good_thomas(d, good_thomas_4x13_f32());
+  // 240 four-lane additions and subtractions (64 in the butterflies, 176 in
+  // the modules) and 98 four-lane multiplications (72 in the modules, 26 by
+  // the scale); without the idle lanes of the last butterfly group, 912
+  // additions and subtractions and 392 multiplications.
+  return d.counts(4 * 240, 4 * 98);
+}
 
-ComplexKernel length52_64(Direction dir) {
+QFX_COMPLEX_RECIPE_FOR(52, F64) {
   ComplexKernel d(52, dir, Prec::F64);
   d.scheme = "GoodThomas_13x4 (RaderWinograd_13, Butterflies_4)";
   d.constants = rader_winograd_13_root4_f64_constants(dir);
@@ -64,22 +75,3 @@ ComplexKernel length52_64(Direction dir) {
   // butterflies, 50 in the output pairs).
   return d.counts(2 * 464, 2 * 216);
 }
-
-ComplexKernel length52_32(Direction dir) {
-  ComplexKernel d(52, dir, Prec::F32);
-  d.scheme = "GoodThomas_4x13 (Butterflies_4, RaderWinograd_13 with the root w13^4)";
-  d.constants = rader_winograd_13_root4_f32_constants(dir);
-  d.printed_rsqrt = "0.138675049";
-  d.printed_recip = "0.0192307699";
-  set_good_thomas(d, good_thomas_4x13_f32());
-  // 240 four-lane additions and subtractions (64 in the butterflies, 176 in
-  // the modules) and 98 four-lane multiplications (72 in the modules, 26 by
-  // the scale); without the idle lanes of the last butterfly group, 912
-  // additions and subtractions and 392 multiplications.
-  return d.counts(4 * 240, 4 * 98);
-}
-
-const ComplexRecipeRegistrar kRecipes(52, QFX_RECIPE, length52_32, length52_64);
-
-}  // namespace
-}  // namespace qfxgen

@@ -113,7 +113,56 @@ const char* const kTwiddlePrinted[6][2] = {{"0.992708874098054", "0.120536680255
 
 std::string bin_name(const char* what, int k) { return std::string(what) + std::to_string(k) + "]|"; }
 
-ComplexKernel length53_64(Direction dir) {
+}  // namespace
+}  // namespace qfxgen
+
+QFX_COMPLEX_RECIPE_FOR(53, F32) {
+  ComplexKernel d(53, dir, Prec::F32);
+  d.scheme = "RaderComplex_53 (GoodThomas_4x13, GoodThomas_13x4 with RaderWinograd_13_PairsFirst)";
+  // Both inner DFTs are forward DFTs of length 52: the forward kernel's
+  // constants in its table order, in either direction.
+  d.constants = rader_winograd_13_root4_f32_constants(Direction::Forward);
+  d.constants.push_back(rader_complex_unit());
+  const GoodThomasForm f = good_thomas_4x13_f32();
+  GoodThomasForm r = reversed_good_thomas(f, {{0, 1, 2, 3}}, {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10, 11}, {12}});
+  r.first = rader_winograd_13_module(PairsFirst13Consts{
+      w13_name(W13::Half), w13_name(W13::S), w13_name(W13::Inv12), w13_name(W13::Root13),
+      {w13_name(W13::B1re), w13_name(W13::B2re), w13_name(W13::B3re), w13_name(W13::B4re), w13_name(W13::B5re)},
+      {w13_name(W13::B1im), w13_name(W13::B2im), w13_name(W13::B3im), w13_name(W13::B4im), w13_name(W13::B5im)}});
+  RaderFrame frame;
+  frame.first = [f](FourLane& F, const LaneSource& in) { return good_thomas_f32(F, in, f, Direction::Forward); };
+  frame.second = [r](FourLane& F, const LaneBins& y) { return good_thomas_f32(F, held_lanes(y), r, Direction::Forward); };
+  frame.rows.neg = "neg";
+  const std::vector<std::array<int, 4>> bins = rader_first_bins(53, frame.first, d.constants);
+  // The spectrum pairs by j, the vector whose lane 0 holds the bin 4*j.
+  std::vector<int> order;
+  for (int j = 0; j < 13; ++j)
+    for (int v = 0; v < static_cast<int>(bins.size()); ++v)
+      if (bins[v][0] == (4 * j) % 52) order.push_back(v);
+  if (order.size() != 13) throw std::runtime_error("length 53: unexpected bins of the first inner DFT");
+  const std::vector<TableEntry> spectrum = rader_spectrum_rows(53, dir, bins, order, frame.rows);
+  // The printed pairs 0 (bins 0, 13, 26, 39) and 1 (bins 4, 17, 30, 43);
+  // the inverse spectrum negates the odd bins, lanes 1 and 3.
+  const bool fwd = dir == Direction::Forward;
+  const std::vector<std::vector<std::string>> printed = {
+      {"-0.0192307699", fwd ? "-0.138648897" : "0.138648897", "0.140002117", fwd ? "0.138648897" : "-0.138648897"},
+      {"0", fwd ? "-0.0194184631" : "0.0194184631", "0", fwd ? "-0.0194184631" : "0.0194184631"},
+      {"0", fwd ? "0.0194184631" : "-0.0194184631", "0", fwd ? "0.0194184631" : "-0.0194184631"},
+      {"0.0248208847", fwd ? "0.0312435329" : "-0.0312435329", "0.0893795937", fwd ? "-0.139634609" : "0.139634609"},
+      {"0.137784302", fwd ? "-0.136471361" : "0.136471361", "-0.107758433", fwd ? "0.0101373391" : "-0.0101373391"}};
+  for (int i = 0; i < static_cast<int>(spectrum.size()); ++i)
+    d.constants.push_back(i < 5 ? printed_lanes(spectrum[i], printed[i]) : spectrum[i]);
+  d.printed_rsqrt = "0.137360558";
+  d.printed_recip = "0.0188679248";
+  d.four_lane = [frame](FourLane& F) { return rader_complex_f32(F, 53, frame); };
+  // 233 four-lane products (72 in the first inner DFT, 76 in the second, 52
+  // spectrum products, 4 by the lane mask, 29 by s) and 510 additions and
+  // subtractions (240 in each inner DFT, 26 in the spectrum products, 4 for
+  // x[0]).
+  return d.counts(4 * 510, 4 * 233);
+}
+
+QFX_COMPLEX_RECIPE_FOR(53, F64) {
   ComplexKernel d(53, dir, Prec::F64);
   d.scheme = "RaderWinograd_53 (GoodThomas_13x4, RaderWinograd_13)";
   d.constants = rader_winograd_13_root4_f64_constants(Direction::Forward);
@@ -195,54 +244,3 @@ ComplexKernel length53_64(Direction dir) {
   // scale) and 908 two-lane additions and subtractions.
   return d.counts(2 * 908, 2 * 541);
 }
-
-ComplexKernel length53_32(Direction dir) {
-  ComplexKernel d(53, dir, Prec::F32);
-  d.scheme = "RaderComplex_53 (GoodThomas_4x13, GoodThomas_13x4 with RaderWinograd_13_PairsFirst)";
-  // Both inner DFTs are forward DFTs of length 52: the forward kernel's
-  // constants in its table order, in either direction.
-  d.constants = rader_winograd_13_root4_f32_constants(Direction::Forward);
-  d.constants.push_back(rader_complex_unit());
-  const GoodThomasForm f = good_thomas_4x13_f32();
-  GoodThomasForm r = reversed_good_thomas(f, {{0, 1, 2, 3}}, {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10, 11}, {12}});
-  r.first = rader_winograd_13_module(PairsFirst13Consts{
-      w13_name(W13::Half), w13_name(W13::S), w13_name(W13::Inv12), w13_name(W13::Root13),
-      {w13_name(W13::B1re), w13_name(W13::B2re), w13_name(W13::B3re), w13_name(W13::B4re), w13_name(W13::B5re)},
-      {w13_name(W13::B1im), w13_name(W13::B2im), w13_name(W13::B3im), w13_name(W13::B4im), w13_name(W13::B5im)}});
-  RaderFrame frame;
-  frame.first = [f](FourLane& F, const LaneSource& in) { return good_thomas_f32(F, in, f, Direction::Forward); };
-  frame.second = [r](FourLane& F, const LaneBins& y) { return good_thomas_f32(F, held_lanes(y), r, Direction::Forward); };
-  frame.rows.neg = "neg";
-  const std::vector<std::array<int, 4>> bins = rader_first_bins(53, frame.first, d.constants);
-  // The spectrum pairs by j, the vector whose lane 0 holds the bin 4*j.
-  std::vector<int> order;
-  for (int j = 0; j < 13; ++j)
-    for (int v = 0; v < static_cast<int>(bins.size()); ++v)
-      if (bins[v][0] == (4 * j) % 52) order.push_back(v);
-  if (order.size() != 13) throw std::runtime_error("length 53: unexpected bins of the first inner DFT");
-  const std::vector<TableEntry> spectrum = rader_spectrum_rows(53, dir, bins, order, frame.rows);
-  // The printed pairs 0 (bins 0, 13, 26, 39) and 1 (bins 4, 17, 30, 43);
-  // the inverse spectrum negates the odd bins, lanes 1 and 3.
-  const bool fwd = dir == Direction::Forward;
-  const std::vector<std::vector<std::string>> printed = {
-      {"-0.0192307699", fwd ? "-0.138648897" : "0.138648897", "0.140002117", fwd ? "0.138648897" : "-0.138648897"},
-      {"0", fwd ? "-0.0194184631" : "0.0194184631", "0", fwd ? "-0.0194184631" : "0.0194184631"},
-      {"0", fwd ? "0.0194184631" : "-0.0194184631", "0", fwd ? "0.0194184631" : "-0.0194184631"},
-      {"0.0248208847", fwd ? "0.0312435329" : "-0.0312435329", "0.0893795937", fwd ? "-0.139634609" : "0.139634609"},
-      {"0.137784302", fwd ? "-0.136471361" : "0.136471361", "-0.107758433", fwd ? "0.0101373391" : "-0.0101373391"}};
-  for (int i = 0; i < static_cast<int>(spectrum.size()); ++i)
-    d.constants.push_back(i < 5 ? printed_lanes(spectrum[i], printed[i]) : spectrum[i]);
-  d.printed_rsqrt = "0.137360558";
-  d.printed_recip = "0.0188679248";
-  d.four_lane = [frame](FourLane& F) { return rader_complex_f32(F, 53, frame); };
-  // 233 four-lane products (72 in the first inner DFT, 76 in the second, 52
-  // spectrum products, 4 by the lane mask, 29 by s) and 510 additions and
-  // subtractions (240 in each inner DFT, 26 in the spectrum products, 4 for
-  // x[0]).
-  return d.counts(4 * 510, 4 * 233);
-}
-
-const ComplexRecipeRegistrar kRecipes(53, QFX_RECIPE, length53_32, length53_64);
-
-}  // namespace
-}  // namespace qfxgen

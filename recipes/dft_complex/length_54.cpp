@@ -50,7 +50,10 @@ std::string row(const char* part, int r, int group) {
   return part + std::to_string(r) + "_" + std::to_string(group);
 }
 
-ComplexKernel length54_32(Direction dir) {
+}  // namespace
+}  // namespace qfxgen
+
+QFX_COMPLEX_RECIPE_FOR(54, F32) {
   ComplexKernel d(54, dir, Prec::F32);
   d.scheme = "CooleyTukey_18x3 (GoodThomas_2x9 of Butterflies_2 and CooleyTukey_3x3; DirectSymmetric_3)";
   const bool fwd = dir == Direction::Forward;
@@ -89,7 +92,7 @@ ComplexKernel length54_32(Direction dir) {
   return d.counts(4 * 276, 4 * 169);
 }
 
-ComplexKernel length54_64(Direction dir) {
+QFX_COMPLEX_RECIPE_FOR(54, F64) {
   ComplexKernel d(54, dir, Prec::F64);
   d.scheme = "GoodThomas_2x27 (Butterflies_2, CooleyTukey_3x3x3 of DirectSymmetric_3)";
   const double s3 = printed_f64("sin(pi/3)", sin2pi_f64(1, 6), "0.8660254037844386");
@@ -111,8 +114,3 @@ ComplexKernel length54_64(Direction dir) {
   // 112 for twiddles).
   return d.counts(2 * 434, 2 * 274);
 }
-
-const ComplexRecipeRegistrar kRecipes(54, QFX_RECIPE, length54_32, length54_64);
-
-}  // namespace
-}  // namespace qfxgen

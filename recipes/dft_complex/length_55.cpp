@@ -80,7 +80,10 @@ const SymmetricConsts kConsts11{{"cos11_1", "cos11_2", "cos11_3", "cos11_4", "co
                                 {"sin11_1", "sin11_2", "sin11_3", "sin11_4", "sin11_5"},
                                 {}};
 
-ComplexKernel length55(Direction dir, Prec p) {
+}  // namespace
+}  // namespace qfxgen
+
+QFX_COMPLEX_RECIPE(55) {
   ComplexKernel d(55, dir, p);
   const bool fwd = dir == Direction::Forward;
   const GtModule five = direct_symmetric_module(direct_symmetric_5_form(SineForm::Real, ZeroSum::PairsFirst), kConsts5);
@@ -130,8 +133,3 @@ ComplexKernel length55(Direction dir, Prec p) {
   // additions and subtractions.
   return p == Prec::F32 ? d.counts(4 * 376, 4 * 281) : d.counts(2 * 526, 2 * 393);
 }
-
-const ComplexRecipeRegistrar kRecipes(55, QFX_RECIPE, length55);
-
-}  // namespace
-}  // namespace qfxgen

@@ -80,7 +80,10 @@ std::string row(int c, int group, const char* part) {
   return "w" + std::to_string(c) + "g" + std::to_string(group) + part;
 }
 
-ComplexKernel length56_32(Direction dir) {
+}  // namespace
+}  // namespace qfxgen
+
+QFX_COMPLEX_RECIPE_FOR(56, F32) {
   ComplexKernel d(56, dir, Prec::F32);
   d.scheme = "CooleyTukey_14x4 (GoodThomas_7x2 of DirectSymmetric_7 and Butterflies_2; Butterflies_4)";
   for (int m : {2, 3, 1}) d.constants.push_back(constant7(Prec::F32, false, m));
@@ -112,7 +115,7 @@ ComplexKernel length56_32(Direction dir) {
   return d.counts(4 * 236, 4 * 150);
 }
 
-ComplexKernel length56_64(Direction dir) {
+QFX_COMPLEX_RECIPE_FOR(56, F64) {
   ComplexKernel d(56, dir, Prec::F64);
   d.scheme = "GoodThomas_7x8 (DirectSymmetric_7, CooleyTukey_2x4)";
   for (int m : {1, 2, 3}) d.constants.push_back(constant7(Prec::F64, false, m));
@@ -130,8 +133,3 @@ ComplexKernel length56_64(Direction dir) {
   // networks, 56 the scale) and 422 two-lane additions and subtractions.
   return d.counts(2 * 422, 2 * 214);
 }
-
-const ComplexRecipeRegistrar kRecipes(56, QFX_RECIPE, length56_32, length56_64);
-
-}  // namespace
-}  // namespace qfxgen

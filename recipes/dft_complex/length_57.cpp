@@ -42,10 +42,43 @@
 #include "schemes/good_thomas.h"
 #include "schemes/rader_winograd.h"
 
-namespace qfxgen {
-namespace {
+QFX_COMPLEX_RECIPE_FOR(57, F32) {
+  ComplexKernel d(57, dir, Prec::F32);
+  d.scheme = "GoodThomas_19x3 (RaderWinograd_19 with the root w19^3, DirectSymmetric_3)";
+  const bool fwd = dir == Direction::Forward;
+  const int r = fwd ? 3 : 16;
+  Winograd19PrintedF32 printed;
+  printed.head = {"0.5",          "0.866025388",  "0.173648179", "-0.98480773", "0.98480773",
+                  "-0.939692616", "-0.342020154", "0.342020154", "0.055555556"};
+  // 2|Re B_3[k]|/18 and 2|Im B_3[k]|/18 as printed (the same magnitudes for
+  // the inverse root).
+  printed.spectrum = {{{"0.484192133", "0.0112194736"},
+                       {"0.183254793", "0.44831416"},
+                       {"0.281995624", "0.39375928"},
+                       {"0.0768648759", "0.478183746"},
+                       {"0.000316118618", "0.484322011"},
+                       {"0.47339201", "0.102312848"},
+                       {"0.44548595", "0.190026775"},
+                       {"0.235501647", "0.423210204"}}};
+  printed.tail = {"0.24216105",   "-0.75",        "0.433012694",  "0.766044438", "0.642787635",
+                  "-0.173648179", "0.939692616",  "-0.29619813",  "0.813797653", "-0.556670427",
+                  "0.663413942",  "-0.852868557", "0.150383726",  "-0.150383726"};
+  d.constants = rader_winograd_19_f32_constants(r, printed, fwd ? std::set<int>{4, 5, 8} : std::set<int>{4, 8});
+  d.printed_rsqrt = "0.132453233";
+  d.printed_recip = "0.0175438598";
+  GoodThomasForm f = good_thomas_form(
+      rader_winograd_19_module32(),
+      direct_symmetric_module(direct_symmetric_3_form(SineForm::Real), SymmetricConsts{{"half"}, {"s"}, {}}));
+  f.columns = {{0, 1, 2}};
+  f.rows = {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10, 11}, {12, 13, 14, 15}, {16, 17, 18}};
+  set_good_thomas(d, f);
+  // 432 four-lane additions and subtractions (372 in the modules, 60 in the
+  // 3-point stage) and 282 four-lane multiplications (232 in the modules, 20
+  // in the 3-point stage, 30 by the scale).
+  return d.counts(4 * 432, 4 * 282);
+}
 
-ComplexKernel length57_64(Direction dir) {
+QFX_COMPLEX_RECIPE_FOR(57, F64) {
   ComplexKernel d(57, dir, Prec::F64);
   d.scheme = "GoodThomas_19x3 (RaderWinograd_19, DirectSymmetric_3)";
   const bool fwd = dir == Direction::Forward;
@@ -118,44 +151,3 @@ ComplexKernel length57_64(Direction dir) {
   // (3 x 164 in the modules, 168 in the 3-point stage).
   return d.counts(2 * 660, 2 * 419);
 }
-
-ComplexKernel length57_32(Direction dir) {
-  ComplexKernel d(57, dir, Prec::F32);
-  d.scheme = "GoodThomas_19x3 (RaderWinograd_19 with the root w19^3, DirectSymmetric_3)";
-  const bool fwd = dir == Direction::Forward;
-  const int r = fwd ? 3 : 16;
-  Winograd19PrintedF32 printed;
-  printed.head = {"0.5",          "0.866025388",  "0.173648179", "-0.98480773", "0.98480773",
-                  "-0.939692616", "-0.342020154", "0.342020154", "0.055555556"};
-  // 2|Re B_3[k]|/18 and 2|Im B_3[k]|/18 as printed (the same magnitudes for
-  // the inverse root).
-  printed.spectrum = {{{"0.484192133", "0.0112194736"},
-                       {"0.183254793", "0.44831416"},
-                       {"0.281995624", "0.39375928"},
-                       {"0.0768648759", "0.478183746"},
-                       {"0.000316118618", "0.484322011"},
-                       {"0.47339201", "0.102312848"},
-                       {"0.44548595", "0.190026775"},
-                       {"0.235501647", "0.423210204"}}};
-  printed.tail = {"0.24216105",   "-0.75",        "0.433012694",  "0.766044438", "0.642787635",
-                  "-0.173648179", "0.939692616",  "-0.29619813",  "0.813797653", "-0.556670427",
-                  "0.663413942",  "-0.852868557", "0.150383726",  "-0.150383726"};
-  d.constants = rader_winograd_19_f32_constants(r, printed, fwd ? std::set<int>{4, 5, 8} : std::set<int>{4, 8});
-  d.printed_rsqrt = "0.132453233";
-  d.printed_recip = "0.0175438598";
-  GoodThomasForm f = good_thomas_form(
-      rader_winograd_19_module32(),
-      direct_symmetric_module(direct_symmetric_3_form(SineForm::Real), SymmetricConsts{{"half"}, {"s"}, {}}));
-  f.columns = {{0, 1, 2}};
-  f.rows = {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10, 11}, {12, 13, 14, 15}, {16, 17, 18}};
-  set_good_thomas(d, f);
-  // 432 four-lane additions and subtractions (372 in the modules, 60 in the
-  // 3-point stage) and 282 four-lane multiplications (232 in the modules, 20
-  // in the 3-point stage, 30 by the scale).
-  return d.counts(4 * 432, 4 * 282);
-}
-
-const ComplexRecipeRegistrar kRecipes(57, QFX_RECIPE, length57_32, length57_64);
-
-}  // namespace
-}  // namespace qfxgen

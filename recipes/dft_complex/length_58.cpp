@@ -39,10 +39,7 @@
 #include "schemes/rader_complex.h"
 #include "schemes/rader_winograd.h"
 
-namespace qfxgen {
-namespace {
-
-ComplexKernel length58_32(Direction dir) {
+QFX_COMPLEX_RECIPE_FOR(58, F32) {
   ComplexKernel d(58, dir, Prec::F32);
   d.scheme = "GoodThomas_2x29 (RaderWinograd_29)";
   struct Printed {
@@ -117,7 +114,7 @@ ComplexKernel length58_32(Direction dir) {
   return d.counts(4 * 688, 4 * 425);
 }
 
-ComplexKernel length58_64(Direction dir) {
+QFX_COMPLEX_RECIPE_FOR(58, F64) {
   ComplexKernel d(58, dir, Prec::F64);
   d.scheme = "GoodThomas_29x2 (RaderWinograd_29)";
   Winograd29Printed printed;
@@ -154,8 +151,3 @@ ComplexKernel length58_64(Direction dir) {
   // and subtractions (612 in the modules, 58 butterflies, 56 output pairs).
   return d.counts(2 * 726, 2 * 478);
 }
-
-const ComplexRecipeRegistrar kRecipes(58, QFX_RECIPE, length58_32, length58_64);
-
-}  // namespace
-}  // namespace qfxgen

@@ -63,7 +63,12 @@ const TableEntry& pool_entry(const BluesteinTransforms& T, const std::string& na
   throw std::runtime_error("length 59: no entry " + name);
 }
 
-ComplexKernel length59_32(Direction dir) {
+int sign_of(double v) { return v < 0 ? -1 : +1; }
+
+}  // namespace
+}  // namespace qfxgen
+
+QFX_COMPLEX_RECIPE_FOR(59, F32) {
   const bool fwd = dir == Direction::Forward;
   BluesteinDecl d;
   d.form = {59, 128, dir};
@@ -96,9 +101,7 @@ ComplexKernel length59_32(Direction dir) {
   return bluestein_kernel(d).counts(4 * 1126, 4 * 645);
 }
 
-int sign_of(double v) { return v < 0 ? -1 : +1; }
-
-ComplexKernel length59_64(Direction dir) {
+QFX_COMPLEX_RECIPE_FOR(59, F64) {
   ComplexKernel d(59, dir, Prec::F64);
   d.scheme = "RaderWinograd_59 (GoodThomas_29x2 of RaderWinograd_29, RaderWinograd_29_HalfSpectrum, "
              "DirectSymmetric_7)";
@@ -181,8 +184,3 @@ ComplexKernel length59_64(Direction dir) {
   // bin products, 2 x 312, 59 in the output step).
   return d.counts(2 * 1410, 2 * 1037);
 }
-
-const ComplexRecipeRegistrar kRecipes(59, QFX_RECIPE, length59_32, length59_64);
-
-}  // namespace
-}  // namespace qfxgen

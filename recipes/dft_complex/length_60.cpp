@@ -74,20 +74,6 @@
 namespace qfxgen {
 namespace {
 
-ComplexKernel length60_32(Direction dir) {
-  ComplexKernel d(60, dir, Prec::F32);
-  d.scheme = "CooleyTukey_4x15 (Butterflies_4; GoodThomas_5x3 of DirectSymmetric_5 and DirectSymmetric_3)";
-  d.constants = cooley_tukey_4x15_f32_constants(dir);
-  d.printed_rsqrt = "0.12909944";
-  d.printed_recip = "0.016666668";
-  const FourLaneChain ch = cooley_tukey_4x15_f32(dir);
-  d.four_lane = four_lane_cooley_tukey_kernel(ch, aligned_loads);
-  // 154 four-lane multiplications (56 twiddle products, 48 in the 5-point
-  // and 20 in the 3-point modules, 30 the scale) and 248 four-lane
-  // additions and subtractions.
-  return d.counts(4 * 248, 4 * 154);
-}
-
 // The 5-point modules of the 64fc form with the root w5^power: on whole
 // values (the sums T of the 3-point modules) RaderWinograd_5, on the
 // real-coefficient parts P and Q DirectSymmetric_5; the sine parts alike.
@@ -129,7 +115,24 @@ GtModule five_64() {
   return m;
 }
 
-ComplexKernel length60_64(Direction dir) {
+}  // namespace
+}  // namespace qfxgen
+
+QFX_COMPLEX_RECIPE_FOR(60, F32) {
+  ComplexKernel d(60, dir, Prec::F32);
+  d.scheme = "CooleyTukey_4x15 (Butterflies_4; GoodThomas_5x3 of DirectSymmetric_5 and DirectSymmetric_3)";
+  d.constants = cooley_tukey_4x15_f32_constants(dir);
+  d.printed_rsqrt = "0.12909944";
+  d.printed_recip = "0.016666668";
+  const FourLaneChain ch = cooley_tukey_4x15_f32(dir);
+  d.four_lane = four_lane_cooley_tukey_kernel(ch, aligned_loads);
+  // 154 four-lane multiplications (56 twiddle products, 48 in the 5-point
+  // and 20 in the 3-point modules, 30 the scale) and 248 four-lane
+  // additions and subtractions.
+  return d.counts(4 * 248, 4 * 154);
+}
+
+QFX_COMPLEX_RECIPE_FOR(60, F64) {
   ComplexKernel d(60, dir, Prec::F64);
   d.scheme = "GoodThomas_3x5x4 (DirectSymmetric_3; RaderWinograd_5 on the sums, DirectSymmetric_5; Butterflies_4)";
   d.constants = {real_pair("half", 0.5),
@@ -154,8 +157,3 @@ ComplexKernel length60_64(Direction dir) {
   // additions and subtractions.
   return d.counts(2 * 432, 2 * 188);
 }
-
-const ComplexRecipeRegistrar kRecipes(60, QFX_RECIPE, length60_32, length60_64);
-
-}  // namespace
-}  // namespace qfxgen

@@ -68,10 +68,7 @@
 #include "schemes/rader_complex.h"
 #include "schemes/rader_winograd.h"
 
-namespace qfxgen {
-namespace {
-
-ComplexKernel length61_32(Direction dir) {
+QFX_COMPLEX_RECIPE_FOR(61, F32) {
   ComplexKernel d(61, dir, Prec::F32);
   d.scheme = "RaderComplex_61 (CooleyTukey_4x15, CooleyTukey_15x4)";
   check_rader_spectrum_values(61, {{0, "-0.0166666675", ""},
@@ -102,7 +99,7 @@ ComplexKernel length61_32(Direction dir) {
   return d.counts(4 * 530, 4 * 345);
 }
 
-ComplexKernel length61_64(Direction dir) {
+QFX_COMPLEX_RECIPE_FOR(61, F64) {
   ComplexKernel d(61, dir, Prec::F64);
   d.scheme = "RaderWinograd_61 (GoodThomas_3x4x5, mirrored DFTs of length 15 on the even and the odd bins)";
   const bool fwd = dir == Direction::Forward;
@@ -176,8 +173,3 @@ ComplexKernel length61_64(Direction dir) {
   // products, 389 in the halves and the output pairs).
   return d.counts(2 * 822, 2 * 478);
 }
-
-const ComplexRecipeRegistrar kRecipes(61, QFX_RECIPE, length61_32, length61_64);
-
-}  // namespace
-}  // namespace qfxgen

@@ -43,10 +43,7 @@
 #include "schemes/good_thomas.h"
 #include "schemes/rader_winograd.h"
 
-namespace qfxgen {
-namespace {
-
-ComplexKernel length62_32(Direction dir) {
+QFX_COMPLEX_RECIPE_FOR(62, F32) {
   ComplexKernel d(62, dir, Prec::F32);
   d.scheme = "CooleyTukey_31x2 (RaderWinograd_31)";
   RaderWinograd31Consts c;
@@ -160,7 +157,7 @@ ComplexKernel length62_32(Direction dir) {
   return d.counts(4 * 740, 4 * 442);
 }
 
-ComplexKernel length62_64(Direction dir) {
+QFX_COMPLEX_RECIPE_FOR(62, F64) {
   ComplexKernel d(62, dir, Prec::F64);
   d.scheme = "GoodThomas_31x2 (RaderWinograd_31)";
   Winograd31Printed printed;
@@ -203,8 +200,3 @@ ComplexKernel length62_64(Direction dir) {
   // and subtractions (632 in the modules, 62 butterflies, 60 output pairs).
   return d.counts(2 * 754, 2 * 446);
 }
-
-const ComplexRecipeRegistrar kRecipes(62, QFX_RECIPE, length62_32, length62_64);
-
-}  // namespace
-}  // namespace qfxgen

@@ -95,7 +95,10 @@ GtModule nine_32() {
   });
 }
 
-ComplexKernel length63_32(Direction dir) {
+}  // namespace
+}  // namespace qfxgen
+
+QFX_COMPLEX_RECIPE_FOR(63, F32) {
   ComplexKernel d(63, dir, Prec::F32);
   d.scheme = "GoodThomas_9x7 (CooleyTukey_3x3, DirectSymmetric_7)";
   d.constants = {fl_broadcast("half", 0.5f), module_magnitude(Prec::F32, "h", true, 1, 6, "0.866025388")};
@@ -115,7 +118,7 @@ ComplexKernel length63_32(Direction dir) {
   return d.counts(4 * 340, 4 * 223);
 }
 
-ComplexKernel length63_64(Direction dir) {
+QFX_COMPLEX_RECIPE_FOR(63, F64) {
   ComplexKernel d(63, dir, Prec::F64);
   d.scheme = "GoodThomas_7x9 (DirectSymmetric_7, CooleyTukey_3x3)";
   d.constants = constants7(Prec::F64);
@@ -140,8 +143,3 @@ ComplexKernel length63_64(Direction dir) {
   // additions and subtractions.
   return d.counts(2 * 550, 2 * 365);
 }
-
-const ComplexRecipeRegistrar kRecipes(63, QFX_RECIPE, length63_32, length63_64);
-
-}  // namespace
-}  // namespace qfxgen

@@ -24,7 +24,10 @@ namespace {
 
 std::string row(const char* kind, int c, int g) { return std::string(kind) + std::to_string(c) + "_" + std::to_string(g); }
 
-ComplexKernel length64_32(Direction dir) {
+}  // namespace
+}  // namespace qfxgen
+
+QFX_COMPLEX_RECIPE_FOR(64, F32) {
   ComplexKernel d(64, dir, Prec::F32);
   d.scheme = "CooleyTukey_4x2x4x2";
   const bool fwd = dir == Direction::Forward;
@@ -51,7 +54,7 @@ ComplexKernel length64_32(Direction dir) {
   return d;
 }
 
-ComplexKernel length64_64(Direction dir) {
+QFX_COMPLEX_RECIPE_FOR(64, F64) {
   ComplexKernel d(64, dir, Prec::F64);
   d.scheme = "CooleyTukey_2x2x2x2x4";
   // Angles t*pi/32 in the order of first use; the printed values are binding.
@@ -93,8 +96,3 @@ ComplexKernel length64_64(Direction dir) {
   });
   return d;
 }
-
-const ComplexRecipeRegistrar kRecipes(64, QFX_RECIPE, length64_32, length64_64);
-
-}  // namespace
-}  // namespace qfxgen

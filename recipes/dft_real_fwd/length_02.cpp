@@ -3,16 +3,8 @@
 // products: every operation in the element precision.
 #include "schemes/butterflies.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length2(Format fmt, Prec p) {
+QFX_REAL_RECIPE(RealForward, 2) {
   RealKernel K(Family::RealForward, fmt, 2, p, QFX_RECIPE, "Butterflies_2_R");
   run_real_forward(K, butterflies_2_r(), {});
   return expect_steps(K.finish(), 0, 0, 0);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealForward, 2, QFX_RECIPE, length2);
-
-}  // namespace
-}  // namespace qfxgen

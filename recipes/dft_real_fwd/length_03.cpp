@@ -5,10 +5,7 @@
 // 32f Re X[1] and Im X[1] are each one step in double, scaled in double and
 // rounded once. Table: C1 = 1/2, S1 = sin(pi/3), then the scale values.
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length3(Format fmt, Prec p) {
+QFX_REAL_RECIPE(RealForward, 3) {
   return direct_symmetric_r_kernel(direct_symmetric_3_r_form(), fmt, p, QFX_RECIPE, {"C1", "S1"},
                                    {"0.5", "0.8660254037844386"},
                                    {
@@ -17,8 +14,3 @@ KernelSpec length3(Format fmt, Prec p) {
                                        {Slot::im(1), "0 - s*(S1*b0)"},
                                    });
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealForward, 3, QFX_RECIPE, length3);
-
-}  // namespace
-}  // namespace qfxgen

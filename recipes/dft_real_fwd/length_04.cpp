@@ -4,16 +4,8 @@
 // second radix-2 level as a sign change). No constant products.
 #include "schemes/butterflies.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length4(Format fmt, Prec p) {
+QFX_REAL_RECIPE(RealForward, 4) {
   RealKernel K(Family::RealForward, fmt, 4, p, QFX_RECIPE, "Butterflies_4_R");
   run_real_forward(K, butterflies_4_r(), imag_slots({1}));
   return expect_steps(K.finish(), 0, 0, 0);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealForward, 4, QFX_RECIPE, length4);
-
-}  // namespace
-}  // namespace qfxgen

@@ -6,10 +6,7 @@
 // precision, every other output one step (in 32f in double, scaled in double,
 // rounded once). Table: C1, C2, S2, S1, then the scale values.
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length5(Format fmt, Prec p) {
+QFX_REAL_RECIPE(RealForward, 5) {
   return direct_symmetric_r_kernel(
       direct_symmetric_5_r_form(), fmt, p, QFX_RECIPE, {"C1", "C2", "S2", "S1"},
       {"0.30901699437494745", "0.8090169943749475", "0.5877852522924731", "0.9510565162951535"},
@@ -21,8 +18,3 @@ KernelSpec length5(Format fmt, Prec p) {
           {Slot::im(2), "0 - s*(S2*b0 + S1*b1)"},
       });
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealForward, 5, QFX_RECIPE, length5);
-
-}  // namespace
-}  // namespace qfxgen

@@ -10,10 +10,7 @@
 #include "schemes/good_thomas.h"
 #include "modules/direct_symmetric/modules.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length6(Format fmt, Prec p) {
+QFX_REAL_RECIPE(RealForward, 6) {
   RealKernel K(Family::RealForward, fmt, 6, p, QFX_RECIPE, "GoodThomas_3x2_R");
   DirectSymmetricR::add_constants(K, 3, {"C1", "S1"}, {"0.5", "0.8660254037844386"});
   const RealModule ds3 = direct_symmetric_r(3, direct_symmetric_3_r_form(), ConjugateForm::Reordered);
@@ -22,8 +19,3 @@ KernelSpec length6(Format fmt, Prec p) {
   // 4 products, 14 additions and 1 sign change, 6 scale products.
   return expect_counts(expect_steps(K.finish(), 4, 4, 0), 14 + 1, 4 + 6);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealForward, 6, QFX_RECIPE, length6);
-
-}  // namespace
-}  // namespace qfxgen

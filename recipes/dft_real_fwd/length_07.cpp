@@ -6,10 +6,7 @@
 // 32f in double, scaled in double, rounded once). Table: C1, C2, C3, S2, S1,
 // S3, then the scale values.
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length7(Format fmt, Prec p) {
+QFX_REAL_RECIPE(RealForward, 7) {
   return direct_symmetric_r_kernel(direct_symmetric_7_r_form(), fmt, p, QFX_RECIPE,
                                    {"C1", "C2", "C3", "S2", "S1", "S3"},
                                    {"0.6234898018587335", "0.2225209339563144", "0.9009688679024191",
@@ -24,8 +21,3 @@ KernelSpec length7(Format fmt, Prec p) {
                                        {Slot::im(3), "(S2*b2 - S3*b0 - S1*b1)*s"},
                                    });
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealForward, 7, QFX_RECIPE, length7);
-
-}  // namespace
-}  // namespace qfxgen

@@ -8,10 +8,7 @@
 // operands, and the same output forms (s*v or 0 - s*v).
 #include "schemes/split_radix.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length8(Format fmt, Prec p) {
+QFX_REAL_RECIPE(RealForward, 8) {
   RealKernel K(Family::RealForward, fmt, 8, p, QFX_RECIPE, "SplitRadixReal_8");
   split_radix_r_constants(K, 8, {"cos_pi_4"}, {"0.70710678118654757"});
   real_scale_entries(K, {"0.35355339059327373"}, {"0.3535533845"});
@@ -49,8 +46,3 @@ KernelSpec length8(Format fmt, Prec p) {
   // 20 additions and subtractions, 3 subtractions from zero; 2 products, 8 scale products.
   return expect_counts(expect_steps(K.finish(), 2, 2, 0), 20 + 3, 2 + 8);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealForward, 8, QFX_RECIPE, length8);
-
-}  // namespace
-}  // namespace qfxgen

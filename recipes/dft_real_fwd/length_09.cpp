@@ -8,10 +8,7 @@
 #include "gen/constants.h"
 #include "modules/cooley_tukey/modules.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length9(Format fmt, Prec p) {
+QFX_REAL_RECIPE(RealForward, 9) {
   CooleyTukeyRKernel d;
   d.n = 9;
   d.scheme = "CooleyTukey_9_R";
@@ -28,8 +25,3 @@ KernelSpec length9(Format fmt, Prec p) {
   d.double_scaled = 2;
   return cooley_tukey_r_kernel(d, fmt, p, QFX_RECIPE);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealForward, 9, QFX_RECIPE, length9);
-
-}  // namespace
-}  // namespace qfxgen

@@ -14,10 +14,7 @@
 #include "schemes/good_thomas.h"
 #include "modules/direct_symmetric/modules.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length10(Format fmt, Prec p) {
+QFX_REAL_RECIPE(RealForward, 10) {
   RealKernel K(Family::RealForward, fmt, 10, p, QFX_RECIPE, "GoodThomas_5x2_R");
   DirectSymmetricR::add_constants(
       K, 5, {"C2", "C1", "S2", "S1"},
@@ -28,8 +25,3 @@ KernelSpec length10(Format fmt, Prec p) {
   // 16 products, 34 additions and 3 sign changes, 10 scale products.
   return expect_counts(expect_steps(K.finish(), 16, 8, 0), 34 + 3, 16 + 10);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealForward, 10, QFX_RECIPE, length10);
-
-}  // namespace
-}  // namespace qfxgen

@@ -6,10 +6,7 @@
 // one step (in 32f in double, scaled in double, rounded once). Table: C1, C5,
 // C3, C4, C2, S5, S1, S3, S4, S2, then the scale values.
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length11(Format fmt, Prec p) {
+QFX_REAL_RECIPE(RealForward, 11) {
   return direct_symmetric_r_kernel(
       direct_symmetric_11_r_form(), fmt, p, QFX_RECIPE, {"C1", "C5", "C3", "C4", "C2", "S5", "S1", "S3", "S4", "S2"},
       {"0.8412535328311812", "0.9594929736144974", "0.14231483827328514", "0.6548607339452851", "0.41541501300188644",
@@ -28,8 +25,3 @@ KernelSpec length11(Format fmt, Prec p) {
           {Slot::im(5), "(S3*b1 - S5*b0 - S4*b2 - S2*b3 - S1*b4)*s"},
       });
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealForward, 11, QFX_RECIPE, length11);
-
-}  // namespace
-}  // namespace qfxgen

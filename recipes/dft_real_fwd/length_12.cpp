@@ -17,10 +17,7 @@
 #include "schemes/good_thomas.h"
 #include "modules/direct_symmetric/modules.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length12(Format fmt, Prec p) {
+QFX_REAL_RECIPE(RealForward, 12) {
   RealKernel K(Family::RealForward, fmt, 12, p, QFX_RECIPE, "GoodThomas_4x3_R");
   DirectSymmetricR::add_constants(K, 3, {"C1", "S1"}, {"0.5", "0.8660254037844386"});
   const RealModule ds3 = direct_symmetric_r(3, direct_symmetric_3_r_form(), ConjugateForm::Reordered);
@@ -29,8 +26,3 @@ KernelSpec length12(Format fmt, Prec p) {
   // 8 products, 38 additions and 3 sign changes, 12 scale products.
   return expect_counts(expect_steps(K.finish(), 8, 8, 4), 38 + 3, 8 + 12);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealForward, 12, QFX_RECIPE, length12);
-
-}  // namespace
-}  // namespace qfxgen

@@ -35,7 +35,10 @@ const std::vector<PrintedEntry> kConstants = {
     {"t", "0.7499999999999999", 0},
 };
 
-KernelSpec length13(Format fmt, Prec p) {
+}  // namespace
+}  // namespace qfxgen
+
+QFX_REAL_RECIPE(RealForward, 13) {
   RealKernel K(Family::RealForward, fmt, 13, p, QFX_RECIPE, "RaderWinograd_13_R");
   add_table_constants(K, printed_in_order("length 13", rader_winograd_13_r_constant_names(), kConstants,
                                          rader_winograd_13_r_constant));
@@ -44,8 +47,3 @@ KernelSpec length13(Format fmt, Prec p) {
   // steps, no output scaled in double.
   return expect_counts(expect_steps(K.finish(), 41, 29, 0), 78 + 2, 41 + 13);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealForward, 13, QFX_RECIPE, length13);
-
-}  // namespace
-}  // namespace qfxgen

@@ -39,7 +39,10 @@ DirectSymmetricRForm seven_point() {
                                            "Im3 = -(S3*b0 + S1*b1 - S2*b2)"});  // T2
 }
 
-KernelSpec length14(Format fmt, Prec p) {
+}  // namespace
+}  // namespace qfxgen
+
+QFX_REAL_RECIPE(RealForward, 14) {
   RealKernel K(Family::RealForward, fmt, 14, p, QFX_RECIPE, "GoodThomas_2x7_R");
   DirectSymmetricR::add_constants(K, 7, {"C2", "C3", "C1", "S2", "S3", "S1"},
                                   {"0.2225209339563144", "0.9009688679024191", "0.6234898018587335",
@@ -53,8 +56,3 @@ KernelSpec length14(Format fmt, Prec p) {
   // products; in 32f 12 steps, each scaled in double.
   return expect_counts(expect_steps(K.finish(), 36, 12, 12), 62 + 3, 36 + 14);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealForward, 14, QFX_RECIPE, length14);
-
-}  // namespace
-}  // namespace qfxgen

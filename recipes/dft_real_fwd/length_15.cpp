@@ -32,10 +32,7 @@
 #include "schemes/good_thomas.h"
 #include "modules/direct_symmetric/modules.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length15(Format fmt, Prec p) {
+QFX_REAL_RECIPE(RealForward, 15) {
   RealKernel K(Family::RealForward, fmt, 15, p, QFX_RECIPE, "GoodThomas_3x5_R");
   DirectSymmetricR::add_constants(K, 3, {"C1", "S1"}, {"0.5", "0.8660254037844386"}, "_3");
   DirectSymmetricR::add_constants(
@@ -57,8 +54,3 @@ KernelSpec length15(Format fmt, Prec p) {
   // products; in 32f 22 steps, 4 of them scaled in double.
   return expect_counts(expect_steps(K.finish(), 34, 22, 4), 64 + 3, 34 + 15);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealForward, 15, QFX_RECIPE, length15);
-
-}  // namespace
-}  // namespace qfxgen

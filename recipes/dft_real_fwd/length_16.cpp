@@ -12,10 +12,7 @@
 // imaginary part is carried reversed, as (p + q) - a3, and H's as T3n - T1n.
 #include "schemes/split_radix.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length16(Format fmt, Prec p) {
+QFX_REAL_RECIPE(RealForward, 16) {
   RealKernel K(Family::RealForward, fmt, 16, p, QFX_RECIPE, "SplitRadixReal_16");
   split_radix_r_constants(K, 16, {"cos_pi_4", "cos_pi_8", "sin_pi_8"},
                           {"0.70710678118654757", "0.92387953251128674", "0.38268343236508978"});
@@ -68,8 +65,3 @@ KernelSpec length16(Format fmt, Prec p) {
   // (two rotations of four), 16 scale products; 8 roundings in 32f.
   return expect_counts(expect_steps(K.finish(), 12, 8, 0), 58 + 6, 12 + 16);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealForward, 16, QFX_RECIPE, length16);
-
-}  // namespace
-}  // namespace qfxgen

@@ -16,10 +16,7 @@
 #include "modules/rader_winograd/modules.h"
 #include "gen/constants.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length17(Format fmt, Prec p) {
+QFX_REAL_RECIPE(RealForward, 17) {
   RealKernel K(Family::RealForward, fmt, 17, p, QFX_RECIPE, "RaderWinograd_17_R");
   expect_spectrum_signs(17, "-+++-++", "---++++");
   add_rader_real_constants(K, rader_winograd_17_r_constants());
@@ -28,8 +25,3 @@ KernelSpec length17(Format fmt, Prec p) {
   // steps, four of them outputs scaled in double.
   return expect_counts(expect_steps(K.finish(), 54, 32, 4), 116 + 5, 54 + 17);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealForward, 17, QFX_RECIPE, length17);
-
-}  // namespace
-}  // namespace qfxgen

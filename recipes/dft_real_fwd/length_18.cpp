@@ -19,10 +19,7 @@
 #include "modules/cooley_tukey/modules.h"
 #include "schemes/good_thomas.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length18(Format fmt, Prec p) {
+QFX_REAL_RECIPE(RealForward, 18) {
   RealKernel K(Family::RealForward, fmt, 18, p, QFX_RECIPE, "GoodThomas_2x9_R");
   DirectSymmetricR::add_constants(K, 3, {"C1", "S1"}, {"0.5", "0.8660254037844386"});
   K.constant("c4", printed_f64("cos(4*pi/9)", cos2pi_f64(2, 9), "0.17364817766693036"));
@@ -40,8 +37,3 @@ KernelSpec length18(Format fmt, Prec p) {
   // additions and 4 subtractions from zero, 18 scale products.
   return expect_counts(expect_steps(K.finish(), 40, 32, 4), 82 + 4, 40 + 18);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealForward, 18, QFX_RECIPE, length18);
-
-}  // namespace
-}  // namespace qfxgen

@@ -30,10 +30,7 @@
 #include "gen/constants.h"
 #include "schemes/good_thomas.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length19(Format fmt, Prec p) {
+QFX_REAL_RECIPE(RealForward, 19) {
   RealKernel K(Family::RealForward, fmt, 19, p, QFX_RECIPE, "RaderWinograd_19_R");
   expect_spectrum_signs(19, "-+++--++", "-+++++--");
   add_rader_real_constants(K, rader_winograd_19_r_constants());
@@ -42,8 +39,3 @@ KernelSpec length19(Format fmt, Prec p) {
   // steps, no output scaled in double.
   return expect_counts(expect_steps(K.finish(), 108, 76, 0), 164 + 4, 108 + 19);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealForward, 19, QFX_RECIPE, length19);
-
-}  // namespace
-}  // namespace qfxgen

@@ -22,10 +22,7 @@
 #include "schemes/good_thomas.h"
 #include "modules/direct_symmetric/modules.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length20(Format fmt, Prec p) {
+QFX_REAL_RECIPE(RealForward, 20) {
   RealKernel K(Family::RealForward, fmt, 20, p, QFX_RECIPE, "GoodThomas_5x4_R");
   DirectSymmetricR::add_constants(
       K, 5, {"C1", "C2", "S1", "S2"},
@@ -41,8 +38,3 @@ KernelSpec length20(Format fmt, Prec p) {
   // products; in 32f 16 steps, none scaled in double.
   return expect_counts(expect_steps(K.finish(), 32, 16, 0), 86 + 5, 32 + 20);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealForward, 20, QFX_RECIPE, length20);
-
-}  // namespace
-}  // namespace qfxgen

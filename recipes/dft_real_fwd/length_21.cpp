@@ -31,10 +31,7 @@
 #include "modules/direct_symmetric/modules.h"
 #include "modules/good_thomas/modules.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length21(Format fmt, Prec p) {
+QFX_REAL_RECIPE(RealForward, 21) {
   RealKernel K(Family::RealForward, fmt, 21, p, QFX_RECIPE, "GoodThomas_7x3_R");
   DirectSymmetricR::add_constants(K, 7, {"C3", "C1", "C2", "S2", "S3", "S1"},
                                   {"0.9009688679024191", "0.6234898018587335", "0.2225209339563144",
@@ -48,8 +45,3 @@ KernelSpec length21(Format fmt, Prec p) {
   // products; in 32f 32 steps, 2 of them scaled in double.
   return expect_counts(expect_steps(K.finish(), 68, 32, 2), 112 + 6, 68 + 21);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealForward, 21, QFX_RECIPE, length21);
-
-}  // namespace
-}  // namespace qfxgen

@@ -46,7 +46,10 @@ DirectSymmetricRForm eleven_point() {
                                             "Im1 = -(S1*b0 - S5*b1 + S3*b2 - S4*b3 - S2*b4)"});  // F5
 }
 
-KernelSpec length22(Format fmt, Prec p) {
+}  // namespace
+}  // namespace qfxgen
+
+QFX_REAL_RECIPE(RealForward, 22) {
   RealKernel K(Family::RealForward, fmt, 22, p, QFX_RECIPE, "GoodThomas_2x11_R");
   if (fmt == Format::CCS)
     DirectSymmetricR::add_constants(K, 11, {"C2", "C1", "C5", "C3", "C4", "S5", "S2", "S1", "S3", "S4"},
@@ -70,8 +73,3 @@ KernelSpec length22(Format fmt, Prec p) {
   // products; in 32f 20 steps, each scaled in double.
   return expect_counts(expect_steps(K.finish(), 100, 20, 20), 142 + 5, 100 + 22);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealForward, 22, QFX_RECIPE, length22);
-
-}  // namespace
-}  // namespace qfxgen

@@ -35,10 +35,7 @@
 
 #include "gen/constants.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length23(Format fmt, Prec p) {
+QFX_REAL_RECIPE(RealForward, 23) {
   RealKernel K(Family::RealForward, fmt, 23, p, QFX_RECIPE, "RaderWinograd_23_R");
   expect_spectrum_signs(23, kRaderWinograd23ReSigns, kRaderWinograd23ImSigns);
   add_rader_real_constants(K, rader_winograd_23_r_constants());
@@ -47,8 +44,3 @@ KernelSpec length23(Format fmt, Prec p) {
   // steps, no output scaled in double.
   return expect_counts(expect_steps(K.finish(), 242, 94, 0), 300 + 4, 242 + 23);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealForward, 23, QFX_RECIPE, length23);
-
-}  // namespace
-}  // namespace qfxgen

@@ -20,10 +20,7 @@
 #include "schemes/hartley.h"
 #include "modules/direct_symmetric/modules.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length24(Format fmt, Prec p) {
+QFX_REAL_RECIPE(RealForward, 24) {
   RealKernel K(Family::RealForward, fmt, 24, p, QFX_RECIPE, "GoodThomas_3x8_R");
   DirectSymmetricR::add_constants(K, 3, {"C1", "S1"}, {"0.5", "0.8660254037844386"});
   K.constant("cos_pi_4", printed_f64("cos(pi/4)", cos2pi_f64(1, 8), "0.7071067811865476"));
@@ -40,8 +37,3 @@ KernelSpec length24(Format fmt, Prec p) {
   // from zero, 24 scale products.
   return expect_counts(expect_steps(K.finish(), 22, 22, 0), 104 + 5, 22 + 24);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealForward, 24, QFX_RECIPE, length24);
-
-}  // namespace
-}  // namespace qfxgen

@@ -9,10 +9,7 @@
 #include "gen/constants.h"
 #include "modules/cooley_tukey/modules.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length25(Format fmt, Prec p) {
+QFX_REAL_RECIPE(RealForward, 25) {
   CooleyTukeyRKernel d;
   d.n = 25;
   d.scheme = "CooleyTukey_25_R";
@@ -39,8 +36,3 @@ KernelSpec length25(Format fmt, Prec p) {
   d.double_scaled = 4;
   return cooley_tukey_r_kernel(d, fmt, p, QFX_RECIPE);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealForward, 25, QFX_RECIPE, length25);
-
-}  // namespace
-}  // namespace qfxgen

@@ -19,14 +19,6 @@
 // ki1, ki5 and k6 lie one unit below the doubles nearest to their rules.
 #include "modules/good_thomas/modules.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length26(Format fmt, Prec p) {
+QFX_REAL_RECIPE(RealForward, 26) {
   return good_thomas_rader_r_kernel(good_thomas_13x2_r(), fmt, p, QFX_RECIPE, "GoodThomas_13x2_R");
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealForward, 26, QFX_RECIPE, length26);
-
-}  // namespace
-}  // namespace qfxgen

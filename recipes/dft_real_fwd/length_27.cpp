@@ -9,10 +9,7 @@
 #include "gen/constants.h"
 #include "modules/cooley_tukey/modules.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length27(Format fmt, Prec p) {
+QFX_REAL_RECIPE(RealForward, 27) {
   CooleyTukeyRKernel d;
   d.n = 27;
   d.scheme = "CooleyTukey_27_R";
@@ -37,8 +34,3 @@ KernelSpec length27(Format fmt, Prec p) {
   d.double_scaled = 2;
   return cooley_tukey_r_kernel(d, fmt, p, QFX_RECIPE);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealForward, 27, QFX_RECIPE, length27);
-
-}  // namespace
-}  // namespace qfxgen

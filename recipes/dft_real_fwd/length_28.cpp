@@ -26,10 +26,7 @@
 #include "schemes/good_thomas.h"
 #include "modules/direct_symmetric/modules.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length28(Format fmt, Prec p) {
+QFX_REAL_RECIPE(RealForward, 28) {
   RealKernel K(Family::RealForward, fmt, 28, p, QFX_RECIPE, "GoodThomas_4x7_R");
   const std::vector<std::string> cosines{"C3", "C1", "C2"};
   const std::vector<std::string> cos_printed{"0.9009688679024191", "0.6234898018587335", "0.2225209339563144"};
@@ -57,8 +54,3 @@ KernelSpec length28(Format fmt, Prec p) {
   // double; 150 additions and 7 subtractions from zero, 28 scale products.
   return expect_counts(expect_steps(K.finish(), 72, 24, 12), 150 + 7, 72 + 28);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealForward, 28, QFX_RECIPE, length28);
-
-}  // namespace
-}  // namespace qfxgen

@@ -31,10 +31,7 @@
 
 #include "gen/constants.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length29(Format fmt, Prec p) {
+QFX_REAL_RECIPE(RealForward, 29) {
   RealKernel K(Family::RealForward, fmt, 29, p, QFX_RECIPE, "RaderWinograd_29_R");
   expect_spectrum_signs(29, kRaderWinograd29ReSigns, kRaderWinograd29ImSigns);
   add_rader_real_constants(K, rader_winograd_29_r_constants());
@@ -43,8 +40,3 @@ KernelSpec length29(Format fmt, Prec p) {
   // steps, no output scaled in double.
   return expect_counts(expect_steps(K.finish(), 210, 82, 0), 306 + 8, 210 + 29);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealForward, 29, QFX_RECIPE, length29);
-
-}  // namespace
-}  // namespace qfxgen

@@ -26,10 +26,7 @@
 #include "schemes/good_thomas.h"
 #include "modules/direct_symmetric/modules.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length30(Format fmt, Prec p) {
+QFX_REAL_RECIPE(RealForward, 30) {
   RealKernel K(Family::RealForward, fmt, 30, p, QFX_RECIPE, "GoodThomas_5x3x2_R");
   DirectSymmetricR::add_constants(
       K, 5, {"C1", "C2", "S2", "S1"},
@@ -51,8 +48,3 @@ KernelSpec length30(Format fmt, Prec p) {
   // scale products; nothing scaled in double.
   return expect_counts(expect_steps(K.finish(), 68, 44, 0), 158 + 9, 68 + 30);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealForward, 30, QFX_RECIPE, length30);
-
-}  // namespace
-}  // namespace qfxgen

@@ -70,7 +70,10 @@ const Signs kSigns[] = {{6, +1, -1},  {12, +1, +1}, {16, -1, -1}, {22, -1, -1}, 
                         {4, +1, +1},  {10, +1, +1}, {21, -1, +1}, {27, -1, -1}, {1, -1, +1},
                         {7, +1, +1},  {13, -1, -1}, {19, -1, +1}, {25, -1, -1}};
 
-KernelSpec length31(Format fmt, Prec p) {
+}  // namespace
+}  // namespace qfxgen
+
+QFX_REAL_RECIPE(RealForward, 31) {
   for (const Signs& s : kSigns)
     if (rader_real_spectrum_sign(31, s.k, false) != s.re || rader_real_spectrum_sign(31, s.k, true) != s.im)
       throw std::runtime_error("length 31: the signs of B[" + std::to_string(s.k) + "]");
@@ -82,8 +85,3 @@ KernelSpec length31(Format fmt, Prec p) {
   // steps, no output scaled in double.
   return expect_counts(expect_steps(K.finish(), 192, 116, 0), 316 + 6, 192 + 31);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealForward, 31, QFX_RECIPE, length31);
-
-}  // namespace
-}  // namespace qfxgen

@@ -14,10 +14,7 @@
 
 #include "schemes/split_radix.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length32(Format fmt, Prec p) {
+QFX_REAL_RECIPE(RealForward, 32) {
   RealKernel K(Family::RealForward, fmt, 32, p, QFX_RECIPE, "SplitRadixReal");
   split_radix_r_constants(
       K, 32, {"cos_pi_4", "cos_pi_8", "sin_pi_8", "cos_pi_16", "sin_pi_16", "cos_3pi_16", "sin_3pi_16"},
@@ -65,8 +62,3 @@ KernelSpec length32(Format fmt, Prec p) {
   // zero; 44 products (8 rotations, 12 by cos(pi/4)), 32 scale products.
   return expect_counts(expect_steps(K.finish(), 44, 28, 0), 158 + 10, 44 + 32);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealForward, 32, QFX_RECIPE, length32);
-
-}  // namespace
-}  // namespace qfxgen

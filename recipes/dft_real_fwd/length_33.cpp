@@ -26,10 +26,7 @@
 #include "schemes/good_thomas.h"
 #include "modules/direct_symmetric/modules.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length33(Format fmt, Prec p) {
+QFX_REAL_RECIPE(RealForward, 33) {
   RealKernel K(Family::RealForward, fmt, 33, p, QFX_RECIPE, "GoodThomas_11x3_R");
   DirectSymmetricR::add_constants(K, 11, {"C3", "C4", "C2", "C1", "C5", "S4", "S3", "S2", "S1", "S5"},
                                   {"0.14231483827328514", "0.6548607339452851", "0.41541501300188644",
@@ -52,8 +49,3 @@ KernelSpec length33(Format fmt, Prec p) {
   // double; 244 additions and 8 subtractions from zero, 33 scale products.
   return expect_counts(expect_steps(K.finish(), 172, 52, 2), 244 + 8, 172 + 33);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealForward, 33, QFX_RECIPE, length33);
-
-}  // namespace
-}  // namespace qfxgen

@@ -40,7 +40,10 @@ std::vector<RaderRealConstant> constants() {
   };
 }
 
-KernelSpec length34(Format fmt, Prec p) {
+}  // namespace
+}  // namespace qfxgen
+
+QFX_REAL_RECIPE(RealForward, 34) {
   GoodThomasRaderR k;
   k.p = 17, k.q = 2, k.prime_first = false;
   k.constants = constants();
@@ -54,8 +57,3 @@ KernelSpec length34(Format fmt, Prec p) {
   k.products = 108, k.sums = 266, k.steps = 64, k.double_scaled = 8;
   return good_thomas_rader_r_kernel(k, fmt, p, QFX_RECIPE, "GoodThomas_2x17_R");
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealForward, 34, QFX_RECIPE, length34);
-
-}  // namespace
-}  // namespace qfxgen

@@ -28,10 +28,7 @@
 #include "schemes/good_thomas.h"
 #include "modules/direct_symmetric/modules.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length35(Format fmt, Prec p) {
+QFX_REAL_RECIPE(RealForward, 35) {
   RealKernel K(Family::RealForward, fmt, 35, p, QFX_RECIPE, "GoodThomas_7x5_R");
   DirectSymmetricR::add_constants(K, 7, {"C2", "C3", "C1", "S2", "S3", "S1"},
                                   {"0.2225209339563144", "0.9009688679024191", "0.6234898018587335",
@@ -56,8 +53,3 @@ KernelSpec length35(Format fmt, Prec p) {
   // subtractions from zero, 35 scale products.
   return expect_counts(expect_steps(K.finish(), 146, 58, 4), 228 + 8, 146 + 35);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealForward, 35, QFX_RECIPE, length35);
-
-}  // namespace
-}  // namespace qfxgen

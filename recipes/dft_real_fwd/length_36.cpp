@@ -32,10 +32,7 @@
 #include "modules/cooley_tukey/modules.h"
 #include "schemes/good_thomas.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length36(Format fmt, Prec p) {
+QFX_REAL_RECIPE(RealForward, 36) {
   RealKernel K(Family::RealForward, fmt, 36, p, QFX_RECIPE, "GoodThomas_9x4_R");
   DirectSymmetricR::add_constants(K, 3, {"C1", "S1"}, {"0.5", "0.8660254037844386"});
   K.constant("c1_9", printed_f64("cos(pi/9)", -cos2pi_f64(4, 9), "0.9396926207859084"));
@@ -56,8 +53,3 @@ KernelSpec length36(Format fmt, Prec p) {
   // 36 scale products; nothing scaled in double.
   return expect_counts(expect_steps(K.finish(), 80, 64, 0), 198 + 10, 80 + 36);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealForward, 36, QFX_RECIPE, length36);
-
-}  // namespace
-}  // namespace qfxgen

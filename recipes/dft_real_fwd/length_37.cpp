@@ -79,7 +79,10 @@ const std::vector<PrintedEntry> kConstants = {
 const char* kReSigns = "-++++-++--++-+-++";
 const char* kImSigns = "-+-+++++-+---+++-";
 
-KernelSpec length37(Format fmt, Prec p) {
+}  // namespace
+}  // namespace qfxgen
+
+QFX_REAL_RECIPE(RealForward, 37) {
   expect_spectrum_signs(37, kReSigns, kImSigns);
   RealKernel K(Family::RealForward, fmt, 37, p, QFX_RECIPE, "RaderWinograd_37_R");
   add_table_constants(K, printed_in_order("length 37", rader_winograd_37_r_constant_names(), kConstants,
@@ -89,8 +92,3 @@ KernelSpec length37(Format fmt, Prec p) {
   // steps, no output scaled in double.
   return expect_counts(expect_steps(K.finish(), 228, 158, 0), 400 + 8, 228 + 37);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealForward, 37, QFX_RECIPE, length37);
-
-}  // namespace
-}  // namespace qfxgen

@@ -25,14 +25,6 @@
 // quotient of the double square root of 19 by 18) one unit above.
 #include "modules/good_thomas/modules.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length38(Format fmt, Prec p) {
+QFX_REAL_RECIPE(RealForward, 38) {
   return good_thomas_rader_r_kernel(good_thomas_19x2_r(), fmt, p, QFX_RECIPE, "GoodThomas_19x2_R");
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealForward, 38, QFX_RECIPE, length38);
-
-}  // namespace
-}  // namespace qfxgen

@@ -23,14 +23,6 @@
 // one unit below the doubles nearest to their rules.
 #include "modules/good_thomas/modules.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length39(Format fmt, Prec p) {
+QFX_REAL_RECIPE(RealForward, 39) {
   return good_thomas_rader_r_kernel(good_thomas_13x3_r(), fmt, p, QFX_RECIPE, "GoodThomas_13x3_R");
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealForward, 39, QFX_RECIPE, length39);
-
-}  // namespace
-}  // namespace qfxgen

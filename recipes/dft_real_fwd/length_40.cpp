@@ -87,7 +87,10 @@ WrittenModule direct_5_root3(bool carried) {
           {carried ? "Z0r, -Z0n" : "Z0r, Z0i", "Z1r, Z1i", "Z2r, Z2i", "Z3r, Z3i", "Z4r, Z4i"}};
 }
 
-KernelSpec length40(Format fmt, Prec p) {
+}  // namespace
+}  // namespace qfxgen
+
+QFX_REAL_RECIPE(RealForward, 40) {
   RealKernel K(Family::RealForward, fmt, 40, p, QFX_RECIPE, "GoodThomas_8x5_R");
   K.constant("c", printed_f64("cos(pi/4)", cos2pi_f64(1, 8), "0.70710678118654757"));
   K.constant("c1", printed_f64("cos(pi/5)", cos2pi_f64(1, 10), "0.80901699437494745"));
@@ -106,8 +109,3 @@ KernelSpec length40(Format fmt, Prec p) {
   // and 11 subtractions from zero, 40 scale products.
   return expect_counts(expect_steps(K.finish(), 74, 42, 8), 220 + 11, 74 + 40);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealForward, 40, QFX_RECIPE, length40);
-
-}  // namespace
-}  // namespace qfxgen

@@ -19,7 +19,10 @@ namespace {
 const char* kReSigns = "-+-+-+-+--+--++++--";
 const char* kImSigns = "-+-+--+++-+--+-++-+";
 
-KernelSpec length41(Format fmt, Prec p) {
+}  // namespace
+}  // namespace qfxgen
+
+QFX_REAL_RECIPE(RealForward, 41) {
   expect_spectrum_signs(41, kReSigns, kImSigns);
   RealKernel K(Family::RealForward, fmt, 41, p, QFX_RECIPE, "RaderWinograd_41_R");
   add_rader_real_constants(K, rader_winograd_41_r_constants());
@@ -28,8 +31,3 @@ KernelSpec length41(Format fmt, Prec p) {
   // steps, no output scaled in double.
   return expect_counts(expect_steps(K.finish(), 242, 128, 0), 444 + 9, 242 + 41);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealForward, 41, QFX_RECIPE, length41);
-
-}  // namespace
-}  // namespace qfxgen

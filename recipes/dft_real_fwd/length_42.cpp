@@ -65,7 +65,10 @@ WrittenModule direct_3_root2() {
           {"Z0r, Z0i", "Z1r, Z1i", "Z2r, Z2i"}};
 }
 
-KernelSpec length42(Format fmt, Prec p) {
+}  // namespace
+}  // namespace qfxgen
+
+QFX_REAL_RECIPE(RealForward, 42) {
   RealKernel K(Family::RealForward, fmt, 42, p, QFX_RECIPE, "GoodThomas_7x3x2_R");
   K.constant("c1", printed_f64("cos(2*pi/7)", cos2pi_f64(1, 7), "0.62348980185873348"));
   K.constant("c2", printed_f64("cos(3*pi/7)", -cos2pi_f64(2, 7), "0.22252093395631439"));
@@ -90,8 +93,3 @@ KernelSpec length42(Format fmt, Prec p) {
   // subtractions from zero, 42 scale products.
   return expect_counts(expect_steps(K.finish(), 136, 64, 0), 266 + 10, 136 + 42);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealForward, 42, QFX_RECIPE, length42);
-
-}  // namespace
-}  // namespace qfxgen

@@ -50,7 +50,10 @@ const std::vector<PrintedEntry> kConstants = {
 const char* kReSigns = "-+-+++++++++-+--++-+";
 const char* kImSigns = "++-++--+++++-++---+-";
 
-KernelSpec length43(Format fmt, Prec p) {
+}  // namespace
+}  // namespace qfxgen
+
+QFX_REAL_RECIPE(RealForward, 43) {
   expect_spectrum_signs(43, kReSigns, kImSigns);
   RealKernel K(Family::RealForward, fmt, 43, p, QFX_RECIPE, "RaderWinograd_43_R");
   add_table_constants(K, printed_in_order("length 43", rader_winograd_43_r_constant_names(), kConstants,
@@ -60,8 +63,3 @@ KernelSpec length43(Format fmt, Prec p) {
   // steps, no output scaled in double.
   return expect_counts(expect_steps(K.finish(), 352, 168, 0), 532 + 9, 352 + 43);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealForward, 43, QFX_RECIPE, length43);
-
-}  // namespace
-}  // namespace qfxgen

@@ -85,7 +85,10 @@ WrittenModule butterflies_4_root3(bool carried) {
           {"Z0r, -v", "Z1r, Z1i", "Z2r, Z2i", "Z3r, Z3i"}};
 }
 
-KernelSpec length44(Format fmt, Prec p) {
+}  // namespace
+}  // namespace qfxgen
+
+QFX_REAL_RECIPE(RealForward, 44) {
   RealKernel K(Family::RealForward, fmt, 44, p, QFX_RECIPE, "GoodThomas_11x4_R");
   K.constant("c4", printed_f64("-cos(8*pi/11)", -cos2pi_f64(4, 11), "0.6548607339452851"));
   K.constant("c2", printed_f64("cos(4*pi/11)", cos2pi_f64(2, 11), "0.41541501300188644"));
@@ -110,8 +113,3 @@ KernelSpec length44(Format fmt, Prec p) {
   // subtractions from zero, 44 scale products.
   return expect_counts(expect_steps(K.finish(), 200, 40, 0), 326 + 11, 200 + 44);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealForward, 44, QFX_RECIPE, length44);
-
-}  // namespace
-}  // namespace qfxgen

@@ -126,7 +126,10 @@ WrittenModule cooley_tukey_3x3_root5() {
   return {9, 5, in, lines, out};
 }
 
-KernelSpec length45(Format fmt, Prec p) {
+}  // namespace
+}  // namespace qfxgen
+
+QFX_REAL_RECIPE(RealForward, 45) {
   RealKernel K(Family::RealForward, fmt, 45, p, QFX_RECIPE, "GoodThomas_5x9_R");
   K.constant("c1", printed_f64("cos(2*pi/5)", cos2pi_f64(1, 5), "0.30901699437494745"));
   K.constant("c2", printed_f64("cos(pi/5)", cos2pi_f64(1, 10), "0.80901699437494745"));
@@ -153,8 +156,3 @@ KernelSpec length45(Format fmt, Prec p) {
   // additions and 11 subtractions from zero, 45 scale products.
   return expect_counts(expect_steps(K.finish(), 172, 116, 2), 300 + 11, 172 + 45);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealForward, 45, QFX_RECIPE, length45);
-
-}  // namespace
-}  // namespace qfxgen

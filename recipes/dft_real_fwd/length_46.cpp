@@ -26,10 +26,7 @@
 #include "schemes/good_thomas.h"
 #include "schemes/rader_winograd.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length46(Format fmt, Prec p) {
+QFX_REAL_RECIPE(RealForward, 46) {
   GoodThomasRaderR k;
   k.p = 23, k.q = 2, k.prime_first = false;
   k.constants = rader_winograd_23_r2_constants();
@@ -48,8 +45,3 @@ KernelSpec length46(Format fmt, Prec p) {
   k.products = 484, k.sums = 646, k.steps = 188, k.double_scaled = 0;
   return good_thomas_rader_r_kernel(k, fmt, p, QFX_RECIPE, "GoodThomas_2x23_R");
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealForward, 46, QFX_RECIPE, length46);
-
-}  // namespace
-}  // namespace qfxgen

@@ -34,10 +34,7 @@
 #include "modules/rader_winograd/modules.h"
 #include "schemes/rader_winograd.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length47(Format fmt, Prec p) {
+QFX_REAL_RECIPE(RealForward, 47) {
   expect_spectrum_signs(47, kRaderWinograd47ReSigns, kRaderWinograd47ImSigns);
   RealKernel K(Family::RealForward, fmt, 47, p, QFX_RECIPE, "RaderWinograd_47_R");
   add_rader_real_constants(K, rader_winograd_47_r_constants());
@@ -47,8 +44,3 @@ KernelSpec length47(Format fmt, Prec p) {
   // in 32f 358 steps, no output scaled in double.
   return expect_counts(expect_steps(K.finish(), 1058, 358, 0), 1260 + 9, 1058 + 47);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealForward, 47, QFX_RECIPE, length47);
-
-}  // namespace
-}  // namespace qfxgen

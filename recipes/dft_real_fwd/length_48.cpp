@@ -90,7 +90,10 @@ WrittenModule direct_3(bool carried) {
   return {3, 1, {"ra0, ia0", "ra1, ia1", "ra2, ia2"}, lines, {"Y0r, Y0i", "Y1r, Y1i", "Y2r, Y2i"}};
 }
 
-KernelSpec length48(Format fmt, Prec p) {
+}  // namespace
+}  // namespace qfxgen
+
+QFX_REAL_RECIPE(RealForward, 48) {
   RealKernel K(Family::RealForward, fmt, 48, p, QFX_RECIPE, "GoodThomas_16x3_R");
   K.constant("c4", printed_f64("cos(pi/4)", cos2pi_f64(1, 8), "0.70710678118654757"));
   K.constant("s8", printed_f64("sin(pi/8)", sin2pi_f64(1, 16), "0.38268343236508978"));
@@ -114,8 +117,3 @@ KernelSpec length48(Format fmt, Prec p) {
   // and 14 subtractions from zero, 48 scale products.
   return expect_counts(expect_steps(K.finish(), 68, 56, 4), 266 + 14, 68 + 48);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealForward, 48, QFX_RECIPE, length48);
-
-}  // namespace
-}  // namespace qfxgen

@@ -9,10 +9,7 @@
 #include "gen/constants.h"
 #include "modules/cooley_tukey/modules.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length49(Format fmt, Prec p) {
+QFX_REAL_RECIPE(RealForward, 49) {
   CooleyTukeyRKernel d;
   d.n = 49;
   d.scheme = "CooleyTukey_49_R";
@@ -49,8 +46,3 @@ KernelSpec length49(Format fmt, Prec p) {
   d.double_scaled = 6;
   return cooley_tukey_r_kernel(d, fmt, p, QFX_RECIPE);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealForward, 49, QFX_RECIPE, length49);
-
-}  // namespace
-}  // namespace qfxgen

@@ -32,10 +32,7 @@
 #include "schemes/good_thomas.h"
 #include "modules/direct_symmetric/modules.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length50(Format fmt, Prec p) {
+QFX_REAL_RECIPE(RealForward, 50) {
   RealKernel K(Family::RealForward, fmt, 50, p, QFX_RECIPE, "GoodThomas_25x2_R");
   DirectSymmetricR::add_constants(
       K, 5, {"C2", "C1", "S2", "S1"},
@@ -72,8 +69,3 @@ KernelSpec length50(Format fmt, Prec p) {
   // subtractions from zero, 50 scale products.
   return expect_counts(expect_steps(K.finish(), 224, 112, 0), 354 + 18, 224 + 50);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealForward, 50, QFX_RECIPE, length50);
-
-}  // namespace
-}  // namespace qfxgen

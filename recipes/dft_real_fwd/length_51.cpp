@@ -55,7 +55,10 @@ WrittenModule direct_3_r_root2() {
           {"Y0", "e, d"}};
 }
 
-KernelSpec length51(Format fmt, Prec p) {
+}  // namespace
+}  // namespace qfxgen
+
+QFX_REAL_RECIPE(RealForward, 51) {
   GoodThomasRaderR k;
   k.p = 17, k.q = 3;
   k.constants = constants();
@@ -73,8 +76,3 @@ KernelSpec length51(Format fmt, Prec p) {
   k.products = 196, k.sums = 448, k.steps = 130, k.double_scaled = 2;
   return good_thomas_rader_r_kernel(k, fmt, p, QFX_RECIPE, "GoodThomas_17x3_R");
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealForward, 51, QFX_RECIPE, length51);
-
-}  // namespace
-}  // namespace qfxgen

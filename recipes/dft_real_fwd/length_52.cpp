@@ -26,14 +26,6 @@
 // above.
 #include "modules/good_thomas/modules.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length52(Format fmt, Prec p) {
+QFX_REAL_RECIPE(RealForward, 52) {
   return good_thomas_rader_r_kernel(good_thomas_13x4_r(), fmt, p, QFX_RECIPE, "GoodThomas_13x4_R");
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealForward, 52, QFX_RECIPE, length52);
-
-}  // namespace
-}  // namespace qfxgen

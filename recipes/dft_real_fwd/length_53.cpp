@@ -25,10 +25,7 @@
 #include "gen/frame.h"
 #include "schemes/rader_winograd.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length53(Format fmt, Prec p) {
+QFX_REAL_RECIPE(RealForward, 53) {
   RealKernel K(Family::RealForward, fmt, 53, p, QFX_RECIPE, "RaderWinograd_53_R");
   // The entries the documentation prints are checked against their formulas.
   for (const RaderRealConstant& c : rader_winograd_53_r_constants())
@@ -39,8 +36,3 @@ KernelSpec length53(Format fmt, Prec p) {
   // 32f 294 steps rounded once, no output scaled in double.
   return expect_counts(expect_steps(K.finish(), 456, 294, 0), 844 + 14, 456 + 53);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealForward, 53, QFX_RECIPE, length53);
-
-}  // namespace
-}  // namespace qfxgen

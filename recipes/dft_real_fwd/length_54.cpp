@@ -22,10 +22,7 @@
 #include "gen/constants.h"
 #include "modules/cooley_tukey/modules.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length54(Format fmt, Prec p) {
+QFX_REAL_RECIPE(RealForward, 54) {
   RealKernel K(Family::RealForward, fmt, 54, p, QFX_RECIPE, "GoodThomas_2x27_R");
   const PrintedConstant table[] = {
       {"C1", 0.5, "0.5"},
@@ -52,8 +49,3 @@ KernelSpec length54(Format fmt, Prec p) {
   // 54 scale products.
   return expect_counts(expect_steps(K.finish(), 220, 164, 4), 382 + 13, 220 + 54);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealForward, 54, QFX_RECIPE, length54);
-
-}  // namespace
-}  // namespace qfxgen

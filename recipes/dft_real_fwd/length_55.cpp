@@ -48,7 +48,10 @@ DirectSymmetricRForm eleven_point() {
       {"Im4 = -(S4*b0 + S2*b1 + S1*b2 - S5*b3 + S3*b4)", "Im3 = S4*b1 - S3*b0 + S2*b2 + S1*b3 - S5*b4"});
 }
 
-KernelSpec length55(Format fmt, Prec p) {
+}  // namespace
+}  // namespace qfxgen
+
+QFX_REAL_RECIPE(RealForward, 55) {
   RealKernel K(Family::RealForward, fmt, 55, p, QFX_RECIPE, "GoodThomas_11x5_R");
   DirectSymmetricR::add_constants(K, 11, {"C5", "C3", "C4", "C2", "C1", "S3", "S5", "S4", "S2", "S1"},
                                   {"0.95949297361449737", "0.14231483827328514", "0.6548607339452851",
@@ -82,8 +85,3 @@ KernelSpec length55(Format fmt, Prec p) {
   // double; 472 additions and 14 subtractions from zero, 55 scale products.
   return expect_counts(expect_steps(K.finish(), 338, 94, 4), 472 + 14, 338 + 55);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealForward, 55, QFX_RECIPE, length55);
-
-}  // namespace
-}  // namespace qfxgen

@@ -25,10 +25,7 @@
 #include "modules/split_radix/modules.h"
 #include "schemes/good_thomas.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length56(Format fmt, Prec p) {
+QFX_REAL_RECIPE(RealForward, 56) {
   RealKernel K(Family::RealForward, fmt, 56, p, QFX_RECIPE, "GoodThomas_7x8_R");
   // The module's C_j = |cos(2*pi*j/7)|, S_j = sin(2*pi*j/7) are c1, c2, c3
   // and s1, s2, s3.
@@ -50,8 +47,3 @@ KernelSpec length56(Format fmt, Prec p) {
   // double; 368 additions and 14 subtractions from zero, 56 scale products.
   return expect_counts(expect_steps(K.finish(), 158, 62, 0), 368 + 14, 158 + 56);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealForward, 56, QFX_RECIPE, length56);
-
-}  // namespace
-}  // namespace qfxgen

@@ -28,14 +28,6 @@
 // their rules, I9 one unit above.
 #include "modules/good_thomas/modules.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length57(Format fmt, Prec p) {
+QFX_REAL_RECIPE(RealForward, 57) {
   return good_thomas_rader_r_kernel(good_thomas_19x3_r(), fmt, p, QFX_RECIPE, "GoodThomas_19x3_R");
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealForward, 57, QFX_RECIPE, length57);
-
-}  // namespace
-}  // namespace qfxgen

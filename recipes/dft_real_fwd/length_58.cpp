@@ -28,16 +28,8 @@
 #include "modules/good_thomas/modules.h"
 #include "schemes/hartley.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length58(Format fmt, Prec p) {
+QFX_REAL_RECIPE(RealForward, 58) {
   // In 32f 153 additions and subtractions of each module in double.
   return expect_double_additions(
       good_thomas_rader_r_kernel(good_thomas_2x29_r(), fmt, p, QFX_RECIPE, "GoodThomas_2x29_R"), 306);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealForward, 58, QFX_RECIPE, length58);
-
-}  // namespace
-}  // namespace qfxgen

@@ -34,10 +34,7 @@
 #include "schemes/rader_winograd.h"
 #include "modules/rader_winograd/modules.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length59(Format fmt, Prec p) {
+QFX_REAL_RECIPE(RealForward, 59) {
   expect_spectrum_signs(59, kRaderWinograd59ReSigns, kRaderWinograd59ImSigns);
   RealKernel K(Family::RealForward, fmt, 59, p, QFX_RECIPE, "RaderWinograd_59_R");
   add_rader_real_constants(K, rader_winograd_59_r_constants());
@@ -47,8 +44,3 @@ KernelSpec length59(Format fmt, Prec p) {
   // in 32f 384 steps with 386 roundings, no output scaled in double.
   return expect_counts(expect_steps(K.finish(), 954, 386, 0), 1340 + 10, 954 + 59);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealForward, 59, QFX_RECIPE, length59);
-
-}  // namespace
-}  // namespace qfxgen

@@ -27,10 +27,7 @@
 #include "modules/direct_symmetric/modules.h"
 #include "modules/good_thomas/modules.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length60(Format fmt, Prec p) {
+QFX_REAL_RECIPE(RealForward, 60) {
   RealKernel K(Family::RealForward, fmt, 60, p, QFX_RECIPE, "GoodThomas_3x5x4_R");
   DirectSymmetricR::add_constants(K, 3, {"C1", "S1"}, {"0.5", "0.86602540378443860"}, "_3");
   DirectSymmetricR::add_constants(
@@ -45,8 +42,3 @@ KernelSpec length60(Format fmt, Prec p) {
   // double; 374 additions and 18 subtractions from zero, 60 scale products.
   return expect_counts(expect_steps(K.finish(), 136, 88, 0), 374 + 18, 136 + 60);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealForward, 60, QFX_RECIPE, length60);
-
-}  // namespace
-}  // namespace qfxgen

@@ -28,7 +28,10 @@ namespace {
 const char* kReSigns = "+++-++-++++----+++--+--+---+-";
 const char* kImSigns = "-+++-+++++++-+-++--+++--++--+";
 
-KernelSpec length61(Format fmt, Prec p) {
+}  // namespace
+}  // namespace qfxgen
+
+QFX_REAL_RECIPE(RealForward, 61) {
   expect_spectrum_signs(61, kReSigns, kImSigns);
   RealKernel K(Family::RealForward, fmt, 61, p, QFX_RECIPE, "RaderWinograd_61_R");
   add_rader_real_constants(K, rader_winograd_61_r_constants());
@@ -37,8 +40,3 @@ KernelSpec length61(Format fmt, Prec p) {
   // steps, no output scaled in double.
   return expect_counts(expect_steps(K.finish(), 415, 247, 0), 762 + 14, 415 + 61);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealForward, 61, QFX_RECIPE, length61);
-
-}  // namespace
-}  // namespace qfxgen

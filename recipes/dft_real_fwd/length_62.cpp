@@ -80,7 +80,10 @@ std::vector<RaderRealConstant> constants() {
   };
 }
 
-KernelSpec length62(Format fmt, Prec p) {
+}  // namespace
+}  // namespace qfxgen
+
+QFX_REAL_RECIPE(RealForward, 62) {
   GoodThomasRaderR k;
   k.p = 31, k.q = 2;
   k.constants = constants();
@@ -100,8 +103,3 @@ KernelSpec length62(Format fmt, Prec p) {
   k.products = 384, k.sums = 694, k.steps = 232, k.double_scaled = 0;
   return expect_double_additions(good_thomas_rader_r_kernel(k, fmt, p, QFX_RECIPE, "GoodThomas_31x2_R"), 260);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealForward, 62, QFX_RECIPE, length62);
-
-}  // namespace
-}  // namespace qfxgen

@@ -28,10 +28,7 @@
 #include "modules/direct_symmetric/modules.h"
 #include "schemes/good_thomas.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length63(Format fmt, Prec p) {
+QFX_REAL_RECIPE(RealForward, 63) {
   RealKernel K(Family::RealForward, fmt, 63, p, QFX_RECIPE, "GoodThomas_7x9_R");
   // The 7-point module's C_j = |cos(2*pi*j/7)|, S_j = sin(2*pi*j/7): cA, cB,
   // cC and sA, sB, sC.
@@ -66,8 +63,3 @@ KernelSpec length63(Format fmt, Prec p) {
   // double; 488 additions and 18 subtractions from zero, 63 scale products.
   return expect_counts(expect_steps(K.finish(), 302, 166, 2), 488 + 18, 302 + 63);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealForward, 63, QFX_RECIPE, length63);
-
-}  // namespace
-}  // namespace qfxgen

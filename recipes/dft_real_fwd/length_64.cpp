@@ -19,10 +19,7 @@
 // sine of 5*pi/32, then the scale values.
 #include "schemes/split_radix.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length64(Format fmt, Prec p) {
+QFX_REAL_RECIPE(RealForward, 64) {
   RealKernel K(Family::RealForward, fmt, 64, p, QFX_RECIPE, "SplitRadixReal");
   split_radix_r_constants(K, 64,
                           {"cos_pi_4", "cos_pi_8", "sin_pi_8", "cos_pi_16", "sin_pi_16", "cos_pi_32", "sin_pi_32",
@@ -40,8 +37,3 @@ KernelSpec length64(Format fmt, Prec p) {
   // from zero; 132 products (28 rotations, 20 by cos(pi/4)), 64 scale products.
   return expect_counts(expect_steps(K.finish(), 132, 76, 0), 398 + 19, 132 + 64);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealForward, 64, QFX_RECIPE, length64);
-
-}  // namespace
-}  // namespace qfxgen

@@ -4,17 +4,9 @@
 #include "algebra/kernel.h"
 #include "schemes/butterflies.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length2(Format fmt, Prec p) {
+QFX_REAL_RECIPE(RealInverse, 2) {
   RealKernel K(Family::RealInverse, fmt, 2, p, QFX_RECIPE, "Butterflies_2_H");
   real_inverse_table(K, {});
   store_real_outputs(K, butterflies_2_h(K, read_half_spectrum(K)));
   return expect_inverse_counts(K.finish(), {2, 0, 0, 2, 3, 0, 0});
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealInverse, 2, QFX_RECIPE, length2);
-
-}  // namespace
-}  // namespace qfxgen

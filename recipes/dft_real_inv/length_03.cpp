@@ -8,10 +8,7 @@
 #include "schemes/direct_symmetric.h"
 #include "modules/direct_symmetric/modules.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length3(Format fmt, Prec p) {
+QFX_REAL_RECIPE(RealInverse, 3) {
   RealKernel K(Family::RealInverse, fmt, 3, p, QFX_RECIPE, "DirectSymmetric_3_H");
   real_inverse_table(K, {{"half", 0.5, "0.5"}, {"sqrt3", 2 * sin2pi_f64(1, 3), "1.7320508075688772"}});
   const HermitianSpectrum Y = read_half_spectrum(K, {1});
@@ -19,8 +16,3 @@ KernelSpec length3(Format fmt, Prec p) {
       K, direct_symmetric_h(K, Y, direct_symmetric_h_form(direct_symmetric_3_h_form(DirectSymmetricHOrder::Bins123))));
   return expect_inverse_counts(K.finish(), {4, 2, 1, 3, 6, 3, 2});
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealInverse, 3, QFX_RECIPE, length3);
-
-}  // namespace
-}  // namespace qfxgen

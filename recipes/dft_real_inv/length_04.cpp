@@ -5,17 +5,9 @@
 #include "algebra/kernel.h"
 #include "schemes/butterflies.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length4(Format fmt, Prec p) {
+QFX_REAL_RECIPE(RealInverse, 4) {
   RealKernel K(Family::RealInverse, fmt, 4, p, QFX_RECIPE, "Butterflies_4_H");
   real_inverse_table(K, {});
   store_real_outputs(K, butterflies_4_h(K, read_half_spectrum(K)));
   return expect_inverse_counts(K.finish(), {6, 0, 2, 4, 4, 0, 0});
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealInverse, 4, QFX_RECIPE, length4);
-
-}  // namespace
-}  // namespace qfxgen

@@ -11,10 +11,7 @@
 #include "schemes/direct_symmetric.h"
 #include "modules/direct_symmetric/modules.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length5(Format fmt, Prec p) {
+QFX_REAL_RECIPE(RealInverse, 5) {
   RealKernel K(Family::RealInverse, fmt, 5, p, QFX_RECIPE, "DirectSymmetric_5_H");
   real_inverse_table(K, {InverseConstant{"c1", cos2pi_f64(1, 5), "0.30901699437494745"},
                          InverseConstant{"c2", std::fabs(cos2pi_f64(2, 5)), "0.8090169943749475"},
@@ -26,8 +23,3 @@ KernelSpec length5(Format fmt, Prec p) {
   store_real_outputs(K, direct_symmetric_h(K, Y, form));
   return expect_inverse_counts(K.finish(), {12, 8, 4, 5, 8, 5, 4});
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealInverse, 5, QFX_RECIPE, length5);
-
-}  // namespace
-}  // namespace qfxgen

@@ -12,10 +12,7 @@
 #include "schemes/direct_symmetric.h"
 #include "modules/direct_symmetric/modules.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length7(Format fmt, Prec p) {
+QFX_REAL_RECIPE(RealInverse, 7) {
   RealKernel K(Family::RealInverse, fmt, 7, p, QFX_RECIPE, "DirectSymmetric_7_H");
   real_inverse_table(K, {InverseConstant{"C1", cos2pi_f64(1, 7), "0.6234898018587335"},
                          InverseConstant{"C2", std::fabs(cos2pi_f64(2, 7)), "0.2225209339563144"},
@@ -29,8 +26,3 @@ KernelSpec length7(Format fmt, Prec p) {
   store_real_outputs(K, direct_symmetric_h(K, Y, direct_symmetric_h_form(direct_symmetric_7_h_form(order))));
   return expect_inverse_counts(K.finish(), {24, 18, 6, 7, 10, 7, 6});
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealInverse, 7, QFX_RECIPE, length7);
-
-}  // namespace
-}  // namespace qfxgen

@@ -13,10 +13,7 @@
 #include "modules/split_radix/modules.h"
 #include "schemes/split_radix.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length8(Format fmt, Prec p) {
+QFX_REAL_RECIPE(RealInverse, 8) {
   RealKernel K(Family::RealInverse, fmt, 8, p, QFX_RECIPE, "CooleyTukey_8_H");
   real_inverse_table(K, split_radix_8_h_constants());
   real_scale_entries(K, {"0.35355339059327373", "0.125"}, {"0.35355338", "0.125"});
@@ -41,8 +38,3 @@ KernelSpec length8(Format fmt, Prec p) {
   // roundings in 32f.
   return expect_inverse_counts(K.finish(), {20, 2, 6, 8, -1, -1, 2});
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealInverse, 8, QFX_RECIPE, length8);
-
-}  // namespace
-}  // namespace qfxgen

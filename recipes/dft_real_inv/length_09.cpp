@@ -9,17 +9,9 @@
 // 2*pi/9 and 4*pi/9, their folded products with h, then the scale values.
 #include "modules/cooley_tukey/modules.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length9(Format fmt, Prec p) {
+QFX_REAL_RECIPE(RealInverse, 9) {
   RealKernel K(Family::RealInverse, fmt, 9, p, QFX_RECIPE, "CooleyTukey_9_H");
   real_inverse_table(K, cooley_tukey_9_h_constants());
   store_real_outputs(K, cooley_tukey_h(K, cooley_tukey_9_h(), read_half_spectrum(K, {3})));
   return expect_inverse_counts(K.finish(), {32, 18, 7, 9, -1, -1, 14});
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealInverse, 9, QFX_RECIPE, length9);
-
-}  // namespace
-}  // namespace qfxgen

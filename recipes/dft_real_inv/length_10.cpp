@@ -12,10 +12,7 @@
 #include "schemes/good_thomas.h"
 #include "modules/direct_symmetric/modules.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length10(Format fmt, Prec p) {
+QFX_REAL_RECIPE(RealInverse, 10) {
   RealKernel K(Family::RealInverse, fmt, 10, p, QFX_RECIPE, "GoodThomas_2x5_H");
   real_inverse_table(K, {{"c1", cos2pi_f64(1, 5), "0.30901699437494745"},
                       {"c2", -cos2pi_f64(2, 5), "0.8090169943749475"},
@@ -29,8 +26,3 @@ KernelSpec length10(Format fmt, Prec p) {
   store_real_outputs(K, good_thomas_h(K, form, read_half_spectrum(K)));
   return expect_inverse_counts(K.finish(), {34, 16, 8, 10, -1, -1, 8});
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealInverse, 10, QFX_RECIPE, length10);
-
-}  // namespace
-}  // namespace qfxgen

@@ -22,15 +22,13 @@ const std::vector<PrintedEntry> kConstants = {
     {"re4", "0.4140324199662142", +1}, {"im4", "0.5182443007085755", 0},
 };
 
-KernelSpec length11(Format fmt, Prec p) {
+}  // namespace
+}  // namespace qfxgen
+
+QFX_REAL_RECIPE(RealInverse, 11) {
   RealKernel K(Family::RealInverse, fmt, 11, p, QFX_RECIPE, "RaderWinograd_11_H");
   real_inverse_table(K, printed_in_order("length 11", rader_winograd_11_h_constant_names(), kConstants,
                                          [](const std::string& name) { return rader_winograd_11_h_constant(name); }));
   store_real_outputs(K, rader_winograd_11_h(K, read_half_spectrum(K)));
   return expect_inverse_counts(K.finish(), {68, 50, 10, 11, 18, 31, 26});
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealInverse, 11, QFX_RECIPE, length11);
-
-}  // namespace
-}  // namespace qfxgen

@@ -14,10 +14,7 @@
 #include "schemes/good_thomas.h"
 #include "modules/direct_symmetric/modules.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length12(Format fmt, Prec p) {
+QFX_REAL_RECIPE(RealInverse, 12) {
   RealKernel K(Family::RealInverse, fmt, 12, p, QFX_RECIPE, "GoodThomas_3x4_H");
   const double h = sin2pi_f64(1, 6);
   real_inverse_table(K, {{"half", 0.5, "0.5"}, {"sq3", 2 * h, "1.7320508075688772"}, {"h", h, "0.8660254037844386"}});
@@ -30,8 +27,3 @@ KernelSpec length12(Format fmt, Prec p) {
   store_real_outputs(K, good_thomas_h(K, form, read_half_spectrum(K, {2, 4})));
   return expect_inverse_counts(K.finish(), {38, 8, 8, 12, -1, -1, 8});
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealInverse, 12, QFX_RECIPE, length12);
-
-}  // namespace
-}  // namespace qfxgen

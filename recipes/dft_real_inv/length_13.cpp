@@ -37,15 +37,13 @@ const std::vector<PrintedEntry> kConstants = {
     {"him4", "0.5035370328637666", 0},
 };
 
-KernelSpec length13(Format fmt, Prec p) {
+}  // namespace
+}  // namespace qfxgen
+
+QFX_REAL_RECIPE(RealInverse, 13) {
   RealKernel K(Family::RealInverse, fmt, 13, p, QFX_RECIPE, "RaderWinograd_13_H");
   real_inverse_table(K, printed_in_order("length 13", rader_winograd_13_h_constant_names(), kConstants,
                                          rader_winograd_13_h_rule(kConstants, 1)));
   store_real_outputs(K, rader_winograd_13_h(K, read_half_spectrum(K)));
   return expect_inverse_counts(K.finish(), {80, 44, 12, 13, 22, 39, 30});
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealInverse, 13, QFX_RECIPE, length13);
-
-}  // namespace
-}  // namespace qfxgen

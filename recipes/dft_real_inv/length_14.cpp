@@ -17,10 +17,7 @@
 #include "schemes/good_thomas.h"
 #include "modules/direct_symmetric/modules.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length14(Format fmt, Prec p) {
+QFX_REAL_RECIPE(RealInverse, 14) {
   RealKernel K(Family::RealInverse, fmt, 14, p, QFX_RECIPE, "GoodThomas_2x7_H");
   real_inverse_table(K, {{"C2", -cos2pi_f64(2, 7), "0.2225209339563144"},
                          {"C3", -cos2pi_f64(3, 7), "0.9009688679024191"},
@@ -35,8 +32,3 @@ KernelSpec length14(Format fmt, Prec p) {
   want.split = p == Prec::F32 ? AddSubCounts{19, 13, 12, 18} : AddSubCounts{0, 0, 31, 31};
   return expect_inverse_counts(K.finish(), want);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealInverse, 14, QFX_RECIPE, length14);
-
-}  // namespace
-}  // namespace qfxgen

@@ -18,10 +18,7 @@
 #include "schemes/good_thomas.h"
 #include "modules/direct_symmetric/modules.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length15(Format fmt, Prec p) {
+QFX_REAL_RECIPE(RealInverse, 15) {
   RealKernel K(Family::RealInverse, fmt, 15, p, QFX_RECIPE, "GoodThomas_3x5_H");
   const double h = sin2pi_f64(1, 3);
   real_inverse_table(K, {{"half", 0.5, "0.5"},
@@ -41,8 +38,3 @@ KernelSpec length15(Format fmt, Prec p) {
   want.split = p == Prec::F32 ? AddSubCounts{25, 16, 10, 13} : AddSubCounts{0, 0, 35, 29};
   return expect_inverse_counts(K.finish(), want);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealInverse, 15, QFX_RECIPE, length15);
-
-}  // namespace
-}  // namespace qfxgen

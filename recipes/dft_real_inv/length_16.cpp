@@ -19,10 +19,7 @@
 #include "modules/split_radix/modules.h"
 #include "schemes/split_radix.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length16(Format fmt, Prec p) {
+QFX_REAL_RECIPE(RealInverse, 16) {
   RealKernel K(Family::RealInverse, fmt, 16, p, QFX_RECIPE, "CooleyTukey_16_H");
   real_inverse_table(K, split_radix_16_h_constants());
   real_scale_entries(K, {"0.25", "0.0625"}, {"0.25", "0.0625"});
@@ -65,8 +62,3 @@ KernelSpec length16(Format fmt, Prec p) {
   // z2, z3), 14 doublings, 16 scale products; 8 roundings in 32f.
   return expect_inverse_counts(K.finish(), {58, 12, 14, 16, -1, -1, 8});
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealInverse, 16, QFX_RECIPE, length16);
-
-}  // namespace
-}  // namespace qfxgen

@@ -17,10 +17,7 @@
 #include "modules/rader_winograd/modules.h"
 #include "schemes/rader_winograd.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length17(Format fmt, Prec p) {
+QFX_REAL_RECIPE(RealInverse, 17) {
   RealKernel K(Family::RealInverse, fmt, 17, p, QFX_RECIPE, "RaderWinograd_17_H");
   real_inverse_table(K, rader_winograd_17_h_constants());
   const RaderWinogradHProgram module = rader_winograd_17_h_program(1);
@@ -32,8 +29,3 @@ KernelSpec length17(Format fmt, Prec p) {
   want.split = p == Prec::F32 ? AddSubCounts{47, 46, 11, 12} : AddSubCounts{0, 0, 58, 58};
   return expect_inverse_counts(K.finish(), want);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealInverse, 17, QFX_RECIPE, length17);
-
-}  // namespace
-}  // namespace qfxgen

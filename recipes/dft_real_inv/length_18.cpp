@@ -20,10 +20,7 @@
 #include "modules/direct_symmetric/modules.h"
 #include "schemes/good_thomas.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length18(Format fmt, Prec p) {
+QFX_REAL_RECIPE(RealInverse, 18) {
   RealKernel K(Family::RealInverse, fmt, 18, p, QFX_RECIPE, "GoodThomas_2x9_H");
   const double h = sin2pi_f64(1, 3);
   const double c2 = cos2pi_f64(2, 9), s2 = sin2pi_f64(2, 9), c4 = -cos2pi_f64(4, 9), s4 = sin2pi_f64(4, 9);
@@ -47,8 +44,3 @@ KernelSpec length18(Format fmt, Prec p) {
   want.split = p == Prec::F32 ? AddSubCounts{35, 27, 6, 14} : AddSubCounts{0, 0, 41, 41};
   return expect_inverse_counts(K.finish(), want);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealInverse, 18, QFX_RECIPE, length18);
-
-}  // namespace
-}  // namespace qfxgen

@@ -27,10 +27,7 @@
 #include "modules/rader_winograd/modules.h"
 #include "schemes/rader_winograd.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length19(Format fmt, Prec p) {
+QFX_REAL_RECIPE(RealInverse, 19) {
   RealKernel K(Family::RealInverse, fmt, 19, p, QFX_RECIPE, "RaderWinograd_19_H");
   real_inverse_table(K, rader_winograd_19_h_constants());
   const RaderWinogradHProgram module = rader_winograd_19_h_program(1);
@@ -41,8 +38,3 @@ KernelSpec length19(Format fmt, Prec p) {
   want.split = p == Prec::F32 ? AddSubCounts{62, 43, 20, 39} : AddSubCounts{0, 0, 82, 82};
   return expect_inverse_counts(K.finish(), want);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealInverse, 19, QFX_RECIPE, length19);
-
-}  // namespace
-}  // namespace qfxgen

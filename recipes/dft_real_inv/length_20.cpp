@@ -19,10 +19,7 @@
 #include "schemes/good_thomas.h"
 #include "modules/direct_symmetric/modules.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length20(Format fmt, Prec p) {
+QFX_REAL_RECIPE(RealInverse, 20) {
   RealKernel K(Family::RealInverse, fmt, 20, p, QFX_RECIPE, "GoodThomas_5x4_H");
   real_inverse_table(K, {{"c1", cos2pi_f64(1, 5), "0.30901699437494745"},
                          {"c2", -cos2pi_f64(2, 5), "0.8090169943749475"},
@@ -43,8 +40,3 @@ KernelSpec length20(Format fmt, Prec p) {
   want.split = p == Prec::F32 ? AddSubCounts{34, 28, 12, 12} : AddSubCounts{0, 0, 46, 40};
   return expect_inverse_counts(K.finish(), want);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealInverse, 20, QFX_RECIPE, length20);
-
-}  // namespace
-}  // namespace qfxgen

@@ -18,10 +18,7 @@
 #include "schemes/good_thomas.h"
 #include "modules/direct_symmetric/modules.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length21(Format fmt, Prec p) {
+QFX_REAL_RECIPE(RealInverse, 21) {
   RealKernel K(Family::RealInverse, fmt, 21, p, QFX_RECIPE, "GoodThomas_3x7_H");
   const double h = sin2pi_f64(1, 3);
   real_inverse_table(K, {{"half", 0.5, "0.5"},
@@ -47,8 +44,3 @@ KernelSpec length21(Format fmt, Prec p) {
   if (p == Prec::F32) want.split = {37, 23, -1, -1};
   return expect_inverse_counts(K.finish(), want);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealInverse, 21, QFX_RECIPE, length21);
-
-}  // namespace
-}  // namespace qfxgen

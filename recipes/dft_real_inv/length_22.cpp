@@ -31,7 +31,10 @@ const std::vector<PrintedEntry> kConstants = {
     {"im4", "0.6626305969383026", 0},  {"M5", "0.33166247903554", +1},
 };
 
-KernelSpec length22(Format fmt, Prec p) {
+}  // namespace
+}  // namespace qfxgen
+
+QFX_REAL_RECIPE(RealInverse, 22) {
   RealKernel K(Family::RealInverse, fmt, 22, p, QFX_RECIPE, "GoodThomas_11x2_H");
   auto rule = [](const std::string& name) { return rader_winograd_11_h_constant(name, 2); };
   real_inverse_table(K, printed_entries(kConstants, rule));
@@ -49,8 +52,3 @@ KernelSpec length22(Format fmt, Prec p) {
   want.split = p == Prec::F64 ? AddSubCounts{0, 0, 84, 74} : fmt == Format::Pack ? AddSubCounts{51, 41, 33, 33} : AddSubCounts{51, 39, 33, 35};
   return expect_inverse_counts(K.finish(), want);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealInverse, 22, QFX_RECIPE, length22);
-
-}  // namespace
-}  // namespace qfxgen

@@ -22,10 +22,7 @@
 #include "modules/rader_winograd/modules.h"
 #include "schemes/rader_winograd.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length23(Format fmt, Prec p) {
+QFX_REAL_RECIPE(RealInverse, 23) {
   RealKernel K(Family::RealInverse, fmt, 23, p, QFX_RECIPE, "RaderWinograd_23_H");
   real_inverse_table(K, rader_winograd_23_h_constants());
   store_real_outputs(K, rader_winograd_h(K, read_half_spectrum(K), rader_winograd_23_h_program(1)));
@@ -37,8 +34,3 @@ KernelSpec length23(Format fmt, Prec p) {
   return expect_inverse_precision_totals(expect_inverse_counts(K.finish(), want), p == Prec::F32 ? 83 : 0,
                                          p == Prec::F32 ? 201 : 284);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealInverse, 23, QFX_RECIPE, length23);
-
-}  // namespace
-}  // namespace qfxgen

@@ -18,10 +18,7 @@
 #include "modules/direct_symmetric/modules.h"
 #include "schemes/split_radix.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length24(Format fmt, Prec p) {
+QFX_REAL_RECIPE(RealInverse, 24) {
   RealKernel K(Family::RealInverse, fmt, 24, p, QFX_RECIPE, "GoodThomas_8x3_H");
   std::vector<InverseConstant> table = split_radix_8_h_constants();
   table.push_back({"half", 0.5, "0.5"});
@@ -37,8 +34,3 @@ KernelSpec length24(Format fmt, Prec p) {
   want.split = p == Prec::F64 ? AddSubCounts{0, 0, 52, 52} : AddSubCounts{52, 44, 0, 8};
   return expect_inverse_counts(K.finish(), want);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealInverse, 24, QFX_RECIPE, length24);
-
-}  // namespace
-}  // namespace qfxgen

@@ -15,10 +15,7 @@
 #include "gen/constants.h"
 #include "modules/cooley_tukey/modules.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length25(Format fmt, Prec p) {
+QFX_REAL_RECIPE(RealInverse, 25) {
   RealKernel K(Family::RealInverse, fmt, 25, p, QFX_RECIPE, "CooleyTukey_25_H");
   std::vector<InverseConstant> constants = {{"C1", cos2pi_f64(1, 5), "0.30901699437494745"},
                                             {"C2", -cos2pi_f64(2, 5), "0.8090169943749475"},
@@ -41,8 +38,3 @@ KernelSpec length25(Format fmt, Prec p) {
   store_real_outputs(K, cooley_tukey_h(K, ct, read_half_spectrum(K)));
   return expect_inverse_counts(K.finish(), {152, 112, 24, 25, -1, -1, 56});
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealInverse, 25, QFX_RECIPE, length25);
-
-}  // namespace
-}  // namespace qfxgen

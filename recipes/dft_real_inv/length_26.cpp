@@ -43,7 +43,10 @@ const std::vector<PrintedEntry> kConstants = {
     {"hre2", "0.4539935871705676"},
 };
 
-KernelSpec length26(Format fmt, Prec p) {
+}  // namespace
+}  // namespace qfxgen
+
+QFX_REAL_RECIPE(RealInverse, 26) {
   GoodThomasRaderH k;
   k.file = QFX_RECIPE;
   k.scheme = "GoodThomas_2x13_H";
@@ -64,8 +67,3 @@ KernelSpec length26(Format fmt, Prec p) {
   k.counts.split = p == Prec::F32 ? AddSubCounts{75, 65, 18, 28} : AddSubCounts{0, 0, 93, 93};
   return good_thomas_rader_h_kernel(fmt, p, k);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealInverse, 26, QFX_RECIPE, length26);
-
-}  // namespace
-}  // namespace qfxgen

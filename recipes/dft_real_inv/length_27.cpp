@@ -11,17 +11,9 @@
 // of 2*pi*m/27 (m = 1, 2, 4, 5, 7, 8), then the scale values.
 #include "modules/cooley_tukey/modules.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length27(Format fmt, Prec p) {
+QFX_REAL_RECIPE(RealInverse, 27) {
   RealKernel K(Family::RealInverse, fmt, 27, p, QFX_RECIPE, "CooleyTukey_27_H");
   real_inverse_table(K, cooley_tukey_27_h_constants());
   store_real_outputs(K, cooley_tukey_h(K, cooley_tukey_27_h(), read_half_spectrum(K, {9})));
   return expect_inverse_counts(K.finish(), {164, 100, 25, 27, -1, -1, 72});
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealInverse, 27, QFX_RECIPE, length27);
-
-}  // namespace
-}  // namespace qfxgen

@@ -13,10 +13,7 @@
 #include "schemes/good_thomas.h"
 #include "modules/direct_symmetric/modules.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length28(Format fmt, Prec p) {
+QFX_REAL_RECIPE(RealInverse, 28) {
   RealKernel K(Family::RealInverse, fmt, 28, p, QFX_RECIPE, "GoodThomas_4x7_H");
   real_inverse_table(K, {{"C3", -cos2pi_f64(3, 7), "0.9009688679024191"},
                          {"C1", cos2pi_f64(1, 7), "0.6234898018587335"},
@@ -41,8 +38,3 @@ KernelSpec length28(Format fmt, Prec p) {
   want.split = p == Prec::F64 ? AddSubCounts{0, 0, 79, 71} : AddSubCounts{51, 39, 28, 32};
   return expect_inverse_counts(K.finish(), want);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealInverse, 28, QFX_RECIPE, length28);
-
-}  // namespace
-}  // namespace qfxgen

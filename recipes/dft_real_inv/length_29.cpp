@@ -53,7 +53,10 @@ double rule(const std::string& name) {
   return rader_winograd_h_constant(kP, name);
 }
 
-KernelSpec length29(Format fmt, Prec p) {
+}  // namespace
+}  // namespace qfxgen
+
+QFX_REAL_RECIPE(RealInverse, 29) {
   RealKernel K(Family::RealInverse, fmt, kP, p, QFX_RECIPE, "RaderWinograd_29_H");
   std::vector<InverseConstant> table;
   for (const Printed& c : kConstants) table.push_back({c.name, rule(c.name), c.value, c.ulps});
@@ -67,8 +70,3 @@ KernelSpec length29(Format fmt, Prec p) {
   want.split = p == Prec::F32 ? AddSubCounts{84, 69, 69, 84} : AddSubCounts{0, 0, 153, 153};
   return expect_inverse_counts(K.finish(), want);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealInverse, kP, QFX_RECIPE, length29);
-
-}  // namespace
-}  // namespace qfxgen

@@ -21,10 +21,7 @@
 #include "schemes/good_thomas.h"
 #include "modules/direct_symmetric/modules.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length30(Format fmt, Prec p) {
+QFX_REAL_RECIPE(RealInverse, 30) {
   RealKernel K(Family::RealInverse, fmt, 30, p, QFX_RECIPE, "GoodThomas_3x10_H");
   const double h = sin2pi_f64(1, 6);
   real_inverse_table(K, {{"half", 0.5, "0.5"},
@@ -52,8 +49,3 @@ KernelSpec length30(Format fmt, Prec p) {
                : fmt == Format::Pack ? AddSubCounts{64, 48, 21, 25} : AddSubCounts{64, 46, 21, 27};
   return expect_inverse_counts(K.finish(), want);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealInverse, 30, QFX_RECIPE, length30);
-
-}  // namespace
-}  // namespace qfxgen

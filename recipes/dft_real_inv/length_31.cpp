@@ -45,7 +45,10 @@ constexpr int kP = 31;
 const int kSigns[14][2] = {{+1, -1}, {+1, -1}, {-1, +1}, {+1, +1}, {-1, +1}, {+1, -1}, {-1, -1},
                            {-1, +1}, {-1, -1}, {+1, +1}, {-1, -1}, {+1, +1}, {+1, +1}, {-1, +1}};
 
-KernelSpec length31(Format fmt, Prec p) {
+}  // namespace
+}  // namespace qfxgen
+
+QFX_REAL_RECIPE(RealInverse, 31) {
   RealKernel K(Family::RealInverse, fmt, kP, p, QFX_RECIPE, "RaderWinograd_31_H");
   for (int k = 1; k <= 14; ++k)
     for (int part = 0; part < 2; ++part)
@@ -63,8 +66,3 @@ KernelSpec length31(Format fmt, Prec p) {
   return expect_inverse_precision_totals(expect_inverse_counts(K.finish(), want), p == Prec::F32 ? 191 : 0,
                                          p == Prec::F32 ? 125 : 316);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealInverse, kP, QFX_RECIPE, length31);
-
-}  // namespace
-}  // namespace qfxgen

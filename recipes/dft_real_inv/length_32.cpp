@@ -16,10 +16,7 @@
 #include "modules/split_radix/modules.h"
 #include "schemes/split_radix.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length32(Format fmt, Prec p) {
+QFX_REAL_RECIPE(RealInverse, 32) {
   RealKernel K(Family::RealInverse, fmt, 32, p, QFX_RECIPE, "CooleyTukey_32_H");
   real_inverse_table(K, split_radix_32_h_constants());
   real_scale_entries(K, {"0.17677669529663687", "0.03125"}, {"0.17677669", "0.03125"});
@@ -52,8 +49,3 @@ KernelSpec length32(Format fmt, Prec p) {
   // 26 roundings in 32f.
   return expect_inverse_counts(K.finish(), {156, 42, 30, 32, -1, -1, 26});
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealInverse, 32, QFX_RECIPE, length32);
-
-}  // namespace
-}  // namespace qfxgen

@@ -41,7 +41,10 @@ std::vector<HeldValue> rows(RealKernel& K, const HermitianSpectrum& Y, int r) {
   return rader_winograd_11_h(K, Y, r, {true, false});
 }
 
-KernelSpec length33(Format fmt, Prec p) {
+}  // namespace
+}  // namespace qfxgen
+
+QFX_REAL_RECIPE(RealInverse, 33) {
   RealKernel K(Family::RealInverse, fmt, 33, p, QFX_RECIPE, "GoodThomas_3x11_H");
   const double h = sin2pi_f64(1, 6);
   auto rule = [h](const std::string& name) {
@@ -62,8 +65,3 @@ KernelSpec length33(Format fmt, Prec p) {
   want.split = p == Prec::F64 ? AddSubCounts{0, 0, 143, 125} : AddSubCounts{93, 65, 50, 60};
   return expect_inverse_counts(K.finish(), want);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealInverse, 33, QFX_RECIPE, length33);
-
-}  // namespace
-}  // namespace qfxgen

@@ -28,7 +28,10 @@ const std::vector<PrintedEntry> kConstants = {
     {"re7", "0.4116323317536197"},  {"Mh", "0.2576941016011038"},
 };
 
-KernelSpec length34(Format fmt, Prec p) {
+}  // namespace
+}  // namespace qfxgen
+
+QFX_REAL_RECIPE(RealInverse, 34) {
   GoodThomasRaderH k;
   k.file = QFX_RECIPE;
   k.scheme = "GoodThomas_17x2_H";
@@ -46,8 +49,3 @@ KernelSpec length34(Format fmt, Prec p) {
   k.counts.split = p == Prec::F32 ? AddSubCounts{111, 109, 22, 24} : AddSubCounts{0, 0, 133, 133};
   return good_thomas_rader_h_kernel(fmt, p, k);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealInverse, 34, QFX_RECIPE, length34);
-
-}  // namespace
-}  // namespace qfxgen

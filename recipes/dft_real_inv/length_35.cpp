@@ -16,10 +16,7 @@
 #include "schemes/good_thomas.h"
 #include "modules/direct_symmetric/modules.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length35(Format fmt, Prec p) {
+QFX_REAL_RECIPE(RealInverse, 35) {
   RealKernel K(Family::RealInverse, fmt, 35, p, QFX_RECIPE, "GoodThomas_5x7_H");
   real_inverse_table(K, {{"c2", -cos2pi_f64(2, 5), "0.8090169943749475"},
                          {"c1", cos2pi_f64(1, 5), "0.30901699437494745"},
@@ -47,8 +44,3 @@ KernelSpec length35(Format fmt, Prec p) {
   want.split = p == Prec::F64 ? AddSubCounts{0, 0, 119, 109} : AddSubCounts{68, 43, 51, 66};
   return expect_inverse_counts(K.finish(), want);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealInverse, 35, QFX_RECIPE, length35);
-
-}  // namespace
-}  // namespace qfxgen

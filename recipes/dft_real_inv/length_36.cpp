@@ -16,10 +16,7 @@
 #include "modules/direct_symmetric/modules.h"
 #include "schemes/good_thomas.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length36(Format fmt, Prec p) {
+QFX_REAL_RECIPE(RealInverse, 36) {
   RealKernel K(Family::RealInverse, fmt, 36, p, QFX_RECIPE, "GoodThomas_4x9_H");
   const double h = sin2pi_f64(1, 6);
   const double c4 = -cos2pi_f64(4, 9), s4 = sin2pi_f64(4, 9), c8 = cos2pi_f64(8, 9), s8 = -sin2pi_f64(8, 9);
@@ -46,8 +43,3 @@ KernelSpec length36(Format fmt, Prec p) {
   want.split = p == Prec::F64 ? AddSubCounts{0, 0, 99, 99} : AddSubCounts{87, 71, 12, 28};
   return expect_inverse_counts(K.finish(), want);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealInverse, 36, QFX_RECIPE, length36);
-
-}  // namespace
-}  // namespace qfxgen

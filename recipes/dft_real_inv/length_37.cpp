@@ -354,7 +354,10 @@ void inverse(RealKernel& K, HeldNames& v) {
   }
 }
 
-KernelSpec length37(Format fmt, Prec p) {
+}  // namespace
+}  // namespace qfxgen
+
+QFX_REAL_RECIPE(RealInverse, 37) {
   RealKernel K(Family::RealInverse, fmt, kP, p, QFX_RECIPE, "RaderWinograd_37_H");
   std::vector<InverseConstant> table;
   for (const std::string& name : table_names()) {
@@ -383,8 +386,3 @@ KernelSpec length37(Format fmt, Prec p) {
   else want.split = wide_e ? AddSubCounts{151, 124, 50, 77} : AddSubCounts{154, 125, 47, 76};
   return expect_inverse_counts(K.finish(), want);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealInverse, kP, QFX_RECIPE, length37);
-
-}  // namespace
-}  // namespace qfxgen

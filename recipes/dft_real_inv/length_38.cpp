@@ -57,7 +57,10 @@ const std::vector<PrintedEntry> kConstants = {
     {"hc20", "0.8137976813493737"},
 };
 
-KernelSpec length38(Format fmt, Prec p) {
+}  // namespace
+}  // namespace qfxgen
+
+QFX_REAL_RECIPE(RealInverse, 38) {
   GoodThomasRaderH k;
   k.file = QFX_RECIPE;
   k.scheme = "GoodThomas_2x19_H";
@@ -74,8 +77,3 @@ KernelSpec length38(Format fmt, Prec p) {
   k.counts.split = p == Prec::F32 ? AddSubCounts{138, 105, 45, 78} : AddSubCounts{0, 0, 183, 183};
   return good_thomas_rader_h_kernel(fmt, p, k);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealInverse, 38, QFX_RECIPE, length38);
-
-}  // namespace
-}  // namespace qfxgen

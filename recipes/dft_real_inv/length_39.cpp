@@ -47,7 +47,10 @@ const std::vector<PrintedEntry> kConstants = {
     {"him2", "0.25440746086019866"},
 };
 
-KernelSpec length39(Format fmt, Prec p) {
+}  // namespace
+}  // namespace qfxgen
+
+QFX_REAL_RECIPE(RealInverse, 39) {
   GoodThomasRaderH k;
   k.file = QFX_RECIPE;
   k.scheme = "GoodThomas_13x3_H";
@@ -72,8 +75,3 @@ KernelSpec length39(Format fmt, Prec p) {
   else k.counts.split = AddSubCounts{124, 104, 30, 50};
   return good_thomas_rader_h_kernel(fmt, p, k);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealInverse, 39, QFX_RECIPE, length39);
-
-}  // namespace
-}  // namespace qfxgen

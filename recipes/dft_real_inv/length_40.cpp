@@ -19,10 +19,7 @@
 #include "modules/direct_symmetric/modules.h"
 #include "schemes/split_radix.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length40(Format fmt, Prec p) {
+QFX_REAL_RECIPE(RealInverse, 40) {
   RealKernel K(Family::RealInverse, fmt, 40, p, QFX_RECIPE, "GoodThomas_5x8_H");
   real_inverse_table(K, {{"c1", -cos2pi_f64(2, 5), "0.8090169943749475"},
                          {"c2", cos2pi_f64(1, 5), "0.30901699437494745"},
@@ -50,8 +47,3 @@ KernelSpec length40(Format fmt, Prec p) {
   return expect_inverse_precision_totals(expect_inverse_counts(K.finish(), want), p == Prec::F32 ? 172 : 0,
                                          p == Prec::F32 ? 48 : 220);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealInverse, 40, QFX_RECIPE, length40);
-
-}  // namespace
-}  // namespace qfxgen

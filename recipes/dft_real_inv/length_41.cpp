@@ -248,7 +248,10 @@ void inverse(RealKernel& K, HeldNames& v) {
   }
 }
 
-KernelSpec length41(Format fmt, Prec p) {
+}  // namespace
+}  // namespace qfxgen
+
+QFX_REAL_RECIPE(RealInverse, 41) {
   RealKernel K(Family::RealInverse, fmt, kP, p, QFX_RECIPE, "RaderWinograd_41_H");
   std::vector<InverseConstant> table;
   for (const std::string& name : table_names()) {
@@ -265,8 +268,3 @@ KernelSpec length41(Format fmt, Prec p) {
   want.split = p == Prec::F32 ? AddSubCounts{161, 136, 67, 80} : AddSubCounts{0, 0, 228, 216};
   return expect_inverse_counts(K.finish(), want);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealInverse, kP, QFX_RECIPE, length41);
-
-}  // namespace
-}  // namespace qfxgen

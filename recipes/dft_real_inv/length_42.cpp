@@ -21,10 +21,7 @@
 #include "schemes/good_thomas.h"
 #include "modules/direct_symmetric/modules.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length42(Format fmt, Prec p) {
+QFX_REAL_RECIPE(RealInverse, 42) {
   RealKernel K(Family::RealInverse, fmt, 42, p, QFX_RECIPE, "GoodThomas_2x3x7_H");
   real_inverse_table(K, {{"half", 0.5, "0.5"},
                          {"h", sin2pi_f64(1, 6), "0.8660254037844386"},
@@ -54,8 +51,3 @@ KernelSpec length42(Format fmt, Prec p) {
   return expect_inverse_precision_totals(expect_inverse_counts(K.finish(), want), p == Prec::F32 ? 162 : 0,
                                          p == Prec::F32 ? 104 : 266);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealInverse, 42, QFX_RECIPE, length42);
-
-}  // namespace
-}  // namespace qfxgen

@@ -210,7 +210,10 @@ void inverse(RealKernel& K, HeldNames& v) {
   }
 }
 
-KernelSpec length43(Format fmt, Prec p) {
+}  // namespace
+}  // namespace qfxgen
+
+QFX_REAL_RECIPE(RealInverse, 43) {
   RealKernel K(Family::RealInverse, fmt, kP, p, QFX_RECIPE, "RaderWinograd_43_H");
   std::vector<InverseConstant> table;
   for (const std::string& name : table_names()) {
@@ -237,8 +240,3 @@ KernelSpec length43(Format fmt, Prec p) {
   return expect_inverse_precision_totals(expect_inverse_counts(K.finish(), want), p == Prec::F32 ? 283 : 0,
                                          p == Prec::F32 ? 249 : 532);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealInverse, kP, QFX_RECIPE, length43);
-
-}  // namespace
-}  // namespace qfxgen

@@ -33,7 +33,10 @@ std::vector<HeldValue> rows(RealKernel& K, const HermitianSpectrum& Y, int r) {
   return rader_winograd_11_h(K, Y, r, {true, false});
 }
 
-KernelSpec length44(Format fmt, Prec p) {
+}  // namespace
+}  // namespace qfxgen
+
+QFX_REAL_RECIPE(RealInverse, 44) {
   RealKernel K(Family::RealInverse, fmt, 44, p, QFX_RECIPE, "GoodThomas_4x11_H");
   auto rule = [](const std::string& name) { return rader_winograd_11_h_constant(name, 4); };
   real_inverse_table(K, printed_entries(kConstants, rule));
@@ -47,8 +50,3 @@ KernelSpec length44(Format fmt, Prec p) {
   return expect_inverse_precision_totals(expect_inverse_counts(K.finish(), want), p == Prec::F32 ? 226 : 0,
                                          p == Prec::F32 ? 132 : 358);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealInverse, 44, QFX_RECIPE, length44);
-
-}  // namespace
-}  // namespace qfxgen

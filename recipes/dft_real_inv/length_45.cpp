@@ -22,10 +22,7 @@
 #include "modules/direct_symmetric/modules.h"
 #include "schemes/good_thomas.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length45(Format fmt, Prec p) {
+QFX_REAL_RECIPE(RealInverse, 45) {
   RealKernel K(Family::RealInverse, fmt, 45, p, QFX_RECIPE, "GoodThomas_5x9_H");
   const double h = sin2pi_f64(1, 6);
   const double s18 = sin2pi_f64(1, 18), c18 = cos2pi_f64(1, 18), c9 = cos2pi_f64(1, 9), s9 = sin2pi_f64(1, 9);
@@ -62,8 +59,3 @@ KernelSpec length45(Format fmt, Prec p) {
   want.split = p == Prec::F64 ? AddSubCounts{0, 0, 156, 144} : AddSubCounts{119, 77, 37, 67};
   return expect_inverse_counts(K.finish(), want);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealInverse, 45, QFX_RECIPE, length45);
-
-}  // namespace
-}  // namespace qfxgen

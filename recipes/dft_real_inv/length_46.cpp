@@ -37,7 +37,10 @@ const std::vector<PrintedEntry> kConstants = {
     {"im10", ""},                  {"Mh", "0.21799234196875997"},
 };
 
-KernelSpec length46(Format fmt, Prec p) {
+}  // namespace
+}  // namespace qfxgen
+
+QFX_REAL_RECIPE(RealInverse, 46) {
   GoodThomasRaderH k;
   k.file = QFX_RECIPE;
   k.scheme = "GoodThomas_23x2_H";
@@ -60,8 +63,3 @@ KernelSpec length46(Format fmt, Prec p) {
   return expect_inverse_precision_totals(good_thomas_rader_h_kernel(fmt, p, k), p == Prec::F32 ? (middle_in_step ? 207 : 212) : 0,
                                          p == Prec::F32 ? (middle_in_step ? 407 : 402) : 614);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealInverse, 46, QFX_RECIPE, length46);
-
-}  // namespace
-}  // namespace qfxgen

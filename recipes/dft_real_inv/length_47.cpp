@@ -94,7 +94,10 @@ std::vector<HeldValue> inverse23(RealKernel& K, const HermitianSpectrum& Y, bool
   return rader_winograd_h(K, Y, m);
 }
 
-KernelSpec length47(Format fmt, Prec p) {
+}  // namespace
+}  // namespace qfxgen
+
+QFX_REAL_RECIPE(RealInverse, 47) {
   RaderWinogradHSplitKernel k;
   k.file = QFX_RECIPE;
   k.scheme = "RaderWinograd_47_H";
@@ -112,8 +115,3 @@ KernelSpec length47(Format fmt, Prec p) {
   k.single_f32 = 440, k.double_f32 = 820;
   return rader_winograd_h_split_kernel(fmt, p, k);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealInverse, kP, QFX_RECIPE, length47);
-
-}  // namespace
-}  // namespace qfxgen

@@ -20,10 +20,7 @@
 #include "schemes/good_thomas.h"
 #include "schemes/split_radix.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length48(Format fmt, Prec p) {
+QFX_REAL_RECIPE(RealInverse, 48) {
   RealKernel K(Family::RealInverse, fmt, 48, p, QFX_RECIPE, "GoodThomas_16x3_H");
   real_inverse_table(K, {{"cos_pi_4", cos2pi_f64(1, 8), "0.70710678118654757"},
                          {"sin_pi_8", sin2pi_f64(1, 16), "0.38268343236508978"},
@@ -40,8 +37,3 @@ KernelSpec length48(Format fmt, Prec p) {
   want.split = p == Prec::F64 ? AddSubCounts{0, 0, 135, 135} : AddSubCounts{129, 113, 6, 22};
   return expect_inverse_counts(K.finish(), want);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealInverse, 48, QFX_RECIPE, length48);
-
-}  // namespace
-}  // namespace qfxgen

@@ -18,10 +18,7 @@
 #include "gen/constants.h"
 #include "modules/cooley_tukey/modules.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length49(Format fmt, Prec p) {
+QFX_REAL_RECIPE(RealInverse, 49) {
   RealKernel K(Family::RealInverse, fmt, 49, p, QFX_RECIPE, "CooleyTukey_49_H");
   std::vector<InverseConstant> constants = {{"C1", cos2pi_f64(1, 7), "0.6234898018587335"},
                                             {"C2", -cos2pi_f64(2, 7), "0.2225209339563144"},
@@ -49,8 +46,3 @@ KernelSpec length49(Format fmt, Prec p) {
   store_real_outputs(K, cooley_tukey_h(K, ct, read_half_spectrum(K)));
   return expect_inverse_counts(K.finish(), {408, 324, 48, 49, -1, -1, 120});
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealInverse, 49, QFX_RECIPE, length49);
-
-}  // namespace
-}  // namespace qfxgen

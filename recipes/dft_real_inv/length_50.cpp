@@ -55,7 +55,10 @@ CooleyTukeyH module25(Format fmt, Prec p, int column) {
   return ct;
 }
 
-KernelSpec length50(Format fmt, Prec p) {
+}  // namespace
+}  // namespace qfxgen
+
+QFX_REAL_RECIPE(RealInverse, 50) {
   RealKernel K(Family::RealInverse, fmt, 50, p, QFX_RECIPE, "GoodThomas_25x2_H");
   real_inverse_table(K, {{"C2", -cos2pi_f64(2, 5), "0.80901699437494745"},
                          {"C1", cos2pi_f64(1, 5), "0.30901699437494745"},
@@ -84,8 +87,3 @@ KernelSpec length50(Format fmt, Prec p) {
   const KernelSpec k = expect_inverse_counts(K.finish(), {354, 224, 48, 50, 20, pack ? 132 : 128, 112});
   return expect_inverse_precision_totals(k, -1, p == Prec::F32 ? (pack ? 152 : 160) : -1);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealInverse, 50, QFX_RECIPE, length50);
-
-}  // namespace
-}  // namespace qfxgen

@@ -37,7 +37,10 @@ double rule(const std::string& name) {
   return rader_winograd_17_h_constant(name, 3);
 }
 
-KernelSpec length51(Format fmt, Prec p) {
+}  // namespace
+}  // namespace qfxgen
+
+QFX_REAL_RECIPE(RealInverse, 51) {
   GoodThomasRaderH k;
   k.file = QFX_RECIPE;
   k.scheme = "GoodThomas_3x17_H";
@@ -56,8 +59,3 @@ KernelSpec length51(Format fmt, Prec p) {
   k.counts.split = p == Prec::F32 ? AddSubCounts{188, 174, 36, 50} : AddSubCounts{0, 0, 224, 224};
   return good_thomas_rader_h_kernel(fmt, p, k);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealInverse, 51, QFX_RECIPE, length51);
-
-}  // namespace
-}  // namespace qfxgen

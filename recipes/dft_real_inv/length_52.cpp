@@ -50,7 +50,10 @@ const std::vector<PrintedEntry> kConstants = {
     {"hre2", "0.00667346956805653"},
 };
 
-KernelSpec length52(Format fmt, Prec p) {
+}  // namespace
+}  // namespace qfxgen
+
+QFX_REAL_RECIPE(RealInverse, 52) {
   GoodThomasRaderH k;
   k.file = QFX_RECIPE;
   k.scheme = "GoodThomas_13x4_H";
@@ -76,8 +79,3 @@ KernelSpec length52(Format fmt, Prec p) {
   else k.counts.split = pack ? AddSubCounts{169, 155, 38, 52} : AddSubCounts{169, 153, 38, 54};
   return good_thomas_rader_h_kernel(fmt, p, k);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealInverse, 52, QFX_RECIPE, length52);
-
-}  // namespace
-}  // namespace qfxgen

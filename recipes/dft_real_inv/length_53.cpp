@@ -106,13 +106,13 @@ const Printed kAfter[] = {
 };
 // The kernel-spectrum pairs: k, whether the imaginary magnitude comes
 // first, the first and the second entry.
-struct Pair {
+struct SpectrumPair {
   int k;
   bool im_first;
   const char* first;
   const char* second;
 };
-const Pair kPairs[] = {
+const SpectrumPair kPairs[] = {
     {1, true, "0.11888864474491956", "0.25351105895921316"},
     {2, false, "0.2471500091242084", "0.13160258300584013"},
     {3, true, "0.27934484277921784", "0.01920483471835668"},
@@ -172,11 +172,14 @@ double rule(const std::string& name) {
   return rader_winograd_53_h_constant(name);
 }
 
-KernelSpec length53(Format fmt, Prec p) {
+}  // namespace
+}  // namespace qfxgen
+
+QFX_REAL_RECIPE(RealInverse, 53) {
   RealKernel K(Family::RealInverse, fmt, kP, p, QFX_RECIPE, "RaderWinograd_53_H");
   std::vector<InverseConstant> table;
   for (const Printed& c : kBefore) table.push_back({c.name, rule(c.name), c.value, ulps_of(c.name)});
-  for (const Pair& pr : kPairs) {
+  for (const SpectrumPair& pr : kPairs) {
     const std::string a = rader_pair_name(pr.im_first, pr.k), b = rader_pair_name(!pr.im_first, pr.k);
     table.push_back({a, rule(a), pr.first, ulps_of(a)});
     table.push_back({b, rule(b), pr.second, ulps_of(b)});
@@ -194,8 +197,3 @@ KernelSpec length53(Format fmt, Prec p) {
   return expect_inverse_precision_totals(expect_inverse_counts(K.finish(), want), p == Prec::F32 ? 603 : 0,
                                          p == Prec::F32 ? 237 : 840);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealInverse, kP, QFX_RECIPE, length53);
-
-}  // namespace
-}  // namespace qfxgen

@@ -96,7 +96,10 @@ CooleyTukeyH module27(Format fmt, Prec p, bool odd) {
   return ct;
 }
 
-KernelSpec length54(Format fmt, Prec p) {
+}  // namespace
+}  // namespace qfxgen
+
+QFX_REAL_RECIPE(RealInverse, 54) {
   RealKernel K(Family::RealInverse, fmt, 54, p, QFX_RECIPE, "GoodThomas_27x2_H");
   real_inverse_table(K, table54());
   GoodThomasH form{27, 2, cooley_tukey_h_module(module27(fmt, p, false)), nullptr, butterflies_2_h};
@@ -110,8 +113,3 @@ KernelSpec length54(Format fmt, Prec p) {
   const KernelSpec k = expect_inverse_counts(K.finish(), {382, 200, 50, 54, 41, pack ? 192 : 191, 144});
   return expect_inverse_precision_totals(k, -1, p == Prec::F32 ? (pack ? 116 : 117) : -1);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealInverse, 54, QFX_RECIPE, length54);
-
-}  // namespace
-}  // namespace qfxgen

@@ -44,7 +44,10 @@ std::vector<HeldValue> groups(RealKernel& K, const HermitianSpectrum& Y, int r) 
   return rader_winograd_11_h(K, Y, r, {true, false});
 }
 
-KernelSpec length55(Format fmt, Prec p) {
+}  // namespace
+}  // namespace qfxgen
+
+QFX_REAL_RECIPE(RealInverse, 55) {
   RealKernel K(Family::RealInverse, fmt, 55, p, QFX_RECIPE, "GoodThomas_5x11_H");
   auto rule = [](const std::string& name) { return rader_winograd_11_h_constant(name, 5); };
   real_inverse_table(K, printed_entries(kConstants, rule));
@@ -61,8 +64,3 @@ KernelSpec length55(Format fmt, Prec p) {
   // 32f 4 + 5*8 + 5*26 = 174 steps rounded once.
   return expect_inverse_counts(K.finish(), {512, 338, 54, 55, 18, -1, 174});
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealInverse, 55, QFX_RECIPE, length55);
-
-}  // namespace
-}  // namespace qfxgen

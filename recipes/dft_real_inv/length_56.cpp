@@ -22,10 +22,7 @@
 #include "modules/direct_symmetric/modules.h"
 #include "schemes/split_radix.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length56(Format fmt, Prec p) {
+QFX_REAL_RECIPE(RealInverse, 56) {
   RealKernel K(Family::RealInverse, fmt, 56, p, QFX_RECIPE, "GoodThomas_8x7_H");
   std::vector<InverseConstant> table = split_radix_8_h_constants();
   table.push_back({"C1", cos2pi_f64(1, 7), "0.6234898018587335"});
@@ -45,8 +42,3 @@ KernelSpec length56(Format fmt, Prec p) {
   // products, 11 table entries; in 32f 14 + 48 steps rounded once.
   return expect_inverse_counts(K.finish(), {-1, 158, 54, 56, 11, -1, 62});
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealInverse, 56, QFX_RECIPE, length56);
-
-}  // namespace
-}  // namespace qfxgen

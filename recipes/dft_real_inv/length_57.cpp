@@ -67,7 +67,10 @@ double rule(const std::string& name) {
   return rader_winograd_19_h_constant(name, 3);
 }
 
-KernelSpec length57(Format fmt, Prec p) {
+}  // namespace
+}  // namespace qfxgen
+
+QFX_REAL_RECIPE(RealInverse, 57) {
   GoodThomasRaderH k;
   k.file = QFX_RECIPE;
   k.scheme = "GoodThomas_3x19_H";
@@ -91,8 +94,3 @@ KernelSpec length57(Format fmt, Prec p) {
   return expect_inverse_precision_totals(good_thomas_rader_h_kernel(fmt, p, k), p == Prec::F32 ? 398 : 0,
                                          p == Prec::F32 ? 206 : 604);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealInverse, 57, QFX_RECIPE, length57);
-
-}  // namespace
-}  // namespace qfxgen

@@ -51,7 +51,10 @@ HermitianModule module29(bool summed, bool a7_in_step) {
   };
 }
 
-KernelSpec length58(Format fmt, Prec p) {
+}  // namespace
+}  // namespace qfxgen
+
+QFX_REAL_RECIPE(RealInverse, 58) {
   GoodThomasRaderH k;
   k.file = QFX_RECIPE;
   k.scheme = "GoodThomas_29x2_H";
@@ -73,8 +76,3 @@ KernelSpec length58(Format fmt, Prec p) {
   return expect_inverse_precision_totals(good_thomas_rader_h_kernel(fmt, p, k), p == Prec::F32 ? (pack ? 361 : 355) : 0,
                                          p == Prec::F32 ? (pack ? 309 : 315) : 670);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealInverse, 58, QFX_RECIPE, length58);
-
-}  // namespace
-}  // namespace qfxgen

@@ -103,7 +103,10 @@ std::vector<HeldValue> inverse29(RealKernel& K, const HermitianSpectrum& Y, bool
   return rader_winograd_h(K, Y, m);
 }
 
-KernelSpec length59(Format fmt, Prec p) {
+}  // namespace
+}  // namespace qfxgen
+
+QFX_REAL_RECIPE(RealInverse, 59) {
   RaderWinogradHSplitKernel k;
   k.file = QFX_RECIPE;
   k.scheme = "RaderWinograd_59_H";
@@ -121,8 +124,3 @@ KernelSpec length59(Format fmt, Prec p) {
   k.single_f32 = 653, k.double_f32 = 687;
   return rader_winograd_h_split_kernel(fmt, p, k);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealInverse, kP, QFX_RECIPE, length59);
-
-}  // namespace
-}  // namespace qfxgen

@@ -23,10 +23,7 @@
 #include "schemes/good_thomas.h"
 #include "modules/direct_symmetric/modules.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length60(Format fmt, Prec p) {
+QFX_REAL_RECIPE(RealInverse, 60) {
   RealKernel K(Family::RealInverse, fmt, 60, p, QFX_RECIPE, "GoodThomas_4x3x5_H");
   real_inverse_table(K, {{"half", 0.5, "0.5"},
                          {"h", sin2pi_f64(1, 6), "0.8660254037844386"},
@@ -48,8 +45,3 @@ KernelSpec length60(Format fmt, Prec p) {
   // products, 10 table entries; in 32f 20 t, 20 u, 24 C and 24 S steps.
   return expect_inverse_counts(K.finish(), {-1, 136, 58, 60, 10, -1, 88});
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealInverse, 60, QFX_RECIPE, length60);
-
-}  // namespace
-}  // namespace qfxgen

@@ -109,7 +109,10 @@ double rule(const std::string& name) {
   return rader_winograd_h_constant(kP, name);
 }
 
-KernelSpec length61(Format fmt, Prec p) {
+}  // namespace
+}  // namespace qfxgen
+
+QFX_REAL_RECIPE(RealInverse, 61) {
   RealKernel K(Family::RealInverse, fmt, kP, p, QFX_RECIPE, "RaderWinograd_61_H");
   std::map<std::string, std::string> printed;
   for (const Printed& c : kPrinted) printed[c.name] = c.value;
@@ -130,8 +133,3 @@ KernelSpec length61(Format fmt, Prec p) {
   return expect_inverse_precision_totals(expect_inverse_counts(K.finish(), want), p == Prec::F32 ? 493 : 0,
                                          p == Prec::F32 ? 269 : 762);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealInverse, kP, QFX_RECIPE, length61);
-
-}  // namespace
-}  // namespace qfxgen

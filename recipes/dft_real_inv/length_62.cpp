@@ -61,7 +61,10 @@ const std::vector<PrintedEntry> kConstants = {
     {"Mh", "0.1855921454276674"},
 };
 
-KernelSpec length62(Format fmt, Prec p) {
+}  // namespace
+}  // namespace qfxgen
+
+QFX_REAL_RECIPE(RealInverse, 62) {
   GoodThomasRaderH k;
   k.file = QFX_RECIPE;
   k.scheme = "GoodThomas_31x2_H";
@@ -82,8 +85,3 @@ KernelSpec length62(Format fmt, Prec p) {
   return expect_inverse_precision_totals(good_thomas_rader_h_kernel(fmt, p, k), p == Prec::F32 ? 434 : 0,
                                          p == Prec::F32 ? 260 : 694);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealInverse, 62, QFX_RECIPE, length62);
-
-}  // namespace
-}  // namespace qfxgen

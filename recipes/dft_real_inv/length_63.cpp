@@ -27,10 +27,7 @@
 #include "modules/direct_symmetric/modules.h"
 #include "schemes/good_thomas.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length63(Format fmt, Prec p) {
+QFX_REAL_RECIPE(RealInverse, 63) {
   RealKernel K(Family::RealInverse, fmt, 63, p, QFX_RECIPE, "GoodThomas_9x7_H");
   const double h = sin2pi_f64(1, 6);
   const double c80 = cos2pi_f64(2, 9), s80 = sin2pi_f64(2, 9), s20 = sin2pi_f64(1, 18), c20 = cos2pi_f64(1, 18);
@@ -68,8 +65,3 @@ KernelSpec length63(Format fmt, Prec p) {
   const KernelSpec k = expect_inverse_counts(K.finish(), {488, 300, 61, 63, 23, -1, 164});
   return expect_inverse_precision_totals(k, -1, p == Prec::F32 ? 205 : -1);
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealInverse, 63, QFX_RECIPE, length63);
-
-}  // namespace
-}  // namespace qfxgen

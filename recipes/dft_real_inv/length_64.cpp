@@ -18,10 +18,7 @@
 #include "modules/split_radix/modules.h"
 #include "schemes/split_radix.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length64(Format fmt, Prec p) {
+QFX_REAL_RECIPE(RealInverse, 64) {
   RealKernel K(Family::RealInverse, fmt, 64, p, QFX_RECIPE, "CooleyTukey_64_H");
   real_inverse_table(K, split_radix_64_h_constants());
   real_scale_entries(K, {"0.125", "0.015625"}, {"0.125", "0.015625"});
@@ -55,8 +52,3 @@ KernelSpec length64(Format fmt, Prec p) {
   // doublings, 64 scale products; 78 roundings in 32f.
   return expect_inverse_counts(K.finish(), {400, 134, 62, 64, -1, -1, 78});
 }
-
-const RealRecipeRegistrar kRecipes(Family::RealInverse, 64, QFX_RECIPE, length64);
-
-}  // namespace
-}  // namespace qfxgen

@@ -5,17 +5,9 @@
 #include "schemes/butterflies.h"
 #include "schemes/hartley.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length2(Format, Prec p) {
+QFX_REAL_RECIPE(Hartley, 2) {
   RealKernel K(Family::Hartley, Format::CCS, 2, p, QFX_RECIPE, "Butterflies_2_R");
   if (p == Prec::F64) K.scale_entries(EntryKind::F64x1, "0.7071067811865475", "0.5");
   run_hartley_from_dft(K, butterflies_2_r(), -1, "");
   return expect_hartley_counts(K.finish(), 0, 2, 0, 0);
 }
-
-const RealRecipeRegistrar kRecipes(Family::Hartley, 2, QFX_RECIPE, length2);
-
-}  // namespace
-}  // namespace qfxgen

@@ -7,17 +7,9 @@
 #include "schemes/hartley.h"
 #include "modules/direct_symmetric/modules.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length3(Format, Prec p) {
+QFX_REAL_RECIPE(Hartley, 3) {
   RealKernel K(Family::Hartley, Format::CCS, 3, p, QFX_RECIPE, "DirectSymmetric_3_R + HartleyFromDFT");
   DirectSymmetricR::add_constants(K, 3, {"C1", "S1"}, {"0.5", "0.8660254037844386"});
   run_hartley_from_dft(K, direct_symmetric_r(3, direct_symmetric_3_r_form(), ConjugateForm::Reordered), -1, "S");
   return expect_hartley_counts(K.finish(), 2, 6, 3, 2);
 }
-
-const RealRecipeRegistrar kRecipes(Family::Hartley, 3, QFX_RECIPE, length3);
-
-}  // namespace
-}  // namespace qfxgen

@@ -5,16 +5,8 @@
 #include "schemes/butterflies.h"
 #include "schemes/hartley.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length4(Format, Prec p) {
+QFX_REAL_RECIPE(Hartley, 4) {
   RealKernel K(Family::Hartley, Format::CCS, 4, p, QFX_RECIPE, "Butterflies_4_R + HartleyFromDFT");
   run_hartley_from_dft(K, butterflies_4_r(), -1, "S");
   return expect_hartley_counts(K.finish(), 0, 8, 0, 0);
 }
-
-const RealRecipeRegistrar kRecipes(Family::Hartley, 4, QFX_RECIPE, length4);
-
-}  // namespace
-}  // namespace qfxgen

@@ -10,10 +10,7 @@
 #include "schemes/hartley.h"
 #include "modules/direct_symmetric/modules.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length5(Format, Prec p) {
+QFX_REAL_RECIPE(Hartley, 5) {
   RealKernel K(Family::Hartley, Format::CCS, 5, p, QFX_RECIPE, "DirectSymmetric_5_R + HartleyFromDFT");
   DirectSymmetricR::add_constants(
       K, 5, {"C1", "C2", "S1", "S2"},
@@ -22,8 +19,3 @@ KernelSpec length5(Format, Prec p) {
   run_hartley_from_dft(K, direct_symmetric_r(5, direct_symmetric_5_r_form(), ConjugateForm::Reordered), -1, "SS");
   return expect_hartley_counts(K.finish(), 8, 16, 5, 4);
 }
-
-const RealRecipeRegistrar kRecipes(Family::Hartley, 5, QFX_RECIPE, length5);
-
-}  // namespace
-}  // namespace qfxgen

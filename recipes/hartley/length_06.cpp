@@ -11,10 +11,7 @@
 #include "schemes/hartley.h"
 #include "modules/direct_symmetric/modules.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length6(Format, Prec p) {
+QFX_REAL_RECIPE(Hartley, 6) {
   RealKernel K(Family::Hartley, Format::CCS, 6, p, QFX_RECIPE, "GoodThomas_3x2_R + HartleyFromDFT");
   DirectSymmetricR::add_constants(K, 3, {"S1", "C1"}, {"0.8660254037844386", "0.5"});
   if (p == Prec::F64) K.scale_entries(EntryKind::F64x1, "0.40824829046386307");
@@ -23,8 +20,3 @@ KernelSpec length6(Format, Prec p) {
   run_hartley_from_dft(K, good_thomas_r_module(form), -1, "II");
   return expect_hartley_counts(K.finish(), 4, 18, 6, 4);
 }
-
-const RealRecipeRegistrar kRecipes(Family::Hartley, 6, QFX_RECIPE, length6);
-
-}  // namespace
-}  // namespace qfxgen

@@ -11,10 +11,7 @@
 #include "schemes/hartley.h"
 #include "modules/direct_symmetric/modules.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length7(Format, Prec p) {
+QFX_REAL_RECIPE(Hartley, 7) {
   RealKernel K(Family::Hartley, Format::CCS, 7, p, QFX_RECIPE, "DirectSymmetric_7_R + HartleyFromDFT");
   DirectSymmetricR::add_constants(K, 7, {"C1", "C2", "C3", "S1", "S2", "S3"},
                                   {"0.62348980185873348", "0.22252093395631439", "0.90096886790241915",
@@ -23,8 +20,3 @@ KernelSpec length7(Format, Prec p) {
   run_hartley_from_dft(K, direct_symmetric_r(7, direct_symmetric_7_r_form(), ConjugateForm::Reordered), -1, "SSS");
   return expect_hartley_counts(K.finish(), 18, 30, 7, 6);
 }
-
-const RealRecipeRegistrar kRecipes(Family::Hartley, 7, QFX_RECIPE, length7);
-
-}  // namespace
-}  // namespace qfxgen

@@ -10,10 +10,7 @@
 #include "schemes/hartley.h"
 #include "schemes/split_radix.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length8(Format, Prec p) {
+QFX_REAL_RECIPE(Hartley, 8) {
   RealKernel K(Family::Hartley, Format::CCS, 8, p, QFX_RECIPE, "SplitRadixReal_8 + HartleyFromDFT");
   split_radix_r_constants(K, 8, {"cos_pi_4"}, {"0.70710678118654757"});
   if (p == Prec::F64) K.scale_entries(EntryKind::F64x1, "0.35355339059327373");
@@ -23,8 +20,3 @@ KernelSpec length8(Format, Prec p) {
   run_hartley_from_dft(K, sr8, 1, "SSS");
   return expect_hartley_counts(K.finish(), 2, 26, 2, 2);
 }
-
-const RealRecipeRegistrar kRecipes(Family::Hartley, 8, QFX_RECIPE, length8);
-
-}  // namespace
-}  // namespace qfxgen

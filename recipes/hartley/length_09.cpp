@@ -18,10 +18,7 @@
 #include "modules/cooley_tukey/modules.h"
 #include "schemes/hartley.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length9(Format, Prec p) {
+QFX_REAL_RECIPE(Hartley, 9) {
   RealKernel K(Family::Hartley, Format::CCS, 9, p, QFX_RECIPE, "CooleyTukey_9_R + HartleyFromDFT");
   add_printed_constants(K, {{"S1", sin2pi_f64(1, 3), "0.8660254037844386"},
                             {"C1", 0.5, "0.5"},
@@ -32,8 +29,3 @@ KernelSpec length9(Format, Prec p) {
   run_hartley_from_dft(K, cooley_tukey_r_module(cooley_tukey_9_r()), -1, "SISS");
   return expect_hartley_counts(K.finish(), 20, 40, 22, 16);
 }
-
-const RealRecipeRegistrar kRecipes(Family::Hartley, 9, QFX_RECIPE, length9);
-
-}  // namespace
-}  // namespace qfxgen

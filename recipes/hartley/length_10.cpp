@@ -21,7 +21,10 @@ const std::vector<PairClassSums> kSums = {
     {1, "wm + c2*d1 - c1*d2", "s1*u1 + s2*u2"},
 };
 
-KernelSpec length10(Format, Prec p) {
+}  // namespace
+}  // namespace qfxgen
+
+QFX_REAL_RECIPE(Hartley, 10) {
   RealKernel K(Family::Hartley, Format::CCS, 10, p, QFX_RECIPE, "pair classes 2x5 + HartleyFromDFT");
   add_printed_constants(K, {{"c1", -cos2pi_f64(2, 5), "0.8090169943749475"},
                             {"c2", cos2pi_f64(1, 5), "0.30901699437494745"},
@@ -30,8 +33,3 @@ KernelSpec length10(Format, Prec p) {
   run_hartley_pair_classes(K, kSums, "wp + a1 + a2", "wm + d1 + d2", "SSII");
   return expect_hartley_counts(K.finish(), 16, 42, 10, 8);
 }
-
-const RealRecipeRegistrar kRecipes(Family::Hartley, 10, QFX_RECIPE, length10);
-
-}  // namespace
-}  // namespace qfxgen

@@ -14,10 +14,7 @@
 #include "schemes/hartley.h"
 #include "modules/direct_symmetric/modules.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length11(Format, Prec p) {
+QFX_REAL_RECIPE(Hartley, 11) {
   RealKernel K(Family::Hartley, Format::CCS, 11, p, QFX_RECIPE, "DirectSymmetric_11_R + HartleyFromDFT");
   DirectSymmetricR::add_constants(
       K, 11, {"C1", "C5", "C3", "C4", "C2", "S1", "S5", "S3", "S4", "S2"},
@@ -34,8 +31,3 @@ KernelSpec length11(Format, Prec p) {
   run_hartley_from_dft(K, direct_symmetric_r(11, form, ConjugateForm::Negated), 1, "SSISS");
   return expect_hartley_counts(K.finish(), 50, 70, 11, 10);
 }
-
-const RealRecipeRegistrar kRecipes(Family::Hartley, 11, QFX_RECIPE, length11);
-
-}  // namespace
-}  // namespace qfxgen

@@ -11,10 +11,7 @@
 #include "schemes/hartley.h"
 #include "modules/direct_symmetric/modules.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length12(Format, Prec p) {
+QFX_REAL_RECIPE(Hartley, 12) {
   RealKernel K(Family::Hartley, Format::CCS, 12, p, QFX_RECIPE, "GoodThomasHartley_3x4");
   DirectSymmetricR::add_constants(K, 3, {"C1", "S1"}, {"0.5", "0.8660254037844386"});
   const GoodThomasHartley form{{3, 4},
@@ -26,8 +23,3 @@ KernelSpec length12(Format, Prec p) {
   // 8 products in 8 steps; 48 additions, 12 scale products.
   return expect_counts(expect_steps(K.finish(), 8, 8, 0), 48, 8 + 12);
 }
-
-const RealRecipeRegistrar kRecipes(Family::Hartley, 12, QFX_RECIPE, length12);
-
-}  // namespace
-}  // namespace qfxgen

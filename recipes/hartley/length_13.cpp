@@ -96,7 +96,10 @@ RaderCosSinForm form() {
   return f;
 }
 
-KernelSpec length13(Format, Prec p) {
+}  // namespace
+}  // namespace qfxgen
+
+QFX_REAL_RECIPE(Hartley, 13) {
   RealKernel K(Family::Hartley, Format::CCS, 13, p, QFX_RECIPE, "RaderCosSin + HartleyFromDFT");
   add_constants(K);
   run_rader_cos_sin(K, form());
@@ -104,8 +107,3 @@ KernelSpec length13(Format, Prec p) {
   // double, 30 steps rounded once, 39 single values widened into them.
   return expect_double_additions(expect_hartley_counts(K.finish(), 44, 92, 39, 30), 23);
 }
-
-const RealRecipeRegistrar kRecipes(Family::Hartley, 13, QFX_RECIPE, length13);
-
-}  // namespace
-}  // namespace qfxgen

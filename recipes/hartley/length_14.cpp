@@ -24,7 +24,10 @@ const std::vector<PairClassSums> kSums = {
     {1, "wm + c1*d1 - c2*d2 - c3*d3", "s1*u1 + s2*u2 + s3*u3"},
 };
 
-KernelSpec length14(Format, Prec p) {
+}  // namespace
+}  // namespace qfxgen
+
+QFX_REAL_RECIPE(Hartley, 14) {
   RealKernel K(Family::Hartley, Format::CCS, 14, p, QFX_RECIPE, "pair classes 2x7 + HartleyFromDFT");
   add_printed_constants(K, {{"c2", -cos2pi_f64(2, 7), "0.2225209339563144"},
                             {"c3", -cos2pi_f64(3, 7), "0.9009688679024191"},
@@ -35,8 +38,3 @@ KernelSpec length14(Format, Prec p) {
   run_hartley_pair_classes(K, kSums, "wp + a1 + a2 + a3", "wm + d1 + d2 + d3", "SSSIII");
   return expect_hartley_counts(K.finish(), 36, 74, 14, 12);
 }
-
-const RealRecipeRegistrar kRecipes(Family::Hartley, 14, QFX_RECIPE, length14);
-
-}  // namespace
-}  // namespace qfxgen

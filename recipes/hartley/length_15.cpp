@@ -13,10 +13,7 @@
 #include "schemes/hartley.h"
 #include "modules/direct_symmetric/modules.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length15(Format, Prec p) {
+QFX_REAL_RECIPE(Hartley, 15) {
   RealKernel K(Family::Hartley, Format::CCS, 15, p, QFX_RECIPE, "GoodThomasHartley_3x5");
   DirectSymmetricR::add_constants(K, 3, {"C1", "S1"}, {"0.5", "0.8660254037844386"});
   trig_constant(K, "c5_2", false, 2, 5, "0.8090169943749475");
@@ -32,8 +29,3 @@ KernelSpec length15(Format, Prec p) {
   // 34 products in 22 steps; 78 additions, 15 scale products.
   return expect_counts(expect_steps(K.finish(), 34, 22, 0), 78, 34 + 15);
 }
-
-const RealRecipeRegistrar kRecipes(Family::Hartley, 15, QFX_RECIPE, length15);
-
-}  // namespace
-}  // namespace qfxgen

@@ -10,10 +10,7 @@
 #include "schemes/hartley.h"
 #include "schemes/split_radix.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length16(Format, Prec p) {
+QFX_REAL_RECIPE(Hartley, 16) {
   RealKernel K(Family::Hartley, Format::CCS, 16, p, QFX_RECIPE, "SplitRadixReal_16");
   split_radix_r_constants(K, 16, {"cos_pi_4", "cos_pi_8", "sin_pi_8"},
                           {"0.7071067811865476", "0.9238795325112867", "0.3826834323650898"});
@@ -22,8 +19,3 @@ KernelSpec length16(Format, Prec p) {
   // 12 products and 16 scale products; 8 roundings in 32f.
   return expect_counts(expect_steps(K.finish(), 12, 8, 0), 72, 12 + 16);
 }
-
-const RealRecipeRegistrar kRecipes(Family::Hartley, 16, QFX_RECIPE, length16);
-
-}  // namespace
-}  // namespace qfxgen

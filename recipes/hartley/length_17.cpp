@@ -10,10 +10,7 @@
 #include "modules/rader_winograd/modules.h"
 #include "schemes/hartley.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length17(Format, Prec p) {
+QFX_REAL_RECIPE(Hartley, 17) {
   RealKernel K(Family::Hartley, Format::CCS, 17, p, QFX_RECIPE, "RaderWinograd_17_R + HartleyFromDFT");
   add_rader_real_constants(K, in_table_order(rader_winograd_17_r_constants(),
                                              {"r", "co", "si", "k0", "ki1", "kr1", "kr2", "ki2", "ki3", "kr3", "kr4",
@@ -23,8 +20,3 @@ KernelSpec length17(Format, Prec p) {
   // sums of two products, x0 - A/16) and 23 additions in double.
   return expect_double_additions(expect_counts(expect_steps(K.finish(), 54, 32, 0), 132, 54 + 17), 23);
 }
-
-const RealRecipeRegistrar kRecipes(Family::Hartley, 17, QFX_RECIPE, length17);
-
-}  // namespace
-}  // namespace qfxgen

@@ -13,10 +13,7 @@
 #include "modules/hartley/modules.h"
 #include "schemes/butterflies.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length18(Format, Prec p) {
+QFX_REAL_RECIPE(Hartley, 18) {
   RealKernel K(Family::Hartley, Format::CCS, 18, p, QFX_RECIPE, "GoodThomasHartley_2x9");
   DirectSymmetricR::add_constants(K, 3, {"C1", "S1"}, {"0.5", "0.8660254037844386"});
   trig_constant(K, "c9_2", false, 2, 9, "0.17364817766693036");
@@ -36,8 +33,3 @@ KernelSpec length18(Format, Prec p) {
   // 36 products in 28 steps; 98 additions, 18 scale products.
   return expect_counts(expect_steps(K.finish(), 36, 28, 0), 98, 36 + 18);
 }
-
-const RealRecipeRegistrar kRecipes(Family::Hartley, 18, QFX_RECIPE, length18);
-
-}  // namespace
-}  // namespace qfxgen

@@ -13,10 +13,7 @@
 #include "modules/rader_winograd/modules.h"
 #include "schemes/hartley.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length19(Format, Prec p) {
+QFX_REAL_RECIPE(Hartley, 19) {
   RealKernel K(Family::Hartley, Format::CCS, 19, p, QFX_RECIPE, "RaderWinograd_19_R + HartleyFromDFT");
   add_rader_real_constants(
       K, in_table_order(rader_winograd_19_r_constants(),
@@ -28,8 +25,3 @@ KernelSpec length19(Format, Prec p) {
   // double.
   return expect_double_additions(expect_counts(expect_steps(K.finish(), 108, 76, 0), 182, 108 + 19), 59);
 }
-
-const RealRecipeRegistrar kRecipes(Family::Hartley, 19, QFX_RECIPE, length19);
-
-}  // namespace
-}  // namespace qfxgen

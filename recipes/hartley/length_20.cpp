@@ -12,10 +12,7 @@
 #include "schemes/hartley.h"
 #include "modules/direct_symmetric/modules.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length20(Format, Prec p) {
+QFX_REAL_RECIPE(Hartley, 20) {
   RealKernel K(Family::Hartley, Format::CCS, 20, p, QFX_RECIPE, "GoodThomasHartley_5x4");
   DirectSymmetricR::add_constants(K, 5, {"C1", "C2", "S1", "S2"},
                                   {"0.30901699437494745", "0.8090169943749475", "0.9510565162951535",
@@ -29,8 +26,3 @@ KernelSpec length20(Format, Prec p) {
   // 32 products in 16 steps; 104 additions, 20 scale products.
   return expect_counts(expect_steps(K.finish(), 32, 16, 0), 104, 32 + 20);
 }
-
-const RealRecipeRegistrar kRecipes(Family::Hartley, 20, QFX_RECIPE, length20);
-
-}  // namespace
-}  // namespace qfxgen

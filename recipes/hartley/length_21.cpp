@@ -24,10 +24,7 @@
 #include "modules/direct_symmetric/modules.h"
 #include "modules/good_thomas/modules.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length21(Format, Prec p) {
+QFX_REAL_RECIPE(Hartley, 21) {
   RealKernel K(Family::Hartley, Format::CCS, 21, p, QFX_RECIPE, "GoodThomas_R 7x3");
   DirectSymmetricR::add_constants(K, 7, {"C3", "C1", "C2", "S3", "S1", "S2"},
                                   {"0.9009688679024191", "0.6234898018587335", "0.2225209339563144",
@@ -40,8 +37,3 @@ KernelSpec length21(Format, Prec p) {
   // 21 scale products; 32 roundings in 32f.
   return expect_counts(expect_steps(K.finish(), 68, 32, 0), 132, 68 + 21);
 }
-
-const RealRecipeRegistrar kRecipes(Family::Hartley, 21, QFX_RECIPE, length21);
-
-}  // namespace
-}  // namespace qfxgen

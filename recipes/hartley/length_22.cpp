@@ -63,7 +63,10 @@ DirectSymmetricRForm index_order_form() {
   return f;
 }
 
-KernelSpec length22(Format, Prec p) {
+}  // namespace
+}  // namespace qfxgen
+
+QFX_REAL_RECIPE(Hartley, 22) {
   RealKernel K(Family::Hartley, Format::CCS, 22, p, QFX_RECIPE, "GoodThomas_R 2x11");
   DirectSymmetricR::add_constants(K, 11, {"C2", "C1", "C5", "C3", "C4", "S2", "S1", "S5", "S3", "S4"},
                                   {"0.41541501300188644", "0.8412535328311812", "0.9594929736144974",
@@ -80,8 +83,3 @@ KernelSpec length22(Format, Prec p) {
   // 22 scale products; 20 roundings in 32f.
   return expect_counts(expect_steps(K.finish(), 100, 20, 0), 162, 100 + 22);
 }
-
-const RealRecipeRegistrar kRecipes(Family::Hartley, 22, QFX_RECIPE, length22);
-
-}  // namespace
-}  // namespace qfxgen

@@ -43,7 +43,10 @@ void add_constants(RealKernel& K) {
   add_rader_cos_sin_constants(K, c);
 }
 
-KernelSpec length23(Format, Prec p) {
+}  // namespace
+}  // namespace qfxgen
+
+QFX_REAL_RECIPE(Hartley, 23) {
   RealKernel K(Family::Hartley, Format::CCS, 23, p, QFX_RECIPE, "RaderCosSin_23 + HartleyFromDFT");
   add_constants(K);
   run_rader_cos_sin(K, rader_cos_sin_23_form(K));
@@ -51,8 +54,3 @@ KernelSpec length23(Format, Prec p) {
   // in double, 62 steps rounded once.
   return expect_double_additions(expect_counts(expect_steps(K.finish(), 242, 62, 0), 306, 242 + 23), 201);
 }
-
-const RealRecipeRegistrar kRecipes(Family::Hartley, 23, QFX_RECIPE, length23);
-
-}  // namespace
-}  // namespace qfxgen

@@ -20,10 +20,7 @@
 #include "modules/direct_symmetric/modules.h"
 #include "schemes/split_radix.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length24(Format, Prec p) {
+QFX_REAL_RECIPE(Hartley, 24) {
   RealKernel K(Family::Hartley, Format::CCS, 24, p, QFX_RECIPE, "GoodThomas_R 3x8");
   DirectSymmetricR::add_constants(K, 3, {"C1", "S1"}, {"0.5", "0.8660254037844386"});
   K.constant("cos_pi_4", printed_f64("cos(pi/4)", cos2pi_f64(1, 8), "0.7071067811865476"));
@@ -42,8 +39,3 @@ KernelSpec length24(Format, Prec p) {
   // 24 scale products; 22 roundings in 32f.
   return expect_counts(expect_steps(K.finish(), 22, 22, 0), 126, 22 + 24);
 }
-
-const RealRecipeRegistrar kRecipes(Family::Hartley, 24, QFX_RECIPE, length24);
-
-}  // namespace
-}  // namespace qfxgen

@@ -13,10 +13,7 @@
 // of 2*pi*6/25; then 0.2, 0.04, 1.
 #include "modules/hartley/modules.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length25(Format, Prec p) {
+QFX_REAL_RECIPE(Hartley, 25) {
   RealKernel K(Family::Hartley, Format::CCS, 25, p, QFX_RECIPE, "CooleyTukeyHartley");
   DirectSymmetricR::add_constants(K, 5, {"C1", "C2", "S1", "S2"},
                                   {"0.30901699437494745", "0.8090169943749475", "0.9510565162951535",
@@ -35,8 +32,3 @@ KernelSpec length25(Format, Prec p) {
   // 176 additions and subtractions, 112 products, 25 scale products.
   return expect_counts(expect_steps(K.finish(), 112, 56, 0), 176, 112 + 25);
 }
-
-const RealRecipeRegistrar kRecipes(Family::Hartley, 25, QFX_RECIPE, length25);
-
-}  // namespace
-}  // namespace qfxgen

@@ -21,10 +21,7 @@
 #include "modules/good_thomas/modules.h"
 #include "schemes/hartley.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length26(Format, Prec p) {
+QFX_REAL_RECIPE(Hartley, 26) {
   HartleyFromDftForm h = hartley_from_dft_form(
       good_thomas_13x2_r(), {"half", "c3", "k0", "kr1", "ki1", "kr2", "ki2", "kr3", "ki3", "kr4", "ki4",
                              "kr5", "ki5", "k6", "t", "h"});
@@ -34,8 +31,3 @@ KernelSpec length26(Format, Prec p) {
   h.products = 82, h.sums = 206, h.steps = 58, h.double_sums = 42;
   return hartley_from_dft_kernel(h, p, QFX_RECIPE, "GoodThomas_13x2_R + HartleyFromDFT");
 }
-
-const RealRecipeRegistrar kRecipes(Family::Hartley, 26, QFX_RECIPE, length26);
-
-}  // namespace
-}  // namespace qfxgen

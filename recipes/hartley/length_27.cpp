@@ -21,10 +21,7 @@
 // the stored values.
 #include "modules/hartley/modules.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length27(Format, Prec p) {
+QFX_REAL_RECIPE(Hartley, 27) {
   RealKernel K(Family::Hartley, Format::CCS, 27, p, QFX_RECIPE, "CooleyTukeyHartley");
   DirectSymmetricR::add_constants(K, 3, {"C1", "S1"}, {"0.5", "0.8660254037844386"});
   struct Trig {
@@ -59,8 +56,3 @@ KernelSpec length27(Format, Prec p) {
   // 190 additions and subtractions, 100 products, 27 scale products.
   return expect_counts(expect_steps(K.finish(), 100, 72, 0), 190, 100 + 27);
 }
-
-const RealRecipeRegistrar kRecipes(Family::Hartley, 27, QFX_RECIPE, length27);
-
-}  // namespace
-}  // namespace qfxgen

@@ -14,10 +14,7 @@
 #include "schemes/butterflies.h"
 #include "schemes/hartley.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length28(Format, Prec p) {
+QFX_REAL_RECIPE(Hartley, 28) {
   RealKernel K(Family::Hartley, Format::CCS, 28, p, QFX_RECIPE, "GoodThomasHartley_4x7");
   trig_constant(K, "c7_3", false, 3, 7, "0.9009688679024191");
   trig_constant(K, "c7_1", false, 1, 7, "0.6234898018587335");
@@ -34,8 +31,3 @@ KernelSpec length28(Format, Prec p) {
   // 72 products in 24 steps; 176 additions, 28 scale products.
   return expect_counts(expect_steps(K.finish(), 72, 24, 0), 176, 72 + 28);
 }
-
-const RealRecipeRegistrar kRecipes(Family::Hartley, 28, QFX_RECIPE, length28);
-
-}  // namespace
-}  // namespace qfxgen

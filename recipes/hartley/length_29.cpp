@@ -29,7 +29,10 @@ RaderRealForm form() {
   return f;
 }
 
-KernelSpec length29(Format, Prec p) {
+}  // namespace
+}  // namespace qfxgen
+
+QFX_REAL_RECIPE(Hartley, 29) {
   RealKernel K(Family::Hartley, Format::CCS, 29, p, QFX_RECIPE, "RaderWinograd_29_R + HartleyFromDFT");
   std::vector<std::string> order = {"c3", "c1", "c2", "s3", "s1", "s2", "k0"};
   for (int k = 1; k <= 13; ++k) {
@@ -44,8 +47,3 @@ KernelSpec length29(Format, Prec p) {
   // double.
   return expect_double_additions(expect_counts(expect_steps(K.finish(), 210, 82, 0), 334, 210 + 29), 153);
 }
-
-const RealRecipeRegistrar kRecipes(Family::Hartley, 29, QFX_RECIPE, length29);
-
-}  // namespace
-}  // namespace qfxgen

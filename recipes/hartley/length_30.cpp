@@ -13,10 +13,7 @@
 #include "schemes/hartley.h"
 #include "modules/direct_symmetric/modules.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length30(Format, Prec p) {
+QFX_REAL_RECIPE(Hartley, 30) {
   RealKernel K(Family::Hartley, Format::CCS, 30, p, QFX_RECIPE, "GoodThomasHartley_3x5x2");
   DirectSymmetricR::add_constants(K, 3, {"C1", "S1"}, {"0.5", "0.8660254037844386"});
   trig_constant(K, "c5_1", false, 1, 5, "0.30901699437494745");
@@ -32,8 +29,3 @@ KernelSpec length30(Format, Prec p) {
   // 68 products in 44 steps; 186 additions, 30 scale products.
   return expect_counts(expect_steps(K.finish(), 68, 44, 0), 186, 68 + 30);
 }
-
-const RealRecipeRegistrar kRecipes(Family::Hartley, 30, QFX_RECIPE, length30);
-
-}  // namespace
-}  // namespace qfxgen

@@ -43,7 +43,10 @@ void add_constants(RealKernel& K) {
   add_rader_cos_sin_constants(K, c);
 }
 
-KernelSpec length31(Format, Prec p) {
+}  // namespace
+}  // namespace qfxgen
+
+QFX_REAL_RECIPE(Hartley, 31) {
   RealKernel K(Family::Hartley, Format::CCS, 31, p, QFX_RECIPE, "RaderHartley_31");
   add_constants(K);
   run_rader_hartley(K, rader_hartley_31_form(p));
@@ -52,8 +55,3 @@ KernelSpec length31(Format, Prec p) {
   // modules, both parts of each product, z and P[15]).
   return expect_double_additions(expect_counts(expect_steps(K.finish(), 194, 118, 0), 346, 194 + 31), 125);
 }
-
-const RealRecipeRegistrar kRecipes(Family::Hartley, 31, QFX_RECIPE, length31);
-
-}  // namespace
-}  // namespace qfxgen

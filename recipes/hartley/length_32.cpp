@@ -14,10 +14,7 @@
 #include "schemes/hartley.h"
 #include "schemes/split_radix.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length32(Format, Prec p) {
+QFX_REAL_RECIPE(Hartley, 32) {
   RealKernel K(Family::Hartley, Format::CCS, 32, p, QFX_RECIPE, "SplitRadixHartley");
   split_radix_r_constants(
       K, 32, {"cos_pi_4", "cos_pi_8", "sin_pi_8", "cos_pi_16", "sin_pi_16", "sin_3pi_16", "cos_3pi_16"},
@@ -30,8 +27,3 @@ KernelSpec length32(Format, Prec p) {
   // 26 roundings in 32f.
   return expect_counts(expect_steps(K.finish(), 42, 26, 0), 186, 42 + 32);
 }
-
-const RealRecipeRegistrar kRecipes(Family::Hartley, 32, QFX_RECIPE, length32);
-
-}  // namespace
-}  // namespace qfxgen

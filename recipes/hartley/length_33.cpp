@@ -15,10 +15,7 @@
 #include "modules/direct_symmetric/modules.h"
 #include "modules/hartley/modules.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length33(Format, Prec p) {
+QFX_REAL_RECIPE(Hartley, 33) {
   RealKernel K(Family::Hartley, Format::CCS, 33, p, QFX_RECIPE, "GoodThomasHartley_3x11");
   DirectSymmetricR::add_constants(K, 3, {"C1", "S1"}, {"0.5", "0.8660254037844386"}, "_3");
   DirectSymmetricR::add_constants(K, 5, {"C1", "C2", "S1", "S2"},
@@ -50,8 +47,3 @@ KernelSpec length33(Format, Prec p) {
   // In 32f 100 steps rounded once: 22 in the 3-point stage, 26 per module.
   return expect_double_additions(expect_counts(expect_steps(K.finish(), 172, 100, 0), 300, 172 + 33), 110);
 }
-
-const RealRecipeRegistrar kRecipes(Family::Hartley, 33, QFX_RECIPE, length33);
-
-}  // namespace
-}  // namespace qfxgen

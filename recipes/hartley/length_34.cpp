@@ -19,10 +19,7 @@
 #include "schemes/hartley.h"
 #include "schemes/good_thomas.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length34(Format, Prec p) {
+QFX_REAL_RECIPE(Hartley, 34) {
   RealKernel K(Family::Hartley, Format::CCS, 34, p, QFX_RECIPE, "GoodThomasHartley_17x2");
   auto B = [](int k, bool imag) { return rader_rotated_multiplier(17, 2, k, imag); };
   add_rader_real_constants(K, {
@@ -55,8 +52,3 @@ KernelSpec length34(Format, Prec p) {
   // 32f; 64 steps rounded once (32 per module); 34 scale products.
   return expect_double_additions(expect_counts(expect_steps(K.finish(), 108, 64, 0), 298, 108 + 34), 46);
 }
-
-const RealRecipeRegistrar kRecipes(Family::Hartley, 34, QFX_RECIPE, length34);
-
-}  // namespace
-}  // namespace qfxgen

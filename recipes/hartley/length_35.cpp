@@ -13,10 +13,7 @@
 #include "schemes/hartley.h"
 #include "modules/direct_symmetric/modules.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length35(Format, Prec p) {
+QFX_REAL_RECIPE(Hartley, 35) {
   RealKernel K(Family::Hartley, Format::CCS, 35, p, QFX_RECIPE, "GoodThomasHartley_5x7");
   DirectSymmetricR::add_constants(K, 5, {"C2", "C1", "S2", "S1"},
                                   {"0.8090169943749475", "0.30901699437494745", "0.5877852522924731",
@@ -36,8 +33,3 @@ KernelSpec length35(Format, Prec p) {
   // 146 products in 58 steps; 262 additions, 35 scale products.
   return expect_counts(expect_steps(K.finish(), 146, 58, 0), 262, 146 + 35);
 }
-
-const RealRecipeRegistrar kRecipes(Family::Hartley, 35, QFX_RECIPE, length35);
-
-}  // namespace
-}  // namespace qfxgen

@@ -13,10 +13,7 @@
 #include "modules/hartley/modules.h"
 #include "schemes/butterflies.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length36(Format, Prec p) {
+QFX_REAL_RECIPE(Hartley, 36) {
   RealKernel K(Family::Hartley, Format::CCS, 36, p, QFX_RECIPE, "GoodThomasHartley_4x9");
   DirectSymmetricR::add_constants(K, 3, {"C1", "S1"}, {"0.5", "0.8660254037844386"});
   trig_constant(K, "s9_4", true, 4, 9, "0.3420201433256687");
@@ -36,8 +33,3 @@ KernelSpec length36(Format, Prec p) {
   // 72 products in 56 steps; 232 additions, 36 scale products.
   return expect_counts(expect_steps(K.finish(), 72, 56, 0), 232, 72 + 36);
 }
-
-const RealRecipeRegistrar kRecipes(Family::Hartley, 36, QFX_RECIPE, length36);
-
-}  // namespace
-}  // namespace qfxgen

@@ -263,7 +263,10 @@ RaderCosSinForm form() {
   return f;
 }
 
-KernelSpec length37(Format, Prec p) {
+}  // namespace
+}  // namespace qfxgen
+
+QFX_REAL_RECIPE(Hartley, 37) {
   RealKernel K(Family::Hartley, Format::CCS, 37, p, QFX_RECIPE, "RaderCosSin + HartleyFromDFT");
   add_constants(K);
   run_rader_cos_sin(K, form());
@@ -271,8 +274,3 @@ KernelSpec length37(Format, Prec p) {
   // in double, 164 steps rounded once.
   return expect_double_additions(expect_counts(expect_steps(K.finish(), 236, 164, 0), 438, 236 + 37), 123);
 }
-
-const RealRecipeRegistrar kRecipes(Family::Hartley, 37, QFX_RECIPE, length37);
-
-}  // namespace
-}  // namespace qfxgen

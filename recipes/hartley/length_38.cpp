@@ -21,10 +21,7 @@
 #include "modules/good_thomas/modules.h"
 #include "schemes/hartley.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length38(Format, Prec p) {
+QFX_REAL_RECIPE(Hartley, 38) {
   HartleyFromDftForm h = hartley_from_dft_form(
       good_thomas_19x2_r(), {"h",  "q",  "s10", "c10", "s20", "c20", "R0", "R1",   "I1",   "R2",   "I2",   "I3",
                              "R3", "R4", "I4",  "R5",  "I5",  "R6",  "I6", "R7",   "I7",   "I8",   "R8",   "I9",
@@ -35,8 +32,3 @@ KernelSpec length38(Format, Prec p) {
   h.products = 216, h.sums = 402, h.steps = 152, h.double_sums = 118;
   return hartley_from_dft_kernel(h, p, QFX_RECIPE, "GoodThomas_19x2_R + HartleyFromDFT");
 }
-
-const RealRecipeRegistrar kRecipes(Family::Hartley, 38, QFX_RECIPE, length38);
-
-}  // namespace
-}  // namespace qfxgen

@@ -28,10 +28,7 @@
 #include "modules/good_thomas/modules.h"
 #include "schemes/hartley.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length39(Format, Prec p) {
+QFX_REAL_RECIPE(Hartley, 39) {
   HartleyFromDftForm h = hartley_from_dft_form(
       good_thomas_13x3_r(), {"half", "c3", "k0", "kr1", "ki1", "ki2", "kr2", "kr3", "ki3", "kr4", "ki4",
                              "ki5", "kr5", "k6", "h", "t"});
@@ -41,8 +38,3 @@ KernelSpec length39(Format, Prec p) {
   h.products = 149, h.sums = 348, h.steps = 113, h.double_sums = 76;
   return hartley_from_dft_kernel(h, p, QFX_RECIPE, "GoodThomas_13x3_R + HartleyFromDFT");
 }
-
-const RealRecipeRegistrar kRecipes(Family::Hartley, 39, QFX_RECIPE, length39);
-
-}  // namespace
-}  // namespace qfxgen

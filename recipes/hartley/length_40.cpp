@@ -13,10 +13,7 @@
 #include "modules/direct_symmetric/modules.h"
 #include "modules/hartley/modules.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length40(Format, Prec p) {
+QFX_REAL_RECIPE(Hartley, 40) {
   RealKernel K(Family::Hartley, Format::CCS, 40, p, QFX_RECIPE, "GoodThomasHartley_5x8");
   DirectSymmetricR::add_constants(K, 5, {"C2", "C1", "S1", "S2"},
                                   {"0.8090169943749475", "0.30901699437494745", "0.9510565162951535",
@@ -31,8 +28,3 @@ KernelSpec length40(Format, Prec p) {
   // 74 products in 42 steps; 258 additions, 40 scale products.
   return expect_counts(expect_steps(K.finish(), 74, 42, 0), 258, 74 + 40);
 }
-
-const RealRecipeRegistrar kRecipes(Family::Hartley, 40, QFX_RECIPE, length40);
-
-}  // namespace
-}  // namespace qfxgen

@@ -17,10 +17,7 @@
 #include "modules/rader_winograd/modules.h"
 #include "schemes/hartley.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length41(Format, Prec p) {
+QFX_REAL_RECIPE(Hartley, 41) {
   RealKernel K(Family::Hartley, Format::CCS, 41, p, QFX_RECIPE, "RaderWinograd_41_R + HartleyFromDFT");
   std::vector<std::string> order = {"c2", "c1", "s2", "s1", "r", "K0"};
   for (int k = 1; k <= 19; ++k) {
@@ -39,8 +36,3 @@ KernelSpec length41(Format, Prec p) {
   // and 147 additions in double.
   return expect_double_additions(expect_counts(expect_steps(K.finish(), 242, 128, 0), 484, 242 + 41), 147);
 }
-
-const RealRecipeRegistrar kRecipes(Family::Hartley, 41, QFX_RECIPE, length41);
-
-}  // namespace
-}  // namespace qfxgen

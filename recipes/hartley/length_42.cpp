@@ -17,10 +17,7 @@
 #include "schemes/hartley.h"
 #include "modules/direct_symmetric/modules.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length42(Format, Prec p) {
+QFX_REAL_RECIPE(Hartley, 42) {
   RealKernel K(Family::Hartley, Format::CCS, 42, p, QFX_RECIPE, "GoodThomasHartley_2x3x7");
   DirectSymmetricR::add_constants(K, 3, {"C1", "S1"}, {"0.5", "0.8660254037844386"});
   trig_constant(K, "c7_1", false, 1, 7, "0.6234898018587335");
@@ -38,8 +35,3 @@ KernelSpec length42(Format, Prec p) {
   // 136 products in 64 steps; 306 additions, 42 scale products.
   return expect_counts(expect_steps(K.finish(), 136, 64, 0), 306, 136 + 42);
 }
-
-const RealRecipeRegistrar kRecipes(Family::Hartley, 42, QFX_RECIPE, length42);
-
-}  // namespace
-}  // namespace qfxgen

@@ -86,7 +86,10 @@ RaderHartleyForm form() {
   return f;
 }
 
-KernelSpec length43(Format, Prec p) {
+}  // namespace
+}  // namespace qfxgen
+
+QFX_REAL_RECIPE(Hartley, 43) {
   RealKernel K(Family::Hartley, Format::CCS, 43, p, QFX_RECIPE, "RaderHartley_43");
   add_constants(K);
   run_rader_hartley(K, form());
@@ -95,8 +98,3 @@ KernelSpec length43(Format, Prec p) {
   // modules, both parts of each product, z and P[21]).
   return expect_double_additions(expect_counts(expect_steps(K.finish(), 352, 168, 0), 574, 352 + 43), 249);
 }
-
-const RealRecipeRegistrar kRecipes(Family::Hartley, 43, QFX_RECIPE, length43);
-
-}  // namespace
-}  // namespace qfxgen

@@ -16,10 +16,7 @@
 #include "modules/hartley/modules.h"
 #include "schemes/butterflies.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length44(Format, Prec p) {
+QFX_REAL_RECIPE(Hartley, 44) {
   RealKernel K(Family::Hartley, Format::CCS, 44, p, QFX_RECIPE, "GoodThomasHartley_4x11");
   DirectSymmetricR::add_constants(K, 5, {"C1", "C2", "S1", "S2"},
                                   {"0.30901699437494745", "0.8090169943749475", "0.9510565162951535",
@@ -48,8 +45,3 @@ KernelSpec length44(Format, Prec p) {
   // scale products.
   return expect_double_additions(expect_counts(expect_steps(K.finish(), 200, 104, 0), 400, 200 + 44), 132);
 }
-
-const RealRecipeRegistrar kRecipes(Family::Hartley, 44, QFX_RECIPE, length44);
-
-}  // namespace
-}  // namespace qfxgen

@@ -15,10 +15,7 @@
 #include "modules/direct_symmetric/modules.h"
 #include "modules/hartley/modules.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length45(Format, Prec p) {
+QFX_REAL_RECIPE(Hartley, 45) {
   RealKernel K(Family::Hartley, Format::CCS, 45, p, QFX_RECIPE, "GoodThomasHartley_5x9");
   DirectSymmetricR::add_constants(K, 5, {"C1", "C2", "S1", "S2"},
                                   {"0.30901699437494745", "0.8090169943749475", "0.9510565162951535",
@@ -42,8 +39,3 @@ KernelSpec length45(Format, Prec p) {
   // 162 products in 106 steps; 344 additions, 45 scale products.
   return expect_counts(expect_steps(K.finish(), 162, 106, 0), 344, 162 + 45);
 }
-
-const RealRecipeRegistrar kRecipes(Family::Hartley, 45, QFX_RECIPE, length45);
-
-}  // namespace
-}  // namespace qfxgen

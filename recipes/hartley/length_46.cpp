@@ -58,7 +58,10 @@ void add_constants(RealKernel& K) {
   add_rader_cos_sin_constants(K, c);
 }
 
-KernelSpec length46(Format, Prec p) {
+}  // namespace
+}  // namespace qfxgen
+
+QFX_REAL_RECIPE(Hartley, 46) {
   RealKernel K(Family::Hartley, Format::CCS, 46, p, QFX_RECIPE, "GoodThomasHartley_23x2");
   add_constants(K);
   if (p == Prec::F64) K.scale_entries(EntryKind::F64x1, "0.14744195615489714", "0.021739130434782608");
@@ -79,8 +82,3 @@ KernelSpec length46(Format, Prec p) {
   // 32f; 124 steps rounded once (62 per module); 46 scale products.
   return expect_double_additions(expect_counts(expect_steps(K.finish(), 484, 124, 0), 658, 484 + 46), 402);
 }
-
-const RealRecipeRegistrar kRecipes(Family::Hartley, 46, QFX_RECIPE, length46);
-
-}  // namespace
-}  // namespace qfxgen

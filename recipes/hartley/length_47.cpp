@@ -17,10 +17,7 @@
 #include "modules/rader_winograd/modules.h"
 #include "schemes/hartley.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length47(Format, Prec p) {
+QFX_REAL_RECIPE(Hartley, 47) {
   RealKernel K(Family::Hartley, Format::CCS, 47, p, QFX_RECIPE, "RaderWinograd_47_R + HartleyFromDFT");
   const std::vector<RaderRealConstant> c = rader_winograd_47_r_constants();
   std::vector<std::string> order;
@@ -42,8 +39,3 @@ KernelSpec length47(Format, Prec p) {
   // in double.
   return expect_double_additions(expect_counts(expect_steps(K.finish(), 1058, 358, 0), 1306, 1058 + 47), 820);
 }
-
-const RealRecipeRegistrar kRecipes(Family::Hartley, 47, QFX_RECIPE, length47);
-
-}  // namespace
-}  // namespace qfxgen

@@ -12,10 +12,7 @@
 #include "modules/cooley_tukey/modules.h"
 #include "modules/hartley/modules.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length48(Format, Prec p) {
+QFX_REAL_RECIPE(Hartley, 48) {
   RealKernel K(Family::Hartley, Format::CCS, 48, p, QFX_RECIPE, "GoodThomasHartley_16x3");
   trig_constant(K, "c8", false, 1, 8, "0.7071067811865476");
   trig_constant(K, "s16", true, 1, 16, "0.3826834323650898");
@@ -30,8 +27,3 @@ KernelSpec length48(Format, Prec p) {
   // 72 products in 60 steps; 316 additions, 48 scale products.
   return expect_counts(expect_steps(K.finish(), 72, 60, 0), 316, 72 + 48);
 }
-
-const RealRecipeRegistrar kRecipes(Family::Hartley, 48, QFX_RECIPE, length48);
-
-}  // namespace
-}  // namespace qfxgen

@@ -25,10 +25,7 @@
 #include "modules/direct_symmetric/modules.h"
 #include "schemes/hartley.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length49(Format, Prec p) {
+QFX_REAL_RECIPE(Hartley, 49) {
   RealKernel K(Family::Hartley, Format::CCS, 49, p, QFX_RECIPE, "CooleyTukey_49_R");
   DirectSymmetricR::add_constants(K, 7, {"C1", "C2", "C3", "S1", "S2", "S3"},
                                   {"0.6234898018587335", "0.2225209339563144", "0.9009688679024191",
@@ -65,8 +62,3 @@ KernelSpec length49(Format, Prec p) {
   // 49 scale products; 120 roundings in 32f.
   return expect_counts(expect_steps(K.finish(), 324, 120, 0), 456, 324 + 49);
 }
-
-const RealRecipeRegistrar kRecipes(Family::Hartley, 49, QFX_RECIPE, length49);
-
-}  // namespace
-}  // namespace qfxgen

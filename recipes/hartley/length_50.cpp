@@ -15,10 +15,7 @@
 #include "schemes/good_thomas.h"
 #include "schemes/hartley.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length50(Format, Prec p) {
+QFX_REAL_RECIPE(Hartley, 50) {
   RealKernel K(Family::Hartley, Format::CCS, 50, p, QFX_RECIPE, "GoodThomas_R 25x2");
   DirectSymmetricR::add_constants(K, 5, {"C2", "C1", "S2", "S1"},
                                   {"0.8090169943749475", "0.30901699437494745", "0.5877852522924731",
@@ -43,8 +40,3 @@ KernelSpec length50(Format, Prec p) {
   // 50 scale products; 112 roundings in 32f.
   return expect_counts(expect_steps(K.finish(), 224, 112, 0), 402, 224 + 50);
 }
-
-const RealRecipeRegistrar kRecipes(Family::Hartley, 50, QFX_RECIPE, length50);
-
-}  // namespace
-}  // namespace qfxgen

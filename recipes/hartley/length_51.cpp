@@ -25,10 +25,7 @@
 #include "schemes/hartley.h"
 #include "schemes/good_thomas.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length51(Format, Prec p) {
+QFX_REAL_RECIPE(Hartley, 51) {
   RealKernel K(Family::Hartley, Format::CCS, 51, p, QFX_RECIPE, "GoodThomasHartley_3x17");
   DirectSymmetricR::add_constants(K, 3, {"C1", "S1"}, {"0.5", "0.8660254037844386"}, "_3");
   auto B = [](int k, bool imag) { return rader_rotated_multiplier(17, 3, k, imag); };
@@ -68,8 +65,3 @@ KernelSpec length51(Format, Prec p) {
   // 51 scale products.
   return expect_double_additions(expect_counts(expect_steps(K.finish(), 196, 130, 0), 498, 196 + 51), 86);
 }
-
-const RealRecipeRegistrar kRecipes(Family::Hartley, 51, QFX_RECIPE, length51);
-
-}  // namespace
-}  // namespace qfxgen

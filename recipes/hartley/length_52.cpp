@@ -26,10 +26,7 @@
 #include "modules/good_thomas/modules.h"
 #include "schemes/hartley.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length52(Format, Prec p) {
+QFX_REAL_RECIPE(Hartley, 52) {
   HartleyFromDftForm h = hartley_from_dft_form(
       good_thomas_13x4_r(), {"half", "c3", "k0", "kr1", "ki1", "kr2", "ki2", "kr3", "ki3", "kr4", "ki4",
                              "kr5", "ki5", "k6", "h", "t"});
@@ -39,8 +36,3 @@ KernelSpec length52(Format, Prec p) {
   h.products = 164, h.sums = 464, h.steps = 116, h.double_sums = 84;
   return hartley_from_dft_kernel(h, p, QFX_RECIPE, "GoodThomas_13x4_R + HartleyFromDFT");
 }
-
-const RealRecipeRegistrar kRecipes(Family::Hartley, 52, QFX_RECIPE, length52);
-
-}  // namespace
-}  // namespace qfxgen

@@ -271,7 +271,10 @@ KernelSpec expect_products_by_entry(KernelSpec k, const std::map<std::string, in
   return k;
 }
 
-KernelSpec length53(Format, Prec p) {
+}  // namespace
+}  // namespace qfxgen
+
+QFX_REAL_RECIPE(Hartley, 53) {
   RealKernel K(Family::Hartley, Format::CCS, 53, p, QFX_RECIPE, "RaderCosSin + HartleyFromDFT");
   const Table t = add_constants(K);
   run_rader_cos_sin(K, form(t));
@@ -296,8 +299,3 @@ KernelSpec length53(Format, Prec p) {
   return expect_products_by_entry(
       expect_double_additions(expect_counts(expect_steps(K.finish(), 450, 292, 0), 892, 450 + 53), 237), uses);
 }
-
-const RealRecipeRegistrar kRecipes(Family::Hartley, 53, QFX_RECIPE, length53);
-
-}  // namespace
-}  // namespace qfxgen

@@ -17,10 +17,7 @@
 #include "gen/constants.h"
 #include "modules/hartley/modules.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length54(Format, Prec p) {
+QFX_REAL_RECIPE(Hartley, 54) {
   RealKernel K(Family::Hartley, Format::CCS, 54, p, QFX_RECIPE, "GoodThomasHartley_27x2");
   K.constant("half", printed_f64("0.5", 0.5, "0.5"));
   trig_constant(K, "h", true, 1, 3, "0.8660254037844386");
@@ -59,8 +56,3 @@ KernelSpec length54(Format, Prec p) {
   // second step of each rotation adds its two inputs again (4 additions).
   return expect_counts(expect_steps(K.finish(), 200, 144, 0), p == Prec::F32 ? 438 : 434, 200 + 54);
 }
-
-const RealRecipeRegistrar kRecipes(Family::Hartley, 54, QFX_RECIPE, length54);
-
-}  // namespace
-}  // namespace qfxgen

@@ -19,10 +19,7 @@
 #include "modules/direct_symmetric/modules.h"
 #include "modules/hartley/modules.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length55(Format, Prec p) {
+QFX_REAL_RECIPE(Hartley, 55) {
   RealKernel K(Family::Hartley, Format::CCS, 55, p, QFX_RECIPE, "GoodThomasHartley_5x11");
   DirectSymmetricR::add_constants(K, 5, {"C1", "C2", "S1", "S2"},
                                   {"0.30901699437494745", "0.8090169943749475", "0.9510565162951535",
@@ -51,8 +48,3 @@ KernelSpec length55(Format, Prec p) {
   // module); 55 scale products.
   return expect_double_additions(expect_counts(expect_steps(K.finish(), 338, 174, 0), 566, 338 + 55), 231);
 }
-
-const RealRecipeRegistrar kRecipes(Family::Hartley, 55, QFX_RECIPE, length55);
-
-}  // namespace
-}  // namespace qfxgen

@@ -18,10 +18,7 @@
 #include "modules/cooley_tukey/modules.h"
 #include "modules/hartley/modules.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length56(Format, Prec p) {
+QFX_REAL_RECIPE(Hartley, 56) {
   RealKernel K(Family::Hartley, Format::CCS, 56, p, QFX_RECIPE, "GoodThomasHartley_8x7");
   trig_constant(K, "r", false, 1, 8, "0.70710678118654757");
   trig_constant(K, "c1", false, 1, 7, "0.62348980185873348");
@@ -40,8 +37,3 @@ KernelSpec length56(Format, Prec p) {
   // 158 products in 62 steps; 422 additions, 56 scale products.
   return expect_counts(expect_steps(K.finish(), 158, 62, 0), 422, 158 + 56);
 }
-
-const RealRecipeRegistrar kRecipes(Family::Hartley, 56, QFX_RECIPE, length56);
-
-}  // namespace
-}  // namespace qfxgen

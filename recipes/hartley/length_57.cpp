@@ -26,10 +26,7 @@
 #include "modules/good_thomas/modules.h"
 #include "schemes/hartley.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length57(Format, Prec p) {
+QFX_REAL_RECIPE(Hartley, 57) {
   HartleyFromDftForm h = hartley_from_dft_form(
       good_thomas_19x3_r(), {"h",  "q",  "s10", "c10", "s20", "c20", "R0", "I1",   "R1",   "I2",   "R2",   "I3",
                              "R3", "R4", "I4",  "R5",  "I5",  "R6",  "I6", "I7",   "R7",   "R8",   "I8",   "I9",
@@ -40,8 +37,3 @@ KernelSpec length57(Format, Prec p) {
   h.products = 362, h.sums = 660, h.steps = 266, h.double_sums = 196;
   return hartley_from_dft_kernel(h, p, QFX_RECIPE, "GoodThomas_19x3_R + HartleyFromDFT");
 }
-
-const RealRecipeRegistrar kRecipes(Family::Hartley, 57, QFX_RECIPE, length57);
-
-}  // namespace
-}  // namespace qfxgen

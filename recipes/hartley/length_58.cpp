@@ -39,7 +39,10 @@ std::vector<RaderRealConstant> constants(const GoodThomasRaderR& k) {
   return in_table_order(k.constants, order);
 }
 
-KernelSpec length58(Format, Prec p) {
+}  // namespace
+}  // namespace qfxgen
+
+QFX_REAL_RECIPE(Hartley, 58) {
   HartleyFromDftForm h;
   h.n = 58;
   const GoodThomasRaderR k = good_thomas_2x29_r();
@@ -51,8 +54,3 @@ KernelSpec length58(Format, Prec p) {
   h.products = 420, h.sums = 726, h.steps = 164, h.double_sums = 306;
   return hartley_from_dft_kernel(h, p, QFX_RECIPE, "GoodThomas_2x29_R + HartleyFromDFT");
 }
-
-const RealRecipeRegistrar kRecipes(Family::Hartley, 58, QFX_RECIPE, length58);
-
-}  // namespace
-}  // namespace qfxgen

@@ -16,10 +16,7 @@
 #include "modules/rader_winograd/modules.h"
 #include "schemes/hartley.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length59(Format, Prec p) {
+QFX_REAL_RECIPE(Hartley, 59) {
   RealKernel K(Family::Hartley, Format::CCS, 59, p, QFX_RECIPE, "RaderWinograd_59_R + HartleyFromDFT");
   std::vector<std::string> order;
   for (int n = 0; n <= 34; ++n) order.push_back(rader_winograd_59_r_entry(n));
@@ -37,8 +34,3 @@ KernelSpec length59(Format, Prec p) {
   // additions in double.
   return expect_double_additions(expect_counts(expect_steps(K.finish(), 954, 386, 0), 1398, 954 + 59), 687);
 }
-
-const RealRecipeRegistrar kRecipes(Family::Hartley, 59, QFX_RECIPE, length59);
-
-}  // namespace
-}  // namespace qfxgen

@@ -19,10 +19,7 @@
 #include "schemes/hartley.h"
 #include "modules/direct_symmetric/modules.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length60(Format, Prec p) {
+QFX_REAL_RECIPE(Hartley, 60) {
   RealKernel K(Family::Hartley, Format::CCS, 60, p, QFX_RECIPE, "GoodThomasHartley_4x3x5");
   DirectSymmetricR::add_constants(K, 3, {"C1", "S1"}, {"0.5", "0.8660254037844386"});
   trig_constant(K, "c1", false, 1, 5, "0.30901699437494745");
@@ -40,8 +37,3 @@ KernelSpec length60(Format, Prec p) {
   // 136 products in 88 steps; 432 additions, 60 scale products.
   return expect_counts(expect_steps(K.finish(), 136, 88, 0), 432, 136 + 60);
 }
-
-const RealRecipeRegistrar kRecipes(Family::Hartley, 60, QFX_RECIPE, length60);
-
-}  // namespace
-}  // namespace qfxgen

@@ -15,10 +15,7 @@
 #include "modules/rader_winograd/modules.h"
 #include "schemes/hartley.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length61(Format, Prec p) {
+QFX_REAL_RECIPE(Hartley, 61) {
   RealKernel K(Family::Hartley, Format::CCS, 61, p, QFX_RECIPE, "RaderWinograd_61_R + HartleyFromDFT");
   std::vector<std::string> order = {"C1_3", "S1_3", "C2_5", "C1_5", "S2_5", "S1_5", "K0"};
   for (int k = 1; k <= 29; ++k) {
@@ -36,8 +33,3 @@ KernelSpec length61(Format, Prec p) {
   // double.
   return expect_double_additions(expect_counts(expect_steps(K.finish(), 415, 247, 0), 822, 415 + 61), 265);
 }
-
-const RealRecipeRegistrar kRecipes(Family::Hartley, 61, QFX_RECIPE, length61);
-
-}  // namespace
-}  // namespace qfxgen

@@ -62,7 +62,10 @@ void add_constants(RealKernel& K) {
   add_rader_cos_sin_constants(K, c);
 }
 
-KernelSpec length62(Format, Prec p) {
+}  // namespace
+}  // namespace qfxgen
+
+QFX_REAL_RECIPE(Hartley, 62) {
   RealKernel K(Family::Hartley, Format::CCS, 62, p, QFX_RECIPE, "GoodThomasHartley_31x2");
   add_constants(K);
   real_scale_entries(K, {"0.1270001270001905", "0.016129032258064516"}, {"0.127000123", "0.0161290318"});
@@ -77,8 +80,3 @@ KernelSpec length62(Format, Prec p) {
   // steps rounded once (118 per module); 62 scale products.
   return expect_double_additions(expect_counts(expect_steps(K.finish(), 388, 236, 0), 754, 388 + 62), 260);
 }
-
-const RealRecipeRegistrar kRecipes(Family::Hartley, 62, QFX_RECIPE, length62);
-
-}  // namespace
-}  // namespace qfxgen

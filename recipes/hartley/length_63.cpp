@@ -19,10 +19,7 @@
 #include "modules/cooley_tukey/modules.h"
 #include "schemes/good_thomas.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length63(Format, Prec p) {
+QFX_REAL_RECIPE(Hartley, 63) {
   RealKernel K(Family::Hartley, Format::CCS, 63, p, QFX_RECIPE, "GoodThomas_R 7x9");
   DirectSymmetricR::add_constants(K, 7, {"C1", "C2", "C3", "S1", "S2", "S3"},
                                   {"0.62348980185873348", "0.22252093395631439", "0.90096886790241915",
@@ -51,8 +48,3 @@ KernelSpec length63(Format, Prec p) {
   // 63 scale products; 166 roundings in 32f.
   return expect_counts(expect_steps(K.finish(), 302, 166, 0), 550, 302 + 63);
 }
-
-const RealRecipeRegistrar kRecipes(Family::Hartley, 63, QFX_RECIPE, length63);
-
-}  // namespace
-}  // namespace qfxgen

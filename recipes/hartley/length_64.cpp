@@ -17,10 +17,7 @@
 #include "schemes/hartley.h"
 #include "schemes/split_radix.h"
 
-namespace qfxgen {
-namespace {
-
-KernelSpec length64(Format, Prec p) {
+QFX_REAL_RECIPE(Hartley, 64) {
   RealKernel K(Family::Hartley, Format::CCS, 64, p, QFX_RECIPE, "SplitRadixHartley");
   split_radix_r_constants(K, 64,
                           {"cos_pi_4", "cos_pi_8", "sin_pi_8", "cos_pi_16", "sin_pi_16", "sin_3pi_16", "cos_3pi_16",
@@ -39,8 +36,3 @@ KernelSpec length64(Format, Prec p) {
   // 32f 22 products rounded alone and 56 rotation components.
   return expect_counts(expect_steps(K.finish(), 134, 78, 0), 462, 134 + 64);
 }
-
-const RealRecipeRegistrar kRecipes(Family::Hartley, 64, QFX_RECIPE, length64);
-
-}  // namespace
-}  // namespace qfxgen
