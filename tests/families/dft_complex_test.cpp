@@ -27,8 +27,8 @@ using qfxtest::Cx;
 using qfxtest::ArgKind;
 using qfxtest::Row;
 
-typedef QfxStatus(QFXSYN_CALL* Fn32)(const Qfx32fc*, Qfx32fc*, int32_t);
-typedef QfxStatus(QFXSYN_CALL* Fn64)(const Qfx64fc*, Qfx64fc*, int32_t);
+using qfxtest::ComplexFn32;
+using qfxtest::ComplexFn64;
 
 bool is_f32(const Row& r) { return std::string(r.type) == "32fc"; }
 bool is_inverse(const Row& r) { return std::string(r.family) == "DFTInv_CToC"; }
@@ -44,12 +44,12 @@ std::vector<Cx> run(const Row& r, const std::vector<Cx>& x, int32_t flag, QfxSta
   if (is_f32(r)) {
     std::vector<Qfx32fc> in(n), out(n);
     for (int i = 0; i < n; ++i) in[i] = {static_cast<float>(x[i].real()), static_cast<float>(x[i].imag())};
-    st = reinterpret_cast<Fn32>(fn)(in.data(), out.data(), flag);
+    st = reinterpret_cast<ComplexFn32>(fn)(in.data(), out.data(), flag);
     for (int i = 0; i < n; ++i) y[i] = Cx(out[i].re, out[i].im);
   } else {
     std::vector<Qfx64fc> in(n), out(n);
     for (int i = 0; i < n; ++i) in[i] = {static_cast<double>(x[i].real()), static_cast<double>(x[i].imag())};
-    st = reinterpret_cast<Fn64>(fn)(in.data(), out.data(), flag);
+    st = reinterpret_cast<ComplexFn64>(fn)(in.data(), out.data(), flag);
     for (int i = 0; i < n; ++i) y[i] = Cx(out[i].re, out[i].im);
   }
   if (status) *status = st;

@@ -22,11 +22,13 @@
 
 namespace qfxtest {
 
+// A complex kernel's type in each precision.
+typedef QfxStatus(QFXSYN_CALL* ComplexFn32)(const Qfx32fc*, Qfx32fc*, int32_t);
+typedef QfxStatus(QFXSYN_CALL* ComplexFn64)(const Qfx64fc*, Qfx64fc*, int32_t);
+
 // One kernel on interleaved (re, im) scalars; the output starts as fill.
 template <class T>
 std::vector<T> run_complex(bool inverse, int n, const std::vector<T>& x, int32_t flag, T fill = T(-7)) {
-  typedef QfxStatus(QFXSYN_CALL * Fn32)(const Qfx32fc*, Qfx32fc*, int32_t);
-  typedef QfxStatus(QFXSYN_CALL * Fn64)(const Qfx64fc*, Qfx64fc*, int32_t);
   const std::string name = complex_dft_name(inverse, n, sizeof(T) == 4);
   void* fn = export_address(name);
   EXPECT_NE(fn, nullptr) << name;
@@ -34,10 +36,10 @@ std::vector<T> run_complex(bool inverse, int n, const std::vector<T>& x, int32_t
   if (!fn) return y;
   QfxStatus st;
   if constexpr (sizeof(T) == 4)
-    st = reinterpret_cast<Fn32>(fn)(reinterpret_cast<const Qfx32fc*>(x.data()), reinterpret_cast<Qfx32fc*>(y.data()),
+    st = reinterpret_cast<ComplexFn32>(fn)(reinterpret_cast<const Qfx32fc*>(x.data()), reinterpret_cast<Qfx32fc*>(y.data()),
                                     flag);
   else
-    st = reinterpret_cast<Fn64>(fn)(reinterpret_cast<const Qfx64fc*>(x.data()), reinterpret_cast<Qfx64fc*>(y.data()),
+    st = reinterpret_cast<ComplexFn64>(fn)(reinterpret_cast<const Qfx64fc*>(x.data()), reinterpret_cast<Qfx64fc*>(y.data()),
                                     flag);
   EXPECT_EQ(st, QFX_STATUS_OK) << name;
   return y;

@@ -29,8 +29,8 @@ using qfxtest::complex_dft_name;
 using qfxtest::run_complex;
 using qfxtest::ScaleFamily;
 
-typedef QfxStatus(QFXSYN_CALL* Fn32)(const Qfx32fc*, Qfx32fc*, int32_t);
-typedef QfxStatus(QFXSYN_CALL* Fn64)(const Qfx64fc*, Qfx64fc*, int32_t);
+using qfxtest::ComplexFn32;
+using qfxtest::ComplexFn64;
 
 QFX_STEPS(2, WithFlag4MultipliesByTheStoredReciprocal) {
   const Qfx64fc in64[2] = {{1, 0}, {0, 0}};
@@ -38,8 +38,8 @@ QFX_STEPS(2, WithFlag4MultipliesByTheStoredReciprocal) {
   const Qfx32fc in32[2] = {{1, 0}, {0, 0}};
   Qfx32fc out32[2];
   for (bool inverse : {false, true}) {
-    auto f64 = reinterpret_cast<Fn64>(qfxtest::export_address(complex_dft_name(inverse, 2, false)));
-    auto f32 = reinterpret_cast<Fn32>(qfxtest::export_address(complex_dft_name(inverse, 2, true)));
+    auto f64 = reinterpret_cast<ComplexFn64>(qfxtest::export_address(complex_dft_name(inverse, 2, false)));
+    auto f32 = reinterpret_cast<ComplexFn32>(qfxtest::export_address(complex_dft_name(inverse, 2, true)));
     ASSERT_EQ(f64(in64, out64, 4), QFX_STATUS_OK);
     ASSERT_EQ(f32(in32, out32, 4), QFX_STATUS_OK);
     for (int k = 0; k < 2; ++k) {
@@ -60,10 +60,10 @@ QFX_STEPS(2, ForwardAndInverseAgreeWithFlags1And2Exchanged) {
     x64[i] = {u(gen), u(gen)};
     x32[i] = {static_cast<float>(u(gen)), static_cast<float>(u(gen))};
   }
-  auto fwd64 = reinterpret_cast<Fn64>(qfxtest::export_address(complex_dft_name(false, 2, false)));
-  auto inv64 = reinterpret_cast<Fn64>(qfxtest::export_address(complex_dft_name(true, 2, false)));
-  auto fwd32 = reinterpret_cast<Fn32>(qfxtest::export_address(complex_dft_name(false, 2, true)));
-  auto inv32 = reinterpret_cast<Fn32>(qfxtest::export_address(complex_dft_name(true, 2, true)));
+  auto fwd64 = reinterpret_cast<ComplexFn64>(qfxtest::export_address(complex_dft_name(false, 2, false)));
+  auto inv64 = reinterpret_cast<ComplexFn64>(qfxtest::export_address(complex_dft_name(true, 2, false)));
+  auto fwd32 = reinterpret_cast<ComplexFn32>(qfxtest::export_address(complex_dft_name(false, 2, true)));
+  auto inv32 = reinterpret_cast<ComplexFn32>(qfxtest::export_address(complex_dft_name(true, 2, true)));
   for (auto [ff, fi] : {std::pair{1, 2}, {2, 1}, {4, 4}, {8, 8}}) {
     Qfx64fc a64[2], b64[2];
     Qfx32fc a32[2], b32[2];

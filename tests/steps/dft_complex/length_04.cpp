@@ -29,8 +29,8 @@ using qfxtest::complex_dft_name;
 using qfxtest::run_complex;
 using qfxtest::ScaleFamily;
 
-typedef QfxStatus(QFXSYN_CALL* Fn32)(const Qfx32fc*, Qfx32fc*, int32_t);
-typedef QfxStatus(QFXSYN_CALL* Fn64)(const Qfx64fc*, Qfx64fc*, int32_t);
+using qfxtest::ComplexFn32;
+using qfxtest::ComplexFn64;
 
 QFX_STEPS(4, ForwardOfTheSecondImpulseIsExact) {
   // x = (0, 1, 0, 0) gives X = (1, -i, -1, i) exactly.
@@ -39,8 +39,8 @@ QFX_STEPS(4, ForwardOfTheSecondImpulseIsExact) {
   const Qfx32fc in32[4] = {{0, 0}, {1, 0}, {0, 0}, {0, 0}};
   alignas(16) Qfx64fc out64[4];
   Qfx32fc out32[4];
-  auto f64 = reinterpret_cast<Fn64>(qfxtest::export_address(complex_dft_name(false, 4, false)));
-  auto f32 = reinterpret_cast<Fn32>(qfxtest::export_address(complex_dft_name(false, 4, true)));
+  auto f64 = reinterpret_cast<ComplexFn64>(qfxtest::export_address(complex_dft_name(false, 4, false)));
+  auto f32 = reinterpret_cast<ComplexFn32>(qfxtest::export_address(complex_dft_name(false, 4, true)));
   ASSERT_EQ(f64(in64, out64, 8), QFX_STATUS_OK);
   ASSERT_EQ(f32(in32, out32, 8), QFX_STATUS_OK);
   for (int i = 0; i < 8; ++i) {
