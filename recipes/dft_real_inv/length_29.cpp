@@ -26,13 +26,7 @@ namespace {
 
 constexpr int kP = 29;
 
-struct Printed {
-  const char* name;
-  const char* value;
-  int ulps;  // units from the double nearest to the rule's value
-};
-
-const Printed kConstants[] = {
+const PrintedEntry kConstants[] = {
     {"c2", "0.2225209339563144", 0},    {"c3", "0.9009688679024191", 0},    {"c1", "0.6234898018587335", 0},
     {"s2", "0.9749279121818236", 0},    {"s3", "0.4338837391175581", 0},    {"s1", "0.7818314824680298", 0},
     {"M0", "0.03571428571428571", 0},   {"im1", "0.26708213584302604", -1}, {"re1", "0.2768145884649087", 0},
@@ -59,7 +53,7 @@ double rule(const std::string& name) {
 QFX_REAL_RECIPE(RealInverse, 29) {
   RealKernel K(Family::RealInverse, fmt, kP, p, QFX_RECIPE, "RaderWinograd_29_H");
   std::vector<InverseConstant> table;
-  for (const Printed& c : kConstants) table.push_back({c.name, rule(c.name), c.value, c.ulps});
+  for (const PrintedEntry& c : kConstants) table.push_back({c.name, rule(c.name), c.value, c.ulps});
   real_inverse_table(K, table);
   store_real_outputs(K, rader_winograd_h(K, read_half_spectrum(K), rader_winograd_29_h()));
   // 306 additions and subtractions, 210 products by algorithm constants, 28

@@ -46,11 +46,7 @@ constexpr int kP = 53;
 
 // The module constants as printed, in table order, up to the kernel
 // spectrum; then those after it.
-struct Printed {
-  const char* name;
-  const char* value;
-};
-const Printed kBefore[] = {
+const PrintedEntry kBefore[] = {
     {"half", "0.5"},
     {"s3", "0.8660254037844386"},
     {"k12", "0.08333333333333333"},
@@ -89,7 +85,7 @@ const Printed kBefore[] = {
     {"ts11", "0.970941817426052"},
     {"M0", "0.019230769230769232"},
 };
-const Printed kAfter[] = {
+const PrintedEntry kAfter[] = {
     {"Mh", "0.14000211325539458"},
     {"w4r1", "0.015496188988565052"},
     {"w4i1", "0.6007253775544543"},
@@ -178,13 +174,13 @@ double rule(const std::string& name) {
 QFX_REAL_RECIPE(RealInverse, 53) {
   RealKernel K(Family::RealInverse, fmt, kP, p, QFX_RECIPE, "RaderWinograd_53_H");
   std::vector<InverseConstant> table;
-  for (const Printed& c : kBefore) table.push_back({c.name, rule(c.name), c.value, ulps_of(c.name)});
+  for (const PrintedEntry& c : kBefore) table.push_back({c.name, rule(c.name), c.value, ulps_of(c.name)});
   for (const SpectrumPair& pr : kPairs) {
     const std::string a = rader_pair_name(pr.im_first, pr.k), b = rader_pair_name(!pr.im_first, pr.k);
     table.push_back({a, rule(a), pr.first, ulps_of(a)});
     table.push_back({b, rule(b), pr.second, ulps_of(b)});
   }
-  for (const Printed& c : kAfter) table.push_back({c.name, rule(c.name), c.value, ulps_of(c.name)});
+  for (const PrintedEntry& c : kAfter) table.push_back({c.name, rule(c.name), c.value, ulps_of(c.name)});
   real_inverse_table(K, table);
   const RaderWinogradHProgram module{kP, 1, rader_winograd_53_h_forward, rader_winograd_53_h_inverse};
   store_real_outputs(K, rader_winograd_h(K, read_half_spectrum(K), module));

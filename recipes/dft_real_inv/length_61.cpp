@@ -43,11 +43,7 @@ constexpr int kP = 61;
 // The bins whose pair stores the imaginary magnitude first.
 const std::set<int> kImagFirst = {1, 3, 4, 5, 7, 9, 11, 12, 14, 17, 20, 21, 22, 23, 25, 29};
 
-struct Printed {
-  const char* name;
-  const char* value;
-};
-const Printed kPrinted[] = {
+const PrintedEntry kPrinted[] = {
     {"c1", "0.30901699437494745"},   {"c2", "0.8090169943749475"},    {"c3", "0.9510565162951535"},
     {"c4", "0.5877852522924731"},    {"c5", "0.5"},                   {"c6", "0.8660254037844386"},
     {"c7", "0.9945218953682733"},    {"c8", "0.10452846326765347"},   {"c9", "0.7431448254773942"},
@@ -115,7 +111,7 @@ double rule(const std::string& name) {
 QFX_REAL_RECIPE(RealInverse, 61) {
   RealKernel K(Family::RealInverse, fmt, kP, p, QFX_RECIPE, "RaderWinograd_61_H");
   std::map<std::string, std::string> printed;
-  for (const Printed& c : kPrinted) printed[c.name] = c.value;
+  for (const PrintedEntry& c : kPrinted) printed[c.name] = c.value;
   std::vector<InverseConstant> table;
   for (const std::string& name : table_names()) {
     const auto ul = kUlps.find(name);
