@@ -35,28 +35,8 @@ Named named(const std::string& s) {
   return {s, false};
 }
 
-// A formula read once: its terms from left to right, a leading group (and
-// the leading group of that, ...) standing for its own terms; `grouped`: a
-// group stands elsewhere, and the sum is evaluated as written.
-struct ReadFormula {
-  SumExpr e;
-  std::vector<SumExpr::Term> flat;
-  bool grouped = false;
-};
-ReadFormula read_formula(RealKernel& K, const std::string& formula) {
-  ReadFormula r{parse_sum(formula, [&K](const std::string& n) { return K.has_constant(n); }), {}, false};
-  std::function<void(const SumExpr&)> take = [&](const SumExpr& g) {
-    for (size_t i = 0; i < g.terms.size(); ++i) {
-      if (g.terms[i].group && i == 0 && r.flat.empty()) {
-        take(*g.terms[i].group);
-        continue;
-      }
-      r.flat.push_back(g.terms[i]);
-      if (g.terms[i].group) r.grouped = true;
-    }
-  };
-  take(r.e);
-  return r;
+SumExpr read(RealKernel& K, const std::string& formula) {
+  return parse_sum(formula, [&K](const std::string& n) { return K.has_constant(n); });
 }
 
 // Evaluates the module's lines on the bound inputs and returns its outputs.
@@ -97,7 +77,7 @@ std::vector<HeldComplex> run_written(RealKernel& K, const WrittenModule& m, cons
     const size_t eq = l.find('=');
     if (eq == std::string::npos) throw std::runtime_error(what + ": line '" + l + "' has no '='");
     lines.push_back({trim(l.substr(0, eq)), trim(l.substr(eq + 1))});
-    for (const std::string& v : sum_values(read_formula(K, lines.back().second).e)) used.insert(v);
+    for (const std::string& v : sum_values(read(K, lines.back().second))) used.insert(v);
   }
 
   for (const auto& [name, formula] : lines) {
@@ -195,71 +175,6 @@ bool is_name(const std::string& t) {
   return true;
 }
 
-// A formula "c*(u + v)", "c*(u - v)" or "c*(u + v - w ...)": a constant
-// times the sum of values taken left to right, each with its held sign by
-// the rule of held_sum (a value held negated enters with the other
-// operation). In single precision the sum is formed in double from the
-// widened values inside the step of the product and not rounded before it;
-// the product is rounded once, and held negated where the sum is. Returns a
-// value without a node for any other formula.
-HeldValue product_of_sum(RealKernel& K, const std::string& formula, const std::map<std::string, HeldValue>& b) {
-  const size_t star = formula.find('*');
-  if (star == std::string::npos || formula.back() != ')' || formula.compare(star, 2, "*(") != 0) return {};
-  const std::string c = trim_spaces(formula.substr(0, star));
-  const std::string inner = formula.substr(star + 2, formula.size() - star - 3);
-  if (!K.has_constant(c)) return {};
-  if (inner.find_first_of("+-") == std::string::npos) return {};
-  // The terms with their written signs.
-  std::vector<std::pair<int, std::string>> terms;
-  int sign = +1;
-  std::string name;
-  auto flush = [&]() {
-    const std::string n = trim_spaces(name);
-    if (n.empty()) throw std::runtime_error(K.kernel().name + ": '" + formula + "' is no product of a sum");
-    terms.push_back({sign, n});
-    name.clear();
-  };
-  for (size_t i = 0; i < inner.size(); ++i) {
-    const char ch = inner[i];
-    if ((ch == '+' || ch == '-') && !(trim_spaces(name).empty() && terms.empty())) {
-      flush();
-      sign = ch == '+' ? +1 : -1;
-    } else if (ch == '-') {
-      sign = -1;
-    } else {
-      name += ch;
-    }
-  }
-  flush();
-  if (terms.size() < 2) return {};
-  // Effective signs, left to right: a term of the sign held so far is added;
-  // one of the other sign is subtracted from a positive sum, or a negative
-  // sum is subtracted from it (the difference taken the positive way round).
-  Graph& g = K.graph();
-  int sum = -1, held_sign = 0;
-  for (const auto& t : terms) {
-    auto it = b.find(t.second);
-    if (it == b.end()) throw std::runtime_error(K.kernel().name + ": '" + formula + "' is no product of a sum of values");
-    const int effective = it->second.neg ? -t.first : t.first;
-    const int w = K.widen(it->second.node).node;
-    if (sum < 0) {
-      sum = w;
-      held_sign = effective;
-    } else if (effective == held_sign) {
-      sum = g.add(sum, w);
-    } else if (held_sign > 0) {
-      sum = g.sub(sum, w);
-    } else {
-      sum = g.sub(w, sum);
-      held_sign = +1;
-    }
-  }
-  HeldValue r;
-  r.neg = held_sign < 0;
-  r.node = K.round(Wide{g.mul(sum, g.constant(c))});
-  return r;
-}
-
 }  // namespace
 
 HeldValue HeldFormulas::at(const std::string& name) const {
@@ -288,19 +203,67 @@ HeldValue HeldFormulas::define(const std::string& line) {
 
 namespace {
 
-// The terms of a formula read without a group but the leading one, and
-// their value names.
-std::vector<SumTerm> terms_of(RealKernel& K, const ReadFormula& f, const HeldNames& names,
-                              std::vector<std::string>& leaf_names) {
-  if (f.grouped) throw std::runtime_error(K.kernel().name + ": '" + f.e.text + "': a group only as the first term");
-  std::vector<SumTerm> out;
-  for (const SumExpr::Term& t : f.flat) {
-    auto it = names.find(t.name);
-    if (it == names.end()) throw std::runtime_error(K.kernel().name + ": '" + f.e.text + "' has no value " + t.name);
-    out.push_back({it->second, t.constant, t.sign});
-    leaf_names.push_back(t.name);
+// A term of a formula over held values, not yet formed into nodes: a held
+// value with its written sign and constant, and its name; or (`fused`) a
+// constant times a group, whose terms are summed inside the step of the
+// product.
+struct HeldTerm {
+  SumTerm t;
+  std::string name;
+  bool fused = false;
+  std::vector<SumTerm> inner;  // fused: the group's terms
+};
+
+// The held algebra: a value is the list of its terms from left to right
+// with their written signs, a leading group standing for its own terms;
+// held_value forms the nodes once the formula is read, by the sign rule of
+// held_sum, never negating by an operation of its own (a leading '-' only
+// changes the signs of the terms).
+struct HeldAlgebra {
+  RealKernel& K;
+  const HeldNames& names;
+  const std::string& text;
+  using Terms = std::vector<HeldTerm>;
+  Terms value(const std::string& name) const {
+    auto it = names.find(name);
+    if (it == names.end()) throw std::runtime_error(K.kernel().name + ": '" + text + "' has no value " + name);
+    return {HeldTerm{term(it->second), name}};
   }
-  return out;
+  Terms mul(Terms v, const std::string& c) const {
+    if (v.size() == 1 && !v[0].fused && v[0].t.constant.empty()) {
+      v[0].t.constant = c;
+      return v;
+    }
+    HeldTerm f;
+    f.fused = true;
+    f.t.constant = c;
+    for (const HeldTerm& x : v) {
+      if (x.fused || !x.t.constant.empty())
+        throw std::runtime_error(K.kernel().name + ": '" + text + "': a constant times a sum of products");
+      f.inner.push_back(x.t);
+    }
+    return {f};
+  }
+  Terms add(Terms a, const Terms& b) const {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  }
+  Terms sub(Terms a, Terms b) const { return add(std::move(a), negate(std::move(b))); }
+  Terms negate(Terms a) const {
+    for (HeldTerm& x : a) x.t.sign = -x.t.sign;
+    return a;
+  }
+};
+
+// Whether a group stands other than first, or than first in the leading
+// group: the sum is then evaluated as written. A constant times a group is
+// no such group (its sum is formed inside the step of the product).
+bool grouped(const SumExpr& e) {
+  for (size_t i = 0; i < e.terms.size(); ++i) {
+    const SumExpr::Term& t = e.terms[i];
+    if (t.group && t.constant.empty() && (i > 0 || grouped(*t.group))) return true;
+  }
+  return false;
 }
 
 // The sum so far of a step written over operands: its node and the sign it
@@ -324,11 +287,12 @@ struct Acc {
   }
 };
 
-// A step with products whose operands of `in_step` enter as the plain sums
-// of their terms: widened operands (single precision), the products and
-// sums in the written order, one rounding.
-HeldValue step_with_sums(RealKernel& K, const std::string& formula, const std::vector<SumTerm>& terms,
-                         const std::vector<std::string>& leaf_names, const InStepSums& in_step) {
+// A step with products whose operands of `in_step`, and whose constants
+// times a group, enter as the plain sums of their terms: widened operands
+// (single precision, the sums formed in double and not rounded before the
+// product), the products and sums in the written order, one rounding.
+HeldValue step_with_sums(RealKernel& K, const std::string& formula, const std::vector<HeldTerm>& terms,
+                         const InStepSums& in_step) {
   const bool wide = K.prec() == Prec::F32;
   auto operand = [&](const HeldValue& v) {
     if (v.node < 0 || v.open) throw std::runtime_error(K.kernel().name + ": '" + formula + "' takes no value");
@@ -336,13 +300,14 @@ HeldValue step_with_sums(RealKernel& K, const std::string& formula, const std::v
   };
   Graph& g = K.graph();
   Acc acc{g};
-  for (size_t i = 0; i < terms.size(); ++i) {
-    const SumTerm& t = terms[i];
+  for (const HeldTerm& ht : terms) {
+    const SumTerm& t = ht.t;
     int node, sign;
-    auto it = in_step.find(leaf_names[i]);
-    if (it != in_step.end()) {
+    auto it = in_step.find(ht.name);
+    const std::vector<SumTerm>* summed = ht.fused ? &ht.inner : it != in_step.end() ? &it->second : nullptr;
+    if (summed) {
       Acc inner{g};
-      for (const SumTerm& st : it->second) {
+      for (const SumTerm& st : *summed) {
         if (!st.constant.empty()) throw std::runtime_error(K.kernel().name + ": a summed operand holds a product");
         inner.join(operand(st.v), st.sign * (st.v.neg ? -1 : 1));
       }
@@ -361,23 +326,63 @@ HeldValue step_with_sums(RealKernel& K, const std::string& formula, const std::v
   return r;
 }
 
-}  // namespace
-
-// Whether the formula is "-(sum)" as a whole.
-bool negated_group(const std::string& f) {
-  if (f.size() < 4 || f[0] != '-' || f[1] != '(' || f.back() != ')') return false;
-  int depth = 0;
-  for (size_t i = 1; i < f.size(); ++i) {
-    depth += f[i] == '(' ? 1 : f[i] == ')' ? -1 : 0;
-    if (depth == 0) return i + 1 == f.size();
+// A parsed formula over held values (held_formula).
+HeldValue held_value(RealKernel& K, const SumExpr& e, const HeldNames& names, const InStepSums& in_step, bool open) {
+  const SumExpr::Term& first = e.terms.front();
+  // "-(sum)": the sum held negated, its difference taken the other way round.
+  if (e.terms.size() == 1 && first.group && first.constant.empty() && first.sign < 0)
+    return negated(held_value(K, *first.group, names, in_step, open));
+  const std::string what = K.kernel().name + ": '" + e.text + "' ";
+  if (grouped(e)) {
+    // Evaluated as written, its values held positive.
+    if (first.sign < 0) throw std::runtime_error(what + "takes no sign");
+    Bindings b;
+    for (const std::string& n : sum_values(e)) {
+      auto it = names.find(n);
+      if (it == names.end()) throw std::runtime_error(what + "has no value " + n);
+      if (it->second.neg) throw std::runtime_error(what + "of a negated value");
+      if (in_step.count(n)) throw std::runtime_error(what + "takes a sum formed in its step in a group");
+      b[n] = it->second.node;
+    }
+    if (open && !sum_constants(e).empty()) {
+      HeldValue r;
+      r.node = K.open(e.text, b).node;
+      r.open = true;
+      return r;
+    }
+    return HeldValue{K.value(e.text, b)};
   }
-  return false;
+  HeldAlgebra a{K, names, e.text};
+  const std::vector<HeldTerm> terms = eval_sum(a, e);
+  bool products = false, summed = false;
+  for (const HeldTerm& t : terms) {
+    if (!t.t.constant.empty()) products = true;
+    if (t.fused || in_step.count(t.name)) summed = true;
+  }
+  if (products && summed) {
+    if (open) throw std::runtime_error(what + "takes a sum formed in its step: it cannot stay open");
+    return step_with_sums(K, e.text, terms, in_step);
+  }
+  std::vector<SumTerm> plain;
+  for (const HeldTerm& t : terms) plain.push_back(t.t);
+  return held_sum(K, plain, open);
 }
+
+}  // namespace
 
 std::vector<SumTerm> held_terms(RealKernel& K, const std::string& formula, const HeldNames& names,
                                 std::vector<std::string>* leaf_names) {
+  const SumExpr e = read(K, formula);
+  const std::string what = K.kernel().name + ": '" + e.text + "': ";
+  if (grouped(e)) throw std::runtime_error(what + "a group only as the first term");
+  HeldAlgebra a{K, names, e.text};
+  std::vector<SumTerm> terms;
   std::vector<std::string> leaves;
-  std::vector<SumTerm> terms = terms_of(K, read_formula(K, formula), names, leaves);
+  for (const HeldTerm& t : eval_sum(a, e)) {
+    if (t.fused) throw std::runtime_error(what + "a constant times a group");
+    terms.push_back(t.t);
+    leaves.push_back(t.name);
+  }
   if (leaf_names) *leaf_names = std::move(leaves);
   return terms;
 }
@@ -392,59 +397,9 @@ HeldNames spectrum_names(const HermitianSpectrum& Y) {
   return names;
 }
 
-HeldValue held_formula(RealKernel& K, const std::string& text, const HeldNames& names, const InStepSums& in_step,
+HeldValue held_formula(RealKernel& K, const std::string& formula, const HeldNames& names, const InStepSums& in_step,
                        bool open) {
-  std::string formula = trim_spaces(text);
-  // "-(sum)": the sum held negated, its difference taken the other way round.
-  if (negated_group(formula))
-    return negated(held_formula(K, formula.substr(2, formula.size() - 3), names, in_step, open));
-  // A leading "-" negates the first term.
-  bool lead = false;
-  if (!formula.empty() && formula[0] == '-') {
-    lead = true;
-    formula = trim_spaces(formula.substr(1));
-  }
-  const std::string what = K.kernel().name + ": '" + formula + "' ";
-  if (!open && in_step.empty()) {
-    const HeldValue ps = product_of_sum(K, formula, names);
-    if (!absent(ps)) {
-      if (lead) throw std::runtime_error(what + "takes no sign");
-      return ps;
-    }
-  }
-  const ReadFormula f = read_formula(K, formula);
-  if (f.grouped) {
-    // Evaluated as written, its values held positive.
-    if (lead) throw std::runtime_error(what + "takes no sign");
-    Bindings b;
-    for (const std::string& n : sum_values(f.e)) {
-      auto it = names.find(n);
-      if (it == names.end()) throw std::runtime_error(what + "has no value " + n);
-      if (it->second.neg) throw std::runtime_error(what + "of a negated value");
-      if (in_step.count(n)) throw std::runtime_error(what + "takes a sum formed in its step in a group");
-      b[n] = it->second.node;
-    }
-    if (open && !sum_constants(f.e).empty()) {
-      HeldValue r;
-      r.node = K.open(formula, b).node;
-      r.open = true;
-      return r;
-    }
-    return HeldValue{K.value(formula, b)};
-  }
-  std::vector<std::string> leaf_names;
-  std::vector<SumTerm> terms = terms_of(K, f, names, leaf_names);
-  if (lead) terms[0].sign = -terms[0].sign;
-  bool products = false, summed = false;
-  for (size_t i = 0; i < terms.size(); ++i) {
-    if (!terms[i].constant.empty()) products = true;
-    if (in_step.count(leaf_names[i])) summed = true;
-  }
-  if (products && summed) {
-    if (open) throw std::runtime_error(what + "takes a sum formed in its step: it cannot stay open");
-    return step_with_sums(K, formula, terms, leaf_names, in_step);
-  }
-  return held_sum(K, terms, open);
+  return held_value(K, read(K, formula), names, in_step, open);
 }
 
 HeldValue signed_step(RealKernel& K, const std::vector<StepFactor>& f) {

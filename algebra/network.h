@@ -86,38 +86,41 @@ void run_lines(Ops& ops, const std::vector<std::string>& lines,
     const size_t eq = line.find('=');
     if (eq == std::string::npos) throw std::runtime_error("a line without '=': " + line);
     const std::string name = line.substr(0, line.find_last_not_of(' ', eq - 1) + 1);
-    values[name] = eval_sum(ops, parse_sum(line.substr(eq + 1), is_constant), values, entry);
+    const SumExpr e = parse_sum(line.substr(eq + 1), is_constant);
+    Bound<Ops, V> a{ops, values, entry, e};
+    values[name] = eval_sum(a, e);
   }
 }
 
 // ------------------------------------------------------------ formulas over named held values
 
-// The evaluator of "name = formula" lines over held values
-// (algebra/layouts.h; gen/sums.h for the grammar): the written modules, the
+// Formulas over held values (algebra/layouts.h): the written modules, the
 // formula programs of the Rader and Hartley schemes and the modules written
-// line by line run their formulas here.
+// line by line run their formulas here, by the one evaluator of gen/sums.h
+// in the held algebra.
 //
 // A value may be held negated: "-(sum)" is the sum held negated, a leading
-// "-" negates the first term, and a sum takes the held signs by the rule of
-// held_sum (magnitudes added, or the negative one subtracted from the
-// positive one), never negating by an operation of its own. A sum runs from
-// left to right as written; a leading group stands for its own terms. A
-// formula with a product is one DoubleProductRule step, rounded once, or
-// left open for the scale in double when `open`; one without is a plain sum
-// in the element precision. A name of `in_step` that the formula multiplies
-// by a constant enters as the plain sum of its terms, formed inside the step
-// (the sign rule of held_sum throughout). When not open, "c*(u + v)" and
-// "c*(u - v ...)" take the sum or difference of the values into the step of
-// the product by c (in single precision formed in double, not rounded before
-// the product). A sum with parentheses other than a leading group evaluates
-// as written, its values held positive.
+// "-" negates the first term (a leading group as a whole), and a sum takes
+// the held signs by the rule of held_sum (magnitudes added, or the negative
+// one subtracted from the positive one), never negating by an operation of
+// its own. A sum runs from left to right as written; a leading group stands
+// for its own terms. A formula with a product is one DoubleProductRule step,
+// rounded once, or left open for the scale in double when `open`; one
+// without is a plain sum in the element precision. A name of `in_step` that
+// the formula multiplies by a constant enters as the plain sum of its terms,
+// formed inside the step (the sign rule of held_sum throughout); so does the
+// group of a constant times a group, "c*(u + v)" or "c*(u - v ...)": in
+// single precision the sum is formed in double and not rounded before the
+// product. A sum with parentheses other than a leading group or the group
+// of a product evaluates as written, its values held positive.
 using HeldNames = std::map<std::string, HeldValue>;
 using InStepSums = std::map<std::string, std::vector<SumTerm>>;
 HeldValue held_formula(RealKernel& K, const std::string& formula, const HeldNames& names,
                        const InStepSums& in_step = {}, bool open = false);
-// The terms of a sum without a group but the leading one, left to right
-// with their written signs and constants; the build stops at a name `names`
-// does not bind. `leaf_names`, when given, receives each term's value name.
+// The terms of a sum without a group but the leading one (and without a
+// constant times a group), left to right with their written signs and
+// constants; the build stops at a name `names` does not bind. `leaf_names`,
+// when given, receives each term's value name.
 std::vector<SumTerm> held_terms(RealKernel& K, const std::string& formula, const HeldNames& names,
                                 std::vector<std::string>* leaf_names = nullptr);
 // The names a formula over a half spectrum takes its bins by: r0, a<k> and

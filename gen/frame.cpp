@@ -234,27 +234,33 @@ struct StepOps {
   int mul(int a, const std::string& entry) { return g.mul(a, g.constant(entry)); }
 };
 
+// A step's formula over the nodes bound by name, its constants the table
+// entries of their names.
+int step(Graph& g, const SumExpr& e, const Bindings& b) {
+  StepOps ops{g};
+  Bound<StepOps, int> a{ops, b, [](const std::string& c) { return c; }, e};
+  return eval_sum(a, e);
+}
+
 }  // namespace
 
 int RealKernel::value(const std::string& formula, const Bindings& b) {
   const SumExpr e = parse(formula);
   if (!sum_constants(e).empty()) return round(open(formula, b));
-  StepOps ops{k_.graph};
-  return eval_sum(ops, e, b, [](const std::string& c) { return c; });
+  return step(k_.graph, e, b);
 }
 
 Wide RealKernel::open(const std::string& formula, const Bindings& b) {
   const SumExpr e = parse(formula);
   if (sum_constants(e).empty()) throw std::runtime_error(k_.name + ": '" + formula + "' has no product");
-  StepOps ops{k_.graph};
-  if (prec_ == Prec::F64) return Wide{eval_sum(ops, e, b, [](const std::string& c) { return c; })};
+  if (prec_ == Prec::F64) return Wide{step(k_.graph, e, b)};
   Bindings wide;
   for (const std::string& name : sum_values(e)) {
     auto it = b.find(name);
     if (it == b.end()) throw std::runtime_error(k_.name + ": '" + formula + "' has no value " + name);
     wide[name] = widen(it->second).node;
   }
-  return Wide{eval_sum(ops, e, wide, [](const std::string& c) { return c; })};
+  return Wide{step(k_.graph, e, wide)};
 }
 
 Wide RealKernel::widen(int v) {

@@ -45,7 +45,7 @@ class Parser {
 
   SumExpr sum() {
     SumExpr e;
-    e.terms.push_back(term(+1));
+    e.terms.push_back(term(eat('-') ? -1 : +1));
     for (;;) {
       if (eat('+')) e.terms.push_back(term(+1));
       else if (eat('-')) e.terms.push_back(term(-1));
@@ -59,17 +59,18 @@ class Parser {
     t.sign = sign;
     if (eat('*')) {
       SumExpr::Term u = factor();
-      // constant * value or value * constant
-      if (!t.group && t.constant.empty() && is_constant_(t.name) && !u.group && u.constant.empty()) {
+      // constant * value (or group) or value (or group) * constant
+      auto constant = [this](const SumExpr::Term& x) { return !x.group && is_constant_(x.name); };
+      if (constant(t) && !constant(u)) {
         u.constant = t.name;
         u.sign = sign;
         return u;
       }
-      if (!u.group && u.constant.empty() && is_constant_(u.name) && !t.group && t.constant.empty()) {
+      if (constant(u) && !constant(t)) {
         t.constant = u.name;
         return t;
       }
-      fail("a product must be one constant times one value");
+      fail("a product must be one constant times one value or group");
     }
     if (!t.group && is_constant_(t.name)) fail("the constant " + t.name + " stands alone");
     return t;
@@ -78,7 +79,12 @@ class Parser {
   SumExpr::Term factor() {
     SumExpr::Term t;
     if (eat('(')) {
+      skip();
+      const size_t b = pos_;
       t.group = std::make_shared<SumExpr>(sum());
+      size_t e = pos_;
+      while (e > b && std::isspace(static_cast<unsigned char>(s_[e - 1]))) --e;
+      t.group->text = s_.substr(b, e - b);
       if (!eat(')')) fail("')' is missing");
       return t;
     }
@@ -98,11 +104,8 @@ void collect(const SumExpr& e, std::vector<std::string>& values, std::vector<std
     v.push_back(n);
   };
   for (const SumExpr::Term& t : e.terms) {
-    if (t.group) {
-      collect(*t.group, values, constants);
-      continue;
-    }
-    add(values, t.name);
+    if (t.group) collect(*t.group, values, constants);
+    else add(values, t.name);
     if (!t.constant.empty()) add(constants, t.constant);
   }
 }
