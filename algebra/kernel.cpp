@@ -140,25 +140,52 @@ KernelSpec ComplexKernel::checked(const KernelSpec& k) const {
   return adds_ >= 0 || muls_ >= 0 ? expect_counts(k, adds_, muls_) : k;
 }
 
-// ------------------------------------------------------------ real inverse kernels
+// ------------------------------------------------------------ printed tables
 
-std::vector<InverseConstant> printed_entries(const std::vector<PrintedEntry>& printed,
-                                             const std::function<double(const std::string&)>& rule) {
-  std::vector<InverseConstant> table;
+void add_table_constants(RealKernel& K, const std::vector<TableConstant>& constants) {
+  for (const TableConstant& c : constants)
+    K.constant(c.name, c.printed.empty() ? c.value
+                                         : printed_f64(K.kernel().name + " " + c.name, c.value, c.printed, c.ulps));
+}
+
+std::vector<TableConstant> printed_entries(const std::vector<PrintedEntry>& printed,
+                                           const std::function<double(const std::string&)>& rule) {
+  std::vector<TableConstant> table;
   for (const PrintedEntry& c : printed) table.push_back({c.name, rule(c.name), c.value, c.ulps});
   return table;
 }
 
-std::vector<InverseConstant> printed_in_order(const std::string& what, const std::vector<std::string>& names,
-                                              const std::vector<PrintedEntry>& printed,
-                                              const std::function<double(const std::string&)>& rule) {
+std::vector<TableConstant> printed_in_order(const std::string& what, const std::vector<std::string>& names,
+                                            const std::vector<PrintedEntry>& printed,
+                                            const std::function<double(const std::string&)>& rule) {
   if (names.size() != printed.size()) throw std::runtime_error(what + ": a printed value for every constant");
   for (size_t i = 0; i < names.size(); ++i)
     if (names[i] != printed[i].name) throw std::runtime_error(what + ": constant " + names[i] + " out of order");
   return printed_entries(printed, rule);
 }
 
-void real_inverse_table(RealKernel& K, const std::vector<InverseConstant>& constants) {
+std::function<double(const std::string&)> folded_by_q(const std::vector<PrintedEntry>& printed,
+                                                      const std::function<double(const std::string&)>& plain) {
+  // A stored constant is its printed value (printed_f64 returns it).
+  auto stored = [printed](const std::string& name) {
+    for (const PrintedEntry& c : printed)
+      if (name == c.name) return parse_printed(c.value);
+    throw std::runtime_error("no printed constant " + name);
+  };
+  return [stored, plain](const std::string& name) {
+    return name.size() > 1 && name[0] == 'q' ? stored("q") * stored(name.substr(1)) : plain(name);
+  };
+}
+
+void real_scale_entries(RealKernel& K, const ScaleTexts& f64, const ScaleTexts& f32) {
+  const bool dbl = K.prec() == Prec::F64;
+  const ScaleTexts& t = dbl ? f64 : f32;
+  K.scale_entries(dbl ? EntryKind::F64x1 : EntryKind::F32x1, t.rsqrt, t.recip);
+}
+
+// ------------------------------------------------------------ real inverse kernels
+
+void real_inverse_table(RealKernel& K, const std::vector<TableConstant>& constants) {
   const bool doubling = (K.length() + 1) / 2 - 1 > 0;
   const bool f32 = K.prec() == Prec::F32;
   if (doubling && !f32) K.doubling();
@@ -287,33 +314,6 @@ std::vector<CVal> in_direction(Direction dir, std::vector<CVal> y) {
 LaneBins in_direction(Direction dir, int n, LaneBins r) {
   if (dir == Direction::Forward) return r;
   return mapped(std::move(r), [n](int k) { return (n - k) % n; });
-}
-
-// ------------------------------------------------------------ printed tables
-
-void add_table_constants(RealKernel& K, const std::vector<InverseConstant>& constants) {
-  for (const InverseConstant& c : constants)
-    K.constant(c.name, c.printed.empty() ? c.computed
-                                         : printed_f64(K.kernel().name + " " + c.name, c.computed, c.printed, c.ulps));
-}
-
-std::function<double(const std::string&)> folded_by_q(const std::vector<PrintedEntry>& printed,
-                                                      const std::function<double(const std::string&)>& plain) {
-  // A stored constant is its printed value (printed_f64 returns it).
-  auto stored = [printed](const std::string& name) {
-    for (const PrintedEntry& c : printed)
-      if (name == c.name) return parse_printed(c.value);
-    throw std::runtime_error("no printed constant " + name);
-  };
-  return [stored, plain](const std::string& name) {
-    return name.size() > 1 && name[0] == 'q' ? stored("q") * stored(name.substr(1)) : plain(name);
-  };
-}
-
-void real_scale_entries(RealKernel& K, const ScaleTexts& f64, const ScaleTexts& f32) {
-  const bool dbl = K.prec() == Prec::F64;
-  const ScaleTexts& t = dbl ? f64 : f32;
-  K.scale_entries(dbl ? EntryKind::F64x1 : EntryKind::F32x1, t.rsqrt, t.recip);
 }
 
 }  // namespace qfxgen

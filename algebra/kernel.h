@@ -124,26 +124,28 @@ struct ComplexRecipeRegistrar {
   }                                                                                                         \
   qfxgen::ComplexKernel qfxgen::recipe_builder_##PREC(Direction dir)
 
-// ------------------------------------------------------------ real inverse kernels
+// ------------------------------------------------------------ printed tables
 
-// What the real inverse kernels share around their modules: the constant
-// table, the store of the outputs, the checks of values written out by hand
-// and the operation counts.
-
-// A transform constant with its printed value; `ulps`: how many units in the
-// last place the printed value lies from `computed` (positive: above). An
-// empty `printed`: no printed value is given, the computed one is stored.
-struct InverseConstant {
+// A constant of a kernel's table: `value`, the value of its rule, and the
+// text the kernel's documentation prints for it; `ulps`: how many units in
+// the last place the printed value lies from `value` (positive: above). An
+// empty `printed`: the kernel prints none, the table stores `value`.
+struct TableConstant {
   std::string name;
-  double computed;
+  double value = 0;
   std::string printed;
   int ulps = 0;
 };
 
-// A constant of a kernel's table as the kernel's documentation prints it;
-// `ulps`: the units in the last place it lies from the double nearest to its
-// rule (positive: above). An empty `value`: the kernel prints none of its
-// own for it.
+// Adds constants to a real kernel's table in the order given, each printed
+// value checked against its rule's (printed_f64) and stored as printed.
+void add_table_constants(RealKernel& K, const std::vector<TableConstant>& constants);
+
+// A constant of a kernel's table as the kernel's documentation prints it,
+// its value left to a rule (printed_entries pairs the two); `ulps`: the
+// units in the last place it lies from the double nearest to its rule
+// (positive: above). An empty `value`: the kernel prints none of its own for
+// it.
 struct PrintedEntry {
   std::string name;
   std::string value = "";
@@ -151,21 +153,44 @@ struct PrintedEntry {
 };
 // The table entries of a kernel's printed constants in the order given, each
 // with the value of its rule.
-std::vector<InverseConstant> printed_entries(const std::vector<PrintedEntry>& printed,
-                                             const std::function<double(const std::string&)>& rule);
+std::vector<TableConstant> printed_entries(const std::vector<PrintedEntry>& printed,
+                                           const std::function<double(const std::string&)>& rule);
 // The table entries of a kernel that holds a module's constants `names` in the
 // module's table order: `printed` must give one value for each, in that
 // order (else throws, naming `what`); each entry takes the value of `rule`.
-std::vector<InverseConstant> printed_in_order(const std::string& what, const std::vector<std::string>& names,
-                                              const std::vector<PrintedEntry>& printed,
-                                              const std::function<double(const std::string&)>& rule);
+std::vector<TableConstant> printed_in_order(const std::string& what, const std::vector<std::string>& names,
+                                            const std::vector<PrintedEntry>& printed,
+                                            const std::function<double(const std::string&)>& rule);
+
+// The rule of a printed table in which a constant "q<name>" is the double
+// product of the stored q with the stored <name> (the values `printed` gives
+// them); every other constant takes the value of `plain`.
+std::function<double(const std::string&)> folded_by_q(const std::vector<PrintedEntry>& printed,
+                                                      const std::function<double(const std::string&)>& plain);
+
+// The texts a kernel's documentation prints for its scale values 1/sqrt(N)
+// and 1/N in one precision ("": not printed).
+struct ScaleTexts {
+  ScaleTexts(std::string r = "", std::string c = "") : rsqrt(std::move(r)), recip(std::move(c)) {}
+  std::string rsqrt, recip;
+};
+// The scale values of a real kernel, single entries of its element
+// precision, each checked against its text for that precision (`f64` in
+// 64f, `f32` in 32f).
+void real_scale_entries(RealKernel& K, const ScaleTexts& f64, const ScaleTexts& f32 = {});
+
+// ------------------------------------------------------------ real inverse kernels
+
+// What the real inverse kernels share around their modules: the constant
+// table, the store of the outputs, the checks of values written out by hand
+// and the operation counts.
 
 // Lays down the table of a real inverse kernel before its scale values: in
 // 64f the doubling constant 2.0 first (the frame's doubling(), when the
 // length has an inner bin), then the transform constants; in 32f the
 // transform constants as doubles, then 2.0 as a float. Every printed value is
 // checked against its computed one.
-void real_inverse_table(RealKernel& K, const std::vector<InverseConstant>& constants);
+void real_inverse_table(RealKernel& K, const std::vector<TableConstant>& constants);
 
 // Stores y[n] * s as output n of the kernel (element precision). Every value
 // must be rounded and held positive: no real inverse kernel forms an output
@@ -215,29 +240,6 @@ std::vector<CVal> in_direction(Direction dir, std::vector<CVal> y);
 // The same for the lanes of a FourLane transform of length n: the inverse
 // kernel stores the lane of bin k at (n - k) mod n.
 LaneBins in_direction(Direction dir, int n, LaneBins r);
-
-// ------------------------------------------------------------ printed tables
-
-// Adds transform constants to a real kernel's table in the order given, each
-// printed value checked against its computed one (printed_f64); an entry
-// without a printed value stores the computed one.
-void add_table_constants(RealKernel& K, const std::vector<InverseConstant>& constants);
-// The rule of a printed table in which a constant "q<name>" is the double
-// product of the stored q with the stored <name> (the values `printed` gives
-// them); every other constant takes the value of `plain`.
-std::function<double(const std::string&)> folded_by_q(const std::vector<PrintedEntry>& printed,
-                                                      const std::function<double(const std::string&)>& plain);
-
-// The texts a kernel's documentation prints for its scale values 1/sqrt(N)
-// and 1/N in one precision ("": not printed).
-struct ScaleTexts {
-  ScaleTexts(std::string r = "", std::string c = "") : rsqrt(std::move(r)), recip(std::move(c)) {}
-  std::string rsqrt, recip;
-};
-// The scale values of a real kernel, single entries of its element
-// precision, each checked against its text for that precision (`f64` in
-// 64f, `f32` in 32f).
-void real_scale_entries(RealKernel& K, const ScaleTexts& f64, const ScaleTexts& f32 = {});
 
 }  // namespace qfxgen
 

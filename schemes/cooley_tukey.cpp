@@ -287,8 +287,7 @@ RealModule cooley_tukey_r_module(const CooleyTukeyR& ct) {
 
 KernelSpec cooley_tukey_r_kernel(const CooleyTukeyRKernel& d, Format fmt, Prec prec, const std::string& recipe) {
   RealKernel K(Family::RealForward, fmt, d.n, prec, recipe, d.scheme);
-  for (const PrintedConstant& c : d.constants)
-    K.constant(c.name, printed_f64(c.name + " of length " + std::to_string(d.n), c.value, c.printed));
+  add_table_constants(K, d.constants);
   run_real_forward(K, cooley_tukey_r_module(d.module), imag_slots(d.negated_imag));
   return expect_steps(K.finish(), d.products, d.steps, d.double_scaled);
 }

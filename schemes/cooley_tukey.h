@@ -157,15 +157,10 @@ RealModule cooley_tukey_r_module(const CooleyTukeyR& ct);
 // constants in table order (each checked against its printed value), the
 // module with the plain root, its last real column scaled in double, and
 // the bins whose imaginary part is stored as 0 - s*v (checked).
-struct PrintedConstant {
-  std::string name;
-  double value;
-  std::string printed;
-};
 struct CooleyTukeyRKernel {
   int n = 0;
   std::string scheme;
-  std::vector<PrintedConstant> constants;
+  std::vector<TableConstant> constants;
   CooleyTukeyR module;
   std::vector<int> negated_imag;
   int products = 0, steps = 0, double_scaled = 0;

@@ -523,7 +523,7 @@ KernelSpec good_thomas_rader_r_kernel(const GoodThomasRaderR& k, Format fmt, Pre
   if (!k.prime_first && k.q != 2) throw std::runtime_error(scheme + ": only the factor 2 goes first");
 
   RealKernel K(Family::RealForward, fmt, N, prec, recipe, scheme);
-  add_rader_real_constants(K, k.constants);
+  add_table_constants(K, k.constants);
   if (prec == Prec::F64)
     K.scale_entries(EntryKind::F64x1, k.rsqrt64, k.recip64);
   else

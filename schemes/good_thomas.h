@@ -354,7 +354,7 @@ struct GoodThomasRaderR {
   // The transform constants in table order, each checked against its
   // printed value; then the printed scale values (1/sqrt(N), 1/N) of each
   // precision.
-  std::vector<RaderRealConstant> constants;
+  std::vector<TableConstant> constants;
   std::string rsqrt64, recip64, rsqrt32, recip32;
   // The Rader module with its rotated root; with the prime first also the
   // q-point modules of the real column and of the complex columns.

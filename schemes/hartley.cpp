@@ -43,11 +43,6 @@ void folded_constant(RealKernel& K, const std::string& name, const std::string& 
   K.constant(name, printed_f64(name, v, printed, ulps));
 }
 
-void add_printed_constants(RealKernel& K, const std::vector<PrintedConstant>& constants) {
-  for (const PrintedConstant& c : constants)
-    K.constant(c.name, printed_f64(c.name + " of length " + std::to_string(K.length()), c.value, c.printed));
-}
-
 FoldedTrig folded_trig(RealKernel& K, long m, long n, double h) {
   const std::string angle = "(2*pi*" + std::to_string(m) + "/" + std::to_string(n) + ")|";
   FoldedTrig t{table_cos(K, m, n), table_sin(K, m, n), "", ""};
@@ -266,7 +261,7 @@ KernelSpec hartley_from_dft_kernel(const HartleyFromDftForm& h, Prec prec, const
                                    const std::string& scheme) {
   if (!h.arrangement) throw std::runtime_error(scheme + ": no arrangement for the cosine and sine sums");
   RealKernel K(Family::Hartley, Format::CCS, h.n, prec, recipe, scheme);
-  add_rader_real_constants(K, h.constants);
+  add_table_constants(K, h.constants);
   // The arrangement with the plain root: Re X[k] = C[k], Im X[k] = -S[k].
   run_hartley_from_dft(K, h.arrangement, 1, h.formed);
   return expect_double_additions(
@@ -355,15 +350,15 @@ HartleyRealModule hartley_from_dft_values(const RaderRealForm& rotated, int r) {
   };
 }
 
-std::vector<RaderRealConstant> in_table_order(const std::vector<RaderRealConstant>& c,
-                                              const std::vector<std::string>& names) {
+std::vector<TableConstant> in_table_order(const std::vector<TableConstant>& c,
+                                          const std::vector<std::string>& names) {
   if (names.size() != c.size()) throw std::runtime_error("table order: every constant once");
-  std::vector<RaderRealConstant> r;
+  std::vector<TableConstant> r;
   std::set<std::string> seen;
   for (const std::string& n : names) {
     if (!seen.insert(n).second) throw std::runtime_error("table order: " + n + " twice");
     bool found = false;
-    for (const RaderRealConstant& e : c)
+    for (const TableConstant& e : c)
       if (e.name == n) r.push_back(e), found = true;
     if (!found) throw std::runtime_error("table order: no constant " + n);
   }
@@ -841,13 +836,6 @@ double rader_cos_sin_constant(int p, const std::string& name, int r) {
   throw std::runtime_error("RaderCosSin: no spectrum constant " + name);
 }
 
-void add_rader_cos_sin_constants(RealKernel& K, const std::vector<RaderRealConstant>& c) {
-  for (const RaderRealConstant& e : c) {
-    if (e.printed.empty()) K.constant(e.name, e.formula);
-    else add_rader_real_constants(K, {e});
-  }
-}
-
 CosSineSums rader_cos_sin(RealKernel& K, const RaderCosSinForm& f, const std::vector<HeldValue>& y) {
   const int p = f.p, n = (p - 1) / 2, L = p - 1;
   const std::string what = K.kernel().name + " (RaderCosSin_" + str(p) + "): ";
@@ -1201,13 +1189,13 @@ void trig_constants(RealKernel& K, long n, const std::vector<TrigRow>& table) {
   for (const TrigRow& t : table) trig_constant(K, t.name, !t.cosine, t.m, n, t.printed);
 }
 
-void add_spectrum_pairs(std::vector<RaderRealConstant>& c, int last, const std::string& re, const std::string& im,
+void add_spectrum_pairs(std::vector<TableConstant>& c, int last, const std::string& re, const std::string& im,
                         const std::set<int>& im_first, const std::function<double(const std::string&)>& rule,
                         const std::vector<PrintedEntry>& printed) {
   auto entry = [&](const std::string& name) {
     for (const PrintedEntry& e : printed)
-      if (name == e.name) return RaderRealConstant{name, rule(name), e.value, e.ulps};
-    return RaderRealConstant{name, rule(name), ""};
+      if (name == e.name) return TableConstant{name, rule(name), e.value, e.ulps};
+    return TableConstant{name, rule(name), ""};
   };
   for (int k = 1; k <= last; ++k) {
     const std::string r = re + std::to_string(k), i = im + std::to_string(k);

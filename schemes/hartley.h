@@ -69,10 +69,6 @@ void trig_constant(RealKernel& K, const std::string& name, bool sine, long m, lo
 void folded_constant(RealKernel& K, const std::string& name, const std::string& a, const std::string& b,
                      const std::string& printed, int ulps = 0);
 
-// Adds transform constants to the table in this order, each checked against
-// the value its documentation prints.
-void add_printed_constants(RealKernel& K, const std::vector<PrintedConstant>& constants);
-
 // A rotation by 2*pi*m/n whose second part carries the factor h (the sine
 // of a 3-point combination, folded into the constants): the table entries
 // of |cos| and |sin| with their signs, and those holding the double
@@ -215,7 +211,7 @@ struct HartleyFromDftForm {
   RealModule arrangement;
   // The transform constants in the Hartley kernel's table order; the scale
   // values follow them.
-  std::vector<RaderRealConstant> constants;
+  std::vector<TableConstant> constants;
   // One letter per pair k = 1 .. ceil(N/2)-1: 'S' where the arrangement
   // holds S[k] itself (the real forward kernel writes Im X[k] as 0 - s*v),
   // 'I' where it holds -S[k] = Im X[k].
@@ -251,8 +247,8 @@ HartleyRealModule hartley_from_dft_values(const RaderRealForm& rotated, int r);
 // Edits of a real-input Rader form for the kernel that runs it.
 // The constants of `c` in the order of `names` (each name once, every
 // constant named).
-std::vector<RaderRealConstant> in_table_order(const std::vector<RaderRealConstant>& c,
-                                              const std::vector<std::string>& names);
+std::vector<TableConstant> in_table_order(const std::vector<TableConstant>& c,
+                                          const std::vector<std::string>& names);
 // Replaces the formula of the named value of a form ("name = formula").
 void replace_value(RaderRealForm& f, const std::string& line);
 // Takes the terms of the named value of a form, a flat sum
@@ -507,11 +503,6 @@ void run_rader_cos_sin(RealKernel& K, const RaderCosSinForm& f);
 // "kn", and "kr<b>", "ki<b>" for b = 1 .. n-1.
 double rader_cos_sin_constant(int p, const std::string& name, int r = 1);
 
-// Adds a length's table in the order given: a constant with a printed text
-// is checked against its formula (add_rader_real_constants), one without is
-// the formula's value.
-void add_rader_cos_sin_constants(RealKernel& K, const std::vector<RaderRealConstant>& c);
-
 // ============================================================ RaderHartley
 //
 // Rader's prime-length algorithm on the Hartley transform itself. With g
@@ -644,7 +635,7 @@ void trig_constants(RealKernel& K, long n, const std::vector<TrigRow>& table);
 // each with the value of `rule`. An entry that `printed` names carries that
 // printed text (and its units from the rule's value); the others store the
 // computed value.
-void add_spectrum_pairs(std::vector<RaderRealConstant>& c, int last, const std::string& re, const std::string& im,
+void add_spectrum_pairs(std::vector<TableConstant>& c, int last, const std::string& re, const std::string& im,
                         const std::set<int>& im_first, const std::function<double(const std::string&)>& rule,
                         const std::vector<PrintedEntry>& printed);
 

@@ -342,11 +342,6 @@ double expect_positive_constant(int p, const std::string& name, double v) {
   return v;
 }
 
-void add_rader_real_constants(RealKernel& K, const std::vector<RaderRealConstant>& c) {
-  for (const RaderRealConstant& e : c)
-    K.constant(e.name, printed_f64(K.kernel().name + " " + e.name, e.formula, e.printed, e.ulps));
-}
-
 RealSpectrum rader_winograd_r(RealKernel& K, const RaderRealForm& f, const std::vector<HeldValue>& x,
                                      bool last, std::set<Slot>* flipped, bool signed_inputs) {
   const RaderIndexMaps& P = f.prime;
@@ -1153,8 +1148,7 @@ KernelSpec rader_winograd_h_split_kernel(Format fmt, Prec p, const RaderWinograd
   if (static_cast<int>(level.pairs.size()) != (n - 3) / 2)
     throw std::runtime_error(std::string(kernel.scheme) + ": a printed pair for every bin of the products");
   RealKernel K(Family::RealInverse, fmt, n, p, kernel.file, kernel.scheme);
-  std::vector<InverseConstant> table;
-  for (const RaderRealConstant& c : kernel.forward) table.push_back({c.name, c.formula, c.printed, c.ulps});
+  std::vector<TableConstant> table = kernel.forward;
   auto ulps = [&](const std::string& name) {
     const auto u = level.ulps.find(name);
     return u == level.ulps.end() ? 0 : u->second;

@@ -267,17 +267,6 @@ void expect_real_module_inputs(const RealKernel& K, int p, const std::vector<Hel
 // signs).
 double expect_positive_constant(int p, const std::string& name, double v);
 
-// A constant of a length's table: its formula's value, the value as
-// printed, and how many units in the last place the printed value lies
-// from the formula's (printed_f64). Added in the order given.
-struct RaderRealConstant {
-  std::string name;
-  double formula = 0;
-  std::string printed;
-  int ulps = 0;
-};
-void add_rader_real_constants(RealKernel& K, const std::vector<RaderRealConstant>& c);
-
 // A named value "name = formula", and an output "(sum)*s" or "0 - s*(sum)".
 struct RaderRealOutput {
   Slot slot;
@@ -652,7 +641,7 @@ struct RaderWinogradHSplitKernel {
   const char* file = nullptr;
   const char* scheme = nullptr;
   RaderWinogradHSplit halves;
-  std::vector<RaderRealConstant> forward;
+  std::vector<TableConstant> forward;
   RaderWinogradHSplitLevel level;
   std::vector<PrintedEntry> inverse;
   std::array<const char*, 2> scale_f64 = {}, scale_f32 = {};

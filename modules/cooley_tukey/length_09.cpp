@@ -190,7 +190,7 @@ CooleyTukeyR cooley_tukey_9_r() {
   return {3, 3, ds3, ds3, direct_symmetric_3_complex()};
 }
 
-std::vector<InverseConstant> cooley_tukey_9_h_constants() {
+std::vector<TableConstant> cooley_tukey_9_h_constants() {
   const double h = sin2pi_f64(1, 6);
   const double c1 = cos2pi_f64(1, 9), s1 = sin2pi_f64(1, 9), c2 = cos2pi_f64(2, 9), s2 = sin2pi_f64(2, 9);
   return {{"half", 0.5, "0.5"},

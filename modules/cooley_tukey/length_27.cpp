@@ -341,8 +341,8 @@ CooleyTukeyH cooley_tukey_27_h() {
   return ct;
 }
 
-std::vector<InverseConstant> cooley_tukey_27_h_constants() {
-  std::vector<InverseConstant> t = cooley_tukey_9_h_constants();
+std::vector<TableConstant> cooley_tukey_27_h_constants() {
+  std::vector<TableConstant> t = cooley_tukey_9_h_constants();
   const double h = sin2pi_f64(1, 6);
   t.push_back({"c4_9", std::fabs(cos2pi_f64(4, 9)), "0.9396926207859084"});
   t.push_back({"s4_9", sin2pi_f64(4, 9), "0.3420201433256687"});

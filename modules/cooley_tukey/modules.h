@@ -239,7 +239,7 @@ CooleyTukeyH cooley_tukey_9_h();
 // order: 0.5, sqrt(3), h, cos and sin of 2*pi/9 and 4*pi/9, h*sin and h*cos
 // of 2*pi/9 and 4*pi/9 (the folded ones the double products of the stored
 // values).
-std::vector<InverseConstant> cooley_tukey_9_h_constants();
+std::vector<TableConstant> cooley_tukey_9_h_constants();
 
 // The forward complex DFT of length 9 by CooleyTukey 3 x 3: DirectSymmetric_3
 // over (z[c], z[c+3], z[c+6]), F_c[k1] rotated by w9^(c*k1) for c, k1 = 1, 2,
@@ -493,7 +493,7 @@ CooleyTukeyH cooley_tukey_27_h();
 // length-9 ones, |cos| and sin of 8*pi/9, |cos| and sin of 2*pi*m/27 for
 // m = 1, 4, 7, 2, 5, 8, then h*sin and h*|cos| of 2*pi*m/27 for
 // m = 1, 2, 4, 5, 7, 8.
-std::vector<InverseConstant> cooley_tukey_27_h_constants();
+std::vector<TableConstant> cooley_tukey_27_h_constants();
 
 // ---- length 40
 // CooleyTukey_10x4 in single precision, run by the Rader kernel of 41 as the

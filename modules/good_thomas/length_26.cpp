@@ -10,9 +10,9 @@ namespace {
 
 // The table as printed, each entry checked against its rule for the root
 // w13^2 (rader_winograd_13_r_module_constant).
-std::vector<RaderRealConstant> constants() {
+std::vector<TableConstant> constants() {
   auto c = [](const char* name, const char* printed, int ulps = 0) {
-    return RaderRealConstant{name, rader_winograd_13_r_module_constant(2, name), printed, ulps};
+    return TableConstant{name, rader_winograd_13_r_module_constant(2, name), printed, ulps};
   };
   return {
       c("half", "0.5"),

@@ -8,7 +8,7 @@
 namespace qfxgen {
 namespace {
 
-std::vector<RaderRealConstant> constants() {
+std::vector<TableConstant> constants() {
   return rader_winograd_19_r_constants(2, {
                                                       {"h"},
                                                       {"q"},

@@ -19,9 +19,9 @@
 namespace qfxgen {
 namespace {
 
-std::vector<RaderRealConstant> constants() {
+std::vector<TableConstant> constants() {
   auto c = [](const char* name, const char* printed, int ulps = 0) {
-    return RaderRealConstant{name, rader_winograd_13_r_module_constant(4, name), printed, ulps};
+    return TableConstant{name, rader_winograd_13_r_module_constant(4, name), printed, ulps};
   };
   return {
       c("half", "0.5"),

@@ -21,7 +21,7 @@
 
 namespace qfxgen {
 
-std::vector<RaderRealConstant> rader_winograd_17_r_constants() {
+std::vector<TableConstant> rader_winograd_17_r_constants() {
   auto B = [](int k, bool imag) { return rader_real_spectrum(17, k, imag); };
   return {
       {"r", cos2pi_f64(1, 8), "0.70710678118654757"},   {"co", cos2pi_f64(1, 16), "0.92387953251128674"},
@@ -213,7 +213,7 @@ HermitianModule rader_winograd_17_h_module(bool doubled_im) {
   };
 }
 
-std::vector<InverseConstant> rader_winograd_17_h_constants() {
+std::vector<TableConstant> rader_winograd_17_h_constants() {
   return printed_entries(kConstants, [](const std::string& name) { return rader_winograd_17_h_constant(name); });
 }
 

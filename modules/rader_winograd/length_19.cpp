@@ -22,7 +22,7 @@
 
 namespace qfxgen {
 
-std::vector<RaderRealConstant> rader_winograd_19_r_constants() {
+std::vector<TableConstant> rader_winograd_19_r_constants() {
   auto B = [](int k, bool imag) { return rader_real_spectrum(19, k, imag); };
   const double q = sin2pi_f64(1, 3);
   const double s10 = sin2pi_f64(1, 36), c10 = cos2pi_f64(1, 36), s20 = sin2pi_f64(1, 18), c20 = cos2pi_f64(1, 18);
@@ -159,7 +159,7 @@ std::vector<RaderSpectrumEntry> rader_winograd_19_r_spectrum() {
   return e;
 }
 
-std::vector<RaderRealConstant> rader_winograd_19_r_constants(int r, const std::vector<PrintedEntry>& table) {
+std::vector<TableConstant> rader_winograd_19_r_constants(int r, const std::vector<PrintedEntry>& table) {
   // The root-independent entries: each rule's value and the value as the
   // kernels with a rotated root print it (the products by q the double
   // products of the printed factors).
@@ -190,7 +190,7 @@ std::vector<RaderRealConstant> rader_winograd_19_r_constants(int r, const std::v
       if (e.name == name) return parse_printed(e.value);
     throw std::runtime_error("RaderWinograd_19_R: the table lacks " + name);
   };
-  std::vector<RaderRealConstant> c;
+  std::vector<TableConstant> c;
   for (const PrintedEntry& e : table) {
     if (fixed.count(e.name)) {
       const Fixed& f = fixed.at(e.name);
@@ -470,7 +470,7 @@ HermitianModule rader_winograd_19_h_module(bool sums_in_steps) {
   };
 }
 
-std::vector<InverseConstant> rader_winograd_19_h_constants() {
+std::vector<TableConstant> rader_winograd_19_h_constants() {
   return printed_entries(kConstants, [](const std::string& name) { return rader_winograd_19_h_constant(name); });
 }
 

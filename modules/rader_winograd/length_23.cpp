@@ -25,7 +25,7 @@
 
 namespace qfxgen {
 
-std::vector<RaderRealConstant> rader_winograd_23_r_constants() {
+std::vector<TableConstant> rader_winograd_23_r_constants() {
   auto B = [](int k, bool imag) { return rader_real_spectrum(23, k, imag); };
   // The inner spectrum of 11 (generator 2, inverse direction), 2*|part|/10.
   auto B11 = [](int k, bool imag) { return std::fabs(rader_spectrum_root_f64(11, -1, k, imag, 2, 10)); };
@@ -79,7 +79,7 @@ std::vector<RaderRealConstant> rader_winograd_23_r_constants() {
   };
 }
 
-std::vector<RaderRealConstant> rader_winograd_23_r2_constants() {
+std::vector<TableConstant> rader_winograd_23_r2_constants() {
   auto B = [](int k, bool imag) { return rader_rotated_multiplier(23, 2, k, imag); };
   // The inner spectrum of 11 (generator 2, inverse direction), 2*|part|/10.
   auto C = [](int k, bool imag) { return std::fabs(rader_spectrum_root_f64(11, -1, k, imag, 2, 10)); };
@@ -216,7 +216,7 @@ HermitianModule rader_winograd_23_h_module(bool middle_in_step) {
   };
 }
 
-std::vector<InverseConstant> rader_winograd_23_h_constants() {
+std::vector<TableConstant> rader_winograd_23_h_constants() {
   return printed_entries(kConstants, [](const std::string& name) { return rader_winograd_23_h_constant(name); });
 }
 

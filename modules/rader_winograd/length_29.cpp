@@ -21,7 +21,7 @@
 
 namespace qfxgen {
 
-std::vector<RaderRealConstant> rader_winograd_29_r_constants(int r) {
+std::vector<TableConstant> rader_winograd_29_r_constants(int r) {
   if (r == 2) {
     auto B = [](int k, bool imag) { return rader_rotated_multiplier(29, 2, k, imag); };
     return {

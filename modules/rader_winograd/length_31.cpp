@@ -273,7 +273,7 @@ HermitianModule rader_winograd_31_h_module(bool presums) {
   };
 }
 
-std::vector<InverseConstant> rader_winograd_31_h_constants() {
+std::vector<TableConstant> rader_winograd_31_h_constants() {
   return printed_entries(kConstants, [](const std::string& name) { return rader_winograd_31_h_constant(name); });
 }
 

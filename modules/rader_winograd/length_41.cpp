@@ -619,8 +619,8 @@ const PrintedEntry kConstants[] = {
 
 }  // namespace
 
-std::vector<RaderRealConstant> rader_winograd_41_r_constants() {
-  std::vector<RaderRealConstant> r;
+std::vector<TableConstant> rader_winograd_41_r_constants() {
+  std::vector<TableConstant> r;
   for (const PrintedEntry& c : kConstants) r.push_back({c.name, rader_winograd_41_r_constant(c.name), c.value, c.ulps});
   return r;
 }

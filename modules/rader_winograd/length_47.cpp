@@ -214,9 +214,9 @@ const std::map<std::string, std::string> kShared = {{"k0", "M0"}, {"k11", "Mh"}}
 
 }  // namespace
 
-std::vector<RaderRealConstant> rader_winograd_47_r_constants() {
-  std::vector<RaderRealConstant> c = rader_winograd_23_r2_constants();
-  for (RaderRealConstant& e : c) {
+std::vector<TableConstant> rader_winograd_47_r_constants() {
+  std::vector<TableConstant> c = rader_winograd_23_r2_constants();
+  for (TableConstant& e : c) {
     auto it = kShared.find(e.name);
     if (it != kShared.end()) e.name = it->second;
   }

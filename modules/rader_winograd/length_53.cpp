@@ -253,14 +253,14 @@ std::string w(int r, int k, bool imag) { return "w" + S(r) + (imag ? "i" : "r") 
 
 // The entries of root r's magnitudes in the Part's order of a bin: (Im, Re)
 // when `im_first`.
-void add_bin(std::vector<RaderRealConstant>& c, int r, int k, bool im_first, const char* p1 = "", int u1 = 0,
+void add_bin(std::vector<TableConstant>& c, int r, int k, bool im_first, const char* p1 = "", int u1 = 0,
              const char* p2 = "", int u2 = 0) {
   for (int i = 0; i < 2; ++i) {
     const bool imag = (i == 0) == im_first;
     c.push_back({w(r, k, imag), b13(r, k, imag), i == 0 ? p1 : p2, i == 0 ? u1 : u2});
   }
 }
-void add_h_bin(std::vector<RaderRealConstant>& c, int r, int k, bool im_first) {
+void add_h_bin(std::vector<TableConstant>& c, int r, int k, bool im_first) {
   for (int i = 0; i < 2; ++i) {
     const bool imag = (i == 0) == im_first;
     c.push_back({"h" + w(r, k, imag), b13(r, k, imag, true), ""});
@@ -319,8 +319,8 @@ std::map<std::string, std::string> hermitian_module_entries(int r) {
 
 }  // namespace
 
-std::vector<RaderRealConstant> rader_winograd_53_r_constants() {
-  std::vector<RaderRealConstant> c = {{"half", 0.5, ""}, {"h", sin2pi_f64(1, 3), ""}, {"M0", recip_f64(12), ""}};
+std::vector<TableConstant> rader_winograd_53_r_constants() {
+  std::vector<TableConstant> c = {{"half", 0.5, ""}, {"h", sin2pi_f64(1, 3), ""}, {"M0", recip_f64(12), ""}};
   // Root w13^4: bin 1 (Im, Re) as printed, one unit below the nearest
   // doubles, then bins 2 to 5 (Re, Im).
   add_bin(c, 4, 1, true, "0.6007253775544543", -1, "0.015496188988565052", -1);
@@ -336,9 +336,9 @@ std::vector<RaderRealConstant> rader_winograd_53_r_constants() {
   for (int k = 1; k <= 25; ++k) {
     const bool im_first = k == 13 || k == 16 || k == 21 || k == 25;
     // The printed Re magnitude of bin 1 lies one unit above the nearest double.
-    const RaderRealConstant re{"kr" + S(k), rader_real_spectrum(kP, k, false), k == 1 ? "0.25351105895921316" : "",
-                               k == 1 ? 1 : 0};
-    const RaderRealConstant im{"ki" + S(k), rader_real_spectrum(kP, k, true), k == 1 ? "0.11888864474491956" : ""};
+    const TableConstant re{"kr" + S(k), rader_real_spectrum(kP, k, false), k == 1 ? "0.25351105895921316" : "",
+                           k == 1 ? 1 : 0};
+    const TableConstant im{"ki" + S(k), rader_real_spectrum(kP, k, true), k == 1 ? "0.11888864474491956" : ""};
     c.push_back(im_first ? im : re);
     c.push_back(im_first ? re : im);
   }

@@ -689,12 +689,12 @@ RealSpectrum rader_winograd_59_r_sine_sums(RealKernel& K, const std::vector<Held
 // The table of RaderWinograd_59_R as the real forward and Hartley kernels
 // of length 59 hold it.
 
-std::vector<RaderRealConstant> rader_winograd_59_r_constants() {
+std::vector<TableConstant> rader_winograd_59_r_constants() {
   // Entries 0 .. 33: the table of RaderWinograd_29_R with the root w29^2
   // under this table's names. Then the spectrum of length 58 and the plain
   // spectrum of length 28 (g = 2 modulo 29): 2*|Re B[k]|/L and 2*|Im B[k]|/L,
   // |B[k]|/L in the bins 0 and L/2.
-  std::vector<RaderRealConstant> t = rader_winograd_29_r_constants(2);
+  std::vector<TableConstant> t = rader_winograd_29_r_constants(2);
   for (std::size_t n = 0; n < t.size(); ++n) t[n].name = rader_winograd_59_r_entry(static_cast<int>(n));
   auto B29 = [](int k, bool imag) { return rader_real_spectrum(29, k, imag); };
   auto B59 = [](int k, bool imag) { return rader_real_spectrum(59, k, imag); };

@@ -589,8 +589,8 @@ const std::map<std::string, std::pair<std::string, std::string>> kFolded = {
 
 }  // namespace
 
-std::vector<RaderRealConstant> rader_winograd_61_r_constants() {
-  std::vector<RaderRealConstant> r;
+std::vector<TableConstant> rader_winograd_61_r_constants() {
+  std::vector<TableConstant> r;
   std::map<std::string, double> stored;
   for (const PrintedEntry& c : kConstants) {
     auto f = kFolded.find(c.name);

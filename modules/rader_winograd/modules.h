@@ -424,7 +424,7 @@ RealSpectrum rader_winograd_13_r(RealKernel& K, const std::vector<HeldValue>& x,
 // The transform constants of RaderWinograd_17_R in the table order of the
 // real forward kernel of length 17; the module's form is
 // rader_winograd_17_r_form() (modules/rader_winograd/length_17.cpp).
-std::vector<RaderRealConstant> rader_winograd_17_r_constants();
+std::vector<TableConstant> rader_winograd_17_r_constants();
 // The module's values and outputs, for the plain root.
 RaderRealForm rader_winograd_17_r_form();
 // Its spectrum entries k0, kr1, ki1, ..., kr7, ki7, k8.
@@ -443,7 +443,7 @@ RaderWinogradHProgram rader_winograd_17_h_program(int r, bool doubled_im = false
 HermitianModule rader_winograd_17_h_module(bool doubled_im = false);
 // The table of the plain root, in the order of the real inverse kernel of
 // length 17.
-std::vector<InverseConstant> rader_winograd_17_h_constants();
+std::vector<TableConstant> rader_winograd_17_h_constants();
 // The value of a constant of that table with the root power r, correctly
 // rounded: c4 = cos(pi/4), sqrt2 (twice the stored c4), c8, s8 = cos and sin
 // of pi/8, M0, re<k>, im<k> and Mh of the spectrum B_r.
@@ -491,7 +491,7 @@ Winograd17Consts rader_winograd_17_constants(const std::array<std::string, 4>& p
 // The transform constants of RaderWinograd_19_R in the table order of the
 // real forward kernel of length 19, and the module's form (its values and
 // its outputs).
-std::vector<RaderRealConstant> rader_winograd_19_r_constants();
+std::vector<TableConstant> rader_winograd_19_r_constants();
 RaderRealForm rader_winograd_19_r_form();
 // The form's spectrum entries R0, R1, I1, ..., R8, I8, I9 and the products
 // qR3, qI3, qR6, qI6 with their bins, for the module with a rotated root.
@@ -503,7 +503,7 @@ std::vector<RaderSpectrumEntry> rader_winograd_19_r_spectrum();
 // their products with q, 1/18, the parts of the rotated spectrum B_r over 18
 // (each the exact value rounded once), and the products of q with spectrum
 // entries (qR3, qI3, qR6, qI6) the double products of the stored values.
-std::vector<RaderRealConstant> rader_winograd_19_r_constants(int r, const std::vector<PrintedEntry>& table);
+std::vector<TableConstant> rader_winograd_19_r_constants(int r, const std::vector<PrintedEntry>& table);
 // RaderWinograd_19_H: its two transforms of length 18, which the composite
 // real inverse kernels run with a raised root. The module with the root
 // power r; the kernel holds the constants of the length-19 table under
@@ -516,7 +516,7 @@ RaderWinogradHProgram rader_winograd_19_h_program(int r, bool sums_in_steps = fa
 HermitianModule rader_winograd_19_h_module(bool sums_in_steps = false);
 // The table of the plain root, in the order of the real inverse kernel of
 // length 19.
-std::vector<InverseConstant> rader_winograd_19_h_constants();
+std::vector<TableConstant> rader_winograd_19_h_constants();
 // The value of a constant of that table with the root power r, correctly
 // rounded: half, s3 = sqrt(3)/2, the cosines and sines of 40, 80 and 20
 // degrees (c40, s40, ...), s3 times those of 80 and 20 (hs80, hc80, hs20,
@@ -587,7 +587,7 @@ Winograd19Consts rader_winograd_19_consts(int root);
 // ---- length 23
 // The transform constants of RaderWinograd_23_R in the table order of the
 // real forward kernel of length 23 (the form is rader_winograd_23_r_form()).
-std::vector<RaderRealConstant> rader_winograd_23_r_constants();
+std::vector<TableConstant> rader_winograd_23_r_constants();
 // The signs of Re B[k] and Im B[k], k = 1..10, of the plain root.
 extern const char* const kRaderWinograd23ReSigns;
 extern const char* const kRaderWinograd23ImSigns;
@@ -609,7 +609,7 @@ RaderRealForm rader_winograd_23_r_sums_in_steps(RaderRealForm f);
 // constants, r0 = 1/10, the inner 11-point spectrum over 10,
 // i0 = sqrt(11)/10. The kernels of length 47 run the same module on the
 // squares and the non-squares modulo 47 and hold the same values.
-std::vector<RaderRealConstant> rader_winograd_23_r2_constants();
+std::vector<TableConstant> rader_winograd_23_r2_constants();
 // RaderWinograd_23_H: its two transforms of length 22, which the composite
 // real inverse kernels run with a raised root. The module with the root
 // power r; the kernel holds the constants of the length-23 table under
@@ -624,7 +624,7 @@ RaderWinogradHProgram rader_winograd_23_h_program(int r, bool middle_in_step = f
 HermitianModule rader_winograd_23_h_module(bool middle_in_step = false);
 // The table of the plain root, in the order of the real inverse kernel of
 // length 23.
-std::vector<InverseConstant> rader_winograd_23_h_constants();
+std::vector<TableConstant> rader_winograd_23_h_constants();
 // The value of a constant of that table with the root power r, correctly
 // rounded: c<u>, s<u> = |cos|, sin(2*pi*u/11) of the 11-point stages, M0,
 // re<k>, im<k> and Mh of the spectrum B_r.
@@ -731,7 +731,7 @@ Winograd23Parts rader_winograd_23_folded(Rcf& R, SV x0, const std::vector<SV>& u
 // length 29, with r = 2 (the spectrum of the rotated kernel sequence) in
 // the order of the tables of 58 and 59 that hold them; and the module's
 // form (its values and its outputs).
-std::vector<RaderRealConstant> rader_winograd_29_r_constants(int r = 1);
+std::vector<TableConstant> rader_winograd_29_r_constants(int r = 1);
 RaderRealForm rader_winograd_29_r_form();
 // The signs of Re B[k] and Im B[k], k = 1..13, of its kernel spectrum.
 extern const char* const kRaderWinograd29ReSigns;
@@ -855,7 +855,7 @@ RaderWinogradHProgram rader_winograd_31_h_program(int r, bool presums = false);
 HermitianModule rader_winograd_31_h_module(bool presums = false);
 // The table of the plain root, in the order of the real inverse kernel of
 // length 31.
-std::vector<InverseConstant> rader_winograd_31_h_constants();
+std::vector<TableConstant> rader_winograd_31_h_constants();
 // The value of a constant of that table with the root power r, correctly
 // rounded: half, h = sin(2*pi/3), c1, c2, s1, s2 of the 5-point stages, M0,
 // re<k>, im<k> and Mh of the spectrum B_r.
@@ -1019,7 +1019,7 @@ const std::vector<std::string>& rader_winograd_41_r_constant_names();
 double rader_winograd_41_r_constant(const std::string& name);
 // The same constants in table order, each with its formula's value, its
 // printed value and the units in the last place between them.
-std::vector<RaderRealConstant> rader_winograd_41_r_constants();
+std::vector<TableConstant> rader_winograd_41_r_constants();
 // RaderWinograd_41_R on x[0..40] (plain root only; the kernel must hold the
 // constants above). Bins 0 to 20: Re X[k] as the cosine sums, Im X[k] as
 // the sine sums; Im X[n] is held negative for n = 3, 4, 5, 7, 8, 9, 13, 15,
@@ -1086,7 +1086,7 @@ std::string rader_winograd_47_r_pair(int k, bool imag);
 // The 112 transform constants of RaderWinograd_47_R in the table order of
 // the real forward kernel of length 47, each with its formula's value, its
 // printed value and the units in the last place between them.
-std::vector<RaderRealConstant> rader_winograd_47_r_constants();
+std::vector<TableConstant> rader_winograd_47_r_constants();
 // RaderWinograd_47_R on the 47 inputs (plain root only); the kernel holds
 // the constants above under their names. Im X[k] is held negative for the
 // bins that are not squares modulo 47, k = 5, 10, 11, 13, 15, 19, 20, 22,
@@ -1125,7 +1125,7 @@ void rader_winograd_53(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const 
 // The 108 transform constants of RaderWinograd_53_R in table order, each
 // with its formula's value (correctly rounded), its printed value where one
 // is given, and the units in the last place between them.
-std::vector<RaderRealConstant> rader_winograd_53_r_constants();
+std::vector<TableConstant> rader_winograd_53_r_constants();
 // RaderWinograd_53_R on x[0..52] (plain root only; the kernel must hold the
 // constants above under their names). `last` is accepted for the
 // RealModule signature: no output of the module ends in a product.
@@ -1180,7 +1180,7 @@ int rader_winograd_59_r_pair_entry(int k, bool imag);
 // The 116 transform constants in the table order of the real forward
 // kernel of length 59, each with its formula's value, its printed value and
 // the units in the last place between them.
-std::vector<RaderRealConstant> rader_winograd_59_r_constants();
+std::vector<TableConstant> rader_winograd_59_r_constants();
 // RaderWinograd_59_R on x[0 .. 58] (plain root only). Im X[k] is held
 // negative for the bins that are not squares modulo 59, k = 2, 6, 8, 10,
 // 11, 13, 14, 18, 23, 24 (their 0 - s*v).
@@ -1220,7 +1220,7 @@ double rader_winograd_61_r_constant(const std::string& name);
 // The same constants in table order, each with its formula's value (for a
 // folded entry the double product of the two stored values), its printed
 // value and the units in the last place between them.
-std::vector<RaderRealConstant> rader_winograd_61_r_constants();
+std::vector<TableConstant> rader_winograd_61_r_constants();
 // RaderWinograd_61_R on x[0..60] (plain root only; the kernel must hold the
 // constants above). Bins 0 to 30: Re X[k] the cosine sums, Im X[k] the
 // sine sums; Im X[n] is held negative for n = 3, 4, 5, 6, 8, 10, 11, 14,

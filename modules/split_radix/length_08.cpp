@@ -62,7 +62,7 @@ RealModule split_radix_8_r_conjugate(const std::string& c) {
   };
 }
 
-std::vector<InverseConstant> split_radix_8_h_constants() {
+std::vector<TableConstant> split_radix_8_h_constants() {
   return {{"cos_pi_4", cos2pi_f64(1, 8), "0.7071067811865476"}};
 }
 

@@ -6,8 +6,8 @@
 
 namespace qfxgen {
 
-std::vector<InverseConstant> split_radix_64_h_constants() {
-  std::vector<InverseConstant> v = split_radix_32_h_constants();
+std::vector<TableConstant> split_radix_64_h_constants() {
+  std::vector<TableConstant> v = split_radix_32_h_constants();
   v.push_back({"cos_pi_32", cos2pi_f64(1, 64), "0.9951847266721969"});
   v.push_back({"sin_pi_32", sin2pi_f64(1, 64), "0.0980171403295606"});
   v.push_back({"sin_7pi_32", sin2pi_f64(7, 64), "0.6343932841636455"});

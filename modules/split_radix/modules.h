@@ -42,23 +42,23 @@ RealSpectrum split_radix_8_r(RealKernel& K, const std::vector<HeldValue>& y, int
 RealModule split_radix_8_r_conjugate(const std::string& c);
 
 // The transform constants of the real-output module of length 8: cos(pi/4).
-std::vector<InverseConstant> split_radix_8_h_constants();
+std::vector<TableConstant> split_radix_8_h_constants();
 
 // ---- length 16
 // The transform constants of length 16: those of length 8, then cos(pi/8)
 // and sin(pi/8).
-std::vector<InverseConstant> split_radix_16_h_constants();
+std::vector<TableConstant> split_radix_16_h_constants();
 
 // ---- length 32
 // The transform constants of length 32: those of length 16, then cos(pi/16),
 // sin(pi/16), sin(3*pi/16) and cos(3*pi/16).
-std::vector<InverseConstant> split_radix_32_h_constants();
+std::vector<TableConstant> split_radix_32_h_constants();
 
 // ---- length 64
 // The transform constants of length 64: those of length 32, then the cosine
 // and sine of pi/32, the sine and cosine of 7*pi/32, the cosine and sine of
 // 5*pi/32 and the sine and cosine of 3*pi/32.
-std::vector<InverseConstant> split_radix_64_h_constants();
+std::vector<TableConstant> split_radix_64_h_constants();
 
 }  // namespace qfxgen
 

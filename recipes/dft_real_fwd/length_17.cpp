@@ -19,7 +19,7 @@
 QFX_REAL_RECIPE(RealForward, 17) {
   RealKernel K(Family::RealForward, fmt, 17, p, QFX_RECIPE, "RaderWinograd_17_R");
   expect_spectrum_signs(17, "-+++-++", "---++++");
-  add_rader_real_constants(K, rader_winograd_17_r_constants());
+  add_table_constants(K, rader_winograd_17_r_constants());
   run_rader_winograd_r(K, rader_winograd_17_r_form(), imag_slots({2, 4, 6, 7, 8}));
   // 54 products, 116 additions and 5 sign changes, 17 scale products; 32
   // steps, four of them outputs scaled in double.

@@ -33,7 +33,7 @@
 QFX_REAL_RECIPE(RealForward, 19) {
   RealKernel K(Family::RealForward, fmt, 19, p, QFX_RECIPE, "RaderWinograd_19_R");
   expect_spectrum_signs(19, "-+++--++", "-+++++--");
-  add_rader_real_constants(K, rader_winograd_19_r_constants());
+  add_table_constants(K, rader_winograd_19_r_constants());
   run_rader_winograd_r(K, rader_winograd_19_r_form(), imag_slots({3, 5, 6, 8}));
   // 108 products, 164 additions and 4 sign changes, 19 scale products; 76
   // steps, no output scaled in double.

@@ -38,7 +38,7 @@
 QFX_REAL_RECIPE(RealForward, 23) {
   RealKernel K(Family::RealForward, fmt, 23, p, QFX_RECIPE, "RaderWinograd_23_R");
   expect_spectrum_signs(23, kRaderWinograd23ReSigns, kRaderWinograd23ImSigns);
-  add_rader_real_constants(K, rader_winograd_23_r_constants());
+  add_table_constants(K, rader_winograd_23_r_constants());
   run_rader_winograd_r(K, rader_winograd_23_r_form(), imag_slots({5, 7, 10, 11}));
   // 242 products, 300 additions and 4 sign changes, 23 scale products; 94
   // steps, no output scaled in double.

@@ -34,7 +34,7 @@
 QFX_REAL_RECIPE(RealForward, 29) {
   RealKernel K(Family::RealForward, fmt, 29, p, QFX_RECIPE, "RaderWinograd_29_R");
   expect_spectrum_signs(29, kRaderWinograd29ReSigns, kRaderWinograd29ImSigns);
-  add_rader_real_constants(K, rader_winograd_29_r_constants());
+  add_table_constants(K, rader_winograd_29_r_constants());
   run_rader_winograd_r(K, rader_winograd_29_r_form(), imag_slots({4, 5, 6, 8, 9, 10, 12, 13}));
   // 210 products, 306 additions and 8 sign changes, 29 scale products; 82
   // steps, no output scaled in double.

@@ -25,7 +25,7 @@ const char* kImSigns = "-+-+--+++-+--+-++-+";
 QFX_REAL_RECIPE(RealForward, 41) {
   expect_spectrum_signs(41, kReSigns, kImSigns);
   RealKernel K(Family::RealForward, fmt, 41, p, QFX_RECIPE, "RaderWinograd_41_R");
-  add_rader_real_constants(K, rader_winograd_41_r_constants());
+  add_table_constants(K, rader_winograd_41_r_constants());
   run_real_forward(K, rader_winograd_41_r, imag_slots({3, 4, 5, 7, 8, 9, 13, 15, 19}));
   // 242 products, 444 additions and 9 sign changes, 41 scale products; 128
   // steps, no output scaled in double.

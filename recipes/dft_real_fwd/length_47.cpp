@@ -37,7 +37,7 @@
 QFX_REAL_RECIPE(RealForward, 47) {
   expect_spectrum_signs(47, kRaderWinograd47ReSigns, kRaderWinograd47ImSigns);
   RealKernel K(Family::RealForward, fmt, 47, p, QFX_RECIPE, "RaderWinograd_47_R");
-  add_rader_real_constants(K, rader_winograd_47_r_constants());
+  add_table_constants(K, rader_winograd_47_r_constants());
   real_scale_entries(K, {"0.14586499149789456", "0.02127659574468085"}, {"0.145865", "0.021276595"});
   run_real_forward(K, rader_winograd_47_r_module(), imag_slots({5, 10, 11, 13, 15, 19, 20, 22, 23}));
   // 1058 products, 1260 additions and 9 sign changes, 47 scale products;

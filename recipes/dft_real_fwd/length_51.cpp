@@ -28,7 +28,7 @@
 namespace qfxgen {
 namespace {
 
-std::vector<RaderRealConstant> constants() {
+std::vector<TableConstant> constants() {
   auto B = [](int k, bool imag) { return rader_rotated_multiplier(17, 3, k, imag); };
   return {
       {"r", cos2pi_f64(1, 8), "0.7071067811865476"},   {"co", cos2pi_f64(1, 16), "0.9238795325112867"},

@@ -28,9 +28,7 @@
 QFX_REAL_RECIPE(RealForward, 53) {
   RealKernel K(Family::RealForward, fmt, 53, p, QFX_RECIPE, "RaderWinograd_53_R");
   // The entries the documentation prints are checked against their formulas.
-  for (const RaderRealConstant& c : rader_winograd_53_r_constants())
-    K.constant(c.name, c.printed.empty() ? c.formula
-                                         : printed_f64("length 53 " + c.name, c.formula, c.printed, c.ulps));
+  add_table_constants(K, rader_winograd_53_r_constants());
   run_real_forward(K, rader_winograd_53_r, imag_slots({4, 5, 6, 7, 8, 9, 11, 12, 17, 18, 21, 22, 23, 25}));
   // 456 products, 844 additions and 14 sign changes, 53 scale products; in
   // 32f 294 steps rounded once, no output scaled in double.

@@ -24,7 +24,7 @@
 
 QFX_REAL_RECIPE(RealForward, 54) {
   RealKernel K(Family::RealForward, fmt, 54, p, QFX_RECIPE, "GoodThomas_2x27_R");
-  const PrintedConstant table[] = {
+  add_table_constants(K, {
       {"C1", 0.5, "0.5"},
       {"S1", sin2pi_f64(1, 3), "0.86602540378443860"},
       {"c2_9", cos2pi_f64(2, 9), "0.17364817766693036"},
@@ -39,8 +39,7 @@ QFX_REAL_RECIPE(RealForward, 54) {
       {"s8_27", sin2pi_f64(8, 27), "0.95798951231548890"},
       {"c16_27", -cos2pi_f64(16, 27), "0.83548781141293638"},
       {"s16_27", -sin2pi_f64(16, 27), "0.54950897807080601"},
-  };
-  for (const PrintedConstant& c : table) K.constant(c.name, printed_f64(c.name + " of length 54", c.value, c.printed));
+  });
   real_scale_entries(K, {"0.13608276348795434", "0.018518518518518517"}, {"0.136082768", "0.0185185187"});
   run_real_forward(K, good_thomas_2_r(cooley_tukey_r_module(cooley_tukey_27_r()), cooley_tukey_27_r_double_sums()),
                    imag_slots({1, 3, 5, 7, 9, 10, 12, 13, 16, 19, 21, 23, 25}));

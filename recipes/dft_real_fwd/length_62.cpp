@@ -33,7 +33,7 @@
 namespace qfxgen {
 namespace {
 
-std::vector<RaderRealConstant> constants() {
+std::vector<TableConstant> constants() {
   auto B = [](int k, bool imag) { return rader_rotated_multiplier(31, 2, k, imag); };
   const double q = sin2pi_f64(1, 3);
   return {

@@ -13,10 +13,10 @@
 
 QFX_REAL_RECIPE(RealInverse, 5) {
   RealKernel K(Family::RealInverse, fmt, 5, p, QFX_RECIPE, "DirectSymmetric_5_H");
-  real_inverse_table(K, {InverseConstant{"c1", cos2pi_f64(1, 5), "0.30901699437494745"},
-                         InverseConstant{"c2", std::fabs(cos2pi_f64(2, 5)), "0.8090169943749475"},
-                         InverseConstant{"s1", sin2pi_f64(1, 5), "0.9510565162951535"},
-                         InverseConstant{"s2", sin2pi_f64(2, 5), "0.5877852522924731"}});
+  real_inverse_table(K, {TableConstant{"c1", cos2pi_f64(1, 5), "0.30901699437494745"},
+                         TableConstant{"c2", std::fabs(cos2pi_f64(2, 5)), "0.8090169943749475"},
+                         TableConstant{"s1", sin2pi_f64(1, 5), "0.9510565162951535"},
+                         TableConstant{"s2", sin2pi_f64(2, 5), "0.5877852522924731"}});
   const HermitianSpectrum Y = read_half_spectrum(K);
   const DirectSymmetricHForm form = direct_symmetric_h_form(direct_symmetric_5_h_form(DirectSymmetricHOrder::Bins123),
                                                             1, {}, direct_symmetric_5_lower_case());

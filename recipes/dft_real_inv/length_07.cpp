@@ -14,12 +14,12 @@
 
 QFX_REAL_RECIPE(RealInverse, 7) {
   RealKernel K(Family::RealInverse, fmt, 7, p, QFX_RECIPE, "DirectSymmetric_7_H");
-  real_inverse_table(K, {InverseConstant{"C1", cos2pi_f64(1, 7), "0.6234898018587335"},
-                         InverseConstant{"C2", std::fabs(cos2pi_f64(2, 7)), "0.2225209339563144"},
-                         InverseConstant{"C3", std::fabs(cos2pi_f64(3, 7)), "0.9009688679024191"},
-                         InverseConstant{"S1", sin2pi_f64(1, 7), "0.7818314824680298"},
-                         InverseConstant{"S2", sin2pi_f64(2, 7), "0.9749279121818236"},
-                         InverseConstant{"S3", sin2pi_f64(3, 7), "0.4338837391175581"}});
+  real_inverse_table(K, {TableConstant{"C1", cos2pi_f64(1, 7), "0.6234898018587335"},
+                         TableConstant{"C2", std::fabs(cos2pi_f64(2, 7)), "0.2225209339563144"},
+                         TableConstant{"C3", std::fabs(cos2pi_f64(3, 7)), "0.9009688679024191"},
+                         TableConstant{"S1", sin2pi_f64(1, 7), "0.7818314824680298"},
+                         TableConstant{"S2", sin2pi_f64(2, 7), "0.9749279121818236"},
+                         TableConstant{"S3", sin2pi_f64(3, 7), "0.4338837391175581"}});
   const DirectSymmetricHOrder order =
       fmt == Format::CCS ? DirectSymmetricHOrder::Bins132 : DirectSymmetricHOrder::Bins123;
   const HermitianSpectrum Y = read_half_spectrum(K);

@@ -20,7 +20,7 @@
 
 QFX_REAL_RECIPE(RealInverse, 24) {
   RealKernel K(Family::RealInverse, fmt, 24, p, QFX_RECIPE, "GoodThomas_8x3_H");
-  std::vector<InverseConstant> table = split_radix_8_h_constants();
+  std::vector<TableConstant> table = split_radix_8_h_constants();
   table.push_back({"half", 0.5, "0.5"});
   table.push_back({"h", sin2pi_f64(1, 3), "0.8660254037844386"});
   real_inverse_table(K, table);

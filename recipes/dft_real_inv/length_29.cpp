@@ -52,7 +52,7 @@ double rule(const std::string& name) {
 
 QFX_REAL_RECIPE(RealInverse, 29) {
   RealKernel K(Family::RealInverse, fmt, kP, p, QFX_RECIPE, "RaderWinograd_29_H");
-  std::vector<InverseConstant> table;
+  std::vector<TableConstant> table;
   for (const PrintedEntry& c : kConstants) table.push_back({c.name, rule(c.name), c.value, c.ulps});
   real_inverse_table(K, table);
   store_real_outputs(K, rader_winograd_h(K, read_half_spectrum(K), rader_winograd_29_h()));

@@ -359,7 +359,7 @@ void inverse(RealKernel& K, HeldNames& v) {
 
 QFX_REAL_RECIPE(RealInverse, 37) {
   RealKernel K(Family::RealInverse, fmt, kP, p, QFX_RECIPE, "RaderWinograd_37_H");
-  std::vector<InverseConstant> table;
+  std::vector<TableConstant> table;
   for (const std::string& name : table_names()) {
     const auto pr = kPrinted.find(name);
     const auto fo = kFolded.find(name);

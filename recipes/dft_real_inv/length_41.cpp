@@ -253,7 +253,7 @@ void inverse(RealKernel& K, HeldNames& v) {
 
 QFX_REAL_RECIPE(RealInverse, 41) {
   RealKernel K(Family::RealInverse, fmt, kP, p, QFX_RECIPE, "RaderWinograd_41_H");
-  std::vector<InverseConstant> table;
+  std::vector<TableConstant> table;
   for (const std::string& name : table_names()) {
     const auto pr = kPrinted.find(name);
     table.push_back({name, stored(name), pr == kPrinted.end() ? "" : pr->second, 0});

@@ -215,7 +215,7 @@ void inverse(RealKernel& K, HeldNames& v) {
 
 QFX_REAL_RECIPE(RealInverse, 43) {
   RealKernel K(Family::RealInverse, fmt, kP, p, QFX_RECIPE, "RaderWinograd_43_H");
-  std::vector<InverseConstant> table;
+  std::vector<TableConstant> table;
   for (const std::string& name : table_names()) {
     const auto pr = kPrinted.find(name);
     const auto ul = kUlps.find(name);

@@ -36,7 +36,7 @@ constexpr int kP = 47;
 
 // The module constants of the length-23 table order, the kernel-spectrum
 // pairs of rotation 1 as the multipliers' parts are stored first.
-std::vector<RaderRealConstant> forward_constants() {
+std::vector<TableConstant> forward_constants() {
   std::vector<std::string> order = {"cs2", "cs1", "cs5", "cs3", "cs4", "sn5", "sn2", "sn1", "sn3", "sn4", "k0"};
   for (const char* n : {"bi1", "br1", "br2", "bi2", "br3", "bi3", "br4", "bi4", "bi5", "br5",
                         "br6", "bi6", "bi7", "br7", "bi8", "br8", "br9", "bi9", "br10", "bi10"})

@@ -20,12 +20,12 @@
 
 QFX_REAL_RECIPE(RealInverse, 49) {
   RealKernel K(Family::RealInverse, fmt, 49, p, QFX_RECIPE, "CooleyTukey_49_H");
-  std::vector<InverseConstant> constants = {{"C1", cos2pi_f64(1, 7), "0.6234898018587335"},
-                                            {"C2", -cos2pi_f64(2, 7), "0.2225209339563144"},
-                                            {"C3", -cos2pi_f64(3, 7), "0.9009688679024191"},
-                                            {"S1", sin2pi_f64(1, 7), "0.7818314824680298"},
-                                            {"S2", sin2pi_f64(2, 7), "0.9749279121818236"},
-                                            {"S3", sin2pi_f64(3, 7), "0.4338837391175581"}};
+  std::vector<TableConstant> constants = {{"C1", cos2pi_f64(1, 7), "0.6234898018587335"},
+                                          {"C2", -cos2pi_f64(2, 7), "0.2225209339563144"},
+                                          {"C3", -cos2pi_f64(3, 7), "0.9009688679024191"},
+                                          {"S1", sin2pi_f64(1, 7), "0.7818314824680298"},
+                                          {"S2", sin2pi_f64(2, 7), "0.9749279121818236"},
+                                          {"S3", sin2pi_f64(3, 7), "0.4338837391175581"}};
   // The twiddle angles 2*pi*e/49, cosine magnitude then sine.
   const struct {
     int e;

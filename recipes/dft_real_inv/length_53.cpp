@@ -173,7 +173,7 @@ double rule(const std::string& name) {
 
 QFX_REAL_RECIPE(RealInverse, 53) {
   RealKernel K(Family::RealInverse, fmt, kP, p, QFX_RECIPE, "RaderWinograd_53_H");
-  std::vector<InverseConstant> table;
+  std::vector<TableConstant> table;
   for (const PrintedEntry& c : kBefore) table.push_back({c.name, rule(c.name), c.value, ulps_of(c.name)});
   for (const SpectrumPair& pr : kPairs) {
     const std::string a = rader_pair_name(pr.im_first, pr.k), b = rader_pair_name(!pr.im_first, pr.k);

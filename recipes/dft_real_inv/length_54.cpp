@@ -32,10 +32,10 @@
 namespace qfxgen {
 namespace {
 
-std::vector<InverseConstant> table54() {
+std::vector<TableConstant> table54() {
   const double h = sin2pi_f64(1, 6);
-  std::vector<InverseConstant> t{{"half", 0.5, "0.5"}, {"sq3", 2 * h, "1.7320508075688772"},
-                                 {"h", h, "0.8660254037844386"}};
+  std::vector<TableConstant> t{{"half", 0.5, "0.5"}, {"sq3", 2 * h, "1.7320508075688772"},
+                               {"h", h, "0.8660254037844386"}};
   // |cos| and |sin| of 2*pi*m/n with their printed values, sine first where
   // `sine_first`; then (for `folded`) h times each.
   struct Angle {
@@ -45,8 +45,8 @@ std::vector<InverseConstant> table54() {
   };
   auto add = [&](const Angle& a) {
     const std::string tag = std::to_string(a.m) + "_" + std::to_string(a.n);
-    const InverseConstant c{"c" + tag, std::fabs(cos2pi_f64(a.m, a.n)), a.cos};
-    const InverseConstant s{"s" + tag, std::fabs(sin2pi_f64(a.m, a.n)), a.sin};
+    const TableConstant c{"c" + tag, std::fabs(cos2pi_f64(a.m, a.n)), a.cos};
+    const TableConstant s{"s" + tag, std::fabs(sin2pi_f64(a.m, a.n)), a.sin};
     if (a.sine_first) {
       t.push_back(s);
       t.push_back(c);

@@ -24,7 +24,7 @@
 
 QFX_REAL_RECIPE(RealInverse, 56) {
   RealKernel K(Family::RealInverse, fmt, 56, p, QFX_RECIPE, "GoodThomas_8x7_H");
-  std::vector<InverseConstant> table = split_radix_8_h_constants();
+  std::vector<TableConstant> table = split_radix_8_h_constants();
   table.push_back({"C1", cos2pi_f64(1, 7), "0.6234898018587335"});
   table.push_back({"C2", -cos2pi_f64(2, 7), "0.2225209339563144"});
   table.push_back({"C3", -cos2pi_f64(3, 7), "0.9009688679024191"});

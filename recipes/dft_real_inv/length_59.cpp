@@ -37,7 +37,7 @@ namespace {
 
 constexpr int kP = 59;
 
-std::vector<RaderRealConstant> forward_constants() {
+std::vector<TableConstant> forward_constants() {
   std::vector<std::string> order = {"c3", "c1", "c2", "s3", "s1", "s2", "k0"};
   for (int k = 1; k <= 13; ++k) {
     order.push_back((k == 9 ? "bi" : "br") + std::to_string(k));

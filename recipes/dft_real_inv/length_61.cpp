@@ -112,7 +112,7 @@ QFX_REAL_RECIPE(RealInverse, 61) {
   RealKernel K(Family::RealInverse, fmt, kP, p, QFX_RECIPE, "RaderWinograd_61_H");
   std::map<std::string, std::string> printed;
   for (const PrintedEntry& c : kPrinted) printed[c.name] = c.value;
-  std::vector<InverseConstant> table;
+  std::vector<TableConstant> table;
   for (const std::string& name : table_names()) {
     const auto ul = kUlps.find(name);
     table.push_back({name, rule(name), printed.at(name), ul == kUlps.end() ? 0 : ul->second});

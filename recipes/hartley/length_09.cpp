@@ -20,12 +20,12 @@
 
 QFX_REAL_RECIPE(Hartley, 9) {
   RealKernel K(Family::Hartley, Format::CCS, 9, p, QFX_RECIPE, "CooleyTukey_9_R + HartleyFromDFT");
-  add_printed_constants(K, {{"S1", sin2pi_f64(1, 3), "0.8660254037844386"},
-                            {"C1", 0.5, "0.5"},
-                            {"c1_9", cos2pi_f64(1, 9), "0.76604444311897801"},
-                            {"s1_9", sin2pi_f64(1, 9), "0.64278760968653936"},
-                            {"c2_9", cos2pi_f64(2, 9), "0.17364817766693036"},
-                            {"s2_9", sin2pi_f64(2, 9), "0.98480775301220802"}});
+  add_table_constants(K, {{"S1", sin2pi_f64(1, 3), "0.8660254037844386"},
+                          {"C1", 0.5, "0.5"},
+                          {"c1_9", cos2pi_f64(1, 9), "0.76604444311897801"},
+                          {"s1_9", sin2pi_f64(1, 9), "0.64278760968653936"},
+                          {"c2_9", cos2pi_f64(2, 9), "0.17364817766693036"},
+                          {"s2_9", sin2pi_f64(2, 9), "0.98480775301220802"}});
   run_hartley_from_dft(K, cooley_tukey_r_module(cooley_tukey_9_r()), -1, "SISS");
   return expect_hartley_counts(K.finish(), 20, 40, 22, 16);
 }

@@ -26,10 +26,10 @@ const std::vector<PairClassSums> kSums = {
 
 QFX_REAL_RECIPE(Hartley, 10) {
   RealKernel K(Family::Hartley, Format::CCS, 10, p, QFX_RECIPE, "pair classes 2x5 + HartleyFromDFT");
-  add_printed_constants(K, {{"c1", -cos2pi_f64(2, 5), "0.8090169943749475"},
-                            {"c2", cos2pi_f64(1, 5), "0.30901699437494745"},
-                            {"s2", sin2pi_f64(2, 5), "0.5877852522924731"},
-                            {"s1", sin2pi_f64(1, 5), "0.9510565162951535"}});
+  add_table_constants(K, {{"c1", -cos2pi_f64(2, 5), "0.8090169943749475"},
+                          {"c2", cos2pi_f64(1, 5), "0.30901699437494745"},
+                          {"s2", sin2pi_f64(2, 5), "0.5877852522924731"},
+                          {"s1", sin2pi_f64(1, 5), "0.9510565162951535"}});
   run_hartley_pair_classes(K, kSums, "wp + a1 + a2", "wm + d1 + d2", "SSII");
   return expect_hartley_counts(K.finish(), 16, 42, 10, 8);
 }

@@ -29,12 +29,12 @@ const std::vector<PairClassSums> kSums = {
 
 QFX_REAL_RECIPE(Hartley, 14) {
   RealKernel K(Family::Hartley, Format::CCS, 14, p, QFX_RECIPE, "pair classes 2x7 + HartleyFromDFT");
-  add_printed_constants(K, {{"c2", -cos2pi_f64(2, 7), "0.2225209339563144"},
-                            {"c3", -cos2pi_f64(3, 7), "0.9009688679024191"},
-                            {"c1", cos2pi_f64(1, 7), "0.6234898018587335"},
-                            {"s2", sin2pi_f64(2, 7), "0.9749279121818236"},
-                            {"s3", sin2pi_f64(3, 7), "0.4338837391175581"},
-                            {"s1", sin2pi_f64(1, 7), "0.7818314824680298"}});
+  add_table_constants(K, {{"c2", -cos2pi_f64(2, 7), "0.2225209339563144"},
+                          {"c3", -cos2pi_f64(3, 7), "0.9009688679024191"},
+                          {"c1", cos2pi_f64(1, 7), "0.6234898018587335"},
+                          {"s2", sin2pi_f64(2, 7), "0.9749279121818236"},
+                          {"s3", sin2pi_f64(3, 7), "0.4338837391175581"},
+                          {"s1", sin2pi_f64(1, 7), "0.7818314824680298"}});
   run_hartley_pair_classes(K, kSums, "wp + a1 + a2 + a3", "wm + d1 + d2 + d3", "SSSIII");
   return expect_hartley_counts(K.finish(), 36, 74, 14, 12);
 }

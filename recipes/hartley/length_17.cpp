@@ -12,9 +12,9 @@
 
 QFX_REAL_RECIPE(Hartley, 17) {
   RealKernel K(Family::Hartley, Format::CCS, 17, p, QFX_RECIPE, "RaderWinograd_17_R + HartleyFromDFT");
-  add_rader_real_constants(K, in_table_order(rader_winograd_17_r_constants(),
-                                             {"r", "co", "si", "k0", "ki1", "kr1", "kr2", "ki2", "ki3", "kr3", "kr4",
-                                              "ki4", "ki5", "kr5", "kr6", "ki6", "kr7", "ki7", "k8"}));
+  add_table_constants(K, in_table_order(rader_winograd_17_r_constants(),
+                                        {"r", "co", "si", "k0", "ki1", "kr1", "kr2", "ki2", "ki3", "kr3", "kr4",
+                                         "ki4", "ki5", "kr5", "kr6", "ki6", "kr7", "ki7", "k8"}));
   run_hartley_from_dft(K, rader_winograd_17_r_form(), "ISISISSS");
   // 54 products, 116 + 16 additions; in 32f 32 steps (9 single products, 22
   // sums of two products, x0 - A/16) and 23 additions in double.

@@ -15,7 +15,7 @@
 
 QFX_REAL_RECIPE(Hartley, 19) {
   RealKernel K(Family::Hartley, Format::CCS, 19, p, QFX_RECIPE, "RaderWinograd_19_R + HartleyFromDFT");
-  add_rader_real_constants(
+  add_table_constants(
       K, in_table_order(rader_winograd_19_r_constants(),
                         {"h",    "q",   "s10", "c10", "s20", "c20", "R0",   "R1",   "I1",   "R2",   "I2",   "R3",
                          "I3",   "R4",  "I4",  "R5",  "I5",  "R6",  "I6",   "I7",   "R7",   "R8",   "I8",   "I9",

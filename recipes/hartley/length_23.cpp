@@ -30,7 +30,7 @@ namespace {
 
 void add_constants(RealKernel& K) {
   auto B = [](const std::string& name) { return rader_cos_sin_constant(23, name); };
-  std::vector<RaderRealConstant> c = {
+  std::vector<TableConstant> c = {
       {"C1", cos2pi_f64(1, 11), "0.8412535328311812"},  {"C5", -cos2pi_f64(5, 11), "0.9594929736144974"},
       {"C3", -cos2pi_f64(3, 11), "0.14231483827328514"},       {"C4", -cos2pi_f64(4, 11), "0.6548607339452851"},
       {"C2", cos2pi_f64(2, 11), "0.41541501300188644"},        {"S1", sin2pi_f64(1, 11), "0.5406408174555976"},
@@ -40,7 +40,7 @@ void add_constants(RealKernel& K) {
   };
   add_spectrum_pairs(c, 10, "kr", "ki", {1, 3, 7}, B, {{"kr1", "0.06955203016683642"}, {"ki1", "0.4304011613922187"}});
   c.push_back({"kn", B("kn"), "0.21799234196875997"});
-  add_rader_cos_sin_constants(K, c);
+  add_table_constants(K, c);
 }
 
 }  // namespace

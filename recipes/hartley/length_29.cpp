@@ -41,7 +41,7 @@ QFX_REAL_RECIPE(Hartley, 29) {
     order.push_back(k == 9 ? re : im);
   }
   order.push_back("k14");
-  add_rader_real_constants(K, in_table_order(rader_winograd_29_r_constants(), order));
+  add_table_constants(K, in_table_order(rader_winograd_29_r_constants(), order));
   run_hartley_from_dft(K, form(), "IIISSSISSSISSI");
   // 210 products, 306 + 28 additions; in 32f 82 steps and 153 additions in
   // double.

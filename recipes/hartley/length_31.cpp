@@ -27,7 +27,7 @@ namespace {
 
 void add_constants(RealKernel& K) {
   auto C = [](const std::string& name) { return rader_hartley_constant(31, name); };
-  std::vector<RaderRealConstant> c = {
+  std::vector<TableConstant> c = {
       {"C1_3", 0.5, "0.5"},
       {"S1_3", sin2pi_f64(1, 3), "0.8660254037844386"},
       {"C2", -cos2pi_f64(2, 5), "0.8090169943749475"},
@@ -40,7 +40,7 @@ void add_constants(RealKernel& K) {
                      {{"cr1", "0.03988273291964531"}, {"ci1", "0.3690354256607867"},
                       {"cr2", "0.3711833750943932"}, {"ci2", "0.0008245188371257438"}});
   c.push_back({"kn", C("kn"), "0.1855921454276674"});
-  add_rader_cos_sin_constants(K, c);
+  add_table_constants(K, c);
 }
 
 }  // namespace

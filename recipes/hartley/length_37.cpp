@@ -50,7 +50,7 @@ void add_constants(RealKernel& K) {
   const double s3 = sin2pi_f64(1, 3);
   const double c80 = cos2pi_f64(2, 9), s80 = sin2pi_f64(2, 9), s20 = sin2pi_f64(1, 18), c20 = cos2pi_f64(1, 18);
   const double c40 = cos2pi_f64(1, 9), s40 = sin2pi_f64(1, 9);
-  std::vector<RaderRealConstant> c = {
+  std::vector<TableConstant> c = {
       {"h", 0.5, ""},
       {"s3", s3, ""},
       {"c80", c80, "0.17364817766693036"},
@@ -72,7 +72,7 @@ void add_constants(RealKernel& K) {
   c.push_back({"qs40", s3 * s40, "0.5566703992264194"});
   c.push_back({"qki6", s3 * B("ki6"), "0.284990680667506"});
   c.push_back({"qkr6", s3 * B("kr6"), "0.06654667595620217"});
-  add_rader_cos_sin_constants(K, c);
+  add_table_constants(K, c);
 }
 
 // The real DFT of length 9 of v0 .. v8 (names) by CooleyTukey 3x3: the

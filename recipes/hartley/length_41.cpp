@@ -27,7 +27,7 @@ QFX_REAL_RECIPE(Hartley, 41) {
     order.push_back(im_first ? re : im);
   }
   order.insert(order.end(), {"K20", "C9", "S9", "C27", "S27"});
-  add_rader_real_constants(K, in_table_order(rader_winograd_41_r_constants(), order));
+  add_table_constants(K, in_table_order(rader_winograd_41_r_constants(), order));
   const RealSpectrum X =
       rader_winograd_41_r_reordered(K, real_inputs(K), {{-2, {3, 2, 1}}, {-3, {3, 2, 1}}, {-1, {3, 1, 2}}});
   hartley_last_step(K, cos_sine_of(X, 1), "IISSSISSSIIISISIIISI");

@@ -35,7 +35,7 @@ namespace {
 void add_constants(RealKernel& K) {
   auto C = [](const std::string& name) { return rader_hartley_constant(43, name); };
   const double s3 = sin2pi_f64(1, 3);
-  std::vector<RaderRealConstant> c = {
+  std::vector<TableConstant> c = {
       {"C3", -cos2pi_f64(3, 7), "0.9009688679024191"}, {"C1", cos2pi_f64(1, 7), "0.6234898018587335"},
       {"C2", -cos2pi_f64(2, 7), "0.2225209339563144"}, {"S3", sin2pi_f64(3, 7), "0.4338837391175581"},
       {"S1", sin2pi_f64(1, 7), "0.7818314824680298"},  {"S2", sin2pi_f64(2, 7), "0.9749279121818236"},
@@ -49,7 +49,7 @@ void add_constants(RealKernel& K) {
   c.push_back({"qci14", s3 * C("ci14"), "0.18279925930237645", -1});
   c.push_back({"qci7", s3 * C("ci7"), "0.26941944816959057", -1});
   c.push_back({"qcr7", s3 * C("cr7"), "0.023289754156571713"});
-  add_rader_cos_sin_constants(K, c);
+  add_table_constants(K, c);
 }
 
 RaderHartleyForm form() {

@@ -29,7 +29,7 @@ namespace {
 
 void add_constants(RealKernel& K) {
   auto B = [](const std::string& name) { return rader_cos_sin_constant(23, name, 2); };
-  std::vector<RaderRealConstant> c = {
+  std::vector<TableConstant> c = {
       {"C1", cos2pi_f64(1, 11), "0.84125353283118121"},  {"C5", -cos2pi_f64(5, 11), "0.95949297361449737"},
       {"C3", -cos2pi_f64(3, 11), "0.14231483827328514"}, {"C4", -cos2pi_f64(4, 11), "0.6548607339452851"},
       {"C2", cos2pi_f64(2, 11), "0.41541501300188644"},  {"S1", sin2pi_f64(1, 11), "0.54064081745559756"},
@@ -41,7 +41,7 @@ void add_constants(RealKernel& K) {
   // B_c[3], B_s[2], B_c[4], B_s[1], B_c[5], Re first but at B_c[3] and
   // B_s[1]. B_c[l] is bin 2l of the length-22 spectrum B (kr = its Re), B_s[l]
   // bin 11 - 2l, whose Re is the Im of B (ki) and Im the Re of B (kr).
-  const RaderRealConstant pairs[] = {
+  const TableConstant pairs[] = {
       {"ki1", B("ki1"), "0.39967916400094217"},      {"kr1", B("kr1"), "0.17418154463549565"},
       {"kr2", B("kr2"), "0.41301011455623665", 1},   {"ki2", B("ki2"), "0.13966134004205849"},
       {"ki3", B("ki3"), "0.32225530934492569"},      {"kr3", B("kr3"), "0.2936565344532715"},
@@ -55,7 +55,7 @@ void add_constants(RealKernel& K) {
   };
   c.insert(c.end(), std::begin(pairs), std::end(pairs));
   c.push_back({"kn", B("kn"), "0.21799234196875997"});
-  add_rader_cos_sin_constants(K, c);
+  add_table_constants(K, c);
 }
 
 }  // namespace

@@ -19,9 +19,9 @@
 
 QFX_REAL_RECIPE(Hartley, 47) {
   RealKernel K(Family::Hartley, Format::CCS, 47, p, QFX_RECIPE, "RaderWinograd_47_R + HartleyFromDFT");
-  const std::vector<RaderRealConstant> c = rader_winograd_47_r_constants();
+  const std::vector<TableConstant> c = rader_winograd_47_r_constants();
   std::vector<std::string> order;
-  for (const RaderRealConstant& e : c) {
+  for (const TableConstant& e : c) {
     if (e.name.compare(0, 2, "Kr") == 0 || e.name.compare(0, 2, "Ki") == 0) continue;
     order.push_back(e.name);
     if (e.name != "K0") continue;
@@ -31,7 +31,7 @@ QFX_REAL_RECIPE(Hartley, 47) {
       order.push_back(rader_winograd_47_r_pair(k, !im_first));
     }
   }
-  add_rader_real_constants(K, in_table_order(c, order));
+  add_table_constants(K, in_table_order(c, order));
   real_scale_entries(K, {"0.14586499149789456", "0.02127659574468085"}, {"0.14586499", "0.021276595"});
   const RealSpectrum X = rader_winograd_47_r_module(true)(K, real_inputs(K), 1, false);
   hartley_last_step(K, cos_sine_of(X, 1), "SSSSISSSSIISISISSSIISII");

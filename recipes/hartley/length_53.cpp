@@ -71,7 +71,7 @@ Table add_constants(RealKernel& K) {
   const bool re3_first = std::fabs(h13("re3") - r2re3) < 1e-15;
   if (std::fabs(h13(re3_first ? "im3" : "re3") - r2im3) > 1e-15)
     throw std::runtime_error("length 53: bin 3 differs between the rotations");
-  std::vector<RaderRealConstant> c = {
+  std::vector<TableConstant> c = {
       {"half", 0.5, ""},
       {"h", s3, "0.8660254037844386"},
       {"M0", 1.0 / 12, "0.08333333333333333"},
@@ -121,7 +121,7 @@ Table add_constants(RealKernel& K) {
     c.push_back({nim, h13(nim), k == 1 ? "0.6007253775544543" : "", k == 1 ? -1 : 0});
   }
   std::map<std::string, double> stored;
-  for (const RaderRealConstant& e : c) stored[e.name] = e.formula;
+  for (const TableConstant& e : c) stored[e.name] = e.value;
   // s times the Im and the Re magnitude of bin 4, then of bin 2, of
   // rotation 9 (double products of the stored values).
   auto s_times = [&](int k, bool imag) {
@@ -136,9 +136,9 @@ Table add_constants(RealKernel& K) {
                             "0.00667346956805653"};
   const int ulps[4] = {-1, 0, -1, 1};
   for (int i = 0; i < 4; ++i) c.push_back({pre[i].first, pre[i].second, printed[i], ulps[i]});
-  add_rader_cos_sin_constants(K, c);
+  add_table_constants(K, c);
   Table t;
-  for (const RaderRealConstant& e : c) t.entries.push_back({e.name, e.formula});
+  for (const TableConstant& e : c) t.entries.push_back({e.name, e.value});
   return t;
 }
 

@@ -27,7 +27,7 @@ namespace {
 
 // The table of the real forward kernel of length 58 in this kernel's order:
 // the pairs of the bins 7, 11 and 13 imaginary part first.
-std::vector<RaderRealConstant> constants(const GoodThomasRaderR& k) {
+std::vector<TableConstant> constants(const GoodThomasRaderR& k) {
   std::vector<std::string> order = {"c3", "c1", "c2", "s3", "s1", "s2", "k0"};
   for (int b = 1; b <= 13; ++b) {
     const std::string re = "br" + std::to_string(b), im = "bi" + std::to_string(b);

@@ -26,7 +26,7 @@ QFX_REAL_RECIPE(Hartley, 59) {
     order.push_back(rader_winograd_59_r_entry(rader_winograd_59_r_pair_entry(k, !im_first)));
   }
   for (int n = 91; n <= 115; ++n) order.push_back(rader_winograd_59_r_entry(n));
-  add_rader_real_constants(K, in_table_order(rader_winograd_59_r_constants(), order));
+  add_table_constants(K, in_table_order(rader_winograd_59_r_constants(), order));
   real_scale_entries(K, {"0.13018891098082389", "0.01694915254237288"}, {"0.13018891", "0.016949153"});
   const RealSpectrum X = rader_winograd_59_r_sine_sums(K, real_inputs(K));
   hartley_last_step(K, cos_sine_of(X, 1), "SISSSISISIISIISSSISSSSIISSSSS");

@@ -30,7 +30,7 @@ namespace {
 
 void add_constants(RealKernel& K) {
   auto C = [](const std::string& name) { return rader_hartley_constant(31, name, 2); };
-  std::vector<RaderRealConstant> c = {
+  std::vector<TableConstant> c = {
       {"C1_3", 0.5, "0.5"},
       {"S1_3", sin2pi_f64(1, 3), "0.8660254037844386"},
       {"C2", -cos2pi_f64(2, 5), "0.80901699437494745"},
@@ -59,7 +59,7 @@ void add_constants(RealKernel& K) {
   };
   add_spectrum_pairs(c, 14, "cr", "ci", {12}, C, printed);
   c.push_back({"kn", C("kn"), "0.18559214542766739"});
-  add_rader_cos_sin_constants(K, c);
+  add_table_constants(K, c);
 }
 
 }  // namespace
