@@ -151,6 +151,14 @@ struct PrintedEntry {
   std::string value = "";
   int ulps = 0;
 };
+// A value as a kernel prints it, its name left to where it is kept (a map by
+// name, a row of a table): its text and the declared distance from the
+// double nearest to its rule, in units of the last place.
+struct PrintedValue {
+  std::string text;
+  int ulps = 0;
+};
+
 // The table entries of a kernel's printed constants in the order given, each
 // with the value of its rule.
 std::vector<TableConstant> printed_entries(const std::vector<PrintedEntry>& printed,

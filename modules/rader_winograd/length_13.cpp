@@ -186,6 +186,12 @@ TableEntry w13_entry(Prec p, W13 c, int r, const std::string& printed, int ulps)
   return real_pair(w13_name(c), printed_f64(what, w13_f64(c, r), printed, ulps));
 }
 
+std::vector<TableEntry> w13_entries(Prec p, int r, const std::vector<PrintedW13>& rows) {
+  std::vector<TableEntry> t;
+  for (const PrintedW13& row : rows) t.push_back(w13_entry(p, row.c, r, row.printed, row.ulps));
+  return t;
+}
+
 namespace {
 
 // The signs of the parts of B_r[k] (k = 1, 4, 6, 7, 9, 10).
@@ -456,17 +462,14 @@ Winograd13Roots rader_winograd_13_root4_f64() {
 }
 
 std::vector<TableEntry> rader_winograd_13_root4_f32_constants(Direction dir) {
-  const struct {
-    W13 c;
-    const char* printed;
-  } rows[18] = {{W13::Half, "0.5"},           {W13::S, "0.866025388"},        {W13::Inv12, "0.0833333358"},
-                {W13::B1re, "0.0154961888"},  {W13::B1im, "0.600725353"},     {W13::B2re, "0.00770585891"},
-                {W13::B2im, "0.600875795"},   {W13::B3re, "0.575140715"},     {W13::B3im, "0.174138606"},
-                {W13::B4re, "0.579439998"},   {W13::B4im, "0.15924941"},      {W13::B5im, "0.508429468"},
-                {W13::B5re, "0.320328861"},   {W13::Root13, "0.300462604"},   {W13::SB4re, "0.501809776"},
-                {W13::SB4im, "0.137914032"},  {W13::SB2re, "0.00667346967"},  {W13::SB2im, "0.520373702"}};
-  std::vector<TableEntry> t;
-  for (const auto& r : rows) t.push_back(w13_entry(Prec::F32, r.c, 4, r.printed));
+  std::vector<TableEntry> t = w13_entries(
+      Prec::F32, 4,
+      {{W13::Half, "0.5"},          {W13::S, "0.866025388"},       {W13::Inv12, "0.0833333358"},
+       {W13::B1re, "0.0154961888"}, {W13::B1im, "0.600725353"},    {W13::B2re, "0.00770585891"},
+       {W13::B2im, "0.600875795"},  {W13::B3re, "0.575140715"},    {W13::B3im, "0.174138606"},
+       {W13::B4re, "0.579439998"},  {W13::B4im, "0.15924941"},     {W13::B5im, "0.508429468"},
+       {W13::B5re, "0.320328861"},  {W13::Root13, "0.300462604"},  {W13::SB4re, "0.501809776"},
+       {W13::SB4im, "0.137914032"}, {W13::SB2re, "0.00667346967"}, {W13::SB2im, "0.520373702"}});
   // The inverse table holds the pair of bin 5 with its real part first.
   if (dir == Direction::Inverse) std::swap(t[11], t[12]);
   return t;

@@ -146,6 +146,14 @@ double w13_f64(W13 c, int r);
 // precision; `printed` is the value the kernel's documentation prints, which
 // must lie `ulps` units from the computed one.
 TableEntry w13_entry(Prec p, W13 c, int r, const std::string& printed, int ulps = 0);
+// A constant of the module as a kernel's documentation prints it, and the
+// table entries of such rows in the order given for the root w13^r.
+struct PrintedW13 {
+  W13 c;
+  std::string printed;
+  int ulps = 0;
+};
+std::vector<TableEntry> w13_entries(Prec p, int r, const std::vector<PrintedW13>& rows);
 
 // The module's outputs for the root w13^power: the single-precision form on
 // four-lane values (every output whole), the double-precision form on pair
@@ -814,13 +822,6 @@ RaderPairs rader_winograd_29_pairs(ComplexLayout& L, const std::vector<CVal>& x,
 // each i*P formed once with the sign it is held with.
 std::vector<CVal> good_thomas_px2_pairs(ComplexLayout& L, const std::vector<CVal>& x, int p,
                                         const std::function<RaderPairs(const std::vector<CVal>&)>& pairs);
-
-// A value as a kernel prints it: its text and the declared distance from
-// the double nearest to its rule, in units of the last place.
-struct PrintedValue {
-  std::string text;
-  int ulps = 0;
-};
 
 // What a complex kernel of 29 or 58 prints of the double-precision table of
 // RaderWinograd_29: cos[m] = |cos(2pi*m/7)| and sin[m] = sin(2pi*m/7)

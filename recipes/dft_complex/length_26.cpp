@@ -34,25 +34,14 @@
 namespace qfxgen {
 namespace {
 
-struct Printed {
-  W13 c;
-  const char* value;
-  int ulps;
-};
-
-std::vector<TableEntry> table(Prec p, const std::vector<Printed>& rows) {
-  std::vector<TableEntry> t;
-  for (const Printed& r : rows) t.push_back(w13_entry(p, r.c, 2, r.value, r.ulps));
-  return t;
-}
-
 std::vector<TableEntry> constants26(Prec p, Direction dir) {
   const bool fwd = dir == Direction::Forward;
   if (p == Prec::F32) {
-    const Printed b1re{W13::B1re, "0.286942601", 0}, b1im{W13::B1im, "0.527991533", 0};
-    const Printed b3re{W13::B3re, "0.174138606", 0}, b3im{W13::B3im, "0.575140715", 0};
-    const Printed b5re{W13::B5re, "0.531627655", 0}, b5im{W13::B5im, "0.280148387", 0};
-    std::vector<Printed> rows = {{W13::Half, "0.5", 0}, {W13::S, "0.866025388", 0}, {W13::Inv12, "0.0833333358", 0}};
+    const PrintedW13 b1re{W13::B1re, "0.286942601", 0}, b1im{W13::B1im, "0.527991533", 0};
+    const PrintedW13 b3re{W13::B3re, "0.174138606", 0}, b3im{W13::B3im, "0.575140715", 0};
+    const PrintedW13 b5re{W13::B5re, "0.531627655", 0}, b5im{W13::B5im, "0.280148387", 0};
+    std::vector<PrintedW13> rows = {
+        {W13::Half, "0.5", 0}, {W13::S, "0.866025388", 0}, {W13::Inv12, "0.0833333358", 0}};
     if (fwd) rows.insert(rows.end(), {b1re, b1im}); else rows.insert(rows.end(), {b1im, b1re});
     rows.insert(rows.end(), {{W13::B2re, "0.524226665", 0}, {W13::B2im, "0.293764442", 0}});
     if (fwd) rows.insert(rows.end(), {b3im, b3re}); else rows.insert(rows.end(), {b3re, b3im});
@@ -63,20 +52,20 @@ std::vector<TableEntry> constants26(Prec p, Direction dir) {
                              {W13::SB4re, "0.370341957", 0},
                              {W13::SB2re, "0.453993589", 0},
                              {W13::SB2im, "0.254407465", 0}});
-    return table(p, rows);
+    return w13_entries(p, 2, rows);
   }
   // Four of the printed doubles lie one unit below the nearest value of
   // their formula: beta1re, beta1im, beta5im and sqrt(13)/12; s*s is the
   // double square of s, one unit below 3/4.
-  const Printed b3re{W13::B3re, "0.17413860115213589", 0}, b3im{W13::B3im, "0.57514072947400308", 0};
-  const Printed sh{W13::SHalf, "0.4330127018922193", 0}, ss{W13::SSq, "0.74999999999999989", 0};
-  std::vector<Printed> rows = {{W13::Half, "0.5", 0},
-                               {W13::S, "0.8660254037844386", 0},
-                               {W13::Inv12, "0.083333333333333329", 0},
-                               {W13::B1re, "0.28694259545128514", -1},
-                               {W13::B1im, "0.52799153215443817", -1},
-                               {W13::B2re, "0.52422663952658211", 0},
-                               {W13::B2im, "0.29376443202296976", 0}};
+  const PrintedW13 b3re{W13::B3re, "0.17413860115213589", 0}, b3im{W13::B3im, "0.57514072947400308", 0};
+  const PrintedW13 sh{W13::SHalf, "0.4330127018922193", 0}, ss{W13::SSq, "0.74999999999999989", 0};
+  std::vector<PrintedW13> rows = {{W13::Half, "0.5", 0},
+                                  {W13::S, "0.8660254037844386", 0},
+                                  {W13::Inv12, "0.083333333333333329", 0},
+                                  {W13::B1re, "0.28694259545128514", -1},
+                                  {W13::B1im, "0.52799153215443817", -1},
+                                  {W13::B2re, "0.52422663952658211", 0},
+                                  {W13::B2im, "0.29376443202296976", 0}};
   if (fwd) rows.insert(rows.end(), {b3im, b3re}); else rows.insert(rows.end(), {b3re, b3im});
   rows.insert(rows.end(), {{W13::B4re, "0.42763404682657274", 0},
                            {W13::B4im, "0.42218506973345193", 0},
@@ -84,7 +73,7 @@ std::vector<TableEntry> constants26(Prec p, Direction dir) {
                            {W13::B5im, "0.28014839573478495", -1},
                            {W13::Root13, "0.30046260628866572", -1}});
   if (fwd) rows.insert(rows.end(), {sh, ss}); else rows.insert(rows.end(), {ss, sh});
-  std::vector<TableEntry> t = table(p, rows);
+  std::vector<TableEntry> t = w13_entries(p, 2, rows);
   t.push_back(sign_mask());
   return t;
 }

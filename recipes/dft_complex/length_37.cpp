@@ -140,14 +140,10 @@ QFX_COMPLEX_RECIPE_FOR(37, F64) {
   // so is 2|Re C[12]|, whose printed product with sin(pi/3) is the product
   // of that value. The signs of the forward spectrum go to the additions
   // (the inverse kernel's products are the same: it mirrors the outputs).
-  struct Printed {
-    const char* text;
-    int ulps;
-  };
-  const std::map<std::string, Printed> printed = {{"im1", {"0.17316048030017381", 0}},
-                                                  {"re1", {"0.29019472587628231", -1}},
-                                                  {"re17", {"0.33687558817523006", -1}},
-                                                  {"im17", {"0.026690240834250759", -1}}};
+  const std::map<std::string, PrintedValue> printed = {{"im1", {"0.17316048030017381", 0}},
+                                                       {"re1", {"0.29019472587628231", -1}},
+                                                       {"re17", {"0.33687558817523006", -1}},
+                                                       {"im17", {"0.026690240834250759", -1}}};
   std::map<std::string, double> value;
   for (int k = 1; k <= 17; ++k) {
     c.re[k - 1] = "re" + std::to_string(k);

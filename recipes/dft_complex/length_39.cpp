@@ -33,15 +33,9 @@
 namespace qfxgen {
 namespace {
 
-struct Printed {
-  W13 c;
-  const char* value;
-  int ulps;
-};
-
 std::vector<TableEntry> constants39(Prec p, Direction dir) {
   const bool fwd = dir == Direction::Forward;
-  std::vector<Printed> rows;
+  std::vector<PrintedW13> rows;
   if (p == Prec::F32) {
     rows = {{W13::Half, "0.5", 0},          {W13::S, "0.866025388", 0},       {W13::Inv12, "0.0833333358", 0},
             {W13::B1re, "0.527991533", 0},  {W13::B1im, "0.286942601", 0},    {W13::B2re, "0.524226665", 0},
@@ -53,8 +47,8 @@ std::vector<TableEntry> constants39(Prec p, Direction dir) {
     // Four of the printed doubles lie one unit below the nearest value of
     // their formula: beta1im, beta1re, beta5re and sqrt(13)/12; s*s is the
     // double square of s.
-    const Printed b5re{W13::B5re, "0.28014839573478495", -1}, b5im{W13::B5im, "0.53162767749463291", 0};
-    const Printed sh{W13::SHalf, "0.4330127018922193", 0}, ss{W13::SSq, "0.74999999999999989", 0};
+    const PrintedW13 b5re{W13::B5re, "0.28014839573478495", -1}, b5im{W13::B5im, "0.53162767749463291", 0};
+    const PrintedW13 sh{W13::SHalf, "0.4330127018922193", 0}, ss{W13::SSq, "0.74999999999999989", 0};
     rows = {{W13::Half, "0.5", 0},
             {W13::S, "0.8660254037844386", 0},
             {W13::Inv12, "0.083333333333333329", 0},
@@ -70,8 +64,7 @@ std::vector<TableEntry> constants39(Prec p, Direction dir) {
     rows.push_back({W13::Root13, "0.30046260628866572", -1});
     if (fwd) rows.insert(rows.end(), {sh, ss}); else rows.insert(rows.end(), {ss, sh});
   }
-  std::vector<TableEntry> t;
-  for (const Printed& r : rows) t.push_back(w13_entry(p, r.c, 3, r.value, r.ulps));
+  std::vector<TableEntry> t = w13_entries(p, 3, rows);
   if (p == Prec::F64) {
     t.push_back(sign_mask());
     t.push_back(signed_pair("(-s, s)", w13_f64(W13::S, 3)));

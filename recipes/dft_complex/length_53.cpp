@@ -57,15 +57,8 @@
 namespace qfxgen {
 namespace {
 
-// A printed value and the units in the last place it lies from the nearest
-// double of its formula.
-struct Printed {
-  const char* text;
-  int ulps;
-};
-
 // 2*|Re B[k]|/52 and 2*|Im B[k]|/52, k = 1..25, as the tables print them.
-const Printed kSpectrum[25][2] = {{{"0.25351105895921316", 1}, {"0.11888864474491956", 0}},
+const PrintedValue kSpectrum[25][2] = {{{"0.25351105895921316", 1}, {"0.11888864474491956", 0}},
                                       {{"0.2471500091242084", 0}, {"0.13160258300584013", 0}},
                                       {{"0.01920483471835668", 0}, {"0.27934484277921784", 0}},
                                       {{"0.049641770378907886", 0}, {"0.2755686148630738", 0}},
@@ -93,14 +86,14 @@ const Printed kSpectrum[25][2] = {{{"0.25351105895921316", 1}, {"0.1188886447449
 
 // The magnitudes of the bins 1, 2, 4, 5 of the 13-point spectra B_2 (even
 // bins) and B_1 (odd bins), real part first.
-const Printed kEven13[4][2] = {{{"0.28694259545128514", -1}, {"0.5279915321544382", -1}},
-                               {{"0.5242266395265821", 0}, {"0.29376443202296976", 0}},
-                               {{"0.42763404682657274", 0}, {"0.42218506973345193", 0}},
-                               {{"0.5316276774946329", 0}, {"0.28014839573478495", -1}}};
-const Printed kOdd13[4][2] = {{{"0.5124953431658732", 0}, {"0.31378278210316923", 0}},
-                              {{"0.5165207806234897", 0}, {"0.30711137115908277", -1}},
-                              {{"0.15180597207438773", 0}, {"0.5814344829416822", 0}},
-                              {{"0.6004772719326652", -1}, {"0.02319821121153658", 0}}};
+const PrintedValue kEven13[4][2] = {{{"0.28694259545128514", -1}, {"0.5279915321544382", -1}},
+                                    {{"0.5242266395265821", 0}, {"0.29376443202296976", 0}},
+                                    {{"0.42763404682657274", 0}, {"0.42218506973345193", 0}},
+                                    {{"0.5316276774946329", 0}, {"0.28014839573478495", -1}}};
+const PrintedValue kOdd13[4][2] = {{{"0.5124953431658732", 0}, {"0.31378278210316923", 0}},
+                                   {{"0.5165207806234897", 0}, {"0.30711137115908277", -1}},
+                                   {{"0.15180597207438773", 0}, {"0.5814344829416822", 0}},
+                                   {{"0.6004772719326652", -1}, {"0.02319821121153658", 0}}};
 
 // cos and sin of 2*pi*t/52 in table order.
 const int kTwiddles[6] = {1, 4, 2, 8, 3, 6};
@@ -195,7 +188,7 @@ QFX_COMPLEX_RECIPE_FOR(53, F64) {
   // The 13-point spectra of the roots w13^2 (magnitudes of the even-bin root
   // w13^(-2)) and w13 (of the odd-bin root w13^(-1)); bin 3 is the pair of
   // B_4 with its parts exchanged (B_2) or as it stands (B_1).
-  auto spectrum13 = [&](long r, const Printed printed[4][2], const std::string& tag) {
+  auto spectrum13 = [&](long r, const PrintedValue printed[4][2], const std::string& tag) {
     std::array<std::string, 5> re, im;
     int row = 0;
     for (int k : {1, 2, 4, 5}) {

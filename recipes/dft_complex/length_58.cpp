@@ -42,15 +42,12 @@
 QFX_COMPLEX_RECIPE_FOR(58, F32) {
   ComplexKernel d(58, dir, Prec::F32);
   d.scheme = "GoodThomas_2x29 (RaderWinograd_29)";
-  struct Printed {
-    const char* name;
-    float value;
-    const char* text;
-  };
-  const Printed seven[6] = {{"c3", -cos2pi_f32(3, 7), "0.90096885"}, {"c1", cos2pi_f32(1, 7), "0.623489797"},
-                            {"c2", -cos2pi_f32(2, 7), "0.222520933"}, {"s2", sin2pi_f32(2, 7), "0.974927902"},
-                            {"s3", sin2pi_f32(3, 7), "0.433883727"},  {"s1", sin2pi_f32(1, 7), "0.781831503"}};
-  for (const Printed& p : seven) d.constants.push_back(lanes4(p.name, printed_f32(p.name, p.value, p.text)));
+  // The floats nearest to the 7-point constants, as printed.
+  const TableConstant seven[6] = {{"c3", -cos2pi_f32(3, 7), "0.90096885"}, {"c1", cos2pi_f32(1, 7), "0.623489797"},
+                                  {"c2", -cos2pi_f32(2, 7), "0.222520933"}, {"s2", sin2pi_f32(2, 7), "0.974927902"},
+                                  {"s3", sin2pi_f32(3, 7), "0.433883727"},  {"s1", sin2pi_f32(1, 7), "0.781831503"}};
+  for (const TableConstant& c : seven)
+    d.constants.push_back(lanes4(c.name, printed_f32(c.name, static_cast<float>(c.value), c.printed, c.ulps)));
   d.constants.push_back(lanes4("inv28", printed_f32("1/28", recip_f32(28), "0.0357142873")));
   // rho(k), sigma(k) of the spectrum of w29^2, as printed.
   const std::map<std::string, const char*> printed = {

@@ -524,11 +524,11 @@ QFX_STEPS(59, DoubleTheTableEntriesAreTheirFormulas) {
   const Consts59 c = consts59(false, &tally);
   EXPECT_EQ(tally.entries, 116);
   EXPECT_EQ(tally.off_by_one, 28);
-  struct Printed {
+  struct FormedEntry {
     const char* what;
-    double value, want;
+    double formed, printed;
   };
-  const Printed rows[] = {
+  const FormedEntry rows[] = {
       {"cos(pi/7)", c.seven[0], 0.90096886790241915},
       {"1/28", c.inv28, 0.035714285714285712},
       {"2|Re H2[1]|/28", std::fabs(c.re2[1]), 0.21044290248272671},
@@ -541,7 +541,7 @@ QFX_STEPS(59, DoubleTheTableEntriesAreTheirFormulas) {
       {"2|Re H1[1]|/28", std::fabs(c.mre[1]), 0.2768145884649087},
       {"2|Im H1[1]|/28", std::fabs(c.mim[1]), 0.26708213584302604},
   };
-  for (const Printed& r : rows) EXPECT_TRUE(same_bits(r.value, r.want)) << r.what << ": " << r.value;
+  for (const FormedEntry& r : rows) EXPECT_TRUE(same_bits(r.formed, r.printed)) << r.what << ": " << r.formed;
   // The signs the design states: C_2[1] = 0.105 - 0.161i, C_2[14] < 0, the
   // forward B[29] = -i*sqrt(59).
   EXPECT_GT(c.re2[1], 0);

@@ -43,14 +43,14 @@ std::array<Z<T>, 6> gt_3x2(const std::array<Z<T>, 6>& u, int root) {
 // The twiddle factors of the single-precision tables as their documentation
 // prints them, Re w_N^e and Im w_N^e of the forward direction (the inverse
 // tables hold the sines with the other sign).
-struct Printed {
+struct PrintedTwiddle {
   int e;
   const char *re, *im;
 };
 
 template <size_t M>
-Z<float> factor(const Printed (&w)[M], int e, bool inverse) {
-  for (const Printed& p : w)
+Z<float> factor(const PrintedTwiddle (&w)[M], int e, bool inverse) {
+  for (const PrintedTwiddle& p : w)
     if (p.e == e) {
       const float s = printed<float>(p.im);
       return {printed<float>(p.re), inverse ? 0.0f - s : s};  // +0.0 for a zero sine

@@ -717,12 +717,12 @@ inline void expect_stated(const Stated& c) {
 // x = 1 at flag 4: Re X[0] = N*s with s the stored 1/sqrt(N) of the
 // element precision, as the kernels' documentation prints it (no single
 // value where f32 is 0).
-struct Printed {
+struct PrintedBinZero {
   int n;
   double f64;
   float f32;
 };
-inline void expect_printed_bin_zero(const Printed& c) {
+inline void expect_printed_bin_zero(const PrintedBinZero& c) {
   const std::vector<double> x(c.n, 1.0);
   EXPECT_EQ(ccs(c.n, false, x, 4)[0], c.f64) << "length " << c.n << " 64f";
   if (c.f32 != 0.0f) {
