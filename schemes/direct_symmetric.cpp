@@ -140,7 +140,7 @@ SymmetricParts<CVal> symmetric_parts_wide(ScalarComplex& L, const std::vector<CV
 
 // ------------------------------------------------------------ pair values
 
-PairModuleParts direct_symmetric_pairs(Rcf& R, const PairModuleConsts& c, SV y0, const std::vector<SV>& u,
+PairModuleParts direct_symmetric_pairs(Rcf& R, const SymmetricTrigNames& c, SV y0, const std::vector<SV>& u,
                                        const std::vector<SV>& d) {
   const int p = c.p, M = (p - 1) / 2;
   if (static_cast<int>(u.size()) != M || static_cast<int>(d.size()) != M || static_cast<int>(c.cos.size()) != M ||
@@ -163,7 +163,7 @@ PairModuleParts direct_symmetric_pairs(Rcf& R, const PairModuleConsts& c, SV y0,
   return m;
 }
 
-std::vector<SV> pairs_imaginary_differences(Rcf& R, const PairModuleParts& m, int p, int power) {
+std::vector<SV> direct_symmetric_mirrored_outputs(Rcf& R, const PairModuleParts& m, int p, int power) {
   const int M = (p - 1) / 2;
   std::vector<SV> plain(p);
   plain[0] = m.z0;
@@ -176,7 +176,7 @@ std::vector<SV> pairs_imaginary_differences(Rcf& R, const PairModuleParts& m, in
   return out;
 }
 
-std::vector<SV> pairs_real_differences(Rcf& R, const PairModuleParts& m, int p, int power) {
+std::vector<SV> direct_symmetric_outputs_over_i(Rcf& R, const PairModuleParts& m, int p, int power) {
   const int M = (p - 1) / 2;
   std::vector<SV> plain(p);
   plain[0] = m.z0;

@@ -287,7 +287,8 @@ SymmetricParts<CVal> symmetric_parts_wide(ScalarComplex& L, const std::vector<CV
 // Y[k] = A_k - i*B_k and Y[p-k] = A_k + i*B_k; a caller that holds the
 // differences without a factor i that they carry joins them itself.
 
-struct PairModuleConsts {
+// The table names of the module's constants for the prime p.
+struct SymmetricTrigNames {
   int p = 0;
   std::vector<std::string> cos, sin;  // |cos(2*pi*m/p)|, sin(2*pi*m/p), m = 1..M
 };
@@ -299,20 +300,20 @@ struct PairModuleParts {
 
 // (p - 1)^2/2 products and M + M*M + M*(M - 1) additions and subtractions
 // (M in Z0 and in each A_k, M - 1 in each B_k).
-PairModuleParts direct_symmetric_pairs(Rcf& R, const PairModuleConsts& c, SV y0, const std::vector<SV>& u,
+PairModuleParts direct_symmetric_pairs(Rcf& R, const SymmetricTrigNames& c, SV y0, const std::vector<SV>& u,
                                        const std::vector<SV>& d);
 
-// Outputs 0..p-1 of a module whose differences d_j stand for i*d_j (the
-// pair differences of mirrored values): B_k is then i*b_k, so
-// Y[k] = A_k + b_k and Y[p-k] = A_k - b_k, all with real coefficients.
-// `power` r: output k is output r*k mod p of the plain module.
-std::vector<SV> pairs_imaginary_differences(Rcf& R, const PairModuleParts& m, int p, int power);
+// Outputs 0..p-1 of the module on a mirrored sequence (x[p-j] the
+// conjugate of x[j]), whose pair differences d_j stand for i*d_j: B_k is
+// then i*b_k, so Y[k] = A_k + b_k and Y[p-k] = A_k - b_k, all with real
+// coefficients. `power` r: output k is output r*k mod p of the plain module.
+std::vector<SV> direct_symmetric_mirrored_outputs(Rcf& R, const PairModuleParts& m, int p, int power);
 
-// Outputs 0..p-1 of a module whose y0 and pair sums stand for i*y0 and
-// i*u_j and whose pair differences are real: output k is i times the value
-// returned, A_k - B_k for k = 1..M and A_(p-k) + B_(p-k) above (Z0 for
-// output 0). `power` as above.
-std::vector<SV> pairs_real_differences(Rcf& R, const PairModuleParts& m, int p, int power);
+// Outputs 0..p-1 over i of the module on i times a mirrored sequence, whose
+// y0 and pair sums stand for i*y0 and i*u_j and whose pair differences are
+// real: output k is i times the value returned, A_k - B_k for k = 1..M and
+// A_(p-k) + B_(p-k) above (Z0 for output 0). `power` as above.
+std::vector<SV> direct_symmetric_outputs_over_i(Rcf& R, const PairModuleParts& m, int p, int power);
 
 // ------------------------------------------------------------ real input
 

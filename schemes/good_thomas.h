@@ -186,9 +186,12 @@ void set_good_thomas(ComplexKernel& d, const GoodThomasForm& f);
 
 // ------------------------------------------------------------ module parts
 
+// The outputs of a DirectSymmetric form with the root w_p^power, each as
+// its parts (OutPart): Y[0] whole, Y[k] from A_j and B_j of j = power*k
+// mod p folded to 1..M, with the sign of the pairing and of the form's B_j.
 template <class L, class V>
-std::vector<OutPart<V>> symmetric_out_parts(L& ops, const SymmetricForm& form, const SymmetricConsts& consts,
-                                            const std::vector<V>& y, int power) {
+std::vector<OutPart<V>> direct_symmetric_output_parts(L& ops, const SymmetricForm& form, const SymmetricConsts& consts,
+                                                      const std::vector<V>& y, int power) {
   const SymmetricParts<V> P = symmetric_parts(ops, y, form, form_constants(consts));
   const int p = P.p, half = (p - 1) / 2;
   std::vector<OutPart<V>> out(p);
@@ -227,8 +230,8 @@ std::vector<OutPart<V>> module_parts(L& ops, const GtModule& m, const std::vecto
       return out;
     }
     case GtModule::Kind::DirectSymmetric:
-      if (whole && m.has_whole_form) return symmetric_out_parts(ops, m.whole_form, m.whole_consts, y, power);
-      return symmetric_out_parts(ops, m.form, m.consts, y, power);
+      if (whole && m.has_whole_form) return direct_symmetric_output_parts(ops, m.whole_form, m.whole_consts, y, power);
+      return direct_symmetric_output_parts(ops, m.form, m.consts, y, power);
     case GtModule::Kind::Custom:
       if constexpr (std::is_same_v<V, V4>) {
         if (!m.parts32) throw std::runtime_error(m.name + ": no four-lane form");

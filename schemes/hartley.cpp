@@ -175,7 +175,7 @@ void run_hartley_from_dft(RealKernel& K, const RealModule& module, int root, con
   hartley_last_step(K, cos_sine_of(module(K, real_inputs(K), root, false), root), formed);
 }
 
-void run_hartley_from_dft(RealKernel& K, const RaderRealForm& f, const std::string& formed) {
+void run_hartley_from_dft(RealKernel& K, const RaderWinogradRForm& f, const std::string& formed) {
   // Outputs written 0 - s*v of a negated value are the value itself here.
   std::set<Slot> flipped;
   const RealSpectrum z = rader_winograd_r(K, f, real_inputs(K), false, &flipped);
@@ -295,7 +295,7 @@ bool pair_line(const std::string& line, int half, std::string* name, int* q, boo
 
 }  // namespace
 
-HartleyPairModule hartley_from_dft_pairs(const RaderRealForm& rotated, int r) {
+HartleyPairModule hartley_from_dft_pairs(const RaderWinogradRForm& rotated, int r) {
   return [rotated, r](RealKernel& K, const PairInput& in, int root) {
     const RaderIndexMaps& P = rotated.prime;
     const int p = P.p, half = P.L / 2;
@@ -321,7 +321,7 @@ HartleyPairModule hartley_from_dft_pairs(const RaderRealForm& rotated, int r) {
     }
     if (bound != 2 * half) throw std::runtime_error(what + "the form does not begin with the pair values");
     std::vector<HeldValue> re(half + 1), im(half + 1);
-    for (const RaderRealOutput& o : rotated.outputs) {
+    for (const RaderWinogradROutput& o : rotated.outputs) {
       const OutputText t = parse_output(o.text);
       HeldValue h = held_formula(K, t.sum, v.names());
       if (t.negated) h = negated(h);
@@ -338,7 +338,7 @@ HartleyPairModule hartley_from_dft_pairs(const RaderRealForm& rotated, int r) {
   };
 }
 
-HartleyRealModule hartley_from_dft_values(const RaderRealForm& rotated, int r) {
+HartleyRealModule hartley_from_dft_values(const RaderWinogradRForm& rotated, int r) {
   const HartleyPairModule pairs = hartley_from_dft_pairs(rotated, r);
   return [pairs](RealKernel& K, const std::vector<HeldValue>& y, int root) {
     const int p = static_cast<int>(y.size());
@@ -365,7 +365,7 @@ std::vector<TableConstant> in_table_order(const std::vector<TableConstant>& c,
   return r;
 }
 
-void replace_value(RaderRealForm& f, const std::string& line) {
+void replace_value(RaderWinogradRForm& f, const std::string& line) {
   const std::string name = line.substr(0, line.find(' '));
   for (std::string& v : f.values)
     if (v.compare(0, name.size() + 3, name + " = ") == 0) {
@@ -375,7 +375,7 @@ void replace_value(RaderRealForm& f, const std::string& line) {
   throw std::runtime_error("the form has no value " + name);
 }
 
-void regroup_value(RaderRealForm& f, const std::string& name, const std::vector<int>& order) {
+void regroup_value(RaderWinogradRForm& f, const std::string& name, const std::vector<int>& order) {
   for (std::string& v : f.values) {
     if (v.compare(0, name.size() + 3, name + " = ") != 0) continue;
     const std::string sum = v.substr(name.size() + 3);
@@ -1001,8 +1001,8 @@ std::vector<HeldValue> from_spectrum(RealKernel& K, const RaderHartleyForm& f, H
   const int p = f.p, M = p - 1, n = M / 2;
   const RealSpectrum& A = F.A;
   if (static_cast<int>(A.size()) != n + 1) throw std::runtime_error(what + "the forward form gives bins 0 .. n");
-  auto wide = [&](int k) { return F.wide.find(k) == F.wide.end() ? nullptr : &F.wide.at(k); };
-  if (wide(0)) throw std::runtime_error(what + "A[0] is a rounded value");
+  auto unrounded = [&](int k) { return F.unrounded.find(k) == F.unrounded.end() ? nullptr : &F.unrounded.at(k); };
+  if (unrounded(0)) throw std::runtime_error(what + "A[0] is a rounded value");
   // 3. The zero bin and x[0].
   const HeldValue H0 = held_sum(K, {term(A[0].re), term(y0)});
   const HeldValue z = held_sum(K, {term(y0), term("k0", A[0].re, -1)});
@@ -1012,7 +1012,8 @@ std::vector<HeldValue> from_spectrum(RealKernel& K, const RaderHartleyForm& f, H
     throw std::runtime_error(what + "K[n] is not +sqrt(p)");
   std::vector<HeldComplex> bins(n + 1);
   bins[0] = {z, HeldValue{}};
-  bins[n] = {wide(n) ? rader_winograd_step(K, {step_term("kn", wide(n)->re)}) : held_sum(K, {term("kn", A[n].re)}),
+  bins[n] = {unrounded(n) ? rader_winograd_step(K, {step_term("kn", unrounded(n)->re)})
+                          : held_sum(K, {term("kn", A[n].re)}),
              HeldValue{}};
   K.label(bins[n].re.node, "P" + str(n));
   HermitianSpectrum Y;
@@ -1022,7 +1023,7 @@ std::vector<HeldValue> from_spectrum(RealKernel& K, const RaderHartleyForm& f, H
     const std::string K_ = str(k);
     const std::string q = f.folded.count(k) ? "q" : "";
     HeldValue RP, IP;
-    if (const WideBin* w = wide(k)) {
+    if (const UnroundedBin* w = unrounded(k)) {
       RP = rader_winograd_step(K, {step_term("cr" + K_, w->re, sr), step_term("ci" + K_, w->im, -si)});
       IP = rader_winograd_step(K, {step_term(q + "cr" + K_, w->im, sr), step_term(q + "ci" + K_, w->re, si)});
     } else {
@@ -1093,11 +1094,11 @@ std::vector<HeldValue> rader_hartley_pairs(RealKernel& K, const RaderHartleyForm
       const int k = (row * n + 2 * k2) % M, at = k <= n ? k : M - k;
       ++set[at];
       F.A[at] = k <= n ? R.A[k2] : conj(R.A[k2]);
-      auto w = R.wide.find(k2);
-      if (w == R.wide.end()) continue;
-      WideBin b = w->second;
+      auto w = R.unrounded.find(k2);
+      if (w == R.unrounded.end()) continue;
+      UnroundedBin b = w->second;
       if (k > n) b.im.neg = !b.im.neg;
-      F.wide[at] = b;
+      F.unrounded[at] = b;
     }
   }
   for (int k = 0; k <= n; ++k)

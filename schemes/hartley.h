@@ -166,7 +166,7 @@ void run_hartley_from_dft(RealKernel& K, const RealModule& module, int root, con
 // H[p-k] = C[k] - S[k], C[k] = Re X[k] and S[k] = -Im X[k]. The module may
 // hold either sum negated; `formed` (per bin k = 1 .. (p-1)/2, as for
 // hartley_last_step) says which.
-void run_hartley_from_dft(RealKernel& K, const RaderRealForm& f, const std::string& formed);
+void run_hartley_from_dft(RealKernel& K, const RaderWinogradRForm& f, const std::string& formed);
 
 // The pair-class arrangement of the Hartley kernels of length N = 2P (P an
 // odd prime): whole-length pairs p[j] = x[j] + x[N-j], q[j] = x[j] - x[N-j],
@@ -227,7 +227,7 @@ KernelSpec hartley_from_dft_kernel(const HartleyFromDftForm& h, Prec prec, const
                                    const std::string& scheme);
 
 // The Hartley module of a prime p inside a GoodThomasHartley kernel: the
-// real-input Rader module of the real forward kernels (a RaderRealForm,
+// real-input Rader module of the real forward kernels (a RaderWinogradRForm,
 // schemes/rader_winograd.h, rotated for the root w_p^r there) for the
 // cosine sums C[k] = Re X[k] and the sine sums S[k] = -Im X[k], every output
 // rounded, then the HartleyFromDFT step T[0] = C[0], T[k] = C[k] + S[k],
@@ -241,8 +241,8 @@ KernelSpec hartley_from_dft_kernel(const HartleyFromDftForm& h, Prec prec, const
 // negated); on real inputs the module forms them itself, y[j] + y[p-j] and
 // y[j] - y[p-j] for j = 1 .. (p-1)/2. `rotated` is the form for the root
 // power r, with which the module runs.
-HartleyPairModule hartley_from_dft_pairs(const RaderRealForm& rotated, int r);
-HartleyRealModule hartley_from_dft_values(const RaderRealForm& rotated, int r);
+HartleyPairModule hartley_from_dft_pairs(const RaderWinogradRForm& rotated, int r);
+HartleyRealModule hartley_from_dft_values(const RaderWinogradRForm& rotated, int r);
 
 // Edits of a real-input Rader form for the kernel that runs it.
 // The constants of `c` in the order of `names` (each name once, every
@@ -250,11 +250,11 @@ HartleyRealModule hartley_from_dft_values(const RaderRealForm& rotated, int r);
 std::vector<TableConstant> in_table_order(const std::vector<TableConstant>& c,
                                           const std::vector<std::string>& names);
 // Replaces the formula of the named value of a form ("name = formula").
-void replace_value(RaderRealForm& f, const std::string& line);
+void replace_value(RaderWinogradRForm& f, const std::string& line);
 // Takes the terms of the named value of a form, a flat sum
 // "t1 +- t2 +- ...", in another order: `order` lists the term numbers
 // (from 1) in the new order, each term keeping its sign.
-void regroup_value(RaderRealForm& f, const std::string& name, const std::vector<int>& order);
+void regroup_value(RaderWinogradRForm& f, const std::string& name, const std::vector<int>& order);
 
 // ============================================================ CooleyTukeyHartley
 //
@@ -542,14 +542,14 @@ double rader_cos_sin_constant(int p, const std::string& name, int r = 1);
 // A bin of the forward transform whose parts the product steps take as sums
 // formed in double (in a single-precision kernel) instead of as rounded
 // values; `im` unused for a real bin.
-struct WideBin {
+struct UnroundedBin {
   Sg<Wide> re, im;
 };
 // The forward transform's bins 0 .. n, and the bins that a form leaves as
 // sums formed in double.
 struct RaderForward {
   RealSpectrum A;
-  std::map<int, WideBin> wide;
+  std::map<int, UnroundedBin> unrounded;
 };
 // The n-point forward transform of one row of a module on pair inputs
 // (`row` 0: U, 1: V), with the root w_n^2: bins 0 .. (n-1)/2 of the row.

@@ -342,7 +342,7 @@ double expect_positive_constant(int p, const std::string& name, double v) {
   return v;
 }
 
-RealSpectrum rader_winograd_r(RealKernel& K, const RaderRealForm& f, const std::vector<HeldValue>& x,
+RealSpectrum rader_winograd_r(RealKernel& K, const RaderWinogradRForm& f, const std::vector<HeldValue>& x,
                                      bool last, std::set<Slot>* flipped, bool signed_inputs) {
   const RaderIndexMaps& P = f.prime;
   const std::string what = K.kernel().name + " (RaderWinograd_" + std::to_string(P.p) + "_R): ";
@@ -357,7 +357,7 @@ RealSpectrum rader_winograd_r(RealKernel& K, const RaderRealForm& f, const std::
 
   const int half = (P.p - 1) / 2;
   RealSpectrum z(half + 1);
-  for (const RaderRealOutput& o : f.outputs) {
+  for (const RaderWinogradROutput& o : f.outputs) {
     if (o.slot.kind == Slot::At || o.slot.k < 0 || o.slot.k > half || (o.slot.kind == Slot::Im && o.slot.k == 0))
       throw std::runtime_error(what + o.slot.text() + " is no output");
     HeldValue& h = o.slot.kind == Slot::Re ? z[o.slot.k].re : z[o.slot.k].im;
@@ -379,7 +379,7 @@ RealSpectrum rader_winograd_r(RealKernel& K, const RaderRealForm& f, const std::
   return z;
 }
 
-void run_rader_winograd_r(RealKernel& K, const RaderRealForm& f, const std::set<Slot>& negated) {
+void run_rader_winograd_r(RealKernel& K, const RaderWinogradRForm& f, const std::set<Slot>& negated) {
   std::set<Slot> flipped;
   const RealSpectrum z = rader_winograd_r(K, f, real_inputs(K), true, &flipped);
   write_spectrum(K, z, negated, flipped);
@@ -453,13 +453,13 @@ std::vector<RaderSpectrumEntry> rader_spectrum_entries(int p, const std::string&
   return e;
 }
 
-RaderRealForm rader_winograd_r_form(const RaderRealForm& plain, int r,
+RaderWinogradRForm rader_winograd_r_form(const RaderWinogradRForm& plain, int r,
                                       const std::vector<RaderSpectrumEntry>& entries, const std::set<int>& reversed,
                                       const std::set<std::string>& taken_reversed) {
   const int p = plain.prime.p;
   std::map<std::string, int> flip;  // entry -> sign of the rotated part over the plain one
   for (const RaderSpectrumEntry& e : entries) flip[e.name] = part_sign(p, 1, e) * part_sign(p, r, e);
-  RaderRealForm f = plain;
+  RaderWinogradRForm f = plain;
   for (std::string& line : f.values) {
     const size_t eq = line.find('=');
     if (eq == std::string::npos) throw std::runtime_error("Rader form: '" + line + "' names no value");
@@ -540,7 +540,7 @@ RaderRealForm rader_winograd_r_form(const RaderRealForm& plain, int r,
       throw std::runtime_error("Rader form: " + name + " is no difference to take the other way round");
     neg[name] = (!terms.empty() && sum_negative(terms)) != outer;  // a grouped sum is held positive
   }
-  for (RaderRealOutput& o : f.outputs) {
+  for (RaderWinogradROutput& o : f.outputs) {
     const OutputText t = parse_output(o.text);
     std::vector<std::pair<int, std::string>> terms = flat_terms(t.sum);
     if (terms.empty()) throw std::runtime_error("Rader form: output '" + o.text + "' is no flat sum");
@@ -558,10 +558,11 @@ RaderRealForm rader_winograd_r_form(const RaderRealForm& plain, int r,
   return f;
 }
 
-RealModule rader_winograd_r_module(const RaderRealForm& plain, int r, const std::vector<RaderSpectrumEntry>& entries,
-                              const std::set<int>& reversed, const std::set<std::string>& taken_reversed) {
+RealModule rader_winograd_r_module(const RaderWinogradRForm& plain, int r,
+                                   const std::vector<RaderSpectrumEntry>& entries, const std::set<int>& reversed,
+                                   const std::set<std::string>& taken_reversed) {
   const int p = plain.prime.p;
-  const RaderRealForm f = rader_winograd_r_form(plain, r, entries, reversed, taken_reversed);
+  const RaderWinogradRForm f = rader_winograd_r_form(plain, r, entries, reversed, taken_reversed);
   return [f, p, r](RealKernel& K, const std::vector<HeldValue>& x, int run_root, bool last) {
     if (reduce(run_root, p) != r)
       throw std::runtime_error("RaderWinograd_" + std::to_string(p) + "_R: made for the root power " +

@@ -268,14 +268,14 @@ void expect_real_module_inputs(const RealKernel& K, int p, const std::vector<Hel
 double expect_positive_constant(int p, const std::string& name, double v);
 
 // A named value "name = formula", and an output "(sum)*s" or "0 - s*(sum)".
-struct RaderRealOutput {
+struct RaderWinogradROutput {
   Slot slot;
   std::string text;
 };
-struct RaderRealForm {
+struct RaderWinogradRForm {
   RaderIndexMaps prime;
   std::vector<std::string> values;  // "name = formula", in the order formed
-  std::vector<RaderRealOutput> outputs;
+  std::vector<RaderWinogradROutput> outputs;
 };
 
 // The module on the p real inputs x[0 .. p-1] (held positive, rounded): the
@@ -286,16 +286,16 @@ struct RaderRealForm {
 // added to `flipped` (written (+0.0) + s*(the node), RealKernel::out_flipped).
 // `signed_inputs`: the inputs may be held negated (a host that hands the
 // module a sequence with signs of its own); the sums take the held signs.
-RealSpectrum rader_winograd_r(RealKernel& K, const RaderRealForm& f, const std::vector<HeldValue>& x,
+RealSpectrum rader_winograd_r(RealKernel& K, const RaderWinogradRForm& f, const std::vector<HeldValue>& x,
                                      bool last, std::set<Slot>* flipped = nullptr, bool signed_inputs = false);
 
 // A whole kernel: reads the inputs, runs the module as the last stage and
 // writes its bins; `negated`: the outputs documented as 0 - s*v.
-void run_rader_winograd_r(RealKernel& K, const RaderRealForm& f, const std::set<Slot>& negated);
+void run_rader_winograd_r(RealKernel& K, const RaderWinogradRForm& f, const std::set<Slot>& negated);
 
 // ----------------- a module written for the plain root, run with a rotated one
 
-// A RaderWinograd_p_R module written for the plain root (a RaderRealForm of
+// A RaderWinograd_p_R module written for the plain root (a RaderWinogradRForm of
 // the frame above), run with the rotated root w_p^r inside a
 // composite kernel.
 //
@@ -338,13 +338,14 @@ std::vector<RaderSpectrumEntry> rader_spectrum_entries(int p, const std::string&
 // spectrum entry, an output or a value taken reversed that is not a flat
 // sum of terms, on a value taken reversed that is no difference, and on an
 // output whose sign is forced the other way.
-RaderRealForm rader_winograd_r_form(const RaderRealForm& plain, int r,
+RaderWinogradRForm rader_winograd_r_form(const RaderWinogradRForm& plain, int r,
                                       const std::vector<RaderSpectrumEntry>& entries, const std::set<int>& reversed,
                                       const std::set<std::string>& taken_reversed = {});
 
 // The rotated form as a RealModule (it runs with the root power r only).
-RealModule rader_winograd_r_module(const RaderRealForm& plain, int r, const std::vector<RaderSpectrumEntry>& entries,
-                              const std::set<int>& reversed, const std::set<std::string>& taken_reversed = {});
+RealModule rader_winograd_r_module(const RaderWinogradRForm& plain, int r,
+                                   const std::vector<RaderSpectrumEntry>& entries, const std::set<int>& reversed,
+                                   const std::set<std::string>& taken_reversed = {});
 
 // ------------------------------------------ steps with operands kept in double
 

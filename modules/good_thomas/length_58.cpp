@@ -15,8 +15,8 @@ namespace {
 // The 29-point form with the eleven sums taken in their own order. In the
 // form the pair sums of row c are s<c>_3 = h1, s<c>_1 = h2, s<c>_2 = h3, and
 // in OI z2 = A, z1 = B, z3 = C.
-RaderRealForm form() {
-  RaderRealForm f = rader_winograd_29_r_form();
+RaderWinogradRForm form() {
+  RaderWinogradRForm f = rader_winograd_29_r_form();
   for (int c = 0; c < 4; ++c) {
     const std::string C = std::to_string(c);
     regroup_value(f, "U" + C + "_0", {4, 1, 2, 3});    // h1 + h2 + h3 + e
@@ -29,7 +29,7 @@ RaderRealForm form() {
   // difference of its last step taken the other way round.
   replace_value(f, "OIy2 = OIS2 - OIR2");
   bool found = false;
-  for (RaderRealOutput& o : f.outputs)
+  for (RaderWinogradROutput& o : f.outputs)
     if (o.slot.kind == Slot::Im && o.slot.k == 14 && o.text == "(OIy2)*s") o.text = "0 - s*(OIy2)", found = true;
   if (!found) throw std::runtime_error("length 58: the 29-point form has no output Im Z[14] = OIy2");
   return f;

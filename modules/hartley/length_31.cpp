@@ -62,7 +62,7 @@ RaderForward rows15(RealKernel& K, const std::vector<HeldValue>& w, int row, boo
   // DirectSymmetric_5_R on column 0: bins 0, 3, 6.
   const HeldValue a0 = sum(K, {term(X[1]), term(X[4])}), a1 = sum(K, {term(X[3]), term(X[2])});
   const HeldValue b0 = sum(K, {term(X[1]), term(X[4], -1)}), b1 = sum(K, {term(X[3]), term(X[2], -1)});
-  if (wide_dc && row == 1) F.wide[0].re = rader_winograd_sum_in_step(K, {term(a0), term(a1), term(X[0])});
+  if (wide_dc && row == 1) F.unrounded[0].re = rader_winograd_sum_in_step(K, {term(a0), term(a1), term(X[0])});
   else F.A[0].re = sum(K, {term(a0), term(a1), term(X[0])});
   F.A[3] = {sum(K, {term("C1", a0), term("C2", a1, -1), term(X[0])}), sum(K, {term("S2", b1), term("S1", b0, -1)})};
   F.A[6] = {sum(K, {term(X[0]), term("C2", a0, -1), term("C1", a1)}),
@@ -78,7 +78,7 @@ RaderForward rows15(RealKernel& K, const std::vector<HeldValue>& w, int row, boo
   if (wide_dc) {
     // Y[0] = (Z0 + (Z1 + Z4)) + (Z3 + Z2), part by part, its two last
     // additions in double.
-    WideBin& b = F.wide[5];
+    UnroundedBin& b = F.unrounded[5];
     for (bool im : {false, true}) {
       auto part = [im](const HeldComplex& z) { return im ? z.im : z.re; };
       const HeldValue s1 = sum(K, {term(part(Z[1])), term(part(Z[4]))});

@@ -229,8 +229,8 @@ std::vector<TableConstant> rader_winograd_17_h_constants() {
 // kr1, ki1, ..., kr7, ki7 (2*|Re B[k]|/16, 2*|Im B[k]|/16), k8 =
 // sqrt(17)/16. The form is written for the plain root; the kernels of the
 // composite lengths rotate it (schemes/rader_winograd.h).
-RaderRealForm rader_winograd_17_r_form() {
-  RaderRealForm f;
+RaderWinogradRForm rader_winograd_17_r_form() {
+  RaderWinogradRForm f;
   f.prime = rader_index_maps(17, 3, 6);
   std::vector<std::string>& v = f.values;
   // Stage 1, fold over H_2: the pairs x[n], x[17 - n].

@@ -67,8 +67,8 @@ std::vector<TableConstant> rader_winograd_19_r_constants() {
   };
 }
 
-RaderRealForm rader_winograd_19_r_form() {
-  RaderRealForm f;
+RaderWinogradRForm rader_winograd_19_r_form() {
+  RaderWinogradRForm f;
   f.prime = rader_index_maps(19, 2, 10);
   std::vector<std::string>& v = f.values;
   auto add = [&](std::initializer_list<std::string> l) { v.insert(v.end(), l); };

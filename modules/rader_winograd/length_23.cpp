@@ -303,8 +303,8 @@ void inverse11(std::vector<std::string>& v, const std::string& P, const std::str
 
 }  // namespace
 
-RaderRealForm rader_winograd_23_r_form() {
-  RaderRealForm f;
+RaderWinogradRForm rader_winograd_23_r_form() {
+  RaderWinogradRForm f;
   f.prime = rader_index_maps(23, 5, 14);
   std::vector<std::string>& v = f.values;
   // Stage 1, pairs.
@@ -393,7 +393,7 @@ std::string trimmed(std::string t) {
 // Replaces the value `sum` by its formula inside the product line that uses
 // it, "P = c*sum" or "P = -(c*sum)", which becomes "c*(formula)"; a sum held
 // negated moves its sign to the product.
-void inline_operand(RaderRealForm& f, const std::string& sum) {
+void inline_operand(RaderWinogradRForm& f, const std::string& sum) {
   std::vector<std::string>& v = f.values;
   auto named = [&](const std::string& n) {
     for (size_t i = 0; i < v.size(); ++i)
@@ -435,7 +435,7 @@ void inline_operand(RaderRealForm& f, const std::string& sum) {
 
 }  // namespace
 
-RaderRealForm rader_winograd_23_r_sums_in_steps(RaderRealForm f) {
+RaderWinogradRForm rader_winograd_23_r_sums_in_steps(RaderWinogradRForm f) {
   for (const char* s : {"eC0", "cI0", "sI0"}) inline_operand(f, s);
   return f;
 }
@@ -850,7 +850,7 @@ Winograd23Parts rader_winograd_23_folded(Rcf& R, SV x0, const std::vector<SV>& u
   // cos + sign*i*sin = R_k - i*I_k.
   const SymmetricForm form = direct_symmetric_11_index_pairs_form();
   auto eleven = [&](const std::vector<SV>& w, SV& W0, std::array<SV, 6>& Rk, std::array<SV, 6>& Ik) {
-    const std::vector<OutPart<SV>> parts = symmetric_out_parts(R, form, c.eleven, w, 2);
+    const std::vector<OutPart<SV>> parts = direct_symmetric_output_parts(R, form, c.eleven, w, 2);
     W0 = parts[0].cos;
     for (int k = 1; k <= 5; ++k) {
       if (!parts[k].has_sin || parts[k].sin_is_i) throw std::runtime_error("RaderWinograd_23: an 11-point part");

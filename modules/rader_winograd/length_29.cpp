@@ -105,8 +105,8 @@ std::vector<TableConstant> rader_winograd_29_r_constants(int r) {
 const char* const kRaderWinograd29ReSigns = "++++++--++-+-";
 const char* const kRaderWinograd29ImSigns = "-+++-+++---++";
 
-RaderRealForm rader_winograd_29_r_form() {
-  RaderRealForm f;
+RaderWinogradRForm rader_winograd_29_r_form() {
+  RaderWinogradRForm f;
   f.prime = rader_index_maps(29, 2, 15);
   std::vector<std::string>& v = f.values;
   auto S = [](int i) { return std::to_string(i); };

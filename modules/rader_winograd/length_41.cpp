@@ -147,11 +147,11 @@ void rader_winograd_41(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const 
     RcfPairs P{R};
     F[j2] = butterflies_4_by_halves(P, z, 1);
   }
-  const PairModuleConsts m5{5, {c.c72, c.c36}, {c.s72, c.s36}};
+  const SymmetricTrigNames m5{5, {c.c72, c.c36}, {c.s72, c.s36}};
   std::vector<SV> P(20);
   for (int m1 = 0; m1 < 4; ++m1) {
     // Pair sums Re 2F (F_j2 + F_(5-j2)), differences Im 2F standing for i*Im 2F.
-    const std::vector<SV> o = pairs_imaginary_differences(
+    const std::vector<SV> o = direct_symmetric_mirrored_outputs(
         R, direct_symmetric_pairs(R, m5, F0[m1], {F[1][m1].a, F[2][m1].a}, {F[1][m1].b, F[2][m1].b}), 5, 4);
     for (int m2 = 0; m2 < 5; ++m2) P[(5 * m1 + 4 * m2) % 20] = o[m2];
   }

@@ -59,8 +59,8 @@ SV sv(CVal v) { return SV{{v.pair}, false}; }
 void rader_winograd_43(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const Winograd43Consts& c) {
   const int p = 43, n = 42;
   if (static_cast<int>(x.size()) != p) throw std::runtime_error("RaderWinograd_43: 43 inputs");
-  const PairModuleConsts m7{7, {c.cos7.begin(), c.cos7.end()}, {c.sin7.begin(), c.sin7.end()}};
-  const PairModuleConsts m3{3, {c.half}, {c.h}};
+  const SymmetricTrigNames m7{7, {c.cos7.begin(), c.cos7.end()}, {c.sin7.begin(), c.sin7.end()}};
+  const SymmetricTrigNames m3{3, {c.half}, {c.h}};
 
   // 1. The DFT of length 42 of a[q] = x[3^q], up to its output pairs.
   std::vector<CVal> a(n);
@@ -93,8 +93,8 @@ void rader_winograd_43(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const 
   auto even_h = [&](int k) { return k < 21 ? Pair{E[k], F[k]} : Pair{E[n - k], R.neg(F[n - k])}; };
   // j2 = 0: D and the pairs (6, 36), (12, 30), (18, 24) as E (sums), i*F
   // (differences).
-  const std::vector<SV> G0 =
-      pairs_imaginary_differences(R, direct_symmetric_pairs(R, m7, D, {E[6], E[12], E[18]}, {F[6], F[12], F[18]}), 7, 3);
+  const std::vector<SV> G0 = direct_symmetric_mirrored_outputs(
+      R, direct_symmetric_pairs(R, m7, D, {E[6], E[12], E[18]}, {F[6], F[12], F[18]}), 7, 3);
   // j2 = 1: bins 14 + 6*j1, the parts apart; output m1 of the root w7^3 is
   // output 3*m1 of the plain module, Y[k] = A_k - i*B_k.
   std::array<Pair, 7> h1;
@@ -118,7 +118,8 @@ void rader_winograd_43(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const 
   std::vector<SV> P(21);
   for (int m1 = 0; m1 < 7; ++m1) {
     const Pair& g1 = plain1[(3 * m1) % 7];
-    const std::vector<SV> o = pairs_imaginary_differences(R, direct_symmetric_pairs(R, m3, G0[m1], {g1.a}, {g1.b}), 3, 1);
+    const std::vector<SV> o =
+        direct_symmetric_mirrored_outputs(R, direct_symmetric_pairs(R, m3, G0[m1], {g1.a}, {g1.b}), 3, 1);
     for (int m2 = 0; m2 < 3; ++m2) P[(3 * m1 + 7 * m2) % 21] = o[m2];
   }
 

@@ -145,10 +145,10 @@ namespace {
 
 constexpr int kP = 47, kQ = 23;
 
-// A RaderRealForm's constant names replaced as `names` maps them (whole
+// A RaderWinogradRForm's constant names replaced as `names` maps them (whole
 // names only), so that one table entry serves two modules that name it
 // differently.
-RaderRealForm renamed_constants(RaderRealForm f, const std::map<std::string, std::string>& names) {
+RaderWinogradRForm renamed_constants(RaderWinogradRForm f, const std::map<std::string, std::string>& names) {
   auto is_name_char = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
   auto rename = [&](std::string& line) {
     std::string out;
@@ -168,7 +168,7 @@ RaderRealForm renamed_constants(RaderRealForm f, const std::map<std::string, std
     line = out;
   };
   for (std::string& v : f.values) rename(v);
-  for (RaderRealOutput& o : f.outputs) rename(o.text);
+  for (RaderWinogradROutput& o : f.outputs) rename(o.text);
   return f;
 }
 
@@ -234,7 +234,7 @@ std::vector<TableConstant> rader_winograd_47_r_constants() {
 
 RealModule rader_winograd_47_r_module(bool sine_sums) {
   const std::set<int> reversed = {5, 7, 10, 11};
-  const RaderRealForm rotated =
+  const RaderWinogradRForm rotated =
       rader_winograd_r_form(rader_winograd_23_r_form(), 2, rader_winograd_23_r_spectrum(), reversed);
   const RealModule squares = rader_winograd_r_module(renamed_constants(rotated, kShared), 2, {}, reversed);
   const RealModule non_squares =

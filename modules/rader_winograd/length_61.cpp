@@ -77,7 +77,7 @@ Pair times_sign(Rcf& R, const Pair& v, int sign) { return sign > 0 ? v : Pair{R.
 
 // The 3-point module over three complex values held as parts, root w3^power:
 // both parts through the module, the outputs joined part by part.
-std::array<Pair, 3> three_on_parts(Rcf& R, const PairModuleConsts& m3, const std::array<Pair, 3>& y, int power) {
+std::array<Pair, 3> three_on_parts(Rcf& R, const SymmetricTrigNames& m3, const std::array<Pair, 3>& y, int power) {
   const PairModuleParts A =
       direct_symmetric_pairs(R, m3, y[0].a, {R.add(y[1].a, y[2].a)}, {R.sub(y[1].a, y[2].a)});
   const PairModuleParts B =
@@ -92,19 +92,20 @@ std::array<Pair, 3> three_on_parts(Rcf& R, const PairModuleConsts& m3, const std
 // v[15 - j] = mirror(v[j]), from v[0] (real coefficients) and v[1..7] held
 // doubled; Good-Thomas 3 x 5 (j = 5*j3 + 3*j5, mu = 5*mu3 + 3*mu5 mod 15),
 // the 3-point stage (root w3) first. Output mu (real coefficients).
-std::vector<SV> mirrored_fifteen(Rcf& R, const PairModuleConsts& m3, const PairModuleConsts& m5, SV v0,
+std::vector<SV> mirrored_fifteen(Rcf& R, const SymmetricTrigNames& m3, const SymmetricTrigNames& m5, SV v0,
                                  const std::array<Pair, 8>& v) {
   auto at = [&](int j) { return j <= 7 ? v[j] : mirror(R, v[15 - j]); };
   // j5 = 0: v[0] with the mirrored pair v[5], v[10]: sum 2 Re v[5] held as
   // Re, difference i*Im.
-  const std::vector<SV> u0 = pairs_imaginary_differences(R, direct_symmetric_pairs(R, m3, v0, {v[5].a}, {v[5].b}), 3, 1);
+  const std::vector<SV> u0 =
+      direct_symmetric_mirrored_outputs(R, direct_symmetric_pairs(R, m3, v0, {v[5].a}, {v[5].b}), 3, 1);
   // j5 = 1, 2; j5 = 4, 3 are their mirrors.
   std::array<std::array<Pair, 3>, 3> U;
   for (int j5 : {1, 2}) U[j5] = three_on_parts(R, m3, {at(3 * j5), at((5 + 3 * j5) % 15), at((10 + 3 * j5) % 15)}, 1);
   std::vector<SV> out(15);
   for (int mu3 = 0; mu3 < 3; ++mu3) {
     // Pairs (1, 4), (2, 3): sums Re U, differences i*Im U.
-    const std::vector<SV> o = pairs_imaginary_differences(
+    const std::vector<SV> o = direct_symmetric_mirrored_outputs(
         R, direct_symmetric_pairs(R, m5, u0[mu3], {U[1][mu3].a, U[2][mu3].a}, {U[1][mu3].b, U[2][mu3].b}), 5, 2);
     for (int mu5 = 0; mu5 < 5; ++mu5) out[(5 * mu3 + 3 * mu5) % 15] = o[mu5];
   }
@@ -116,8 +117,8 @@ std::vector<SV> mirrored_fifteen(Rcf& R, const PairModuleConsts& m3, const PairM
 void rader_winograd_61(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const Winograd61Consts& c) {
   const int p = 61, n = 60;
   if (static_cast<int>(x.size()) != p) throw std::runtime_error("RaderWinograd_61: 61 inputs");
-  const PairModuleConsts m3{3, {c.half}, {c.h}};
-  const PairModuleConsts m5{5, {c.c1, c.c2}, {c.s1, c.s2}};
+  const SymmetricTrigNames m3{3, {c.half}, {c.h}};
+  const SymmetricTrigNames m5{5, {c.c1, c.c2}, {c.s1, c.s2}};
 
   // 1. Forward half.
   std::vector<CVal> a(n);
@@ -193,7 +194,7 @@ void rader_winograd_61(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const 
     // (7, 3): sums i*Im V_1, i*Im V_3, differences Re V_1, -Re V_3.
     std::vector<SV> s(15);
     for (int mu3 = 0; mu3 < 3; ++mu3) {
-      const std::vector<SV> o = pairs_real_differences(
+      const std::vector<SV> o = direct_symmetric_outputs_over_i(
           R, direct_symmetric_pairs(R, m5, v5[mu3], {V[0][mu3].b, V[1][mu3].b}, {V[0][mu3].a, R.neg(V[1][mu3].a)}),
           5, 4);
       for (int mu5 = 0; mu5 < 5; ++mu5) s[(10 * mu3 + 6 * mu5) % 15] = o[mu5];

@@ -434,7 +434,7 @@ RealSpectrum rader_winograd_13_r(RealKernel& K, const std::vector<HeldValue>& x,
 // rader_winograd_17_r_form() (modules/rader_winograd/length_17.cpp).
 std::vector<TableConstant> rader_winograd_17_r_constants();
 // The module's values and outputs, for the plain root.
-RaderRealForm rader_winograd_17_r_form();
+RaderWinogradRForm rader_winograd_17_r_form();
 // Its spectrum entries k0, kr1, ki1, ..., kr7, ki7, k8.
 std::vector<RaderSpectrumEntry> rader_winograd_17_r_spectrum();
 // RaderWinograd_17_H: its two transforms of length 16, which the composite
@@ -500,7 +500,7 @@ Winograd17Consts rader_winograd_17_constants(const std::array<std::string, 4>& p
 // real forward kernel of length 19, and the module's form (its values and
 // its outputs).
 std::vector<TableConstant> rader_winograd_19_r_constants();
-RaderRealForm rader_winograd_19_r_form();
+RaderWinogradRForm rader_winograd_19_r_form();
 // The form's spectrum entries R0, R1, I1, ..., R8, I8, I9 and the products
 // qR3, qI3, qR6, qI6 with their bins, for the module with a rotated root.
 std::vector<RaderSpectrumEntry> rader_winograd_19_r_spectrum();
@@ -600,7 +600,7 @@ std::vector<TableConstant> rader_winograd_23_r_constants();
 extern const char* const kRaderWinograd23ReSigns;
 extern const char* const kRaderWinograd23ImSigns;
 // The module's values and outputs, for the plain root.
-RaderRealForm rader_winograd_23_r_form();
+RaderWinogradRForm rader_winograd_23_r_form();
 // Its spectrum entries k0, br1, bi1, ..., br10, bi10, k11.
 std::vector<RaderSpectrumEntry> rader_winograd_23_r_spectrum();
 // The form (plain or rotated) with the operands of three product steps
@@ -608,7 +608,7 @@ std::vector<RaderSpectrumEntry> rader_winograd_23_r_spectrum();
 // plain sums: the bin-0 sum of the pair differences (eC0) in the product by
 // sqrt(23)/22, and the sums I0 of the two inverse 11-point transforms in
 // their products by sqrt(11)/10.
-RaderRealForm rader_winograd_23_r_sums_in_steps(RaderRealForm f);
+RaderWinogradRForm rader_winograd_23_r_sums_in_steps(RaderWinogradRForm f);
 // The 46 constants of the module with the root w23^2 in the table order of
 // the real forward kernel of length 46, each with its formula's value, its
 // printed value and the units in the last place between them: the 11-point
@@ -740,7 +740,7 @@ Winograd23Parts rader_winograd_23_folded(Rcf& R, SV x0, const std::vector<SV>& u
 // the order of the tables of 58 and 59 that hold them; and the module's
 // form (its values and its outputs).
 std::vector<TableConstant> rader_winograd_29_r_constants(int r = 1);
-RaderRealForm rader_winograd_29_r_form();
+RaderWinogradRForm rader_winograd_29_r_form();
 // The signs of Re B[k] and Im B[k], k = 1..13, of its kernel spectrum.
 extern const char* const kRaderWinograd29ReSigns;
 extern const char* const kRaderWinograd29ImSigns;

@@ -240,7 +240,7 @@ QFX_COMPLEX_RECIPE(35) {
     seven.p = 7;
     seven.name = "RaderWinograd_7 / DirectSymmetric_7";
     seven.parts64 = [](ComplexLayout& L, const std::vector<CVal>& y, int power, bool whole) {
-      return whole ? rader7_parts(L, y, power) : symmetric_out_parts(L, form7(), kConsts7, y, power);
+      return whole ? rader7_parts(L, y, power) : direct_symmetric_output_parts(L, form7(), kConsts7, y, power);
     };
     f.first = five;
     f.second = seven;

@@ -110,7 +110,7 @@ GtModule five_64() {
   check_form(form5_64());
   m.parts64 = [](ComplexLayout& L, const std::vector<CVal>& y, int power, bool whole) {
     if (power % 5 == 0) throw std::runtime_error("5-point module: root power not coprime to 5");
-    return whole ? winograd5_parts(L, y, power % 5) : symmetric_out_parts(L, form5_64(), kConsts5, y, power);
+    return whole ? winograd5_parts(L, y, power % 5) : direct_symmetric_output_parts(L, form5_64(), kConsts5, y, power);
   };
   return m;
 }

@@ -34,7 +34,7 @@ QFX_REAL_RECIPE(RealForward, 46) {
   k.rsqrt32 = "0.14744195", k.recip32 = "0.02173913";
   // Im Z[5], Z[7], Z[10] and Z[11] delivered reversed, as with the root w23.
   const std::set<int> reversed = {5, 7, 10, 11};
-  const RaderRealForm rotated =
+  const RaderWinogradRForm rotated =
       rader_winograd_r_form(rader_winograd_23_r_form(), 2, rader_winograd_23_r_spectrum(), reversed);
   k.rader = rader_winograd_r_module(rader_winograd_23_r_form(), 2, rader_winograd_23_r_spectrum(), reversed);
   k.rader_second = rader_winograd_r_module(rader_winograd_23_r_sums_in_steps(rotated), 2, {}, reversed);

@@ -81,7 +81,7 @@ const std::vector<PrintedEntry> kRotation2 = {
 };
 
 RealSpectrum forward23(RealKernel& K, const std::vector<HeldValue>& x, bool sine) {
-  const RaderRealForm f = sine ? rader_winograd_23_r_sums_in_steps(rader_winograd_23_r_form())
+  const RaderWinogradRForm f = sine ? rader_winograd_23_r_sums_in_steps(rader_winograd_23_r_form())
                                : rader_winograd_23_r_form();
   std::set<Slot> flipped;
   return rader_winograd_r(K, f, x, false, &flipped, true);

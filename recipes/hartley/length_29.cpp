@@ -20,8 +20,8 @@
 namespace qfxgen {
 namespace {
 
-RaderRealForm form() {
-  RaderRealForm f = rader_winograd_29_r_form();
+RaderWinogradRForm form() {
+  RaderWinogradRForm f = rader_winograd_29_r_form();
   regroup_value(f, "OIy0", {4, 1, 2, 3});
   regroup_value(f, "OIR2", {4, 1, 2, 3});
   regroup_value(f, "OIR1", {3, 1, 2, 4});

@@ -44,7 +44,7 @@ QFX_REAL_RECIPE(Hartley, 34) {
                              {"k8", B(8, false), "0.25769410160110379"},
                          });
   if (p == Prec::F64) K.scale_entries(EntryKind::F64x1, "0.17149858514250882", "0.029411764705882353");
-  const RaderRealForm seventeen =
+  const RaderWinogradRForm seventeen =
       rader_winograd_r_form(rader_winograd_17_r_form(), 2, rader_winograd_17_r_spectrum(), {2, 4, 5, 6, 7, 8});
   const GoodThomasHartley form{{17, 2}, hartley_from_dft_values(seventeen, 2), {}, {hartley_pairs_direct(2)}, {}};
   run_good_thomas_hartley(K, form);

@@ -50,7 +50,7 @@ QFX_REAL_RECIPE(Hartley, 51) {
                              {"kr7", B(7, false), "0.4440524091413236"},
                              {"k8", B(8, false), "0.25769410160110379"},
                          });
-  const RaderRealForm seventeen =
+  const RaderWinogradRForm seventeen =
       rader_winograd_r_form(rader_winograd_17_r_form(), 3, rader_winograd_17_r_spectrum(), {2, 4, 6, 7, 8});
   DirectSymmetricRForm three = direct_symmetric_3_r_form();
   three.constant_suffix = "_3";
