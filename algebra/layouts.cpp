@@ -15,11 +15,20 @@ int ComplexLayout::scale_node(Prec p, int lanes) {
   return scale_;
 }
 
+void name_value(Graph& g, const CVal& v, const std::string& name) {
+  g.name(v.pair, name);
+  g.name(v.re, name + "re");
+  g.name(v.im, name + "im");
+}
+
+void name_value(Graph& g, const V4& v, const std::string& name) {
+  g.name(v.re, name + "_re");
+  g.name(v.im, name + "_im");
+}
+
 // The generated code names inputs x<k> and outputs X<k> (before the scale
 // step), unless a module has named the value already.
-static void name_value(Graph& g, int node, const std::string& name) {
-  if (node >= 0 && !g.labels.count(node)) g.label(node, name);
-}
+static void name_value(Graph& g, int node, const std::string& name) { g.name(node, name); }
 
 CVal ScalarComplex::load(int k) {
   CVal v;

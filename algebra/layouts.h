@@ -16,6 +16,8 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "gen/frame.h"
@@ -28,6 +30,11 @@ struct CVal {
   int im = -1;
   int pair = -1;  // PairComplex: the (re, im) vector node
 };
+
+// Names a value for the printed code (Graph::name: a value that a module
+// has named already keeps its name): a pair as one value, the parts of a
+// scalar complex value as <name>re and <name>im.
+void name_value(Graph& g, const CVal& v, const std::string& name);
 
 class ComplexLayout {
  public:
@@ -145,6 +152,9 @@ class FourLane {
   int scale_ = -1;
 };
 
+// The parts of four values as <name>_re and <name>_im.
+void name_value(Graph& g, const V4& v, const std::string& name);
+
 // Four-lane vectors and the bin (or output index) held by each lane, -1 for
 // a lane that holds no value (zero): what a module or a kernel's transform
 // returns; the kernel frame stores it.
@@ -212,6 +222,24 @@ inline HeldValue negated(HeldValue v) {
 }
 // An absent component: the imaginary part of a real bin.
 inline bool absent(HeldValue v) { return v.node < 0; }
+inline void name_value(Graph& g, const HeldValue& v, const std::string& name) { g.name(v.node, name); }
+// A value of an algebra whose values are not named (a step's parts in
+// flight, a sum formed inside a step) stays as printed.
+template <class V>
+void name_value(Graph&, const V&, const std::string&) {}
+
+// Whether an algebra builds on a graph (ops.graph()), where its values can
+// be named.
+template <class L, class = void>
+struct builds_graph : std::false_type {};
+template <class L>
+struct builds_graph<L, std::void_t<decltype(std::declval<L&>().graph())>> : std::true_type {};
+// Names a value that the algebra `ops` formed, in an algebra that builds on
+// a graph (a module written once for every algebra names its values so).
+template <class L, class V>
+void name_in(L& ops, const V& v, const std::string& name) {
+  if constexpr (builds_graph<L>::value) name_value(ops.graph(), v, name);
+}
 
 // The nodes of rounded values held positive; an error naming `module` for
 // a value held negative or left open.
@@ -221,6 +249,10 @@ struct HeldComplex {
   HeldValue re, im;
 };
 inline HeldComplex conj(HeldComplex z) { return {z.re, negated(z.im)}; }
+inline void name_value(Graph& g, const HeldComplex& z, const std::string& name) {
+  g.name(z.re.node, name + "re");
+  g.name(z.im.node, name + "im");
+}
 
 // One term of a written sum: sign * value, or sign * constant * value (the
 // constant a table magnitude).

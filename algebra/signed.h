@@ -29,6 +29,11 @@ template <class V>
 int sign_of(const Sg<V>& a) {
   return a.neg ? -1 : +1;
 }
+// A signed value is named by its node (algebra/layouts.h).
+template <class V>
+void name_value(Graph& g, const Sg<V>& a, const std::string& name) {
+  name_value(g, a.v, name);
+}
 
 // How a sum of two operands of opposite signs is formed; the sign rule is a
 // policy of the base (Base::Rule). Operands of like sign are always added,
@@ -122,6 +127,7 @@ struct PairBase {
 struct RcfNode {
   int id = -1;
 };
+inline void name_value(Graph& g, RcfNode a, const std::string& name) { g.name(a.id, name); }
 
 struct RcfBase {
   using V = RcfNode;

@@ -1,6 +1,5 @@
 #include "emit.h"
 
-#include <algorithm>
 #include <cstring>
 #include <map>
 #include <set>
@@ -230,24 +229,20 @@ Graph fold_moves(const Graph& g) {
     if (any_flip) v = out.xor_mask(v, mask_entry(x, r.flip));
     return v;
   };
-  std::vector<char> fresh(n, 0);  // new_of[i] was formed for node i, not an earlier value
+  // The nodes formed for node i belong to its module instance.
+  out.copy_regions(g);
   for (size_t i = 0; i < n; ++i) {
     if (!live[i] || absorbed[i]) continue;
-    const size_t formed = out.nodes.size();
+    const int formed = static_cast<int>(out.nodes.size());
     new_of[i] = form(i);
-    fresh[i] = static_cast<size_t>(new_of[i]) >= formed;
+    const int r = g.region_of(static_cast<int>(i));
+    if (r >= 0)
+      for (int id = formed; id < static_cast<int>(out.nodes.size()); ++id) out.set_region(id, r);
   }
   for (const Store& st : g.stores) out.store(new_of[st.node], st.off);
   for (const auto& l : g.labels)
     if (l.first < static_cast<int>(n) && new_of[l.first] >= 0 && !out.labels.count(new_of[l.first]))
       out.labels[new_of[l.first]] = l.second;
-  // A note stands at the first node formed at or after its own.
-  for (const auto& nt : g.notes) {
-    int first = -1;
-    for (size_t i = static_cast<size_t>(nt.first); i < n && first < 0; ++i)
-      if (fresh[i]) first = new_of[i];
-    if (first >= 0) out.notes.emplace_back(first, nt.second);
-  }
   return out;
 }
 
@@ -261,31 +256,22 @@ class BodyPrinter {
       for (const Run& r : store_runs(st)) stored_.push_back(r);
   }
 
-  // Prints the steps in the order given. Each note stands before the first
-  // printed node of its module (the nodes from its id up to the next note's).
+  // Prints the steps in the order given. A module instance is named by a
+  // comment before the first printed value of its own or of an instance
+  // inside it, the instances around it first.
   void print(const Schedule& steps) {
-    using Note = std::pair<int, std::string>;
-    std::vector<Note> notes = g_.notes;
-    std::stable_sort(notes.begin(), notes.end(), [](const Note& x, const Note& y) { return x.first < y.first; });
-    std::vector<char> noted(notes.size(), 0);
+    std::vector<char> named(g_.regions.size(), 0);
+    std::vector<int> chain;
     for (const Step& st : steps) {
       if (st.store) {
         store(g_.stores[st.index]);
         continue;
       }
-      // The module of this node: the last note at or before it.
-      auto it = std::upper_bound(notes.begin(), notes.end(), st.index,
-                                 [](int id, const Note& nt) { return id < nt.first; });
-      if (it != notes.begin()) {
-        const size_t last = static_cast<size_t>(it - notes.begin()) - 1;
-        // Notes of the same first node (nested modules) print together.
-        size_t first = last;
-        while (first > 0 && notes[first - 1].first == notes[last].first) --first;
-        for (size_t i = first; i <= last; ++i) {
-          if (noted[i]) continue;
-          noted[i] = 1;
-          os_ << "  // " << comment_text(notes[i].second) << "\n";
-        }
+      chain.clear();
+      for (int r = g_.region_of(st.index); r >= 0 && !named[r]; r = g_.regions[r].parent) chain.push_back(r);
+      for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        named[*it] = 1;
+        os_ << "  // " << comment_text(g_.regions[*it].text) << "\n";
       }
       node(st.index);
     }

@@ -4,7 +4,7 @@
 // give the same bits; a change of any operation, precision, lane count,
 // shuffle selector, operand order, load offset, output slot, scale choice or
 // table entry changes it. Node ids, the order in which the builders created
-// the nodes, nodes no output depends on, labels, notes and table names do not
+// the nodes, nodes no output depends on, labels, module instances and table names do not
 // enter: the hash of a node is formed from what it computes and the hashes of
 // its operands only, and the outputs are taken by their offsets.
 #ifndef QFXGEN_FINGERPRINT_H

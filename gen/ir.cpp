@@ -13,7 +13,21 @@ int Graph::add_node(const Node& n) {
   nodes.push_back(n);
   const int id = static_cast<int>(nodes.size()) - 1;
   index_.emplace(key, id);
+  if (open_ >= 0) set_region(id, open_);
   return id;
+}
+
+int Graph::open_region(const std::string& text) {
+  regions.push_back(Region{text, open_});
+  open_ = static_cast<int>(regions.size()) - 1;
+  return open_;
+}
+
+void Graph::close_region(int r) { open_ = regions[static_cast<size_t>(r)].parent; }
+
+void Graph::set_region(int id, int r) {
+  if (node_region_.size() <= static_cast<size_t>(id)) node_region_.resize(static_cast<size_t>(id) + 1, -1);
+  node_region_[static_cast<size_t>(id)] = r;
 }
 
 int Graph::entry(const std::string& name) const {

@@ -111,13 +111,42 @@ class Graph {
   int gather(int a, int b);
   void store(int node, std::array<int16_t, 4> offsets);
 
-  // Names for the emitted code: a value's label (from the builder that made
-  // it) and a note at the first node of each module instance. Neither takes
-  // part in merging nodes or in the arithmetic.
+  // Names for the emitted code, neither of which takes part in merging nodes
+  // or in the arithmetic. A value's label comes from the builder that made
+  // it. A module instance (a region) is the stretch of building during which
+  // it ran: the nodes first formed then are its nodes, named in the code by
+  // a comment where the first of them is printed. Instances nest; a node
+  // belongs to the innermost instance open when it was formed.
   void label(int node, const std::string& name) { labels[node] = name; }
-  void note(const std::string& text) { notes.emplace_back(static_cast<int>(nodes.size()), text); }
+  // Labels `node` unless a builder has named it already (an inner module's
+  // name for a value stands before the name its caller gives it).
+  void name(int node, const std::string& text) {
+    if (node >= 0) labels.emplace(node, text);
+  }
   std::map<int, std::string> labels;
-  std::vector<std::pair<int, std::string>> notes;  // (first node id, text)
+
+  struct Region {
+    std::string text;  // e.g. "RaderWinograd_13, column 2"
+    int parent = -1;   // the instance it runs inside, -1: none
+  };
+  std::vector<Region> regions;
+  // The instance that formed node `id` (-1: none).
+  int region_of(int id) const {
+    return static_cast<size_t>(id) < node_region_.size() ? node_region_[static_cast<size_t>(id)] : -1;
+  }
+  // The nodes formed from now until close_region(r) belong to the new
+  // instance r (inside the one open now); returns r. Instances close
+  // innermost first.
+  int open_region(const std::string& text);
+  void close_region(int r);
+  // Node `id` as one of the nodes of instance r (a graph formed from another
+  // keeps the instances of its nodes).
+  void set_region(int id, int r);
+  // The regions of `other` in place of this graph's, no node in any yet.
+  void copy_regions(const Graph& other) {
+    regions = other.regions;
+    node_region_.clear();
+  }
 
   // Operation counts of the nodes the outputs depend on, for the kernel's
   // header comment.
@@ -143,7 +172,21 @@ class Graph {
   };
   std::unordered_map<NodeKey, int, NodeKeyHash> index_;
   std::unordered_map<std::string, int> entry_index_;
+  std::vector<int> node_region_;  // by node id, while instances are open or set
+  int open_ = -1;                 // the innermost open instance
 };
+
+// Runs `body` (a module of the graph's builder) as an instance named `text`:
+// instance(g, "DirectSymmetric_5, column 1", [&] { return module(...); }).
+template <class Body>
+auto instance(Graph& g, const std::string& text, Body&& body) -> decltype(body()) {
+  struct Close {
+    Graph& g;
+    int r;
+    ~Close() { g.close_region(r); }
+  } close{g, g.open_region(text)};
+  return body();
+}
 
 }  // namespace qfxgen
 

@@ -301,7 +301,7 @@ double const_value(const Graph& g, const Node& n) { return g.table[n.entry].valu
 
 class Lowering {
  public:
-  // `names`: carry the values' labels and the module notes (the kernel's
+  // `names`: carry the values' labels and module instances (the kernel's
   // graph); a trial lowering that only counts instructions goes without.
   Lowering(const Context& c, Packing p, bool names = true) : c_(c), g_(c.g), p_(std::move(p)), names_(names) {}
 
@@ -321,10 +321,12 @@ class Lowering {
     }
     lower_stores();
     if (!names_) return out_;
-    for (const auto& nt : g_.notes) {
-      int first = -1;
-      for (size_t i = static_cast<size_t>(nt.first); i < n && first < 0; ++i) first = new_of_[i];
-      if (first >= 0) out_.notes.emplace_back(first, nt.second);
+    // A node of the packed graph belongs to the module instance of the first
+    // node it was formed for.
+    out_.copy_regions(g_);
+    for (size_t i = 0; i < n; ++i) {
+      const int r = g_.region_of(static_cast<int>(i));
+      if (r >= 0 && new_of_[i] >= 0 && out_.region_of(new_of_[i]) < 0) out_.set_region(new_of_[i], r);
     }
     return out_;
   }

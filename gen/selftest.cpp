@@ -1,7 +1,7 @@
 // Synthetic kernels that use every node form and memory pattern the emitters
 // know (four-lane single and two-lane double vectors, shuffles, widening and
 // narrowing, sign masks, scalar and vector scale values, every load and store
-// pattern, value labels, module notes and table names that clash, lanes taken
+// pattern, value labels, nested module instances and table names that clash, lanes taken
 // out and put together, graphs through the packing pass), so that the
 // emitters are checked against the interpreter before any recipe depends on a
 // form.
@@ -45,9 +45,10 @@ KernelSpec four_lane(Paths paths, const std::string& name) {
   int lc = g.load(Prec::F32, {{6, 7, -1, -1}}, 4);
   int ld = g.load(Prec::F32, {{10, 3, 15, -1}}, 4);
   int le = g.load(Prec::F32, {{12, 13, 14, 11}}, 4);
-  g.note("split into real and imaginary parts");
+  const int split = g.open_region("split into real and imaginary parts");
   int re = g.shuffle(la, lb, {{0, 2, 4, 6}});
   int im = g.shuffle(la, lb, {{1, 3, 5, 7}});
+  g.close_region(split);
   g.label(re, "re");
   g.label(im, "im[0..3]");
   int lo = g.shuffle(re, im, {{0, 4, 1, 5}});
@@ -87,14 +88,15 @@ KernelSpec two_lane(Paths paths, const std::string& name) {
   int p1 = g.load(Prec::F64, {{2, -1, -1, -1}}, 2);
   int p2 = g.load(Prec::F64, {{5, 3, -1, -1}}, 2);
   int p3 = g.load(Prec::F64, {{4, 5, -1, -1}}, 2);
-  g.note("swap and combine");
+  // An instance with one inside it.
+  const int combine = g.open_region("swap and combine");
   int sw = g.shuffle(p0, p1, {{1, 4, -1, -1}});
   g.label(sw, "x1*i");
   int z = g.shuffle(p2, -1, {{-1, 0, -1, -1}});
   int a = g.mul(g.add(sw, p3), g.constant("c"));
-  g.note("conjugate \\");
-  int b = g.xor_mask(g.sub(z, p0), "signmask");
+  int b = instance(g, "conjugate \\", [&] { return g.xor_mask(g.sub(z, p0), "signmask"); });
   g.label(b, "conj");
+  g.close_region(combine);
   int s = g.scale(Prec::F64, 2);
   g.store(g.mul(a, s), {{0, 1, -1, -1}});
   g.store(g.mul(g.mul(b, g.constant("c'")), s), {{2, -1, -1, -1}});

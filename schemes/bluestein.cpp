@@ -159,11 +159,12 @@ LaneBins bluestein(FourLane& F, const BluesteinForm& f, const BluesteinTransform
   for (int q = 0; q < pairs; ++q) {
     std::array<int, 4> e;
     for (int l = 0; l < 4; ++l) e[l] = 4 * q + l < f.n ? 4 * q + l : -1;
-    g.note("load and pre-chirp, elements " + std::to_string(4 * q) + ".." + std::to_string(4 * q + 3));
-    a.push_back(F.twiddle(F.load(e), "chirpC" + std::to_string(q), "chirpS" + std::to_string(q)));
+    a.push_back(
+        instance(g, "load and pre-chirp, elements " + std::to_string(4 * q) + ".." + std::to_string(4 * q + 3),
+                 [&] { return F.twiddle(F.load(e), "chirpC" + std::to_string(q), "chirpS" + std::to_string(q)); }));
   }
-  g.note("first transform of length " + std::to_string(f.m));
-  const LaneBins A = T.first(F, T.pool, a);
+  const LaneBins A =
+      instance(g, "first transform of length " + std::to_string(f.m), [&] { return T.first(F, T.pool, a); });
   // The filter product, pair by pair in the order of the filter table.
   if (A.v.size() != T.spectrum.size()) throw std::runtime_error("bluestein: the first transform gives the wrong count");
   std::vector<V4> Y;
@@ -172,16 +173,18 @@ LaneBins bluestein(FourLane& F, const BluesteinForm& f, const BluesteinTransform
     for (size_t k = 0; k < A.v.size(); ++k)
       if (A.bin[k] == T.spectrum[i]) at = k;
     if (at == A.v.size()) throw std::runtime_error("bluestein: no pair of A holds the bins of filter pair " + std::to_string(i));
-    g.note("filter product, pair " + std::to_string(i) + " from bin " + std::to_string(T.spectrum[i][0]));
-    Y.push_back(F.twiddle(A.v[at], "filterR" + std::to_string(i), "filterI" + std::to_string(i)));
+    Y.push_back(
+        instance(g, "filter product, pair " + std::to_string(i) + " from bin " + std::to_string(T.spectrum[i][0]),
+                 [&] { return F.twiddle(A.v[at], "filterR" + std::to_string(i), "filterI" + std::to_string(i)); }));
   }
-  g.note("second transform of length " + std::to_string(f.m));
-  const std::vector<V4> y = T.second(F, T.pool, Y);
+  const std::vector<V4> y =
+      instance(g, "second transform of length " + std::to_string(f.m), [&] { return T.second(F, T.pool, Y); });
   if (static_cast<int>(y.size()) != pairs) throw std::runtime_error("bluestein: the second transform gives the wrong count");
   LaneBins out;
   for (int q = 0; q < pairs; ++q) {
-    g.note("post-chirp, outputs " + std::to_string(4 * q) + ".." + std::to_string(4 * q + 3));
-    out.v.push_back(F.twiddle(y[q], "chirpC" + std::to_string(q), "chirpS" + std::to_string(q)));
+    out.v.push_back(instance(g, "post-chirp, outputs " + std::to_string(4 * q) + ".." + std::to_string(4 * q + 3), [&] {
+      return F.twiddle(y[q], "chirpC" + std::to_string(q), "chirpS" + std::to_string(q));
+    }));
     std::array<int, 4> b;
     for (int l = 0; l < 4; ++l) b[l] = 4 * q + l < f.n ? 4 * q + l : -1;
     out.bin.push_back(b);

@@ -33,6 +33,7 @@ std::array<V, 4> butterflies_4(L& ops, const std::array<V, 4>& y, int r) {
   V b = ops.sub(y[0], y[2]);
   V c = ops.add(y[1], y[3]);
   V d = ops.sub(y[1], y[3]);
+  name_in(ops, a, "a"), name_in(ops, b, "b"), name_in(ops, c, "c"), name_in(ops, d, "d");
   const int s1 = r == 1 ? -1 : +1;  // Y1 = b - i*d for the forward root
   return {ops.add(a, c), ops.add_i(b, d, s1), ops.sub(a, c), ops.add_i(b, d, -s1)};
 }
@@ -48,11 +49,13 @@ std::array<V, 4> butterflies_4_by_halves(L& ops, const std::array<V, 4>& y, int 
   std::array<V, 4> out{};
   if (want[0] || want[2]) {
     const V a = ops.add(y[0], y[2]), c = ops.add(y[1], y[3]);
+    name_in(ops, a, "a"), name_in(ops, c, "c");
     if (want[0]) out[0] = ops.add(a, c);
     if (want[2]) out[2] = ops.sub(a, c);
   }
   if (want[1] || want[3]) {
     const V b = ops.sub(y[0], y[2]), d = ops.sub(y[1], y[3]);
+    name_in(ops, b, "b"), name_in(ops, d, "d");
     const int s1 = r == 1 ? -1 : +1;
     if (want[1]) out[1] = ops.add_i(b, d, s1);
     if (want[3]) out[3] = ops.add_i(b, d, -s1);

@@ -33,7 +33,10 @@ LaneBins four_lane_cooley_tukey(FourLane& F, const FourLaneChain& ch) {
       }
       v[j] = ch.source ? ch.source(e) : F.load(e);
     }
-    std::vector<V4> y = ch.first(F, v);
+    std::vector<V4> y = instance(F.graph(),
+                                 "first stage of length " + std::to_string(p) + ", subsequences " + std::to_string(c0) +
+                                     ".." + std::to_string(c0 + 3),
+                                 [&] { return ch.first(F, v); });
     if (static_cast<int>(y.size()) != p) throw std::runtime_error("four-lane chain: first module gives the wrong count");
     if (zero.re < 0) zero = F.select(y[0], y[0], {{-1, -1, -1, -1}});
     // Transpose to one vector per c with lanes k1 = 4*b ... 4*b + 3.
@@ -63,7 +66,10 @@ LaneBins four_lane_cooley_tukey(FourLane& F, const FourLaneChain& ch) {
   for (int b = 0; b < blocks; ++b) {
     std::vector<V4> z(q);
     for (int c = 0; c < q; ++c) z[c] = t[c][b];
-    std::vector<V4> x = ch.second(F, z);
+    std::vector<V4> x = instance(F.graph(),
+                                 "second stage of length " + std::to_string(q) + ", columns " + std::to_string(4 * b) +
+                                     ".." + std::to_string(4 * b + 3),
+                                 [&] { return ch.second(F, z); });
     if (static_cast<int>(x.size()) != q) throw std::runtime_error("four-lane chain: second module gives the wrong count");
     for (int k2 = 0; k2 < q; ++k2) {
       std::array<int, 4> e{{-1, -1, -1, -1}};
@@ -211,11 +217,13 @@ ComplexModule cooley_tukey_complex(int r1, int r2, ComplexModule first, ComplexM
     if (static_cast<int>(y.size()) != L) throw std::runtime_error("CooleyTukey: wrong number of values");
     const int r = reduce(root, L);
     if (std::gcd(r, L) != 1) throw std::runtime_error("CooleyTukey: root power not prime to the length");
+    const std::string stage = "CooleyTukey_" + std::to_string(r1) + "x" + std::to_string(r2) + " stage ";
     std::vector<std::vector<HeldComplex>> u(r2);
     for (int c = 0; c < r2; ++c) {
       std::vector<HeldComplex> sub;
       for (int j = 0; j < r1; ++j) sub.push_back(y[c + r2 * j]);
-      u[c] = first(K, sub, r % r1, column);
+      u[c] = instance(K.graph(), stage + "1, subsequence " + std::to_string(c),
+                      [&] { return first(K, sub, r % r1, column); });
       if (static_cast<int>(u[c].size()) != r1) throw std::runtime_error("CooleyTukey: first module's outputs");
     }
     std::vector<HeldComplex> out(L);
@@ -223,7 +231,8 @@ ComplexModule cooley_tukey_complex(int r1, int r2, ComplexModule first, ComplexM
       std::vector<HeldComplex> col;
       for (int c = 0; c < r2; ++c)
         col.push_back(c == 0 || k1 == 0 ? u[c][k1] : twiddle(K, u[c][k1], (static_cast<long>(r) * c * k1) % L, L));
-      const std::vector<HeldComplex> z = second(K, col, r % r2, column);
+      const std::vector<HeldComplex> z = instance(K.graph(), stage + "2, column " + std::to_string(k1),
+                                                  [&] { return second(K, col, r % r2, column); });
       if (static_cast<int>(z.size()) != r2) throw std::runtime_error("CooleyTukey: second module's outputs");
       for (int k2 = 0; k2 < r2; ++k2) out[k1 + r1 * k2] = z[k2];
     }
@@ -238,13 +247,15 @@ RealSpectrum cooley_tukey_r(RealKernel& K, const CooleyTukeyR& ct, const std::ve
   r = reduce(r, n);
   if (std::gcd(r, n) != 1) throw std::runtime_error("CooleyTukey_R: root power not prime to the length");
   const int h1 = r1 / 2, h2 = r2 / 2;
+  const std::string stage = "CooleyTukey_" + std::to_string(r1) + "x" + std::to_string(r2) + "_R stage ";
 
   // First stage: subsequence c is y[c + r2*j], j = 0 .. r1-1.
   std::vector<RealSpectrum> u(r2);
   for (int c = 0; c < r2; ++c) {
     std::vector<HeldValue> sub;
     for (int j = 0; j < r1; ++j) sub.push_back(y[c + r2 * j]);
-    u[c] = ct.first(K, sub, r % r1, false);
+    u[c] = instance(K.graph(), stage + "1, subsequence " + std::to_string(c),
+                    [&] { return ct.first(K, sub, r % r1, false); });
   }
 
   RealSpectrum z(n / 2 + 1);
@@ -262,7 +273,7 @@ RealSpectrum cooley_tukey_r(RealKernel& K, const CooleyTukeyR& ct, const std::ve
   // Column 0: the real outputs 0 of the subsequences.
   std::vector<HeldValue> col0;
   for (int c = 0; c < r2; ++c) col0.push_back(u[c][0].re);
-  const RealSpectrum w = ct.column0(K, col0, r % r2, last);
+  const RealSpectrum w = instance(K.graph(), stage + "2, column 0", [&] { return ct.column0(K, col0, r % r2, last); });
   for (int k2 = 0; k2 <= h2; ++k2) put(r1 * k2, w[k2]);
 
   // Columns k1 = 1 .. r1/2: twiddles w_N^(r*c*k1), then the complex module
@@ -271,7 +282,8 @@ RealSpectrum cooley_tukey_r(RealKernel& K, const CooleyTukeyR& ct, const std::ve
     std::vector<HeldComplex> col;
     for (int c = 0; c < r2; ++c)
       col.push_back(c == 0 ? u[0][k1] : twiddle(K, u[c][k1], (static_cast<long>(r) * c * k1) % n, n, ct.twiddle_sine_first));
-    const std::vector<HeldComplex> out = ct.columns(K, col, r % r2, k1);
+    const std::vector<HeldComplex> out =
+        instance(K.graph(), stage + "2, column " + std::to_string(k1), [&] { return ct.columns(K, col, r % r2, k1); });
     for (int k2 = 0; k2 < r2; ++k2) put(k1 + r1 * k2, out[k2]);
   }
   for (int k = 0; k <= n / 2; ++k)
@@ -299,9 +311,11 @@ std::vector<HeldValue> cooley_tukey_h(RealKernel& K, const CooleyTukeyH& ct, con
   if (Y.length != n) throw std::runtime_error("CooleyTukey_H: wrong half spectrum");
   r = reduce(r, n);
   if (std::gcd(r, n) != 1) throw std::runtime_error("CooleyTukey_H: root power not prime to the length");
+  const std::string stage = "CooleyTukey_" + std::to_string(n1) + "x" + std::to_string(n2) + "_H stage ";
 
   // First stage, residue 0: Y[0] and the bins n2*j, j = 1 .. n1/2.
-  const std::vector<HeldValue> A = ct.residue0(K, spectrum_part(Y, n1, 0, n2), r % n1);
+  const std::vector<HeldValue> A =
+      instance(K.graph(), stage + "1, residue 0", [&] { return ct.residue0(K, spectrum_part(Y, n1, 0, n2), r % n1); });
   if (static_cast<int>(A.size()) != n1) throw std::runtime_error("CooleyTukey_H: residue 0 gives n1 values");
 
   // Residues c = 1 .. n2/2 and their twiddles exp(+2*pi*i*r*c*m/N).
@@ -310,7 +324,8 @@ std::vector<HeldValue> cooley_tukey_h(RealKernel& K, const CooleyTukeyH& ct, con
   for (int c = 1; c <= n2 / 2; ++c) {
     std::vector<HeldComplex> v;
     for (int j = 0; j < n1; ++j) v.push_back(Y.at(c + n2 * j));
-    const std::vector<StepComplex> B = ct.residues(K, v, r % n1);
+    const std::vector<StepComplex> B =
+        instance(K.graph(), stage + "1, residue " + std::to_string(c), [&] { return ct.residues(K, v, r % n1); });
     if (static_cast<int>(B.size()) != n1) throw std::runtime_error("CooleyTukey_H: a residue gives n1 values");
     const InStepSums im0 = ct.dc_imag_in_steps ? InStepSums{{"b", B[0].im.terms}} : InStepSums{};
     C[c].resize(n1);
@@ -353,7 +368,8 @@ std::vector<HeldValue> cooley_tukey_h(RealKernel& K, const CooleyTukeyH& ct, con
       col.im_folded[c] = ct.folded_h;
       if (m == 0 && !dc_imag[c].empty()) col.im_terms[c] = dc_imag[c];
     }
-    const std::vector<HeldValue> y = ct.columns(K, col, r % n2);
+    const std::vector<HeldValue> y =
+        instance(K.graph(), stage + "2, column " + std::to_string(m), [&] { return ct.columns(K, col, r % n2); });
     if (static_cast<int>(y.size()) != n2) throw std::runtime_error("CooleyTukey_H: a column gives n2 values");
     for (int q = 0; q < n2; ++q) {
       out[m + n1 * q] = y[q];

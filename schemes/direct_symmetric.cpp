@@ -14,8 +14,6 @@
 
 namespace qfxgen {
 
-namespace {
-
 std::string line_name(const std::string& line) {
   const size_t eq = line.find('=');
   if (eq == std::string::npos) throw std::runtime_error("form line without '=': " + line);
@@ -23,8 +21,6 @@ std::string line_name(const std::string& line) {
   while (!n.empty() && n.back() == ' ') n.pop_back();
   return n;
 }
-
-}  // namespace
 
 SymmetricForm SymmetricForm::with(const std::vector<std::string>& replaced) const {
   SymmetricForm f = *this;
@@ -134,6 +130,7 @@ SymmetricParts<CVal> symmetric_parts_wide(ScalarComplex& L, const std::vector<CV
   for (size_t i = first_step; i < f.lines.size(); ++i) {
     const std::string n = line_name(f.lines[i]);
     values[n] = W.narrow(wide.at(n));
+    name_value(L.graph(), values[n], n);
   }
   return parts_from<CVal>(f, std::move(values));
 }

@@ -171,9 +171,12 @@ struct FormOps {
   }
 };
 
+// The name a line "name = formula" defines.
+std::string line_name(const std::string& line);
+
 // Runs a form's lines from `first` to `last` (exclusive) with the values
 // bound so far, in the layout's algebra (run_lines), its constants the
-// entries `consts` names.
+// entries `consts` names; each value formed is named by its line.
 template <class L, class V>
 void run_form_lines(L& ops, const SymmetricForm& f, const std::map<std::string, std::string>& consts,
                     std::map<std::string, V>& values, size_t first, size_t last) {
@@ -184,6 +187,10 @@ void run_form_lines(L& ops, const SymmetricForm& f, const std::map<std::string, 
     return n.compare(0, 2, "iS") == 0 ? "i:" + e : e;
   };
   run_lines(fo, f.lines, is_const, entry, values, first, last);
+  for (size_t i = first; i < last; ++i) {
+    const std::string n = line_name(f.lines[i]);
+    name_in(ops, values.at(n), n);
+  }
 }
 
 template <class V>

@@ -113,6 +113,22 @@ namespace {
 
 int form_power(const GoodThomasForm& f, Direction dir) { return root_power(1, dir, f.f1 * f.f2); }
 
+// One run of a stage's module, an instance named by the module and what it
+// transforms ("DirectSymmetric_3, column 2").
+template <class L, class V>
+std::vector<OutPart<V>> stage_instance(L& ops, const GtModule& m, const std::vector<V>& y, int power, bool whole,
+                                       const std::string& what) {
+  return instance(ops.graph(), m.name + ", " + what, [&] { return module_parts(ops, m, y, power, whole); });
+}
+
+// "column 2", or "columns 0, 1, 2" for a lane group.
+std::string lanes_text(const char* what, const std::vector<int>& ids) {
+  std::string s = what;
+  if (ids.size() > 1) s += "s";
+  for (size_t i = 0; i < ids.size(); ++i) s += (i ? ", " : " ") + std::to_string(ids[i]);
+  return s;
+}
+
 // Both stages on values that a caller holds, every module on whole vectors
 // (in four lanes: one outer instance per lane, no regrouping): the form as a
 // module of length f1*f2 with the root power `power`.
@@ -125,13 +141,14 @@ std::vector<OutPart<V4>> nested_parts32(FourLane& F, const std::vector<V4>& x, c
   for (int j2 = 0; j2 < f2; ++j2) {
     std::vector<V4> y(f1);
     for (int j1 = 0; j1 < f1; ++j1) y[j1] = x[good_index(j1, j2, f1, f2)];
-    for (const OutPart<V4>& o : module_parts(F, f.first, y, p1, false)) z[j2].push_back(join_part(F, o));
+    for (const OutPart<V4>& o : stage_instance(F, f.first, y, p1, false, lanes_text("column", {j2})))
+      z[j2].push_back(join_part(F, o));
   }
   std::vector<OutPart<V4>> out(n);
   for (int k1 = 0; k1 < f1; ++k1) {
     std::vector<V4> w(f2);
     for (int j2 = 0; j2 < f2; ++j2) w[j2] = z[j2][k1];
-    const std::vector<OutPart<V4>> parts = module_parts(F, f.second, w, p2, false);
+    const std::vector<OutPart<V4>> parts = stage_instance(F, f.second, w, p2, false, lanes_text("row", {k1}));
     for (int k2 = 0; k2 < f2; ++k2) out[good_index(k1, k2, f1, f2)].cos = join_part(F, parts[k2]);
   }
   return out;
@@ -166,7 +183,8 @@ LaneBins good_thomas_f32(FourLane& F, const LaneSource& in, const GoodThomasForm
       y[j1] = in(e);
     }
     std::vector<V4> u;
-    for (const OutPart<V4>& o : module_parts(F, f.first, y, p1, false)) u.push_back(join_part(F, o));
+    for (const OutPart<V4>& o : stage_instance(F, f.first, y, p1, false, lanes_text("column", g)))
+      u.push_back(join_part(F, o));
     z.push_back(u);
   }
   // Regrouping: for each module group of the second stage, a 4x4 transpose
@@ -183,7 +201,7 @@ LaneBins good_thomas_f32(FourLane& F, const LaneSource& in, const GoodThomasForm
       for (size_t l = 0; l < f.columns[g].size(); ++l) w[f.columns[g][l]] = t[l];
     }
     // Stage 2.
-    const std::vector<OutPart<V4>> parts = module_parts(F, f.second, w, p2, false);
+    const std::vector<OutPart<V4>> parts = stage_instance(F, f.second, w, p2, false, lanes_text("row", h));
     for (int k2 = 0; k2 < f2; ++k2) {
       out.v.push_back(join_part(F, parts[k2]));
       std::array<int, 4> bins;
@@ -205,7 +223,7 @@ std::vector<OutPart<CVal>> good_thomas_parts64(ComplexLayout& L, const std::vect
   for (int j2 = 0; j2 < f2; ++j2) {
     std::vector<CVal> y(f1);
     for (int j1 = 0; j1 < f1; ++j1) y[j1] = x[good_index(j1, j2, f1, f2)];
-    u[j2] = module_parts(L, f.first, y, p1, false);
+    u[j2] = stage_instance(L, f.first, y, p1, false, lanes_text("column", {j2}));
   }
   std::vector<OutPart<CVal>> X(n);
   std::vector<int> formed(n, 0);
@@ -222,7 +240,7 @@ std::vector<OutPart<CVal>> good_thomas_parts64(ComplexLayout& L, const std::vect
         if (u[j2][k1].has_sin) throw std::runtime_error("GoodThomas: a row is whole in one column only");
         w[j2] = u[j2][k1].cos;
       }
-      const std::vector<OutPart<CVal>> parts = module_parts(L, f.second, w, p2, true);
+      const std::vector<OutPart<CVal>> parts = stage_instance(L, f.second, w, p2, true, lanes_text("row", {k1}));
       for (int k2 = 0; k2 < f2; ++k2) put(good_index(k1, k2, f1, f2), parts[k2]);
       continue;
     }
@@ -247,8 +265,9 @@ std::vector<OutPart<CVal>> good_thomas_parts64(ComplexLayout& L, const std::vect
       C[j2] = u[j2][k1].cos;
       S[j2] = u[j2][k1].sin;
     }
-    const std::vector<OutPart<CVal>> pc = module_parts(L, f.second, C, p2, false);
-    const std::vector<OutPart<CVal>> ps = module_parts(L, f.second, S, p2, false);
+    const std::string row = lanes_text("row", {k1});
+    const std::vector<OutPart<CVal>> pc = stage_instance(L, f.second, C, p2, false, row + ", cosine parts");
+    const std::vector<OutPart<CVal>> ps = stage_instance(L, f.second, S, p2, false, row + ", sine parts");
     for (int k2 = 0; k2 < f2; ++k2) {
       const OutPart<CVal>& c = pc[k2];
       const OutPart<CVal>& s = ps[k2];
@@ -268,6 +287,8 @@ std::vector<OutPart<CVal>> good_thomas_parts64(ComplexLayout& L, const std::vect
         sq = sigma1;
       }
       const int k = good_index(k1, k2, f1, f2);
+      name_value(L.graph(), P, "P" + std::to_string(k));
+      name_value(L.graph(), Q, "Q" + std::to_string(k));
       const int partner = good_index(mirror, (f2 - k2) % f2, f1, f2);
       if (partner != (n - k) % n) throw std::runtime_error("GoodThomas: partner index");
       put(k, OutPart<CVal>{P, Q, true, sq, false});

@@ -221,6 +221,7 @@ std::vector<OutPart<V>> module_parts(L& ops, const GtModule& m, const std::vecto
       // As butterflies_4: a = y0 + y2, b = y0 - y2, c = y1 + y3, d = y1 - y3.
       if (power != 1 && power != 3) throw std::runtime_error("Butterflies_4 needs the root power 1 or 3");
       V a = ops.add(y[0], y[2]), b = ops.sub(y[0], y[2]), c = ops.add(y[1], y[3]), d = ops.sub(y[1], y[3]);
+      name_in(ops, a, "a"), name_in(ops, b, "b"), name_in(ops, c, "c"), name_in(ops, d, "d");
       const int s1 = power == 1 ? -1 : +1;
       std::vector<OutPart<V>> out(4);
       out[0].cos = ops.add(a, c);

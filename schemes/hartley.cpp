@@ -1136,12 +1136,13 @@ void run_rader_hartley_x2(RealKernel& K, const RaderHartleyForm& even, const Rad
     in0.pairs.push_back({ps[2 * j], ds[2 * j]});
     in1.pairs.push_back({ps[p - 2 * j], negated(ds[p - 2 * j])});
   }
-  K.graph().note("RaderHartley_" + str(p) + " with the root w" + str(p) + "^2 on the even samples");
-  const std::vector<HeldValue> T0 = rader_hartley_pairs(K, even, in0);
-  K.graph().note("RaderHartley_" + str(p) + " with the root w" + str(p) + "^2 on the odd samples");
-  const std::vector<HeldValue> T1 = rader_hartley_pairs(K, odd, in1);
+  const std::string rader = "RaderHartley_" + str(p) + " with the root w" + str(p) + "^2";
+  const std::vector<HeldValue> T0 =
+      instance(K.graph(), rader + " on the even samples", [&] { return rader_hartley_pairs(K, even, in0); });
+  const std::vector<HeldValue> T1 =
+      instance(K.graph(), rader + " on the odd samples", [&] { return rader_hartley_pairs(K, odd, in1); });
   // 3. The 2-point stage and ScaleStep.
-  K.graph().note("Butterflies_2_R");
+  const int last = K.graph().open_region("Butterflies_2_R");
   for (int k1 = 0; k1 < p; ++k1) {
     const HeldValue e = held_sum(K, {term(T0[k1]), term(T1[k1])});
     const HeldValue o = held_sum(K, {term(T0[k1]), term(T1[k1], -1)});
@@ -1150,6 +1151,7 @@ void run_rader_hartley_x2(RealKernel& K, const RaderHartleyForm& even, const Rad
       K.out(Slot::at(k), v.node);
     }
   }
+  K.graph().close_region(last);
 }
 
 // ------------------------------------------------ a kernel over the pair classes

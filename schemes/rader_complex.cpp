@@ -61,12 +61,15 @@ LaneBins rader_complex_f32(FourLane& F, int p, const RaderFrame& f) {
   Graph& g = F.graph();
   const std::vector<int> e = rader_order(p);
   // First inner DFT of the inputs in Rader order; x[0] is read after it.
-  const LaneBins a = f.first(F, loads(F, e));
+  const LaneBins a = instance(g, "first inner transform of length " + std::to_string(p - 1) + ", inputs in Rader order",
+                              [&] { return f.first(F, loads(F, e)); });
   if (a.bin.empty() || a.bin[0][0] != 0) throw std::runtime_error("RaderComplex: bin 0 is not in lane 0 of the first vector");
   const V4 x0 = F.load({0, -1, -1, -1});
   const V4 x0u = F.mul(x0, "unit");
   const V4 X0 = F.add(F.mul(a.v[0], "unit"), x0u);
+  name_value(g, X0, "X0");
   // The spectrum products, one vector pair of four bins at a time.
+  const int products = g.open_region("spectrum products");
   LaneBins y;
   y.bin = a.bin;
   for (size_t i = 0; i < a.v.size(); ++i) {
@@ -99,11 +102,13 @@ LaneBins rader_complex_f32(FourLane& F, int p, const RaderFrame& f) {
       y.v.push_back(F.twiddle(A, re, im));
     }
   }
+  g.close_region(products);
   // x[0] into bin 0 (+0.0 into the other lanes): it reaches every output of
   // the second inner DFT.
   y.v[0] = f.x0_first ? F.add(x0u, y.v[0]) : F.add(y.v[0], x0u);
   // Second inner DFT on the products where they stand; output m is X[g^m].
-  const LaneBins z = f.second(F, y);
+  const LaneBins z = instance(g, "second inner transform of length " + std::to_string(p - 1) + ", outputs X[g^m]",
+                              [&] { return f.second(F, y); });
   LaneBins out;
   out.v.push_back(X0);
   out.bin.push_back({0, -1, -1, -1});

@@ -647,10 +647,11 @@ RealSpectrum rader_cosets_r(RealKernel& K, const RaderCosetsR& f, const std::vec
     u0[j] = x[n];
     u1[j] = x[p - n];
   }
-  K.graph().note("forward transform of length " + std::to_string(q) + " of the squares");
-  const RealSpectrum U0 = f.forward(K, u0, 0);
-  K.graph().note("forward transform of length " + std::to_string(q) + " of the non-squares");
-  const RealSpectrum U1 = f.forward(K, u1, 1);
+  const RealSpectrum U0 = instance(K.graph(), "forward transform of length " + std::to_string(q) + " of the squares",
+                                   [&] { return f.forward(K, u0, 0); });
+  const RealSpectrum U1 =
+      instance(K.graph(), "forward transform of length " + std::to_string(q) + " of the non-squares",
+               [&] { return f.forward(K, u1, 1); });
 
   const std::vector<HeldComplex> A = rader_coset_butterflies(K, U0, U1, q);
 
@@ -676,10 +677,12 @@ RealSpectrum rader_cosets_r(RealKernel& K, const RaderCosetsR& f, const std::vec
     even[j] = Q[2 * j];
     odd[j] = {Q[q - 2 * j].im, Q[q - 2 * j].re};
   }
-  K.graph().note("backward transform of length " + std::to_string(q) + " of the even bins");
-  const std::vector<HeldValue> yR = f.backward(K, z0, even, false);
-  K.graph().note("backward transform of length " + std::to_string(q) + " of the odd bins");
-  const std::vector<HeldValue> yI = f.backward(K, zI, odd, true);
+  const std::vector<HeldValue> yR =
+      instance(K.graph(), "backward transform of length " + std::to_string(q) + " of the even bins",
+               [&] { return f.backward(K, z0, even, false); });
+  const std::vector<HeldValue> yI =
+      instance(K.graph(), "backward transform of length " + std::to_string(q) + " of the odd bins",
+               [&] { return f.backward(K, zI, odd, true); });
 
   for (int m = 0, n = 1; m < q; ++m, n = n * f.output % p) {
     const HeldValue im = f.sine_sums ? negated(yI[m]) : yI[m];

@@ -117,8 +117,9 @@ SplitRadixRParts split_radix_r_parts(RealKernel& K, const std::vector<HeldValue>
   for (int r : {0, 2, 1, 3}) {
     std::vector<HeldValue> cls;
     for (int m = 0; m < L; ++m) cls.push_back(y[4 * m + r]);
-    K.graph().note(std::string(module_name(L)) + " on class " + std::to_string(r) + " of " + std::to_string(n));
-    P.M[r] = real_module(K, cls);
+    P.M[r] =
+        instance(K.graph(), std::string(module_name(L)) + " on class " + std::to_string(r) + " of " + std::to_string(n),
+                 [&] { return real_module(K, cls); });
   }
   const RealSpectrum &M0 = P.M[0], &M1 = P.M[1], &M2 = P.M[2], &M3 = P.M[3];
 
@@ -236,35 +237,34 @@ bool power_of_two_at_least(int n, int least) {
 }
 
 std::vector<HeldValue> butterflies_4(RealKernel& K, const HermitianSpectrum& Y, int r) {
-  K.graph().note("Butterflies_4_H");
-  return butterflies_4_h(K, Y, r);
+  return instance(K.graph(), "Butterflies_4_H", [&] { return butterflies_4_h(K, Y, r); });
 }
 
 std::vector<HeldValue> cooley_tukey_8(RealKernel& K, const HermitianSpectrum& Y, int) {
-  K.graph().note("CooleyTukey_8_H");
-  return hermitian_split_step(K, Y, butterflies_4, OddBinForm::Quarter);
+  return instance(K.graph(), "CooleyTukey_8_H",
+                  [&] { return hermitian_split_step(K, Y, butterflies_4, OddBinForm::Quarter); });
 }
 
 std::vector<HeldValue> cooley_tukey_16(RealKernel& K, const HermitianSpectrum& Y, int) {
-  K.graph().note("CooleyTukey_16_H");
-  return hermitian_split_step(K, Y, cooley_tukey_8, OddBinForm::Quarter);
+  return instance(K.graph(), "CooleyTukey_16_H",
+                  [&] { return hermitian_split_step(K, Y, cooley_tukey_8, OddBinForm::Quarter); });
 }
 
 std::vector<HeldValue> cooley_tukey_32(RealKernel& K, const HermitianSpectrum& Y, int) {
-  K.graph().note("CooleyTukey_32_H");
-  return hermitian_split_step(K, Y, cooley_tukey_16, OddBinForm::Quarter);
+  return instance(K.graph(), "CooleyTukey_32_H",
+                  [&] { return hermitian_split_step(K, Y, cooley_tukey_16, OddBinForm::Quarter); });
 }
 
 // The even half of CooleyTukey_64_H: a step of length 32 over
 // CooleyTukey_16_H whose odd part takes the pair form.
 std::vector<HeldValue> pair_step_32(RealKernel& K, const HermitianSpectrum& Y, int) {
-  K.graph().note("HermitianSplitStep of length 32 with OddBinPairForm");
-  return hermitian_split_step(K, Y, cooley_tukey_16, OddBinForm::Pair);
+  return instance(K.graph(), "HermitianSplitStep of length 32 with OddBinPairForm",
+                  [&] { return hermitian_split_step(K, Y, cooley_tukey_16, OddBinForm::Pair); });
 }
 
 std::vector<HeldValue> cooley_tukey_64(RealKernel& K, const HermitianSpectrum& Y, int) {
-  K.graph().note("CooleyTukey_64_H");
-  return hermitian_split_step(K, Y, pair_step_32, OddBinForm::Quarter);
+  return instance(K.graph(), "CooleyTukey_64_H",
+                  [&] { return hermitian_split_step(K, Y, pair_step_32, OddBinForm::Quarter); });
 }
 
 }  // namespace

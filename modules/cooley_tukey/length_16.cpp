@@ -107,12 +107,14 @@ InverseComplexModule cooley_tukey_2x2x4_inverse() {
     if (z.size() != 16) throw std::runtime_error("CooleyTukey_2x2x4: sixteen inputs");
     if (r % 2 == 0) throw std::runtime_error("CooleyTukey_2x2x4: the root power must be odd");
     const int rr = reduce(r, 16);
-    K.graph().note("CooleyTukey_2x2x4 (inverse, root power " + std::to_string(rr) + ")");
+    const int module = K.graph().open_region("CooleyTukey_2x2x4 (inverse, root power " + std::to_string(rr) + ")");
     // Stage 1.
     std::vector<HeldComplex> A(8), B(8);
     for (int k = 0; k < 8; ++k) {
       A[k] = held_cadd(K, z[k], z[k + 8]);
       B[k] = twiddle16(K, held_csub(K, z[k], z[k + 8]), rr * k);
+      name_value(K.graph(), A[k], "A" + std::to_string(k));
+      name_value(K.graph(), B[k], "B" + std::to_string(k));
     }
     // Stage 2, on each half: groups A1, A2, B1, B2.
     std::vector<std::vector<HeldComplex>> g(4, std::vector<HeldComplex>(4));
@@ -126,11 +128,14 @@ InverseComplexModule cooley_tukey_2x2x4_inverse() {
     // outputs 4j, A2 4j + 2, B1 4j + 1, B2 4j + 3.
     const InverseComplexModule b4 = butterflies_4_inverse();
     const int first[4] = {0, 2, 1, 3};
+    const char* const group[4] = {"A1", "A2", "B1", "B2"};
     std::vector<StepComplex> y(16);
     for (int q = 0; q < 4; ++q) {
-      const std::vector<StepComplex> out = b4(K, g[q], rr % 4);
+      const std::vector<StepComplex> out =
+          instance(K.graph(), std::string("Butterflies_4 on group ") + group[q], [&] { return b4(K, g[q], rr % 4); });
       for (int j = 0; j < 4; ++j) y[4 * j + first[q]] = out[j];
     }
+    K.graph().close_region(module);
     return y;
   };
 }

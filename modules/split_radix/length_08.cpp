@@ -19,8 +19,9 @@ RealSpectrum split_radix_8_r(RealKernel& K, const std::vector<HeldValue>& y, int
   SplitRadixSums S{K};
   RealSpectrum M[4];
   for (int c : {0, 2, 1, 3}) {
-    K.graph().note("Butterflies_2_R on class " + std::to_string(c) + " of 8");
-    M[c] = butterflies_2_r()(K, {y[c], y[c + 4]}, 1, false);
+    M[c] = instance(K.graph(), "Butterflies_2_R on class " + std::to_string(c) + " of 8", [&] {
+      return butterflies_2_r()(K, {y[c], y[c + 4]}, 1, false);
+    });
   }
   RealSpectrum X(5);
   const HeldValue A0 = S.sum_re(M[0][0].re, M[2][0].re), G0 = S.sum_re(M[1][0].re, M[3][0].re);
