@@ -111,7 +111,7 @@ KernelSpec ComplexKernel::build(const std::string& recipe_file) const {
     if (four_lane) {
       // FourLaneSplit: the transform loads its own lanes.
       FourLane fl(g);
-      const LaneBins r = four_lane(fl);
+      const LaneBins r = instance(g, scheme, [&] { return four_lane(fl); });
       std::vector<int> stored(n, 0);
       for (size_t i = 0; i < r.v.size(); ++i) {
         for (int b : r.bin[i])
@@ -126,7 +126,7 @@ KernelSpec ComplexKernel::build(const std::string& recipe_file) const {
   }
   std::vector<CVal> x;
   for (int i = 0; i < n; ++i) x.push_back(layout->load(i));
-  std::vector<CVal> y = transform(*layout, x);
+  std::vector<CVal> y = instance(g, scheme, [&] { return transform(*layout, x); });
   if (static_cast<int>(y.size()) != n) throw std::runtime_error(k.name + ": the transform gives the wrong count");
   for (int i = 0; i < n; ++i) layout->store_scaled(i, y[i]);
   if (prec_ == Prec::F32) check_double_steps(k);

@@ -11,6 +11,14 @@
 #include "schedule.h"
 
 namespace qfxgen {
+
+std::string comment_text(const std::string& text) {
+  std::string out;
+  for (char c : text) out += (c == '\n' || c == '\r') ? ' ' : c;
+  while (!out.empty() && (out.back() == '\\' || out.back() == ' ')) out.pop_back();
+  return out;
+}
+
 namespace {
 
 // A name made of the letters, digits and underscores of `text`, every other
@@ -23,15 +31,6 @@ std::string identifier(const std::string& text) {
     else if (!out.empty() && out.back() != '_') out += '_';
   }
   while (!out.empty() && out.back() == '_') out.pop_back();
-  return out;
-}
-
-// A note as one comment line (a line break or a final backslash would carry
-// the comment into the code).
-std::string comment_text(const std::string& text) {
-  std::string out;
-  for (char c : text) out += (c == '\n' || c == '\r') ? ' ' : c;
-  while (!out.empty() && (out.back() == '\\' || out.back() == ' ')) out.pop_back();
   return out;
 }
 
@@ -258,7 +257,8 @@ class BodyPrinter {
 
   // Prints the steps in the order given. A module instance is named by a
   // comment before the first printed value of its own or of an instance
-  // inside it, the instances around it first.
+  // inside it, the instances around it first. A table entry, the scale or a
+  // zero (shared by every instance that reads it) names none.
   void print(const Schedule& steps) {
     std::vector<char> named(g_.regions.size(), 0);
     std::vector<int> chain;
@@ -268,7 +268,10 @@ class BodyPrinter {
         continue;
       }
       chain.clear();
-      for (int r = g_.region_of(st.index); r >= 0 && !named[r]; r = g_.regions[r].parent) chain.push_back(r);
+      const Op op = g_.nodes[st.index].op;
+      const bool shared = op == Op::Const || op == Op::Scale || op == Op::Zero;
+      for (int r = shared ? -1 : g_.region_of(st.index); r >= 0 && !named[r]; r = g_.regions[r].parent)
+        chain.push_back(r);
       for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         named[*it] = 1;
         os_ << "  // " << comment_text(g_.regions[*it].text) << "\n";

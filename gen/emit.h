@@ -22,6 +22,10 @@ enum class MemMode {
 // (exact, so each output has the same bits).
 Graph fold_moves(const Graph& g);
 
+// A text as one comment line (a line break or a final backslash would carry
+// the comment into the code).
+std::string comment_text(const std::string& text);
+
 // The whole source text of one kernel (and its twin, if it has one).
 std::string emit_kernel(const KernelSpec& k);
 

@@ -363,7 +363,11 @@ int main(int argc, char** argv) {
     // The emitter self-test: synthetic kernels compiled into a test program.
     std::vector<KernelSpec> self = selftest_kernels();
     std::string st = "// Generated emitter self-test kernels.\n" + kernel_prelude();
-    for (const KernelSpec& k : self) st += emit_kernel(k);
+    for (const KernelSpec& k : self) {
+      const std::string source = emit_kernel(k);
+      check_instance_comments(k, source);
+      st += source;
+    }
     st += "\nstruct QfxSelftestEntry { const char* name; void* fn; };\n";
     st += "extern \"C\" const QfxSelftestEntry qfx_selftest_entries[] = {\n";
     for (const KernelSpec& k : self) st += "    {\"" + k.name + "\", reinterpret_cast<void*>(&" + k.name + ")},\n";

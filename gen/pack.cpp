@@ -416,6 +416,9 @@ class Lowering {
     const Node& n = g_.nodes[x];
     if (p_.paired(x)) {
       scalar_[x] = out_.extract(vector_.at(p_.pair_of[x]), p_.lane_of[x]);
+      // The lane taken out is the value x itself.
+      auto it = names_ ? g_.labels.find(x) : g_.labels.end();
+      if (it != g_.labels.end()) out_.name(scalar_[x], it->second);
     } else if (is_leaf(n)) {
       scalar_[x] = out_.add_node(n);
     } else {
@@ -516,7 +519,9 @@ class Lowering {
     note_new(y, r);
     if (!names_) return;
     auto lx = g_.labels.find(x), ly = g_.labels.find(y);
-    if (lx != g_.labels.end() && ly != g_.labels.end()) out_.labels[r] = lx->second + "_" + ly->second;
+    // Two lanes of one name (the same value of two module instances) keep it once.
+    if (lx != g_.labels.end() && ly != g_.labels.end())
+      out_.labels[r] = lx->second == ly->second ? lx->second : lx->second + "_" + ly->second;
   }
 
   // Paired values are written lane by lane from the vector (two neighbouring

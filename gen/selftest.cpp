@@ -8,7 +8,9 @@
 #include "selftest.h"
 
 #include <stdexcept>
+#include <string>
 
+#include "emit.h"
 #include "pack.h"
 
 namespace qfxgen {
@@ -205,11 +207,15 @@ KernelSpec packed_scalar(const std::string& name, Prec p) {
   };
   int s = g.scale(p, 1);
   int y[8];
+  // An instance whose values the pass packs in pairs.
+  const int halves = g.open_region("butterflies of the halves");
   for (int i = 0; i < 4; ++i) {
     int sum = g.add(x[i], x[i + 4]), dif = g.sub(x[i], x[i + 4]);
     y[i] = sum;
     y[i + 4] = product(dif, i % 2 ? "c1" : "c2");
+    g.label(sum, "s" + std::to_string(i));
   }
+  g.close_region(halves);
   g.store(g.mul(g.add(y[0], y[2]), s), {{0, -1, -1, -1}});
   g.store(g.mul(g.add(y[1], y[3]), s), {{1, -1, -1, -1}});
   g.store(g.mul(g.xor_mask(g.sub(y[0], y[2]), "neg"), s), {{2, -1, -1, -1}});
@@ -223,6 +229,29 @@ KernelSpec packed_scalar(const std::string& name, Prec p) {
 }
 
 }  // namespace
+
+void check_instance_comments(const KernelSpec& k, const std::string& source) {
+  // Each path ends in one return of StatusOk.
+  size_t paths = 0;
+  for (size_t at = source.find("return qfx::StatusOk;"); at != std::string::npos;
+       at = source.find("return qfx::StatusOk;", at + 1))
+    ++paths;
+  const std::vector<Graph::Region>& regions = k.graph.regions;
+  std::vector<std::vector<size_t>> lines(regions.size());
+  for (size_t r = 0; r < regions.size(); ++r) {
+    const std::string line = "\n  // " + comment_text(regions[r].text) + "\n";
+    for (size_t at = source.find(line); at != std::string::npos; at = source.find(line, at + 1)) lines[r].push_back(at);
+    if (lines[r].size() != paths)
+      throw std::runtime_error(k.name + ": the instance '" + regions[r].text + "' is named " +
+                               std::to_string(lines[r].size()) + " times in " + std::to_string(paths) + " paths");
+  }
+  for (size_t r = 0; r < regions.size(); ++r) {
+    const int up = regions[r].parent;
+    for (size_t i = 0; up >= 0 && i < paths; ++i)
+      if (lines[static_cast<size_t>(up)][i] > lines[r][i])
+        throw std::runtime_error(k.name + ": the instance '" + regions[r].text + "' is named before the one around it");
+  }
+}
 
 std::vector<KernelSpec> selftest_kernels() {
   return {

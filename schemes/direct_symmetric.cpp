@@ -369,6 +369,7 @@ RealModule direct_symmetric_r(int p, const DirectSymmetricRForm& form, Conjugate
     };
     RealSpectrum z(m + 1);
     z[0].re = HeldValue{K.value(named(form.x0), ds.names())};
+    name_value(K.graph(), z[0].re, "X0");
     for (int k = 1; k <= m; ++k) {
       int j = reduce(static_cast<long>(r) * k, p);
       const bool conj = j > m;
@@ -382,6 +383,8 @@ RealModule direct_symmetric_r(int p, const DirectSymmetricRForm& form, Conjugate
       ds.check(im, true, k, neg);
       z[k].re = step(re, false);
       z[k].im = step(im, neg);
+      name_value(K.graph(), z[k].re, "Re" + std::to_string(j));
+      name_value(K.graph(), z[k].im, "Im" + std::to_string(j));
     }
     return z;
   };
@@ -581,6 +584,8 @@ std::vector<HeldValue> direct_symmetric_h(RealKernel& K, const HermitianSpectrum
     const int s = form.pairs[n - 1].sign;
     y[n] = held_sum(K, {term(t), term(u, -s)});
     y[p - n] = held_sum(K, {term(t), term(u, +s)});
+    name_value(K.graph(), y[n], "y" + i);
+    name_value(K.graph(), y[p - n], "y" + std::to_string(p - n));
   }
   return y;
 }
@@ -623,6 +628,11 @@ InverseComplexModule direct_symmetric_inverse(const DirectSymmetricHForm& form, 
     for (int j = 1; j <= m; ++j)
       for (Part P : kParts)
         v[P == &HeldComplex::im]["b" + std::to_string(j)] = held_sum(K, {term(z[j].*P), term(z[p - j].*P, -1)});
+    for (int j = 1; j <= m; ++j)
+      for (const char* n : {"a", "b"}) {
+        const std::string name = n + std::to_string(j);
+        name_value(K.graph(), HeldComplex{v[0].at(name), v[1].at(name)}, name);
+      }
     StepComplex y0;
     for (Part P : kParts) {
       const HeldNames& names = v[P == &HeldComplex::im];
@@ -643,6 +653,8 @@ InverseComplexModule direct_symmetric_inverse(const DirectSymmetricHForm& form, 
         const DirectSymmetricHForm& f = P == &HeldComplex::im ? plain_im : plain;
         B[n].*P = held_formula(K, f.pairs[n - 1].u, v[P == &HeldComplex::im]);
       }
+      name_value(K.graph(), A[n], "t" + std::to_string(n));
+      name_value(K.graph(), B[n], "u" + std::to_string(n));
     }
     std::vector<StepComplex> Z(p);
     Z[0] = y0;

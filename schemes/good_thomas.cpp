@@ -376,12 +376,14 @@ void rcf_good_thomas_px3(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, int 
   const int n = 3 * p, h = (p - 1) / 2;
   if (static_cast<int>(x.size()) != n) throw std::runtime_error("GoodThomas_px3: wrong number of inputs");
   std::array<ModuleParts, 3> m;
+  Graph& g = R.graph();
+  const std::string stage = "GoodThomas_" + std::to_string(p) + "x3 stage ";
   for (int r = 0; r < 3; ++r) {
     std::vector<SV> y(p);
     for (int j = 0; j < p; ++j) y[j] = x[(3 * j + p * r) % n];
-    m[r] = rcf_module_parts(R, p, module, y);
+    m[r] = instance(g, stage + "1, column " + std::to_string(r), [&] { return rcf_module_parts(R, p, module, y); });
   }
-  Graph& g = R.graph();
+  const int rows = g.open_region(stage + "2, the 3-point rows");
   // Column 0: whole values.
   {
     const SV t = R.add(m[1].C[0], m[2].C[0]), d = R.sub(m[1].C[0], m[2].C[0]);
@@ -403,6 +405,7 @@ void rcf_good_thomas_px3(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, int 
     out.pair((3 * k1 + p) % n, root3 == 1 ? one : two);
     out.pair((3 * k1 + 2 * p) % n, root3 == 1 ? two : one);
   }
+  g.close_region(rows);
 }
 
 // ============================================================ _R (real input)
@@ -419,12 +422,15 @@ RealSpectrum good_thomas_r(RealKernel& K, const GoodThomasR& form, const std::ve
     return i2 < static_cast<int>(form.groups.size()) ? form.groups[i2] : "g" + std::to_string(i2) + "_";
   };
 
+  const std::string stage = "GoodThomas_" + std::to_string(n1) + "x" + std::to_string(n2) + "_R stage ";
+
   // First stage: every output component of every group a rounded value.
   std::vector<std::vector<HeldComplex>> col(h1 + 1);
   for (int i2 = 0; i2 < n2; ++i2) {
     std::vector<HeldValue> y;
     for (int i1 = 0; i1 < n1; ++i1) y.push_back(x[(c1 * i1 + c2 * i2) % N]);
-    const RealSpectrum bins = form.first(K, y, r1, false);
+    const RealSpectrum bins =
+        instance(K.graph(), stage + "1, group " + std::to_string(i2), [&] { return form.first(K, y, r1, false); });
     if (static_cast<int>(bins.size()) != h1 + 1) throw std::runtime_error("GoodThomas_R: first module's outputs");
     for (int k1 = 0; k1 <= h1; ++k1) {
       const bool real_bin = k1 == 0 || 2 * k1 == n1;
@@ -442,6 +448,7 @@ RealSpectrum good_thomas_r(RealKernel& K, const GoodThomasR& form, const std::ve
   for (int k1 = 0; k1 <= h1; ++k1) {
     const bool real_col = k1 == 0 || 2 * k1 == n1;
     std::vector<HeldComplex> out;
+    const int column = K.graph().open_region(stage + "2, column " + std::to_string(k1));
     if (real_col) {
       std::vector<HeldValue> re;
       for (const HeldComplex& z : col[k1]) re.push_back(z.re);
@@ -449,6 +456,7 @@ RealSpectrum good_thomas_r(RealKernel& K, const GoodThomasR& form, const std::ve
     } else {
       out = form.second_complex(K, col[k1], r2, k1);
     }
+    K.graph().close_region(column);
     const size_t want = real_col ? n2 / 2 + 1 : n2;
     if (out.size() != want) throw std::runtime_error("GoodThomas_R: second module's outputs");
     for (int k2 = 0; k2 < static_cast<int>(out.size()); ++k2) {
@@ -477,18 +485,22 @@ ComplexModule good_thomas_complex(int n1, int n2, ComplexModule first, ComplexMo
     const int L = n1 * n2, c1 = L / n1, c2 = L / n2;
     if (static_cast<int>(y.size()) != L) throw std::runtime_error("GoodThomas: wrong number of values");
     const int r1 = reduce(static_cast<long>(c1) * root, n1), r2 = reduce(static_cast<long>(c2) * root, n2);
+    const std::string stage = "GoodThomas_" + std::to_string(n1) + "x" + std::to_string(n2) + " stage ";
     std::vector<std::vector<HeldComplex>> groups;
     for (int i2 = 0; i2 < n2; ++i2) {
       std::vector<HeldComplex> g;
       for (int i1 = 0; i1 < n1; ++i1) g.push_back(y[(c1 * i1 + c2 * i2) % L]);
-      groups.push_back(first(K, g, r1, column));
+      groups.push_back(
+          instance(K.graph(), stage + "1, group " + std::to_string(i2), [&] { return first(K, g, r1, column); }));
       if (static_cast<int>(groups.back().size()) != n1) throw std::runtime_error("GoodThomas: first module's outputs");
     }
     std::vector<HeldComplex> out(L);
     for (int k1 = 0; k1 < n1; ++k1) {
       std::vector<HeldComplex> col;
       for (int i2 = 0; i2 < n2; ++i2) col.push_back(groups[i2][k1]);
-      const std::vector<HeldComplex> z = second(K, col, r2, told == SecondColumn::OutputIndex ? k1 : column);
+      const std::vector<HeldComplex> z = instance(K.graph(), stage + "2, column " + std::to_string(k1), [&] {
+        return second(K, col, r2, told == SecondColumn::OutputIndex ? k1 : column);
+      });
       if (static_cast<int>(z.size()) != n2) throw std::runtime_error("GoodThomas: second module's outputs");
       for (int k2 = 0; k2 < n2; ++k2) out[(c1 * k1 + c2 * k2) % L] = z[k2];
     }

@@ -148,6 +148,8 @@ void rader_fold(Sums& o, const In& a, Out& s, Out& d) {
   for (std::size_t q = 0; q < m; ++q) {
     s[q] = o.add(a[q], a[q + m]);
     d[q] = o.sub(a[q], a[q + m]);
+    name_in(o, s[q], "s" + std::to_string(q));
+    name_in(o, d[q], "d" + std::to_string(q));
   }
 }
 
