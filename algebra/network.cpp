@@ -227,7 +227,7 @@ struct HeldAlgebra {
   Terms value(const std::string& name) const {
     auto it = names.find(name);
     if (it == names.end()) throw std::runtime_error(K.kernel().name + ": '" + text + "' has no value " + name);
-    return {HeldTerm{term(it->second), name}};
+    return {HeldTerm{term(it->second), name, false, {}}};
   }
   Terms mul(Terms v, const std::string& c) const {
     if (v.size() == 1 && !v[0].fused && v[0].t.constant.empty()) {
