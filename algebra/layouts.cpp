@@ -5,7 +5,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "algebra/signed.h"
 #include "gen/constants.h"
 
 namespace qfxgen {
@@ -271,45 +270,60 @@ std::vector<int> positive_nodes(const std::vector<HeldValue>& v, const std::stri
   return nodes;
 }
 
+namespace {
+
+// A term or a partial sum of held_sum as formula text, and how many terms it
+// has: a sum of two or more terms taken as an operand of a difference is
+// bracketed, so that the text keeps the order of the steps.
+struct SumText {
+  std::string text;
+  int terms = 1;
+};
+
+// The written sums of held_sum as signed values over their text: the sign
+// rule of held values is PositiveFirst (unlike signs: the positive magnitude
+// minus the negative one, held positive). The whole text is then one step of
+// the kernel (one rounding, or open), so its sums form no nodes one by one.
+struct SumTextBase {
+  using V = SumText;
+  using Rule = PositiveFirst;
+  static bool absent(const SumText&) { return false; }
+  static bool leads(const SumText&, const SumText&) { return false; }
+  static std::string operand(const SumText& a) { return a.terms > 1 ? "(" + a.text + ")" : a.text; }
+  SumText add(const SumText& a, const SumText& c) { return {a.text + " + " + operand(c), a.terms + c.terms}; }
+  SumText sub(const SumText& a, const SumText& c) { return {a.text + " - " + operand(c), a.terms + c.terms}; }
+  SumText mul(const SumText& a, const std::string& entry) { return {entry + "*" + operand(a)}; }
+};
+
+}  // namespace
+
 HeldValue held_sum(RealKernel& K, const std::vector<SumTerm>& terms, bool open) {
   if (terms.empty()) throw std::runtime_error(K.kernel().name + ": an empty sum");
+  SignedSums<SumTextBase> sums(SumTextBase{});
   Bindings b;
-  std::string text;
-  int sign = 0, count = 0;
+  Sg<SumText> sum;
   bool products = false;
   for (const SumTerm& t : terms) {
     if (t.v.node < 0) throw std::runtime_error(K.kernel().name + ": a sum of an absent value");
     if (t.v.open) throw std::runtime_error(K.kernel().name + ": an open step value used in another step");
     const std::string name = "v" + std::to_string(b.size());
     b[name] = t.v.node;
-    std::string s = name;
+    Sg<SumText> x{{name}, t.v.neg};
     if (!t.constant.empty()) {
       products = true;
-      s = t.constant + "*" + name;
+      x = sums.mul(x, t.constant, t.sign);
+    } else if (t.sign < 0) {
+      x = negated(x);
     }
-    const int e = t.sign * (t.v.neg ? -1 : 1);
-    if (count == 0) {
-      text = s;
-      sign = e;
-    } else if (e == sign) {
-      text += " + " + s;
-    } else if (sign > 0) {
-      text += " - " + s;
-    } else {
-      // A negative sum so far and a positive term: the difference is taken
-      // the positive way round.
-      text = s + " - " + (count > 1 ? "(" + text + ")" : text);
-      sign = +1;
-    }
-    ++count;
+    sum = b.size() == 1 ? x : sums.add(sum, x);
   }
   HeldValue r;
-  r.neg = sign < 0;
+  r.neg = sum.neg;
   if (open && products) {
-    r.node = K.open(text, b).node;
+    r.node = K.open(sum.v.text, b).node;
     r.open = true;
   } else {
-    r.node = K.value(text, b);
+    r.node = K.value(sum.v.text, b);
   }
   return r;
 }
@@ -487,7 +501,7 @@ HeldComplex rotate_inverse(RealKernel& K, const HeldComplex& u, long m, long n) 
           held_sum(K, {term(s.entry, u.re, s.sign), term(c.entry, u.im, c.sign)})};
 }
 
-// ------------------------------------------------------------ RealCoefficientForm (algebra/signed.h)
+// ------------------------------------------------------------ RealCoefficientForm
 
 SV Rcf::negated(SV a) {
   if (absent(a)) return a;
