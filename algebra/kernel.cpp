@@ -196,15 +196,15 @@ void real_inverse_table(RealKernel& K, const std::vector<TableConstant>& constan
 void store_real_outputs(RealKernel& K, const std::vector<HeldValue>& y) {
   if (static_cast<int>(y.size()) != K.length()) throw std::runtime_error(K.kernel().name + ": one value per output");
   for (int n = 0; n < K.length(); ++n) {
-    if (y[n].neg || y[n].open)
+    if (y[n].neg || y[n].v.open)
       throw std::runtime_error(K.kernel().name + ": output " + std::to_string(n) + " is not a rounded positive value");
-    K.out(Slot::at(n), y[n].node);
+    K.out(Slot::at(n), y[n].v.node);
   }
 }
 
 void expect_hermitian_value(RealKernel& K, const std::string& what, HeldValue v, const std::string& formula,
                             const Bindings& b) {
-  if (v.neg || v.open || K.value(formula, b) != v.node)
+  if (v.neg || v.v.open || K.value(formula, b) != v.v.node)
     throw std::runtime_error(K.kernel().name + ": " + what + " is not formed as " + formula);
 }
 

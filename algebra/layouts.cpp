@@ -264,8 +264,8 @@ int smallest_primitive_root(int p) {
 std::vector<int> positive_nodes(const std::vector<HeldValue>& v, const std::string& module) {
   std::vector<int> nodes;
   for (const HeldValue& h : v) {
-    if (h.neg || h.open) throw std::runtime_error(module + " takes rounded values held positive");
-    nodes.push_back(h.node);
+    if (h.neg || h.v.open) throw std::runtime_error(module + " takes rounded values held positive");
+    nodes.push_back(h.v.node);
   }
   return nodes;
 }
@@ -304,10 +304,10 @@ HeldValue held_sum(RealKernel& K, const std::vector<SumTerm>& terms, bool open) 
   Sg<SumText> sum;
   bool products = false;
   for (const SumTerm& t : terms) {
-    if (t.v.node < 0) throw std::runtime_error(K.kernel().name + ": a sum of an absent value");
-    if (t.v.open) throw std::runtime_error(K.kernel().name + ": an open step value used in another step");
+    if (t.v.v.node < 0) throw std::runtime_error(K.kernel().name + ": a sum of an absent value");
+    if (t.v.v.open) throw std::runtime_error(K.kernel().name + ": an open step value used in another step");
     const std::string name = "v" + std::to_string(b.size());
-    b[name] = t.v.node;
+    b[name] = t.v.v.node;
     Sg<SumText> x{{name}, t.v.neg};
     if (!t.constant.empty()) {
       products = true;
@@ -320,10 +320,10 @@ HeldValue held_sum(RealKernel& K, const std::vector<SumTerm>& terms, bool open) 
   HeldValue r;
   r.neg = sum.neg;
   if (open && products) {
-    r.node = K.open(sum.v.text, b).node;
-    r.open = true;
+    r.v.node = K.open(sum.v.text, b).node;
+    r.v.open = true;
   } else {
-    r.node = K.value(sum.v.text, b);
+    r.v.node = K.value(sum.v.text, b);
   }
   return r;
 }
@@ -384,13 +384,13 @@ void write_spectrum(RealKernel& K, const RealSpectrum& z, const std::set<Slot>& 
   auto put = [&](Slot s, const HeldValue& v) {
     if (absent(v)) throw std::runtime_error(K.kernel().name + ": " + s.text() + " not formed");
     if (flipped.count(s)) {
-      if (v.neg || v.open) throw std::runtime_error(K.kernel().name + ": " + s.text() + " is no sum to flip");
+      if (v.neg || v.v.open) throw std::runtime_error(K.kernel().name + ": " + s.text() + " is no sum to flip");
       formed.insert(s);
-      return K.out_flipped(s, v.node);
+      return K.out_flipped(s, v.v.node);
     }
     if (v.neg) formed.insert(s);
-    if (v.open) K.out(s, Wide{v.node}, v.neg);
-    else K.out(s, v.node, v.neg);
+    if (v.v.open) K.out(s, Wide{v.v.node}, v.neg);
+    else K.out(s, v.v.node, v.neg);
   };
   for (int k = 0; k <= n / 2; ++k) {
     put(Slot::re(k), z[k].re);
@@ -413,14 +413,14 @@ void run_real_forward(RealKernel& K, const RealModule& module, const std::set<Sl
 void expect_output(RealKernel& K, const RealSpectrum& z, Slot s, const std::string& text, const Bindings& b) {
   const OutputText o = parse_output(text);
   const HeldValue c = s.kind == Slot::Re ? z.at(s.k).re : z.at(s.k).im;
-  const int v = c.open ? K.open(o.sum, b).node : K.value(o.sum, b);
-  if (v != c.node || o.negated != c.neg)
+  const int v = c.v.open ? K.open(o.sum, b).node : K.value(o.sum, b);
+  if (v != c.v.node || o.negated != c.neg)
     throw std::runtime_error(K.kernel().name + ": " + s.text() + " is not formed as " + text);
 }
 
 void expect_value(RealKernel& K, const std::string& what, HeldValue v, const std::string& formula, bool neg,
                   const Bindings& b) {
-  if (K.value(formula, b) != v.node || v.neg != neg)
+  if (K.value(formula, b) != v.v.node || v.neg != neg)
     throw std::runtime_error(K.kernel().name + ": " + what + " is not " + (neg ? "reversed " : "") + formula);
 }
 
@@ -473,16 +473,16 @@ HermitianSpectrum read_half_spectrum(RealKernel& K, const std::set<int>& undoubl
   for (int k : undoubled_im)
     if (k < 1 || k > Y.inner())
       throw std::runtime_error(K.kernel().name + ": bin " + std::to_string(k) + " is not inner");
-  Y.bins[0].re.node = K.in(Slot::re(0));
-  if (n % 2 == 0) Y.bins[n / 2].re.node = K.in(Slot::re(n / 2));
+  Y.bins[0].re.v.node = K.in(Slot::re(0));
+  if (n % 2 == 0) Y.bins[n / 2].re.v.node = K.in(Slot::re(n / 2));
   for (int k = 1; k <= Y.inner(); ++k) {
     const std::string i = std::to_string(k);
-    Y.bins[k].re.node = K.label(K.mul_elem(K.in(Slot::re(k)), kDoublingEntry), "a" + i);
+    Y.bins[k].re.v.node = K.label(K.mul_elem(K.in(Slot::re(k)), kDoublingEntry), "a" + i);
     if (undoubled_im.count(k)) {
-      Y.bins[k].im.node = K.in(Slot::im(k));
+      Y.bins[k].im.v.node = K.in(Slot::im(k));
       Y.im_doubled[k] = 0;
     } else {
-      Y.bins[k].im.node = K.label(K.mul_elem(K.in(Slot::im(k)), kDoublingEntry), "b" + i);
+      Y.bins[k].im.v.node = K.label(K.mul_elem(K.in(Slot::im(k)), kDoublingEntry), "b" + i);
     }
   }
   return Y;

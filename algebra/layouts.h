@@ -476,22 +476,24 @@ std::vector<SV> rcf_inputs(const Rcf& R, const std::vector<CVal>& x);
 // kernels of lengths 9, 25, 27 and 49 fix.
 //
 
-// A held real value: `node` stands for the value (neg = false) or for its
-// negative. `open`: in a single-precision kernel a double step value not yet
-// rounded (an output to be scaled in double); in double precision the flag
-// only marks where such an output comes from.
-struct HeldValue {
+// The node of a held real value. `open`: in a single-precision kernel a
+// double step value not yet rounded (an output to be scaled in double); in
+// double precision the flag only marks where such an output comes from. A
+// node id converts to its held node, not open, so that HeldValue{node, neg}
+// is that node held with that sign.
+struct HeldNode {
   int node = -1;
-  bool neg = false;
   bool open = false;
+  HeldNode() = default;
+  HeldNode(int id, bool open_step = false) : node(id), open(open_step) {}
 };
-inline HeldValue negated(HeldValue v) {
-  v.neg = !v.neg;
-  return v;
-}
-// An absent component: the imaginary part of a real bin.
-inline bool absent(HeldValue v) { return v.node < 0; }
-inline void name_value(Graph& g, const HeldValue& v, const std::string& name) { g.name(v.node, name); }
+// An absent component (node -1): the imaginary part of a real bin.
+inline bool absent(HeldNode v) { return v.node < 0; }
+
+// A held real value: the node stands for the value (neg = false) or for its
+// negative.
+using HeldValue = Sg<HeldNode>;
+inline void name_value(Graph& g, HeldNode v, const std::string& name) { g.name(v.node, name); }
 // A value of an algebra whose values are not named (a step's parts in
 // flight, a sum formed inside a step) stays as printed.
 template <class V>
@@ -519,8 +521,8 @@ struct HeldComplex {
 };
 inline HeldComplex conj(HeldComplex z) { return {z.re, negated(z.im)}; }
 inline void name_value(Graph& g, const HeldComplex& z, const std::string& name) {
-  g.name(z.re.node, name + "re");
-  g.name(z.im.node, name + "im");
+  g.name(z.re.v.node, name + "re");
+  g.name(z.im.v.node, name + "im");
 }
 
 // One term of a written sum: sign * value, or sign * constant * value (the

@@ -54,11 +54,11 @@ std::vector<HeldComplex> run_written(RealKernel& K, const WrittenModule& m, cons
   auto bind = [&](const std::string& text, const HeldValue& v) {
     const Named n = named(text);
     if (absent(v)) throw std::runtime_error(what + ": input " + n.name + " is absent");
-    if (v.open) throw std::runtime_error(what + ": input " + n.name + " is an open step");
+    if (v.v.open) throw std::runtime_error(what + ": input " + n.name + " is an open step");
     if (v.neg != n.neg)
       throw std::runtime_error(what + ": input " + n.name + " is carried " + (v.neg ? "negated" : "with its sign") +
                                ", written otherwise");
-    if (!held.emplace(n.name, HeldValue{v.node}).second)
+    if (!held.emplace(n.name, HeldValue{v.v.node}).second)
       throw std::runtime_error(what + ": input " + n.name + " named twice");
   };
   for (size_t i = 0; i < in.size(); ++i) {
@@ -140,7 +140,7 @@ ComplexModule complex_of(RealModule on_re, RealModule on_im) {
     for (const HeldComplex& c : z) re.push_back(c.re), im.push_back(c.im);
     const RealSpectrum R = on_re(K, re, root, false), I = on_im(K, im, root, false);
     auto label = [&K](HeldValue v, const std::string& name) {
-      if (!absent(v)) K.label(v.node, name);
+      if (!absent(v)) K.label(v.v.node, name);
     };
     for (int k = 0; k <= h; ++k) {
       const std::string n = std::to_string(k);
@@ -194,7 +194,7 @@ HeldValue HeldFormulas::define(const std::string& line) {
   // label of its own.
   std::string bare = formula;
   if (bare.compare(0, 2, "-(") == 0 && bare.back() == ')') bare = trim_spaces(bare.substr(2, bare.size() - 3));
-  if (!is_name(bare)) K_.label(v.node, name);
+  if (!is_name(bare)) K_.label(v.v.node, name);
   bind(name, v);
   return v;
 }
@@ -295,8 +295,8 @@ HeldValue step_with_sums(RealKernel& K, const std::string& formula, const std::v
                          const InStepSums& in_step) {
   const bool wide = K.prec() == Prec::F32;
   auto operand = [&](const HeldValue& v) {
-    if (v.node < 0 || v.open) throw std::runtime_error(K.kernel().name + ": '" + formula + "' takes no value");
-    return wide ? K.widen(v.node).node : v.node;
+    if (v.v.node < 0 || v.v.open) throw std::runtime_error(K.kernel().name + ": '" + formula + "' takes no value");
+    return wide ? K.widen(v.v.node).node : v.v.node;
   };
   Graph& g = K.graph();
   Acc acc{g};
@@ -321,7 +321,7 @@ HeldValue step_with_sums(RealKernel& K, const std::string& formula, const std::v
     acc.join(node, t.sign * sign);
   }
   HeldValue r;
-  r.node = wide ? K.round(Wide{acc.node}) : acc.node;
+  r.v.node = wide ? K.round(Wide{acc.node}) : acc.node;
   r.neg = acc.sign < 0;
   return r;
 }
@@ -342,12 +342,12 @@ HeldValue held_value(RealKernel& K, const SumExpr& e, const HeldNames& names, co
       if (it == names.end()) throw std::runtime_error(what + "has no value " + n);
       if (it->second.neg) throw std::runtime_error(what + "of a negated value");
       if (in_step.count(n)) throw std::runtime_error(what + "takes a sum formed in its step in a group");
-      b[n] = it->second.node;
+      b[n] = it->second.v.node;
     }
     if (open && !sum_constants(e).empty()) {
       HeldValue r;
-      r.node = K.open(e.text, b).node;
-      r.open = true;
+      r.v.node = K.open(e.text, b).node;
+      r.v.open = true;
       return r;
     }
     return HeldValue{K.value(e.text, b)};
@@ -439,7 +439,7 @@ HeldValue signed_step(RealKernel& K, const std::vector<StepFactor>& f) {
 HeldValue define(RealKernel& K, HeldNames& names, const std::string& name, const std::string& formula,
                  const InStepSums& in_step) {
   HeldValue v = held_formula(K, formula, names, in_step);
-  K.label(v.node, name);
+  K.label(v.v.node, name);
   names[name] = v;
   return v;
 }

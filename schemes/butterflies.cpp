@@ -29,7 +29,7 @@ RealModule butterflies_4_r() {
     if (v.size() != 4) throw std::runtime_error("Butterflies_4_R takes 4 values");
     // Four values held negative: the same sums and differences of the nodes,
     // every result carried negated as well.
-    const bool carried = std::all_of(v.begin(), v.end(), [](const HeldValue& h) { return h.neg && !h.open; });
+    const bool carried = std::all_of(v.begin(), v.end(), [](const HeldValue& h) { return h.neg && !h.v.open; });
     std::vector<HeldValue> pos = v;
     if (carried)
       for (HeldValue& h : pos) h.neg = false;

@@ -360,10 +360,10 @@ RealModule direct_symmetric_r(int p, const DirectSymmetricRForm& form, Conjugate
       HeldValue h;
       h.neg = neg;
       if (last) {
-        h.node = K.open(text, ds.names()).node;
-        h.open = true;
+        h.v.node = K.open(text, ds.names()).node;
+        h.v.open = true;
       } else {
-        h.node = K.value(text, ds.names());
+        h.v.node = K.value(text, ds.names());
       }
       return h;
     };

@@ -436,8 +436,8 @@ RealSpectrum good_thomas_r(RealKernel& K, const GoodThomasR& form, const std::ve
       const bool real_bin = k1 == 0 || 2 * k1 == n1;
       if (real_bin != absent(bins[k1].im)) throw std::runtime_error("GoodThomas_R: a real bin with an imaginary part");
       const std::string g = group_name(i2) + std::to_string(k1);
-      K.label(bins[k1].re.node, real_bin ? g : "Re" + g);
-      if (!real_bin) K.label(bins[k1].im.node, "Im" + g);
+      K.label(bins[k1].re.v.node, real_bin ? g : "Re" + g);
+      if (!real_bin) K.label(bins[k1].im.v.node, "Im" + g);
       col[k1].push_back(bins[k1]);
     }
   }

@@ -95,9 +95,9 @@ KernelSpec expect_double_additions(KernelSpec k, int adds) {
 void write_hartley(RealKernel& K, const std::vector<HeldValue>& h) {
   if (static_cast<int>(h.size()) != K.length()) throw std::runtime_error(K.kernel().name + ": wrong number of outputs");
   for (int k = 0; k < K.length(); ++k) {
-    if (absent(h[k]) || h[k].open || h[k].neg)
+    if (absent(h[k]) || h[k].v.open || h[k].neg)
       throw std::runtime_error(K.kernel().name + ": H[" + std::to_string(k) + "] is not a rounded value held positive");
-    K.out(Slot::at(k), h[k].node);
+    K.out(Slot::at(k), h[k].v.node);
   }
 }
 
@@ -116,8 +116,8 @@ void hartley_last_step(RealKernel& K, const CosSineSums& cs, const std::string& 
   if (static_cast<int>(cs.size()) != h + 1) throw std::runtime_error(name + ": cosine and sine sums of bins 0 .. N/2");
   if (static_cast<int>(formed.size()) != pairs) throw std::runtime_error(name + ": the form of every pair");
   auto put = [&](int k, const HeldValue& v) {
-    if (v.neg || v.open) throw std::runtime_error(name + ": H[" + std::to_string(k) + "] is not a plain value");
-    K.out(Slot::at(k), v.node);
+    if (v.neg || v.v.open) throw std::runtime_error(name + ": H[" + std::to_string(k) + "] is not a plain value");
+    K.out(Slot::at(k), v.v.node);
   };
   auto real_bin = [&](int k) {
     if (!absent(cs[k].s)) throw std::runtime_error(name + ": a sine sum at bin " + std::to_string(k));
@@ -151,7 +151,7 @@ std::vector<HeldValue> hartley_last_step_values(RealKernel& K, const std::map<in
   };
   for (const auto& [j, X] : bins) {
     if (j < 0 || j >= N) throw std::runtime_error(K.kernel().name + ": no bin " + std::to_string(j));
-    if (X.re.open || X.im.open) throw std::runtime_error(K.kernel().name + ": an open value in the last step");
+    if (X.re.v.open || X.im.v.open) throw std::runtime_error(K.kernel().name + ": an open value in the last step");
     if (j == 0 || 2 * j == N) {
       set(j, X.re);
       continue;
@@ -201,8 +201,8 @@ CosSineSums hartley_pair_classes(RealKernel& K, const std::vector<HeldValue>& x,
   const int n = K.length(), P = n / 2, m = (P - 1) / 2;
   if (static_cast<int>(x.size()) != n) throw std::runtime_error(K.kernel().name + ": wrong number of inputs");
   for (const HeldValue& v : x)
-    if (v.neg || v.open) throw std::runtime_error(K.kernel().name + ": pair classes take plain inputs");
-  auto node = [&](int i) { return x[i].node; };
+    if (v.neg || v.v.open) throw std::runtime_error(K.kernel().name + ": pair classes take plain inputs");
+  auto node = [&](int i) { return x[i].v.node; };
 
   // 1. Whole-length pairs.
   const int wp = K.label(K.add(node(0), node(P)), "wp"), wm = K.label(K.sub(node(0), node(P)), "wm");
@@ -221,8 +221,8 @@ CosSineSums hartley_pair_classes(RealKernel& K, const std::vector<HeldValue>& x,
     d.push_back({K.label(K.sub(p[e], p[o]), "d" + s)});
     u.push_back({K.label(K.add(q[e], q[o]), "u" + s)});
     if (names) {
-      (*names)["a" + s] = a.back().node, (*names)["b" + s] = b.back().node;
-      (*names)["d" + s] = d.back().node, (*names)["u" + s] = u.back().node;
+      (*names)["a" + s] = a.back().v.node, (*names)["b" + s] = b.back().v.node;
+      (*names)["d" + s] = d.back().v.node, (*names)["u" + s] = u.back().v.node;
     }
   }
   if (names) (*names)["wp"] = wp, (*names)["wm"] = wm;
@@ -250,8 +250,8 @@ CosSineSums hartley_pair_classes(RealKernel& K, const std::vector<HeldValue>& x,
     if (st[0].sign < 0) throw std::runtime_error(K.kernel().name + ": representative with a negative first sine");
     const HeldValue C = held_sum(K, ct), S = held_sum(K, st);
     const int at = k < P ? k : n - k;
-    K.label(C.node, "C" + std::to_string(k));
-    K.label(S.node, "S" + std::to_string(k));
+    K.label(C.v.node, "C" + std::to_string(k));
+    K.label(S.v.node, "S" + std::to_string(k));
     cs[at] = {C, k < P ? S : negated(S)};
   }
   return cs;
@@ -423,7 +423,7 @@ HeldValue h_times_sum_in_double(RealKernel& K, HeldValue a, HeldValue b, const s
   if (a.neg && b.neg) neg = true;
   else if (a.neg) std::swap(a, b), subtract = true;
   else if (b.neg) subtract = true;
-  const int wa = K.widen(a.node).node, wb = K.widen(b.node).node;
+  const int wa = K.widen(a.v.node).node, wb = K.widen(b.v.node).node;
   const int sum = subtract ? g.sub(wa, wb) : g.add(wa, wb);
   HeldValue r{K.round(Wide{g.mul(sum, g.constant(h))})};
   r.neg = neg;
@@ -796,8 +796,8 @@ void run_good_thomas_hartley(RealKernel& K, const GoodThomasHartley& form, const
   for (const auto& kv : values) {
     if (kv.second.complex) throw std::runtime_error(K.kernel().name + ": a complex value reached the outputs");
     const HeldValue v = kv.second.r;
-    if (v.neg || v.open) throw std::runtime_error(K.kernel().name + ": an output held negative");
-    K.out(Slot::at(element(kv.first)), v.node);
+    if (v.neg || v.v.open) throw std::runtime_error(K.kernel().name + ": an output held negative");
+    K.out(Slot::at(element(kv.first)), v.v.node);
   }
 }
 
@@ -842,7 +842,7 @@ CosSineSums rader_cos_sin(RealKernel& K, const RaderCosSinForm& f, const std::ve
   if (static_cast<int>(y.size()) != p) throw std::runtime_error(what + "takes p values");
   if (smallest_primitive_root(p) != f.g) throw std::runtime_error(what + str(f.g) + " is not the smallest primitive root");
   for (const HeldValue& v : y)
-    if (v.neg || v.open) throw std::runtime_error(what + "takes rounded values held positive");
+    if (v.neg || v.v.open) throw std::runtime_error(what + "takes rounded values held positive");
   HeldFormulas v(K, what);
   for (int j = 0; j < p; ++j) v.bind("x" + str(j), y[j]);
 
@@ -875,7 +875,7 @@ CosSineSums rader_cos_sin(RealKernel& K, const RaderCosSinForm& f, const std::ve
       if (!bin.im.empty()) throw std::runtime_error(what + "A[n/2] is real");
       if (spectrum_sign(p, f.r, n, false) < 0) throw std::runtime_error(what + "B[n] is not +sqrt(p)");
       const HeldValue P = held_sum(K, {term("kn", part(v, bin.re))});
-      K.label(P.node, "P" + str(k));
+      K.label(P.v.node, "P" + str(k));
       v.bind("P" + str(k), P);
       continue;
     }
@@ -886,12 +886,12 @@ CosSineSums rader_cos_sin(RealKernel& K, const RaderCosSinForm& f, const std::ve
     const std::string m = magnitudes(b);
     // Re(B*A) = ReB*ReA - ImB*ImA, Im(B*A) = ReB*ImA + ImB*ReA.
     const HeldValue RP = held_sum(K, {term("kr" + m, re, sr), term("ki" + m, im, -si)});
-    K.label(RP.node, "RP" + str(k));
+    K.label(RP.v.node, "RP" + str(k));
     v.bind("RP" + str(k), RP);
     const bool pre = f.premultiplied.count(k) != 0;
     const std::string q = pre ? "q" : "", name = (pre ? "sIP" : "IP") + str(k);
     const HeldValue IP = held_sum(K, {term(q + "kr" + m, im, sr), term(q + "ki" + m, re, si)});
-    K.label(IP.node, name);
+    K.label(IP.v.node, name);
     v.bind(name, IP);
   }
   for (const RaderCosSinBin& bin : f.sine) {
@@ -901,7 +901,7 @@ CosSineSums rader_cos_sin(RealKernel& K, const RaderCosSinForm& f, const std::ve
       // i*B[n] = +sqrt(p) for odd n.
       if (spectrum_sign(p, f.r, n, true) > 0) throw std::runtime_error(what + "i*B[n] is not +sqrt(p)");
       const HeldValue Q = held_sum(K, {term("kn", part(v, bin.re))});
-      K.label(Q.node, "Q" + str(k));
+      K.label(Q.v.node, "Q" + str(k));
       v.bind("Q" + str(k), Q);
       continue;
     }
@@ -911,10 +911,10 @@ CosSineSums rader_cos_sin(RealKernel& K, const RaderCosSinForm& f, const std::ve
     const std::string m = magnitudes(k);
     // i*B*E: Re = -(ReB*ImE + ImB*ReE), Im = ReB*ReE - ImB*ImE.
     const HeldValue RQ = held_sum(K, {term("kr" + m, im, -sr), term("ki" + m, re, -si)});
-    K.label(RQ.node, "RQ" + str(k));
+    K.label(RQ.v.node, "RQ" + str(k));
     v.bind("RQ" + str(k), RQ);
     const HeldValue IQ = held_sum(K, {term("kr" + m, re, sr), term("ki" + m, im, -si)});
-    K.label(IQ.node, "IQ" + str(k));
+    K.label(IQ.v.node, "IQ" + str(k));
     v.bind("IQ" + str(k), IQ);
   }
 
@@ -1006,7 +1006,7 @@ std::vector<HeldValue> from_spectrum(RealKernel& K, const RaderHartleyForm& f, H
   // 3. The zero bin and x[0].
   const HeldValue H0 = held_sum(K, {term(A[0].re), term(y0)});
   const HeldValue z = held_sum(K, {term(y0), term("k0", A[0].re, -1)});
-  K.label(z.node, "z");
+  K.label(z.v.node, "z");
   // 4. Products with the cas spectrum.
   if (sign_of(spectrum(p, f.r, n, n % 2 != 0, 1, 1)) * (n % 2 != 0 ? -1 : 1) < 0)
     throw std::runtime_error(what + "K[n] is not +sqrt(p)");
@@ -1015,7 +1015,7 @@ std::vector<HeldValue> from_spectrum(RealKernel& K, const RaderHartleyForm& f, H
   bins[n] = {unrounded(n) ? rader_winograd_step(K, {step_term("kn", unrounded(n)->re)})
                           : held_sum(K, {term("kn", A[n].re)}),
              HeldValue{}};
-  K.label(bins[n].re.node, "P" + str(n));
+  K.label(bins[n].re.v.node, "P" + str(n));
   HermitianSpectrum Y;
   for (int k = 1; k < n; ++k) {
     const int sr = sign_of(cas_part(p, f.r, k, false)), si = sign_of(cas_part(p, f.r, k, true));
@@ -1030,8 +1030,8 @@ std::vector<HeldValue> from_spectrum(RealKernel& K, const RaderHartleyForm& f, H
       RP = held_sum(K, {term("cr" + K_, re, sr), term("ci" + K_, im, -si)});
       IP = held_sum(K, {term(q + "cr" + K_, im, sr), term(q + "ci" + K_, re, si)});
     }
-    K.label(RP.node, "RP" + K_);
-    K.label(IP.node, (q.empty() ? "IP" : "hIP") + K_);
+    K.label(RP.v.node, "RP" + K_);
+    K.label(IP.v.node, (q.empty() ? "IP" : "hIP") + K_);
     bins[k] = {RP, IP};
   }
   Y = hermitian_spectrum(M, bins);
@@ -1109,8 +1109,8 @@ std::vector<HeldValue> rader_hartley_pairs(RealKernel& K, const RaderHartleyForm
 void run_rader_hartley(RealKernel& K, const RaderHartleyForm& f) {
   const std::vector<HeldValue> H = rader_hartley(K, f, real_inputs(K));
   for (int k = 0; k < f.p; ++k) {
-    if (H[k].neg || H[k].open) throw std::runtime_error(K.kernel().name + ": H[" + str(k) + "] is not a plain value");
-    K.out(Slot::at(k), H[k].node);
+    if (H[k].neg || H[k].v.open) throw std::runtime_error(K.kernel().name + ": H[" + str(k) + "] is not a plain value");
+    K.out(Slot::at(k), H[k].v.node);
   }
 }
 
@@ -1125,8 +1125,8 @@ void run_rader_hartley_x2(RealKernel& K, const RaderHartleyForm& even, const Rad
   for (int n = 1; n < p; ++n) {
     ps[n] = held_sum(K, {term(x[n]), term(x[N - n])});
     ds[n] = held_sum(K, {term(x[n]), term(x[N - n], -1)});
-    K.label(ps[n].node, "p" + str(n));
-    K.label(ds[n].node, "d" + str(n));
+    K.label(ps[n].v.node, "p" + str(n));
+    K.label(ds[n].v.node, "d" + str(n));
   }
   // 2. The p-point stage on the two classes.
   PairInput in0, in1;
@@ -1147,8 +1147,8 @@ void run_rader_hartley_x2(RealKernel& K, const RaderHartleyForm& even, const Rad
     const HeldValue e = held_sum(K, {term(T0[k1]), term(T1[k1])});
     const HeldValue o = held_sum(K, {term(T0[k1]), term(T1[k1], -1)});
     for (const auto& [k, v] : {std::make_pair(2 * k1 % N, e), std::make_pair((2 * k1 + p) % N, o)}) {
-      if (v.neg || v.open) throw std::runtime_error(K.kernel().name + ": H[" + str(k) + "] is not a plain value");
-      K.out(Slot::at(k), v.node);
+      if (v.neg || v.v.open) throw std::runtime_error(K.kernel().name + ": H[" + str(k) + "] is not a plain value");
+      K.out(Slot::at(k), v.v.node);
     }
   }
   K.graph().close_region(last);

@@ -332,7 +332,7 @@ void expect_real_module_inputs(const RealKernel& K, int p, const std::vector<Hel
     throw std::runtime_error(r == 1 ? what + ": only the plain root is built"
                                     : what + ": made for the root power " + std::to_string(r));
   for (const HeldValue& v : x)
-    if (v.neg || v.open) throw std::runtime_error(what + " takes rounded values held positive");
+    if (v.neg || v.v.open) throw std::runtime_error(what + " takes rounded values held positive");
   for (const std::string& c : constants)
     if (!K.has_constant(c)) throw std::runtime_error(what + ": the kernel lacks the constant " + c);
 }
@@ -348,7 +348,7 @@ RealSpectrum rader_winograd_r(RealKernel& K, const RaderWinogradRForm& f, const 
   const std::string what = K.kernel().name + " (RaderWinograd_" + std::to_string(P.p) + "_R): ";
   if (static_cast<int>(x.size()) != P.p) throw std::runtime_error(what + "takes p values");
   for (const HeldValue& v : x)
-    if ((v.neg && !signed_inputs) || v.open) throw std::runtime_error(what + "takes rounded values held positive");
+    if ((v.neg && !signed_inputs) || v.v.open) throw std::runtime_error(what + "takes rounded values held positive");
 
   HeldFormulas v(K, what);
   for (int n = 0; n < P.p; ++n) v.bind("x" + std::to_string(n), x[n]);
@@ -582,9 +582,9 @@ Sg<Wide> rader_winograd_sum_in_step(RealKernel& K, const std::vector<SumTerm>& t
   SignedSums<WideBase> sums(WideBase{K.graph()});
   Sg<Wide> acc;
   for (const SumTerm& t : terms) {
-    if (absent(t.v) || t.v.open || !t.constant.empty())
+    if (absent(t.v) || t.v.v.open || !t.constant.empty())
       throw std::runtime_error(K.kernel().name + ": a double sum takes rounded values and no products");
-    acc = sums.add(acc, Sg<Wide>{K.widen(t.v.node), t.v.neg != (t.sign < 0)});
+    acc = sums.add(acc, Sg<Wide>{K.widen(t.v.v.node), t.v.neg != (t.sign < 0)});
   }
   return acc;
 }
@@ -599,8 +599,8 @@ HeldValue rader_winograd_step(RealKernel& K, const std::vector<RaderWinogradStep
       if (t.constant.empty()) throw std::runtime_error(K.kernel().name + ": a double sum enters only products");
       x = t.sum;
     } else {
-      if (absent(t.v) || t.v.open) throw std::runtime_error(K.kernel().name + ": a step of an absent value");
-      x = Sg<Wide>{K.widen(t.v.node), t.v.neg};
+      if (absent(t.v) || t.v.v.open) throw std::runtime_error(K.kernel().name + ": a step of an absent value");
+      x = Sg<Wide>{K.widen(t.v.v.node), t.v.neg};
     }
     if (!t.constant.empty()) {
       if (!K.has_constant(t.constant)) throw std::runtime_error(K.kernel().name + ": no constant " + t.constant);
@@ -615,7 +615,7 @@ HeldValue rader_winograd_step(RealKernel& K, const std::vector<RaderWinogradStep
 
 std::vector<HeldComplex> rader_coset_butterflies(RealKernel& K, const RealSpectrum& U0, const RealSpectrum& U1, int q) {
   auto name = [&](HeldValue v, const std::string& n) {
-    K.label(v.node, n);
+    K.label(v.v.node, n);
     return v;
   };
   std::vector<HeldComplex> A(q + 1);
@@ -637,7 +637,7 @@ RealSpectrum rader_cosets_r(RealKernel& K, const RaderCosetsR& f, const std::vec
   const std::string module = "RaderWinograd_" + std::to_string(p) + "_R";
   if (static_cast<int>(x.size()) != p) throw std::runtime_error(module + " takes " + std::to_string(p) + " values");
   auto name = [&](HeldValue v, const std::string& n) {
-    K.label(v.node, n);
+    K.label(v.v.node, n);
     return v;
   };
   auto sign = [](const char* signs, int k) { return signs[k - 1] == '+' ? +1 : -1; };
@@ -725,7 +725,7 @@ HeldValue at(const HeldNames& v, const std::string& name) {
 }
 
 void put(RealKernel& K, HeldNames& v, const std::string& name, HeldValue h) {
-  K.label(h.node, name);
+  K.label(h.v.node, name);
   v[name] = h;
 }
 
@@ -885,16 +885,16 @@ DirectRows direct_symmetric_rows_r(RealKernel& K, const std::vector<HeldValue>& 
   std::vector<HeldValue> sv(M + 1), dv(M + 1);
   for (int u = 1; u <= M; ++u) {
     sv[u] = held_sum(K, {term(v[u]), term(v[L - u])});
-    K.label(sv[u].node, idx(name, "s", u));
+    K.label(sv[u].v.node, idx(name, "s", u));
     dv[u] = held_sum(K, {term(v[u]), term(v[L - u], -1)});
-    K.label(dv[u].node, idx(name, "d", u));
+    K.label(dv[u].v.node, idx(name, "d", u));
   }
   DirectRows out;
   out.pair_sums.assign(sv.begin() + 1, sv.end());
   out.sum = v[0];
   if (form_sum) {
     for (int u = 1; u <= M; ++u) out.sum = held_sum(K, {term(out.sum), term(sv[u])});
-    K.label(out.sum.node, name + "0");
+    K.label(out.sum.v.node, name + "0");
   }
   for (int j = 1; j <= M; ++j) {
     std::vector<SumTerm> c{term(v[0])}, s;
@@ -904,9 +904,9 @@ DirectRows direct_symmetric_rows_r(RealKernel& K, const std::vector<HeldValue>& 
       s.push_back(term(ts.entry, dv[u], ts.sign));
     }
     out.cos_rows.push_back(held_sum(K, c));
-    K.label(out.cos_rows.back().node, idx(name, "c", j));
+    K.label(out.cos_rows.back().v.node, idx(name, "c", j));
     out.sin_rows.push_back(held_sum(K, s));
-    K.label(out.sin_rows.back().node, idx(name, "n", j));
+    K.label(out.sin_rows.back().v.node, idx(name, "n", j));
   }
   return out;
 }
@@ -918,7 +918,7 @@ std::vector<HeldValue> direct_symmetric_rows_h(RealKernel& K, HeldValue w0, cons
   w[0] = base_last ? bins[0].re : w0;
   for (size_t j = base_last ? 1 : 0; j < bins.size(); ++j) w[0] = held_sum(K, {term(w[0]), term(bins[j].re)});
   if (base_last) w[0] = held_sum(K, {term(w[0]), term(w0)});
-  K.label(w[0].node, name + "0");
+  K.label(w[0].v.node, name + "0");
   for (int m = 1; m <= M; ++m) {
     std::vector<SumTerm> c, s;
     if (!base_last) c.push_back(term(w0));
@@ -929,8 +929,8 @@ std::vector<HeldValue> direct_symmetric_rows_h(RealKernel& K, HeldValue w0, cons
     }
     if (base_last) c.push_back(term(w0));
     const HeldValue cm = held_sum(K, c), sm = held_sum(K, s);
-    K.label(cm.node, idx(name, "c", m));
-    K.label(sm.node, idx(name, "n", m));
+    K.label(cm.v.node, idx(name, "c", m));
+    K.label(sm.v.node, idx(name, "n", m));
     w[m] = held_sum(K, {term(cm), term(sm, -1)});
     w[L - m] = held_sum(K, {term(cm), term(sm)});
   }
@@ -953,8 +953,8 @@ std::vector<HeldComplex> direct_symmetric_rows_inverse(RealKernel& K, const std:
   if (form_sum) {
     for (int f = 1; f <= M; ++f)
       out[0] = {held_sum(K, {term(out[0].re), term(ps[f].re)}), held_sum(K, {term(out[0].im), term(ps[f].im)})};
-    K.label(out[0].re.node, name + "0r");
-    K.label(out[0].im.node, name + "0i");
+    K.label(out[0].re.v.node, name + "0r");
+    K.label(out[0].im.v.node, name + "0i");
   }
   for (int v = 1; v <= M; ++v) {
     std::vector<SumTerm> cr{term(z[0].re)}, ci{term(z[0].im)}, sr, si;

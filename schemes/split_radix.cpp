@@ -382,10 +382,10 @@ std::vector<HeldValue> split_radix_h(RealKernel& K, const HermitianSpectrum& Y, 
 
 Bindings split_radix_h_bindings(const HermitianSpectrum& S) {
   const int half = S.length / 2;
-  Bindings b{{"X0", S.bins[0].re.node}, {"X" + std::to_string(half), S.bins[half].re.node}};
+  Bindings b{{"X0", S.bins[0].re.v.node}, {"X" + std::to_string(half), S.bins[half].re.v.node}};
   for (int k = 1; k < half; ++k) {
-    b["D" + std::to_string(k) + "re"] = S.bins[k].re.node;
-    b["D" + std::to_string(k) + "im"] = S.bins[k].im.node;
+    b["D" + std::to_string(k) + "re"] = S.bins[k].re.v.node;
+    b["D" + std::to_string(k) + "im"] = S.bins[k].im.v.node;
   }
   return b;
 }

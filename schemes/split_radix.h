@@ -109,17 +109,17 @@ struct SplitRadixSums {
 
   HeldValue sum_re(HeldValue x, HeldValue y) { return held_sum(K, {term(x), term(y)}); }
   HeldValue diff_re(HeldValue x, HeldValue y) {
-    if (x.neg == y.neg) return {K.sub(x.node, y.node), x.neg};
-    return {K.add(x.node, y.node), x.neg};
+    if (x.neg == y.neg) return {K.sub(x.v.node, y.v.node), x.neg};
+    return {K.add(x.v.node, y.v.node), x.neg};
   }
   HeldValue sum_nim(HeldValue x, HeldValue y) {
-    if (x.neg == y.neg) return {K.add(x.node, y.node), x.neg};
-    if (x.neg) return {K.sub(x.node, y.node), true};
-    return {K.sub(y.node, x.node), true};
+    if (x.neg == y.neg) return {K.add(x.v.node, y.v.node), x.neg};
+    if (x.neg) return {K.sub(x.v.node, y.v.node), true};
+    return {K.sub(y.v.node, x.v.node), true};
   }
   HeldValue diff_nim(HeldValue x, HeldValue y) {
-    if (x.neg == y.neg) return {K.sub(y.node, x.node), !x.neg};
-    return {K.add(x.node, y.node), x.neg};
+    if (x.neg == y.neg) return {K.sub(y.v.node, x.v.node), !x.neg};
+    return {K.add(x.v.node, y.v.node), x.neg};
   }
 
   HeldComplex add(const HeldComplex& x, const HeldComplex& y) {

@@ -37,13 +37,13 @@ WideSigned accumulate(Graph& g, const std::vector<WideSigned>& terms) {
 // a + p of two rounded held values as a double sum of their widened values,
 // left open.
 HeldValue open_sum(RealKernel& K, HeldValue a, HeldValue p) {
-  if (a.open || p.open) throw std::runtime_error(K.kernel().name + ": an open value in a double sum");
-  const WideSigned s = accumulate(K.graph(), {{K.widen(a.node).node, a.neg ? -1 : 1},
-                                              {K.widen(p.node).node, p.neg ? -1 : 1}});
+  if (a.v.open || p.v.open) throw std::runtime_error(K.kernel().name + ": an open value in a double sum");
+  const WideSigned s = accumulate(K.graph(), {{K.widen(a.v.node).node, a.neg ? -1 : 1},
+                                              {K.widen(p.v.node).node, p.neg ? -1 : 1}});
   HeldValue v;
-  v.node = s.node;
+  v.v.node = s.node;
   v.neg = s.sign < 0;
-  v.open = true;
+  v.v.open = true;
   return v;
 }
 
@@ -53,11 +53,11 @@ HeldComplex open_twiddle(RealKernel& K, const HeldComplex& u, long m, long n) {
   Graph& g = K.graph();
   const TableTrig c = table_cos(K, m, n), s = table_sin(K, m, n);
   auto prod = [&](const std::string& e, HeldValue v, int sign) {
-    return WideSigned{g.mul(v.node, g.constant(e)), sign * (v.neg ? -1 : 1)};
+    return WideSigned{g.mul(v.v.node, g.constant(e)), sign * (v.neg ? -1 : 1)};
   };
   auto rounded = [&](WideSigned w) {
     HeldValue v;
-    v.node = K.round(Wide{w.node});
+    v.v.node = K.round(Wide{w.node});
     v.neg = w.sign < 0;
     return v;
   };

@@ -121,8 +121,8 @@ HartleyPairModule rader_hartley_11(const RaderHartley11Names& names) {
       const int sr = sgn(br), si = sgn(bi);
       Y[k].re = held_sum(K, {term(br, A[k].re, sr), term(bi, A[k].im, -si)});
       Y[k].im = held_sum(K, {term(bi, A[k].re, si), term(br, A[k].im, sr)});
-      K.label(Y[k].re.node, "ReY" + std::to_string(k));
-      K.label(Y[k].im.node, "ImY" + std::to_string(k));
+      K.label(Y[k].re.v.node, "ReY" + std::to_string(k));
+      K.label(Y[k].im.v.node, "ImY" + std::to_string(k));
     }
     std::vector<HeldValue> Z(11);
     Z[0] = held_sum(K, {term(in.u0), term(A0)});

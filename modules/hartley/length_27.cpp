@@ -17,7 +17,7 @@ namespace {
 // a second step that forms its own double sum of the same two values.
 Sg<Wide> sum_in_step_reversed(RealKernel& K, HeldValue a, HeldValue b) {
   Graph& g = K.graph();
-  const int wa = K.widen(a.node).node, wb = K.widen(b.node).node;
+  const int wa = K.widen(a.v.node).node, wb = K.widen(b.v.node).node;
   if (a.neg == b.neg) return {{g.add(wb, wa)}, a.neg};
   return a.neg ? Sg<Wide>{{g.sub(wa, wb)}, true} : Sg<Wide>{{g.sub(wb, wa)}, true};
 }

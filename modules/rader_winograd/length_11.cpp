@@ -135,7 +135,7 @@ std::vector<HeldValue> rader_winograd_11_h(RealKernel& K, const HermitianSpectru
     // (the sign rule of held_sum orders a sum that starts negative).
     for (SumTerm& t : terms) t.sign *= rader_winograd_h_root_sign(11, t.constant, rr);
     const HeldValue h = held_sum(K, terms);
-    K.label(h.node, name);
+    K.label(h.v.node, name);
     v[name] = h;
   }
   // The program's outputs are those of the raised root in its own order.

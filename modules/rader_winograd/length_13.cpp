@@ -533,7 +533,7 @@ std::vector<HeldComplex> rader_winograd_13(RealKernel& K, const std::vector<Held
     if (!K.has_constant(c.re[k]) || !K.has_constant(c.im[k]))
       throw std::runtime_error("RaderWinograd_13: the kernel lacks a magnitude of bin " + std::to_string(k + 1));
   for (const HeldComplex& v : y)
-    if (v.re.open || v.im.open || absent(v.re) || absent(v.im))
+    if (v.re.v.open || v.im.v.open || absent(v.re) || absent(v.im))
       throw std::runtime_error("RaderWinograd_13 takes rounded complex values");
 
   // The signs of the parts of B_r[k] (kappa_k = B_r[k]/6).
@@ -555,7 +555,7 @@ std::vector<HeldComplex> rader_winograd_13(RealKernel& K, const std::vector<Held
   auto sum = [&](const std::vector<SumTerm>& t) { return held_sum(K, t); };
   auto part = [&](const std::vector<HeldValue>& v, const std::string& tag) {
     auto name = [&](HeldValue h, const std::string& n) {
-      K.label(h.node, n + tag);
+      K.label(h.v.node, n + tag);
       return h;
     };
     Part13 o;
@@ -1051,7 +1051,7 @@ RealModule rader_winograd_13_r_module(int root, const std::set<int>& reversed,
     if (reduce(run_root, 13) != r)
       throw std::runtime_error("RaderWinograd_13_R: made for the root power " + std::to_string(r));
     for (const HeldValue& v : x)
-      if ((v.neg && !options.held_signs) || v.open)
+      if ((v.neg && !options.held_signs) || v.v.open)
         throw std::runtime_error("RaderWinograd_13_R takes rounded values held positive");
     for (const std::string& c : rader_winograd_13_r_module_constant_names())
       if (!K.has_constant(E(c))) throw std::runtime_error("RaderWinograd_13_R: the kernel lacks the constant " + E(c));
@@ -1059,7 +1059,7 @@ RealModule rader_winograd_13_r_module(int root, const std::set<int>& reversed,
     auto plus = [&](HeldValue a, HeldValue b) { return held_sum(K, {term(a), term(b)}); };
     auto minus = [&](HeldValue a, HeldValue b) { return held_sum(K, {term(a), term(b, -1)}); };
     auto name = [&](HeldValue v, const std::string& n) {
-      K.label(v.node, n);
+      K.label(v.v.node, n);
       return v;
     };
     // Signed spectrum parts: Re B_r[k] and Im B_r[k] as (table entry, sign).
@@ -1361,7 +1361,7 @@ void run_raised(RealKernel& K, HeldNames& v, const std::vector<RaderWinogradHAss
       factors.push_back({t.constant, {t.v, s == summed.end() ? std::vector<SumTerm>{} : s->second}, sign});
     }
     const HeldValue h = signed_step(K, factors);
-    K.label(h.node, a.name);
+    K.label(h.v.node, a.name);
     v[a.name] = h;
   }
 }
@@ -1457,7 +1457,7 @@ double rader_winograd_13_r_constant(const std::string& name) {
 RealSpectrum rader_winograd_13_r(RealKernel& K, const std::vector<HeldValue>& x, int root, bool) {
   expect_real_module_inputs(K, 13, x, root, 1, rader_winograd_13_r_constant_names());
 
-  Bindings v{{"x0", x[0].node}};
+  Bindings v{{"x0", x[0].v.node}};
   // A named value: a plain sum, or a step rounded once.
   auto def = [&](const std::string& name, const std::string& formula) {
     v[name] = K.label(K.value(formula, v), name);
@@ -1469,9 +1469,9 @@ RealSpectrum rader_winograd_13_r(RealKernel& K, const std::vector<HeldValue>& x,
   for (int j = 0; j < 4; ++j) {
     const int r = reps[j];
     const std::string n = std::to_string(j);
-    bind("u", x[r].node);
-    bind("p" + n, K.add(x[3 * r % 13].node, x[9 * r % 13].node));  // v + w
-    bind("m" + n, K.sub(x[3 * r % 13].node, x[9 * r % 13].node));  // v - w
+    bind("u", x[r].v.node);
+    bind("p" + n, K.add(x[3 * r % 13].v.node, x[9 * r % 13].v.node));  // v + w
+    bind("m" + n, K.sub(x[3 * r % 13].v.node, x[9 * r % 13].v.node));  // v - w
     def("S" + n, "u + p" + n);
     def("R" + n, "u - half*p" + n);
     def("I" + n, "c3*m" + n);

@@ -333,9 +333,9 @@ void forward_with(RealKernel& K, HeldNames& v, bool a7_in_step, bool a14_in_step
   for (int u = 0; u < 7; ++u) {
     const int q0 = 8 * u % 28;
     c[u] = held_sum(K, {term(re_a(v, q0)), term(re_a(v, q0 + 7))});
-    K.label(c[u].node, "c" + num(u));
+    K.label(c[u].v.node, "c" + num(u));
     d[u] = held_sum(K, {term(re_a(v, q0)), term(re_a(v, q0 + 7), -1)});
-    K.label(d[u].node, "d" + num(u));
+    K.label(d[u].v.node, "d" + num(u));
     e[u] = im_a(v, q0 + 14);
     o[u] = im_a(v, q0 + 15);
   }
@@ -346,8 +346,8 @@ void forward_with(RealKernel& K, HeldNames& v, bool a7_in_step, bool a14_in_step
   std::vector<HeldComplex> W{O[0]};
   for (int f = 1; f <= 3; ++f) {
     W.push_back(twiddle(K, O[f], f, 7));
-    K.label(W[f].re.node, "W" + num(f) + "r");
-    K.label(W[f].im.node, "W" + num(f) + "i");
+    K.label(W[f].re.v.node, "W" + num(f) + "r");
+    K.label(W[f].im.v.node, "W" + num(f) + "i");
   }
   // xi' = the spectrum of e' + i w'.
   std::vector<HeldComplex> xi(7);

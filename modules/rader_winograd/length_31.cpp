@@ -145,8 +145,8 @@ std::vector<HeldValue> inverse_15(RealKernel& K, const std::vector<HeldComplex>&
   const HeldValue odd = held_sum(K, {term("h", b.im)});
   T0[1] = held_sum(K, {term(centre), term(odd)});
   T0[2] = held_sum(K, {term(centre), term(odd, -1)});
-  K.label(centre.node, name + "k");
-  K.label(odd.node, name + "j");
+  K.label(centre.v.node, name + "k");
+  K.label(odd.v.node, name + "j");
   // Groups {6, 11, 1} and {12, 2, 7}: complex 3-point modules with the
   // root exp(+2*pi*i/3), output c for the class u = c mod 3.
   const std::vector<HeldComplex> z1 = {e[6], e[11], e[1]}, z2 = {e[12], e[2], e[7]};
@@ -170,7 +170,7 @@ std::vector<HeldValue> inverse_15(RealKernel& K, const std::vector<HeldComplex>&
       const InStepSums in_step{{"J1", im0_terms(z1)}, {"J2", im0_terms(z2)}};
       w.assign(5, HeldValue{});
       w[0] = held_sum(K, {term(T0[0]), term(T1[0].re), term(T2[0].re)});
-      K.label(w[0].node, n5 + "0");
+      K.label(w[0].v.node, n5 + "0");
       for (int m = 1; m <= 2; ++m) {
         const TableTrig c1 = table_cos(K, m, 5), c2 = table_cos(K, 2 * m, 5);
         const TableTrig s1 = table_sin(K, m, 5), s2 = table_sin(K, 2 * m, 5);
@@ -179,8 +179,8 @@ std::vector<HeldValue> inverse_15(RealKernel& K, const std::vector<HeldComplex>&
         const std::string sm_text =
             s1.entry + "*J1 " + (s2.sign < 0 ? "- " : "+ ") + s2.entry + "*J2";
         const HeldValue sm = held_formula(K, sm_text, names, in_step);
-        K.label(cm.node, n5 + "c" + std::to_string(m));
-        K.label(sm.node, n5 + "n" + std::to_string(m));
+        K.label(cm.v.node, n5 + "c" + std::to_string(m));
+        K.label(sm.v.node, n5 + "n" + std::to_string(m));
         w[m] = held_sum(K, {term(cm), term(sm, -1)});
         w[5 - m] = held_sum(K, {term(cm), term(sm)});
       }
@@ -230,16 +230,16 @@ void inverse(RealKernel& K, HeldNames& v) {
   const HeldValue z0 = take(v, "Z0"), yh = take(v, "Yh");
   E[0] = {held_sum(K, {term(z0), term(yh)}), HeldValue{}};
   O[0] = {held_sum(K, {term(z0), term(yh, -1)}), HeldValue{}};
-  K.label(E[0].re.node, "E0");
-  K.label(O[0].re.node, "O0");
+  K.label(E[0].re.v.node, "E0");
+  K.label(O[0].re.v.node, "O0");
   for (int r = 2; r < 15; r += 2) {
     const HeldComplex even = bin(r), odd = bin(r + 15);
     E[r] = {held_sum(K, {term(even.re), term(odd.re)}), held_sum(K, {term(even.im), term(odd.im)})};
     O[r] = {held_sum(K, {term(even.re), term(odd.re, -1)}), held_sum(K, {term(even.im), term(odd.im, -1)})};
-    K.label(E[r].re.node, "E" + std::to_string(r) + "r");
-    K.label(E[r].im.node, "E" + std::to_string(r) + "i");
-    K.label(O[r].re.node, "O" + std::to_string(r) + "r");
-    K.label(O[r].im.node, "O" + std::to_string(r) + "i");
+    K.label(E[r].re.v.node, "E" + std::to_string(r) + "r");
+    K.label(E[r].im.v.node, "E" + std::to_string(r) + "i");
+    K.label(O[r].re.v.node, "O" + std::to_string(r) + "r");
+    K.label(O[r].im.v.node, "O" + std::to_string(r) + "i");
   }
   for (int r = 1; r < 15; r += 2) {
     E[r] = conj(E[15 - r]);
@@ -371,7 +371,7 @@ RealSpectrum module31(RealKernel& K, const std::vector<HeldValue>& x, int root, 
   expect_real_module_inputs(K, kP, x, root, r, rader_winograd_31_r_constant_names());
 
   auto name = [&](HeldValue v, const std::string& n) {
-    K.label(v.node, n);
+    K.label(v.v.node, n);
     return v;
   };
   auto sum = [&](const std::vector<SumTerm>& t) { return held_sum(K, t); };

@@ -391,7 +391,7 @@ RealSpectrum rader_winograd_37_r(RealKernel& K, const std::vector<HeldValue>& x,
     return v;
   };
   auto name = [&](HeldValue v, const std::string& n) {
-    K.label(v.node, n);
+    K.label(v.v.node, n);
     return v;
   };
   const RaderIndexMaps P = rader_index_maps(kP, 2, 19);
@@ -604,8 +604,8 @@ RealSpectrum rader_winograd_37_r(RealKernel& K, const std::vector<HeldValue>& x,
     }
     const HeldValue &Pv = ea > 0 ? l.a : l.b, &Nv = ea > 0 ? l.b : l.a;
     HeldValue r;
-    r.node = neg ? K.value("v0 - v1", {{"v0", Nv.node}, {"v1", Pv.node}})
-                 : K.value("v0 - v1", {{"v0", Pv.node}, {"v1", Nv.node}});
+    r.v.node = neg ? K.value("v0 - v1", {{"v0", Nv.v.node}, {"v1", Pv.v.node}})
+                 : K.value("v0 - v1", {{"v0", Pv.v.node}, {"v1", Nv.v.node}});
     r.neg = neg;
     return r;
   };

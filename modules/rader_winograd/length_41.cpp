@@ -319,7 +319,7 @@ RealSpectrum rader_winograd_41_r_reordered(RealKernel& K, const std::vector<Held
 
   auto sum = [&](const std::vector<SumTerm>& t) { return held_sum(K, t); };
   auto name = [&](HeldValue v, const std::string& n) {
-    K.label(v.node, n);
+    K.label(v.v.node, n);
     return v;
   };
   const RaderIndexMaps P = rader_index_maps(kP, 6, 7);

@@ -253,7 +253,7 @@ RealSpectrum rader_winograd_43_r(RealKernel& K, const std::vector<HeldValue>& x,
 
   auto sum = [&](const std::vector<SumTerm>& t) { return held_sum(K, t); };
   auto name = [&](HeldValue v, const std::string& n) {
-    K.label(v.node, n);
+    K.label(v.v.node, n);
     return v;
   };
   const RaderIndexMaps P = rader_index_maps(kP, 3, 29);

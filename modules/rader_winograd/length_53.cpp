@@ -376,7 +376,7 @@ RealSpectrum rader_winograd_53_r(RealKernel& K, const std::vector<HeldValue>& x,
   expect_real_module_inputs(K, kP, x, root, 1, {});
   auto sum = [&](const std::vector<SumTerm>& t) { return held_sum(K, t); };
   auto name = [&](HeldValue v, const std::string& n) {
-    K.label(v.node, n);
+    K.label(v.v.node, n);
     return v;
   };
 
@@ -527,7 +527,7 @@ struct Ops {
   RealKernel& K;
   std::string prefix;
   HeldValue name(HeldValue v, const std::string& n) const {
-    K.label(v.node, prefix + n);
+    K.label(v.v.node, prefix + n);
     return v;
   }
   HeldValue add(HeldValue a, HeldValue b) const { return held_sum(K, {term(a), term(b)}); }
@@ -810,10 +810,10 @@ void complex13(RealKernel& K, const std::vector<HeldComplex>& z, const std::stri
 void put_bin(RealKernel& K, HeldNames& v, int k, const HeldComplex& z) {
   const std::string i = std::to_string(k);
   v["A" + i + "r"] = z.re;
-  K.label(z.re.node, "A" + i + "r");
+  K.label(z.re.v.node, "A" + i + "r");
   if (!absent(z.im)) {
     v["A" + i + "i"] = z.im;
-    K.label(z.im.node, "A" + i + "i");
+    K.label(z.im.v.node, "A" + i + "i");
   }
 }
 

@@ -586,8 +586,8 @@ std::vector<HeldValue> backward29(RealKernel& K, HeldFormulas& F, const std::str
         rader_winograd_sum_in_step(K, {term(at("d2_")), term(at("pD21")), term(at("pD22")), term(at("pD23"), -1)});
     const HeldValue G7 = rader_winograd_step(K, {step_term("T19", sD1), step_term("T20", sD2)});
     const HeldValue H7 = rader_winograd_step(K, {step_term("T20", sD1), step_term("T19", sD2, -1)});
-    K.label(G7.node, prefix + "G7");
-    K.label(H7.node, prefix + "H7");
+    K.label(G7.v.node, prefix + "G7");
+    K.label(H7.v.node, prefix + "H7");
     d.bind("G7", G7);
     d.bind("H7", H7);
   }
@@ -646,8 +646,8 @@ std::vector<HeldValue> backward29(RealKernel& K, HeldFormulas& F, const std::str
     const HeldValue C = d.at("C" + S(m)), Sm = neg ? negated(d.at("nS" + S(m))) : d.at("S" + S(m));
     y[m] = held_sum(K, {term(C), term(Sm, -1)});
     y[kQ - m] = held_sum(K, {term(C), term(Sm)});
-    K.label(y[m].node, prefix + "y" + S(m));
-    K.label(y[kQ - m].node, prefix + "y" + S(kQ - m));
+    K.label(y[m].v.node, prefix + "y" + S(m));
+    K.label(y[kQ - m].v.node, prefix + "y" + S(kQ - m));
   }
   return y;
 }

@@ -313,7 +313,7 @@ RealSpectrum rader_winograd_61_r(RealKernel& K, const std::vector<HeldValue>& x,
     return negated(held_sum(K, t));
   };
   auto name = [&](HeldValue v, const std::string& n) {
-    K.label(v.node, n);
+    K.label(v.v.node, n);
     return v;
   };
   const RaderIndexMaps P = rader_index_maps(kP, 2, 31);
@@ -421,8 +421,8 @@ RealSpectrum rader_winograd_61_r(RealKernel& K, const std::vector<HeldValue>& x,
     if (ea == eb) return sum({term(l.a, eps), term(l.b, eps * l.sign_b)});
     const HeldValue &P = ea > 0 ? l.a : l.b, &N = ea > 0 ? l.b : l.a;
     HeldValue r;
-    r.node = neg ? K.value("v0 - v1", {{"v0", N.node}, {"v1", P.node}})
-                 : K.value("v0 - v1", {{"v0", P.node}, {"v1", N.node}});
+    r.v.node = neg ? K.value("v0 - v1", {{"v0", N.v.node}, {"v1", P.v.node}})
+                 : K.value("v0 - v1", {{"v0", P.v.node}, {"v1", N.v.node}});
     r.neg = neg;
     return r;
   };
@@ -640,7 +640,7 @@ HeldValue at(const HeldNames& v, const std::string& name) {
 }
 
 HeldValue named(RealKernel& K, HeldValue h, const std::string& name) {
-  K.label(h.node, name);
+  K.label(h.v.node, name);
   return h;
 }
 

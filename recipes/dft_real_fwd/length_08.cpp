@@ -16,7 +16,7 @@ QFX_REAL_RECIPE(RealForward, 8) {
   const RealSpectrum X = split_radix_r(K, x);
 
   Bindings b;
-  for (int i = 0; i < 8; ++i) b["y" + std::to_string(i)] = x[i].node;
+  for (int i = 0; i < 8; ++i) b["y" + std::to_string(i)] = x[i].v.node;
   auto let = [&](const std::string& name, const std::string& formula) { b[name] = K.value(formula, b); };
   let("a0", "y0 + y4");
   let("a1", "y0 - y4");

@@ -20,7 +20,7 @@ QFX_REAL_RECIPE(RealForward, 16) {
   const RealSpectrum X = split_radix_r(K, x);
 
   Bindings b;
-  for (int i = 0; i < 16; ++i) b["y" + std::to_string(i)] = x[i].node;
+  for (int i = 0; i < 16; ++i) b["y" + std::to_string(i)] = x[i].v.node;
   auto let = [&](const std::string& name, const std::string& formula) { b[name] = K.value(formula, b); };
   // Class 0, 2, 1, 3 by Butterflies_4_R.
   let("a0", "y0 + y8"), let("a1", "y0 - y8"), let("a2", "y4 + y12"), let("a3", "y4 - y12");

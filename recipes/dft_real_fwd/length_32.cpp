@@ -31,7 +31,7 @@ QFX_REAL_RECIPE(RealForward, 32) {
   Bindings b;
   auto bind = [&](const std::string& name, const HeldValue& c) {
     if (c.neg) throw std::runtime_error("length 32: " + name + " is carried reversed");
-    b[name] = c.node;
+    b[name] = c.v.node;
   };
   bind("M0r", P.M[0][3].re), bind("M0n", nim(P.M[0][3]));
   bind("M2r", P.M[2][3].re), bind("M2n", nim(P.M[2][3]));

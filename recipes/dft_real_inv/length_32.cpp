@@ -27,7 +27,7 @@ QFX_REAL_RECIPE(RealInverse, 32) {
   // The first butterflies pair bin k with bin 16 - k, the rotation z_1 is
   // one step per part, and x[1], x[17] join it to the even half's E[1].
   Bindings b = split_radix_h_bindings(S);
-  b["E1"] = split_radix_h(K, spectrum_part(S, 16, 0, 2))[1].node;
+  b["E1"] = split_radix_h(K, spectrum_part(S, 16, 0, 2))[1].v.node;
   auto let = [&](const std::string& name, const std::string& formula) {
     b[name] = expect_formed(K, name, formula, b);
   };
@@ -38,7 +38,7 @@ QFX_REAL_RECIPE(RealInverse, 32) {
   const std::vector<HeldComplex> O = inverse_dft_radix2(
       K, {Y[1], Y[5], Y[9], Y[13], conj(Y[15]), conj(Y[11]), conj(Y[7]), conj(Y[3])});
   if (O[1].re.neg || O[1].im.neg) throw std::runtime_error(K.kernel().name + ": O[1] held negated");
-  b["O1re"] = O[1].re.node, b["O1im"] = O[1].im.node;
+  b["O1re"] = O[1].re.v.node, b["O1im"] = O[1].im.v.node;
   let("z1re", "cos_pi_16*O1re - sin_pi_16*O1im");
   expect_hermitian_value(K, "x[1]", x[1], "E1 + z1re", b);
   expect_hermitian_value(K, "x[17]", x[17], "E1 - z1re", b);

@@ -253,7 +253,7 @@ void inverse(RealKernel& K, HeldNames& v) {
     const std::string i = std::to_string(k);
     const int sr = rader_winograd_h_sign(kP, k, false), si = rader_winograd_h_sign(kP, k, true);
     folded[k] = held_sum(K, {term("him" + i, take(v, "A" + i + "r"), si), term("hre" + i, take(v, "A" + i + "i"), sr)});
-    K.label(folded[k].node, "hbe" + i);
+    K.label(folded[k].v.node, "hbe" + i);
   }
   // A complex group (v(f), v(f+12), v(f+24)) in the inverse direction, and
   // the terms of the imaginary part of its output 0.
@@ -270,7 +270,7 @@ void inverse(RealKernel& K, HeldNames& v) {
   auto even_class = [&](HeldValue centre, int real_bin, int sign, int f, const std::string& name) {
     const HeldValue re = take(v, "al" + std::to_string(real_bin)), hb = folded[real_bin];
     const HeldValue cen = less_half(K, centre, re);
-    K.label(cen.node, name + "k");
+    K.label(cen.v.node, name + "k");
     const HeldValue H[3] = {add(K, centre, re), held_sum(K, {term(cen), term(hb, -sign)}),
                             held_sum(K, {term(cen), term(hb, sign)})};
     std::vector<SumTerm> im0;

@@ -190,8 +190,8 @@ void forward(RealKernel& K, HeldNames& v) {
   // of O_1[0] and O_3[0] by cos 45 degrees.
   {
     const HeldValue p1 = held_sum(K, {term("c45", O[1][0].re)}), p3 = held_sum(K, {term("c45", O[3][0].re)});
-    K.label(p1.node, "p1");
-    K.label(p3.node, "p3");
+    K.label(p1.v.node, "p1");
+    K.label(p3.v.node, "p3");
     const HeldValue u = held_sum(K, {term(p1), term(p3)}), w = held_sum(K, {term(p1), term(p3, -1)});
     const HeldValue o0 = O[0][0].re, o2 = O[2][0].re;
     put(v, 5, {held_sum(K, {term(o2), term(u)}), held_sum(K, {term(o0), term(w)})});
@@ -236,8 +236,8 @@ void inverse(RealKernel& K, HeldNames& v) {
     const HeldValue sr = add(Ure[1][m5], Ure[3][m5], +1), dr = add(Ure[1][m5], Ure[3][m5], -1);
     const HeldValue si = add(Uim[1][m5], Uim[3][m5], +1), di = add(Uim[3][m5], Uim[1][m5], -1);
     const HeldValue pr = held_sum(K, {term("c45", dr)}), ps = held_sum(K, {term("c45", si)});
-    K.label(pr.node, "t" + num(m5) + "r");
-    K.label(ps.node, "t" + num(m5) + "i");
+    K.label(pr.v.node, "t" + num(m5) + "r");
+    K.label(ps.v.node, "t" + num(m5) + "i");
     const HeldValue o[4] = {sr, add(pr, ps, -1), di, negated(add(pr, ps, +1))};
     for (int m8 = 0; m8 < 4; ++m8) {
       int m = 0;

@@ -162,7 +162,7 @@ void inverse(RealKernel& K, HeldNames& v) {
     const std::string i = std::to_string(k);
     const int sr = rader_winograd_h_sign(kP, k, false), si = rader_winograd_h_sign(kP, k, true);
     folded[k] = held_sum(K, {term("him" + i, take(v, "A" + i + "r"), si), term("hre" + i, take(v, "A" + i + "i"), sr)});
-    K.label(folded[k].node, "hbe" + i);
+    K.label(folded[k].v.node, "hbe" + i);
   }
   auto bin = [&v](int k) -> HeldComplex {
     k %= 42;
@@ -181,7 +181,7 @@ void inverse(RealKernel& K, HeldNames& v) {
     const HeldValue a = take(v, "al" + std::to_string(b));
     G[k2][0][0] = {held_sum(K, {term(centre0), term(a)}), HeldValue{}};
     const HeldValue cen = held_sum(K, {term(centre0), term("half", a, -1)});
-    K.label(cen.node, gname + "k");
+    K.label(cen.v.node, gname + "k");
     for (int m3 = 1; m3 < 3; ++m3) {
       // Re((a + i b) exp(+2 pi i 2 k3 m3/3)) = -a/2 - sin(..)*b.
       const int s = sin2pi_f64(2 * k3 * m3, 3) < 0 ? -1 : +1;

@@ -36,12 +36,12 @@ QFX_REAL_RECIPE(RealInverse, 64) {
   let("dre", "D2re - D30re"), let("dim", "D2im + D30im");
   let("M1re", "cos_pi_16*dre - sin_pi_16*dim"), let("M1im", "sin_pi_16*dre + cos_pi_16*dim");
   const std::vector<HeldValue> E = hermitian_split_step(K, spectrum_part(S, 32, 0, 2), split_radix_h, OddBinForm::Pair);
-  b["E1"] = E[1].node;
+  b["E1"] = E[1].v.node;
   std::vector<HeldComplex> a;
   for (int m = 0; m < 16; ++m) a.push_back(4 * m + 1 < 32 ? Y[4 * m + 1] : conj(Y[64 - 4 * m - 1]));
   const std::vector<HeldComplex> O = inverse_dft_radix2(K, a);
   if (O[1].re.neg || O[1].im.neg) throw std::runtime_error(K.kernel().name + ": O[1] held negated");
-  b["O1re"] = O[1].re.node, b["O1im"] = O[1].im.node;
+  b["O1re"] = O[1].re.v.node, b["O1im"] = O[1].im.v.node;
   let("z1re", "cos_pi_32*O1re - sin_pi_32*O1im");
   expect_hermitian_value(K, "x[1]", x[1], "E1 + z1re", b);
   expect_hermitian_value(K, "x[33]", x[33], "E1 - z1re", b);
