@@ -17,20 +17,12 @@
 namespace qfxgen {
 namespace {
 
-// A double value and the sign it stands for.
-struct WideSigned {
-  int node;
-  int sign;
-};
-// Accumulates signed double terms by the sign rule of held_sum.
-WideSigned accumulate(Graph& g, const std::vector<WideSigned>& terms) {
-  WideSigned acc{-1, 0};
-  for (const WideSigned& t : terms) {
-    if (acc.node < 0) acc = t;
-    else if (t.sign == acc.sign) acc.node = g.add(acc.node, t.node);
-    else if (acc.sign > 0) acc.node = g.sub(acc.node, t.node);
-    else acc = {g.sub(t.node, acc.node), +1};
-  }
+// Signed double terms summed from left to right by the sign rule of held
+// values (SignedSums over double nodes).
+Sg<Wide> accumulate(Graph& g, const std::vector<Sg<Wide>>& terms) {
+  SignedSums<WideBase> sums(WideBase{g});
+  Sg<Wide> acc;
+  for (const Sg<Wide>& t : terms) acc = sums.add(acc, t);
   return acc;
 }
 
@@ -38,13 +30,8 @@ WideSigned accumulate(Graph& g, const std::vector<WideSigned>& terms) {
 // left open.
 HeldValue open_sum(RealKernel& K, HeldValue a, HeldValue p) {
   if (a.v.open || p.v.open) throw std::runtime_error(K.kernel().name + ": an open value in a double sum");
-  const WideSigned s = accumulate(K.graph(), {{K.widen(a.v.node).node, a.neg ? -1 : 1},
-                                              {K.widen(p.v.node).node, p.neg ? -1 : 1}});
-  HeldValue v;
-  v.v.node = s.node;
-  v.neg = s.sign < 0;
-  v.v.open = true;
-  return v;
+  const Sg<Wide> s = accumulate(K.graph(), {{K.widen(a.v.node), a.neg}, {K.widen(p.v.node), p.neg}});
+  return HeldValue{{s.v.node, true}, s.neg};
 }
 
 // u times w_n^m on open double parts, the terms in the order of twiddle():
@@ -52,15 +39,11 @@ HeldValue open_sum(RealKernel& K, HeldValue a, HeldValue p) {
 HeldComplex open_twiddle(RealKernel& K, const HeldComplex& u, long m, long n) {
   Graph& g = K.graph();
   const TableTrig c = table_cos(K, m, n), s = table_sin(K, m, n);
+  SignedSums<WideBase> sums(WideBase{g});
   auto prod = [&](const std::string& e, HeldValue v, int sign) {
-    return WideSigned{g.mul(v.v.node, g.constant(e)), sign * (v.neg ? -1 : 1)};
+    return sums.mul(Sg<Wide>{{v.v.node}, v.neg}, e, sign);
   };
-  auto rounded = [&](WideSigned w) {
-    HeldValue v;
-    v.v.node = K.round(Wide{w.node});
-    v.neg = w.sign < 0;
-    return v;
-  };
+  auto rounded = [&](Sg<Wide> w) { return HeldValue{K.round(w.v), w.neg}; };
   HeldComplex v;
   v.re = rounded(accumulate(g, {prod(c.entry, u.re, c.sign), prod(s.entry, u.im, s.sign)}));
   v.im = rounded(accumulate(g, {prod(c.entry, u.im, c.sign), prod(s.entry, u.re, -s.sign)}));
