@@ -17,6 +17,7 @@
 #include "schedule.h"
 
 #include <algorithm>
+#include <atomic>
 #include <numeric>
 #include <stdexcept>
 
@@ -146,15 +147,18 @@ void cut(const Graph& g, const std::vector<int>& set, std::vector<int>& depth, s
 
 // Orders `set` (the live nodes that are not leaves placed at use) by list
 // scheduling over the order `prior` (the cut order): while fewer than
-// kCrowded values are alive, the ready node that comes first in `prior`;
+// `crowded` values are alive, the ready node that comes first in `prior`;
 // beyond that, the ready node that ends the most operands' lives (a value
 // whose last use it is) against the one value it forms, the first in
 // `prior` among equals. So a module still finishes before the next starts,
 // but where many values wait, the nodes that use them up go first and the
-// compiler spills fewer of them.
-constexpr int kCrowded = 14;
+// compiler spills fewer of them. `crowded` is the target's register count
+// less two, kept free for the operands and result of the node at hand (14 of
+// x86-64's 16 was found best there).
+std::atomic<int> vector_registers{kDefaultVectorRegisters};
 
-std::vector<int> pressure_order(const Graph& g, const std::vector<int>& set, const std::vector<int>& prior) {
+std::vector<int> pressure_order(const Graph& g, const std::vector<int>& set, const std::vector<int>& prior,
+                                int crowded) {
   const size_t n = g.nodes.size();
   std::vector<char> member(n, 0);
   for (int id : set) member[id] = 1;
@@ -192,7 +196,7 @@ std::vector<int> pressure_order(const Graph& g, const std::vector<int>& set, con
     size_t best = 0;
     int best_gain = 0;
     for (size_t r = 0; r < ready.size(); ++r) {
-      const int gr = alive < kCrowded ? 0 : gain(ready[r]);
+      const int gr = alive < crowded ? 0 : gain(ready[r]);
       if (r == 0 || gr > best_gain || (gr == best_gain && rank[ready[r]] < rank[ready[best]])) {
         best = r;
         best_gain = gr;
@@ -220,7 +224,12 @@ Schedule schedule(const Graph& g) {
     if (live[i] && !placed_at_use(g.nodes[i])) set.push_back(static_cast<int>(i));
   std::vector<int> depth(g.nodes.size(), 0), comp(g.nodes.size(), -1), order;
   cut(g, set, depth, comp, order);
-  return complete(g, pressure_order(g, set, order));
+  return complete(g, pressure_order(g, set, order, vector_registers.load() - 2));
+}
+
+void set_vector_registers(int count) {
+  if (count < 4 || count > 64) throw std::invalid_argument("vector register count out of range");
+  vector_registers.store(count);
 }
 
 void check_schedule(const Graph& g, const Schedule& s) {

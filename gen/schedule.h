@@ -23,6 +23,13 @@ struct Step {
 // store once; loads all before the first store.
 using Schedule = std::vector<Step>;
 
+// The number of vector registers of the target the kernels are compiled
+// for; the list pass counts alive values against it (see schedule.cpp).
+// 16 (x86-64) unless the generator's command line says otherwise; set it
+// before any kernel is scheduled.
+constexpr int kDefaultVectorRegisters = 16;
+void set_vector_registers(int count);
+
 // An order that keeps few values alive: see schedule.cpp.
 Schedule schedule(const Graph& g);
 
