@@ -2,7 +2,7 @@
 //
 // The order comes from cutting the graph in the middle of its depth: the
 // upper half (the values at most half-way from the loads) is printed before
-// the lower half, and each half falls apart into connected pieces that are
+// the lower half, and each half falls apart into connected groups that are
 // printed one after another, each cut again the same way. On a transform
 // built of smaller transforms this finishes one small transform before it
 // starts the next, so only the values that cross a cut stay alive, which is
@@ -14,6 +14,15 @@
 // where many are, takes first the nodes that end operands' lives (see
 // pressure_order): on the complex kernels of length 32 to 64 this keeps
 // about a quarter fewer values in memory.
+//
+// For a target with fewer than 16 vector registers (32-bit x86 has 8) the
+// values crossing a cut do not fit in registers whatever the order, and the
+// order of the groups decides which of them go to memory and how often they
+// come back. There the schedule is the best of a few orders (the cut order,
+// the lower groups each right after the upper groups they read, the same
+// from the last lower group, and depth counted from the end) by a model of
+// the memory traffic a register allocation of that many registers leaves
+// (spill_traffic). With 16 registers the cut order is kept unchanged.
 #include "schedule.h"
 
 #include <algorithm>
@@ -72,10 +81,24 @@ Schedule complete(const Graph& g, const std::vector<int>& order) {
   return out;
 }
 
+// How `cut` measures depth and orders the groups. The default is the order
+// described at the top; the others are tried for targets with few registers
+// (see schedule()).
+struct CutRule {
+  // Depth counted back from the last nodes (the latest level a node can take)
+  // instead of from the first: a node joins the half of its users.
+  bool from_end = false;
+  // The lower half's groups in turn, each just after the upper groups it
+  // reads that are not yet printed, instead of all upper groups first; and
+  // the lower groups last to first.
+  bool on_demand = false;
+  bool lower_reversed = false;
+};
+
 // Orders `set` (node ids in increasing order, closed under the operands that
 // lie in `set`) by cutting it at half its depth, recursively.
-void cut(const Graph& g, const std::vector<int>& set, std::vector<int>& depth, std::vector<int>& comp,
-         std::vector<int>& order) {
+void cut(const Graph& g, const std::vector<int>& set, const CutRule& rule, std::vector<int>& depth,
+         std::vector<int>& comp, std::vector<int>& order) {
   if (set.size() <= 2) {
     order.insert(order.end(), set.begin(), set.end());
     return;
@@ -99,15 +122,30 @@ void cut(const Graph& g, const std::vector<int>& set, std::vector<int>& depth, s
     order.insert(order.end(), set.begin(), set.end());
     return;
   }
+  if (rule.from_end) {
+    // Height: the longest path to a node without users in the set; ids
+    // increase along every edge, so one pass from the last node does.
+    for (int id : set) depth[id] = 0;
+    for (auto it = set.rbegin(); it != set.rend(); ++it) {
+      const Node& n = g.nodes[*it];
+      for (int k = 0; k < operand_count(n); ++k) {
+        const int x = operand(n, k);
+        if (comp[x] == -2) depth[x] = std::max(depth[x], depth[*it] + 1);
+      }
+    }
+    max_depth = 0;
+    for (int id : set) max_depth = std::max(max_depth, depth[id]);
+    for (int id : set) depth[id] = max_depth - depth[id];
+  }
   const int middle = (max_depth + 1) / 2;
-  // Connected pieces of each half (union-find over the edges inside a half).
+  // Connected groups of each half (union-find over the edges inside a half).
   std::vector<int> parent(set.size());
   std::iota(parent.begin(), parent.end(), 0);
   auto find = [&](int i) {
     while (parent[i] != i) i = parent[i] = parent[parent[i]];
     return i;
   };
-  // Position of each member in `set`, kept in `comp` while the pieces form.
+  // Position of each member in `set`, kept in `comp` while the groups form.
   for (size_t i = 0; i < set.size(); ++i) comp[set[i]] = static_cast<int>(i);
   for (size_t i = 0; i < set.size(); ++i) {
     const Node& n = g.nodes[set[i]];
@@ -119,30 +157,65 @@ void cut(const Graph& g, const std::vector<int>& set, std::vector<int>& depth, s
       if (r1 != r2) parent[std::max(r1, r2)] = std::min(r1, r2);
     }
   }
-  // Pieces in the order of their first node, upper half first.
-  std::vector<std::vector<int>> pieces;
-  std::vector<int> piece_of_root(set.size(), -1);
+  // Groups in the order of their first node, upper half first.
+  std::vector<std::vector<int>> groups;
+  std::vector<int> group_of_root(set.size(), -1);
   for (int half = 0; half < 2; ++half) {
-    const size_t first = pieces.size();
+    const size_t first = groups.size();
     for (size_t i = 0; i < set.size(); ++i) {
       if ((depth[set[i]] < middle) != (half == 0)) continue;
       const int r = find(static_cast<int>(i));
-      if (piece_of_root[r] < static_cast<int>(first)) {
-        piece_of_root[r] = static_cast<int>(pieces.size());
-        pieces.emplace_back();
+      if (group_of_root[r] < static_cast<int>(first)) {
+        group_of_root[r] = static_cast<int>(groups.size());
+        groups.emplace_back();
       }
-      pieces[piece_of_root[r]].push_back(set[i]);
+      groups[group_of_root[r]].push_back(set[i]);
     }
   }
-  for (int id : set) comp[id] = -1;
-  for (const std::vector<int>& p : pieces) {
+  auto print_group = [&](const std::vector<int>& p) {
     if (p.size() == set.size()) {
       // Cannot happen (both halves are non-empty), but never loop forever.
       order.insert(order.end(), p.begin(), p.end());
-      continue;
+      return;
     }
-    cut(g, p, depth, comp, order);
+    cut(g, p, rule, depth, comp, order);
+  };
+  if (!rule.on_demand) {
+    for (int id : set) comp[id] = -1;
+    for (const std::vector<int>& p : groups) print_group(p);
+    return;
   }
+  // The upper groups each lower group reads, found through `comp` holding
+  // each member's group.
+  size_t upper = 0;
+  while (upper < groups.size() && depth[groups[upper][0]] < middle) ++upper;
+  for (size_t q = 0; q < groups.size(); ++q)
+    for (int id : groups[q]) comp[id] = static_cast<int>(q);
+  std::vector<std::vector<int>> reads(groups.size());
+  for (size_t q = upper; q < groups.size(); ++q) {
+    for (int id : groups[q]) {
+      const Node& n = g.nodes[id];
+      for (int k = 0; k < operand_count(n); ++k) {
+        const int x = operand(n, k);
+        if (comp[x] >= 0 && comp[x] < static_cast<int>(upper)) reads[q].push_back(comp[x]);
+      }
+    }
+    std::sort(reads[q].begin(), reads[q].end());
+    reads[q].erase(std::unique(reads[q].begin(), reads[q].end()), reads[q].end());
+  }
+  for (int id : set) comp[id] = -1;
+  std::vector<char> printed(groups.size(), 0);
+  auto print_once = [&](size_t q) {
+    if (printed[q]) return;
+    printed[q] = 1;
+    print_group(groups[q]);
+  };
+  for (size_t i = upper; i < groups.size(); ++i) {
+    const size_t q = rule.lower_reversed ? groups.size() - 1 - (i - upper) : i;
+    for (int r : reads[q]) print_once(static_cast<size_t>(r));
+    print_once(q);
+  }
+  for (size_t q = 0; q < groups.size(); ++q) print_once(q);
 }
 
 // Orders `set` (the live nodes that are not leaves placed at use) by list
@@ -215,6 +288,72 @@ std::vector<int> pressure_order(const Graph& g, const std::vector<int>& set, con
   return order;
 }
 
+// The values a step reads that take a register (not the leaves placed at
+// use), each once; returns how many.
+int register_operands(const Graph& g, const Step& st, int out[2]) {
+  if (st.store) {
+    const int v = g.stores[st.index].node;
+    if (placed_at_use(g.nodes[v])) return 0;
+    out[0] = v;
+    return 1;
+  }
+  const Node& n = g.nodes[st.index];
+  int count = 0;
+  for (int k = 0; k < operand_count(n); ++k) {
+    const int x = operand(n, k);
+    if (!placed_at_use(g.nodes[x]) && (count == 0 || out[0] != x)) out[count++] = x;
+  }
+  return count;
+}
+
+// The memory traffic a schedule leaves to a target with `registers` vector
+// registers, as a model of its register allocation: an operand not in a
+// register is read back (one access), and when more values are alive than
+// there are registers the one used furthest ahead leaves, stored the first
+// time (one access). Leaves placed at use are read from memory where used
+// and cost nothing here.
+int spill_traffic(const Graph& g, const Schedule& s, int registers) {
+  const size_t n = g.nodes.size();
+  std::vector<std::vector<int>> uses(n);
+  int ops[2];
+  for (size_t t = 0; t < s.size(); ++t) {
+    const int count = register_operands(g, s[t], ops);
+    for (int k = 0; k < count; ++k) uses[ops[k]].push_back(static_cast<int>(t));
+  }
+  std::vector<size_t> next(n, 0);
+  const int never = static_cast<int>(s.size());
+  auto next_use = [&](int v, int t) {
+    while (next[v] < uses[v].size() && uses[v][next[v]] <= t) ++next[v];
+    return next[v] < uses[v].size() ? uses[v][next[v]] : never;
+  };
+  std::vector<int> held;  // values in registers
+  std::vector<char> in_memory(n, 0);
+  int traffic = 0;
+  for (int t = 0; t < never; ++t) {
+    const int count = register_operands(g, s[t], ops);
+    for (int k = 0; k < count; ++k) {
+      if (std::find(held.begin(), held.end(), ops[k]) != held.end()) continue;
+      ++traffic;
+      held.push_back(ops[k]);
+    }
+    held.erase(std::remove_if(held.begin(), held.end(), [&](int v) { return next_use(v, t) == never; }),
+               held.end());
+    if (!s[t].store && !placed_at_use(g.nodes[s[t].index]) && !uses[s[t].index].empty())
+      held.push_back(s[t].index);
+    while (static_cast<int>(held.size()) > registers) {
+      size_t far = 0;
+      for (size_t i = 1; i < held.size(); ++i)
+        if (next_use(held[i], t) > next_use(held[far], t)) far = i;
+      if (!in_memory[held[far]]) {
+        in_memory[held[far]] = 1;
+        ++traffic;
+      }
+      held.erase(held.begin() + static_cast<long>(far));
+    }
+  }
+  return traffic;
+}
+
 }  // namespace
 
 Schedule schedule(const Graph& g) {
@@ -222,9 +361,29 @@ Schedule schedule(const Graph& g) {
   std::vector<int> set;
   for (size_t i = 0; i < g.nodes.size(); ++i)
     if (live[i] && !placed_at_use(g.nodes[i])) set.push_back(static_cast<int>(i));
-  std::vector<int> depth(g.nodes.size(), 0), comp(g.nodes.size(), -1), order;
-  cut(g, set, depth, comp, order);
-  return complete(g, pressure_order(g, set, order, vector_registers.load() - 2));
+  const int registers = vector_registers.load();
+  auto order_by = [&](const CutRule& rule) {
+    std::vector<int> depth(g.nodes.size(), 0), comp(g.nodes.size(), -1), order;
+    cut(g, set, rule, depth, comp, order);
+    return complete(g, pressure_order(g, set, order, registers - 2));
+  };
+  Schedule best = order_by(CutRule{});
+  if (registers >= kDefaultVectorRegisters) return best;
+  // With fewer registers the values that cross a cut no longer fit and the
+  // order of the groups decides how many go to memory; which order does best
+  // depends on the kernel's shape, so each is tried and the one the model
+  // above gives the least traffic is kept (the plain cut order on a tie).
+  int best_traffic = spill_traffic(g, best, registers);
+  const CutRule others[] = {{false, true, false}, {false, true, true}, {true, false, false}};
+  for (const CutRule& rule : others) {
+    Schedule s = order_by(rule);
+    const int traffic = spill_traffic(g, s, registers);
+    if (traffic < best_traffic) {
+      best = std::move(s);
+      best_traffic = traffic;
+    }
+  }
+  return best;
 }
 
 void set_vector_registers(int count) {
