@@ -78,7 +78,8 @@ if [ "$do_build" = 1 ]; then
   wine=()
   [ -n "$vm" ] && wine=(-DQFX_WINE=/usr/bin/wine)
   # QFX_PREGENERATED_DIR: a native build's generated files, taken instead of
-  # running the generator again (the test command passes them).
+  # running the generator again (the test command passes them) where the
+  # kernels are scheduled for as many registers as the native ones.
   pregen="${QFX_PREGENERATED_DIR:-}"
   if [ ! -f "$build/CMakeCache.txt" ]; then
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
@@ -98,7 +99,11 @@ if [ "$do_build" = 1 ]; then
   rm -rf "$dist"
   mkdir -p "$dist/bin" "$dist/lib" "$dist/include"
   cp "$build/qfxsynq5-7.0.dll" "$build/qfxcore-7.0.dll" "$dist/bin/"
-  generated="${pregen:-$build/generated}"
+  # The generated files of the build: its own, or the native build's where it
+  # took them (CMakeLists.txt: a target scheduled for other than 16 registers
+  # generates its kernels itself).
+  generated="$build/generated"
+  [ -f "$generated/qfxsyn.def" ] || generated="${pregen:-$generated}"
   cp "$build/qfxsynq5-7.0.lib" "$build/libqfxsynq5-7.0.dll.a" "$generated/qfxsyn.def" "$dist/lib/"
   cp "$generated/include/qfxsyn.h" "$dist/include/"
   cp "$build/dist-README.txt" "$dist/README.txt"
