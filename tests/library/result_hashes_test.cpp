@@ -66,6 +66,7 @@ uint64_t run_dct4(int32_t length, InitFn init, RunFn run, FreeFn release) {
   return fnv1a(out.data(), out.size() * sizeof(T));
 }
 
+#if !QFX_HASH_WRITE
 // A DCT-IV plan whose twiddle tables come from the C library's sine and
 // cosine: every length from 64 up (the shorter ones use the library's own
 // constants only).
@@ -74,6 +75,7 @@ bool uses_platform_sine(const std::string& key) {
   if (key.rfind("qfxsDCT4_", 0) != 0 || slash == std::string::npos) return false;
   return std::stol(key.substr(slash + 1)) >= 64;
 }
+#endif
 
 std::map<std::string, uint64_t> compute_hashes() {
   std::map<std::string, uint64_t> h;
