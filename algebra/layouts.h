@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "algebra/module.h"
 #include "algebra/signed.h"
 #include "gen/frame.h"
 #include "gen/ir.h"
@@ -155,6 +156,15 @@ class FourLane {
 
 // The parts of four values as <name>_re and <name>_im.
 void name_value(Graph& g, const V4& v, const std::string& name);
+
+// The four-lane form of a module: input j and output k are each one
+// four-lane vector (a lane per instance of the module), the outputs formed
+// whole. The levels of a four-lane chain run in it.
+struct LaneForm {
+  using Algebra = FourLane;
+  using In = std::vector<V4>;
+  using Out = std::vector<V4>;
+};
 
 // Four-lane vectors and the bin (or output index) held by each lane, -1 for
 // a lane that holds no value (zero): what a module or a kernel's transform

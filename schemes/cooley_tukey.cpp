@@ -82,26 +82,27 @@ LaneBins four_lane_cooley_tukey(FourLane& F, const FourLaneChain& ch) {
   return out;
 }
 
-FlModule fl_radix2() {
-  return [](FourLane& F, const std::vector<V4>& y) {
-    auto o = butterflies_2(F, std::array<V4, 2>{y[0], y[1]});
-    return std::vector<V4>(o.begin(), o.end());
-  };
+Module<LaneForm> fl_radix2() {
+  return {"Butterflies_2", 2, [](FourLane& F, const std::vector<V4>& y, const ModuleCall&) {
+            auto o = butterflies_2(F, std::array<V4, 2>{y[0], y[1]});
+            return std::vector<V4>(o.begin(), o.end());
+          }};
 }
 
-FlModule fl_radix4(Direction dir) {
+Module<LaneForm> fl_radix4(Direction dir) {
   const int r = dir == Direction::Forward ? 1 : 3;
-  return [r](FourLane& F, const std::vector<V4>& y) {
-    auto o = butterflies_4(F, std::array<V4, 4>{y[0], y[1], y[2], y[3]}, r);
-    return std::vector<V4>(o.begin(), o.end());
-  };
+  return {"Butterflies_4", 4, [r](FourLane& F, const std::vector<V4>& y, const ModuleCall&) {
+            auto o = butterflies_4(F, std::array<V4, 4>{y[0], y[1], y[2], y[3]}, r);
+            return std::vector<V4>(o.begin(), o.end());
+          }};
 }
 
-FlModule fl_direct_symmetric(const SymmetricForm& form, const SymmetricConsts& c, Direction dir) {
-  return [form, c, dir](FourLane& F, const std::vector<V4>& y) {
-    const SymmetricParts<V4> parts = symmetric_parts(F, y, form, form_constants(c));
-    return symmetric_join(F, parts, root_power(1, dir, form.p));
-  };
+Module<LaneForm> fl_direct_symmetric(const SymmetricForm& form, const SymmetricConsts& c, Direction dir) {
+  return {"DirectSymmetric_" + std::to_string(form.p), form.p,
+          [form, c, dir](FourLane& F, const std::vector<V4>& y, const ModuleCall&) {
+            const SymmetricParts<V4> parts = symmetric_parts(F, y, form, form_constants(c));
+            return symmetric_join(F, parts, root_power(1, dir, form.p));
+          }};
 }
 
 TableEntry fl_cos_row(const std::string& name, int n, int c, int k0, int kmax) {

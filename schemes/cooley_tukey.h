@@ -30,6 +30,7 @@
 
 #include "algebra/kernel.h"
 #include "algebra/layouts.h"
+#include "algebra/module.h"
 #include "algebra/network.h"
 #include "algebra/signed.h"
 #include "gen/frame.h"
@@ -41,13 +42,11 @@ struct SymmetricConsts;  // schemes/direct_symmetric.h
 
 // =========================================================== FourLaneSplit
 
-using FlModule = std::function<std::vector<V4>(FourLane&, const std::vector<V4>&)>;
-
 struct FourLaneChain {
   int n = 0;          // transform length, n = p*q
   int p = 0;          // first-level module length; its inputs lie q apart
   int q = 0;          // second-level module length (number of subsequences)
-  FlModule first, second;
+  Module<LaneForm> first, second;
   // A lane of the first level that holds no subsequence reads the element
   // that follows in memory (where it exists) instead of zero.
   bool spare_lanes_read_on = false;
@@ -68,11 +67,11 @@ struct FourLaneChain {
 LaneBins four_lane_cooley_tukey(FourLane& F, const FourLaneChain& ch);
 
 // Radix modules over lanes, in direction `dir`.
-FlModule fl_radix2();
-FlModule fl_radix4(Direction dir);
+Module<LaneForm> fl_radix2();
+Module<LaneForm> fl_radix4(Direction dir);
 // A DirectSymmetric module over lanes in direction `dir`: the program `form`
 // (a length's own form, modules/direct_symmetric/) with the table entries `c`.
-FlModule fl_direct_symmetric(const SymmetricForm& form, const SymmetricConsts& c, Direction dir);
+Module<LaneForm> fl_direct_symmetric(const SymmetricForm& form, const SymmetricConsts& c, Direction dir);
 
 // Four-lane twiddle rows: lane l holds cos / +-sin of 2*pi*c*(k0 + l)/n for
 // k0 + l < kmax, +0.0 beyond.

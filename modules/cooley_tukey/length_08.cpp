@@ -44,8 +44,8 @@ std::vector<OutPart<CVal>> ct_2x4_parts(ComplexLayout& L, const std::vector<CVal
 
 }  // namespace
 
-FlModule cooley_tukey_4x2_f32(Direction dir, const std::string& pc8, const std::string& mc8) {
-  return [dir, pc8, mc8](FourLane& F, const std::vector<V4>& y) {
+Module<LaneForm> cooley_tukey_4x2_f32(Direction dir, const std::string& pc8, const std::string& mc8) {
+  return {"CooleyTukey_4x2", 8, [dir, pc8, mc8](FourLane& F, const std::vector<V4>& y, const ModuleCall&) {
     Graph& g = F.graph();
     const int r = dir == Direction::Forward ? 1 : 3;
     auto E = butterflies_4(F, std::array<V4, 4>{y[0], y[2], y[4], y[6]}, r);
@@ -80,7 +80,7 @@ FlModule cooley_tukey_4x2_f32(Direction dir, const std::string& pc8, const std::
       z[6] = F.add_i(E[2], O[2], -1);
     }
     return z;
-  };
+  }};
 }
 
 std::array<Pair, 5> cooley_tukey_2x4_f64(Rcf& R, const std::array<SV, 8>& y, const std::string& c8, bool odd_d_first) {

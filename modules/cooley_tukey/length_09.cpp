@@ -71,15 +71,15 @@ std::vector<OutPart<CVal>> ct_3x3_parts(ComplexLayout& L, const std::vector<CVal
 
 }  // namespace
 
-FlModule cooley_tukey_3x3_f32(int power, const std::string& half, const std::string& s3,
-                   const std::array<std::pair<std::string, std::string>, 3>& w9rows) {
+Module<LaneForm> cooley_tukey_3x3_f32(int power, const std::string& half, const std::string& s3,
+                                      const std::array<std::pair<std::string, std::string>, 3>& w9rows) {
   const int p3 = reduce(power, 3);  // the 3-point root w3^p3
   if (p3 == 0) throw std::runtime_error("CooleyTukey_3x3: root power not coprime to 9");
   const SymmetricConsts c{{half}, {s3}, {}};
   auto r3 = [c, p3](FourLane& F, const std::array<V4, 3>& y) {
     return direct_symmetric_3(F, y, c, SineForm::Real, p3, Direction::Forward);
   };
-  return [r3, w9rows](FourLane& F, const std::vector<V4>& y) {
+  return {"CooleyTukey_3x3", 9, [r3, w9rows](FourLane& F, const std::vector<V4>& y, const ModuleCall&) {
     std::array<std::array<V4, 3>, 3> Y;
     for (int jp = 0; jp < 3; ++jp) Y[jp] = r3(F, {y[jp], y[jp + 3], y[jp + 6]});
     for (int jp = 1; jp < 3; ++jp)
@@ -94,7 +94,7 @@ FlModule cooley_tukey_3x3_f32(int power, const std::string& half, const std::str
       for (int kp = 0; kp < 3; ++kp) out[k1 + 3 * kp] = z[kp];
     }
     return out;
-  };
+  }};
 }
 
 GtModule cooley_tukey_3x3_f32_module(const std::string& half, const std::string& s3, const Ct3x3Rows& rows) {

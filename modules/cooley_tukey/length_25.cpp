@@ -116,14 +116,14 @@ std::vector<Bin> module_bins(Rcf& R, const std::vector<SV>& y, const Winograd25C
 
 }  // namespace
 
-FlModule cooley_tukey_5x5_radix5_f32(Direction dir, const std::array<std::string, 4>& k) {
+Module<LaneForm> cooley_tukey_5x5_radix5_f32(Direction dir, const std::array<std::string, 4>& k) {
   // The form of the 25-point kernels; the sine parts of outputs 1 and 4 are
   // combined part by part with the difference taken in the order that keeps
   // the sine terms' signs:
   // forward Re F1 = Re A1 + (s1*Im b - s2*Im q), Im F1 = Im A1 + (s2*Re q - s1*Re b).
   SymmetricForm form = form_5(false, false);
   form.lines.insert(form.lines.end(), {"s1b = S1*d1", "s2q = S2*d2", "B2 = S2*d1 + S1*d2"});
-  return [dir, k, form](FourLane& F, const std::vector<V4>& f) {
+  return {"DirectSymmetric_5", 5, [dir, k, form](FourLane& F, const std::vector<V4>& f, const ModuleCall&) {
     Graph& g = F.graph();
     const SymmetricParts<V4> P =
         symmetric_parts(F, f, form, {{"C1", k[0]}, {"C2", k[1]}, {"S1", k[2]}, {"S2", k[3]}});
@@ -138,7 +138,7 @@ FlModule cooley_tukey_5x5_radix5_f32(Direction dir, const std::array<std::string
     const V4 F2 = F.add_i(A2, B2, fwd ? -1 : +1);
     const V4 F3 = F.add_i(A2, B2, fwd ? +1 : -1);
     return std::vector<V4>{T, F1, F2, F3, F4};
-  };
+  }};
 }
 
 Open cooley_tukey_5x5_radix5_f64(Rcf& R, const std::array<SV, 5>& f, const Open5Consts& c, bool regrouped,

@@ -50,12 +50,12 @@ inline OutPart<CVal> rcf_out_part(SV a, SV b, int sign, const std::string& what)
 
 // A GoodThomas module on four-lane vectors, its outputs joined, with the root
 // power `power` of its forward root: a level of a four-lane chain.
-inline FlModule fl_module(const GtModule& m, int power) {
-  return [m, power](FourLane& F, const std::vector<V4>& y) {
-    std::vector<V4> out;
-    for (const OutPart<V4>& o : module_parts(F, m, y, power, false)) out.push_back(join_part(F, o));
-    return out;
-  };
+inline Module<LaneForm> fl_module(const GtModule& m, int power) {
+  return {m.name, m.p, [m, power](FourLane& F, const std::vector<V4>& y, const ModuleCall&) {
+            std::vector<V4> out;
+            for (const OutPart<V4>& o : module_parts(F, m, y, power, false)) out.push_back(join_part(F, o));
+            return out;
+          }};
 }
 
 // ---- length 04
@@ -87,7 +87,7 @@ GtModule good_thomas_3x2_module(const SymmetricConsts& c3);
 // inputs, the factors w8^m on the odd outputs with the lane constants
 // pc8 = +cos(pi/4) and mc8 = -cos(pi/4) repeated in all lanes, then 2-point
 // modules. Output m + 4*k2.
-FlModule cooley_tukey_4x2_f32(Direction dir, const std::string& pc8, const std::string& mc8);
+Module<LaneForm> cooley_tukey_4x2_f32(Direction dir, const std::string& pc8, const std::string& mc8);
 
 // CooleyTukey_2x4 in RealCoefficientForm on eight values y (forward), ending
 // before the join: the pairs of bins 0 ... 4 (bins 0 and 4 real).
@@ -156,8 +156,8 @@ ComplexModule cooley_tukey_8_root7(const std::string& r);
 // j, the factors w9^(power*j'*k1) as complex products with rows repeated in
 // all lanes (w9rows[0], [1], [2] for j'*k1 = 1, 2, 4), radix-3 over j'.
 // Output k1 + 3*k1'.
-FlModule cooley_tukey_3x3_f32(int power, const std::string& half, const std::string& s3,
-                              const std::array<std::pair<std::string, std::string>, 3>& w9rows);
+Module<LaneForm> cooley_tukey_3x3_f32(int power, const std::string& half, const std::string& s3,
+                                      const std::array<std::pair<std::string, std::string>, 3>& w9rows);
 
 // The same in four lanes, every output whole, as a GoodThomas module: with
 // the root w9^power it runs on the twiddle rows rows(power) (the rows of
@@ -345,7 +345,7 @@ std::vector<TableEntry> cooley_tukey_6x3_f32_constants(Direction dir);
 // Re F1 = Re A1 + (s1*Im b - s2*Im q), Im F1 = Im A1 + (s2*Re q - s1*Re b).
 // Entries: c1 = cos(2pi/5), c2 = -cos(4pi/5), s1 = sin(2pi/5), s2 = sin(4pi/5),
 // each in four lanes.
-FlModule cooley_tukey_5x5_radix5_f32(Direction dir, const std::array<std::string, 4>& c1c2s1s2);
+Module<LaneForm> cooley_tukey_5x5_radix5_f32(Direction dir, const std::array<std::string, 4>& c1c2s1s2);
 
 // The 5-point open module of the double-precision kernels of 25
 // (rcf_balanced_square with p = 5): a = f1 + f4, b = f1 - f4, p = f3 + f2,

@@ -39,13 +39,14 @@ using SignedV4 = Sg<V4>;
 
 }  // namespace
 
-FlModule fl_good_thomas_2x9(Direction dir, const std::string& half, const std::string& s3,
-                            const std::array<std::pair<std::string, std::string>, 3>& nu_rows) {
+Module<LaneForm> fl_good_thomas_2x9(Direction dir, const std::string& half, const std::string& s3,
+                                    const std::array<std::pair<std::string, std::string>, 3>& nu_rows) {
   const SymmetricForm three = direct_symmetric_3_form(SineForm::Real);
   const std::map<std::string, std::string> consts = form_constants(SymmetricConsts{{half}, {s3}, {}});
   // The 3-point root nu^3 = w9^6 = w3^2 forward, w3 inverse.
   const int power3 = root_power(2, dir, 3);
-  return [three, consts, power3, nu_rows](FourLane& F, const std::vector<V4>& V) {
+  return {"GoodThomas_2x9", 18,
+          [three, consts, power3, nu_rows](FourLane& F, const std::vector<V4>& V, const ModuleCall&) {
     if (V.size() != 18) throw std::runtime_error("GoodThomas_2x9: 18 inputs");
     FourLaneBase base{F};
     SignedSums<FourLaneBase> S(base);
@@ -85,7 +86,7 @@ FlModule fl_good_thomas_2x9(Direction dir, const std::string& half, const std::s
       }
     }
     return out;
-  };
+  }};
 }
 
 }  // namespace qfxgen

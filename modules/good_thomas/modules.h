@@ -102,8 +102,8 @@ GoodThomasForm good_thomas_5x3_f32();
 // single-precision kernels of 54). `half`, `s3`: four-lane 1/2 and
 // sin(pi/3); `nu_rows`: the (cosine, sine) rows of nu, nu^2, nu^4
 // (nu = w9^2) with the signs of the direction. Outputs in natural order.
-FlModule fl_good_thomas_2x9(Direction dir, const std::string& half, const std::string& s3,
-                            const std::array<std::pair<std::string, std::string>, 3>& nu_rows);
+Module<LaneForm> fl_good_thomas_2x9(Direction dir, const std::string& half, const std::string& s3,
+                                    const std::array<std::pair<std::string, std::string>, 3>& nu_rows);
 
 // ---- length 22
 // GoodThomas_2x11 in single precision, run by the Rader kernel of 23 (with

@@ -99,7 +99,8 @@ QFX_COMPLEX_RECIPE_FOR(46, F32) {
   ch.n = 46;
   ch.p = 23;
   ch.q = 2;
-  ch.first = [r](FourLane& F, const std::vector<V4>& v) { return rader_winograd_23_f32(F, v, r); };
+  ch.first = {"RaderWinograd_23", 23,
+              [r](FourLane& F, const std::vector<V4>& v, const ModuleCall&) { return rader_winograd_23_f32(F, v, r); }};
   ch.second = fl_radix2();
   ch.rows = [](int, int b) { return std::make_pair("cos46_" + std::to_string(b), "sin46_" + std::to_string(b)); };
   ch.mask = "mask";
