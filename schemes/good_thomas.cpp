@@ -19,45 +19,64 @@ TableEntry lanes4(const std::string& name, float v) { return {name, EntryKind::F
 
 namespace {
 
-// A module of the kind and length, named by its scheme ("Butterflies_4").
-GtModule named_module(GtModule::Kind kind, int p, const std::string& scheme) {
-  GtModule m;
-  m.kind = kind;
-  m.p = p;
-  m.name = scheme + "_" + std::to_string(p);
-  return m;
+// A module of length p named by its scheme ("Butterflies_4") whose body is
+// written once over the values of either layout: `body(ops, y, call)`.
+template <class Body>
+StageModule in_both_layouts(const std::string& scheme, int p, Body body) {
+  const std::string name = scheme + "_" + std::to_string(p);
+  return StageModule{{name, p, body}, {name, p, body}};
 }
 
 }  // namespace
 
-GtModule butterflies_2_module() { return named_module(GtModule::Kind::Butterflies2, 2, "Butterflies"); }
-
-GtModule butterflies_4_module() { return named_module(GtModule::Kind::Butterflies4, 4, "Butterflies"); }
-
-GtModule custom_module(int p, const std::string& name, PartsFn32 parts32, PartsFn64 parts64) {
-  GtModule m;
-  m.kind = GtModule::Kind::Custom;
-  m.p = p;
-  m.name = name;
-  m.parts32 = std::move(parts32);
-  m.parts64 = std::move(parts64);
-  return m;
+StageModule butterflies_2_module() {
+  return in_both_layouts("Butterflies", 2, [](auto& ops, const auto& y, const ModuleCall&) {
+    std::vector<OutPart<typename std::decay_t<decltype(y)>::value_type>> out(2);
+    out[0].cos = ops.add(y[0], y[1]);
+    out[1].cos = ops.sub(y[0], y[1]);
+    return out;
+  });
 }
 
-GtModule direct_symmetric_module(const SymmetricForm& form, const SymmetricConsts& consts) {
-  GtModule m = named_module(GtModule::Kind::DirectSymmetric, form.p, "DirectSymmetric");
-  m.form = form;
-  m.consts = consts;
+StageModule butterflies_4_module() {
+  return in_both_layouts("Butterflies", 4, [](auto& ops, const auto& y, const ModuleCall& call) {
+    using V = typename std::decay_t<decltype(y)>::value_type;
+    // As butterflies_4: a = y0 + y2, b = y0 - y2, c = y1 + y3, d = y1 - y3.
+    if (call.power != 1 && call.power != 3) throw std::runtime_error("Butterflies_4 needs the root power 1 or 3");
+    V a = ops.add(y[0], y[2]), b = ops.sub(y[0], y[2]), c = ops.add(y[1], y[3]), d = ops.sub(y[1], y[3]);
+    name_in(ops, a, "a"), name_in(ops, b, "b"), name_in(ops, c, "c"), name_in(ops, d, "d");
+    const int s1 = call.power == 1 ? -1 : +1;
+    std::vector<OutPart<V>> out(4);
+    out[0].cos = ops.add(a, c);
+    out[1] = OutPart<V>{b, d, true, s1, false};
+    out[2].cos = ops.sub(a, c);
+    out[3] = OutPart<V>{b, d, true, -s1, false};
+    return out;
+  });
+}
+
+StageModule custom_module(int p, const std::string& name, Module<LanePartsForm>::Body lanes,
+                          Module<PairPartsForm>::Body pairs) {
+  return StageModule{{name, p, std::move(lanes)}, {name, p, std::move(pairs)}};
+}
+
+StageModule direct_symmetric_module(const SymmetricForm& form, const SymmetricConsts& consts) {
+  StageModule m =
+      in_both_layouts("DirectSymmetric", form.p, [form, consts](auto& ops, const auto& y, const ModuleCall& call) {
+        return direct_symmetric_output_parts(ops, form, consts, y, call.power);
+      });
   check_form(form);  // a wrong formula stops the build here
   return m;
 }
 
-GtModule with_whole_form(GtModule m, const SymmetricForm& form, const SymmetricConsts& consts) {
-  if (form.p != m.p) throw std::runtime_error(m.name + ": a whole-value form of another length");
+StageModule with_whole_form(StageModule m, const SymmetricForm& form, const SymmetricConsts& consts) {
+  if (form.p != m.length()) throw std::runtime_error(m.name() + ": a whole-value form of another length");
   check_form(form);
-  m.has_whole_form = true;
-  m.whole_form = form;
-  m.whole_consts = consts;
+  m.pairs.body = [parts = m.pairs.body, form, consts](ComplexLayout& L, const std::vector<CVal>& y,
+                                                      const ModuleCall& call) {
+    if (call.whole) return direct_symmetric_output_parts(L, form, consts, y, call.power);
+    return parts(L, y, call);
+  };
   return m;
 }
 
@@ -65,7 +84,7 @@ namespace {
 
 void check_form_decl(const GoodThomasForm& f) {
   if (f.f1 < 2 || f.f2 < 2 || std::gcd(f.f1, f.f2) != 1) throw std::runtime_error("GoodThomas needs coprime factors");
-  if (f.first.p != f.f1 || f.second.p != f.f2)
+  if (f.first.length() != f.f1 || f.second.length() != f.f2)
     throw std::runtime_error("GoodThomas: module lengths differ from the factors");
 }
 
@@ -91,10 +110,10 @@ void check_groups(const std::vector<std::vector<int>>& groups, int count, const 
 
 }  // namespace
 
-GoodThomasForm good_thomas_form(GtModule first, GtModule second) {
+GoodThomasForm good_thomas_form(StageModule first, StageModule second) {
   GoodThomasForm f;
-  f.f1 = first.p;
-  f.f2 = second.p;
+  f.f1 = first.length();
+  f.f2 = second.length();
   f.first = std::move(first);
   f.second = std::move(second);
   check_form_decl(f);
@@ -116,9 +135,9 @@ int form_power(const GoodThomasForm& f, Direction dir) { return root_power(1, di
 // One run of a stage's module, an instance named by the module and what it
 // transforms ("DirectSymmetric_3, column 2").
 template <class L, class V>
-std::vector<OutPart<V>> stage_instance(L& ops, const GtModule& m, const std::vector<V>& y, int power, bool whole,
+std::vector<OutPart<V>> stage_instance(L& ops, const StageModule& m, const std::vector<V>& y, int power, bool whole,
                                        const std::string& what) {
-  return instance(ops.graph(), m.name + ", " + what, [&] { return module_parts(ops, m, y, power, whole); });
+  return instance(ops.graph(), m.name() + ", " + what, [&] { return module_parts(ops, m, y, power, whole); });
 }
 
 // "column 2", or "columns 0, 1, 2" for a lane group.
@@ -156,13 +175,15 @@ std::vector<OutPart<V4>> nested_parts32(FourLane& F, const std::vector<V4>& x, c
 
 }  // namespace
 
-GtModule good_thomas_module(const GoodThomasForm& inner) {
+StageModule good_thomas_module(const GoodThomasForm& inner) {
   check_form_decl(inner);
   return custom_module(
       inner.f1 * inner.f2, "GoodThomas_" + std::to_string(inner.f1) + "x" + std::to_string(inner.f2),
-      [inner](FourLane& F, const std::vector<V4>& y, int power) { return nested_parts32(F, y, inner, power); },
-      [inner](ComplexLayout& L, const std::vector<CVal>& y, int power, bool) {
-        return good_thomas_parts64(L, y, inner, power);
+      [inner](FourLane& F, const std::vector<V4>& y, const ModuleCall& call) {
+        return nested_parts32(F, y, inner, call.power);
+      },
+      [inner](ComplexLayout& L, const std::vector<CVal>& y, const ModuleCall& call) {
+        return good_thomas_parts64(L, y, inner, call.power);
       });
 }
 

@@ -7,7 +7,7 @@
 //
 // The drivers, one per form:
 // - complex: good_thomas_f32 (FourLaneSplit), good_thomas_parts64 and
-//   good_thomas_f64 (RealCoefficientForm) over GtModule values, and
+//   good_thomas_f64 (RealCoefficientForm) over StageModule values, and
 //   rcf_good_thomas_px3 (a p-point module and a 3-point stage on its parts);
 // - _R (real input): good_thomas_r over real-input modules, and the kernels
 //   of a Rader prime times 2, 3 or 4 (good_thomas_rader_r_kernel);
@@ -28,6 +28,7 @@
 
 #include "algebra/kernel.h"
 #include "algebra/layouts.h"
+#include "algebra/module.h"
 #include "algebra/network.h"
 #include "algebra/signed.h"
 #include "gen/frame.h"
@@ -54,7 +55,7 @@ TableEntry lanes4(const std::string& name, float v);
 // N]. The roots are Good's cofactors (r1 = F2 mod F1, r2 = F1 mod F2) unless a
 // form rotates them, and are conjugated in the inverse direction.
 //
-// A module is a value (GtModule): its length and how it forms its outputs.
+// A module is a value (StageModule): its length and how it forms its outputs.
 // Every module delivers its outputs as parts, output k = cos + sign*i*sin
 // (or cos alone), so that one description serves both layouts:
 // - FourLaneSplit (single precision): the modules of a stage run one per
@@ -96,47 +97,54 @@ struct OutPart {
   bool sin_is_i = false;
 };
 
-// Extension point for modules other than the ones below (RaderWinograd,
-// CooleyTukey, GoodThomas_3x2 as modules): the parts of its outputs in each
-// layout for the root power `power` (of the forward root w_p).
-using PartsFn32 = std::function<std::vector<OutPart<V4>>(FourLane&, const std::vector<V4>&, int power)>;
-using PartsFn64 =
-    std::function<std::vector<OutPart<CVal>>(ComplexLayout&, const std::vector<CVal>&, int power, bool whole)>;
-
-struct GtModule {
-  enum class Kind { Butterflies2, Butterflies4, DirectSymmetric, Custom };
-  Kind kind = Kind::Butterflies2;
-  int p = 2;
-  std::string name;  // e.g. "DirectSymmetric_7", for comments and errors
-  // DirectSymmetric: the form and its constant names (four-lane entries in
-  // single precision, (c, c) pairs in double precision).
-  SymmetricForm form;
-  SymmetricConsts consts;
-  // Double precision, second stage on whole values: its own form (e.g. the
-  // 3-point module with i*sin(pi/3) from the exchanged difference and the
-  // signed pair) where it differs from `form`.
-  bool has_whole_form = false;
-  SymmetricForm whole_form;
-  SymmetricConsts whole_consts;
-  // Kind::Custom.
-  PartsFn32 parts32;
-  PartsFn64 parts64;
+// The four-lane parts form: a module on four-lane vectors (a lane per
+// instance) that gives each output as its parts, run with the root power
+// call.power of its forward root w_p.
+struct LanePartsForm {
+  using Algebra = FourLane;
+  using In = std::vector<V4>;
+  using Out = std::vector<OutPart<V4>>;
 };
 
-GtModule butterflies_2_module();
-GtModule butterflies_4_module();
-// A module with a body of its own (Kind::Custom) of length p: its name, its
-// body in four lanes and its body in double precision (either may be empty
-// where no kernel runs the module in that precision).
-GtModule custom_module(int p, const std::string& name, PartsFn32 parts32, PartsFn64 parts64 = {});
-GtModule direct_symmetric_module(const SymmetricForm& form, const SymmetricConsts& consts);
-// The same module with a form of its own for whole values (double precision).
-GtModule with_whole_form(GtModule m, const SymmetricForm& form, const SymmetricConsts& consts);
+// The two-lane parts form (double precision): the same on complex values of
+// the two-lane double layout; call.whole tells the second stage's run on
+// whole values from its runs on cosine and sine parts.
+struct PairPartsForm {
+  using Algebra = ComplexLayout;
+  using In = std::vector<CVal>;
+  using Out = std::vector<OutPart<CVal>>;
+};
+
+// A module of a GoodThomas stage in the layouts of both precisions: one
+// module (one name and length) with its body in four lanes and its body in
+// double precision. Either body may be empty where no kernel runs the module
+// in that precision.
+struct StageModule {
+  Module<LanePartsForm> lanes;
+  Module<PairPartsForm> pairs;
+
+  const std::string& name() const { return lanes.name; }
+  int length() const { return lanes.length; }
+};
+
+StageModule butterflies_2_module();
+StageModule butterflies_4_module();
+// A module with a body of its own of length p: its name, its body in four
+// lanes and its body in double precision (either may be empty).
+StageModule custom_module(int p, const std::string& name, Module<LanePartsForm>::Body lanes,
+                          Module<PairPartsForm>::Body pairs = {});
+// A DirectSymmetric module: the form and its constant names (four-lane
+// entries in single precision, (c, c) pairs in double precision).
+StageModule direct_symmetric_module(const SymmetricForm& form, const SymmetricConsts& consts);
+// The same module with a form of its own for whole values (double precision,
+// second stage on whole values: e.g. the 3-point module with i*sin(pi/3)
+// from the exchanged difference and the signed pair).
+StageModule with_whole_form(StageModule m, const SymmetricForm& form, const SymmetricConsts& consts);
 
 // A two-factor form F1 x F2.
 struct GoodThomasForm {
   int f1 = 0, f2 = 0;
-  GtModule first, second;
+  StageModule first, second;
   // Forward root powers of the two modules; 0: Good's cofactor.
   int root1 = 0, root2 = 0;
   // FourLaneSplit: the lane groups of the first stage (columns j2, one per
@@ -147,7 +155,7 @@ struct GoodThomasForm {
 
 // The form F1 x F2 of the two modules, F1 and F2 their lengths (checked
 // coprime), with Good's cofactor roots and no lane groups.
-GoodThomasForm good_thomas_form(GtModule first, GtModule second);
+GoodThomasForm good_thomas_form(StageModule first, StageModule second);
 
 // Root power (of the forward root) of stage 1 or 2 when the whole form runs
 // with the root w_N^power (power 1: forward DFT; N - 1: inverse).
@@ -159,7 +167,7 @@ int gt_stage_power(const GoodThomasForm& f, int stage, int power);
 // output k is the form's output k. In four lanes both stages run lane by lane
 // on the vectors given (one outer instance per lane, no regrouping); in
 // double precision it delivers the parts of good_thomas_parts64.
-GtModule good_thomas_module(const GoodThomasForm& inner);
+StageModule good_thomas_module(const GoodThomasForm& inner);
 
 // The form in four lanes, inputs from `in` (input i of the form is element
 // i of the transform's input; `loads(F, {0, 1, ...})` for memory). Bins are
@@ -207,42 +215,21 @@ std::vector<OutPart<V>> direct_symmetric_output_parts(L& ops, const SymmetricFor
   return out;
 }
 
+// The module run in the layout of the values: the parts of its outputs with
+// the root power `power`; `whole` as in PairPartsForm.
 template <class L, class V>
-std::vector<OutPart<V>> module_parts(L& ops, const GtModule& m, const std::vector<V>& y, int power, bool whole) {
-  if (static_cast<int>(y.size()) != m.p) throw std::runtime_error(m.name + ": wrong number of inputs");
-  switch (m.kind) {
-    case GtModule::Kind::Butterflies2: {
-      std::vector<OutPart<V>> out(2);
-      out[0].cos = ops.add(y[0], y[1]);
-      out[1].cos = ops.sub(y[0], y[1]);
-      return out;
-    }
-    case GtModule::Kind::Butterflies4: {
-      // As butterflies_4: a = y0 + y2, b = y0 - y2, c = y1 + y3, d = y1 - y3.
-      if (power != 1 && power != 3) throw std::runtime_error("Butterflies_4 needs the root power 1 or 3");
-      V a = ops.add(y[0], y[2]), b = ops.sub(y[0], y[2]), c = ops.add(y[1], y[3]), d = ops.sub(y[1], y[3]);
-      name_in(ops, a, "a"), name_in(ops, b, "b"), name_in(ops, c, "c"), name_in(ops, d, "d");
-      const int s1 = power == 1 ? -1 : +1;
-      std::vector<OutPart<V>> out(4);
-      out[0].cos = ops.add(a, c);
-      out[1] = OutPart<V>{b, d, true, s1, false};
-      out[2].cos = ops.sub(a, c);
-      out[3] = OutPart<V>{b, d, true, -s1, false};
-      return out;
-    }
-    case GtModule::Kind::DirectSymmetric:
-      if (whole && m.has_whole_form) return direct_symmetric_output_parts(ops, m.whole_form, m.whole_consts, y, power);
-      return direct_symmetric_output_parts(ops, m.form, m.consts, y, power);
-    case GtModule::Kind::Custom:
-      if constexpr (std::is_same_v<V, V4>) {
-        if (!m.parts32) throw std::runtime_error(m.name + ": no four-lane form");
-        return m.parts32(ops, y, power);
-      } else {
-        if (!m.parts64) throw std::runtime_error(m.name + ": no two-lane form");
-        return m.parts64(ops, y, power, whole);
-      }
+std::vector<OutPart<V>> module_parts(L& ops, const StageModule& m, const std::vector<V>& y, int power, bool whole) {
+  if (static_cast<int>(y.size()) != m.length()) throw std::runtime_error(m.name() + ": wrong number of inputs");
+  ModuleCall call;
+  call.power = power;
+  call.whole = whole;
+  if constexpr (std::is_same_v<V, V4>) {
+    if (!m.lanes) throw std::runtime_error(m.name() + ": no four-lane form");
+    return m.lanes(ops, y, call);
+  } else {
+    if (!m.pairs) throw std::runtime_error(m.name() + ": no two-lane form");
+    return m.pairs(ops, y, call);
   }
-  throw std::runtime_error("unknown module kind");
 }
 
 // An output from its parts.

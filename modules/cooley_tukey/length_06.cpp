@@ -5,7 +5,7 @@
 
 namespace qfxgen {
 
-GtModule good_thomas_3x2_module(const SymmetricConsts& c3) {
+StageModule good_thomas_3x2_module(const SymmetricConsts& c3) {
   GoodThomasForm six =
       good_thomas_form(direct_symmetric_module(direct_symmetric_3_form(SineForm::Real), c3), butterflies_2_module());
   return good_thomas_module(six);

@@ -101,10 +101,11 @@ std::array<Pair, 5> cooley_tukey_2x4_f64(Rcf& R, const std::array<SV, 8>& y, con
   return e;
 }
 
-GtModule cooley_tukey_2x4_module(const std::string& c8) {
-  return custom_module(8, "CooleyTukey_2x4", {}, [c8](ComplexLayout& L, const std::vector<CVal>& y, int power, bool) {
-    return ct_2x4_parts(L, y, power, c8);
-  });
+StageModule cooley_tukey_2x4_module(const std::string& c8) {
+  return custom_module(8, "CooleyTukey_2x4", {},
+                       [c8](ComplexLayout& L, const std::vector<CVal>& y, const ModuleCall& call) {
+                         return ct_2x4_parts(L, y, call.power, c8);
+                       });
 }
 
 ComplexModule cooley_tukey_2x4_conjugate(const std::string& c) {

@@ -97,26 +97,27 @@ Module<LaneForm> cooley_tukey_3x3_f32(int power, const std::string& half, const 
   }};
 }
 
-GtModule cooley_tukey_3x3_f32_module(const std::string& half, const std::string& s3, const Ct3x3Rows& rows) {
-  return custom_module(9, "CooleyTukey_3x3", [half, s3, rows](FourLane& F, const std::vector<V4>& y, int power) {
+StageModule cooley_tukey_3x3_f32_module(const std::string& half, const std::string& s3, const Ct3x3Rows& rows) {
+  return custom_module(9, "CooleyTukey_3x3", [half, s3, rows](FourLane& F, const std::vector<V4>& y,
+                                                              const ModuleCall& call) {
     std::vector<OutPart<V4>> out;
-    for (const V4& v : cooley_tukey_3x3_f32(power, half, s3, rows(power))(F, y))
+    for (const V4& v : cooley_tukey_3x3_f32(call.power, half, s3, rows(call.power))(F, y))
       out.push_back(OutPart<V4>{v, V4{}, false, 0, false});
     return out;
   });
 }
 
-GtModule cooley_tukey_3x3_module(const std::string& half, const std::string& s3) {
+StageModule cooley_tukey_3x3_module(const std::string& half, const std::string& s3) {
   return custom_module(9, "CooleyTukey_3x3", {},
-                       [half, s3](ComplexLayout& L, const std::vector<CVal>& y, int power, bool) {
-                         return ct_3x3_parts(L, y, power, half, s3);
+                       [half, s3](ComplexLayout& L, const std::vector<CVal>& y, const ModuleCall& call) {
+                         return ct_3x3_parts(L, y, call.power, half, s3);
                        });
 }
 
-GtModule cooley_tukey_3x3_module(const std::string& half, const std::string& s3, const std::string& is3) {
-  GtModule m = cooley_tukey_3x3_module(half, s3);
-  m.parts64 = [half, s3, is3](ComplexLayout& L, const std::vector<CVal>& y, int power, bool whole) {
-    return ct_3x3_parts(L, y, power, half, s3, whole ? is3 : "");
+StageModule cooley_tukey_3x3_module(const std::string& half, const std::string& s3, const std::string& is3) {
+  StageModule m = cooley_tukey_3x3_module(half, s3);
+  m.pairs.body = [half, s3, is3](ComplexLayout& L, const std::vector<CVal>& y, const ModuleCall& call) {
+    return ct_3x3_parts(L, y, call.power, half, s3, call.whole ? is3 : "");
   };
   return m;
 }

@@ -155,10 +155,10 @@ SymmetricForm cooley_tukey_5x5_w_form_5() {
       .with({"d2 = y2 - y3", "B1 = S1*d1 + S2*d2", "B2 = S2*d1 - S1*d2"});
 }
 
-GtModule cooley_tukey_5x5_w_module(const Winograd25Consts& c) {
-  auto parts64 = [c](ComplexLayout& L, const std::vector<CVal>& y, int power, bool) {
+StageModule cooley_tukey_5x5_w_module(const Winograd25Consts& c) {
+  auto parts64 = [c](ComplexLayout& L, const std::vector<CVal>& y, const ModuleCall& call) {
     if (y.size() != 25) throw std::runtime_error("CooleyTukey_5x5_W: 25 inputs");
-    const int r = reduce(power, 25);
+    const int r = reduce(call.power, 25);
     if (r != 2 && r != 23) throw std::runtime_error("CooleyTukey_5x5_W: the root w25^2 or w25^-2 only");
     const bool inverse = r == 23;
     Rcf R = rcf_of(L, "CooleyTukey_5x5_W");

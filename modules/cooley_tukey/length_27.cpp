@@ -130,10 +130,10 @@ void cooley_tukey_3x3x3_f64(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, c
   pq(16, R.add(R.sub(Ar, Du), R.add(Av, Di)), R.sub(R.sub(Ai, Dv), R.add(Au, Dr)));
 }
 
-GtModule cooley_tukey_3x3x3_module(const std::string& half, const std::string& s3, const std::string& is3) {
-  auto parts64 = [half, s3, is3](ComplexLayout& L, const std::vector<CVal>& x, int power, bool) {
+StageModule cooley_tukey_3x3x3_module(const std::string& half, const std::string& s3, const std::string& is3) {
+  auto parts64 = [half, s3, is3](ComplexLayout& L, const std::vector<CVal>& x, const ModuleCall& call) {
     if (x.size() != 27) throw std::runtime_error("CooleyTukey_3x3x3: 27 inputs");
-    const int r = reduce(power, 27);
+    const int r = reduce(call.power, 27);
     if (r != 2 && r != 25) throw std::runtime_error("CooleyTukey_3x3x3: the root w27^2 or w27^-2 only");
     const bool inverse = r == 25;
     Rcf R = rcf_of(L, "CooleyTukey_3x3x3");

@@ -27,7 +27,7 @@ std::string row_name(char kind, int c, int block) {
 
 }  // namespace
 
-GtModule cooley_tukey_10x4_direct_symmetric_5() {
+StageModule cooley_tukey_10x4_direct_symmetric_5() {
   return direct_symmetric_module(direct_symmetric_5_form(SineForm::Real, ZeroSum::PairsFirst), five_consts(""));
 }
 

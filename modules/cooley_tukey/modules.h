@@ -50,8 +50,8 @@ inline OutPart<CVal> rcf_out_part(SV a, SV b, int sign, const std::string& what)
 
 // A GoodThomas module on four-lane vectors, its outputs joined, with the root
 // power `power` of its forward root: a level of a four-lane chain.
-inline Module<LaneForm> fl_module(const GtModule& m, int power) {
-  return {m.name, m.p, [m, power](FourLane& F, const std::vector<V4>& y, const ModuleCall&) {
+inline Module<LaneForm> fl_module(const StageModule& m, int power) {
+  return {m.name(), m.length(), [m, power](FourLane& F, const std::vector<V4>& y, const ModuleCall&) {
             std::vector<V4> out;
             for (const OutPart<V4>& o : module_parts(F, m, y, power, false)) out.push_back(join_part(F, o));
             return out;
@@ -80,7 +80,7 @@ ComplexModule butterflies_4_plus_i(const std::set<int>& reversed = {});
 // C1 = 0.5 and S1 = sin(pi/3)) on (u0, u2, u4) and (u3, u5, u1), then
 // Butterflies_2: U[(2k' + 3k'') mod 6]. With the root w6^r the 3-point
 // modules run with w3^(2r), the butterflies with w2^(3r).
-GtModule good_thomas_3x2_module(const SymmetricConsts& c3);
+StageModule good_thomas_3x2_module(const SymmetricConsts& c3);
 
 // ---- length 08
 // CooleyTukey_4x2 in four lanes: two 4-point modules on the even and the odd
@@ -109,7 +109,7 @@ std::array<Pair, 5> cooley_tukey_2x4_f64(Rcf& R, const std::array<SV, 8>& y, con
 // with the other sign. Output k is output r*k mod 8 of the plain module
 // (cooley_tukey_2x4_f64 with the odd differences d2 - v), whose twiddle
 // products and sums are those of every odd root. Double precision only.
-GtModule cooley_tukey_2x4_module(const std::string& c8);
+StageModule cooley_tukey_2x4_module(const std::string& c8);
 
 // CooleyTukey_2x4 with the conjugate root w8^7 as a GoodThomas_R second
 // stage of factor 8 over a cofactor 7 (mod 8) runs it on its complex columns
@@ -163,7 +163,7 @@ Module<LaneForm> cooley_tukey_3x3_f32(int power, const std::string& half, const 
 // the root w9^power it runs on the twiddle rows rows(power) (the rows of
 // w9^(power*e), e = 1, 2, 4).
 using Ct3x3Rows = std::function<std::array<std::pair<std::string, std::string>, 3>(int power)>;
-GtModule cooley_tukey_3x3_f32_module(const std::string& half, const std::string& s3, const Ct3x3Rows& rows);
+StageModule cooley_tukey_3x3_f32_module(const std::string& half, const std::string& s3, const Ct3x3Rows& rows);
 
 // CooleyTukey_3x3 with the root w9^r (r coprime to 9) as a GoodThomas module
 // in RealCoefficientForm (GoodThomas_9x2 of length 18 runs it with the
@@ -180,12 +180,12 @@ GtModule cooley_tukey_3x3_f32_module(const std::string& half, const std::string&
 // 2) is their mirror. Outputs as parts, as cooley_tukey_2x4_module's.
 // `half` and `s3` name (0.5, 0.5) and (sin(pi/3), sin(pi/3)). Double
 // precision only.
-GtModule cooley_tukey_3x3_module(const std::string& half, const std::string& s3);
+StageModule cooley_tukey_3x3_module(const std::string& half, const std::string& s3);
 // The same module, except that on whole values (the column sums of a
 // GoodThomas form) the outputs 3 and 6 are formed as m -/+ i*s3*t from the
 // exchanged difference t = Z0[1] - Z0[2] times the signed pair `is3`
 // (-sin(pi/3), +sin(pi/3)): the product by s3 and the product by i in one.
-GtModule cooley_tukey_3x3_module(const std::string& half, const std::string& s3, const std::string& is3);
+StageModule cooley_tukey_3x3_module(const std::string& half, const std::string& s3, const std::string& is3);
 
 // CooleyTukey_3x3 in RealCoefficientForm with the Good's cofactor root
 // e^(+2*pi*i*5/9) on one channel of real-coefficient values (the second
@@ -390,7 +390,7 @@ Open cooley_tukey_5x5_radix5_f64(Rcf& R, const std::array<SV, 5>& f, const Open5
 // - inverse: only that module's total is grouped (V0 + s1) + s2, and the
 //   rotation of bin 2 forms its sine part as sin(t2)*P1 - cos(t2)*S1 (the
 //   negated B2) with the sine product first.
-// The module is a GtModule for GoodThomas stage 1; it accepts the root powers
+// The module is a StageModule for GoodThomas stage 1; it accepts the root powers
 // 2 (forward) and 23 (inverse) of w25.
 //
 // Table names of the module's constants; the rotation magnitudes
@@ -402,7 +402,7 @@ struct Winograd25Consts {
   std::string c1, c2;   // cos(2pi/5), cos(pi/5)
 };
 
-GtModule cooley_tukey_5x5_w_module(const Winograd25Consts& c);
+StageModule cooley_tukey_5x5_w_module(const Winograd25Consts& c);
 
 // The DirectSymmetric_5 form of the length-50 kernels: s1 = y1 + y4,
 // s2 = y2 + y3, d1 = y1 - y4, d2 = y2 - y3, Y0 = y0 + (s1 + s2),
@@ -458,7 +458,7 @@ void cooley_tukey_3x3x3_f64(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, c
 // gives at K what the forward one gives at 27 - K.
 // `half`, `s3`: (0.5, 0.5), (sin(pi/3), sin(pi/3)); `is3`: the signed pair
 // (-sin(pi/3), +sin(pi/3)). Root powers 2 and 25 of w27.
-GtModule cooley_tukey_3x3x3_module(const std::string& half, const std::string& s3, const std::string& is3);
+StageModule cooley_tukey_3x3x3_module(const std::string& half, const std::string& s3, const std::string& is3);
 
 // CooleyTukey_27_R: CooleyTukey_9_R on the subsequences y[c + 3*m],
 // DirectSymmetric_3_R on column 0, the complex DirectSymmetric_3 on the
@@ -517,7 +517,7 @@ std::vector<TableEntry> cooley_tukey_10x4_f32_constants(Direction dir);
 // cos_pi5, sin_2pi5 and sin_pi5 (C1 = cos(2pi/5), C2 = |cos(4pi/5)|,
 // S1 = sin(2pi/5), S2 = sin(4pi/5)); the double-precision kernels of 40 take
 // it with their own whole form.
-GtModule cooley_tukey_10x4_direct_symmetric_5();
+StageModule cooley_tukey_10x4_direct_symmetric_5();
 
 // ---- length 49
 // DirectSymmetric_7 as the open module of the double-precision kernels of 49

@@ -22,7 +22,7 @@ std::vector<TableEntry> good_thomas_2x11_constants(Prec p, Direction dir) {
   return t;
 }
 
-GtModule good_thomas_2x11_direct_symmetric_11() {
+StageModule good_thomas_2x11_direct_symmetric_11() {
   return direct_symmetric_module(
       direct_symmetric_11_index_pairs_form(),
       SymmetricConsts{{"cos1", "cos2", "cos3", "cos4", "cos5"}, {"sin1", "sin2", "sin3", "sin4", "sin5"}, {}});

@@ -11,7 +11,7 @@ namespace qfxgen {
 
 namespace {
 
-GtModule five_point_module() {
+StageModule five_point_module() {
   return direct_symmetric_module(direct_symmetric_5_form(SineForm::Real, ZeroSum::PairsFirst),
                                  SymmetricConsts{{"c1", "c2"}, {"s1", "s2"}, {}});
 }

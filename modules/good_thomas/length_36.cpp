@@ -105,8 +105,8 @@ std::vector<OutPart<CVal>> cooley_tukey_3x3_parts64(ComplexLayout& L, const std:
 // take i*sin(pi/3)*TB from the signed pair (the kernel's own form), else
 // they are formed as every other row.
 GoodThomasForm good_thomas_4x9_f64(bool whole_form) {
-  auto nine = [whole_form](ComplexLayout& L, const std::vector<CVal>& y, int power, bool whole) {
-    return cooley_tukey_3x3_parts64(L, y, power, whole_form && whole);
+  auto nine = [whole_form](ComplexLayout& L, const std::vector<CVal>& y, const ModuleCall& call) {
+    return cooley_tukey_3x3_parts64(L, y, call.power, whole_form && call.whole);
   };
   return good_thomas_form(butterflies_4_module(), custom_module(9, "CooleyTukey_3x3", {}, nine));
 }

@@ -20,11 +20,11 @@ SymmetricForm form_7() {
            "B1 = (S2*e2 - S1*d1) + S3*e3", "B2 = S2*d1 + (S3*e2 + S1*e3)", "B3 = S2*e3 - (S3*d1 + S1*e2)"}};
 }
 
-GtModule seven_point() {
+StageModule seven_point() {
   return direct_symmetric_module(form_7(), SymmetricConsts{{"c1", "c2", "c3"}, {"s1", "s2", "s3"}, {}});
 }
 
-GtModule three_point() {
+StageModule three_point() {
   return direct_symmetric_module(direct_symmetric_3_form(SineForm::Real), SymmetricConsts{{"half"}, {"h"}, {}});
 }
 

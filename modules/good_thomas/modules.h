@@ -117,7 +117,7 @@ GoodThomasForm good_thomas_2x11_f32();
 std::vector<TableEntry> good_thomas_2x11_constants(Prec p, Direction dir);
 // The 11-point module of both forms: DirectSymmetric_11 on the entries
 // cos1 .. cos5 and sin1 .. sin5.
-GtModule good_thomas_2x11_direct_symmetric_11();
+StageModule good_thomas_2x11_direct_symmetric_11();
 // GoodThomas_11x2 of the double-precision kernels: that 11-point module on
 // the columns, then Butterflies_2.
 GoodThomasForm good_thomas_11x2_f64();

@@ -349,11 +349,15 @@ std::vector<OutPart<CVal>> rader_winograd_13_f64(ComplexLayout& L, const std::ve
   return as_parts(rader_winograd_13_body(b, y, power, true));
 }
 
-GtModule rader_winograd_13_module() {
-  return custom_module(13, "RaderWinograd_13", rader_winograd_13_f32,
-                       [](ComplexLayout& L, const std::vector<CVal>& y, int power, bool) {
-                         return rader_winograd_13_f64(L, y, power);
-                       });
+StageModule rader_winograd_13_module() {
+  return custom_module(
+      13, "RaderWinograd_13",
+      [](FourLane& F, const std::vector<V4>& y, const ModuleCall& call) {
+        return rader_winograd_13_f32(F, y, call.power);
+      },
+      [](ComplexLayout& L, const std::vector<CVal>& y, const ModuleCall& call) {
+        return rader_winograd_13_f64(L, y, call.power);
+      });
 }
 
 // ---- the complex module on real-coefficient values
@@ -777,9 +781,10 @@ std::vector<V4> rader_winograd_13(FourLane& F, const std::vector<V4>& in, int r,
   return out;
 }
 
-GtModule rader_winograd_13_module(const PairsFirst13Consts& c) {
-  return custom_module(13, "RaderWinograd_13_PairsFirst", [c](FourLane& F, const std::vector<V4>& y, int power) {
-    const std::vector<V4> v = rader_winograd_13(F, y, power, c);
+StageModule rader_winograd_13_module(const PairsFirst13Consts& c) {
+  return custom_module(13, "RaderWinograd_13_PairsFirst", [c](FourLane& F, const std::vector<V4>& y,
+                                                              const ModuleCall& call) {
+    const std::vector<V4> v = rader_winograd_13(F, y, call.power, c);
     std::vector<OutPart<V4>> out(13);
     for (int k = 0; k < 13; ++k) out[k].cos = v[k];
     return out;

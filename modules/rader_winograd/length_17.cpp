@@ -468,7 +468,11 @@ std::vector<OutPart<V4>> rader_winograd_17_f32(FourLane& F, const std::vector<V4
   return rader_winograd_17_body(b, y, power);
 }
 
-GtModule rader_winograd_17_module32() { return custom_module(17, "RaderWinograd_17", rader_winograd_17_f32); }
+StageModule rader_winograd_17_module32() {
+  return custom_module(17, "RaderWinograd_17", [](FourLane& F, const std::vector<V4>& y, const ModuleCall& call) {
+    return rader_winograd_17_f32(F, y, call.power);
+  });
+}
 
 // ---- the complex module on real-coefficient values
 

@@ -737,7 +737,11 @@ std::vector<OutPart<V4>> rader_winograd_19_f32(FourLane& F, const std::vector<V4
   return rader_winograd_19_body(b, y, power);
 }
 
-GtModule rader_winograd_19_module32() { return custom_module(19, "RaderWinograd_19", rader_winograd_19_f32); }
+StageModule rader_winograd_19_module32() {
+  return custom_module(19, "RaderWinograd_19", [](FourLane& F, const std::vector<V4>& y, const ModuleCall& call) {
+    return rader_winograd_19_f32(F, y, call.power);
+  });
+}
 
 // ---- the complex module on real-coefficient values
 

@@ -162,7 +162,7 @@ std::vector<OutPart<V4>> rader_winograd_13_f32(FourLane& F, const std::vector<V4
 std::vector<OutPart<CVal>> rader_winograd_13_f64(ComplexLayout& L, const std::vector<CVal>& y, int power);
 
 // The module as a GoodThomas stage (both forms).
-GtModule rader_winograd_13_module();
+StageModule rader_winograd_13_module();
 
 // The constants of the module on real-coefficient values with the root
 // w13^r: the entry names of 1/2, sin(pi/3), 1/12, sqrt(13)/12, sqrt(3)/4,
@@ -226,7 +226,7 @@ struct PairsFirst13Consts {
 // Y[k] = sum over n of u[n]*w13^(r*n*k), every output whole.
 std::vector<V4> rader_winograd_13(FourLane& F, const std::vector<V4>& u, int r, const PairsFirst13Consts& c);
 // The pairs-first form as a GoodThomas stage (four-lane form only).
-GtModule rader_winograd_13_module(const PairsFirst13Consts& c);
+StageModule rader_winograd_13_module(const PairsFirst13Consts& c);
 
 // The inverse pair-fold form on the conjugate-pair bin columns of the real
 // inverse kernels; the kernel holds the constants half, h (sqrt(3)/2), M0
@@ -469,7 +469,7 @@ TableEntry w17_entry_f32(const std::string& name, int r, const std::string& prin
 std::vector<OutPart<V4>> rader_winograd_17_f32(FourLane& F, const std::vector<V4>& y, int power);
 
 // The module as a GoodThomas stage (single precision).
-GtModule rader_winograd_17_module32();
+StageModule rader_winograd_17_module32();
 
 // Fold chain 2, 4, 8 (the radix-2 chain of length 16), each bin pair
 // evaluated on its level (Ca/Sa of the odd bins from d1, bins 2 and 6 from
@@ -545,7 +545,7 @@ TableEntry w19_entry_f32(const std::string& name, int r, const std::string& prin
 std::vector<OutPart<V4>> rader_winograd_19_f32(FourLane& F, const std::vector<V4>& y, int power);
 
 // The module as a GoodThomas stage (single precision).
-GtModule rader_winograd_19_module32();
+StageModule rader_winograd_19_module32();
 // What a complex kernel of 38 or 57 prints of that table: the head entries
 // half, s, cos80, -sin80, sin80, cos160, -sin160, sin160, inv18; c<k> and
 // d<k> (k = 1..8); the tail entries sqrt19/18, -3/4, sqrt3/4, cos40, sin40,

@@ -30,8 +30,8 @@
 QFX_COMPLEX_RECIPE(20) {
   ComplexKernel d(20, dir, p);
   const bool fwd = dir == Direction::Forward;
-  const GtModule five = direct_symmetric_module(direct_symmetric_5_form(SineForm::Real, ZeroSum::PairsFirst),
-                                                SymmetricConsts{{"cos1", "cos2"}, {"sin1", "sin2"}, {}});
+  const StageModule five = direct_symmetric_module(direct_symmetric_5_form(SineForm::Real, ZeroSum::PairsFirst),
+                                                   SymmetricConsts{{"cos1", "cos2"}, {"sin1", "sin2"}, {}});
   GoodThomasForm f;
   if (p == Prec::F32) {
     d.scheme = "GoodThomas_4x5 (Butterflies_4, DirectSymmetric_5)";

@@ -45,8 +45,8 @@
 QFX_COMPLEX_RECIPE(30) {
   ComplexKernel d(30, dir, p);
   const bool fwd = dir == Direction::Forward;
-  const GtModule five = direct_symmetric_module(direct_symmetric_5_form(SineForm::Real, ZeroSum::PairsFirst),
-                                                SymmetricConsts{{"c1", "c2"}, {"s1", "s2"}, {}});
+  const StageModule five = direct_symmetric_module(direct_symmetric_5_form(SineForm::Real, ZeroSum::PairsFirst),
+                                                   SymmetricConsts{{"c1", "c2"}, {"s1", "s2"}, {}});
   GoodThomasForm inner;
   GoodThomasForm f;
   f.f1 = 10;

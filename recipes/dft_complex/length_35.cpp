@@ -228,20 +228,16 @@ QFX_COMPLEX_RECIPE(35) {
                    sign_mask()};
     d.printed_rsqrt = "0.1690308509457033";
     d.printed_recip = "0.02857142857142857";
-    GtModule five;
-    five.kind = GtModule::Kind::Custom;
-    five.p = 5;
-    five.name = "RaderWinograd_5";
-    five.parts64 = [](ComplexLayout& L, const std::vector<CVal>& y, int power, bool) {
-      return rader5_parts(L, y, power);
-    };
-    GtModule seven;
-    seven.kind = GtModule::Kind::Custom;
-    seven.p = 7;
-    seven.name = "RaderWinograd_7 / DirectSymmetric_7";
-    seven.parts64 = [](ComplexLayout& L, const std::vector<CVal>& y, int power, bool whole) {
-      return whole ? rader7_parts(L, y, power) : direct_symmetric_output_parts(L, form7(), kConsts7, y, power);
-    };
+    const StageModule five = custom_module(5, "RaderWinograd_5", {},
+                                           [](ComplexLayout& L, const std::vector<CVal>& y, const ModuleCall& call) {
+                                             return rader5_parts(L, y, call.power);
+                                           });
+    const StageModule seven = custom_module(
+        7, "RaderWinograd_7 / DirectSymmetric_7", {},
+        [](ComplexLayout& L, const std::vector<CVal>& y, const ModuleCall& call) {
+          return call.whole ? rader7_parts(L, y, call.power)
+                            : direct_symmetric_output_parts(L, form7(), kConsts7, y, call.power);
+        });
     f.first = five;
     f.second = seven;
   }

@@ -174,8 +174,11 @@ QFX_COMPLEX_RECIPE_FOR(43, F64) {
   c.first = good_thomas_2x7x3_f64();
   // The 3-point modules on the whole rows keep the sine product h*E with
   // real coefficients (C[k], S[k] of the bins 7 and 14): the products that
-  // the kernel of length 42 forms on the exchanged E, up to their signs.
-  c.first.second.has_whole_form = false;
+  // the kernel of length 42 forms on the exchanged E, up to their signs. So
+  // the second stage runs the plain 3-point module, without the whole-value
+  // form of the kernel of length 42.
+  c.first.second =
+      direct_symmetric_module(direct_symmetric_3_form(SineForm::Real), SymmetricConsts{{"half"}, {"h"}, {}});
   c.cos7 = {"c1", "c2", "c3"};
   c.sin7 = {"s1", "s2", "s3"};
   c.half = "half";

@@ -97,7 +97,7 @@ SymmetricForm inverse_form5() {
 
 // GoodThomas_5x3 as a module: forward the 15-point kernel's form, inverse
 // the inverse form of length 45.
-GtModule fifteen_module(Direction dir) {
+StageModule fifteen_module(Direction dir) {
   GoodThomasForm f =
       good_thomas_form(direct_symmetric_module(dir == Direction::Forward ? fifteen_form5() : inverse_form5(),
                                                {{"c2", "c1"}, {"s2", "s1"}, {}}),

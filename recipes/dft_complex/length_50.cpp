@@ -78,7 +78,8 @@ QFX_COMPLEX_RECIPE_FOR(50, F32) {
       d.constants.push_back(fl_sin_row(row("S", c, set), 50, c, 4 * set, dir, 10));
     }
   }
-  const GtModule five = direct_symmetric_module(cooley_tukey_5x5_w_form_5(), SymmetricConsts{{"c1", "c2"}, {"s1", "s2"}, {}});
+  const StageModule five =
+      direct_symmetric_module(cooley_tukey_5x5_w_form_5(), SymmetricConsts{{"c1", "c2"}, {"s1", "s2"}, {}});
   GoodThomasForm ten = good_thomas_form(five, butterflies_2_module());
   FourLaneChain ch;
   ch.n = 50;

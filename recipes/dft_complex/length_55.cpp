@@ -86,8 +86,9 @@ const SymmetricConsts kConsts11{{"cos11_1", "cos11_2", "cos11_3", "cos11_4", "co
 QFX_COMPLEX_RECIPE(55) {
   ComplexKernel d(55, dir, p);
   const bool fwd = dir == Direction::Forward;
-  const GtModule five = direct_symmetric_module(direct_symmetric_5_form(SineForm::Real, ZeroSum::PairsFirst), kConsts5);
-  const GtModule eleven = direct_symmetric_module(
+  const StageModule five =
+      direct_symmetric_module(direct_symmetric_5_form(SineForm::Real, ZeroSum::PairsFirst), kConsts5);
+  const StageModule eleven = direct_symmetric_module(
       fwd ? direct_symmetric_11_form(Direction::Forward) : direct_symmetric_11_index_pairs_form(), kConsts11);
   GoodThomasForm f;
   if (p == Prec::F32) {

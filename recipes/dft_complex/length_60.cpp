@@ -102,17 +102,15 @@ std::vector<OutPart<CVal>> winograd5_parts(ComplexLayout& L, const std::vector<C
   return out;
 }
 
-GtModule five_64() {
-  GtModule m;
-  m.kind = GtModule::Kind::Custom;
-  m.p = 5;
-  m.name = "RaderWinograd_5 / DirectSymmetric_5";
+StageModule five_64() {
   check_form(form5_64());
-  m.parts64 = [](ComplexLayout& L, const std::vector<CVal>& y, int power, bool whole) {
-    if (power % 5 == 0) throw std::runtime_error("5-point module: root power not coprime to 5");
-    return whole ? winograd5_parts(L, y, power % 5) : direct_symmetric_output_parts(L, form5_64(), kConsts5, y, power);
-  };
-  return m;
+  return custom_module(5, "RaderWinograd_5 / DirectSymmetric_5", {},
+                       [](ComplexLayout& L, const std::vector<CVal>& y, const ModuleCall& call) {
+                         const int power = call.power;
+                         if (power % 5 == 0) throw std::runtime_error("5-point module: root power not coprime to 5");
+                         return call.whole ? winograd5_parts(L, y, power % 5)
+                                           : direct_symmetric_output_parts(L, form5_64(), kConsts5, y, power);
+                       });
 }
 
 }  // namespace

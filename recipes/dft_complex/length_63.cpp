@@ -88,7 +88,7 @@ std::vector<TableEntry> w9_rows(int e, Direction dir, const char* re, const char
 
 // CooleyTukey_3x3 with the root w9^r (r = 7 or 2) in four lanes, every
 // output whole; the twiddle rows hold W, W^2, W^4 of that root.
-GtModule nine_32() {
+StageModule nine_32() {
   return cooley_tukey_3x3_f32_module("half", "h", [](int power) {
     if (power != 7 && power != 2) throw std::runtime_error("CooleyTukey_3x3 here runs with the root w9^7 or w9^2");
     return std::array<std::pair<std::string, std::string>, 3>{{{"W1r", "W1i"}, {"W2r", "W2i"}, {"W4r", "W4i"}}};
