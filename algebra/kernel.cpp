@@ -24,20 +24,20 @@ TableEntry rcf_sin(long m, long n) {
   return real_pair("|sin(2pi*" + std::to_string(m) + "/" + std::to_string(n) + ")|", std::fabs(sin2pi_f64(m, n)));
 }
 
-ComplexTransform rcf_transform_mirrored(int n, bool mirrored, RcfModule body) {
+ComplexTransform rcf_transform_mirrored(int n, bool mirrored, Module<RealCoefficientForm> body) {
   return [n, mirrored, body](ComplexLayout& L, const std::vector<CVal>& x) {
     Rcf R = rcf_of(L, "RealCoefficientForm");
     RcfOutputs out(R, n, mirrored);
-    body(R, out, rcf_inputs(R, x));
+    body(R, RcfInOut{rcf_inputs(R, x), out});
     return out.values();
   };
 }
 
-ComplexTransform rcf_transform(int n, Direction dir, RcfModule body) {
+ComplexTransform rcf_transform(int n, Direction dir, Module<RealCoefficientForm> body) {
   return rcf_transform_mirrored(n, dir == Direction::Inverse, std::move(body));
 }
 
-ComplexTransform rcf_inverse_transform(int n, Direction dir, RcfModule body) {
+ComplexTransform rcf_inverse_transform(int n, Direction dir, Module<RealCoefficientForm> body) {
   return rcf_transform_mirrored(n, dir == Direction::Forward, std::move(body));
 }
 

@@ -14,6 +14,7 @@
 #include "gen/frame.h"
 #include "gen/kernel.h"
 #include "algebra/layouts.h"
+#include "algebra/module.h"
 #include "algebra/signed.h"
 
 namespace qfxgen {
@@ -37,13 +38,13 @@ using FourLaneTransform = std::function<LaneBins(FourLane&)>;
 // The transform of a double-precision kernel written with Rcf: `body` sets
 // every output through RcfOutputs from the inputs; an inverse kernel takes the
 // outputs mirrored (output k from the forward join of n - k).
-ComplexTransform rcf_transform(int n, Direction dir, RcfModule body);
+ComplexTransform rcf_transform(int n, Direction dir, Module<RealCoefficientForm> body);
 // The same with the outputs mirrored or not as given.
-ComplexTransform rcf_transform_mirrored(int n, bool mirrored, RcfModule body);
+ComplexTransform rcf_transform_mirrored(int n, bool mirrored, Module<RealCoefficientForm> body);
 // The transform of a double-precision kernel whose body sets the outputs of
 // the inverse direction; the forward kernel (every root conjugated, the same
 // sums) takes output k from the body's output N - k.
-ComplexTransform rcf_inverse_transform(int n, Direction dir, RcfModule body);
+ComplexTransform rcf_inverse_transform(int n, Direction dir, Module<RealCoefficientForm> body);
 
 // A complex kernel as its recipe states it: the recipe constructs it with its
 // length, direction and precision, says what it is in the fields below and

@@ -460,10 +460,21 @@ class RcfOutputs {
   std::vector<Pair>* sink_ = nullptr;
 };
 
-// A module or a whole kernel body on real-coefficient values: it sets its
-// outputs through RcfOutputs (pairs X[k] = a + i*b, X[n-k] = a - i*b, and
-// real values alone) from the inputs.
-using RcfModule = std::function<void(Rcf&, RcfOutputs&, const std::vector<SV>&)>;
+// What a module or a whole kernel body on real-coefficient values is given:
+// its inputs and the outputs it sets (pairs X[k] = a + i*b, X[n-k] = a - i*b,
+// and real values alone).
+struct RcfInOut {
+  const std::vector<SV>& x;
+  RcfOutputs& out;
+};
+
+// The real-coefficient form of a module: its body sets every output through
+// RcfOutputs from the inputs and gives nothing back.
+struct RealCoefficientForm {
+  using Algebra = Rcf;
+  using In = RcfInOut;
+  using Out = void;
+};
 
 // The real-coefficient view of the two-lane double layout (an error naming
 // `what` for any other layout), and the layout's values as its inputs.

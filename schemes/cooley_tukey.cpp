@@ -157,7 +157,7 @@ void rcf_balanced_square(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, cons
   std::vector<SV> t(p);
   for (int c = 0; c < p; ++c) t[c] = st[c].t;
   if (s.column0) {
-    s.column0(R, out, t);
+    s.column0(R, RcfInOut{t, out});
   } else {
     const Open o = s.open(R, t, 0, false);
     out.real(0, o.t);

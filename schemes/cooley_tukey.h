@@ -112,7 +112,7 @@ struct BalancedSquare {
   std::function<Open(Rcf&, const std::vector<SV>&, int column, bool b_part)> open;
   // Column 0 formed by the caller (the 25-point signed-pair form); else from
   // its open module as pairs.
-  RcfModule column0;
+  Module<RealCoefficientForm> column0;
   bool mirror_b_reversed = false;
 };
 void rcf_balanced_square(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const BalancedSquare& s);

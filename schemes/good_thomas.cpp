@@ -365,11 +365,11 @@ struct ModuleParts {
   std::vector<SV> C, S;
 };
 
-ModuleParts rcf_module_parts(Rcf& R, int p, const RcfModule& module, const std::vector<SV>& y) {
+ModuleParts rcf_module_parts(Rcf& R, int p, const Module<RealCoefficientForm>& module, const std::vector<SV>& y) {
   std::vector<Pair> sink(p);
   RcfOutputs out(R, p, false);
   out.capture(&sink);
-  module(R, out, y);
+  module(R, RcfInOut{y, out});
   const int h = (p - 1) / 2;
   ModuleParts m;
   m.C.assign(h + 1, SV{});
@@ -392,8 +392,8 @@ ModuleParts rcf_module_parts(Rcf& R, int p, const RcfModule& module, const std::
 
 }  // namespace
 
-void rcf_good_thomas_px3(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, int p, const RcfModule& module,
-                         int root3, const ThreePointConsts& c) {
+void rcf_good_thomas_px3(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, int p,
+                         const Module<RealCoefficientForm>& module, int root3, const ThreePointConsts& c) {
   const int n = 3 * p, h = (p - 1) / 2;
   if (static_cast<int>(x.size()) != n) throw std::runtime_error("GoodThomas_px3: wrong number of inputs");
   std::array<ModuleParts, 3> m;
@@ -706,15 +706,20 @@ InverseComplexModule relabelled_inverse(const InverseComplexModule& plain, int l
   };
 }
 
-ComplexTransform rcf_good_thomas_px3_transform(int p, Direction dir, const RcfModule& module, int root3,
-                                               const ThreePointConsts& c) {
-  return rcf_transform(3 * p, dir, [p, module, root3, c](Rcf& R, RcfOutputs& out, const std::vector<SV>& x) {
-    rcf_good_thomas_px3(R, out, x, p, module, root3, c);
-  });
+ComplexTransform rcf_good_thomas_px3_transform(int p, Direction dir, const Module<RealCoefficientForm>& module,
+                                               int root3, const ThreePointConsts& c) {
+  return rcf_transform(3 * p, dir,
+                       {"GoodThomas_" + std::to_string(p) + "x3", 3 * p,
+                        [p, module, root3, c](Rcf& R, const RcfInOut& io, const ModuleCall&) {
+                          rcf_good_thomas_px3(R, io.out, io.x, p, module, root3, c);
+                        }});
 }
 
-ComplexTransform rcf_good_thomas_2xp_transform(int p, Direction dir, const RcfModule& module) {
-  return rcf_transform(2 * p, dir, [p, module](Rcf& R, RcfOutputs& out, const std::vector<SV>& x) {
+ComplexTransform rcf_good_thomas_2xp_transform(int p, Direction dir, const Module<RealCoefficientForm>& module) {
+  return rcf_transform(2 * p, dir, {"GoodThomas_2x" + std::to_string(p), 2 * p,
+                                    [p, module](Rcf& R, const RcfInOut& io, const ModuleCall&) {
+    const std::vector<SV>& x = io.x;
+    RcfOutputs& out = io.out;
     const int n = 2 * p;
     std::vector<SV> col[2] = {std::vector<SV>(p), std::vector<SV>(p)};
     for (int t = 0; t < p; ++t) {
@@ -723,11 +728,11 @@ ComplexTransform rcf_good_thomas_2xp_transform(int p, Direction dir, const RcfMo
     }
     for (int m = 0; m < 2; ++m) {
       RcfOutputs z(R, p, false);
-      module(R, z, col[m]);
+      module(R, RcfInOut{col[m], z});
       const std::vector<CVal> v = z.values();
       for (int k = 0; k < p; ++k) out.real((2 * k + p * m) % n, R.in(v[k].pair));
     }
-  });
+  }});
 }
 
 }  // namespace qfxgen

@@ -262,12 +262,12 @@ struct ThreePointConsts {
 // The form on the kernel's inputs x (length 3p); `module` is the p-point
 // module, whose outputs the form takes as parts; `root3` is the power of w3
 // of the 3-point stage (1 or 2).
-void rcf_good_thomas_px3(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, int p, const RcfModule& module,
-                         int root3, const ThreePointConsts& c);
+void rcf_good_thomas_px3(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, int p,
+                         const Module<RealCoefficientForm>& module, int root3, const ThreePointConsts& c);
 // The form as the transform of a double-precision kernel of length 3p
 // (rcf_transform: an inverse kernel takes the outputs mirrored).
-ComplexTransform rcf_good_thomas_px3_transform(int p, Direction dir, const RcfModule& module, int root3,
-                                               const ThreePointConsts& c);
+ComplexTransform rcf_good_thomas_px3_transform(int p, Direction dir, const Module<RealCoefficientForm>& module,
+                                               int root3, const ThreePointConsts& c);
 
 // ============================================================ _R (real input)
 
@@ -494,7 +494,7 @@ InverseComplexModule relabelled_inverse(const InverseComplexModule& plain, int l
 // and their differences each through `module` (the p-point module, outputs
 // not mirrored), whose output k of column m is X[(2k + p*m) mod 2p]; an
 // inverse kernel takes the outputs mirrored (rcf_transform).
-ComplexTransform rcf_good_thomas_2xp_transform(int p, Direction dir, const RcfModule& module);
+ComplexTransform rcf_good_thomas_2xp_transform(int p, Direction dir, const Module<RealCoefficientForm>& module);
 
 }  // namespace qfxgen
 

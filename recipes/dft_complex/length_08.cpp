@@ -37,13 +37,15 @@ QFX_COMPLEX_RECIPE_FOR(8, F64) {
   d.scheme = "CooleyTukey_2x4";
   d.constants = {real_pair("c8", printed_f64("c8", cos2pi_f64(1, 8), "0.7071067811865476")), sign_mask()};
   const bool inverse = dir == Direction::Inverse;
-  d.transform = rcf_transform(8, dir, [inverse](Rcf& R, RcfOutputs& out, const std::vector<SV>& x) {
+  d.transform = rcf_transform(8, dir, {"CooleyTukey_2x4", 8, [inverse](Rcf& R, const RcfInOut& io, const ModuleCall&) {
+    const std::vector<SV>& x = io.x;
+    RcfOutputs& out = io.out;
     std::array<SV, 8> y;
     for (int i = 0; i < 8; ++i) y[i] = x[i];
     const std::array<Pair, 5> e = cooley_tukey_2x4_f64(R, y, "c8", inverse);
     out.real(0, e[0].a);
     out.real(4, e[4].a);
     for (int k = 1; k <= 3; ++k) out.pair(k, e[k]);
-  });
+  }});
   return d;
 }

@@ -51,7 +51,9 @@ QFX_COMPLEX_RECIPE_FOR(9, F64) {
                  real_pair("cos(4pi/9)", printed_f64("cos(4pi/9)", cos2pi_f64(2, 9), "0.17364817766693036")),
                  real_pair("sin(4pi/9)", printed_f64("sin(4pi/9)", sin2pi_f64(2, 9), "0.984807753012208")),
                  sign_mask(), signed_pair("i*sin(pi/3)", s3)};
-  d.transform = rcf_transform(9, dir, [](Rcf& R, RcfOutputs& out, const std::vector<SV>& x) {
+  d.transform = rcf_transform(9, dir, {"CooleyTukey_3x3", 9, [](Rcf& R, const RcfInOut& io, const ModuleCall&) {
+    const std::vector<SV>& x = io.x;
+    RcfOutputs& out = io.out;
     const SymmetricForm ds3 = direct_symmetric_3_form(SineForm::Real);
     const std::map<std::string, std::string> consts{{"C1", "half"}, {"S1", "sin(pi/3)"}};
     std::array<Open, 3> st;
@@ -72,6 +74,6 @@ QFX_COMPLEX_RECIPE_FOR(9, F64) {
     }
     const std::vector<Pair> y = rcf_pair_module(R, rcf_open(R, a, ds3, consts), rcf_open(R, b, ds3, consts));
     for (int k2 = 0; k2 < 3; ++k2) out.pair(1 + 3 * k2, y[k2]);
-  });
+  }});
   return d;
 }

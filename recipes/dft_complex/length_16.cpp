@@ -34,13 +34,15 @@ QFX_COMPLEX_RECIPE_FOR(16, F64) {
   ComplexKernel d(16, dir, Prec::F64);
   d.scheme = "CooleyTukey_2x2x4";
   d.constants = {real_pair("c8", cos2pi_f64(1, 8)), rcf_cos(1, 16), rcf_sin(1, 16), sign_mask()};
-  d.transform = rcf_transform(16, dir, [dir](Rcf& R, RcfOutputs& out, const std::vector<SV>& x) {
+  d.transform = rcf_transform(16, dir, {"CooleyTukey_2x2x4", 16, [dir](Rcf& R, const RcfInOut& io, const ModuleCall&) {
+    const std::vector<SV>& x = io.x;
+    RcfOutputs& out = io.out;
     std::array<SV, 16> y;
     for (int i = 0; i < 16; ++i) y[i] = x[i];
     const std::array<Pair, 9> e = cooley_tukey_2x2x4_f64(R, y, "c8", dir == Direction::Forward);
     out.real(0, e[0].a);
     out.real(8, e[8].a);
     for (int k = 1; k <= 7; ++k) out.pair(k, e[k]);
-  });
+  }});
   return d;
 }

@@ -137,9 +137,10 @@ QFX_COMPLEX_RECIPE_FOR(17, F64) {
   d.printed_recip = "0.058823529411764705";
   // The spectrum of each direction carries its own signs, so both
   // directions join their pairs the same way.
-  d.transform = rcf_transform(17, Direction::Forward, [c](Rcf& R, RcfOutputs& out, const std::vector<SV>& x) {
-    rader_winograd_17(R, out, x, c);
-  });
+  d.transform = rcf_transform(17, Direction::Forward, {"RaderWinograd_17", 17,
+                                                       [c](Rcf& R, const RcfInOut& io, const ModuleCall&) {
+    rader_winograd_17(R, io.out, io.x, c);
+  }});
   // 73 two-lane multiplications (17 of them the scale) and 134 two-lane
   // additions and subtractions.
   return d.counts(2 * 134, 2 * 73);

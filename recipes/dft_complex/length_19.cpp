@@ -150,9 +150,9 @@ QFX_COMPLEX_RECIPE_FOR(19, F64) {
   d.constants.push_back(sign_mask());
   d.printed_rsqrt = "0.22941573387056174";
   d.printed_recip = "0.05263157894736842";
-  d.transform = rcf_transform(19, dir, [c](Rcf& R, RcfOutputs& out, const std::vector<SV>& x) {
-    rader_winograd_19(R, out, x, c);
-  });
+  d.transform = rcf_transform(19, dir, {"RaderWinograd_19", 19, [c](Rcf& R, const RcfInOut& io, const ModuleCall&) {
+    rader_winograd_19(R, io.out, io.x, c);
+  }});
   // 127 two-lane multiplications (19 of them the scale) and 182 two-lane
   // additions and subtractions.
   return d.counts(2 * 182, 2 * 127);

@@ -180,9 +180,10 @@ QFX_COMPLEX_RECIPE_FOR(23, F64) {
   d.constants.push_back(sign_mask());
   d.printed_rsqrt = "0.20851441405707477";
   d.printed_recip = "0.043478260869565216";
-  d.transform = rcf_transform(23, Direction::Forward, [c](Rcf& R, RcfOutputs& out, const std::vector<SV>& x) {
-    rader_winograd_23(R, out, x, c);
-  });
+  d.transform = rcf_transform(23, Direction::Forward, {"RaderWinograd_23", 23,
+                                                       [c](Rcf& R, const RcfInOut& io, const ModuleCall&) {
+    rader_winograd_23(R, io.out, io.x, c);
+  }});
   // 265 two-lane multiplications (23 of them the scale) and 322 two-lane
   // additions and subtractions.
   return d.counts(2 * 322, 2 * 265);

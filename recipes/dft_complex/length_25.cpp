@@ -67,7 +67,9 @@ QFX_COMPLEX_RECIPE_FOR(25, F64) {
   sq.open = [k, fwd](Rcf& R, const std::vector<SV>& f, int column, bool b_part) {
     return cooley_tukey_5x5_radix5_f64(R, {f[0], f[1], f[2], f[3], f[4]}, k, fwd && column == 2 && b_part);
   };
-  sq.column0 = [k, fwd](Rcf& R, RcfOutputs& out, const std::vector<SV>& t) {
+  sq.column0 = {"DirectSymmetric_5", 5, [k, fwd](Rcf& R, const RcfInOut& io, const ModuleCall&) {
+    const std::vector<SV>& t = io.x;
+    RcfOutputs& out = io.out;
     Open5Parts pp;
     const Open o = cooley_tukey_5x5_radix5_f64(R, {t[0], t[1], t[2], t[3], t[4]}, k, false, &pp, false);
     auto ix = [&](SV v, const char* e) { return R.in(R.layout().mul_i_signed(rcf_cval(v), e).pair); };
@@ -79,9 +81,9 @@ QFX_COMPLEX_RECIPE_FOR(25, F64) {
     out.real(20, R.sub(o.A[0], g));
     out.real(fwd ? 15 : 10, R.add(o.A[1], h));
     out.real(fwd ? 10 : 15, R.sub(o.A[1], h));
-  };
-  d.transform = rcf_transform(25, dir, [sq](Rcf& R, RcfOutputs& out, const std::vector<SV>& x) {
-    rcf_balanced_square(R, out, x, sq);
-  });
+  }};
+  d.transform = rcf_transform(25, dir, {"CooleyTukey_5x5", 25, [sq](Rcf& R, const RcfInOut& io, const ModuleCall&) {
+    rcf_balanced_square(R, io.out, io.x, sq);
+  }});
   return d;
 }

@@ -53,8 +53,8 @@ QFX_COMPLEX_RECIPE_FOR(27, F64) {
   d.constants.push_back(signed_pair("i*s3", s3));
   d.printed_rsqrt = "0.19245008972987526";
   d.printed_recip = "0.037037037037037035";
-  d.transform = rcf_transform(27, dir, [](Rcf& R, RcfOutputs& out, const std::vector<SV>& x) {
-    cooley_tukey_3x3x3_f64(R, out, x, "half", "s3", "i*s3");
-  });
+  d.transform = rcf_transform(27, dir, {"CooleyTukey_3x3x3", 27, [](Rcf& R, const RcfInOut& io, const ModuleCall&) {
+    cooley_tukey_3x3x3_f64(R, io.out, io.x, "half", "s3", "i*s3");
+  }});
   return d;
 }

@@ -39,7 +39,9 @@ QFX_COMPLEX_RECIPE_FOR(32, F64) {
   d.scheme = "CooleyTukey_2x2x2x4";
   d.constants = {real_pair("c8", cos2pi_f64(1, 8)), rcf_cos(1, 16), rcf_sin(1, 16), rcf_cos(1, 32), rcf_sin(1, 32),
                  rcf_cos(3, 32), rcf_sin(3, 32), sign_mask()};
-  d.transform = rcf_transform(32, dir, [](Rcf& R, RcfOutputs& out, const std::vector<SV>& x) {
+  d.transform = rcf_transform(32, dir, {"CooleyTukey_2x2x2x4", 32, [](Rcf& R, const RcfInOut& io, const ModuleCall&) {
+    const std::vector<SV>& x = io.x;
+    RcfOutputs& out = io.out;
     std::array<SV, 16> s, dd;
     for (int c = 0; c < 16; ++c) {
       s[c] = R.add(x[c], x[c + 16]);
@@ -64,6 +66,6 @@ QFX_COMPLEX_RECIPE_FOR(32, F64) {
       const std::array<Pair, 4> y = butterflies_4_by_halves(P, f[k], 1);
       for (int m = 0; m < 4; ++m) out.pair(1 + 2 * k + 8 * m, y[m]);
     }
-  });
+  }});
   return d;
 }

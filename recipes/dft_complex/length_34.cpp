@@ -125,9 +125,10 @@ QFX_COMPLEX_RECIPE_FOR(34, F64) {
   // The spectrum of each direction carries its own signs: both directions
   // join their pairs the same way.
   d.transform = rcf_good_thomas_2xp_transform(17, Direction::Forward,
-                                               [c](Rcf& R, RcfOutputs& out, const std::vector<SV>& y) {
-                                                 rader_winograd_17(R, out, y, c);
-                                               });
+                                               {"RaderWinograd_17", 17,
+                                                [c](Rcf& R, const RcfInOut& io, const ModuleCall&) {
+                                                 rader_winograd_17(R, io.out, io.x, c);
+                                               }});
   // 146 two-lane multiplications (34 of them the scale) and 302 two-lane
   // additions and subtractions.
   return d.counts(604, 292);

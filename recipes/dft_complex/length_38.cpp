@@ -132,9 +132,10 @@ QFX_COMPLEX_RECIPE_FOR(38, F64) {
   // The spectrum of each direction carries its own signs: both directions
   // join their pairs the same way.
   d.transform = rcf_good_thomas_2xp_transform(19, Direction::Forward,
-                                               [c](Rcf& R, RcfOutputs& out, const std::vector<SV>& y) {
-                                                 rader_winograd_19(R, out, y, c);
-                                               });
+                                               {"RaderWinograd_19", 19,
+                                                [c](Rcf& R, const RcfInOut& io, const ModuleCall&) {
+                                                 rader_winograd_19(R, io.out, io.x, c);
+                                               }});
   // 254 two-lane multiplications (38 of them the scale) and 402 two-lane
   // additions and subtractions.
   return d.counts(2 * 402, 2 * 254);

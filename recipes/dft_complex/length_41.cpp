@@ -174,9 +174,9 @@ QFX_COMPLEX_RECIPE_FOR(41, F64) {
   d.second_one = true;
   d.printed_rsqrt = "0.15617376188860607";
   d.printed_recip = "0.024390243902439025";
-  d.transform = rcf_transform(41, dir, [c](Rcf& R, RcfOutputs& out, const std::vector<SV>& x) {
-    rader_winograd_41(R, out, x, c);
-  });
+  d.transform = rcf_transform(41, dir, {"RaderWinograd_41", 41, [c](Rcf& R, const RcfInOut& io, const ModuleCall&) {
+    rader_winograd_41(R, io.out, io.x, c);
+  }});
   // 267 two-lane multiplications (58 in the input transform, 78 products,
   // 32 in the even-bin and 58 in the odd-bin stage, 41 by s) and 488
   // additions and subtractions (220, 1 for X[0], 39, 86, 102, 40 in the

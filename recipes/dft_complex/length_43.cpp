@@ -240,9 +240,10 @@ QFX_COMPLEX_RECIPE_FOR(43, F64) {
   d.printed_recip = "0.023255813953488372";
   // The inverse forms the signs of its own multipliers: its outputs are not
   // mirrored.
-  d.transform = rcf_transform(43, Direction::Forward, [c](Rcf& R, RcfOutputs& out, const std::vector<SV>& x) {
-    rader_winograd_43(R, out, x, c);
-  });
+  d.transform = rcf_transform(43, Direction::Forward, {"RaderWinograd_43", 43,
+                                                       [c](Rcf& R, const RcfInOut& io, const ModuleCall&) {
+    rader_winograd_43(R, io.out, io.x, c);
+  }});
   // 420 two-lane multiplications (136 in the fold and forward stage, 80
   // multipliers, 68 in the even-bin and 93 in the odd-bin stage, 43 by s)
   // and 586 additions and subtractions (266, 40, 112, 125, and 43 in the

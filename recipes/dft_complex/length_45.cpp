@@ -160,7 +160,10 @@ QFX_COMPLEX_RECIPE_FOR(45, F64) {
   check_form(five);
   const std::map<std::string, std::string> k5 = {{"C1", "c1"}, {"C2", "c2"}, {"S1", "s1"}, {"S2", "s2"}};
   const NineConsts k9{"half", "h", "g1", "d1", "g2", "d2"};
-  d.transform = rcf_inverse_transform(45, dir, [five, k5, k9](Rcf& R, RcfOutputs& out, const std::vector<SV>& x) {
+  d.transform = rcf_inverse_transform(45, dir, {"GoodThomas_5x9", 45,
+                                                [five, k5, k9](Rcf& R, const RcfInOut& io, const ModuleCall&) {
+    const std::vector<SV>& x = io.x;
+    RcfOutputs& out = io.out;
     // Stage 1: the channels A, P1, Q1, P2, Q2 of the nine columns.
     enum { A, P1, Q1, P2, Q2 };
     const char* names[5] = {"Y0", "A1", "B1", "A2", "B2"};
@@ -190,7 +193,7 @@ QFX_COMPLEX_RECIPE_FOR(45, F64) {
       out.pair(18 + 5 * t, Pair{R.add(p2.R[t], q2.J[t]), R.sub(p2.J[t], q2.R[t])});
       out.pair((27 + 5 * t) % 45, Pair{R.sub(p2.R[t], q2.J[t]), R.add(p2.J[t], q2.R[t])});
     }
-  });
+  }});
   // 434 products (90 of them the scale) and 688 additions and subtractions,
   // per lane.
   return d.counts(688, 434);

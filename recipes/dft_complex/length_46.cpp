@@ -193,7 +193,10 @@ QFX_COMPLEX_RECIPE_FOR(46, F64) {
   d.printed_recip = "0.021739130434782608";
   // The spectrum of each direction carries its own signs: both directions
   // join their pairs the same way.
-  d.transform = rcf_transform(46, Direction::Forward, [c](Rcf& R, RcfOutputs& out, const std::vector<SV>& x) {
+  d.transform = rcf_transform(46, Direction::Forward, {"GoodThomas_23x2", 46,
+                                                       [c](Rcf& R, const RcfInOut& io, const ModuleCall&) {
+    const std::vector<SV>& x = io.x;
+    RcfOutputs& out = io.out;
     Winograd23Parts m[2];
     for (int h = 0; h < 2; ++h) {
       std::vector<SV> y(23);
@@ -210,7 +213,7 @@ QFX_COMPLEX_RECIPE_FOR(46, F64) {
       out.pair((2 * k) % 46, Pair{R.add(a.a, b.a), R.add(a.b, b.b)});
       out.pair((2 * k + 23) % 46, Pair{R.sub(a.a, b.a), R.sub(a.b, b.b)});
     }
-  });
+  }});
   // 530 two-lane multiplications (46 of them the scale) and 690 two-lane
   // additions and subtractions.
   return d.counts(2 * 690, 2 * 530);

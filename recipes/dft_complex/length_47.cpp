@@ -170,9 +170,10 @@ QFX_COMPLEX_RECIPE_FOR(47, F64) {
   set_spectrum11(c.inverse, 2, " (w11^2)");
   c.inverse.sqrt11.entry = "sqrt(11)/10";
   d.constants.push_back(sign_mask());
-  d.transform = rcf_transform(47, Direction::Forward, [c](Rcf& R, RcfOutputs& out, const std::vector<SV>& x) {
-    rader_winograd_47(R, out, x, c);
-  });
+  d.transform = rcf_transform(47, Direction::Forward, {"RaderWinograd_47", 47,
+                                                       [c](Rcf& R, const RcfInOut& io, const ModuleCall&) {
+    rader_winograd_47(R, io.out, io.x, c);
+  }});
   d.second_one = true;
   d.printed_rsqrt = "0.14586499149789456";
   d.printed_recip = "0.021276595744680851";

@@ -124,7 +124,10 @@ QFX_COMPLEX_RECIPE_FOR(48, F64) {
   d.printed_rsqrt = "0.14433756729740646";
   d.printed_recip = "0.020833333333333332";
   const SixteenConsts k16{"r2", "s8", "c8"};
-  d.transform = rcf_inverse_transform(48, dir, [k16](Rcf& R, RcfOutputs& out, const std::vector<SV>& x) {
+  d.transform = rcf_inverse_transform(48, dir, {"GoodThomas_16x3", 48,
+                                                [k16](Rcf& R, const RcfInOut& io, const ModuleCall&) {
+    const std::vector<SV>& x = io.x;
+    RcfOutputs& out = io.out;
     std::array<SixteenPoint, 3> Y;
     for (int m = 0; m < 3; ++m) {
       std::array<SV, 16> y;
@@ -151,7 +154,7 @@ QFX_COMPLEX_RECIPE_FOR(48, F64) {
       out.pair(3 * k1 + 16, Pair{R.sub(mC, rS), R.add(mS, rC)});
       out.pair((3 * k1 + 32) % 48, Pair{R.add(mC, rS), R.sub(mS, rC)});
     }
-  });
+  }});
   // Per lane 624 additions and subtractions and 232 products (96 of them
   // the scale): 312 and 116 two-lane operations.
   return d.counts(624, 232);

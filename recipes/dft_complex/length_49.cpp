@@ -78,8 +78,8 @@ QFX_COMPLEX_RECIPE_FOR(49, F64) {
     return cooley_tukey_7x7_radix7_f64(R, {f[0], f[1], f[2], f[3], f[4], f[5], f[6]}, k, column == 3 && b_part == fwd);
   };
   sq.mirror_b_reversed = fwd;
-  d.transform = rcf_transform(49, dir, [sq](Rcf& R, RcfOutputs& out, const std::vector<SV>& x) {
-    rcf_balanced_square(R, out, x, sq);
-  });
+  d.transform = rcf_transform(49, dir, {"CooleyTukey_7x7", 49, [sq](Rcf& R, const RcfInOut& io, const ModuleCall&) {
+    rcf_balanced_square(R, io.out, io.x, sq);
+  }});
   return d;
 }

@@ -129,7 +129,10 @@ QFX_COMPLEX_RECIPE_FOR(51, F64) {
   d.printed_rsqrt = "0.14002800840280097";
   d.printed_recip = "0.0196078431372549";
   d.transform = rcf_good_thomas_px3_transform(
-      17, dir, [c](Rcf& R, RcfOutputs& out, const std::vector<SV>& y) { rader_winograd_17(R, out, y, c); }, 2,
+      17, dir, {"RaderWinograd_17", 17,
+                [c](Rcf& R, const RcfInOut& io, const ModuleCall&) {
+                  rader_winograd_17(R, io.out, io.x, c);
+                }}, 2,
       {"half", "s3", "(-s3, s3)"});
   // 253 two-lane multiplications (3 x 56 in the modules, 34 in the 3-point
   // stage, 51 by the scale) and 504 two-lane additions and subtractions.

@@ -64,12 +64,14 @@ QFX_COMPLEX_RECIPE_FOR(52, F64) {
   d.printed_rsqrt = "0.13867504905630729";
   d.printed_recip = "0.019230769230769232";
   const Winograd13Roots c = rader_winograd_13_root4_f64();
-  d.transform = rcf_transform(52, dir, [c](Rcf& R, RcfOutputs& out, const std::vector<SV>& x) {
+  d.transform = rcf_transform(52, dir, {"GoodThomas_13x4", 52, [c](Rcf& R, const RcfInOut& io, const ModuleCall&) {
+    const std::vector<SV>& x = io.x;
+    RcfOutputs& out = io.out;
     const Parts52 P = good_thomas_13x4(R, x, c);
     out.direct(0, P.C[0]);
     out.direct(26, P.C[26]);
     for (int k = 1; k <= 25; ++k) out.pair(k, Pair{P.C[k], R.neg(P.S[k])});
-  });
+  }});
   // 216 two-lane multiplications (164 in the modules, 52 by the scale) and
   // 464 two-lane additions and subtractions (312 in the modules, 102 in the
   // butterflies, 50 in the output pairs).

@@ -230,9 +230,9 @@ QFX_COMPLEX_RECIPE_FOR(53, F64) {
   d.printed_rsqrt = "0.13736056394868904";
   d.printed_recip = "0.018867924528301886";
 
-  d.transform = rcf_transform(53, dir, [c](Rcf& R, RcfOutputs& out, const std::vector<SV>& x) {
-    rader_winograd_53(R, out, x, c);
-  });
+  d.transform = rcf_transform(53, dir, {"RaderWinograd_53", 53, [c](Rcf& R, const RcfInOut& io, const ModuleCall&) {
+    rader_winograd_53(R, io.out, io.x, c);
+  }});
   // 541 two-lane multiplications (488 by transform constants, 53 by the
   // scale) and 908 two-lane additions and subtractions.
   return d.counts(2 * 908, 2 * 541);

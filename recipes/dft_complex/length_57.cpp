@@ -144,7 +144,10 @@ QFX_COMPLEX_RECIPE_FOR(57, F64) {
   d.printed_rsqrt = "0.13245323570650439";
   d.printed_recip = "0.017543859649122806";
   d.transform = rcf_good_thomas_px3_transform(
-      19, dir, [c](Rcf& R, RcfOutputs& out, const std::vector<SV>& y) { rader_winograd_19(R, out, y, c); }, 1,
+      19, dir, {"RaderWinograd_19", 19,
+                [c](Rcf& R, const RcfInOut& io, const ModuleCall&) {
+                  rader_winograd_19(R, io.out, io.x, c);
+                }}, 1,
       {"half", "s3", "(-s3, s3)"});
   // 419 two-lane multiplications (3 x 108 in the modules, 38 in the 3-point
   // stage, 57 by the scale) and 660 two-lane additions and subtractions

@@ -169,9 +169,10 @@ QFX_COMPLEX_RECIPE_FOR(59, F64) {
   }
   c.m14 = TrigRef{"sqrt(29)/28", sign_of(rader_spectrum_root_f64(29, 28, 14, false, 1, 1))};
   d.constants.push_back(sign_mask());
-  d.transform = rcf_transform(59, Direction::Forward, [c](Rcf& R, RcfOutputs& out, const std::vector<SV>& x) {
-    rader_winograd_59(R, out, x, c);
-  });
+  d.transform = rcf_transform(59, Direction::Forward, {"RaderWinograd_59", 59,
+                                                       [c](Rcf& R, const RcfInOut& io, const ModuleCall&) {
+    rader_winograd_59(R, io.out, io.x, c);
+  }});
   // 1/sqrt(59) is 1 over the double square root, one unit above the double
   // nearest to its value.
   d.second_one = true;

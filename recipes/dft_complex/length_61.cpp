@@ -164,9 +164,10 @@ QFX_COMPLEX_RECIPE_FOR(61, F64) {
   d.printed_recip = "0.01639344262295082";
   // The inverse forms the signs of its own multipliers: its outputs are not
   // mirrored.
-  d.transform = rcf_transform(61, Direction::Forward, [c](Rcf& R, RcfOutputs& out, const std::vector<SV>& x) {
-    rader_winograd_61(R, out, x, c);
-  });
+  d.transform = rcf_transform(61, Direction::Forward, {"RaderWinograd_61", 61,
+                                                       [c](Rcf& R, const RcfInOut& io, const ModuleCall&) {
+    rader_winograd_61(R, io.out, io.x, c);
+  }});
   // 478 two-lane multiplications (136 in the forward half, 118 products,
   // 163 in the even and odd halves, 61 by s) and 822 additions and
   // subtractions (375 in the forward half with x[0] + A[0], 58 in the

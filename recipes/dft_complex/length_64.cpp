@@ -71,7 +71,9 @@ QFX_COMPLEX_RECIPE_FOR(64, F64) {
     d.constants.push_back(rcf_sin(a.t, 64));
   }
   d.constants.push_back(sign_mask());
-  d.transform = rcf_transform(64, dir, [](Rcf& R, RcfOutputs& out, const std::vector<SV>& x) {
+  d.transform = rcf_transform(64, dir, {"CooleyTukey_2x2x2x2x4", 64, [](Rcf& R, const RcfInOut& io, const ModuleCall&) {
+    const std::vector<SV>& x = io.x;
+    RcfOutputs& out = io.out;
     std::array<std::array<Pair, 9>, 4> t;
     for (int c = 0; c < 4; ++c) {
       std::array<SV, 16> y;
@@ -93,6 +95,6 @@ QFX_COMPLEX_RECIPE_FOR(64, F64) {
         else out.pair(n, y[m]);
       }
     }
-  });
+  }});
   return d;
 }
