@@ -591,10 +591,14 @@ HeldComplex twiddle(RealKernel& K, const HeldComplex& u, long m, long n, bool si
 // real bins (k = 0, and L/2 for even L) are absent.
 using RealSpectrum = std::vector<HeldComplex>;
 
-// A real-input module of one length: real values in module index order ->
-// Z[0 .. L/2] with the root w_L^r. `last`: its product steps are outputs of
-// the kernel and stay open for the scale in double.
-using RealModule = std::function<RealSpectrum(RealKernel&, const std::vector<HeldValue>&, int r, bool last)>;
+// The real-input form a real forward kernel runs: real values in module
+// index order -> Z[0 .. L/2] with the root w_L^power. `last`: its product
+// steps are outputs of the kernel and stay open for the scale in double.
+struct RealInputForm {
+  using Algebra = RealKernel;
+  using In = std::vector<HeldValue>;
+  using Out = RealSpectrum;
+};
 // A complex module: L values -> Y[0 .. L-1] with the root w_L^r. `column` is
 // the index of the column it transforms in the scheme that runs it (some
 // forms depend on it). Its outputs are rounded values.
@@ -646,7 +650,7 @@ void write_spectrum(RealKernel& K, const RealSpectrum& z, const std::set<Slot>& 
 
 // A whole real forward kernel by one module: reads the inputs, runs the
 // module with the plain root as the kernel's last stage and writes its bins.
-void run_real_forward(RealKernel& K, const RealModule& module, const std::set<Slot>& negated,
+void run_real_forward(RealKernel& K, const Module<RealInputForm>& module, const std::set<Slot>& negated,
                       const std::set<Slot>& flipped = {});
 
 // Checks that an output component is exactly the value of a formula written

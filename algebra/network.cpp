@@ -107,14 +107,14 @@ std::vector<HeldComplex> run_written(RealKernel& K, const WrittenModule& m, cons
 
 }  // namespace
 
-RealModule written_real(const WrittenModule& m) {
+Module<RealInputForm> written_real(const WrittenModule& m) {
   if (static_cast<int>(m.outputs.size()) != m.length / 2 + 1)
     throw std::runtime_error("written real module: outputs 0 to L/2 expected");
-  return [m](RealKernel& K, const std::vector<HeldValue>& x, int r, bool last) {
+  return {"", m.length, [m](RealKernel& K, const std::vector<HeldValue>& x, const ModuleCall& call) {
     std::vector<HeldComplex> in;
     for (const HeldValue& v : x) in.push_back({v, HeldValue{}});
-    return run_written(K, m, in, false, r, last);
-  };
+    return run_written(K, m, in, false, call.power, call.last);
+  }};
 }
 
 ComplexModule written_complex(const WrittenModule& m, const std::map<int, WrittenModule>& by_column) {
@@ -131,14 +131,14 @@ ComplexModule written_complex(const WrittenModule& m, const std::map<int, Writte
   };
 }
 
-ComplexModule complex_of(RealModule real) { return complex_of(real, real); }
+ComplexModule complex_of(Module<RealInputForm> real) { return complex_of(real, real); }
 
-ComplexModule complex_of(RealModule on_re, RealModule on_im) {
+ComplexModule complex_of(Module<RealInputForm> on_re, Module<RealInputForm> on_im) {
   return [on_re, on_im](RealKernel& K, const std::vector<HeldComplex>& z, int root, int) {
     const int L = static_cast<int>(z.size()), h = L / 2;
     std::vector<HeldValue> re, im;
     for (const HeldComplex& c : z) re.push_back(c.re), im.push_back(c.im);
-    const RealSpectrum R = on_re(K, re, root, false), I = on_im(K, im, root, false);
+    const RealSpectrum R = on_re(K, re, ModuleCall{root}), I = on_im(K, im, ModuleCall{root});
     auto label = [&K](HeldValue v, const std::string& name) {
       if (!absent(v)) K.label(v.v.node, name);
     };

@@ -50,7 +50,7 @@ struct WrittenModule {
 };
 
 // The written module on real inputs (RealInputForm: outputs 0 .. L/2).
-RealModule written_real(const WrittenModule& m);
+Module<RealInputForm> written_real(const WrittenModule& m);
 // The written module on complex inputs (all L outputs); `by_column` gives
 // the columns of the running scheme whose module is written otherwise.
 ComplexModule written_complex(const WrittenModule& m, const std::map<int, WrittenModule>& by_column = {});
@@ -64,10 +64,10 @@ ComplexModule written_complex(const WrittenModule& m, const std::map<int, Writte
 // product step passes through). On Butterflies_2_R
 // this is Butterflies_2; on DirectSymmetric_3_R it is DirectSymmetric_3 in
 // the form Re = R + Mi or R - Mi, Im = Q - Mr or Q + Mr.
-ComplexModule complex_of(RealModule real);
+ComplexModule complex_of(Module<RealInputForm> real);
 // The same with one module on the real parts and another (the same
 // operations in other orders of summation) on the imaginary parts.
-ComplexModule complex_of(RealModule on_re, RealModule on_im);
+ComplexModule complex_of(Module<RealInputForm> on_re, Module<RealInputForm> on_im);
 
 // ------------------------------------------------------------ formulas in any algebra
 

@@ -16,16 +16,16 @@ constexpr Part kParts[] = {&HeldComplex::re, &HeldComplex::im};
 
 // ------------------------------------------------------------ real input
 
-RealModule butterflies_2_r() {
-  return [](RealKernel& K, const std::vector<HeldValue>& v, int r, bool) {
+Module<RealInputForm> butterflies_2_r() {
+  return {"Butterflies_2_R", 2, [](RealKernel& K, const std::vector<HeldValue>& v, const ModuleCall& call) {
     if (v.size() != 2) throw std::runtime_error("Butterflies_2_R takes 2 values");
-    if (reduce(r, 2) != 1) throw std::runtime_error("Butterflies_2_R: even root power");
+    if (reduce(call.power, 2) != 1) throw std::runtime_error("Butterflies_2_R: even root power");
     return RealSpectrum{{held_sum(K, {term(v[0]), term(v[1])}), {}}, {held_sum(K, {term(v[0]), term(v[1], -1)}), {}}};
-  };
+  }};
 }
 
-RealModule butterflies_4_r() {
-  return [](RealKernel& K, const std::vector<HeldValue>& v, int root, bool) {
+Module<RealInputForm> butterflies_4_r() {
+  return {"Butterflies_4_R", 4, [](RealKernel& K, const std::vector<HeldValue>& v, const ModuleCall& call) {
     if (v.size() != 4) throw std::runtime_error("Butterflies_4_R takes 4 values");
     // Four values held negative: the same sums and differences of the nodes,
     // every result carried negated as well.
@@ -34,7 +34,7 @@ RealModule butterflies_4_r() {
     if (carried)
       for (HeldValue& h : pos) h.neg = false;
     const std::vector<int> y = positive_nodes(pos, "Butterflies_4_R");
-    const int r = reduce(root, 4);
+    const int r = reduce(call.power, 4);
     if (r != 1 && r != 3) throw std::runtime_error("Butterflies_4_R: root power not prime to 4");
     const int a = K.label(K.add(y[0], y[2]), "a"), b = K.label(K.sub(y[0], y[2]), "b");
     const int c = K.label(K.add(y[1], y[3]), "c"), d = K.label(K.sub(y[1], y[3]), "d");
@@ -44,7 +44,7 @@ RealModule butterflies_4_r() {
     // carried negated.
     const HeldValue A{a, carried}, C{c, carried};
     return RealSpectrum{{held_sum(K, {term(A), term(C)}), {}}, x1, {held_sum(K, {term(A), term(C, -1)}), {}}};
-  };
+  }};
 }
 
 // ------------------------------------------------------------ Hermitian input

@@ -67,7 +67,7 @@ std::array<V, 4> butterflies_4_by_halves(L& ops, const std::array<V, 4>& y, int 
 
 // Butterflies_2_R: X[0] = v0 + v1, X[1] = v0 - v1, each by the sign rule of
 // held_sum (the inputs may be held negative). Any odd root is the plain one.
-RealModule butterflies_2_r();
+Module<RealInputForm> butterflies_2_r();
 
 // Butterflies_4_R: a = v0 + v2, b = v0 - v2, c = v1 + v3, d = v1 - v3;
 // X[0] = a + c, X[2] = a - c, Re X[1] = b, Im X[1] = -d (the product by -i
@@ -76,7 +76,7 @@ RealModule butterflies_2_r();
 // through the same sums and differences a, b, c, d of their nodes, held
 // negative as well; X[0] and X[2] follow from them by the sign rule of
 // held_sum (X[2] = c - a, held positive).
-RealModule butterflies_4_r();
+Module<RealInputForm> butterflies_4_r();
 
 // ------------------------------------------------------------ Hermitian input
 

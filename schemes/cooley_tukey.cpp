@@ -256,7 +256,7 @@ RealSpectrum cooley_tukey_r(RealKernel& K, const CooleyTukeyR& ct, const std::ve
     std::vector<HeldValue> sub;
     for (int j = 0; j < r1; ++j) sub.push_back(y[c + r2 * j]);
     u[c] = instance(K.graph(), stage + "1, subsequence " + std::to_string(c),
-                    [&] { return ct.first(K, sub, r % r1, false); });
+                    [&] { return ct.first(K, sub, ModuleCall{r % r1}); });
   }
 
   RealSpectrum z(n / 2 + 1);
@@ -274,7 +274,7 @@ RealSpectrum cooley_tukey_r(RealKernel& K, const CooleyTukeyR& ct, const std::ve
   // Column 0: the real outputs 0 of the subsequences.
   std::vector<HeldValue> col0;
   for (int c = 0; c < r2; ++c) col0.push_back(u[c][0].re);
-  const RealSpectrum w = instance(K.graph(), stage + "2, column 0", [&] { return ct.column0(K, col0, r % r2, last); });
+  const RealSpectrum w = instance(K.graph(), stage + "2, column 0", [&] { return ct.column0(K, col0, ModuleCall{r % r2, last}); });
   for (int k2 = 0; k2 <= h2; ++k2) put(r1 * k2, w[k2]);
 
   // Columns k1 = 1 .. r1/2: twiddles w_N^(r*c*k1), then the complex module
@@ -292,10 +292,10 @@ RealSpectrum cooley_tukey_r(RealKernel& K, const CooleyTukeyR& ct, const std::ve
   return z;
 }
 
-RealModule cooley_tukey_r_module(const CooleyTukeyR& ct) {
-  return [ct](RealKernel& K, const std::vector<HeldValue>& y, int r, bool last) {
-    return cooley_tukey_r(K, ct, y, r, last);
-  };
+Module<RealInputForm> cooley_tukey_r_module(const CooleyTukeyR& ct) {
+  return {"CooleyTukey_R", ct.r1 * ct.r2, [ct](RealKernel& K, const std::vector<HeldValue>& y, const ModuleCall& call) {
+    return cooley_tukey_r(K, ct, y, call.power, call.last);
+  }};
 }
 
 KernelSpec cooley_tukey_r_kernel(const CooleyTukeyRKernel& d, Format fmt, Prec prec, const std::string& recipe) {

@@ -142,15 +142,15 @@ ComplexModule cooley_tukey_complex(int r1, int r2, ComplexModule first, ComplexM
 // w^(c*k1) replaced by w^(r*c*k1).
 struct CooleyTukeyR {
   int r1 = 0, r2 = 0;
-  RealModule first;       // length r1, on every subsequence
-  RealModule column0;     // length r2, on the outputs 0 of the subsequences
+  Module<RealInputForm> first;       // length r1, on every subsequence
+  Module<RealInputForm> column0;     // length r2, on the outputs 0 of the subsequences
   ComplexModule columns;  // length r2, on the twiddled columns k1 = 1 .. r1/2
   // The twiddles' imaginary parts with the sine product first (twiddle()).
   bool twiddle_sine_first = false;
 };
 // Z[0 .. N/2] of y with the root w_N^r.
 RealSpectrum cooley_tukey_r(RealKernel& K, const CooleyTukeyR& ct, const std::vector<HeldValue>& y, int r, bool last);
-RealModule cooley_tukey_r_module(const CooleyTukeyR& ct);
+Module<RealInputForm> cooley_tukey_r_module(const CooleyTukeyR& ct);
 
 // A whole real forward kernel of length n by a Cooley-Tukey module: the
 // constants in table order (each checked against its printed value), the

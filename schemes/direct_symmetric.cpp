@@ -344,22 +344,22 @@ std::pair<std::string, bool> reordered_negation(RealKernel& K, const std::string
 
 }  // namespace
 
-RealModule direct_symmetric_r(int p, const DirectSymmetricRForm& form, ConjugateForm conjugate) {
+Module<RealInputForm> direct_symmetric_r(int p, const DirectSymmetricRForm& form, ConjugateForm conjugate) {
   const int m = (p - 1) / 2;
   if (form.p != p || static_cast<int>(form.re.size()) != m || static_cast<int>(form.im.size()) != m ||
       static_cast<int>(form.im_neg.size()) != m)
     throw std::runtime_error("DirectSymmetric_" + std::to_string(p) + "_R: a form for every output");
-  return [p, m, form, conjugate](RealKernel& K, const std::vector<HeldValue>& v, int root, bool last) {
+  return {"DirectSymmetric_" + std::to_string(p) + "_R", p, [p, m, form, conjugate](RealKernel& K, const std::vector<HeldValue>& v, const ModuleCall& call) {
     const std::string name = "DirectSymmetric_" + std::to_string(p) + "_R";
     if (static_cast<int>(v.size()) != p) throw std::runtime_error(name + ": wrong number of inputs");
-    const int r = reduce(root, p);
+    const int r = reduce(call.power, p);
     if (r == 0) throw std::runtime_error(name + ": root power a multiple of p");
     DirectSymmetricR ds(K, positive_nodes(v, name), r, form.constant_suffix, form.sums_in_index_order);
     auto named = [&form](const std::string& f) { return DirectSymmetricR::with_suffix(f, form.constant_suffix); };
     auto step = [&](const std::string& text, bool neg) {
       HeldValue h;
       h.neg = neg;
-      if (last) {
+      if (call.last) {
         h.v.node = K.open(text, ds.names()).node;
         h.v.open = true;
       } else {
@@ -387,7 +387,7 @@ RealModule direct_symmetric_r(int p, const DirectSymmetricRForm& form, Conjugate
       name_value(K.graph(), z[k].im, "Im" + std::to_string(j));
     }
     return z;
-  };
+  }};
 }
 
 KernelSpec direct_symmetric_r_kernel(const DirectSymmetricRForm& own, Format fmt, Prec prec, const std::string& recipe,

@@ -397,7 +397,7 @@ enum class ConjugateForm { Negated, Reordered };
 // DirectSymmetric_p_R: the pair values, then each output one formula (a
 // plain sum, or one product step: rounded, or open when `last`). Its inputs
 // are rounded values held positive.
-RealModule direct_symmetric_r(int p, const DirectSymmetricRForm& form, ConjugateForm conjugate);
+Module<RealInputForm> direct_symmetric_r(int p, const DirectSymmetricRForm& form, ConjugateForm conjugate);
 
 // A whole real forward kernel of a prime length p by DirectSymmetric_p_R
 // with the module's own form `own` (p = own.p): the constants in table order

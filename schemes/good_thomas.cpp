@@ -451,7 +451,7 @@ RealSpectrum good_thomas_r(RealKernel& K, const GoodThomasR& form, const std::ve
     std::vector<HeldValue> y;
     for (int i1 = 0; i1 < n1; ++i1) y.push_back(x[(c1 * i1 + c2 * i2) % N]);
     const RealSpectrum bins =
-        instance(K.graph(), stage + "1, group " + std::to_string(i2), [&] { return form.first(K, y, r1, false); });
+        instance(K.graph(), stage + "1, group " + std::to_string(i2), [&] { return form.first(K, y, ModuleCall{r1}); });
     if (static_cast<int>(bins.size()) != h1 + 1) throw std::runtime_error("GoodThomas_R: first module's outputs");
     for (int k1 = 0; k1 <= h1; ++k1) {
       const bool real_bin = k1 == 0 || 2 * k1 == n1;
@@ -473,7 +473,7 @@ RealSpectrum good_thomas_r(RealKernel& K, const GoodThomasR& form, const std::ve
     if (real_col) {
       std::vector<HeldValue> re;
       for (const HeldComplex& z : col[k1]) re.push_back(z.re);
-      out = form.second_real(K, re, r2, last);
+      out = form.second_real(K, re, ModuleCall{r2, last});
     } else {
       out = form.second_complex(K, col[k1], r2, k1);
     }
@@ -494,10 +494,10 @@ RealSpectrum good_thomas_r(RealKernel& K, const GoodThomasR& form, const std::ve
   return X;
 }
 
-RealModule good_thomas_r_module(const GoodThomasR& form) {
-  return [form](RealKernel& K, const std::vector<HeldValue>& x, int root, bool last) {
-    return good_thomas_r(K, form, x, root, last);
-  };
+Module<RealInputForm> good_thomas_r_module(const GoodThomasR& form) {
+  return {"GoodThomas_R", form.n1 * form.n2, [form](RealKernel& K, const std::vector<HeldValue>& x, const ModuleCall& call) {
+    return good_thomas_r(K, form, x, call.power, call.last);
+  }};
 }
 
 ComplexModule good_thomas_complex(int n1, int n2, ComplexModule first, ComplexModule second, SecondColumn told) {
@@ -539,17 +539,17 @@ const std::map<int, int> kTableSize = {{26, 16}, {34, 19}, {38, 36}, {39, 16}, {
 
 }  // namespace
 
-RealModule good_thomas_rader_r_module(const GoodThomasRaderR& k) {
+Module<RealInputForm> good_thomas_rader_r_module(const GoodThomasRaderR& k) {
   if (!k.prime_first && k.q != 2) throw std::runtime_error("Rader-factor arrangement: only the factor 2 goes first");
   // GoodThomas_R runs the modules of a stage in order (the input classes
   // t = 0, 1, ..., or the sum column before the difference column): the
   // second run takes rader_second where there is one.
-  RealModule rader = k.rader;
+  Module<RealInputForm> rader = k.rader;
   if (k.rader_second) {
     auto runs = std::make_shared<int>(0);
-    rader = [runs, first = k.rader, second = k.rader_second](RealKernel& K, const std::vector<HeldValue>& x,
-                                                              int root, bool last) {
-      return (*runs)++ == 1 ? second(K, x, root, last) : first(K, x, root, last);
+    rader.body = [runs, first = k.rader, second = k.rader_second](RealKernel& K, const std::vector<HeldValue>& x,
+                                                                   const ModuleCall& call) {
+      return (*runs)++ == 1 ? second(K, x, call) : first(K, x, call);
     };
   }
   GoodThomasR form;

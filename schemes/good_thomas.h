@@ -292,8 +292,8 @@ ComplexTransform rcf_good_thomas_px3_transform(int p, Direction dir, const Modul
 // One GoodThomas_R form.
 struct GoodThomasR {
   int n1 = 0, n2 = 0;
-  RealModule first;             // N1 points, real input
-  RealModule second_real;       // N2 points, on the real columns
+  Module<RealInputForm> first;             // N1 points, real input
+  Module<RealInputForm> second_real;       // N2 points, on the real columns
   ComplexModule second_complex; // N2 points, on the other columns
   // Names of the groups in the printed code (a letter per group), optional.
   std::vector<std::string> groups;
@@ -304,7 +304,7 @@ struct GoodThomasR {
 // are kernel outputs, left open for the scale in double.
 RealSpectrum good_thomas_r(RealKernel& K, const GoodThomasR& form, const std::vector<HeldValue>& x, int root,
                               bool last);
-RealModule good_thomas_r_module(const GoodThomasR& form);
+Module<RealInputForm> good_thomas_r_module(const GoodThomasR& form);
 
 // GoodThomas on complex values as a complex module of length L = n1*n2
 // (coprime), for a composite second stage of GoodThomas_R (a third factor):
@@ -349,12 +349,12 @@ struct GoodThomasRaderR {
   std::string rsqrt64, recip64, rsqrt32, recip32;
   // The Rader module with its rotated root; with the prime first also the
   // q-point modules of the real column and of the complex columns.
-  RealModule rader;
+  Module<RealInputForm> rader;
   // The module of the second run where it differs from the first, optional:
   // with the factor 2 first the one on the difference column, with the
   // prime first the one on the input class t = 1.
-  RealModule rader_second;
-  RealModule column_real;
+  Module<RealInputForm> rader_second;
+  Module<RealInputForm> column_real;
   ComplexModule column_complex;
   // Names of the module instances in the printed code, optional.
   std::vector<std::string> groups;
@@ -374,7 +374,7 @@ struct GoodThomasRaderR {
 // The arrangement of a length as a module on its N real inputs with the
 // root w_N: the half spectrum X[0 .. N/2] before the scale step. The
 // Hartley kernels of these lengths form their cosine and sine sums by it.
-RealModule good_thomas_rader_r_module(const GoodThomasRaderR& k);
+Module<RealInputForm> good_thomas_rader_r_module(const GoodThomasRaderR& k);
 
 // The kernel of length p*q of one format and precision.
 KernelSpec good_thomas_rader_r_kernel(const GoodThomasRaderR& k, Format fmt, Prec prec, const std::string& recipe,

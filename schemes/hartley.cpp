@@ -171,8 +171,8 @@ std::map<int, HeldComplex> half_spectrum_bins(const RealSpectrum& X) {
   return b;
 }
 
-void run_hartley_from_dft(RealKernel& K, const RealModule& module, int root, const std::string& formed) {
-  hartley_last_step(K, cos_sine_of(module(K, real_inputs(K), root, false), root), formed);
+void run_hartley_from_dft(RealKernel& K, const Module<RealInputForm>& module, int root, const std::string& formed) {
+  hartley_last_step(K, cos_sine_of(module(K, real_inputs(K), ModuleCall{root}), root), formed);
 }
 
 void run_hartley_from_dft(RealKernel& K, const RaderWinogradRForm& f, const std::string& formed) {
@@ -495,9 +495,9 @@ HartleyRealModule cooley_tukey_hartley_module(const CooleyTukeyHartley& ct) {
 }
 
 HartleyRealModule direct_symmetric_hartley(int p, const DirectSymmetricRForm& form) {
-  const RealModule ds = direct_symmetric_r(p, form, ConjugateForm::Negated);
+  const Module<RealInputForm> ds = direct_symmetric_r(p, form, ConjugateForm::Negated);
   return [ds, p](RealKernel& K, const std::vector<HeldValue>& x, int root) {
-    return hartley_last_step_values(K, half_spectrum_bins(ds(K, x, root, false)), p);
+    return hartley_last_step_values(K, half_spectrum_bins(ds(K, x, ModuleCall{root})), p);
   };
 }
 
@@ -563,9 +563,9 @@ std::vector<HeldValue> split_radix_hartley(RealKernel& K, HartleyPairs& P, int L
 
 // ============================================================ GoodThomasHartley
 
-HartleyRealModule hartley_of(RealModule real) {
+HartleyRealModule hartley_of(Module<RealInputForm> real) {
   return [real](RealKernel& K, const std::vector<HeldValue>& u, int r) {
-    return hartley_last_step_values(K, half_spectrum_bins(real(K, u, r, false)), static_cast<int>(u.size()));
+    return hartley_last_step_values(K, half_spectrum_bins(real(K, u, ModuleCall{r})), static_cast<int>(u.size()));
   };
 }
 
@@ -1063,7 +1063,7 @@ std::vector<HeldValue> rader_hartley(RealKernel& K, const RaderHartleyForm& f, c
   for (int q = 0; q < M; ++q) a[q] = x[power_mod(f.g, q, p)];
   // 2. The forward transform.
   RaderForward F;
-  F.A = f.forward(K, a, 1, false);
+  F.A = f.forward(K, a, ModuleCall{1});
   return from_spectrum(K, f, x[0], F, what);
 }
 
@@ -1184,8 +1184,8 @@ HartleyFromDftForm hartley_from_dft_form(const GoodThomasRaderR& arrangement, co
   return h;
 }
 
-void run_hartley_of_spectrum(RealKernel& K, const RealModule& module) {
-  write_hartley(K, hartley_last_step_values(K, half_spectrum_bins(module(K, real_inputs(K), 1, false))));
+void run_hartley_of_spectrum(RealKernel& K, const Module<RealInputForm>& module) {
+  write_hartley(K, hartley_last_step_values(K, half_spectrum_bins(module(K, real_inputs(K), ModuleCall{1}))));
 }
 
 void trig_constants(RealKernel& K, long n, const std::vector<TrigRow>& table) {

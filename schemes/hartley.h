@@ -157,7 +157,7 @@ std::map<int, HeldComplex> half_spectrum_bins(const RealSpectrum& X);
 
 // A whole Hartley kernel: the real-input module on the N inputs with the
 // root w^root, then the last step.
-void run_hartley_from_dft(RealKernel& K, const RealModule& module, int root, const std::string& formed);
+void run_hartley_from_dft(RealKernel& K, const Module<RealInputForm>& module, int root, const std::string& formed);
 
 // The same over the real-input Rader module of a prime: the Hartley kernel
 // runs the module of the real forward kernel of its length (the same
@@ -208,7 +208,7 @@ std::vector<int> pair_class_representatives(int n);
 struct HartleyFromDftForm {
   int n = 0;
   // The real forward computation of X[0 .. N/2] on the N inputs.
-  RealModule arrangement;
+  Module<RealInputForm> arrangement;
   // The transform constants in the Hartley kernel's table order; the scale
   // values follow them.
   std::vector<TableConstant> constants;
@@ -380,7 +380,7 @@ std::vector<HeldValue> split_radix_hartley(RealKernel& K, HartleyPairs& pairs, i
 // A real-input module followed by the last step: h(0) = X[0],
 // h(k) = Re X[k] - Im X[k], h(F-k) = Re X[k] + Im X[k], h(F/2) = X[F/2],
 // the last additions in the element precision.
-HartleyRealModule hartley_of(RealModule real);
+HartleyRealModule hartley_of(Module<RealInputForm> real);
 
 // PairInputForm of the direct Hartley module of length 2 (u0 + u1, u0 - u1)
 // or of an odd prime F (3, 5, 7): h(0) = u0 + A_1 + A_2 + ...;
@@ -557,7 +557,7 @@ using RaderHalfForward = std::function<RaderForward(RealKernel&, const std::vect
 
 struct RaderHartleyForm {
   int p = 0, g = 0;
-  RealModule forward;        // length M, real input, plain root
+  Module<RealInputForm> forward;        // length M, real input, plain root
   HermitianModule inverse;   // length M, real output, plain root
   std::set<int> folded;      // bins whose Im P is formed premultiplied by sqrt(3)/2
   int r = 1;                 // the module's root power
@@ -617,7 +617,7 @@ HartleyFromDftForm hartley_from_dft_form(const GoodThomasRaderR& arrangement, co
 // A Hartley kernel over the half spectrum of a real-input module: the module
 // on the N inputs with the plain root, then the last step over its bins
 // (hartley_last_step_values) and ScaleStep.
-void run_hartley_of_spectrum(RealKernel& K, const RealModule& module);
+void run_hartley_of_spectrum(RealKernel& K, const Module<RealInputForm>& module);
 
 // A row of a kernel's printed table of |cos(2*pi*m/n)| (`cosine`) or
 // |sin(2*pi*m/n)| over one denominator n.

@@ -558,21 +558,21 @@ RaderWinogradRForm rader_winograd_r_form(const RaderWinogradRForm& plain, int r,
   return f;
 }
 
-RealModule rader_winograd_r_module(const RaderWinogradRForm& plain, int r,
+Module<RealInputForm> rader_winograd_r_module(const RaderWinogradRForm& plain, int r,
                                    const std::vector<RaderSpectrumEntry>& entries, const std::set<int>& reversed,
                                    const std::set<std::string>& taken_reversed) {
   const int p = plain.prime.p;
   const RaderWinogradRForm f = rader_winograd_r_form(plain, r, entries, reversed, taken_reversed);
-  return [f, p, r](RealKernel& K, const std::vector<HeldValue>& x, int run_root, bool last) {
-    if (reduce(run_root, p) != r)
+  return {"RaderWinograd_" + std::to_string(p) + "_R", p, [f, p, r](RealKernel& K, const std::vector<HeldValue>& x, const ModuleCall& call) {
+    if (reduce(call.power, p) != r)
       throw std::runtime_error("RaderWinograd_" + std::to_string(p) + "_R: made for the root power " +
                                std::to_string(r));
     std::set<Slot> flipped;
-    RealSpectrum z = rader_winograd_r(K, f, x, last, &flipped);
+    RealSpectrum z = rader_winograd_r(K, f, x, call.last, &flipped);
     if (!flipped.empty())
       throw std::runtime_error("RaderWinograd_" + std::to_string(p) + "_R: a negated output of a reversed value");
     return z;
-  };
+  }};
 }
 
 // ------------------------------------------ steps with operands kept in double

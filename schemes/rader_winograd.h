@@ -344,8 +344,8 @@ RaderWinogradRForm rader_winograd_r_form(const RaderWinogradRForm& plain, int r,
                                       const std::vector<RaderSpectrumEntry>& entries, const std::set<int>& reversed,
                                       const std::set<std::string>& taken_reversed = {});
 
-// The rotated form as a RealModule (it runs with the root power r only).
-RealModule rader_winograd_r_module(const RaderWinogradRForm& plain, int r,
+// The rotated form as a real-input module (it runs with the root power r only).
+Module<RealInputForm> rader_winograd_r_module(const RaderWinogradRForm& plain, int r,
                                    const std::vector<RaderSpectrumEntry>& entries, const std::set<int>& reversed,
                                    const std::set<std::string>& taken_reversed = {});
 

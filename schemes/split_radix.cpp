@@ -82,8 +82,8 @@ HeldComplex rotate(RealKernel& K, const HeldComplex& M, long e, int n) {
 
 RealSpectrum real_module(RealKernel& K, const std::vector<HeldValue>& y) {
   switch (y.size()) {
-    case 2: return butterflies_2_r()(K, y, 1, false);
-    case 4: return butterflies_4_r()(K, y, 1, false);
+    case 2: return butterflies_2_r()(K, y, ModuleCall{1});
+    case 4: return butterflies_4_r()(K, y, ModuleCall{1});
     case 8:
     case 16: return split_radix_r(K, y);
   }
@@ -171,9 +171,9 @@ SplitRadixRParts split_radix_r_parts(RealKernel& K, const std::vector<HeldValue>
   return P;
 }
 
-RealSpectrum split_radix_r(RealKernel& K, const std::vector<HeldValue>& y, int root, bool) {
+RealSpectrum split_radix_r(RealKernel& K, const std::vector<HeldValue>& y, const ModuleCall& call) {
   const int n = static_cast<int>(y.size());
-  const int r = reduce(root, n);
+  const int r = reduce(call.power, n);
   if (r % 2 == 0) throw std::runtime_error("SplitRadixReal: root power not prime to the length");
   const RealSpectrum plain = split_radix_r_parts(K, y).out;
   if (r == 1) return plain;

@@ -144,10 +144,10 @@ struct SplitRadixRParts {
 // The module of length N (8, 16, 32, 64) on y[0..N-1]. The kernel's table
 // must hold the constants that split_radix_r_constant_names(N) lists.
 SplitRadixRParts split_radix_r_parts(RealKernel& K, const std::vector<HeldValue>& y);
-// As a RealModule: with an odd root power r, output k is the plain output
+// As a real-input module: with an odd root power r, output k is the plain output
 // r*k mod N (conjugated above N/2), the same operations; no output is a
 // product step, so `last` changes nothing.
-RealSpectrum split_radix_r(RealKernel& K, const std::vector<HeldValue>& y, int root = 1, bool last = false);
+RealSpectrum split_radix_r(RealKernel& K, const std::vector<HeldValue>& y, const ModuleCall& call = {});
 
 // Table names of the constants: "cos_pi_4" and, for a rotation angle
 // pi*m/d strictly between 0 and pi/4, "cos_<m>pi_<d>" and "sin_<m>pi_<d>"

@@ -187,7 +187,7 @@ CooleyTukeyH cooley_tukey_9_h() {
 }
 
 CooleyTukeyR cooley_tukey_9_r() {
-  const RealModule ds3 = direct_symmetric_r(3, direct_symmetric_3_r_form(), ConjugateForm::Negated);
+  const Module<RealInputForm> ds3 = direct_symmetric_r(3, direct_symmetric_3_r_form(), ConjugateForm::Negated);
   return {3, 3, ds3, ds3, direct_symmetric_3_complex()};
 }
 

@@ -240,18 +240,18 @@ CooleyTukeyR cooley_tukey_27_r() {
           direct_symmetric_r(3, direct_symmetric_3_r_form(), ConjugateForm::Negated), direct_symmetric_3_complex()};
 }
 
-RealModule good_thomas_2_r(RealModule on_sums, RealModule on_differences) {
-  return [on_sums, on_differences](RealKernel& K, const std::vector<HeldValue>& x, int root, bool last) {
+Module<RealInputForm> good_thomas_2_r(Module<RealInputForm> on_sums, Module<RealInputForm> on_differences) {
+  return {"GoodThomas_R", 0, [on_sums, on_differences](RealKernel& K, const std::vector<HeldValue>& x, const ModuleCall& call) {
     const int N = static_cast<int>(x.size()), L = N / 2;
     if (N % 4 != 2) throw std::runtime_error("GoodThomas_R 2 x L: L odd");
     std::vector<HeldValue> u, d;
     for (int m = 0; m < L; ++m) {
-      const RealSpectrum b = butterflies_2_r()(K, {x[(2 * m) % N], x[(2 * m + L) % N]}, 1, false);
+      const RealSpectrum b = butterflies_2_r()(K, {x[(2 * m) % N], x[(2 * m + L) % N]}, ModuleCall{1});
       u.push_back(b[0].re);
       d.push_back(b[1].re);
     }
-    const int r = reduce(2L * root, L);
-    const RealSpectrum A = on_sums(K, u, r, last), B = on_differences(K, d, r, last);
+    const int r = reduce(2L * call.power, L);
+    const RealSpectrum A = on_sums(K, u, ModuleCall{r, call.last}), B = on_differences(K, d, ModuleCall{r, call.last});
     RealSpectrum X(L + 1);
     std::vector<int> set(L + 1, 0);
     auto put = [&](int k, const HeldComplex& v) {
@@ -267,16 +267,16 @@ RealModule good_thomas_2_r(RealModule on_sums, RealModule on_differences) {
     for (int k = 0; k <= L; ++k)
       if (set[k] != 1) throw std::runtime_error("GoodThomas_R 2 x L: bin " + std::to_string(k) + " not formed once");
     return X;
-  };
+  }};
 }
 
-RealModule cooley_tukey_27_r_double_sums(const std::string& c1, const std::string& s1) {
-  return [c1, s1](RealKernel& K, const std::vector<HeldValue>& y, int root, bool last) {
-    if (K.prec() == Prec::F64) return cooley_tukey_r(K, cooley_tukey_27_r(), y, root, last);
+Module<RealInputForm> cooley_tukey_27_r_double_sums(const std::string& c1, const std::string& s1) {
+  return {"CooleyTukey_27_R", 27, [c1, s1](RealKernel& K, const std::vector<HeldValue>& y, const ModuleCall& call) {
+    if (K.prec() == Prec::F64) return cooley_tukey_r(K, cooley_tukey_27_r(), y, call.power, call.last);
     if (y.size() != 27) throw std::runtime_error("CooleyTukey_27_R takes 27 values");
-    const int r = reduce(root, 27);
+    const int r = reduce(call.power, 27);
     if (r % 3 == 0) throw std::runtime_error("CooleyTukey_27_R: root power not prime to 27");
-    const RealModule ds3 = direct_symmetric_r(3, direct_symmetric_3_r_form(), ConjugateForm::Negated);
+    const Module<RealInputForm> ds3 = direct_symmetric_r(3, direct_symmetric_3_r_form(), ConjugateForm::Negated);
     const CooleyTukeyR nine = cooley_tukey_9_r();
     CooleyTukeyR nine_open = nine;
     nine_open.columns = three_open_zero(c1, s1);
@@ -293,7 +293,7 @@ RealModule cooley_tukey_27_r_double_sums(const std::string& c1, const std::strin
       if (bin <= 13) z[bin] = v, ++set[bin];
       else z[27 - bin] = conj(v), ++set[27 - bin];
     };
-    const RealSpectrum w = ds3(K, {u[0][0].re, u[1][0].re, u[2][0].re}, r % 3, last);
+    const RealSpectrum w = ds3(K, {u[0][0].re, u[1][0].re, u[2][0].re}, ModuleCall{r % 3, call.last});
     put(0, w[0]);
     put(9, w[1]);
     const ComplexModule three = direct_symmetric_3_complex(c1, s1);
@@ -309,7 +309,7 @@ RealModule cooley_tukey_27_r_double_sums(const std::string& c1, const std::strin
     for (int k = 0; k <= 13; ++k)
       if (set[k] != 1) throw std::runtime_error("CooleyTukey_27_R: bin " + std::to_string(k) + " not formed once");
     return z;
-  };
+  }};
 }
 
 CooleyTukeyH cooley_tukey_27_h() {

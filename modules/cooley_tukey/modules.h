@@ -482,9 +482,9 @@ CooleyTukeyR cooley_tukey_27_r();
 // each formed once and taken by the products of its rotation by w27^r and
 // w27^(2r), whose parts are rounded once. In double precision it is
 // CooleyTukey_27_R itself.
-RealModule good_thomas_2_r(RealModule on_sums, RealModule on_differences);
+Module<RealInputForm> good_thomas_2_r(Module<RealInputForm> on_sums, Module<RealInputForm> on_differences);
 // `c1`, `s1`: the table entries of 0.5 and sin(pi/3).
-RealModule cooley_tukey_27_r_double_sums(const std::string& c1 = "C1", const std::string& s1 = "S1");
+Module<RealInputForm> cooley_tukey_27_r_double_sums(const std::string& c1 = "C1", const std::string& s1 = "S1");
 
 // CooleyTukey_27_H: residue 0 by CooleyTukey_9_H, residue 1 by the complex
 // 3 x 3 inverse DFT, h*Im B_1[0] as one step over the terms of Im B_1[0].

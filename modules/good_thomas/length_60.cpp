@@ -10,15 +10,15 @@
 
 namespace qfxgen {
 
-RealModule good_thomas_3x5x4_r() {
+Module<RealInputForm> good_thomas_3x5x4_r() {
   DirectSymmetricRForm three = direct_symmetric_3_r_form();
   three.constant_suffix = "_3";
   // The root w5^2 takes the plain outputs 2 and 4 = conj 1; F0 and the
   // cosine sum of plain output 1 add y0 first.
   DirectSymmetricRForm five = direct_symmetric_5_r_form().with({"X0 = x0 + a0 + a1", "Re1 = x0 + C1*a0 - C2*a1"});
   five.constant_suffix = "_5";
-  const RealModule five_re = direct_symmetric_r(5, five, ConjugateForm::Reordered);
-  const RealModule five_im = direct_symmetric_r(5, five, ConjugateForm::Negated);
+  const Module<RealInputForm> five_re = direct_symmetric_r(5, five, ConjugateForm::Reordered);
+  const Module<RealInputForm> five_im = direct_symmetric_r(5, five, ConjugateForm::Negated);
   const GoodThomasR twenty{5, 4, five_re, butterflies_4_r(), butterflies_4_plus_i(), {"F", "G", "H", "I"}};
   const GoodThomasR form{3,
                          20,

@@ -253,7 +253,7 @@ GoodThomasR good_thomas_7x3_r(ConjugateForm rows);
 // GoodThomas_3x5x4_R on real input with the plain root w60: GoodThomas_R
 // 3 x 20 over DirectSymmetric_3_R and GoodThomas 5 x 4, the 3-point
 // constants named C1_3, S1_3, the 5-point ones C1_5, C2_5, S1_5, S2_5.
-RealModule good_thomas_3x5x4_r();
+Module<RealInputForm> good_thomas_3x5x4_r();
 
 }  // namespace qfxgen
 

@@ -1029,7 +1029,7 @@ double rader_winograd_13_r_module_constant(int r, const std::string& name) {
   throw std::runtime_error("RaderWinograd_13_R has no constant " + name);
 }
 
-RealModule rader_winograd_13_r_module(int root, const std::set<int>& reversed,
+Module<RealInputForm> rader_winograd_13_r_module(int root, const std::set<int>& reversed,
                                       const RaderWinograd13RealOptions& options) {
   const int r = reduce(root, 13);
   if (r == 0) throw std::runtime_error("RaderWinograd_13_R: a root power divisible by 13");
@@ -1046,14 +1046,14 @@ RealModule rader_winograd_13_r_module(int root, const std::set<int>& reversed,
     if (std::find(names.begin(), names.end(), name) == names.end())
       throw std::runtime_error("RaderWinograd_13_R has no constant " + name);
   }
-  return [r, sre, sim, reversed, options](RealKernel& K, const std::vector<HeldValue>& x, int run_root, bool) {
+  return {"RaderWinograd_13_R", 13, [r, sre, sim, reversed, options](RealKernel& K, const std::vector<HeldValue>& x, const ModuleCall& call) {
     // The table entry of a module constant.
     auto E = [&](const std::string& name) {
       const auto e = options.entries.find(name);
       return e == options.entries.end() ? name : e->second;
     };
     if (x.size() != 13) throw std::runtime_error("RaderWinograd_13_R takes 13 values");
-    if (reduce(run_root, 13) != r)
+    if (reduce(call.power, 13) != r)
       throw std::runtime_error("RaderWinograd_13_R: made for the root power " + std::to_string(r));
     for (const HeldValue& v : x)
       if ((v.neg && !options.held_signs) || v.v.open)
@@ -1164,7 +1164,7 @@ RealModule rader_winograd_13_r_module(int root, const std::set<int>& reversed,
         {re(5, Zm, +1, H, +1), im(5, Kq, +1, Kr, -1)},
         {re(6, L2, +1, M2, -1), im(6, Kr, -1, Kq, -1)},
     };
-  };
+  }};
 }
 
 // ---- the real-output form _H
@@ -1459,8 +1459,8 @@ double rader_winograd_13_r_constant(const std::string& name) {
   return expect_positive_constant(13, name, v);
 }
 
-RealSpectrum rader_winograd_13_r(RealKernel& K, const std::vector<HeldValue>& x, int root, bool) {
-  expect_real_module_inputs(K, 13, x, root, 1, rader_winograd_13_r_constant_names());
+RealSpectrum rader_winograd_13_r(RealKernel& K, const std::vector<HeldValue>& x, const ModuleCall& call) {
+  expect_real_module_inputs(K, 13, x, call.power, 1, rader_winograd_13_r_constant_names());
 
   Bindings v{{"x0", x[0].v.node}};
   // A named value: a plain sum, or a step rounded once.

@@ -565,14 +565,14 @@ RealSpectrum module31(RealKernel& K, const std::vector<HeldValue>& x, int root, 
 
 }  // namespace
 
-RealSpectrum rader_winograd_31_r(RealKernel& K, const std::vector<HeldValue>& x, int root, bool) {
-  return module31(K, x, root, 1, false);
+RealSpectrum rader_winograd_31_r(RealKernel& K, const std::vector<HeldValue>& x, const ModuleCall& call) {
+  return module31(K, x, call.power, 1, false);
 }
 
-RealModule rader_winograd_31_r_module(int r, bool wide_dc) {
-  return [r, wide_dc](RealKernel& K, const std::vector<HeldValue>& x, int root, bool) {
-    return module31(K, x, root, r, wide_dc);
-  };
+Module<RealInputForm> rader_winograd_31_r_module(int r, bool wide_dc) {
+  return {"RaderWinograd_31_R", 31, [r, wide_dc](RealKernel& K, const std::vector<HeldValue>& x, const ModuleCall& call) {
+    return module31(K, x, call.power, r, wide_dc);
+  }};
 }
 
 // ---- the complex module in single precision

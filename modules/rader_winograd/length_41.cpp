@@ -306,8 +306,8 @@ double rader_winograd_41_r_constant(const std::string& name) {
   return expect_positive_constant(kP, name, v);
 }
 
-RealSpectrum rader_winograd_41_r(RealKernel& K, const std::vector<HeldValue>& x, int root, bool) {
-  if (reduce(root, kP) != 1) throw std::runtime_error("RaderWinograd_41_R: only the plain root is built");
+RealSpectrum rader_winograd_41_r(RealKernel& K, const std::vector<HeldValue>& x, const ModuleCall& call) {
+  if (reduce(call.power, kP) != 1) throw std::runtime_error("RaderWinograd_41_R: only the plain root is built");
   return rader_winograd_41_r_reordered(K, x, {});
 }
 

@@ -248,8 +248,8 @@ double rader_winograd_43_r_constant(const std::string& name) {
   return expect_positive_constant(kP, name, v);
 }
 
-RealSpectrum rader_winograd_43_r(RealKernel& K, const std::vector<HeldValue>& x, int root, bool) {
-  expect_real_module_inputs(K, kP, x, root, 1, rader_winograd_43_r_constant_names());
+RealSpectrum rader_winograd_43_r(RealKernel& K, const std::vector<HeldValue>& x, const ModuleCall& call) {
+  expect_real_module_inputs(K, kP, x, call.power, 1, rader_winograd_43_r_constant_names());
 
   auto sum = [&](const std::vector<SumTerm>& t) { return held_sum(K, t); };
   auto name = [&](HeldValue v, const std::string& n) {

@@ -232,12 +232,12 @@ std::vector<TableConstant> rader_winograd_47_r_constants() {
   return c;
 }
 
-RealModule rader_winograd_47_r_module(bool sine_sums) {
+Module<RealInputForm> rader_winograd_47_r_module(bool sine_sums) {
   const std::set<int> reversed = {5, 7, 10, 11};
   const RaderWinogradRForm rotated =
       rader_winograd_r_form(rader_winograd_23_r_form(), 2, rader_winograd_23_r_spectrum(), reversed);
-  const RealModule squares = rader_winograd_r_module(renamed_constants(rotated, kShared), 2, {}, reversed);
-  const RealModule non_squares =
+  const Module<RealInputForm> squares = rader_winograd_r_module(renamed_constants(rotated, kShared), 2, {}, reversed);
+  const Module<RealInputForm> non_squares =
       rader_winograd_r_module(renamed_constants(rader_winograd_23_r_sums_in_steps(rotated), kShared), 2, {}, reversed);
   const RaderWinogradHProgram backward = rader_winograd_23_h_program(1, true);
   RaderCosetsR f;
@@ -245,7 +245,7 @@ RealModule rader_winograd_47_r_module(bool sine_sums) {
   // The forward transforms of u0 and u1 (the one of u1 completes some
   // operands of its products inside their steps) with the root w23^2.
   f.forward = [squares, non_squares](RealKernel& K, const std::vector<HeldValue>& u, int coset) {
-    return (coset == 0 ? squares : non_squares)(K, u, 2, false);
+    return (coset == 0 ? squares : non_squares)(K, u, ModuleCall{2});
   };
   f.zero = "K0", f.half = "K23";
   f.entry = rader_winograd_47_r_pair;
@@ -257,10 +257,10 @@ RealModule rader_winograd_47_r_module(bool sine_sums) {
     return rader_winograd_h(K, hermitian_spectrum(kQ, bins), backward);
   };
   f.sine_sums = sine_sums;
-  return [f](RealKernel& K, const std::vector<HeldValue>& x, int root, bool) {
-    if (root != 1) throw std::runtime_error("RaderWinograd_47_R: only the plain root is built");
+  return {"RaderWinograd_47_R", 47, [f](RealKernel& K, const std::vector<HeldValue>& x, const ModuleCall& call) {
+    if (call.power != 1) throw std::runtime_error("RaderWinograd_47_R: only the plain root is built");
     return rader_cosets_r(K, f, x);
-  };
+  }};
 }
 
 }  // namespace qfxgen

@@ -372,8 +372,8 @@ std::vector<TableConstant> rader_winograd_53_r_constants() {
   return c;
 }
 
-RealSpectrum rader_winograd_53_r(RealKernel& K, const std::vector<HeldValue>& x, int root, bool) {
-  expect_real_module_inputs(K, kP, x, root, 1, {});
+RealSpectrum rader_winograd_53_r(RealKernel& K, const std::vector<HeldValue>& x, const ModuleCall& call) {
+  expect_real_module_inputs(K, kP, x, call.power, 1, {});
   auto sum = [&](const std::vector<SumTerm>& t) { return held_sum(K, t); };
   auto name = [&](HeldValue v, const std::string& n) {
     K.label(v.v.node, n);
@@ -398,8 +398,8 @@ RealSpectrum rader_winograd_53_r(RealKernel& K, const std::vector<HeldValue>& x,
     c2[n] = sum({term(sq(4 * n)), term(sq(4 * n + 13), -1)});
     c1[n] = HeldComplex{dq(4 * n), negated(dq(4 * n + 13))};
   }
-  const RealModule real13 = rader_winograd_13_r_module(4, {}, real_module_entries());
-  const RealSpectrum C0 = real13(K, c0, 4, false), C2 = real13(K, c2, 4, false);
+  const Module<RealInputForm> real13 = rader_winograd_13_r_module(4, {}, real_module_entries());
+  const RealSpectrum C0 = real13(K, c0, ModuleCall{4}), C2 = real13(K, c2, ModuleCall{4});
   const std::vector<HeldComplex> C1 = rader_winograd_13(K, c1, 4, complex_module_entries());
   std::vector<HeldComplex> A(27);
   for (int j = 0; j <= 6; ++j) A[4 * j] = C0[j];

@@ -676,8 +676,8 @@ RealSpectrum module59(RealKernel& K, const std::vector<HeldValue>& x, bool sine_
 
 }  // namespace
 
-RealSpectrum rader_winograd_59_r(RealKernel& K, const std::vector<HeldValue>& x, int root, bool) {
-  if (root != 1) throw std::runtime_error("RaderWinograd_59_R: only the plain root is built");
+RealSpectrum rader_winograd_59_r(RealKernel& K, const std::vector<HeldValue>& x, const ModuleCall& call) {
+  if (call.power != 1) throw std::runtime_error("RaderWinograd_59_R: only the plain root is built");
   return module59(K, x, false);
 }
 

@@ -301,8 +301,8 @@ double rader_winograd_61_r_constant(const std::string& name) {
   return expect_positive_constant(kP, name, v);
 }
 
-RealSpectrum rader_winograd_61_r(RealKernel& K, const std::vector<HeldValue>& x, int root, bool) {
-  expect_real_module_inputs(K, kP, x, root, 1, rader_winograd_61_r_constant_names());
+RealSpectrum rader_winograd_61_r(RealKernel& K, const std::vector<HeldValue>& x, const ModuleCall& call) {
+  expect_real_module_inputs(K, kP, x, call.power, 1, rader_winograd_61_r_constant_names());
 
   auto sum = [&](const std::vector<SumTerm>& t) { return held_sum(K, t); };
   // The same sum with a difference of a positive and a negative term taken
@@ -322,7 +322,7 @@ RealSpectrum rader_winograd_61_r(RealKernel& K, const std::vector<HeldValue>& x,
   // 1. The DFT of length 60 of a, GoodThomas_3x5x4_R.
   std::vector<HeldValue> a(60);
   for (int i = 0; i < 60; ++i) a[i] = x[P.order[i]];
-  const RealSpectrum A = good_thomas_3x5x4_r()(K, a, 1, false);
+  const RealSpectrum A = good_thomas_3x5x4_r()(K, a, ModuleCall{1});
   for (int k = 0; k <= 30; ++k) {
     name(A[k].re, "ReA" + std::to_string(k));
     if (!absent(A[k].im)) name(A[k].im, "ImA" + std::to_string(k));

@@ -261,9 +261,9 @@ struct RaderWinograd13RealOptions {
   // the differences delivered reversed.
   bool held_signs = false;
 };
-// The module as a RealModule; it runs with the root power it is made for.
+// The module in the real-input form; it runs with the root power it is made for.
 // `reversed`: the m (1..6) whose Im A[m] it delivers reversed.
-RealModule rader_winograd_13_r_module(int r, const std::set<int>& reversed,
+Module<RealInputForm> rader_winograd_13_r_module(int r, const std::set<int>& reversed,
                                       const RaderWinograd13RealOptions& options = {});
 
 
@@ -422,11 +422,11 @@ const std::vector<std::string>& rader_winograd_13_r_constant_names();
 // signs of B in their additions and subtractions).
 double rader_winograd_13_r_constant(const std::string& name);
 
-// The module on the 13 real values x[0..12] (a RealModule: the plain root;
-// a rotated root takes other multipliers and sign patterns and is refused;
-// its outputs are plain sums, so `last` changes nothing). Bins 0 to 6;
+// The module on the 13 real values x[0..12] (the body of a real-input module:
+// the plain root; a rotated root takes other multipliers and sign patterns and
+// is refused; its outputs are plain sums, so `last` changes nothing). Bins 0 to 6;
 // Im X[4] and Im X[6] are held negative (formed as 0 - s*v).
-RealSpectrum rader_winograd_13_r(RealKernel& K, const std::vector<HeldValue>& x, int root, bool last);
+RealSpectrum rader_winograd_13_r(RealKernel& K, const std::vector<HeldValue>& x, const ModuleCall& call);
 
 // ---- length 17
 // The transform constants of RaderWinograd_17_R in the table order of the
@@ -872,7 +872,7 @@ double rader_winograd_31_r_constant(const std::string& name);
 
 // The module on x[0..30] with the plain root. Bins 0 to 15; Im X[3], Im X[6],
 // Im X[11], Im X[12], Im X[13] and Im X[15] are held negative.
-RealSpectrum rader_winograd_31_r(RealKernel& K, const std::vector<HeldValue>& x, int root, bool last);
+RealSpectrum rader_winograd_31_r(RealKernel& K, const std::vector<HeldValue>& x, const ModuleCall& call);
 
 // The module with the root w31^r inside a composite kernel: the operations
 // of the plain module with the magnitudes of the spectrum B_r of
@@ -882,7 +882,7 @@ RealSpectrum rader_winograd_31_r(RealKernel& K, const std::vector<HeldValue>& x,
 // 5-point lines other than that of the whole-coset sums (Re A[5], Im A[5],
 // Re A[10], Im A[10] and A[15]) are formed in double from the line's y0,
 // y1 + y4 and y2 + y3, and enter their products unrounded.
-RealModule rader_winograd_31_r_module(int r, bool wide_dc);
+Module<RealInputForm> rader_winograd_31_r_module(int r, bool wide_dc);
 
 // RaderWinograd_31 in single precision (four lanes), the 31-point stage of
 // the complex kernels of length 62: each lane carries its own transform.
@@ -987,9 +987,8 @@ double rader_winograd_37_r_constant(const std::string& name);
 // RaderWinograd_37_R on x[0..36] (plain root only; the kernel must hold the
 // constants above). Bins 0 to 18: Re X[k] the cosine sums, Im X[k] the
 // sine sums; Im X[n] is held negative for n = 3, 5, 6, 7, 11, 13, 14, 17.
-// `last` is accepted for the RealModule signature; no output of the module
-// ends in a product.
-RealSpectrum rader_winograd_37_r(RealKernel& K, const std::vector<HeldValue>& x, int root, bool last);
+// `last` changes nothing: no output of the module ends in a product.
+RealSpectrum rader_winograd_37_r(RealKernel& K, const std::vector<HeldValue>& x, const ModuleCall& call);
 
 // ---- length 41
 // RaderWinograd_41 in RealCoefficientForm on Rcf values (the complex
@@ -1024,9 +1023,8 @@ std::vector<TableConstant> rader_winograd_41_r_constants();
 // RaderWinograd_41_R on x[0..40] (plain root only; the kernel must hold the
 // constants above). Bins 0 to 20: Re X[k] as the cosine sums, Im X[k] as
 // the sine sums; Im X[n] is held negative for n = 3, 4, 5, 7, 8, 9, 13, 15,
-// 19. `last` is accepted for the RealModule signature; no output of the
-// module ends in a product.
-RealSpectrum rader_winograd_41_r(RealKernel& K, const std::vector<HeldValue>& x, int root, bool last);
+// 19. `last` changes nothing: no output of the module ends in a product.
+RealSpectrum rader_winograd_41_r(RealKernel& K, const std::vector<HeldValue>& x, const ModuleCall& call);
 // The same module with the three terms of Cb of some classes of step 5 added
 // in another order: `cb_order` maps a class m0 (0, -1, -2 or -3) to the
 // term numbers, in the order the module above adds them (from 1), in the
@@ -1060,7 +1058,7 @@ const std::vector<std::string>& rader_winograd_43_r_constant_names();
 double rader_winograd_43_r_constant(const std::string& name);
 // RaderWinograd_43_R on x[0..42] (plain root only). Bins 0 to 21; Im X[n]
 // is held negative for n = 2, 3, 5, 7, 8, 12, 18, 19, 20.
-RealSpectrum rader_winograd_43_r(RealKernel& K, const std::vector<HeldValue>& x, int root, bool last);
+RealSpectrum rader_winograd_43_r(RealKernel& K, const std::vector<HeldValue>& x, const ModuleCall& call);
 
 // ---- length 47
 // RaderWinograd_47 in RealCoefficientForm on Rcf values (the complex
@@ -1094,7 +1092,7 @@ std::vector<TableConstant> rader_winograd_47_r_constants();
 // 23 (their 0 - s*v). `sine_sums`: the sine branch with the opposite sign,
 // so that its nodes hold the sine sums S[q] of the squares q (the Hartley
 // kernel); Im X[k] is then held negative for the squares instead.
-RealModule rader_winograd_47_r_module(bool sine_sums = false);
+Module<RealInputForm> rader_winograd_47_r_module(bool sine_sums = false);
 
 // ---- length 53
 // RaderWinograd_53 in RealCoefficientForm on Rcf values (the complex
@@ -1128,9 +1126,9 @@ void rader_winograd_53(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, const 
 // is given, and the units in the last place between them.
 std::vector<TableConstant> rader_winograd_53_r_constants();
 // RaderWinograd_53_R on x[0..52] (plain root only; the kernel must hold the
-// constants above under their names). `last` is accepted for the
-// RealModule signature: no output of the module ends in a product.
-RealSpectrum rader_winograd_53_r(RealKernel& K, const std::vector<HeldValue>& x, int root, bool last);
+// constants above under their names). `last` changes nothing: no output of
+// the module ends in a product.
+RealSpectrum rader_winograd_53_r(RealKernel& K, const std::vector<HeldValue>& x, const ModuleCall& call);
 // The constants of the 13-point modules of RaderWinograd_53_H: half, s3
 // (sin(pi/3)), k12 (1/12), c6 (sqrt(13)/12), s3s3 and hs3 (the double
 // products s3*s3 and 0.5*s3), and for the root exponents r = 2, 1, 4 the
@@ -1185,7 +1183,7 @@ std::vector<TableConstant> rader_winograd_59_r_constants();
 // RaderWinograd_59_R on x[0 .. 58] (plain root only). Im X[k] is held
 // negative for the bins that are not squares modulo 59, k = 2, 6, 8, 10,
 // 11, 13, 14, 18, 23, 24 (their 0 - s*v).
-RealSpectrum rader_winograd_59_r(RealKernel& K, const std::vector<HeldValue>& x, int root, bool last);
+RealSpectrum rader_winograd_59_r(RealKernel& K, const std::vector<HeldValue>& x, const ModuleCall& call);
 // The module as the Hartley kernel runs it: the sine branch with the
 // opposite sign, so that its nodes hold the sine sums S[q] of the squares q
 // (Im X[k] held negative for the squares k, positive for the others).
@@ -1225,9 +1223,9 @@ std::vector<TableConstant> rader_winograd_61_r_constants();
 // RaderWinograd_61_R on x[0..60] (plain root only; the kernel must hold the
 // constants above). Bins 0 to 30: Re X[k] the cosine sums, Im X[k] the
 // sine sums; Im X[n] is held negative for n = 3, 4, 5, 6, 8, 10, 11, 14,
-// 17, 19, 21, 27, 28, 29. `last` is accepted for the RealModule signature;
-// no output of the module ends in a product.
-RealSpectrum rader_winograd_61_r(RealKernel& K, const std::vector<HeldValue>& x, int root, bool last);
+// 17, 19, 21, 27, 28, 29. `last` changes nothing: no output of the module ends
+// in a product.
+RealSpectrum rader_winograd_61_r(RealKernel& K, const std::vector<HeldValue>& x, const ModuleCall& call);
 // The forward and the inverse transform of length 60 of RaderWinograd_61_H,
 // the programs that the frame of schemes/rader_winograd.h runs
 // around the products with the kernel spectrum. They take the constants by

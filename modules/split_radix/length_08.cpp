@@ -10,9 +10,9 @@
 
 namespace qfxgen {
 
-RealSpectrum split_radix_8_r(RealKernel& K, const std::vector<HeldValue>& y, int root, bool) {
+RealSpectrum split_radix_8_r(RealKernel& K, const std::vector<HeldValue>& y, const ModuleCall& call) {
   if (y.size() != 8) throw std::runtime_error("SplitRadixReal_8 takes 8 values");
-  const int r = reduce(root, 8);
+  const int r = reduce(call.power, 8);
   if (r == 1) return split_radix_r(K, y);
   if (r != 3) throw std::runtime_error("SplitRadixReal_8: no rotated form of the root w8^" + std::to_string(r));
   if (!K.has_constant(kSplitRadixCosPi4)) throw std::runtime_error("SplitRadixReal needs cos(pi/4) in the table");
@@ -20,7 +20,7 @@ RealSpectrum split_radix_8_r(RealKernel& K, const std::vector<HeldValue>& y, int
   RealSpectrum M[4];
   for (int c : {0, 2, 1, 3}) {
     M[c] = instance(K.graph(), "Butterflies_2_R on class " + std::to_string(c) + " of 8", [&] {
-      return butterflies_2_r()(K, {y[c], y[c + 4]}, 1, false);
+      return butterflies_2_r()(K, {y[c], y[c + 4]}, ModuleCall{1});
     });
   }
   RealSpectrum X(5);
@@ -41,10 +41,10 @@ RealSpectrum split_radix_8_r(RealKernel& K, const std::vector<HeldValue>& y, int
   return X;
 }
 
-RealModule split_radix_8_r_conjugate(const std::string& c) {
-  return [c](RealKernel& K, const std::vector<HeldValue>& T, int r, bool) {
+Module<RealInputForm> split_radix_8_r_conjugate(const std::string& c) {
+  return {"SplitRadixReal_8", 8, [c](RealKernel& K, const std::vector<HeldValue>& T, const ModuleCall& call) {
     if (T.size() != 8) throw std::runtime_error("SplitRadixReal_8 takes 8 values");
-    if (reduce(r, 8) != 7) throw std::runtime_error("SplitRadixReal_8: only the root w8^7");
+    if (reduce(call.power, 8) != 7) throw std::runtime_error("SplitRadixReal_8: only the root w8^7");
     HeldValue E[4], F[4];
     for (int b = 0; b < 4; ++b) {
       E[b] = held_sum2(K, T[b], T[b + 4], +1);
@@ -60,7 +60,7 @@ RealModule split_radix_8_r_conjugate(const std::string& c) {
     Z[2] = {held_sum2(K, E[0], E[2], -1), held_sum2(K, E[1], E[3], -1)};
     Z[3] = {held_sum2(K, F[0], G, -1), negated(held_sum2(K, F[2], H, -1))};
     return Z;
-  };
+  }};
 }
 
 std::vector<TableConstant> split_radix_8_h_constants() {

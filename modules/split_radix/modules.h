@@ -24,7 +24,7 @@ namespace qfxgen {
 // X[2] = (E0 - E2) + i*(E1 - E3); V = v - u, W = v + u,
 // X[1] = (F0 + V) + i*(F2 - W), X[3] = (F0 - V) - i*(F2 + W). Root w8 is
 // split_radix_r itself.
-RealSpectrum split_radix_8_r(RealKernel& K, const std::vector<HeldValue>& y, int root, bool last = false);
+RealSpectrum split_radix_8_r(RealKernel& K, const std::vector<HeldValue>& y, const ModuleCall& call);
 
 // SplitRadixReal_8 with the conjugate root w8^7, as the GoodThomas_R second
 // stage of factor 8 over a cofactor 7 (mod 8) runs it on its real column
@@ -39,7 +39,7 @@ RealSpectrum split_radix_8_r(RealKernel& K, const std::vector<HeldValue>& y, int
 //   Z[3] = (F0 - (g1 - g3), -(F2 - (g1 + g3))): the imaginary part of bin 3
 //   formed with its operands exchanged and held negative.
 // Every sum follows the sign rule of held_sum.
-RealModule split_radix_8_r_conjugate(const std::string& c);
+Module<RealInputForm> split_radix_8_r_conjugate(const std::string& c);
 
 // The transform constants of the real-output module of length 8: cos(pi/4).
 std::vector<TableConstant> split_radix_8_h_constants();

@@ -13,7 +13,7 @@
 QFX_REAL_RECIPE(RealForward, 6) {
   RealKernel K(Family::RealForward, fmt, 6, p, QFX_RECIPE, "GoodThomas_3x2_R");
   DirectSymmetricR::add_constants(K, 3, {"C1", "S1"}, {"0.5", "0.8660254037844386"});
-  const RealModule ds3 = direct_symmetric_r(3, direct_symmetric_3_r_form(), ConjugateForm::Reordered);
+  const Module<RealInputForm> ds3 = direct_symmetric_r(3, direct_symmetric_3_r_form(), ConjugateForm::Reordered);
   const GoodThomasR form{3, 2, ds3, butterflies_2_r(), complex_of(butterflies_2_r()), {"Y", "Z"}};
   run_real_forward(K, good_thomas_r_module(form), imag_slots({1}));
   // 4 products, 14 additions and 1 sign change, 6 scale products.

@@ -19,7 +19,7 @@ QFX_REAL_RECIPE(RealForward, 10) {
   DirectSymmetricR::add_constants(
       K, 5, {"C2", "C1", "S2", "S1"},
       {"0.8090169943749475", "0.30901699437494745", "0.5877852522924731", "0.9510565162951535"});
-  const RealModule ds5 = direct_symmetric_r(5, direct_symmetric_5_r_form(), ConjugateForm::Reordered);
+  const Module<RealInputForm> ds5 = direct_symmetric_r(5, direct_symmetric_5_r_form(), ConjugateForm::Reordered);
   const GoodThomasR form{5, 2, ds5, butterflies_2_r(), complex_of(butterflies_2_r()), {"Y", "Z"}};
   run_real_forward(K, good_thomas_r_module(form), imag_slots({1, 2, 3}));
   // 16 products, 34 additions and 3 sign changes, 10 scale products.

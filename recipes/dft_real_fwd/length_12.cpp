@@ -20,7 +20,7 @@
 QFX_REAL_RECIPE(RealForward, 12) {
   RealKernel K(Family::RealForward, fmt, 12, p, QFX_RECIPE, "GoodThomas_4x3_R");
   DirectSymmetricR::add_constants(K, 3, {"C1", "S1"}, {"0.5", "0.8660254037844386"});
-  const RealModule ds3 = direct_symmetric_r(3, direct_symmetric_3_r_form(), ConjugateForm::Reordered);
+  const Module<RealInputForm> ds3 = direct_symmetric_r(3, direct_symmetric_3_r_form(), ConjugateForm::Reordered);
   const GoodThomasR form{4, 3, butterflies_4_r(), ds3, complex_of(ds3), {"A", "B", "D"}};
   run_real_forward(K, good_thomas_r_module(form), imag_slots({1, 4, 5}));
   // 8 products, 38 additions and 3 sign changes, 12 scale products.

@@ -42,7 +42,7 @@ QFX_REAL_RECIPE(RealForward, 13) {
   RealKernel K(Family::RealForward, fmt, 13, p, QFX_RECIPE, "RaderWinograd_13_R");
   add_table_constants(K, printed_in_order("length 13", rader_winograd_13_r_constant_names(), kConstants,
                                          rader_winograd_13_r_constant));
-  run_real_forward(K, rader_winograd_13_r, imag_slots({4, 6}));
+  run_real_forward(K, {"RaderWinograd_13_R", 13, rader_winograd_13_r}, imag_slots({4, 6}));
   // 41 products, 78 additions and 2 sign changes, 13 scale products; 29
   // steps, no output scaled in double.
   return expect_counts(expect_steps(K.finish(), 41, 29, 0), 78 + 2, 41 + 13);

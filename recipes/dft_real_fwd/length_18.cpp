@@ -29,7 +29,7 @@ QFX_REAL_RECIPE(RealForward, 18) {
   real_scale_entries(K, {"0.23570226039551587"});
   CooleyTukeyR nine = cooley_tukey_9_r();
   nine.twiddle_sine_first = true;
-  const RealModule ct9 = cooley_tukey_r_module(nine);
+  const Module<RealInputForm> ct9 = cooley_tukey_r_module(nine);
   // Both columns of the 2-point stage are real: no complex module runs.
   const GoodThomasR form{2, 9, butterflies_2_r(), ct9, complex_of(ct9), {}};
   run_real_forward(K, good_thomas_r_module(form), imag_slots({1, 3, 4, 7}));

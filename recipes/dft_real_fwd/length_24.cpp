@@ -28,7 +28,7 @@ QFX_REAL_RECIPE(RealForward, 24) {
   GoodThomasR form;
   form.n1 = 3, form.n2 = 8;
   form.first = direct_symmetric_r(3, direct_symmetric_3_r_form(), ConjugateForm::Negated);
-  form.second_real = split_radix_8_r;
+  form.second_real = {"SplitRadixReal_8", 8, split_radix_8_r};
   form.second_complex = [](RealKernel& K, const std::vector<HeldComplex>& z, int r, int) {
     return cooley_tukey_radix2_dif(K, z, r);
   };

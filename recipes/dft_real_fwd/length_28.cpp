@@ -43,10 +43,10 @@ QFX_REAL_RECIPE(RealForward, 28) {
   DirectSymmetricRForm seven =
       direct_symmetric_7_r_form().with({"X0 = x0 + a0 + a1 + a2", "Re1 = x0 + C1*a0 - C2*a1 - C3*a2"});
   seven.sums_in_index_order = true;
-  const RealModule on_re = direct_symmetric_r(7, seven, ConjugateForm::Reordered);
+  const Module<RealInputForm> on_re = direct_symmetric_r(7, seven, ConjugateForm::Reordered);
   // On the imaginary parts the sine sums are formed negated: SI1 is the
   // plain Im 3 as it stands, SI2 = s2*D1 - s3*D2 - s1*D3, SI3 = F3 carried.
-  const RealModule on_im =
+  const Module<RealInputForm> on_im =
       direct_symmetric_r(7, seven.with({"Im1 = -(S1*b0 - S2*b1 - S3*b2)"}), ConjugateForm::Negated);
   const GoodThomasR form{4, 7, butterflies_4_r(), on_re, complex_of(on_re, on_im), {}};
   run_real_forward(K, good_thomas_r_module(form), imag_slots({1, 2, 5, 6, 9, 10, 13}));

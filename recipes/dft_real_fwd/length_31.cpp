@@ -80,7 +80,7 @@ QFX_REAL_RECIPE(RealForward, 31) {
   RealKernel K(Family::RealForward, fmt, 31, p, QFX_RECIPE, "RaderWinograd_31_R");
   add_table_constants(K, printed_in_order("length 31", rader_winograd_31_r_constant_names(), kConstants,
                                          folded_by_q(kConstants, rader_winograd_31_r_constant)));
-  run_real_forward(K, rader_winograd_31_r, imag_slots({3, 6, 11, 12, 13, 15}));
+  run_real_forward(K, {"RaderWinograd_31_R", 31, rader_winograd_31_r}, imag_slots({3, 6, 11, 12, 13, 15}));
   // 192 products, 316 additions and 6 sign changes, 31 scale products; 116
   // steps, no output scaled in double.
   return expect_counts(expect_steps(K.finish(), 192, 116, 0), 316 + 6, 192 + 31);

@@ -87,7 +87,7 @@ QFX_REAL_RECIPE(RealForward, 37) {
   RealKernel K(Family::RealForward, fmt, 37, p, QFX_RECIPE, "RaderWinograd_37_R");
   add_table_constants(K, printed_in_order("length 37", rader_winograd_37_r_constant_names(), kConstants,
                                          rader_winograd_37_r_constant));
-  run_real_forward(K, rader_winograd_37_r, imag_slots({3, 5, 6, 7, 11, 13, 14, 17}));
+  run_real_forward(K, {"RaderWinograd_37_R", 37, rader_winograd_37_r}, imag_slots({3, 5, 6, 7, 11, 13, 14, 17}));
   // 228 products, 400 additions and 8 sign changes, 37 scale products; 158
   // steps, no output scaled in double.
   return expect_counts(expect_steps(K.finish(), 228, 158, 0), 400 + 8, 228 + 37);

@@ -26,7 +26,7 @@ QFX_REAL_RECIPE(RealForward, 41) {
   expect_spectrum_signs(41, kReSigns, kImSigns);
   RealKernel K(Family::RealForward, fmt, 41, p, QFX_RECIPE, "RaderWinograd_41_R");
   add_table_constants(K, rader_winograd_41_r_constants());
-  run_real_forward(K, rader_winograd_41_r, imag_slots({3, 4, 5, 7, 8, 9, 13, 15, 19}));
+  run_real_forward(K, {"RaderWinograd_41_R", 41, rader_winograd_41_r}, imag_slots({3, 4, 5, 7, 8, 9, 13, 15, 19}));
   // 242 products, 444 additions and 9 sign changes, 41 scale products; 128
   // steps, no output scaled in double.
   return expect_counts(expect_steps(K.finish(), 242, 128, 0), 444 + 9, 242 + 41);

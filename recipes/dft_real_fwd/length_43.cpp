@@ -58,7 +58,7 @@ QFX_REAL_RECIPE(RealForward, 43) {
   RealKernel K(Family::RealForward, fmt, 43, p, QFX_RECIPE, "RaderWinograd_43_R");
   add_table_constants(K, printed_in_order("length 43", rader_winograd_43_r_constant_names(), kConstants,
                                          folded_by_q(kConstants, rader_winograd_43_r_constant)));
-  run_real_forward(K, rader_winograd_43_r, imag_slots({2, 3, 5, 7, 8, 12, 18, 19, 20}));
+  run_real_forward(K, {"RaderWinograd_43_R", 43, rader_winograd_43_r}, imag_slots({2, 3, 5, 7, 8, 12, 18, 19, 20}));
   // 352 products, 532 additions and 9 sign changes, 43 scale products; 168
   // steps, no output scaled in double.
   return expect_counts(expect_steps(K.finish(), 352, 168, 0), 532 + 9, 352 + 43);

@@ -15,7 +15,7 @@ QFX_REAL_RECIPE(Hartley, 6) {
   RealKernel K(Family::Hartley, Format::CCS, 6, p, QFX_RECIPE, "GoodThomas_3x2_R + HartleyFromDFT");
   DirectSymmetricR::add_constants(K, 3, {"S1", "C1"}, {"0.8660254037844386", "0.5"});
   if (p == Prec::F64) K.scale_entries(EntryKind::F64x1, "0.40824829046386307");
-  const RealModule ds3 = direct_symmetric_r(3, direct_symmetric_3_r_form(), ConjugateForm::Reordered);
+  const Module<RealInputForm> ds3 = direct_symmetric_r(3, direct_symmetric_3_r_form(), ConjugateForm::Reordered);
   const GoodThomasR form{3, 2, ds3, butterflies_2_r(), complex_of(butterflies_2_r()), {"Y", "Z"}};
   run_hartley_from_dft(K, good_thomas_r_module(form), -1, "II");
   return expect_hartley_counts(K.finish(), 4, 18, 6, 4);

@@ -14,9 +14,7 @@ QFX_REAL_RECIPE(Hartley, 8) {
   RealKernel K(Family::Hartley, Format::CCS, 8, p, QFX_RECIPE, "SplitRadixReal_8 + HartleyFromDFT");
   split_radix_r_constants(K, 8, {"cos_pi_4"}, {"0.70710678118654757"});
   if (p == Prec::F64) K.scale_entries(EntryKind::F64x1, "0.35355339059327373");
-  const RealModule sr8 = [](RealKernel& k, const std::vector<HeldValue>& y, int root, bool last) {
-    return split_radix_r(k, y, root, last);
-  };
+  const Module<RealInputForm> sr8{"SplitRadixReal_8", 8, split_radix_r};
   run_hartley_from_dft(K, sr8, 1, "SSS");
   return expect_hartley_counts(K.finish(), 2, 26, 2, 2);
 }

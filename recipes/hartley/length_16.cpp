@@ -14,7 +14,7 @@ QFX_REAL_RECIPE(Hartley, 16) {
   RealKernel K(Family::Hartley, Format::CCS, 16, p, QFX_RECIPE, "SplitRadixReal_16");
   split_radix_r_constants(K, 16, {"cos_pi_4", "cos_pi_8", "sin_pi_8"},
                           {"0.7071067811865476", "0.9238795325112867", "0.3826834323650898"});
-  run_hartley_of_spectrum(K, split_radix_r);
+  run_hartley_of_spectrum(K, {"SplitRadixReal_16", 16, split_radix_r});
   // 58 additions and subtractions in the module and 14 in the last step;
   // 12 products and 16 scale products; 8 roundings in 32f.
   return expect_counts(expect_steps(K.finish(), 12, 8, 0), 72, 12 + 16);

@@ -28,9 +28,7 @@ QFX_REAL_RECIPE(Hartley, 24) {
   GoodThomasR form;
   form.n1 = 3, form.n2 = 8;
   form.first = direct_symmetric_r(3, direct_symmetric_3_r_form(), ConjugateForm::Negated);
-  form.second_real = [](RealKernel& K, const std::vector<HeldValue>& y, int r, bool last) {
-    return split_radix_r(K, y, r, last);
-  };
+  form.second_real = {"SplitRadixReal_8", 8, split_radix_r};
   form.second_complex = [](RealKernel& K, const std::vector<HeldComplex>& z, int r, int) {
     return cooley_tukey_radix2_dif(K, z, r);
   };

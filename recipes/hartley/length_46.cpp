@@ -68,14 +68,14 @@ QFX_REAL_RECIPE(Hartley, 46) {
   RaderCosSinForm f = rader_cos_sin_23_form(K);
   f.r = 2;
   // The module as a real-input module: X[k] = C[k] - i*S[k].
-  const RealModule cos_sin = [f](RealKernel& K, const std::vector<HeldValue>& u, int r, bool) {
-    if (reduce(r, 23) != 2) throw std::runtime_error("RaderCosSin_23: made for the root power 2");
+  const Module<RealInputForm> cos_sin = {"RaderCosSin_23", 23, [f](RealKernel& K, const std::vector<HeldValue>& u, const ModuleCall& call) {
+    if (reduce(call.power, 23) != 2) throw std::runtime_error("RaderCosSin_23: made for the root power 2");
     const CosSineSums cs = rader_cos_sin(K, f, u);
     RealSpectrum z(cs.size());
     z[0].re = cs[0].c;
     for (size_t k = 1; k < cs.size(); ++k) z[k] = {cs[k].c, negated(cs[k].s)};
     return z;
-  };
+  }};
   const GoodThomasHartley form{{23, 2}, hartley_of(cos_sin), {}, {hartley_pairs_direct(2)}, {}};
   run_good_thomas_hartley(K, form);
   // 484 products; 658 additions and subtractions, 402 of them in double in

@@ -33,7 +33,7 @@ QFX_REAL_RECIPE(Hartley, 47) {
   }
   add_table_constants(K, in_table_order(c, order));
   real_scale_entries(K, {"0.14586499149789456", "0.02127659574468085"}, {"0.14586499", "0.021276595"});
-  const RealSpectrum X = rader_winograd_47_r_module(true)(K, real_inputs(K), 1, false);
+  const RealSpectrum X = rader_winograd_47_r_module(true)(K, real_inputs(K), ModuleCall{1});
   hartley_last_step(K, cos_sine_of(X, 1), "SSSSISSSSIISISISSSIISII");
   // 1058 products, 1260 + 46 additions; in 32f 358 steps and 820 additions
   // in double.

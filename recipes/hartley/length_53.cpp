@@ -161,8 +161,8 @@ RaderCosSinForm form(const Table& t) {
   RaderCosSinForm f;
   f.p = 53;
   f.g = 2;
-  const RealModule U = rader_winograd_13_r_module(2, {}, real_module_entries(t, 2));
-  const RealModule V = rader_winograd_13_r_module(1, {}, real_module_entries(t, 1));
+  const Module<RealInputForm> U = rader_winograd_13_r_module(2, {}, real_module_entries(t, 2));
+  const Module<RealInputForm> V = rader_winograd_13_r_module(1, {}, real_module_entries(t, 1));
   f.forward_modules = [U, V](RealKernel& K, HeldFormulas& v) {
     auto bind = [&](const std::string& N, const RealSpectrum& X) {
       for (int k = 0; k <= 6; ++k) {
@@ -173,7 +173,7 @@ RaderCosSinForm form(const Table& t) {
     for (int b = 0; b < 2; ++b) {
       std::vector<HeldValue> y;
       for (int j = 0; j < 13; ++j) y.push_back(v.at("a" + S((2 * j + 13 * b) % 26)));
-      bind("U" + S(b) + "_", U(K, y, 2, false));
+      bind("U" + S(b) + "_", U(K, y, ModuleCall{2}));
     }
     for (int e = 0; e < 2; ++e) {
       std::vector<HeldValue> y;
@@ -181,7 +181,7 @@ RaderCosSinForm form(const Table& t) {
         const HeldValue x = v.at("e" + S(2 * mu + e));
         y.push_back(mu % 2 ? negated(x) : x);
       }
-      bind("V" + S(e) + "_", V(K, y, 1, false));
+      bind("V" + S(e) + "_", V(K, y, ModuleCall{1}));
     }
   };
   std::vector<std::string>& w = f.forward;

@@ -27,7 +27,7 @@ QFX_REAL_RECIPE(Hartley, 61) {
   order.insert(order.end(), {"K30", "qKi20", "qKr20", "qKi10", "qKr10", "C6", "S6", "C42", "S42", "C66", "S66",
                              "C78", "S78", "qq", "qh"});
   add_table_constants(K, in_table_order(rader_winograd_61_r_constants(), order));
-  const RealSpectrum X = rader_winograd_61_r(K, real_inputs(K), 1, false);
+  const RealSpectrum X = rader_winograd_61_r(K, real_inputs(K), ModuleCall{1});
   hartley_last_step(K, cos_sine_of(X, 1), "IISSSSISISSIISIISISISIIIIISSSI");
   // 415 products, 762 + 60 additions; in 32f 247 steps and 265 additions in
   // double.
