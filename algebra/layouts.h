@@ -707,9 +707,14 @@ HermitianSpectrum spectrum_part(const HermitianSpectrum& Y, int length, int firs
 // `undoubled_im`.
 HermitianSpectrum read_half_spectrum(RealKernel& K, const std::set<int>& undoubled_im = {});
 
-// A real-output module: the half spectrum and the root power r (prime to
-// L) -> y[0 .. L-1] in natural order, before the scale.
-using HermitianModule = std::function<std::vector<HeldValue>(RealKernel&, const HermitianSpectrum&, int r)>;
+// The Hermitian-input form a real inverse kernel runs: the half spectrum
+// and the root power (prime to L) -> y[0 .. L-1] in natural order, before
+// the scale.
+struct HermitianInputForm {
+  using Algebra = RealKernel;
+  using In = HermitianSpectrum;
+  using Out = std::vector<HeldValue>;
+};
 
 // The outputs of the module with the root power r from those of the plain
 // root: y_r[n] = y_1[r*n mod L] (the same operations on the same values).

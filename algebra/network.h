@@ -181,11 +181,14 @@ inline StepValue step_value(HeldValue v) { return {v, {}}; }
 inline StepComplex step_complex(const HeldComplex& z) { return {step_value(z.re), step_value(z.im)}; }
 inline HeldComplex held(const StepComplex& z) { return {z.re.v, z.im.v}; }
 
-// A complex module of length L in the inverse direction: z[0 .. L-1] ->
-// Z[j] = sum over k of z[k]*exp(+2*pi*i*r*k*j/L). Output 0 keeps the terms
-// of its sums; every output is a rounded value.
-using InverseComplexModule =
-    std::function<std::vector<StepComplex>(RealKernel&, const std::vector<HeldComplex>&, int r)>;
+// The inverse complex form: z[0 .. L-1] -> Z[j] = sum over k of
+// z[k]*exp(+2*pi*i*r*k*j/L), r the root power. Output 0 keeps the terms of
+// its sums; every output is a rounded value.
+struct InverseComplexForm {
+  using Algebra = RealKernel;
+  using In = std::vector<HeldComplex>;
+  using Out = std::vector<StepComplex>;
+};
 
 }  // namespace qfxgen
 

@@ -49,12 +49,12 @@ Module<RealInputForm> butterflies_4_r() {
 
 // ------------------------------------------------------------ Hermitian input
 
-std::vector<HeldValue> butterflies_2_h(RealKernel& K, const HermitianSpectrum& Y, int r) {
+std::vector<HeldValue> butterflies_2_h(RealKernel& K, const HermitianSpectrum& Y, const ModuleCall& call) {
   if (Y.length != 2) throw std::runtime_error("Butterflies_2_H takes a 2-point spectrum");
   HeldNames v = spectrum_names(Y);
   const HeldValue y0 = define(K, v, "y0", "r0 + r1");
   const HeldValue y1 = define(K, v, "y1", "r0 - r1");
-  return rotate_outputs({y0, y1}, r);
+  return rotate_outputs({y0, y1}, call.power);
 }
 
 std::vector<HeldValue> butterflies_4_h(RealKernel& K, const HermitianSpectrum& Y, int r,
@@ -76,16 +76,18 @@ std::vector<HeldValue> butterflies_4_h(RealKernel& K, const HermitianSpectrum& Y
   return y;
 }
 
-HermitianModule butterflies_4_h_module(const FormOverrides& overrides) {
-  return [overrides](RealKernel& K, const HermitianSpectrum& Y, int r) { return butterflies_4_h(K, Y, r, overrides); };
+Module<HermitianInputForm> butterflies_4_h_module(const FormOverrides& overrides) {
+  return {"Butterflies_4_H", 4, [overrides](RealKernel& K, const HermitianSpectrum& Y, const ModuleCall& call) {
+            return butterflies_4_h(K, Y, call.power, overrides);
+          }};
 }
 
 FormOverrides butterflies_4_h_12() { return {{"y0", "a1 + p"}, {"y1", "b1 + q"}}; }
 
 // ------------------------------------------------------------ inverse complex
 
-InverseComplexModule butterflies_2_inverse() {
-  return [](RealKernel& K, const std::vector<HeldComplex>& z, int) {
+Module<InverseComplexForm> butterflies_2_inverse() {
+  return {"Butterflies_2", 2, [](RealKernel& K, const std::vector<HeldComplex>& z, const ModuleCall& call) {
     if (z.size() != 2) throw std::runtime_error("Butterflies_2: two inputs");
     std::vector<StepComplex> Z(2);
     for (Part P : kParts) {
@@ -95,13 +97,13 @@ InverseComplexModule butterflies_2_inverse() {
       z1 = step_value(held_sum(K, {term(z[0].*P), term(z[1].*P, -1)}));
     }
     return Z;
-  };
+  }};
 }
 
-InverseComplexModule butterflies_4_inverse() {
-  return [](RealKernel& K, const std::vector<HeldComplex>& z, int r) {
+Module<InverseComplexForm> butterflies_4_inverse() {
+  return {"Butterflies_4", 4, [](RealKernel& K, const std::vector<HeldComplex>& z, const ModuleCall& call) {
     if (z.size() != 4) throw std::runtime_error("Butterflies_4: four inputs");
-    if (reduce(r, 2) != 1) throw std::runtime_error("Butterflies_4: the root power must be odd");
+    if (reduce(call.power, 2) != 1) throw std::runtime_error("Butterflies_4: the root power must be odd");
     HeldComplex A, B, C, D;
     for (Part P : kParts) {
       A.*P = held_sum(K, {term(z[0].*P), term(z[2].*P)});
@@ -118,11 +120,11 @@ InverseComplexModule butterflies_4_inverse() {
     // B + i*D and B - i*D.
     const HeldComplex plus{held_sum(K, {term(B.re), term(D.im, -1)}), held_sum(K, {term(B.im), term(D.re)})};
     const HeldComplex minus{held_sum(K, {term(B.re), term(D.im)}), held_sum(K, {term(B.im), term(D.re, -1)})};
-    const bool cubed = reduce(r, 4) == 3;
+    const bool cubed = reduce(call.power, 4) == 3;
     Z[1] = step_complex(cubed ? minus : plus);
     Z[3] = step_complex(cubed ? plus : minus);
     return Z;
-  };
+  }};
 }
 
 }  // namespace qfxgen

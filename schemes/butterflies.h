@@ -86,14 +86,14 @@ Module<RealInputForm> butterflies_4_r();
 // bin r_(L/2).
 
 // Butterflies_2_H: y[0] = r0 + r1, y[1] = r0 - r1 (r1 the real Y[1]).
-std::vector<HeldValue> butterflies_2_h(RealKernel& K, const HermitianSpectrum& Y, int r = 1);
+std::vector<HeldValue> butterflies_2_h(RealKernel& K, const HermitianSpectrum& Y, const ModuleCall& call = {});
 
 // Butterflies_4_H: p = r0 + r2, q = r0 - r2; with the plain root y0 = p + a1,
 // y1 = q - b1, y2 = p - a1, y3 = q + b1; the root cubed exchanges y1 and y3.
 // `overrides` replace the formulas for the root power the module runs with.
 std::vector<HeldValue> butterflies_4_h(RealKernel& K, const HermitianSpectrum& Y, int r = 1,
                                        const FormOverrides& overrides = {});
-HermitianModule butterflies_4_h_module(const FormOverrides& overrides = {});
+Module<HermitianInputForm> butterflies_4_h_module(const FormOverrides& overrides = {});
 // The association of the prime-factor kernel of length 12, whose modules
 // run with the root cubed: y0 = a1 + p, y1 = b1 + q.
 FormOverrides butterflies_4_h_12();
@@ -104,14 +104,14 @@ FormOverrides butterflies_4_h_12();
 // schemes run on their complex columns.
 
 // Butterflies_2 with either root: Z0 = z0 + z1, Z1 = z0 - z1.
-InverseComplexModule butterflies_2_inverse();
+Module<InverseComplexForm> butterflies_2_inverse();
 
 // Butterflies_4 with the inverse root i raised to r (odd):
 // A = z0 + z2, B = z0 - z2, C = z1 + z3, D = z1 - z3 (each part);
 // Z0 = A + C, Z2 = A - C, Z1 = B + i*D = (Re B - Im D, Im B + Re D),
 // Z3 = B - i*D, Z1 and Z3 exchanged for r = 3 mod 4. The terms of Z[0] are
 // kept.
-InverseComplexModule butterflies_4_inverse();
+Module<InverseComplexForm> butterflies_4_inverse();
 
 }  // namespace qfxgen
 

@@ -274,7 +274,8 @@ RealSpectrum cooley_tukey_r(RealKernel& K, const CooleyTukeyR& ct, const std::ve
   // Column 0: the real outputs 0 of the subsequences.
   std::vector<HeldValue> col0;
   for (int c = 0; c < r2; ++c) col0.push_back(u[c][0].re);
-  const RealSpectrum w = instance(K.graph(), stage + "2, column 0", [&] { return ct.column0(K, col0, ModuleCall{r % r2, last}); });
+  const RealSpectrum w = instance(K.graph(), stage + "2, column 0",
+                                  [&] { return ct.column0(K, col0, ModuleCall{r % r2, last}); });
   for (int k2 = 0; k2 <= h2; ++k2) put(r1 * k2, w[k2]);
 
   // Columns k1 = 1 .. r1/2: twiddles w_N^(r*c*k1), then the complex module
@@ -316,7 +317,8 @@ std::vector<HeldValue> cooley_tukey_h(RealKernel& K, const CooleyTukeyH& ct, con
 
   // First stage, residue 0: Y[0] and the bins n2*j, j = 1 .. n1/2.
   const std::vector<HeldValue> A =
-      instance(K.graph(), stage + "1, residue 0", [&] { return ct.residue0(K, spectrum_part(Y, n1, 0, n2), r % n1); });
+      instance(K.graph(), stage + "1, residue 0",
+               [&] { return ct.residue0(K, spectrum_part(Y, n1, 0, n2), ModuleCall{r % n1}); });
   if (static_cast<int>(A.size()) != n1) throw std::runtime_error("CooleyTukey_H: residue 0 gives n1 values");
 
   // Residues c = 1 .. n2/2 and their twiddles exp(+2*pi*i*r*c*m/N).
@@ -326,7 +328,8 @@ std::vector<HeldValue> cooley_tukey_h(RealKernel& K, const CooleyTukeyH& ct, con
     std::vector<HeldComplex> v;
     for (int j = 0; j < n1; ++j) v.push_back(Y.at(c + n2 * j));
     const std::vector<StepComplex> B =
-        instance(K.graph(), stage + "1, residue " + std::to_string(c), [&] { return ct.residues(K, v, r % n1); });
+        instance(K.graph(), stage + "1, residue " + std::to_string(c),
+                 [&] { return ct.residues(K, v, ModuleCall{r % n1}); });
     if (static_cast<int>(B.size()) != n1) throw std::runtime_error("CooleyTukey_H: a residue gives n1 values");
     const InStepSums im0 = ct.dc_imag_in_steps ? InStepSums{{"b", B[0].im.terms}} : InStepSums{};
     C[c].resize(n1);
@@ -370,7 +373,8 @@ std::vector<HeldValue> cooley_tukey_h(RealKernel& K, const CooleyTukeyH& ct, con
       if (m == 0 && !dc_imag[c].empty()) col.im_terms[c] = dc_imag[c];
     }
     const std::vector<HeldValue> y =
-        instance(K.graph(), stage + "2, column " + std::to_string(m), [&] { return ct.columns(K, col, r % n2); });
+        instance(K.graph(), stage + "2, column " + std::to_string(m),
+                 [&] { return ct.columns(K, col, ModuleCall{r % n2}); });
     if (static_cast<int>(y.size()) != n2) throw std::runtime_error("CooleyTukey_H: a column gives n2 values");
     for (int q = 0; q < n2; ++q) {
       out[m + n1 * q] = y[q];
@@ -382,8 +386,10 @@ std::vector<HeldValue> cooley_tukey_h(RealKernel& K, const CooleyTukeyH& ct, con
   return out;
 }
 
-HermitianModule cooley_tukey_h_module(const CooleyTukeyH& ct) {
-  return [ct](RealKernel& K, const HermitianSpectrum& Y, int r) { return cooley_tukey_h(K, ct, Y, r); };
+Module<HermitianInputForm> cooley_tukey_h_module(const CooleyTukeyH& ct) {
+  return {"CooleyTukey_H", ct.n1 * ct.n2, [ct](RealKernel& K, const HermitianSpectrum& Y, const ModuleCall& call) {
+            return cooley_tukey_h(K, ct, Y, call.power);
+          }};
 }
 
 // ------------------------------------------------ radix 2 on held values

@@ -192,9 +192,9 @@ KernelSpec cooley_tukey_r_kernel(const CooleyTukeyRKernel& d, Format fmt, Prec p
 // raised to r and every twiddle angle c*m becomes r*c*m.
 struct CooleyTukeyH {
   int n1 = 0, n2 = 0;
-  HermitianModule residue0;       // length n1, on residue 0
-  InverseComplexModule residues;  // length n1, on residues 1 .. n2/2
-  HermitianModule columns;        // length n2, on each column m
+  Module<HermitianInputForm> residue0;       // length n1, on residue 0
+  Module<InverseComplexForm> residues;  // length n1, on residues 1 .. n2/2
+  Module<HermitianInputForm> columns;        // length n2, on each column m
   // The twiddles of a 3-point last stage with h folded in (above).
   bool folded_h = false;
   // Column 0 takes Im C_c[0] as the sums of its terms (those of the complex
@@ -209,7 +209,7 @@ struct CooleyTukeyH {
 
 // y[0 .. N-1] from the half spectrum Y (not scaled), root exp(+2*pi*i*r/N).
 std::vector<HeldValue> cooley_tukey_h(RealKernel& K, const CooleyTukeyH& ct, const HermitianSpectrum& Y, int r = 1);
-HermitianModule cooley_tukey_h_module(const CooleyTukeyH& ct);
+Module<HermitianInputForm> cooley_tukey_h_module(const CooleyTukeyH& ct);
 
 // ------------------------------------------------ radix 2 on held values
 

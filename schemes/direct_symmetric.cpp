@@ -349,7 +349,9 @@ Module<RealInputForm> direct_symmetric_r(int p, const DirectSymmetricRForm& form
   if (form.p != p || static_cast<int>(form.re.size()) != m || static_cast<int>(form.im.size()) != m ||
       static_cast<int>(form.im_neg.size()) != m)
     throw std::runtime_error("DirectSymmetric_" + std::to_string(p) + "_R: a form for every output");
-  return {"DirectSymmetric_" + std::to_string(p) + "_R", p, [p, m, form, conjugate](RealKernel& K, const std::vector<HeldValue>& v, const ModuleCall& call) {
+  return {"DirectSymmetric_" + std::to_string(p) + "_R", p, [p, m, form, conjugate](RealKernel& K,
+                                                                                    const std::vector<HeldValue>& v,
+                                                                                    const ModuleCall& call) {
     const std::string name = "DirectSymmetric_" + std::to_string(p) + "_R";
     if (static_cast<int>(v.size()) != p) throw std::runtime_error(name + ": wrong number of inputs");
     const int r = reduce(call.power, p);
@@ -590,16 +592,17 @@ std::vector<HeldValue> direct_symmetric_h(RealKernel& K, const HermitianSpectrum
   return y;
 }
 
-HermitianModule direct_symmetric_h_module(const DirectSymmetricHForm& form, const FormOverrides& overrides,
+Module<HermitianInputForm> direct_symmetric_h_module(const DirectSymmetricHForm& form, const FormOverrides& overrides,
                                           const std::map<std::string, std::string>& constants) {
   const int p = 2 * static_cast<int>(form.pairs.size()) + 1;
   const DirectSymmetricHForm plain = plain_with(form, overrides, constants);
-  return [p, plain](RealKernel& K, const HermitianSpectrum& Y, int r) {
-    return direct_symmetric_h(K, Y, rotated_form(plain, p, r), r);
-  };
+  return {"DirectSymmetric_" + std::to_string(p) + "_H", p, [p, plain](RealKernel& K, const HermitianSpectrum& Y,
+                                                                       const ModuleCall& call) {
+    return direct_symmetric_h(K, Y, rotated_form(plain, p, call.power), call.power);
+  }};
 }
 
-InverseComplexModule direct_symmetric_inverse(const DirectSymmetricHForm& form, const FormOverrides& overrides,
+Module<InverseComplexForm> direct_symmetric_inverse(const DirectSymmetricHForm& form, const FormOverrides& overrides,
                                               const std::map<std::string, std::string>& constants,
                                               const FormOverrides& imag_overrides) {
   const int p = 2 * static_cast<int>(form.pairs.size()) + 1;
@@ -611,10 +614,12 @@ InverseComplexModule direct_symmetric_inverse(const DirectSymmetricHForm& form, 
   for (int n = 0; n < (p - 1) / 2; ++n)
     if (plain_im.pairs[n].sign != plain.pairs[n].sign)
       throw std::runtime_error("DirectSymmetric (inverse): one sign of the sine part for both parts");
-  return [p, plain, plain_im](RealKernel& K, const std::vector<HeldComplex>& z, int r) {
+  return {"DirectSymmetric_" + std::to_string(p), p, [p, plain, plain_im](RealKernel& K,
+                                                                          const std::vector<HeldComplex>& z,
+                                                                          const ModuleCall& call) {
     const int m = (p - 1) / 2;
     if (static_cast<int>(z.size()) != p) throw std::runtime_error("DirectSymmetric (inverse): wrong number of inputs");
-    if (reduce(r, p) == 0) throw std::runtime_error("DirectSymmetric (inverse): root power not prime to p");
+    if (reduce(call.power, p) == 0) throw std::runtime_error("DirectSymmetric (inverse): root power not prime to p");
     // The sine terms of a complex column are the differences z[j] - z[p-j]:
     // the coefficients of doubled bins.
     check_h_form(K, hermitian_spectrum(p, std::vector<HeldComplex>(m + 1)), plain, 1);
@@ -666,9 +671,9 @@ InverseComplexModule direct_symmetric_inverse(const DirectSymmetricHForm& form, 
           {held_sum(K, {term(A[n].re), term(B[n].im, s)}), held_sum(K, {term(A[n].im), term(B[n].re, -s)})});
     }
     std::vector<StepComplex> y(p);
-    for (int n = 0; n < p; ++n) y[n] = Z[reduce(static_cast<long>(r) * n, p)];
+    for (int n = 0; n < p; ++n) y[n] = Z[reduce(static_cast<long>(call.power) * n, p)];
     return y;
-  };
+  }};
 }
 
 // ------------------------------------------------------------ complex, on held values

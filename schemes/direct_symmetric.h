@@ -463,8 +463,9 @@ DirectSymmetricHForm direct_symmetric_h_form(const DirectSymmetricHForm& plain, 
 std::vector<HeldValue> direct_symmetric_h(RealKernel& K, const HermitianSpectrum& Y, const DirectSymmetricHForm& form,
                                           int r = 1);
 
-// The module of a plain form with its overrides, as a HermitianModule.
-HermitianModule direct_symmetric_h_module(const DirectSymmetricHForm& plain, const FormOverrides& overrides = {},
+// The module of a plain form with its overrides, as a Hermitian-input module.
+Module<HermitianInputForm> direct_symmetric_h_module(const DirectSymmetricHForm& plain,
+                                                     const FormOverrides& overrides = {},
                                           const std::map<std::string, std::string>& constants = {});
 
 // The complex DirectSymmetric_p with the inverse root, by the plain form
@@ -474,7 +475,8 @@ HermitianModule direct_symmetric_h_module(const DirectSymmetricHForm& plain, con
 // Z[0] are kept.
 // `imag_overrides` replace, for the imaginary parts only, sums of the form
 // (by the names of the plain root) after `overrides`.
-InverseComplexModule direct_symmetric_inverse(const DirectSymmetricHForm& plain, const FormOverrides& overrides = {},
+Module<InverseComplexForm> direct_symmetric_inverse(const DirectSymmetricHForm& plain,
+                                                    const FormOverrides& overrides = {},
                                               const std::map<std::string, std::string>& constants = {},
                                               const FormOverrides& imag_overrides = {});
 

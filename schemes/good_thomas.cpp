@@ -495,7 +495,8 @@ RealSpectrum good_thomas_r(RealKernel& K, const GoodThomasR& form, const std::ve
 }
 
 Module<RealInputForm> good_thomas_r_module(const GoodThomasR& form) {
-  return {"GoodThomas_R", form.n1 * form.n2, [form](RealKernel& K, const std::vector<HeldValue>& x, const ModuleCall& call) {
+  return {"GoodThomas_R", form.n1 * form.n2, [form](RealKernel& K, const std::vector<HeldValue>& x,
+                                                    const ModuleCall& call) {
     return good_thomas_r(K, form, x, call.power, call.last);
   }};
 }
@@ -627,15 +628,15 @@ std::vector<HeldValue> good_thomas_h(RealKernel& K, const GoodThomasH& form, con
   for (int k2 = 0; k2 <= n2 / 2; ++k2) {
     if (self_conjugate(k2)) {
       auto own = form.first_real_at.find(k2);
-      const HermitianModule& module = own == form.first_real_at.end() ? form.first_real : own->second;
-      const std::vector<HeldValue> a = module(K, spectrum_part(X, n1, n1 * k2, n2), r1);
+      const Module<HermitianInputForm>& module = own == form.first_real_at.end() ? form.first_real : own->second;
+      const std::vector<HeldValue> a = module(K, spectrum_part(X, n1, n1 * k2, n2), ModuleCall{r1});
       for (int j1 = 0; j1 < n1; ++j1) A[j1][k2] = {a[j1], HeldValue{}};
       continue;
     }
     const int c = formed_column[k2];
     std::vector<HeldComplex> col;
     for (int k1 = 0; k1 < n1; ++k1) col.push_back(X.at((n2 * k1 + n1 * c) % n));
-    const std::vector<StepComplex> a = form.first_complex(K, col, r1);
+    const std::vector<StepComplex> a = form.first_complex(K, col, ModuleCall{r1});
     const bool mirror = c != k2;
     for (int j1 = 0; j1 < n1; ++j1) A[j1][k2] = mirror ? conj(held(a[j1])) : held(a[j1]);
     for (int d : form.dc_imag_in_steps) {
@@ -657,7 +658,7 @@ std::vector<HeldValue> good_thomas_h(RealKernel& K, const GoodThomasH& form, con
     HermitianSpectrum row = hermitian_spectrum(n2, A[j1]);
     if (j1 == 0) row.im_terms = dc_terms;
     auto own = form.last_at.find(j1);
-    const std::vector<HeldValue> y = (own == form.last_at.end() ? form.last : own->second)(K, row, r2);
+    const std::vector<HeldValue> y = (own == form.last_at.end() ? form.last : own->second)(K, row, ModuleCall{r2});
     for (int j2 = 0; j2 < n2; ++j2) {
       const int idx = (n2 * j1 + n1 * j2) % n;
       x[idx] = y[j2];
@@ -669,8 +670,10 @@ std::vector<HeldValue> good_thomas_h(RealKernel& K, const GoodThomasH& form, con
   return x;
 }
 
-HermitianModule good_thomas_h_module(const GoodThomasH& form) {
-  return [form](RealKernel& K, const HermitianSpectrum& Y, int r) { return good_thomas_h(K, form, Y, r); };
+Module<HermitianInputForm> good_thomas_h_module(const GoodThomasH& form) {
+  return {"GoodThomas_H", form.n1 * form.n2, [form](RealKernel& K, const HermitianSpectrum& Y, const ModuleCall& call) {
+            return good_thomas_h(K, form, Y, call.power);
+          }};
 }
 
 // ------------------------------------------------------------ _H over a Rader prime
@@ -695,15 +698,17 @@ KernelSpec good_thomas_rader_h_kernel(Format fmt, Prec p, const GoodThomasRaderH
 
 // ------------------------------------------------------------ relabelled modules
 
-InverseComplexModule relabelled_inverse(const InverseComplexModule& plain, int length) {
-  return [plain, length](RealKernel& K, const std::vector<HeldComplex>& z, int r) {
+Module<InverseComplexForm> relabelled_inverse(const Module<InverseComplexForm>& plain, int length) {
+  return {plain.name, length, [plain, length](RealKernel& K, const std::vector<HeldComplex>& z,
+                                              const ModuleCall& call) {
     if (static_cast<int>(z.size()) != length) throw std::runtime_error("relabelled module: wrong number of inputs");
-    if (std::gcd(r, length) != 1) throw std::runtime_error("relabelled module: root power not prime to the length");
-    const std::vector<StepComplex> y1 = plain(K, z, 1);
+    if (std::gcd(call.power,
+                 length) != 1) throw std::runtime_error("relabelled module: root power not prime to the length");
+    const std::vector<StepComplex> y1 = plain(K, z, ModuleCall{1});
     std::vector<StepComplex> y(length);
-    for (int n = 0; n < length; ++n) y[n] = y1[((static_cast<long>(r) * n) % length + length) % length];
+    for (int n = 0; n < length; ++n) y[n] = y1[((static_cast<long>(call.power) * n) % length + length) % length];
     return y;
-  };
+  }};
 }
 
 ComplexTransform rcf_good_thomas_px3_transform(int p, Direction dir, const Module<RealCoefficientForm>& module,

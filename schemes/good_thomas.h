@@ -404,14 +404,14 @@ KernelSpec good_thomas_rader_r_kernel(const GoodThomasRaderR& k, Format fmt, Pre
 // One GoodThomas_H form.
 struct GoodThomasH {
   int n1 = 0, n2 = 0;
-  HermitianModule first_real;          // N1 points, on the self-conjugate columns
-  InverseComplexModule first_complex;  // N1 points, on the other formed columns
-  HermitianModule last;                // N2 points, root power N1
+  Module<HermitianInputForm> first_real;          // N1 points, on the self-conjugate columns
+  Module<InverseComplexForm> first_complex;  // N1 points, on the other formed columns
+  Module<HermitianInputForm> last;                // N2 points, root power N1
   // The module of a self-conjugate column k2 that runs another form than
   // first_real (a format variant, a sum formed inside a step).
-  std::map<int, HermitianModule> first_real_at = {};
+  std::map<int, Module<HermitianInputForm>> first_real_at = {};
   // The last-stage module of a row j1 that runs another form than `last`.
-  std::map<int, HermitianModule> last_at = {};
+  std::map<int, Module<HermitianInputForm>> last_at = {};
   // The formed complex columns, one of each conjugate pair (empty: 1 ..
   // ceil(N2/2) - 1). A column c above N2/2 is formed from its own entries and
   // stands for the conjugate of column N2 - c.
@@ -428,7 +428,7 @@ struct GoodThomasH {
 std::vector<HeldValue> good_thomas_h(RealKernel& K, const GoodThomasH& form, const HermitianSpectrum& X,
                                              int r = 1);
 // The scheme as a real-output module (a factor of a larger GoodThomas_H).
-HermitianModule good_thomas_h_module(const GoodThomasH& form);
+Module<HermitianInputForm> good_thomas_h_module(const GoodThomasH& form);
 
 // ------------------------------------------------------------ _H over a Rader prime
 
@@ -486,7 +486,7 @@ KernelSpec good_thomas_rader_h_kernel(Format fmt, Prec p, const GoodThomasRaderH
 
 // The complex inverse module of length L whose root power r relabels the
 // outputs of `plain` run with r = 1.
-InverseComplexModule relabelled_inverse(const InverseComplexModule& plain, int length);
+Module<InverseComplexForm> relabelled_inverse(const Module<InverseComplexForm>& plain, int length);
 
 // GoodThomas_2xp over Rcf for an odd p, as the transform of a
 // double-precision kernel of length 2p: the 2-point butterflies on the

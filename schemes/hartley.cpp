@@ -1037,7 +1037,7 @@ std::vector<HeldValue> from_spectrum(RealKernel& K, const RaderHartleyForm& f, H
   Y = hermitian_spectrum(M, bins);
   for (int k : f.folded) Y.im_folded[k] = 1;
   // 5. The inverse transform.
-  const std::vector<HeldValue> y = f.inverse(K, Y, 1);
+  const std::vector<HeldValue> y = f.inverse(K, Y, ModuleCall{1});
   if (static_cast<int>(y.size()) != M) throw std::runtime_error(what + "the inverse form gives M values");
   // 6. Output order.
   std::vector<HeldValue> H(p);

@@ -558,7 +558,7 @@ using RaderHalfForward = std::function<RaderForward(RealKernel&, const std::vect
 struct RaderHartleyForm {
   int p = 0, g = 0;
   Module<RealInputForm> forward;        // length M, real input, plain root
-  HermitianModule inverse;   // length M, real output, plain root
+  Module<HermitianInputForm> inverse;   // length M, real output, plain root
   std::set<int> folded;      // bins whose Im P is formed premultiplied by sqrt(3)/2
   int r = 1;                 // the module's root power
   RaderHalfForward half;     // on pair inputs: the forward form of the rows U and V

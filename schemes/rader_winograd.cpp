@@ -563,7 +563,8 @@ Module<RealInputForm> rader_winograd_r_module(const RaderWinogradRForm& plain, i
                                    const std::set<std::string>& taken_reversed) {
   const int p = plain.prime.p;
   const RaderWinogradRForm f = rader_winograd_r_form(plain, r, entries, reversed, taken_reversed);
-  return {"RaderWinograd_" + std::to_string(p) + "_R", p, [f, p, r](RealKernel& K, const std::vector<HeldValue>& x, const ModuleCall& call) {
+  return {"RaderWinograd_" + std::to_string(p) + "_R", p, [f, p, r](RealKernel& K, const std::vector<HeldValue>& x,
+                                                                    const ModuleCall& call) {
     if (reduce(call.power, p) != r)
       throw std::runtime_error("RaderWinograd_" + std::to_string(p) + "_R: made for the root power " +
                                std::to_string(r));

@@ -236,35 +236,39 @@ bool power_of_two_at_least(int n, int least) {
   return n == 1;
 }
 
-std::vector<HeldValue> butterflies_4(RealKernel& K, const HermitianSpectrum& Y, int r) {
-  return instance(K.graph(), "Butterflies_4_H", [&] { return butterflies_4_h(K, Y, r); });
+std::vector<HeldValue> butterflies_4(RealKernel& K, const HermitianSpectrum& Y, const ModuleCall& call) {
+  return instance(K.graph(), "Butterflies_4_H", [&] { return butterflies_4_h(K, Y, call.power); });
 }
 
-std::vector<HeldValue> cooley_tukey_8(RealKernel& K, const HermitianSpectrum& Y, int) {
+std::vector<HeldValue> cooley_tukey_8(RealKernel& K, const HermitianSpectrum& Y, const ModuleCall&) {
   return instance(K.graph(), "CooleyTukey_8_H",
-                  [&] { return hermitian_split_step(K, Y, butterflies_4, OddBinForm::Quarter); });
+                  [&] { return hermitian_split_step(K, Y, {"Butterflies_4_H", 4, butterflies_4},
+                                                    OddBinForm::Quarter); });
 }
 
-std::vector<HeldValue> cooley_tukey_16(RealKernel& K, const HermitianSpectrum& Y, int) {
+std::vector<HeldValue> cooley_tukey_16(RealKernel& K, const HermitianSpectrum& Y, const ModuleCall&) {
   return instance(K.graph(), "CooleyTukey_16_H",
-                  [&] { return hermitian_split_step(K, Y, cooley_tukey_8, OddBinForm::Quarter); });
+                  [&] { return hermitian_split_step(K, Y, {"CooleyTukey_8_H", 8, cooley_tukey_8},
+                                                    OddBinForm::Quarter); });
 }
 
-std::vector<HeldValue> cooley_tukey_32(RealKernel& K, const HermitianSpectrum& Y, int) {
+std::vector<HeldValue> cooley_tukey_32(RealKernel& K, const HermitianSpectrum& Y, const ModuleCall&) {
   return instance(K.graph(), "CooleyTukey_32_H",
-                  [&] { return hermitian_split_step(K, Y, cooley_tukey_16, OddBinForm::Quarter); });
+                  [&] { return hermitian_split_step(K, Y, {"CooleyTukey_16_H", 16, cooley_tukey_16},
+                                                    OddBinForm::Quarter); });
 }
 
 // The even half of CooleyTukey_64_H: a step of length 32 over
 // CooleyTukey_16_H whose odd part takes the pair form.
-std::vector<HeldValue> pair_step_32(RealKernel& K, const HermitianSpectrum& Y, int) {
+std::vector<HeldValue> pair_step_32(RealKernel& K, const HermitianSpectrum& Y, const ModuleCall&) {
   return instance(K.graph(), "HermitianSplitStep of length 32 with OddBinPairForm",
-                  [&] { return hermitian_split_step(K, Y, cooley_tukey_16, OddBinForm::Pair); });
+                  [&] { return hermitian_split_step(K, Y, {"CooleyTukey_16_H", 16, cooley_tukey_16},
+                                                    OddBinForm::Pair); });
 }
 
-std::vector<HeldValue> cooley_tukey_64(RealKernel& K, const HermitianSpectrum& Y, int) {
+std::vector<HeldValue> cooley_tukey_64(RealKernel& K, const HermitianSpectrum& Y, const ModuleCall&) {
   return instance(K.graph(), "CooleyTukey_64_H",
-                  [&] { return hermitian_split_step(K, Y, pair_step_32, OddBinForm::Quarter); });
+                  [&] { return hermitian_split_step(K, Y, {"", 32, pair_step_32}, OddBinForm::Quarter); });
 }
 
 }  // namespace
@@ -347,13 +351,14 @@ std::vector<HeldValue> odd_bin_pair_form(RealKernel& K, const std::vector<HeldCo
 
 // ------------------------------------------------------------ the split step and the modules
 
-std::vector<HeldValue> hermitian_split_step(RealKernel& K, const HermitianSpectrum& Y, const HermitianModule& even,
+std::vector<HeldValue> hermitian_split_step(RealKernel& K, const HermitianSpectrum& Y,
+                                            const Module<HermitianInputForm>& even,
                                             OddBinForm odd) {
   const int L = Y.length;
   if (!power_of_two_at_least(L, 8)) throw std::runtime_error("HermitianSplitStep of a length below 8");
   std::vector<HeldComplex> yo;
   for (int k = 1; k < L / 2; k += 2) yo.push_back(Y.bins[k]);
-  const std::vector<HeldValue> E = even(K, spectrum_part(Y, L / 2, 0, 2), 1);
+  const std::vector<HeldValue> E = even(K, spectrum_part(Y, L / 2, 0, 2), ModuleCall{1});
   const std::vector<HeldValue> t =
       odd == OddBinForm::Quarter ? odd_bin_quarter_form(K, yo, L) : odd_bin_pair_form(K, yo, L);
   if (static_cast<int>(E.size()) != L / 2 || static_cast<int>(t.size()) != L / 2)
@@ -366,18 +371,18 @@ std::vector<HeldValue> hermitian_split_step(RealKernel& K, const HermitianSpectr
   return x;
 }
 
-std::vector<HeldValue> split_radix_h(RealKernel& K, const HermitianSpectrum& Y, int r) {
+std::vector<HeldValue> split_radix_h(RealKernel& K, const HermitianSpectrum& Y, const ModuleCall& call) {
   const int L = Y.length;
-  if (r % 2 == 0) throw std::runtime_error("a rotation of a power-of-two module must be odd");
+  if (call.power % 2 == 0) throw std::runtime_error("a rotation of a power-of-two module must be odd");
   std::vector<HeldValue> x;
   switch (L) {
-    case 8: x = cooley_tukey_8(K, Y, 1); break;
-    case 16: x = cooley_tukey_16(K, Y, 1); break;
-    case 32: x = cooley_tukey_32(K, Y, 1); break;
-    case 64: x = cooley_tukey_64(K, Y, 1); break;
+    case 8: x = cooley_tukey_8(K, Y, ModuleCall{1}); break;
+    case 16: x = cooley_tukey_16(K, Y, ModuleCall{1}); break;
+    case 32: x = cooley_tukey_32(K, Y, ModuleCall{1}); break;
+    case 64: x = cooley_tukey_64(K, Y, ModuleCall{1}); break;
     default: throw std::runtime_error("no real-output Cooley-Tukey module of length " + std::to_string(L));
   }
-  return rotate_outputs(x, r);
+  return rotate_outputs(x, call.power);
 }
 
 Bindings split_radix_h_bindings(const HermitianSpectrum& S) {

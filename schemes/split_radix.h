@@ -165,14 +165,15 @@ void split_radix_r_constants(RealKernel& K, int n, const std::vector<std::string
 
 // The real-output module of length L = 8, 16, 32 or 64 with rotation r (odd):
 // output n is output r*n mod L of the unrotated module.
-std::vector<HeldValue> split_radix_h(RealKernel& K, const HermitianSpectrum& Y, int r = 1);
+std::vector<HeldValue> split_radix_h(RealKernel& K, const HermitianSpectrum& Y, const ModuleCall& call = {});
 
 // The parts, for the modules above and for tests of them.
 // HermitianSplitStep of length L = Y.length: `even` is the module of length
 // L/2 on the even bins (run with the plain root), `odd` the odd part on the
 // odd bins.
 enum class OddBinForm { Quarter, Pair };
-std::vector<HeldValue> hermitian_split_step(RealKernel& K, const HermitianSpectrum& Y, const HermitianModule& even,
+std::vector<HeldValue> hermitian_split_step(RealKernel& K, const HermitianSpectrum& Y,
+                                            const Module<HermitianInputForm>& even,
                                             OddBinForm odd);
 // The odd-bin parts of length L: odd[i] is bin 2i + 1 (i = 0 .. L/4 - 1);
 // the result is t[0 .. L/2 - 1].

@@ -147,11 +147,11 @@ ComplexModule cooley_tukey_2x4_conjugate(const std::string& c) {
   };
 }
 
-InverseComplexModule cooley_tukey_2x4_inverse() {
-  return [](RealKernel& K, const std::vector<HeldComplex>& z, int r) {
+Module<InverseComplexForm> cooley_tukey_2x4_inverse() {
+  return {"CooleyTukey_2x4", 8, [](RealKernel& K, const std::vector<HeldComplex>& z, const ModuleCall& call) {
     if (z.size() != 8) throw std::runtime_error("CooleyTukey_2x4: eight inputs");
-    if (r % 2 == 0) throw std::runtime_error("CooleyTukey_2x4: the root power must be odd");
-    const int rr = reduce(r, 8);
+    if (call.power % 2 == 0) throw std::runtime_error("CooleyTukey_2x4: the root power must be odd");
+    const int rr = reduce(call.power, 8);
     std::vector<HeldComplex> S(4), D(4);
     for (int j = 0; j < 4; ++j) {
       S[j] = held_cadd(K, z[j], z[j + 4]);
@@ -162,15 +162,15 @@ InverseComplexModule cooley_tukey_2x4_inverse() {
       const HeldComplex w = inverse_rotation(K, D[j], m % 4, 8);
       D[j] = m < 4 ? w : HeldComplex{negated(w.re), negated(w.im)};
     }
-    const InverseComplexModule b4 = butterflies_4_inverse();
-    const std::vector<StepComplex> even = b4(K, S, rr % 4), odd = b4(K, D, rr % 4);
+    const Module<InverseComplexForm> b4 = butterflies_4_inverse();
+    const std::vector<StepComplex> even = b4(K, S, ModuleCall{rr % 4}), odd = b4(K, D, ModuleCall{rr % 4});
     std::vector<StepComplex> y(8);
     for (int k2 = 0; k2 < 4; ++k2) {
       y[2 * k2] = even[k2];
       y[2 * k2 + 1] = odd[k2];
     }
     return y;
-  };
+  }};
 }
 
 // ---- the complex 8-point module with the root w_8^7 on held values

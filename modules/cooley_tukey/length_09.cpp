@@ -153,26 +153,26 @@ NinePoint cooley_tukey_3x3_root5_f64(Rcf& R, const std::array<SV, 9>& v, const N
   return o;
 }
 
-InverseComplexModule cooley_tukey_3x3_inverse() {
-  return [](RealKernel& K, const std::vector<HeldComplex>& v, int r) {
+Module<InverseComplexForm> cooley_tukey_3x3_inverse() {
+  return {"CooleyTukey_3x3", 9, [](RealKernel& K, const std::vector<HeldComplex>& v, const ModuleCall& call) {
     if (v.size() != 9) throw std::runtime_error("CooleyTukey_3x3: wrong number of inputs");
-    r = reduce(r, 9);
-    const InverseComplexModule ds3 =
+    const int r = reduce(call.power, 9);
+    const Module<InverseComplexForm> ds3 =
         direct_symmetric_inverse(direct_symmetric_3_h_form(DirectSymmetricHOrder::Columns));
     std::vector<std::vector<HeldComplex>> F(3, std::vector<HeldComplex>(3));
     for (int c = 0; c < 3; ++c) {
-      const std::vector<StepComplex> f = ds3(K, {v[c], v[c + 3], v[c + 6]}, reduce(r, 3));
+      const std::vector<StepComplex> f = ds3(K, {v[c], v[c + 3], v[c + 6]}, ModuleCall{reduce(r, 3)});
       for (int mu = 0; mu < 3; ++mu) F[c][mu] = held(f[mu]);
     }
     for (int c = 1; c < 3; ++c)
       for (int mu = 1; mu < 3; ++mu) F[c][mu] = rotate_inverse(K, F[c][mu], reduce(static_cast<long>(r) * c * mu, 9), 9);
     std::vector<StepComplex> z(9);
     for (int mu = 0; mu < 3; ++mu) {
-      const std::vector<StepComplex> out = ds3(K, {F[0][mu], F[1][mu], F[2][mu]}, reduce(r, 3));
+      const std::vector<StepComplex> out = ds3(K, {F[0][mu], F[1][mu], F[2][mu]}, ModuleCall{reduce(r, 3)});
       for (int q = 0; q < 3; ++q) z[mu + 3 * q] = out[q];
     }
     return z;
-  };
+  }};
 }
 
 CooleyTukeyH cooley_tukey_9_h() {

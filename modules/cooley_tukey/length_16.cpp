@@ -102,11 +102,11 @@ SixteenPoint cooley_tukey_2x2x4_root3_f64(Rcf& R, const std::array<SV, 16>& y, c
   return o;
 }
 
-InverseComplexModule cooley_tukey_2x2x4_inverse() {
-  return [](RealKernel& K, const std::vector<HeldComplex>& z, int r) {
+Module<InverseComplexForm> cooley_tukey_2x2x4_inverse() {
+  return {"CooleyTukey_2x2x4", 16, [](RealKernel& K, const std::vector<HeldComplex>& z, const ModuleCall& call) {
     if (z.size() != 16) throw std::runtime_error("CooleyTukey_2x2x4: sixteen inputs");
-    if (r % 2 == 0) throw std::runtime_error("CooleyTukey_2x2x4: the root power must be odd");
-    const int rr = reduce(r, 16);
+    if (call.power % 2 == 0) throw std::runtime_error("CooleyTukey_2x2x4: the root power must be odd");
+    const int rr = reduce(call.power, 16);
     const int module = K.graph().open_region("CooleyTukey_2x2x4 (inverse, root power " + std::to_string(rr) + ")");
     // Stage 1.
     std::vector<HeldComplex> A(8), B(8);
@@ -126,18 +126,19 @@ InverseComplexModule cooley_tukey_2x2x4_inverse() {
     }
     // Stage 3: Butterflies_4 with the root om^4 = i^r; group A1 gives the
     // outputs 4j, A2 4j + 2, B1 4j + 1, B2 4j + 3.
-    const InverseComplexModule b4 = butterflies_4_inverse();
+    const Module<InverseComplexForm> b4 = butterflies_4_inverse();
     const int first[4] = {0, 2, 1, 3};
     const char* const group[4] = {"A1", "A2", "B1", "B2"};
     std::vector<StepComplex> y(16);
     for (int q = 0; q < 4; ++q) {
       const std::vector<StepComplex> out =
-          instance(K.graph(), std::string("Butterflies_4 on group ") + group[q], [&] { return b4(K, g[q], rr % 4); });
+          instance(K.graph(), std::string("Butterflies_4 on group ") + group[q],
+                   [&] { return b4(K, g[q], ModuleCall{rr % 4}); });
       for (int j = 0; j < 4; ++j) y[4 * j + first[q]] = out[j];
     }
     K.graph().close_region(module);
     return y;
-  };
+  }};
 }
 
 // ---- the complex CooleyTukey_2x2x2x2 on held values of a real kernel

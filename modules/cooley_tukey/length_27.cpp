@@ -241,7 +241,8 @@ CooleyTukeyR cooley_tukey_27_r() {
 }
 
 Module<RealInputForm> good_thomas_2_r(Module<RealInputForm> on_sums, Module<RealInputForm> on_differences) {
-  return {"GoodThomas_R", 0, [on_sums, on_differences](RealKernel& K, const std::vector<HeldValue>& x, const ModuleCall& call) {
+  return {"GoodThomas_R", 0, [on_sums, on_differences](RealKernel& K, const std::vector<HeldValue>& x,
+                                                       const ModuleCall& call) {
     const int N = static_cast<int>(x.size()), L = N / 2;
     if (N % 4 != 2) throw std::runtime_error("GoodThomas_R 2 x L: L odd");
     std::vector<HeldValue> u, d;

@@ -141,7 +141,7 @@ ComplexModule cooley_tukey_2x4_conjugate(const std::string& c);
 // inverse_rotation); the complex Butterflies_4 with the root i^r on S (the
 // even outputs) and on the twiddled D (the odd outputs), output
 // t = k1 + 2*k2.
-InverseComplexModule cooley_tukey_2x4_inverse();
+Module<InverseComplexForm> cooley_tukey_2x4_inverse();
 
 // The complex 8-point module with the root w_8^7 (e^(+2*pi*i/8)) of the
 // 56-point kernel, in its written form: A_j, B_j (j = 0..3) the butterflies
@@ -226,7 +226,7 @@ NinePoint cooley_tukey_3x3_root5_f64(Rcf& R, const std::array<SV, 9>& v, const N
 // F_c(mu) rotated by 2 pi r c mu/9 for c, mu = 1, 2; then for each mu
 // DirectSymmetric_3 over c, whose output q is z[mu + 3q]. Output 0 keeps its
 // terms.
-InverseComplexModule cooley_tukey_3x3_inverse();
+Module<InverseComplexForm> cooley_tukey_3x3_inverse();
 
 // CooleyTukey_9_R: DirectSymmetric_3_R on the subsequences and on column 0,
 // the complex DirectSymmetric_3 on column 1.
@@ -311,7 +311,7 @@ SixteenPoint cooley_tukey_2x2x4_root3_f64(Rcf& R, const std::array<SV, 16>& y, c
 // (each part one step). Signs are held, never formed.
 // The module z[0 .. 15] -> Z[j] = sum over k of z[k]*om^(k*j), in natural
 // order; the kernel's table must hold cos(pi/4), cos(pi/8) and sin(pi/8).
-InverseComplexModule cooley_tukey_2x2x4_inverse();
+Module<InverseComplexForm> cooley_tukey_2x2x4_inverse();
 
 // u times w_16^t for t = 0..7 in the forms of the 16-point module below:
 // t = 0 no operation, t = 4 an exchange of the parts, t = 2 and 6 the

@@ -36,7 +36,8 @@ RaderHartleyForm rader_hartley_31_form(Prec p) {
                    direct_symmetric_inverse(direct_symmetric_3_h_form(DirectSymmetricHOrder::Columns), {}, c3),
                    direct_symmetric_h_module(direct_symmetric_5_h_form(DirectSymmetricHOrder::Columns))};
   if (p == Prec::F32) rows.dc_imag_in_steps = {1, 2};
-  GoodThomasH outer{2, 15, butterflies_2_h, butterflies_2_inverse(), good_thomas_h_module(rows)};
+  GoodThomasH outer{2, 15, {"Butterflies_2_H", 2, butterflies_2_h}, butterflies_2_inverse(),
+                    good_thomas_h_module(rows)};
   outer.complex_columns = {1, 2, 3, 8, 9, 10, 11};
   f.inverse = good_thomas_h_module(outer);
   return f;

@@ -861,10 +861,11 @@ Triple triple(RealKernel& K, const HeldComplex& u, const HeldComplex& v, const H
 
 }  // namespace
 
-InverseComplexModule rader_winograd_13_inverse(bool leading_positive) {
-  return [leading_positive](RealKernel& K, const std::vector<HeldComplex>& Z, int r) {
+Module<InverseComplexForm> rader_winograd_13_inverse(bool leading_positive) {
+  return {"RaderWinograd_13", 13, [leading_positive](RealKernel& K, const std::vector<HeldComplex>& Z,
+                                                     const ModuleCall& call) {
     if (Z.size() != 13) throw std::runtime_error("RaderWinograd_13_PairFold: thirteen inputs");
-    r = reduce(r, 13);
+    const int r = reduce(call.power, 13);
     if (r == 0) throw std::runtime_error("RaderWinograd_13_PairFold: root power prime to 13");
     // Signs of Re and Im of K_r[m] (those of B_r[m] = 12 K_r[m]).
     auto sign = [r](int m, bool imag) { return rader_winograd_h_sign(13, m, imag, r); };
@@ -988,7 +989,7 @@ InverseComplexModule rader_winograd_13_inverse(bool leading_positive) {
       W[13 - n] = step_complex(minus);
     }
     return W;
-  };
+  }};
 }
 
 // ---- the real-input form _R with any root
@@ -1046,7 +1047,8 @@ Module<RealInputForm> rader_winograd_13_r_module(int root, const std::set<int>& 
     if (std::find(names.begin(), names.end(), name) == names.end())
       throw std::runtime_error("RaderWinograd_13_R has no constant " + name);
   }
-  return {"RaderWinograd_13_R", 13, [r, sre, sim, reversed, options](RealKernel& K, const std::vector<HeldValue>& x, const ModuleCall& call) {
+  return {"RaderWinograd_13_R", 13, [r, sre, sim, reversed, options](RealKernel& K, const std::vector<HeldValue>& x,
+                                                                     const ModuleCall& call) {
     // The table entry of a module constant.
     auto E = [&](const std::string& name) {
       const auto e = options.entries.find(name);

@@ -203,14 +203,14 @@ RaderWinogradHProgram rader_winograd_17_h_program(int r, bool doubled_im) {
           [](RealKernel& k, HeldNames& v) { run_rader_steps(k, v, kInverse); }};
 }
 
-HermitianModule rader_winograd_17_h_module(bool doubled_im) {
-  return [doubled_im](RealKernel& K, const HermitianSpectrum& Y, int r) {
+Module<HermitianInputForm> rader_winograd_17_h_module(bool doubled_im) {
+  return {"RaderWinograd_17_H", 17, [doubled_im](RealKernel& K, const HermitianSpectrum& Y, const ModuleCall& call) {
     for (int k = 1; k <= 8; ++k)
       if (Y.im_doubled[k] != (doubled_im || (k != 2 && k != 8)))
         throw std::runtime_error("RaderWinograd_17_H: Im of bin " + std::to_string(k) + " doubled " +
                                  (Y.im_doubled[k] ? "before" : "nowhere"));
-    return rader_winograd_h(K, Y, rader_winograd_17_h_program(r, doubled_im));
-  };
+    return rader_winograd_h(K, Y, rader_winograd_17_h_program(call.power, doubled_im));
+  }};
 }
 
 std::vector<TableConstant> rader_winograd_17_h_constants() {

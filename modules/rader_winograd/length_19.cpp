@@ -464,10 +464,10 @@ RaderWinogradHProgram rader_winograd_19_h_program(int r, bool sums_in_steps) {
   return m;
 }
 
-HermitianModule rader_winograd_19_h_module(bool sums_in_steps) {
-  return [sums_in_steps](RealKernel& K, const HermitianSpectrum& Y, int r) {
-    return rader_winograd_h(K, Y, rader_winograd_19_h_program(r, sums_in_steps));
-  };
+Module<HermitianInputForm> rader_winograd_19_h_module(bool sums_in_steps) {
+  return {"RaderWinograd_19_H", 19, [sums_in_steps](RealKernel& K, const HermitianSpectrum& Y, const ModuleCall& call) {
+    return rader_winograd_h(K, Y, rader_winograd_19_h_program(call.power, sums_in_steps));
+  }};
 }
 
 std::vector<TableConstant> rader_winograd_19_h_constants() {

@@ -210,10 +210,11 @@ RaderWinogradHProgram rader_winograd_23_h_program(int r, bool middle_in_step, bo
   return m;
 }
 
-HermitianModule rader_winograd_23_h_module(bool middle_in_step) {
-  return [middle_in_step](RealKernel& K, const HermitianSpectrum& Y, int r) {
-    return rader_winograd_h(K, Y, rader_winograd_23_h_program(r, middle_in_step));
-  };
+Module<HermitianInputForm> rader_winograd_23_h_module(bool middle_in_step) {
+  return {"RaderWinograd_23_H", 23, [middle_in_step](RealKernel& K, const HermitianSpectrum& Y,
+                                                     const ModuleCall& call) {
+    return rader_winograd_h(K, Y, rader_winograd_23_h_program(call.power, middle_in_step));
+  }};
 }
 
 std::vector<TableConstant> rader_winograd_23_h_constants() {

@@ -267,10 +267,10 @@ RaderWinogradHProgram rader_winograd_31_h_program(int r, bool presums) {
   return m;
 }
 
-HermitianModule rader_winograd_31_h_module(bool presums) {
-  return [presums](RealKernel& K, const HermitianSpectrum& Y, int r) {
-    return rader_winograd_h(K, Y, rader_winograd_31_h_program(r, presums));
-  };
+Module<HermitianInputForm> rader_winograd_31_h_module(bool presums) {
+  return {"RaderWinograd_31_H", 31, [presums](RealKernel& K, const HermitianSpectrum& Y, const ModuleCall& call) {
+    return rader_winograd_h(K, Y, rader_winograd_31_h_program(call.power, presums));
+  }};
 }
 
 std::vector<TableConstant> rader_winograd_31_h_constants() {
@@ -570,7 +570,8 @@ RealSpectrum rader_winograd_31_r(RealKernel& K, const std::vector<HeldValue>& x,
 }
 
 Module<RealInputForm> rader_winograd_31_r_module(int r, bool wide_dc) {
-  return {"RaderWinograd_31_R", 31, [r, wide_dc](RealKernel& K, const std::vector<HeldValue>& x, const ModuleCall& call) {
+  return {"RaderWinograd_31_R", 31, [r, wide_dc](RealKernel& K, const std::vector<HeldValue>& x,
+                                                 const ModuleCall& call) {
     return module31(K, x, call.power, r, wide_dc);
   }};
 }

@@ -238,7 +238,7 @@ StageModule rader_winograd_13_module(const PairsFirst13Consts& c);
 // a_m*P -+ b_m*Q and each V as b_m*P +- a_m*Q and held with the sign of
 // alpha or beta, else every product term carries the sign of its component
 // of K_r (the kernels of 39 and 52 respectively).
-InverseComplexModule rader_winograd_13_inverse(bool leading_positive);
+Module<InverseComplexForm> rader_winograd_13_inverse(bool leading_positive);
 
 // RaderWinograd_13_R with the root w13^r. The names of its table entries:
 // half = 1/2, c3 = sin(pi/3), k0 = 1/12, kr<k> = 2*|Re B_r[k]|/12 and
@@ -448,7 +448,7 @@ std::vector<RaderSpectrumEntry> rader_winograd_17_r_spectrum();
 RaderWinogradHProgram rader_winograd_17_h_program(int r, bool doubled_im = false);
 // The same as a real-output module of a composite (checks the doubling
 // marks of its spectrum).
-HermitianModule rader_winograd_17_h_module(bool doubled_im = false);
+Module<HermitianInputForm> rader_winograd_17_h_module(bool doubled_im = false);
 // The table of the plain root, in the order of the real inverse kernel of
 // length 17.
 std::vector<TableConstant> rader_winograd_17_h_constants();
@@ -521,7 +521,7 @@ std::vector<TableConstant> rader_winograd_19_r_constants(int r, const std::vecto
 // double in 32f) instead of as rounded sums.
 RaderWinogradHProgram rader_winograd_19_h_program(int r, bool sums_in_steps = false);
 // The same as a real-output module of a composite.
-HermitianModule rader_winograd_19_h_module(bool sums_in_steps = false);
+Module<HermitianInputForm> rader_winograd_19_h_module(bool sums_in_steps = false);
 // The table of the plain root, in the order of the real inverse kernel of
 // length 19.
 std::vector<TableConstant> rader_winograd_19_h_constants();
@@ -629,7 +629,7 @@ std::vector<TableConstant> rader_winograd_23_r2_constants();
 // adds its base Y[11] last to each of its sums.
 RaderWinogradHProgram rader_winograd_23_h_program(int r, bool middle_in_step = false, bool odd_base_last = false);
 // The same as a real-output module of a composite.
-HermitianModule rader_winograd_23_h_module(bool middle_in_step = false);
+Module<HermitianInputForm> rader_winograd_23_h_module(bool middle_in_step = false);
 // The table of the plain root, in the order of the real inverse kernel of
 // length 23.
 std::vector<TableConstant> rader_winograd_23_h_constants();
@@ -853,7 +853,7 @@ Winograd29Consts rader_winograd_29_constants(int rotation, const std::set<int>& 
 // (in double in 32f) instead of as rounded sums.
 RaderWinogradHProgram rader_winograd_31_h_program(int r, bool presums = false);
 // The same as a real-output module of a composite.
-HermitianModule rader_winograd_31_h_module(bool presums = false);
+Module<HermitianInputForm> rader_winograd_31_h_module(bool presums = false);
 // The table of the plain root, in the order of the real inverse kernel of
 // length 31.
 std::vector<TableConstant> rader_winograd_31_h_constants();

@@ -29,7 +29,8 @@ QFX_REAL_RECIPE(RealForward, 53) {
   RealKernel K(Family::RealForward, fmt, 53, p, QFX_RECIPE, "RaderWinograd_53_R");
   // The entries the documentation prints are checked against their formulas.
   add_table_constants(K, rader_winograd_53_r_constants());
-  run_real_forward(K, {"RaderWinograd_53_R", 53, rader_winograd_53_r}, imag_slots({4, 5, 6, 7, 8, 9, 11, 12, 17, 18, 21, 22, 23, 25}));
+  run_real_forward(K, {"RaderWinograd_53_R", 53, rader_winograd_53_r},
+                   imag_slots({4, 5, 6, 7, 8, 9, 11, 12, 17, 18, 21, 22, 23, 25}));
   // 456 products, 844 additions and 14 sign changes, 53 scale products; in
   // 32f 294 steps rounded once, no output scaled in double.
   return expect_counts(expect_steps(K.finish(), 456, 294, 0), 844 + 14, 456 + 53);

@@ -39,7 +39,8 @@ QFX_REAL_RECIPE(RealForward, 59) {
   RealKernel K(Family::RealForward, fmt, 59, p, QFX_RECIPE, "RaderWinograd_59_R");
   add_table_constants(K, rader_winograd_59_r_constants());
   real_scale_entries(K, {"0.13018891098082389", "0.01694915254237288"}, {"0.130188912", "0.0169491526"});
-  run_real_forward(K, {"RaderWinograd_59_R", 59, rader_winograd_59_r}, imag_slots({2, 6, 8, 10, 11, 13, 14, 18, 23, 24}));
+  run_real_forward(K, {"RaderWinograd_59_R", 59, rader_winograd_59_r},
+                   imag_slots({2, 6, 8, 10, 11, 13, 14, 18, 23, 24}));
   // 954 products, 1340 additions and 10 sign changes, 59 scale products;
   // in 32f 384 steps with 386 roundings, no output scaled in double.
   return expect_counts(expect_steps(K.finish(), 954, 386, 0), 1340 + 10, 954 + 59);

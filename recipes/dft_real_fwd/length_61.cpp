@@ -35,7 +35,8 @@ QFX_REAL_RECIPE(RealForward, 61) {
   expect_spectrum_signs(61, kReSigns, kImSigns);
   RealKernel K(Family::RealForward, fmt, 61, p, QFX_RECIPE, "RaderWinograd_61_R");
   add_table_constants(K, rader_winograd_61_r_constants());
-  run_real_forward(K, {"RaderWinograd_61_R", 61, rader_winograd_61_r}, imag_slots({3, 4, 5, 6, 8, 10, 11, 14, 17, 19, 21, 27, 28, 29}));
+  run_real_forward(K, {"RaderWinograd_61_R", 61, rader_winograd_61_r},
+                   imag_slots({3, 4, 5, 6, 8, 10, 11, 14, 17, 19, 21, 27, 28, 29}));
   // 415 products, 762 additions and 14 sign changes, 61 scale products; 247
   // steps, no output scaled in double.
   return expect_counts(expect_steps(K.finish(), 415, 247, 0), 762 + 14, 415 + 61);

@@ -13,7 +13,7 @@
 QFX_REAL_RECIPE(RealInverse, 6) {
   RealKernel K(Family::RealInverse, fmt, 6, p, QFX_RECIPE, "GoodThomas_2x3_H");
   real_inverse_table(K, {{"half", 0.5, "0.5"}, {"h", sin2pi_f64(1, 6), "0.8660254037844386"}});
-  const GoodThomasH form{2, 3, butterflies_2_h, butterflies_2_inverse(),
+  const GoodThomasH form{2, 3, {"Butterflies_2_H", 2, butterflies_2_h}, butterflies_2_inverse(),
                          direct_symmetric_h_module(direct_symmetric_3_h_form(DirectSymmetricHOrder::Columns))};
   store_real_outputs(K, good_thomas_h(K, form, read_half_spectrum(K)));
   return expect_inverse_counts(K.finish(), {14, 4, 4, 6, -1, -1, 4});

@@ -20,7 +20,7 @@ QFX_REAL_RECIPE(RealInverse, 10) {
                       {"s2", sin2pi_f64(2, 5), "0.5877852522924731"}});
   // The 5-point modules in the column order, the sine sum of frequency 2
   // written as its negative.
-  const GoodThomasH form{2, 5, butterflies_2_h, butterflies_2_inverse(),
+  const GoodThomasH form{2, 5, {"Butterflies_2_H", 2, butterflies_2_h}, butterflies_2_inverse(),
                          direct_symmetric_h_module(direct_symmetric_5_h_form(DirectSymmetricHOrder::Columns),
                                                    {{"u2", "-(S1*b2 - S2*b1)"}}, direct_symmetric_5_lower_case())};
   store_real_outputs(K, good_thomas_h(K, form, read_half_spectrum(K)));

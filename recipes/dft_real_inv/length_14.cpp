@@ -25,7 +25,7 @@ QFX_REAL_RECIPE(RealInverse, 14) {
                          {"S1", sin2pi_f64(1, 7), "0.7818314824680298"},
                          {"S2", sin2pi_f64(2, 7), "0.9749279121818236"},
                          {"S3", sin2pi_f64(3, 7), "0.4338837391175581"}});
-  const GoodThomasH form{2, 7, butterflies_2_h, butterflies_2_inverse(),
+  const GoodThomasH form{2, 7, {"Butterflies_2_H", 2, butterflies_2_h}, butterflies_2_inverse(),
                          direct_symmetric_h_module(direct_symmetric_7_h_form(DirectSymmetricHOrder::Bins123))};
   store_real_outputs(K, good_thomas_h(K, form, read_half_spectrum(K)));
   InverseCounts want{62, 36, 12, 14, -1, -1, 12};

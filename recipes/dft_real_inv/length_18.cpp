@@ -38,7 +38,8 @@ QFX_REAL_RECIPE(RealInverse, 18) {
   // bin 3 (half and h, no sqrt(3)).
   CooleyTukeyH rows = cooley_tukey_9_h();
   rows.residue0 = direct_symmetric_h_module(direct_symmetric_3_h_form(DirectSymmetricHOrder::Columns));
-  const GoodThomasH form{2, 9, butterflies_2_h, butterflies_2_inverse(), cooley_tukey_h_module(rows)};
+  const GoodThomasH form{2, 9, {"Butterflies_2_H", 2, butterflies_2_h}, butterflies_2_inverse(),
+                         cooley_tukey_h_module(rows)};
   store_real_outputs(K, good_thomas_h(K, form, read_half_spectrum(K)));
   InverseCounts want{82, 36, 16, 18, -1, -1, 28};
   want.split = p == Prec::F32 ? AddSubCounts{35, 27, 6, 14} : AddSubCounts{0, 0, 41, 41};

@@ -38,12 +38,12 @@ QFX_REAL_RECIPE(RealInverse, 22) {
   RealKernel K(Family::RealInverse, fmt, 22, p, QFX_RECIPE, "GoodThomas_11x2_H");
   auto rule = [](const std::string& name) { return rader_winograd_11_h_constant(name, 2); };
   real_inverse_table(K, printed_entries(kConstants, rule));
-  auto module = [](bool z0_in_step) -> HermitianModule {
-    return [z0_in_step](RealKernel& K, const HermitianSpectrum& Y, int r) {
-      return rader_winograd_11_h(K, Y, r, {true, z0_in_step});
-    };
+  auto module = [](bool z0_in_step) -> Module<HermitianInputForm> {
+    return {"", 11, [z0_in_step](RealKernel& K, const HermitianSpectrum& Y, const ModuleCall& call) {
+      return rader_winograd_11_h(K, Y, call.power, {true, z0_in_step});
+    }};
   };
-  GoodThomasH form{11, 2, module(false), nullptr, butterflies_2_h};
+  GoodThomasH form{11, 2, module(false), {}, {"Butterflies_2_H", 2, butterflies_2_h}};
   if (p == Prec::F32 && fmt != Format::Pack) form.first_real_at[1] = module(true);
   store_real_outputs(K, good_thomas_h(K, form, read_half_spectrum(K)));
   // The documented counts; the Pack kernel's two subtractions of the

@@ -24,7 +24,7 @@ QFX_REAL_RECIPE(RealInverse, 24) {
   table.push_back({"half", 0.5, "0.5"});
   table.push_back({"h", sin2pi_f64(1, 3), "0.8660254037844386"});
   real_inverse_table(K, table);
-  const GoodThomasH form{8, 3, split_radix_h, cooley_tukey_2x4_inverse(),
+  const GoodThomasH form{8, 3, {"", 8, split_radix_h}, cooley_tukey_2x4_inverse(),
                          direct_symmetric_h_module(direct_symmetric_3_h_form(DirectSymmetricHOrder::Columns))};
   store_real_outputs(K, good_thomas_h(K, form, read_half_spectrum(K)));
   // 104 additions and subtractions, 22 products, 22 doublings, 24 scale

@@ -52,10 +52,11 @@ QFX_REAL_RECIPE(RealInverse, 26) {
   k.scheme = "GoodThomas_2x13_H";
   // B_2[6] = -sqrt(13): the product by sqrt(13)/12 takes the difference of
   // the coset sums the other way round and stays positive.
-  const HermitianModule rows = [](RealKernel& K, const HermitianSpectrum& Y, int r) {
-    return rader_winograd_13_h_raised(K, Y, r, {{"D0", "Q0 - P0"}, {"Y6", "D0*M6"}});
-  };
-  k.form = {2, 13, butterflies_2_h, butterflies_2_inverse(), rows};
+  const Module<HermitianInputForm> rows = {"", 13, [](RealKernel& K, const HermitianSpectrum& Y,
+                                                      const ModuleCall& call) {
+    return rader_winograd_13_h_raised(K, Y, call.power, {{"D0", "Q0 - P0"}, {"Y6", "D0*M6"}});
+  }};
+  k.form = {2, 13, {"Butterflies_2_H", 2, butterflies_2_h}, butterflies_2_inverse(), rows};
   k.prime = 13;
   k.rotation = 2;
   k.constants = kConstants;

@@ -34,7 +34,7 @@ QFX_REAL_RECIPE(RealInverse, 30) {
   GoodThomasH rows{5, 2,
                    direct_symmetric_h_module(direct_symmetric_5_h_form(DirectSymmetricHOrder::Columns),
                                              {{"t1", "r0 + C1*a1 - C2*a2"}}, direct_symmetric_5_lower_case()),
-                   butterflies_2_inverse(), butterflies_2_h};
+                   butterflies_2_inverse(), {"Butterflies_2_H", 2, butterflies_2_h}};
   GoodThomasH form{
       3, 10, direct_symmetric_h_module(direct_symmetric_3_h_form(DirectSymmetricHOrder::Columns), {{"u1", "sq3*b1"}}),
       direct_symmetric_inverse(direct_symmetric_3_h_form(DirectSymmetricHOrder::Columns)), good_thomas_h_module(rows)};

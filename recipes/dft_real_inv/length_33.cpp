@@ -37,8 +37,8 @@ const std::vector<PrintedEntry> kConstants = {
 };
 
 // The rows: the length-11 program on the raised root's own multipliers.
-std::vector<HeldValue> rows(RealKernel& K, const HermitianSpectrum& Y, int r) {
-  return rader_winograd_11_h(K, Y, r, {true, false});
+std::vector<HeldValue> rows(RealKernel& K, const HermitianSpectrum& Y, const ModuleCall& call) {
+  return rader_winograd_11_h(K, Y, call.power, {true, false});
 }
 
 }  // namespace
@@ -56,7 +56,7 @@ QFX_REAL_RECIPE(RealInverse, 33) {
   real_inverse_table(K, printed_entries(kConstants, rule));
   const GoodThomasH form{
       3, 11, direct_symmetric_h_module(direct_symmetric_3_h_form(DirectSymmetricHOrder::Columns), {{"u1", "sq3*b1"}}),
-      direct_symmetric_inverse(direct_symmetric_3_h_form(DirectSymmetricHOrder::Columns)), rows};
+      direct_symmetric_inverse(direct_symmetric_3_h_form(DirectSymmetricHOrder::Columns)), {"", 11, rows}};
   store_real_outputs(K, good_thomas_h(K, form, read_half_spectrum(K, {11})));
   // 268 additions and subtractions, 172 products, 31 doublings, 33 scale
   // products; 2 + 5*4 + 3*26 = 100 steps in 32f.

@@ -35,7 +35,7 @@ QFX_REAL_RECIPE(RealInverse, 34) {
   GoodThomasRaderH k;
   k.file = QFX_RECIPE;
   k.scheme = "GoodThomas_17x2_H";
-  k.form = {17, 2, rader_winograd_17_h_module(), nullptr, butterflies_2_h};
+  k.form = {17, 2, rader_winograd_17_h_module(), {}, {"Butterflies_2_H", 2, butterflies_2_h}};
   k.prime = 17;
   k.rotation = 2;
   k.constants = kConstants;

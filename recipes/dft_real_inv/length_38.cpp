@@ -64,7 +64,7 @@ QFX_REAL_RECIPE(RealInverse, 38) {
   GoodThomasRaderH k;
   k.file = QFX_RECIPE;
   k.scheme = "GoodThomas_2x19_H";
-  k.form = {2, 19, butterflies_2_h, butterflies_2_inverse(), rader_winograd_19_h_module()};
+  k.form = {2, 19, {"Butterflies_2_H", 2, butterflies_2_h}, butterflies_2_inverse(), rader_winograd_19_h_module()};
   if (p == Prec::F32) k.form.last_at[1] = rader_winograd_19_h_module(true);
   k.prime = 19;
   k.rotation = 2;

@@ -54,9 +54,10 @@ QFX_REAL_RECIPE(RealInverse, 39) {
   GoodThomasRaderH k;
   k.file = QFX_RECIPE;
   k.scheme = "GoodThomas_13x3_H";
-  const HermitianModule column0 = [](RealKernel& K, const HermitianSpectrum& Y, int r) {
-    return rader_winograd_13_h_raised(K, Y, r);
-  };
+  const Module<HermitianInputForm> column0 = {"", 13, [](RealKernel& K, const HermitianSpectrum& Y,
+                                                         const ModuleCall& call) {
+    return rader_winograd_13_h_raised(K, Y, call.power);
+  }};
   k.form = {13, 3, column0, rader_winograd_13_inverse(true),
             direct_symmetric_h_module(direct_symmetric_3_h_form(DirectSymmetricHOrder::Columns))};
   if (fmt == Format::CCS && p == Prec::F32) k.form.dc_imag_in_steps = {1};

@@ -33,7 +33,7 @@ QFX_REAL_RECIPE(RealInverse, 40) {
                    direct_symmetric_h_module(direct_symmetric_5_h_form(DirectSymmetricHOrder::Bins123), {}, names),
                    direct_symmetric_inverse(direct_symmetric_5_h_form(DirectSymmetricHOrder::Bins123),
                                             {{"y0", "a1 + r0 + a2"}, {"t1", "r0 + C1*a1 - C2*a2"}}, names),
-                   split_radix_h};
+                   {"", 8, split_radix_h}};
   if (fmt == Format::Pack)
     form.first_real_at[4] =
         direct_symmetric_h_module(direct_symmetric_5_h_form(DirectSymmetricHOrder::Bins123),

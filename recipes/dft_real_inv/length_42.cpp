@@ -37,7 +37,7 @@ QFX_REAL_RECIPE(RealInverse, 42) {
                    direct_symmetric_inverse(direct_symmetric_3_h_form(DirectSymmetricHOrder::Columns)),
                    direct_symmetric_h_module(direct_symmetric_7_h_form(DirectSymmetricHOrder::Columns),
                                              {{"u2", "-(S1*b3 - S2*b1 + S3*b2)"}, {"u3", "-(S1*b2 - S3*b1 - S2*b3)"}})};
-  GoodThomasH form{2, 21, butterflies_2_h, butterflies_2_inverse(), good_thomas_h_module(rows)};
+  GoodThomasH form{2, 21, {"Butterflies_2_H", 2, butterflies_2_h}, butterflies_2_inverse(), good_thomas_h_module(rows)};
   // The formed columns (k3, k7): (1, 0), (0, 1 .. 3), (1, 1 .. 3) and
   // (2, 1 .. 3), as column c = 7*k3 + 3*k7 mod 21 of the 2-point stage.
   form.complex_columns = {7, 3, 6, 9, 10, 13, 16, 17, 20, 2};

@@ -29,8 +29,8 @@ const std::vector<PrintedEntry> kConstants = {
     {"re4", "0.3649365652299704", 0},  {"M5", "0.33166247903554", +1},
 };
 
-std::vector<HeldValue> rows(RealKernel& K, const HermitianSpectrum& Y, int r) {
-  return rader_winograd_11_h(K, Y, r, {true, false});
+std::vector<HeldValue> rows(RealKernel& K, const HermitianSpectrum& Y, const ModuleCall& call) {
+  return rader_winograd_11_h(K, Y, call.power, {true, false});
 }
 
 }  // namespace
@@ -40,7 +40,7 @@ QFX_REAL_RECIPE(RealInverse, 44) {
   RealKernel K(Family::RealInverse, fmt, 44, p, QFX_RECIPE, "GoodThomas_4x11_H");
   auto rule = [](const std::string& name) { return rader_winograd_11_h_constant(name, 4); };
   real_inverse_table(K, printed_entries(kConstants, rule));
-  const GoodThomasH form{4, 11, butterflies_4_h_module(), butterflies_4_inverse(), rows};
+  const GoodThomasH form{4, 11, butterflies_4_h_module(), butterflies_4_inverse(), {"", 11, rows}};
   store_real_outputs(K, good_thomas_h(K, form, read_half_spectrum(K)));
   // 358 additions and subtractions, 200 products, 42 doublings, 44 scale
   // products; in 32f 124 widenings and 104 steps rounded once.

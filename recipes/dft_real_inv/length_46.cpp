@@ -44,7 +44,7 @@ QFX_REAL_RECIPE(RealInverse, 46) {
   GoodThomasRaderH k;
   k.file = QFX_RECIPE;
   k.scheme = "GoodThomas_23x2_H";
-  k.form = {23, 2, rader_winograd_23_h_module(), nullptr, butterflies_2_h};
+  k.form = {23, 2, rader_winograd_23_h_module(), {}, {"Butterflies_2_H", 2, butterflies_2_h}};
   const bool middle_in_step = p == Prec::F32 && fmt != Format::Pack;
   if (middle_in_step) k.form.first_real_at[1] = rader_winograd_23_h_module(true);
   k.prime = 23;

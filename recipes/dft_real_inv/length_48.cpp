@@ -27,7 +27,7 @@ QFX_REAL_RECIPE(RealInverse, 48) {
                          {"cos_pi_8", cos2pi_f64(1, 16), "0.92387953251128674"},
                          {"half", 0.5, "0.5"},
                          {"h", sin2pi_f64(1, 6), "0.8660254037844386"}});
-  const GoodThomasH form{16, 3, split_radix_h, cooley_tukey_2x2x4_inverse(),
+  const GoodThomasH form{16, 3, {"", 16, split_radix_h}, cooley_tukey_2x2x4_inverse(),
                          direct_symmetric_h_module(direct_symmetric_3_h_form(DirectSymmetricHOrder::Columns))};
   store_real_outputs(K, good_thomas_h(K, form, read_half_spectrum(K)));
   // 270 additions and subtractions, 72 products, 46 doublings, 48 scale

@@ -76,7 +76,7 @@ QFX_REAL_RECIPE(RealInverse, 50) {
                          {"c16_25", -cos2pi_f64(16, 25), "0.63742398974868975"},
                          {"c12_25", -cos2pi_f64(12, 25), "0.99211470131447788"},
                          {"s12_25", sin2pi_f64(12, 25), "0.12533323356430426"}});
-  GoodThomasH form{25, 2, cooley_tukey_h_module(module25(fmt, p, 0)), nullptr, butterflies_2_h};
+  GoodThomasH form{25, 2, cooley_tukey_h_module(module25(fmt, p, 0)), {}, {"Butterflies_2_H", 2, butterflies_2_h}};
   form.first_real_at[1] = cooley_tukey_h_module(module25(fmt, p, 1));
   store_real_outputs(K, good_thomas_h(K, form, read_half_spectrum(K)));
   // 354 additions and subtractions, 224 products by transform constants,

@@ -57,14 +57,15 @@ QFX_REAL_RECIPE(RealInverse, 52) {
   GoodThomasRaderH k;
   k.file = QFX_RECIPE;
   k.scheme = "GoodThomas_13x4_H";
-  const HermitianModule columns = [](RealKernel& K, const HermitianSpectrum& Y, int r) {
-    return rader_winograd_13_h_raised(K, Y, r);
-  };
+  const Module<HermitianInputForm> columns = {"", 13, [](RealKernel& K, const HermitianSpectrum& Y,
+                                                         const ModuleCall& call) {
+    return rader_winograd_13_h_raised(K, Y, call.power);
+  }};
   k.form = {13, 4, columns, rader_winograd_13_inverse(false), butterflies_4_h_module()};
   if (p == Prec::F32 && fmt != Format::Pack)
-    k.form.first_real_at[2] = [](RealKernel& K, const HermitianSpectrum& Y, int r) {
-      return rader_winograd_13_h_raised(K, Y, r, {}, {"T0r", "T0i"});
-    };
+    k.form.first_real_at[2] = {"", 13, [](RealKernel& K, const HermitianSpectrum& Y, const ModuleCall& call) {
+      return rader_winograd_13_h_raised(K, Y, call.power, {}, {"T0r", "T0i"});
+    }};
   k.prime = 13;
   k.rotation = 4;
   k.constants = kConstants;

@@ -102,7 +102,7 @@ CooleyTukeyH module27(Format fmt, Prec p, bool odd) {
 QFX_REAL_RECIPE(RealInverse, 54) {
   RealKernel K(Family::RealInverse, fmt, 54, p, QFX_RECIPE, "GoodThomas_27x2_H");
   real_inverse_table(K, table54());
-  GoodThomasH form{27, 2, cooley_tukey_h_module(module27(fmt, p, false)), nullptr, butterflies_2_h};
+  GoodThomasH form{27, 2, cooley_tukey_h_module(module27(fmt, p, false)), {}, {"Butterflies_2_H", 2, butterflies_2_h}};
   form.first_real_at[1] = cooley_tukey_h_module(module27(fmt, p, true));
   store_real_outputs(K, good_thomas_h(K, form, read_half_spectrum(K, {9, 18})));
   // 382 additions and subtractions, 200 products by transform constants, 50

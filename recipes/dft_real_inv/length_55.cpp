@@ -40,8 +40,8 @@ const std::vector<PrintedEntry> kConstants = {
 };
 
 // The groups: the length-11 program on the raised root's own multipliers.
-std::vector<HeldValue> groups(RealKernel& K, const HermitianSpectrum& Y, int r) {
-  return rader_winograd_11_h(K, Y, r, {true, false});
+std::vector<HeldValue> groups(RealKernel& K, const HermitianSpectrum& Y, const ModuleCall& call) {
+  return rader_winograd_11_h(K, Y, call.power, {true, false});
 }
 
 }  // namespace
@@ -57,7 +57,7 @@ QFX_REAL_RECIPE(RealInverse, 55) {
                                 direct_symmetric_5_lower_case()),
       direct_symmetric_inverse(direct_symmetric_5_h_form(DirectSymmetricHOrder::Columns),
                                {{"y0", "a1 + a2 + r0"}, {"t1", "r0 + C1*a1 - C2*a2"}}, direct_symmetric_5_lower_case()),
-      groups};
+      {"", 11, groups}};
   store_real_outputs(K, good_thomas_h(K, form, read_half_spectrum(K)));
   // 512 additions and subtractions, 338 products by transform constants (8
   // + 5*16 + 5*50), 54 doublings, 55 scale products, 18 table entries; in

@@ -34,7 +34,7 @@ QFX_REAL_RECIPE(RealInverse, 56) {
   real_inverse_table(K, table);
   // CooleyTukey_8_H relabels its outputs for the root power 7 by itself; the
   // complex 8-point module is run on its plain root and relabelled.
-  const GoodThomasH form{8, 7, split_radix_h, relabelled_inverse(cooley_tukey_2x4_inverse(), 8),
+  const GoodThomasH form{8, 7, {"", 8, split_radix_h}, relabelled_inverse(cooley_tukey_2x4_inverse(), 8),
                          direct_symmetric_h_module(direct_symmetric_7_h_form(DirectSymmetricHOrder::Columns),
                                                    {{"t1", "r0 + C1*a1 - C2*a2 - C3*a3"}})};
   store_real_outputs(K, good_thomas_h(K, form, read_half_spectrum(K)));

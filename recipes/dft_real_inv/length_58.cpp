@@ -45,10 +45,12 @@ double rule(const std::string& name) {
   return rader_winograd_h_constant(29, name, 2);
 }
 
-HermitianModule module29(bool summed, bool a7_in_step) {
-  return [summed, a7_in_step](RealKernel& K, const HermitianSpectrum& Y, int r) {
-    return rader_winograd_h(K, Y, summed ? rader_winograd_29_h_summed(r, a7_in_step) : rader_winograd_29_h(r));
-  };
+Module<HermitianInputForm> module29(bool summed, bool a7_in_step) {
+  return {"", 29, [summed, a7_in_step](RealKernel& K, const HermitianSpectrum& Y, const ModuleCall& call) {
+    return rader_winograd_h(K, Y,
+                            summed ? rader_winograd_29_h_summed(call.power,
+                                                                a7_in_step) : rader_winograd_29_h(call.power));
+  }};
 }
 
 }  // namespace
@@ -58,7 +60,7 @@ QFX_REAL_RECIPE(RealInverse, 58) {
   GoodThomasRaderH k;
   k.file = QFX_RECIPE;
   k.scheme = "GoodThomas_29x2_H";
-  k.form = {29, 2, module29(false, false), nullptr, butterflies_2_h};
+  k.form = {29, 2, module29(false, false), {}, {"Butterflies_2_H", 2, butterflies_2_h}};
   const bool pack = fmt == Format::Pack;
   if (p == Prec::F32) k.form.first_real_at[1] = module29(true, !pack);
   k.prime = 29;

@@ -68,7 +68,7 @@ QFX_REAL_RECIPE(RealInverse, 62) {
   GoodThomasRaderH k;
   k.file = QFX_RECIPE;
   k.scheme = "GoodThomas_31x2_H";
-  k.form = {31, 2, rader_winograd_31_h_module(), nullptr, butterflies_2_h};
+  k.form = {31, 2, rader_winograd_31_h_module(), {}, {"Butterflies_2_H", 2, butterflies_2_h}};
   if (p == Prec::F32) k.form.first_real_at[1] = rader_winograd_31_h_module(true);
   k.prime = 31;
   k.rotation = 2;

@@ -35,7 +35,8 @@ QFX_REAL_RECIPE(RealInverse, 64) {
   let("P1re", "D2re + D30re"), let("P1im", "D2im - D30im");
   let("dre", "D2re - D30re"), let("dim", "D2im + D30im");
   let("M1re", "cos_pi_16*dre - sin_pi_16*dim"), let("M1im", "sin_pi_16*dre + cos_pi_16*dim");
-  const std::vector<HeldValue> E = hermitian_split_step(K, spectrum_part(S, 32, 0, 2), split_radix_h, OddBinForm::Pair);
+  const std::vector<HeldValue> E = hermitian_split_step(K, spectrum_part(S, 32, 0, 2), {"", 32, split_radix_h},
+                                                        OddBinForm::Pair);
   b["E1"] = E[1].v.node;
   std::vector<HeldComplex> a;
   for (int m = 0; m < 16; ++m) a.push_back(4 * m + 1 < 32 ? Y[4 * m + 1] : conj(Y[64 - 4 * m - 1]));

@@ -75,7 +75,7 @@ RaderHartleyForm form() {
   f.forward = good_thomas_r_module(fortytwo);
   f.folded = {7, 14};
   const std::map<std::string, std::string> c3 = {{"half", "C1_3"}, {"h", "S1_3"}};
-  const GoodThomasH rows{2, 7, butterflies_2_h, butterflies_2_inverse(),
+  const GoodThomasH rows{2, 7, {"Butterflies_2_H", 2, butterflies_2_h}, butterflies_2_inverse(),
                          direct_symmetric_h_module(direct_symmetric_7_h_form(DirectSymmetricHOrder::Columns))};
   GoodThomasH outer{
       3, 14, direct_symmetric_h_module(direct_symmetric_3_h_form(DirectSymmetricHOrder::Columns), {{"u1", "b1"}}, c3),

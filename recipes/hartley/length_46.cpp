@@ -68,7 +68,8 @@ QFX_REAL_RECIPE(Hartley, 46) {
   RaderCosSinForm f = rader_cos_sin_23_form(K);
   f.r = 2;
   // The module as a real-input module: X[k] = C[k] - i*S[k].
-  const Module<RealInputForm> cos_sin = {"RaderCosSin_23", 23, [f](RealKernel& K, const std::vector<HeldValue>& u, const ModuleCall& call) {
+  const Module<RealInputForm> cos_sin = {"RaderCosSin_23", 23, [f](RealKernel& K, const std::vector<HeldValue>& u,
+                                                                   const ModuleCall& call) {
     if (reduce(call.power, 23) != 2) throw std::runtime_error("RaderCosSin_23: made for the root power 2");
     const CosSineSums cs = rader_cos_sin(K, f, u);
     RealSpectrum z(cs.size());
