@@ -599,16 +599,28 @@ struct RealInputForm {
   using In = std::vector<HeldValue>;
   using Out = RealSpectrum;
 };
-// A complex module: L values -> Y[0 .. L-1] with the root w_L^r. `column` is
-// the index of the column it transforms in the scheme that runs it (some
-// forms depend on it). Its outputs are rounded values.
-using ComplexModule =
-    std::function<std::vector<HeldComplex>(RealKernel&, const std::vector<HeldComplex>&, int r, int column)>;
+// The complex form: L values -> Y[0 .. L-1] with the root w_L^power.
+// `column` is the index of the column it transforms in the scheme that runs
+// it (some forms depend on it). Its outputs are rounded values.
+struct ComplexForm {
+  using Algebra = RealKernel;
+  using In = std::vector<HeldComplex>;
+  using Out = std::vector<HeldComplex>;
+};
 
-// A complex module whose output Z[0] may leave its imaginary part unformed,
-// handing its two summands to a later step (`im0` set).
-using ComplexModuleParts =
-    std::function<std::vector<HeldComplex>(RealKernel&, const std::vector<HeldComplex>&, std::pair<HeldValue, HeldValue>* im0)>;
+// The outputs of a complex module whose output 0 may leave its imaginary
+// part unformed: `im0` then holds its two summands for a later step, and
+// Z[0].im is absent.
+struct ComplexOpenZero {
+  std::vector<HeldComplex> values;
+  std::pair<HeldValue, HeldValue> im0;
+};
+// The complex form with an open Im Z[0] (ModuleCall::im0_open asks for it).
+struct ComplexOpenZeroForm {
+  using Algebra = RealKernel;
+  using In = std::vector<HeldComplex>;
+  using Out = ComplexOpenZero;
+};
 
 // a modulo n in 0 .. n-1 (n > 0), also for a negative a: a root power or an
 // angle reduced to its class.

@@ -34,6 +34,9 @@ struct ModuleCall {
   // Double precision, the second stage of a Good-Thomas kernel: the values
   // are whole complex values rather than lane pairs.
   bool whole = false;
+  // The complex form with an open output 0: leave Im Z[0] unformed and hand
+  // back its two summands (ComplexOpenZero::im0) for a step of the caller.
+  bool im0_open = false;
 };
 
 template <class Form>

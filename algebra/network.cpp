@@ -117,7 +117,7 @@ Module<RealInputForm> written_real(const WrittenModule& m) {
   }};
 }
 
-ComplexModule written_complex(const WrittenModule& m, const std::map<int, WrittenModule>& by_column) {
+Module<ComplexForm> written_complex(const WrittenModule& m, const std::map<int, WrittenModule>& by_column) {
   for (const WrittenModule* w : {&m}) {
     if (static_cast<int>(w->outputs.size()) != w->length)
       throw std::runtime_error("written complex module: all L outputs expected");
@@ -125,20 +125,20 @@ ComplexModule written_complex(const WrittenModule& m, const std::map<int, Writte
   for (const auto& [c, w] : by_column)
     if (static_cast<int>(w.outputs.size()) != w.length)
       throw std::runtime_error("written complex module: all L outputs expected");
-  return [m, by_column](RealKernel& K, const std::vector<HeldComplex>& y, int r, int column) {
-    auto it = by_column.find(column);
-    return run_written(K, it == by_column.end() ? m : it->second, y, true, r, false);
-  };
+  return {"", m.length, [m, by_column](RealKernel& K, const std::vector<HeldComplex>& y, const ModuleCall& call) {
+    auto it = by_column.find(call.column);
+    return run_written(K, it == by_column.end() ? m : it->second, y, true, call.power, false);
+  }};
 }
 
-ComplexModule complex_of(Module<RealInputForm> real) { return complex_of(real, real); }
+Module<ComplexForm> complex_of(Module<RealInputForm> real) { return complex_of(real, real); }
 
-ComplexModule complex_of(Module<RealInputForm> on_re, Module<RealInputForm> on_im) {
-  return [on_re, on_im](RealKernel& K, const std::vector<HeldComplex>& z, int root, int) {
+Module<ComplexForm> complex_of(Module<RealInputForm> on_re, Module<RealInputForm> on_im) {
+  return {"", on_re.length, [on_re, on_im](RealKernel& K, const std::vector<HeldComplex>& z, const ModuleCall& call) {
     const int L = static_cast<int>(z.size()), h = L / 2;
     std::vector<HeldValue> re, im;
     for (const HeldComplex& c : z) re.push_back(c.re), im.push_back(c.im);
-    const RealSpectrum R = on_re(K, re, ModuleCall{root}), I = on_im(K, im, ModuleCall{root});
+    const RealSpectrum R = on_re(K, re, ModuleCall{call.power}), I = on_im(K, im, ModuleCall{call.power});
     auto label = [&K](HeldValue v, const std::string& name) {
       if (!absent(v)) K.label(v.v.node, name);
     };
@@ -157,7 +157,7 @@ ComplexModule complex_of(Module<RealInputForm> on_re, Module<RealInputForm> on_i
       out.push_back(b);
     }
     return out;
-  };
+  }};
 }
 
 namespace {

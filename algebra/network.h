@@ -53,7 +53,7 @@ struct WrittenModule {
 Module<RealInputForm> written_real(const WrittenModule& m);
 // The written module on complex inputs (all L outputs); `by_column` gives
 // the columns of the running scheme whose module is written otherwise.
-ComplexModule written_complex(const WrittenModule& m, const std::map<int, WrittenModule>& by_column = {});
+Module<ComplexForm> written_complex(const WrittenModule& m, const std::map<int, WrittenModule>& by_column = {});
 
 // The complex module of a real-input module: the real module with the root
 // on the real parts (R) and on the imaginary parts (I); bin k is
@@ -64,10 +64,10 @@ ComplexModule written_complex(const WrittenModule& m, const std::map<int, Writte
 // product step passes through). On Butterflies_2_R
 // this is Butterflies_2; on DirectSymmetric_3_R it is DirectSymmetric_3 in
 // the form Re = R + Mi or R - Mi, Im = Q - Mr or Q + Mr.
-ComplexModule complex_of(Module<RealInputForm> real);
+Module<ComplexForm> complex_of(Module<RealInputForm> real);
 // The same with one module on the real parts and another (the same
 // operations in other orders of summation) on the imaginary parts.
-ComplexModule complex_of(Module<RealInputForm> on_re, Module<RealInputForm> on_im);
+Module<ComplexForm> complex_of(Module<RealInputForm> on_re, Module<RealInputForm> on_im);
 
 // ------------------------------------------------------------ formulas in any algebra
 

@@ -87,7 +87,7 @@ FormOverrides butterflies_4_h_12() { return {{"y0", "a1 + p"}, {"y1", "b1 + q"}}
 // ------------------------------------------------------------ inverse complex
 
 Module<InverseComplexForm> butterflies_2_inverse() {
-  return {"Butterflies_2", 2, [](RealKernel& K, const std::vector<HeldComplex>& z, const ModuleCall& call) {
+  return {"Butterflies_2", 2, [](RealKernel& K, const std::vector<HeldComplex>& z, const ModuleCall&) {
     if (z.size() != 2) throw std::runtime_error("Butterflies_2: two inputs");
     std::vector<StepComplex> Z(2);
     for (Part P : kParts) {

@@ -212,11 +212,12 @@ HeldValue two_products(RealKernel& K, const TableTrig& t1, HeldValue u, const Ta
 
 }  // namespace
 
-ComplexModule cooley_tukey_complex(int r1, int r2, ComplexModule first, ComplexModule second) {
-  return [r1, r2, first, second](RealKernel& K, const std::vector<HeldComplex>& y, int root, int column) {
+Module<ComplexForm> cooley_tukey_complex(int r1, int r2, Module<ComplexForm> first, Module<ComplexForm> second) {
+  return {"CooleyTukey", r1 * r2, [r1, r2, first, second](RealKernel& K, const std::vector<HeldComplex>& y,
+                                                          const ModuleCall& call) {
     const int L = r1 * r2;
     if (static_cast<int>(y.size()) != L) throw std::runtime_error("CooleyTukey: wrong number of values");
-    const int r = reduce(root, L);
+    const int r = reduce(call.power, L);
     if (std::gcd(r, L) != 1) throw std::runtime_error("CooleyTukey: root power not prime to the length");
     const std::string stage = "CooleyTukey_" + std::to_string(r1) + "x" + std::to_string(r2) + " stage ";
     std::vector<std::vector<HeldComplex>> u(r2);
@@ -224,7 +225,7 @@ ComplexModule cooley_tukey_complex(int r1, int r2, ComplexModule first, ComplexM
       std::vector<HeldComplex> sub;
       for (int j = 0; j < r1; ++j) sub.push_back(y[c + r2 * j]);
       u[c] = instance(K.graph(), stage + "1, subsequence " + std::to_string(c),
-                      [&] { return first(K, sub, r % r1, column); });
+                      [&] { return first(K, sub, ModuleCall{r % r1, false, call.column}); });
       if (static_cast<int>(u[c].size()) != r1) throw std::runtime_error("CooleyTukey: first module's outputs");
     }
     std::vector<HeldComplex> out(L);
@@ -233,12 +234,13 @@ ComplexModule cooley_tukey_complex(int r1, int r2, ComplexModule first, ComplexM
       for (int c = 0; c < r2; ++c)
         col.push_back(c == 0 || k1 == 0 ? u[c][k1] : twiddle(K, u[c][k1], (static_cast<long>(r) * c * k1) % L, L));
       const std::vector<HeldComplex> z = instance(K.graph(), stage + "2, column " + std::to_string(k1),
-                                                  [&] { return second(K, col, r % r2, column); });
+                                                  [&] { return second(K, col,
+                                                                      ModuleCall{r % r2, false, call.column}); });
       if (static_cast<int>(z.size()) != r2) throw std::runtime_error("CooleyTukey: second module's outputs");
       for (int k2 = 0; k2 < r2; ++k2) out[k1 + r1 * k2] = z[k2];
     }
     return out;
-  };
+  }};
 }
 
 RealSpectrum cooley_tukey_r(RealKernel& K, const CooleyTukeyR& ct, const std::vector<HeldValue>& y, int r, bool last) {
@@ -285,7 +287,8 @@ RealSpectrum cooley_tukey_r(RealKernel& K, const CooleyTukeyR& ct, const std::ve
     for (int c = 0; c < r2; ++c)
       col.push_back(c == 0 ? u[0][k1] : twiddle(K, u[c][k1], (static_cast<long>(r) * c * k1) % n, n, ct.twiddle_sine_first));
     const std::vector<HeldComplex> out =
-        instance(K.graph(), stage + "2, column " + std::to_string(k1), [&] { return ct.columns(K, col, r % r2, k1); });
+        instance(K.graph(), stage + "2, column " + std::to_string(k1),
+                 [&] { return ct.columns(K, col, ModuleCall{r % r2, false, k1}); });
     for (int k2 = 0; k2 < r2; ++k2) put(k1 + r1 * k2, out[k2]);
   }
   for (int k = 0; k <= n / 2; ++k)

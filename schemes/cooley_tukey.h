@@ -126,7 +126,7 @@ void rcf_balanced_square(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, cons
 // subsequence c >= 1, k1 >= 1 times w_L^(r*c*k1) (twiddle(), each part one
 // step); then `second` (r2 points, root r mod r2) over c for each k1, whose
 // output k2 is output k1 + r1*k2. All L outputs are formed.
-ComplexModule cooley_tukey_complex(int r1, int r2, ComplexModule first, ComplexModule second);
+Module<ComplexForm> cooley_tukey_complex(int r1, int r2, Module<ComplexForm> first, Module<ComplexForm> second);
 
 // CooleyTukey on real input (RealInputForm): N = r1*r2, the first stage runs
 // a real-input module of length r1 on each subsequence y[c + r2*j] and forms
@@ -142,9 +142,9 @@ ComplexModule cooley_tukey_complex(int r1, int r2, ComplexModule first, ComplexM
 // w^(c*k1) replaced by w^(r*c*k1).
 struct CooleyTukeyR {
   int r1 = 0, r2 = 0;
-  Module<RealInputForm> first;       // length r1, on every subsequence
-  Module<RealInputForm> column0;     // length r2, on the outputs 0 of the subsequences
-  ComplexModule columns;  // length r2, on the twiddled columns k1 = 1 .. r1/2
+  Module<RealInputForm> first;    // length r1, on every subsequence
+  Module<RealInputForm> column0;  // length r2, on the outputs 0 of the subsequences
+  Module<ComplexForm> columns;    // length r2, on the twiddled columns k1 = 1 .. r1/2
   // The twiddles' imaginary parts with the sine product first (twiddle()).
   bool twiddle_sine_first = false;
 };
@@ -192,9 +192,9 @@ KernelSpec cooley_tukey_r_kernel(const CooleyTukeyRKernel& d, Format fmt, Prec p
 // raised to r and every twiddle angle c*m becomes r*c*m.
 struct CooleyTukeyH {
   int n1 = 0, n2 = 0;
-  Module<HermitianInputForm> residue0;       // length n1, on residue 0
+  Module<HermitianInputForm> residue0;  // length n1, on residue 0
   Module<InverseComplexForm> residues;  // length n1, on residues 1 .. n2/2
-  Module<HermitianInputForm> columns;        // length n2, on each column m
+  Module<HermitianInputForm> columns;   // length n2, on each column m
   // The twiddles of a 3-point last stage with h folded in (above).
   bool folded_h = false;
   // Column 0 takes Im C_c[0] as the sums of its terms (those of the complex

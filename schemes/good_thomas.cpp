@@ -475,7 +475,7 @@ RealSpectrum good_thomas_r(RealKernel& K, const GoodThomasR& form, const std::ve
       for (const HeldComplex& z : col[k1]) re.push_back(z.re);
       out = form.second_real(K, re, ModuleCall{r2, last});
     } else {
-      out = form.second_complex(K, col[k1], r2, k1);
+      out = form.second_complex(K, col[k1], ModuleCall{r2, false, k1});
     }
     K.graph().close_region(column);
     const size_t want = real_col ? n2 / 2 + 1 : n2;
@@ -501,19 +501,23 @@ Module<RealInputForm> good_thomas_r_module(const GoodThomasR& form) {
   }};
 }
 
-ComplexModule good_thomas_complex(int n1, int n2, ComplexModule first, ComplexModule second, SecondColumn told) {
+Module<ComplexForm> good_thomas_complex(int n1, int n2, Module<ComplexForm> first, Module<ComplexForm> second,
+                                        SecondColumn told) {
   if (std::gcd(n1, n2) != 1) throw std::runtime_error("GoodThomas: factors not coprime");
-  return [n1, n2, first, second, told](RealKernel& K, const std::vector<HeldComplex>& y, int root, int column) {
+  const std::string name = "GoodThomas_" + std::to_string(n1) + "x" + std::to_string(n2);
+  return {name, n1 * n2, [n1, n2, first, second, told](RealKernel& K, const std::vector<HeldComplex>& y,
+                                                       const ModuleCall& call) {
     const int L = n1 * n2, c1 = L / n1, c2 = L / n2;
     if (static_cast<int>(y.size()) != L) throw std::runtime_error("GoodThomas: wrong number of values");
-    const int r1 = reduce(static_cast<long>(c1) * root, n1), r2 = reduce(static_cast<long>(c2) * root, n2);
+    const int r1 = reduce(static_cast<long>(c1) * call.power, n1), r2 = reduce(static_cast<long>(c2) * call.power, n2);
     const std::string stage = "GoodThomas_" + std::to_string(n1) + "x" + std::to_string(n2) + " stage ";
     std::vector<std::vector<HeldComplex>> groups;
     for (int i2 = 0; i2 < n2; ++i2) {
       std::vector<HeldComplex> g;
       for (int i1 = 0; i1 < n1; ++i1) g.push_back(y[(c1 * i1 + c2 * i2) % L]);
       groups.push_back(
-          instance(K.graph(), stage + "1, group " + std::to_string(i2), [&] { return first(K, g, r1, column); }));
+          instance(K.graph(), stage + "1, group " + std::to_string(i2),
+                   [&] { return first(K, g, ModuleCall{r1, false, call.column}); }));
       if (static_cast<int>(groups.back().size()) != n1) throw std::runtime_error("GoodThomas: first module's outputs");
     }
     std::vector<HeldComplex> out(L);
@@ -521,13 +525,13 @@ ComplexModule good_thomas_complex(int n1, int n2, ComplexModule first, ComplexMo
       std::vector<HeldComplex> col;
       for (int i2 = 0; i2 < n2; ++i2) col.push_back(groups[i2][k1]);
       const std::vector<HeldComplex> z = instance(K.graph(), stage + "2, column " + std::to_string(k1), [&] {
-        return second(K, col, r2, told == SecondColumn::OutputIndex ? k1 : column);
+        return second(K, col, ModuleCall{r2, false, told == SecondColumn::OutputIndex ? k1 : call.column});
       });
       if (static_cast<int>(z.size()) != n2) throw std::runtime_error("GoodThomas: second module's outputs");
       for (int k2 = 0; k2 < n2; ++k2) out[(c1 * k1 + c2 * k2) % L] = z[k2];
     }
     return out;
-  };
+  }};
 }
 
 // ------------------------------------------------------------ _R over a Rader prime

@@ -292,9 +292,9 @@ ComplexTransform rcf_good_thomas_px3_transform(int p, Direction dir, const Modul
 // One GoodThomas_R form.
 struct GoodThomasR {
   int n1 = 0, n2 = 0;
-  Module<RealInputForm> first;             // N1 points, real input
-  Module<RealInputForm> second_real;       // N2 points, on the real columns
-  ComplexModule second_complex; // N2 points, on the other columns
+  Module<RealInputForm> first;         // N1 points, real input
+  Module<RealInputForm> second_real;   // N2 points, on the real columns
+  Module<ComplexForm> second_complex;  // N2 points, on the other columns
   // Names of the groups in the printed code (a letter per group), optional.
   std::vector<std::string> groups;
 };
@@ -315,7 +315,7 @@ Module<RealInputForm> good_thomas_r_module(const GoodThomasR& form);
 // that `second` is told is the caller's column, or with
 // SecondColumn::OutputIndex the output index k1 of the groups it transforms.
 enum class SecondColumn { Caller, OutputIndex };
-ComplexModule good_thomas_complex(int n1, int n2, ComplexModule first, ComplexModule second,
+Module<ComplexForm> good_thomas_complex(int n1, int n2, Module<ComplexForm> first, Module<ComplexForm> second,
                                   SecondColumn told = SecondColumn::Caller);
 
 // ------------------------------------------------------------ _R over a Rader prime
@@ -355,7 +355,7 @@ struct GoodThomasRaderR {
   // prime first the one on the input class t = 1.
   Module<RealInputForm> rader_second;
   Module<RealInputForm> column_real;
-  ComplexModule column_complex;
+  Module<ComplexForm> column_complex;
   // Names of the module instances in the printed code, optional.
   std::vector<std::string> groups;
   // The bins whose imaginary part is stored as 0 - s*v.
@@ -404,9 +404,9 @@ KernelSpec good_thomas_rader_r_kernel(const GoodThomasRaderR& k, Format fmt, Pre
 // One GoodThomas_H form.
 struct GoodThomasH {
   int n1 = 0, n2 = 0;
-  Module<HermitianInputForm> first_real;          // N1 points, on the self-conjugate columns
+  Module<HermitianInputForm> first_real;     // N1 points, on the self-conjugate columns
   Module<InverseComplexForm> first_complex;  // N1 points, on the other formed columns
-  Module<HermitianInputForm> last;                // N2 points, root power N1
+  Module<HermitianInputForm> last;           // N2 points, root power N1
   // The module of a self-conjugate column k2 that runs another form than
   // first_real (a format variant, a sum formed inside a step).
   std::map<int, Module<HermitianInputForm>> first_real_at = {};

@@ -448,9 +448,12 @@ std::vector<HeldValue> cooley_tukey_hartley(RealKernel& K, const CooleyTukeyHart
   for (int r = 1; r <= G; ++r) {
     std::vector<HeldComplex> z(M);
     for (int m = 0; m < M; ++m) z[m] = pairs.pair(K, R * m + r);
-    std::pair<HeldValue, HeldValue> im0;
     const bool parts = ct.folded && ct.q0_in_double;
-    std::vector<HeldComplex> Z = ct.pairs(K, z, parts ? &im0 : nullptr);
+    ModuleCall call;
+    call.im0_open = parts;
+    const ComplexOpenZero out = ct.pairs(K, z, call);
+    const std::vector<HeldComplex>& Z = out.values;
+    const std::pair<HeldValue, HeldValue>& im0 = out.im0;
     Y[r].resize(M);
     if (ct.folded) {
       const std::string h = table_sin(K, 1, 3).entry;
@@ -501,11 +504,11 @@ HartleyRealModule direct_symmetric_hartley(int p, const DirectSymmetricRForm& fo
   };
 }
 
-ComplexModuleParts plain_parts(ComplexModule m) {
-  return [m](RealKernel& K, const std::vector<HeldComplex>& z, std::pair<HeldValue, HeldValue>* im0) {
-    if (im0) throw std::runtime_error(K.kernel().name + ": this complex module forms Im Z[0] itself");
-    return m(K, z, 1, 0);
-  };
+Module<ComplexOpenZeroForm> plain_parts(Module<ComplexForm> m) {
+  return {m.name, m.length, [m](RealKernel& K, const std::vector<HeldComplex>& z, const ModuleCall& call) {
+            if (call.im0_open) throw std::runtime_error(K.kernel().name + ": this complex module forms Im Z[0] itself");
+            return ComplexOpenZero{m(K, z, ModuleCall{1, false, 0}), {}};
+          }};
 }
 
 // ============================================================ SplitRadixHartley
@@ -729,7 +732,7 @@ void run_good_thomas_hartley(RealKernel& K, const GoodThomasHartley& form, const
         const int n = pos(j), m = reduce(-n, N);
         z.push_back({HeldValue{K.add(K.x(n), K.x(m))}, HeldValue{K.sub(K.x(n), K.x(m))}});
       }
-      const std::vector<HeldComplex> Z = form.first_complex(K, z, rho[0], 0);
+      const std::vector<HeldComplex> Z = form.first_complex(K, z, ModuleCall{rho[0], false, 0});
       for (int k = 0; k < F[0]; ++k) {
         Key key{k};
         key.insert(key.end(), d.begin(), d.end());
@@ -784,7 +787,7 @@ void run_good_thomas_hartley(RealKernel& K, const GoodThomasHartley& form, const
             throw std::runtime_error(K.kernel().name + ": a middle stage with class pairs needs a complex module");
           std::vector<HeldComplex> z;
           for (int j = 0; j < F[i]; ++j) z.push_back(lookup(kp, j, d).z);
-          const std::vector<HeldComplex> Z = form.later_complex[i - 1](K, z, rho[i], 0);
+          const std::vector<HeldComplex> Z = form.later_complex[i - 1](K, z, ModuleCall{rho[i], false, 0});
           for (int k = 0; k < F[i]; ++k) store(k, {true, {}, Z[k]});
         }
       }

@@ -279,7 +279,7 @@ void regroup_value(RaderWinogradRForm& f, const std::string& name, const std::ve
 struct CooleyTukeyHartley {
   int R = 0, M = 0;
   HartleyRealModule class0;  // length M, run with the plain root
-  ComplexModuleParts pairs;  // length M, root w_M
+  Module<ComplexOpenZeroForm> pairs;  // length M, root w_M
   bool folded = false;       // R = 3: h folded into the twiddles
   // Folded only: Q'[0] = h*Im Z[0] with the last addition of Im Z[0] done in
   // double inside the step (its two summands from the pair module).
@@ -296,8 +296,8 @@ HartleyRealModule cooley_tukey_hartley_module(const CooleyTukeyHartley& ct);
 // cosine and sine sums) and the last step.
 HartleyRealModule direct_symmetric_hartley(int p, const DirectSymmetricRForm& form);
 
-// A ComplexModule run with the plain root, Z[0] always formed.
-ComplexModuleParts plain_parts(ComplexModule m);
+// A complex module run with the plain root, Z[0] always formed.
+Module<ComplexOpenZeroForm> plain_parts(Module<ComplexForm> m);
 
 // ============================================================ SplitRadixHartley
 //
@@ -409,9 +409,9 @@ HartleyPairModule hartley_pairs_4();
 struct GoodThomasHartley {
   std::vector<int> factors;
   HartleyRealModule first_real;
-  ComplexModule first_complex;
+  Module<ComplexForm> first_complex;
   std::vector<HartleyPairModule> later_real;
-  std::vector<ComplexModule> later_complex;  // empty entries where a stage has no class pair
+  std::vector<Module<ComplexForm>> later_complex;  // empty entries where a stage has no class pair
 };
 
 // Reads the inputs, runs the stages and writes H[k]*s for every k.
@@ -557,9 +557,9 @@ using RaderHalfForward = std::function<RaderForward(RealKernel&, const std::vect
 
 struct RaderHartleyForm {
   int p = 0, g = 0;
-  Module<RealInputForm> forward;        // length M, real input, plain root
-  Module<HermitianInputForm> inverse;   // length M, real output, plain root
-  std::set<int> folded;      // bins whose Im P is formed premultiplied by sqrt(3)/2
+  Module<RealInputForm> forward;       // length M, real input, plain root
+  Module<HermitianInputForm> inverse;  // length M, real output, plain root
+  std::set<int> folded;                // bins whose Im P is formed premultiplied by sqrt(3)/2
   int r = 1;                 // the module's root power
   RaderHalfForward half;     // on pair inputs: the forward form of the rows U and V
 };

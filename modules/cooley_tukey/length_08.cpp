@@ -108,9 +108,9 @@ StageModule cooley_tukey_2x4_module(const std::string& c8) {
                        });
 }
 
-ComplexModule cooley_tukey_2x4_conjugate(const std::string& c) {
-  return [c](RealKernel& K, const std::vector<HeldComplex>& y, int r, int) {
-    check_root("CooleyTukey_2x4", y.size(), r);
+Module<ComplexForm> cooley_tukey_2x4_conjugate(const std::string& c) {
+  return {"CooleyTukey_2x4", 8, [c](RealKernel& K, const std::vector<HeldComplex>& y, const ModuleCall& call) {
+    check_root("CooleyTukey_2x4", y.size(), call.power);
     HeldValue Er[4], Dr[4], Ei[4], Di[4];
     for (int b = 0; b < 4; ++b) {
       Er[b] = held_sum2(K, y[b].re, y[b + 4].re, +1);
@@ -144,7 +144,7 @@ ComplexModule cooley_tukey_2x4_conjugate(const std::string& c) {
     Z[3] = {held_sum2(K, d, RmT, -1), held_sum2(K, e, PpQ, +1)};
     Z[7] = {held_sum2(K, d, RmT, +1), held_sum2(K, e, PpQ, -1)};
     return Z;
-  };
+  }};
 }
 
 Module<InverseComplexForm> cooley_tukey_2x4_inverse() {
@@ -175,10 +175,10 @@ Module<InverseComplexForm> cooley_tukey_2x4_inverse() {
 
 // ---- the complex 8-point module with the root w_8^7 on held values
 
-ComplexModule cooley_tukey_8_root7(const std::string& rc) {
-  return [rc](RealKernel& K, const std::vector<HeldComplex>& z, int root, int) {
+Module<ComplexForm> cooley_tukey_8_root7(const std::string& rc) {
+  return {"CooleyTukey_8", 8, [rc](RealKernel& K, const std::vector<HeldComplex>& z, const ModuleCall& call) {
     if (z.size() != 8) throw std::runtime_error("complex 8 takes 8 values");
-    if (reduce(root, 8) != 7) throw std::runtime_error("complex 8: written for the root w_8^7");
+    if (reduce(call.power, 8) != 7) throw std::runtime_error("complex 8: written for the root w_8^7");
     auto u = [&](int j) { return z[j].re; };
     auto d = [&](int j) { return z[j].im; };
     const HeldValue A0 = held_sum2(K, u(0), u(4), +1), B0 = held_sum2(K, u(0), u(4), -1);
@@ -211,7 +211,7 @@ ComplexModule cooley_tukey_8_root7(const std::string& rc) {
     Z[3] = {held_sum2(K, w1, o3, -1), held_sum2(K, w4, o2, +1)};
     Z[7] = {held_sum2(K, w1, o3, +1), held_sum2(K, w4, o2, -1)};
     return Z;
-  };
+  }};
 }
 
 }  // namespace qfxgen

@@ -209,26 +209,26 @@ std::vector<TableConstant> cooley_tukey_9_h_constants() {
 
 // ---- the complex CooleyTukey_3x3 on held values of a real kernel
 
-ComplexModuleParts cooley_tukey_3x3_complex(int root) {
+Module<ComplexOpenZeroForm> cooley_tukey_3x3_complex(int root) {
   const int r = reduce(root, 9);
   if (r % 3 == 0) throw std::runtime_error("CooleyTukey_3x3: root power not prime to 9");
-  return [r](RealKernel& K, const std::vector<HeldComplex>& v, std::pair<HeldValue, HeldValue>* im0) {
+  return {"CooleyTukey_3x3", 9, [r](RealKernel& K, const std::vector<HeldComplex>& v, const ModuleCall& call) {
     if (v.size() != 9) throw std::runtime_error("CooleyTukey_3x3: wrong number of inputs");
     std::vector<std::vector<HeldComplex>> F(3);
     for (int c = 0; c < 3; ++c) F[c] = direct_symmetric_3_complex_values(K, {v[c], v[c + 3], v[c + 6]}, r % 3);
     for (int c = 1; c < 3; ++c)
       for (int k1 = 1; k1 < 3; ++k1) F[c][k1] = twiddle(K, F[c][k1], static_cast<long>(r) * c * k1, 9);
-    std::vector<HeldComplex> Z(9);
+    ComplexOpenZero Z{std::vector<HeldComplex>(9), {}};
     for (int k1 = 0; k1 < 3; ++k1) {
       std::pair<HeldValue, HeldValue> parts;
-      const bool split = im0 && k1 == 0;
+      const bool split = call.im0_open && k1 == 0;
       const std::vector<HeldComplex> out =
           direct_symmetric_3_complex_values(K, {F[0][k1], F[1][k1], F[2][k1]}, r % 3, split ? &parts : nullptr);
-      if (split) *im0 = {parts.first, parts.second};
-      for (int k2 = 0; k2 < 3; ++k2) Z[k1 + 3 * k2] = out[k2];
+      if (split) Z.im0 = {parts.first, parts.second};
+      for (int k2 = 0; k2 < 3; ++k2) Z.values[k1 + 3 * k2] = out[k2];
     }
     return Z;
-  };
+  }};
 }
 
 }  // namespace qfxgen

@@ -162,10 +162,10 @@ HeldComplex cooley_tukey_16_twiddle(RealKernel& K, const HeldComplex& u, int t, 
   return twiddle(K, u, t, 16);
 }
 
-ComplexModule cooley_tukey_2x2x2x2(const std::string& c8) {
-  return [c8](RealKernel& K, const std::vector<HeldComplex>& z, int root, int) {
+Module<ComplexForm> cooley_tukey_2x2x2x2(const std::string& c8) {
+  return {"CooleyTukey_2x2x2x2", 16, [c8](RealKernel& K, const std::vector<HeldComplex>& z, const ModuleCall& call) {
     if (z.size() != 16) throw std::runtime_error("CooleyTukey_2x2x2x2 takes 16 values");
-    std::vector<HeldComplex> y = values_by_index(z, root);
+    std::vector<HeldComplex> y = values_by_index(z, call.power);
     // Radix-2 stages of spans 8, 4, 2: w_16^(t*16/(2*span)) on each difference.
     for (int span = 8; span >= 2; span /= 2) {
       std::vector<HeldComplex> n(16);
@@ -183,7 +183,7 @@ ComplexModule cooley_tukey_2x2x2x2(const std::string& c8) {
       Z[rev(b + 1)] = held_csub(K, y[b], y[b + 1]);
     }
     return Z;
-  };
+  }};
 }
 
 }  // namespace qfxgen

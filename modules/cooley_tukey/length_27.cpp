@@ -54,8 +54,8 @@ HeldComplex open_twiddle(RealKernel& K, const HeldComplex& u, long m, long n) {
 // left as an open double sum: S = B + C, D = B - C, M = A - c1*S, T = s1*D;
 // output 1 = (Re M + Im T, Im M - Re T), output 2 = (Re M - Im T,
 // Im M + Re T) before the root.
-ComplexModule three_open_zero(const std::string& c1, const std::string& s1) {
-  return [c1, s1](RealKernel& K, const std::vector<HeldComplex>& g, int r, int) {
+Module<ComplexForm> three_open_zero(const std::string& c1, const std::string& s1) {
+  return {"DirectSymmetric_3", 3, [c1, s1](RealKernel& K, const std::vector<HeldComplex>& g, const ModuleCall& call) {
     if (g.size() != 3) throw std::runtime_error("DirectSymmetric_3 takes 3 values");
     HeldComplex Y0, M, T;
     for (HeldValue HeldComplex::*P : {&HeldComplex::re, &HeldComplex::im}) {
@@ -67,9 +67,9 @@ ComplexModule three_open_zero(const std::string& c1, const std::string& s1) {
     }
     const HeldComplex minus{held_sum(K, {term(M.re), term(T.im)}), held_sum(K, {term(M.im), term(T.re, -1)})};
     const HeldComplex plus{held_sum(K, {term(M.re), term(T.im, -1)}), held_sum(K, {term(M.im), term(T.re)})};
-    if (reduce(r, 3) == 1) return std::vector<HeldComplex>{Y0, minus, plus};
+    if (reduce(call.power, 3) == 1) return std::vector<HeldComplex>{Y0, minus, plus};
     return std::vector<HeldComplex>{Y0, plus, minus};
-  };
+  }};
 }
 
 }  // namespace
@@ -297,14 +297,14 @@ Module<RealInputForm> cooley_tukey_27_r_double_sums(const std::string& c1, const
     const RealSpectrum w = ds3(K, {u[0][0].re, u[1][0].re, u[2][0].re}, ModuleCall{r % 3, call.last});
     put(0, w[0]);
     put(9, w[1]);
-    const ComplexModule three = direct_symmetric_3_complex(c1, s1);
+    const Module<ComplexForm> three = direct_symmetric_3_complex(c1, s1);
     for (int k1 = 1; k1 <= 4; ++k1) {
       std::vector<HeldComplex> col{u[0][k1]};
       for (int c = 1; c < 3; ++c) {
         const long m = (static_cast<long>(r) * c * k1) % 27;
         col.push_back(k1 == 1 ? open_twiddle(K, u[c][k1], m, 27) : twiddle(K, u[c][k1], m, 27));
       }
-      const std::vector<HeldComplex> out = three(K, col, r % 3, k1);
+      const std::vector<HeldComplex> out = three(K, col, ModuleCall{r % 3, false, k1});
       for (int k2 = 0; k2 < 3; ++k2) put(k1 + 9 * k2, out[k2]);
     }
     for (int k = 0; k <= 13; ++k)

@@ -71,7 +71,7 @@ inline Module<LaneForm> fl_module(const StageModule& m, int power) {
 // -Im c, -Im d): W[1] = (Re c + d', -(c' - Re d)), W[3] = (Re c - d',
 // -(c' + Re d)), W[2] = (a - b, -(Im b - Im a)), each carried negative where
 // written so.
-ComplexModule butterflies_4_plus_i(const std::set<int>& reversed = {});
+Module<ComplexForm> butterflies_4_plus_i(const std::set<int>& reversed = {});
 
 // ---- length 06
 // GoodThomas_3x2 (length 6), the 6-point level of the four-lane chains
@@ -132,7 +132,7 @@ StageModule cooley_tukey_2x4_module(const std::string& c8);
 // Every sum follows the sign rule of held_sum, so a column whose imaginary
 // parts are held negative forms each difference of them the other way round
 // (the true value) and keeps its sums negative.
-ComplexModule cooley_tukey_2x4_conjugate(const std::string& c);
+Module<ComplexForm> cooley_tukey_2x4_conjugate(const std::string& c);
 
 // CooleyTukey_2x4: the complex inverse DFT of length 8 on held values with
 // the root exp(+2*pi*i*r/8) (r odd): 2-point butterflies S[j] = z[j] + z[j+4],
@@ -148,7 +148,7 @@ Module<InverseComplexForm> cooley_tukey_2x4_inverse();
 // of z_j and z_(j+4) per part (B_3 of the imaginary parts as d7 - d3); the
 // four products r*B_1, r*B_1', r*B_3, r*B_3' rounded each; then sums and
 // differences only.
-ComplexModule cooley_tukey_8_root7(const std::string& r);
+Module<ComplexForm> cooley_tukey_8_root7(const std::string& r);
 
 // ---- length 09
 // CooleyTukey_3x3 in four lanes with the root w9^power (power coprime to 3)
@@ -247,7 +247,7 @@ std::vector<TableConstant> cooley_tukey_9_h_constants();
 // Z[k1 + 3*k2]. `im0`: Im Z[0] = Im F_0[0] + (Im F_1[0] + Im F_2[0]) is not
 // formed; its two summands are handed back. With the root w9^r the 3-point
 // modules take the root w3^r and the rotations w9^(r*c*k1).
-ComplexModuleParts cooley_tukey_3x3_complex(int root = 1);
+Module<ComplexOpenZeroForm> cooley_tukey_3x3_complex(int root = 1);
 
 // ---- length 16
 // CooleyTukey_2x2x4 in RealCoefficientForm on sixteen values (forward),
@@ -324,7 +324,7 @@ HeldComplex cooley_tukey_16_twiddle(RealKernel& K, const HeldComplex& u, int t, 
 // (stage 2); a twiddle at an odd multiple of pi/8 is one step per part
 // (two products), at pi/4 and 3*pi/4 two products rounded each followed
 // by their sum and difference, at pi/2 an exchange of the parts.
-ComplexModule cooley_tukey_2x2x2x2(const std::string& c8);
+Module<ComplexForm> cooley_tukey_2x2x2x2(const std::string& c8);
 
 // ---- length 18
 // CooleyTukey_6x3 in single precision, run by the Rader kernel of 19.

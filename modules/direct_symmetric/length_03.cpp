@@ -51,10 +51,10 @@ std::vector<HeldComplex> direct_symmetric_3_complex_values(RealKernel& K, const 
   return root_rotated({Y0, held_minus_i(K, M, T), held_plus_i(K, M, T)}, r);
 }
 
-ComplexModule direct_symmetric_3_complex(const std::string& c1, const std::string& s1) {
-  return [c1, s1](RealKernel& K, const std::vector<HeldComplex>& g, int r, int) {
-    return direct_symmetric_3_complex_values(K, g, r, nullptr, c1, s1);
-  };
+Module<ComplexForm> direct_symmetric_3_complex(const std::string& c1, const std::string& s1) {
+  return {"DirectSymmetric_3", 3, [c1, s1](RealKernel& K, const std::vector<HeldComplex>& g, const ModuleCall& call) {
+    return direct_symmetric_3_complex_values(K, g, call.power, nullptr, c1, s1);
+  }};
 }
 
 }  // namespace qfxgen

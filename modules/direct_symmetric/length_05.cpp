@@ -45,8 +45,9 @@ constexpr Part kParts[] = {&HeldComplex::re, &HeldComplex::im};
 
 }  // namespace
 
-ComplexModule direct_symmetric_5_complex(bool e1_im_reversed) {
-  return [e1_im_reversed](RealKernel& K, const std::vector<HeldComplex>& g, int r, int) {
+Module<ComplexForm> direct_symmetric_5_complex(bool e1_im_reversed) {
+  return {"DirectSymmetric_5", 5, [e1_im_reversed](RealKernel& K, const std::vector<HeldComplex>& g,
+                                                   const ModuleCall& call) {
     if (g.size() != 5) throw std::runtime_error("DirectSymmetric_5: wrong number of inputs");
     HeldComplex Y0, R1, R2, E1, E2;
     for (Part P : kParts) {
@@ -65,14 +66,16 @@ ComplexModule direct_symmetric_5_complex(bool e1_im_reversed) {
       E2.*P = held_sum(K, {term("S2", b0), term("S1", b1)});
     }
     return root_rotated(
-        {Y0, held_minus_i(K, R1, E1), held_minus_i(K, R2, E2), held_plus_i(K, R2, E2), held_plus_i(K, R1, E1)}, r);
-  };
+        {Y0, held_minus_i(K, R1, E1), held_minus_i(K, R2, E2), held_plus_i(K, R2, E2), held_plus_i(K, R1, E1)},
+        call.power);
+  }};
 }
 
-ComplexModule direct_symmetric_5_columns(const DirectSymmetric5Constants& c, int p1_y0_first) {
-  return [c, p1_y0_first](RealKernel& K, const std::vector<HeldComplex>& y, int r, int column) {
+Module<ComplexForm> direct_symmetric_5_columns(const DirectSymmetric5Constants& c, int p1_y0_first) {
+  return {"DirectSymmetric_5", 5, [c, p1_y0_first](RealKernel& K, const std::vector<HeldComplex>& y,
+                                                   const ModuleCall& call) {
     if (y.size() != 5) throw std::runtime_error("DirectSymmetric_5 takes 5 values");
-    if (reduce(r, 5) != 1) throw std::runtime_error("DirectSymmetric_5: only the root w5");
+    if (reduce(call.power, 5) != 1) throw std::runtime_error("DirectSymmetric_5: only the root w5");
     HeldComplex A1, A2, B1, B2, Z0, P1, P2;
     for (HeldValue HeldComplex::*P : {&HeldComplex::re, &HeldComplex::im}) {
       A1.*P = held_sum(K, {term(y[1].*P), term(y[4].*P)});
@@ -81,7 +84,7 @@ ComplexModule direct_symmetric_5_columns(const DirectSymmetric5Constants& c, int
       B2.*P = held_sum(K, {term(y[3].*P), term(y[2].*P, -1)});
       const HeldValue Y0 = y[0].*P;
       Z0.*P = held_sum(K, {term(Y0), term(A1.*P), term(A2.*P)});
-      if (P == &HeldComplex::im && column == p1_y0_first)
+      if (P == &HeldComplex::im && call.column == p1_y0_first)
         P1.*P = held_sum(K, {term(Y0), term(c.f2, A2.*P, -1), term(c.f1, A1.*P)});
       else
         P1.*P = held_sum(K, {term(c.f1, A1.*P), term(Y0), term(c.f2, A2.*P, -1)});
@@ -99,7 +102,7 @@ ComplexModule direct_symmetric_5_columns(const DirectSymmetric5Constants& c, int
     Z[2] = {sum2(P2.re, T2, +1), sum2(P2.im, U2, -1)};
     Z[3] = {sum2(P2.re, T2, -1), sum2(P2.im, U2, +1)};
     return Z;
-  };
+  }};
 }
 
 }  // namespace qfxgen

@@ -48,8 +48,9 @@ constexpr Part kParts[] = {&HeldComplex::re, &HeldComplex::im};
 
 }  // namespace
 
-ComplexModule direct_symmetric_7_complex(int c1b_column, bool q3_exchanged) {
-  return [c1b_column, q3_exchanged](RealKernel& K, const std::vector<HeldComplex>& g, int r, int column) {
+Module<ComplexForm> direct_symmetric_7_complex(int c1b_column, bool q3_exchanged) {
+  return {"DirectSymmetric_7", 7, [c1b_column, q3_exchanged](RealKernel& K, const std::vector<HeldComplex>& g,
+                                                             const ModuleCall& call) {
     if (g.size() != 7) throw std::runtime_error("DirectSymmetric_7: wrong number of inputs");
     HeldComplex Y0, P[3], Q[3];
     for (Part part : kParts) {
@@ -63,7 +64,7 @@ ComplexModule direct_symmetric_7_complex(int c1b_column, bool q3_exchanged) {
       const bool imag = part == &HeldComplex::im;
       // G0 = ((g0 + A1) + A2) + A3
       Y0.*part = held_sum(K, {term(g0), term(A1), term(A2), term(A3)});
-      if (imag && column == c1b_column)  // C1b = ((g0 - c2*A2) + c1*A1) - c3*A3
+      if (imag && call.column == c1b_column)  // C1b = ((g0 - c2*A2) + c1*A1) - c3*A3
         P[0].*part = held_sum(K, {term(g0), term("C2", A2, -1), term("C1", A1), term("C3", A3, -1)});
       else  // C1a = ((c1*A1 + g0) - c2*A2) - c3*A3
         P[0].*part = held_sum(K, {term("C1", A1), term(g0), term("C2", A2, -1), term("C3", A3, -1)});
@@ -84,8 +85,8 @@ ComplexModule direct_symmetric_7_complex(int c1b_column, bool q3_exchanged) {
       y[k] = held_minus_i(K, P[k - 1], Q[k - 1]);
       y[7 - k] = held_plus_i(K, P[k - 1], Q[k - 1]);
     }
-    return root_rotated(y, r);
-  };
+    return root_rotated(y, call.power);
+  }};
 }
 
 }  // namespace qfxgen

@@ -93,7 +93,7 @@ std::map<std::string, std::string> direct_symmetric_5_lower_case();
 // M = A - C1*S; T = S1*D; Y1 = (Re M + Im T, Im M - Re T),
 // Y2 = (Re M - Im T, Im M + Re T). `c1` and `s1` name the table entries of
 // 0.5 and sin(2*pi/3), for kernels whose C1 and S1 belong to another module.
-ComplexModule direct_symmetric_3_complex(const std::string& c1 = "C1", const std::string& s1 = "S1");
+Module<ComplexForm> direct_symmetric_3_complex(const std::string& c1 = "C1", const std::string& s1 = "S1");
 // The same module on its values, with Im Y0 = Im A + Im S left unformed when
 // `im0` is set: its two summands are handed back there, for a later step
 // that adds them itself.
@@ -106,7 +106,7 @@ std::vector<HeldComplex> direct_symmetric_3_complex_values(RealKernel& K, const 
 // Y1 = R1 - i*E1, Y4 = R1 + i*E1, Y2 = R2 - i*E2, Y3 = R2 + i*E2.
 // `e1_im_reversed`: E1 of the imaginary parts formed the other way round,
 // S2*b1 - S1*b0, and held negated (its uses subtract where they added).
-ComplexModule direct_symmetric_5_complex(bool e1_im_reversed = false);
+Module<ComplexForm> direct_symmetric_5_complex(bool e1_im_reversed = false);
 // Complex DirectSymmetric_7 in the forms of the 49-point kernels: Y0 = G0,
 // P1 = C1a (its imaginary part C1b in the column `c1b_column`), P2 = C2,
 // P3 = C3; Q1 = -N1, Q2 = N2, Re Q3 = -N3, Im Q3 = M3; Y[k] = P_k - i*Q_k,
@@ -114,7 +114,7 @@ ComplexModule direct_symmetric_5_complex(bool e1_im_reversed = false);
 // two associations of Q3 exchanged between the parts), the sine sums of the
 // real parts from their first positive term and those of the imaginary
 // parts formed negated, as the Hartley kernel of length 49 takes them.
-ComplexModule direct_symmetric_7_complex(int c1b_column, bool q3_exchanged = false);
+Module<ComplexForm> direct_symmetric_7_complex(int c1b_column, bool q3_exchanged = false);
 
 // The complex DirectSymmetric_5 by columns: the root w5 in the term order of
 // the single-precision complex kernel of length 5, as a complex module of a
@@ -137,7 +137,7 @@ ComplexModule direct_symmetric_7_complex(int c1b_column, bool q3_exchanged = fal
 struct DirectSymmetric5Constants {
   std::string f1, f2, g1, g2;
 };
-ComplexModule direct_symmetric_5_columns(const DirectSymmetric5Constants& c, int p1_y0_first);
+Module<ComplexForm> direct_symmetric_5_columns(const DirectSymmetric5Constants& c, int p1_y0_first);
 
 // ------------------------------------------------------------ tables
 

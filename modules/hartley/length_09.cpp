@@ -18,7 +18,7 @@ CooleyTukeyHartley cooley_tukey_hartley_9() {
       true, false};
 }
 
-HartleyPairModule cooley_tukey_hartley_9(ComplexModule z3, const std::string& half, const std::string& s3) {
+HartleyPairModule cooley_tukey_hartley_9(Module<ComplexForm> z3, const std::string& half, const std::string& s3) {
   return [z3, half, s3](RealKernel& K, const PairInput& in, int root) {
     const int r = reduce(root, 9);
     if (std::gcd(r, 9) != 1) throw std::runtime_error("CooleyTukeyHartley_9: root power not prime to 9");
@@ -35,7 +35,8 @@ HartleyPairModule cooley_tukey_hartley_9(ComplexModule z3, const std::string& ha
     G[2] = held_sum2(K, Cg, Sg, -sigma);
     // Z: the complex 3 of the positions 1, 4, 7 (7 read from its partner 2).
     const std::vector<HeldComplex> Z =
-        z3(K, {{A[0].first, A[0].second}, {A[3].first, A[3].second}, {A[1].first, negated(A[1].second)}}, r3, 0);
+        z3(K, {{A[0].first, A[0].second}, {A[3].first, A[3].second}, {A[1].first, negated(A[1].second)}},
+           ModuleCall{r3, false, 0});
     const double s3v = table_entry_value(K, s3);
     std::vector<HeldValue> h(9);
     for (int m = 0; m < 3; ++m) {

@@ -27,7 +27,7 @@ HartleyRealModule split_radix_hartley_16(const std::string& c8) {
     // w_m joins the index 4m+1 and its mirror 15-4m: the imaginary parts of
     // w_2 and w_3 are the differences v9 - v7 and v13 - v3 (-Q_7 and -Q_3).
     const std::vector<HeldComplex> Z = complex_of(butterflies_4_r())(
-        K, {{P[1], Q[1]}, {P[5], Q[5]}, {P[7], Q[7]}, {P[3], Q[3]}}, 1, 0);
+        K, {{P[1], Q[1]}, {P[5], Q[5]}, {P[7], Q[7]}, {P[3], Q[3]}}, ModuleCall{1, false, 0});
     std::vector<HeldValue> h(16);
     for (int k = 0; k < 4; ++k) {
       const HeldComplex Y = cooley_tukey_16_twiddle(K, Z[k], k, c8);

@@ -55,7 +55,7 @@ HartleyRealModule cooley_tukey_hartley_27(const std::string& half, const std::st
     const int r = reduce(root, 27);
     if (r % 3 == 0) throw std::runtime_error("CooleyTukeyHartley_27: root power not prime to 27");
     const int sigma = r % 3 == 1 ? +1 : -1;
-    const ComplexModule ds3 = direct_symmetric_3_complex(half, h);
+    const Module<ComplexForm> ds3 = direct_symmetric_3_complex(half, h);
 
     // Class 0: the 9-point module on the pairs of y[3m].
     PairInput c0;
@@ -72,13 +72,13 @@ HartleyRealModule cooley_tukey_hartley_27(const std::string& half, const std::st
     }
     std::vector<std::vector<HeldComplex>> G(3);
     for (int c = 0; c < 3; ++c) {
-      const std::vector<HeldComplex> F = ds3(K, {z[c], z[c + 3], z[c + 6]}, r, 0);
+      const std::vector<HeldComplex> F = ds3(K, {z[c], z[c + 3], z[c + 6]}, ModuleCall{r, false, 0});
       G[c] = F;
       for (int k1 = 1; k1 < 3 && c > 0; ++k1) G[c][k1] = twiddle(K, F[k1], static_cast<long>(r) * c * k1, 9);
     }
     std::vector<HeldComplex> Z(9);
     for (int k1 = 0; k1 < 3; ++k1) {
-      const std::vector<HeldComplex> W = ds3(K, {G[0][k1], G[1][k1], G[2][k1]}, r, 0);
+      const std::vector<HeldComplex> W = ds3(K, {G[0][k1], G[1][k1], G[2][k1]}, ModuleCall{r, false, 0});
       for (int k2 = 0; k2 < 3; ++k2) Z[k1 + 3 * k2] = W[k2];
     }
     // The column sums F_1 + F_2 of output 0 over c, as the module forms them.

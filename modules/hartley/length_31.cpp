@@ -70,7 +70,8 @@ RaderForward rows15(RealKernel& K, const std::vector<HeldValue>& w, int row, boo
             negated(sum(K, {term("S2", b0), term("S1", b1)}))};
   // The complex DirectSymmetric_5 on column 1: bins 5, 8, 11, 14, 2 of the
   // row (8, 11 and 14 as the conjugates of 7, 4 and 1).
-  const std::vector<HeldComplex> Y = direct_symmetric_5_complex()(K, {Z[0], Z[1], Z[2], Z[3], Z[4]}, 1, 1);
+  const std::vector<HeldComplex> Y = direct_symmetric_5_complex()(K, {Z[0], Z[1], Z[2], Z[3], Z[4]},
+                                                                  ModuleCall{1, false, 1});
   F.A[5] = Y[0];
   F.A[7] = conj(Y[1]);
   F.A[4] = conj(Y[2]);

@@ -41,7 +41,7 @@ CooleyTukeyHartley cooley_tukey_hartley_9();
 // R(m) = (s3*c)*Im Z(m) - (s3*sn)*Re Z(m) (folded constants, found by
 // value), R(0) = s3*Im Z(0); outputs h(m) = G(m) + Re T(m),
 // V = G(m) - 0.5*Re T(m), h(m+3) = V + sigma*R(m), h(m+6) = V - sigma*R(m).
-HartleyPairModule cooley_tukey_hartley_9(ComplexModule z3, const std::string& half, const std::string& s3);
+HartleyPairModule cooley_tukey_hartley_9(Module<ComplexForm> z3, const std::string& half, const std::string& s3);
 
 // ---- length 11
 // RaderHartley_11: the eleven-point Hartley module with the rotation r, in

@@ -29,9 +29,9 @@ QFX_REAL_RECIPE(RealForward, 24) {
   form.n1 = 3, form.n2 = 8;
   form.first = direct_symmetric_r(3, direct_symmetric_3_r_form(), ConjugateForm::Negated);
   form.second_real = {"SplitRadixReal_8", 8, split_radix_8_r};
-  form.second_complex = [](RealKernel& K, const std::vector<HeldComplex>& z, int r, int) {
-    return cooley_tukey_radix2_dif(K, z, r);
-  };
+  form.second_complex = {"", 8, [](RealKernel& K, const std::vector<HeldComplex>& z, const ModuleCall& call) {
+    return cooley_tukey_radix2_dif(K, z, call.power);
+  }};
   run_real_forward(K, good_thomas_r_module(form), imag_slots({1, 4, 7, 9, 10}));
   // 22 products, 22 roundings in 32f; 104 additions and 5 subtractions
   // from zero, 24 scale products.

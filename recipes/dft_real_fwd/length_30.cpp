@@ -34,7 +34,7 @@ QFX_REAL_RECIPE(RealForward, 30) {
   DirectSymmetricR::add_constants(K, 3, {"C1", "S1"}, {"0.5", "0.8660254037844386"}, "_3");
   DirectSymmetricRForm three = direct_symmetric_3_r_form();
   three.constant_suffix = "_3";
-  const ComplexModule bf2 = complex_of(butterflies_2_r());
+  const Module<ComplexForm> bf2 = complex_of(butterflies_2_r());
   const GoodThomasR six{3, 2, direct_symmetric_r(3, three, ConjugateForm::Negated), butterflies_2_r(), bf2,
                         {"Z", "V"}};
   const GoodThomasR form{5,

@@ -80,7 +80,7 @@ QFX_REAL_RECIPE(RealForward, 42) {
   K.constant("r3", printed_f64("sin(pi/3)", sin2pi_f64(1, 6), "0.86602540378443860"));
   real_scale_entries(K, {"0.15430334996209191", "0.023809523809523808"},
                      {"0.15430335700511932", "0.023809524253010750"});
-  const ComplexModule bf2 = complex_of(butterflies_2_r());
+  const Module<ComplexForm> bf2 = complex_of(butterflies_2_r());
   const GoodThomasR six{3, 2, written_real(direct_3_r_root2()), butterflies_2_r(), bf2, {"Z", "V"}};
   const GoodThomasR form{7,
                          6,

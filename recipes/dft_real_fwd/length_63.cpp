@@ -49,7 +49,7 @@ QFX_REAL_RECIPE(RealForward, 63) {
   // conjugates' sine sums are the plain ones reordered (S3, S1).
   DirectSymmetricRForm seven = direct_symmetric_7_r_form();
   seven.constant_suffix = "_7";
-  const ComplexModule three = direct_symmetric_3_complex();
+  const Module<ComplexForm> three = direct_symmetric_3_complex();
   const GoodThomasR form{7,
                          9,
                          direct_symmetric_r(7, seven, ConjugateForm::Reordered),

@@ -30,7 +30,7 @@ QFX_REAL_RECIPE(Hartley, 42) {
                                hartley_of(butterflies_2_r()),
                                complex_of(butterflies_2_r()),
                                {hartley_pairs_direct(3), hartley_pairs_direct(7)},
-                               {direct_symmetric_3_complex(), nullptr}};
+                               {direct_symmetric_3_complex(), {}}};
   run_good_thomas_hartley(K, form);
   // 136 products in 64 steps; 306 additions, 42 scale products.
   return expect_counts(expect_steps(K.finish(), 136, 64, 0), 306, 136 + 42);

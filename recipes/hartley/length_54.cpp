@@ -47,7 +47,7 @@ QFX_REAL_RECIPE(Hartley, 54) {
   printed_f64("sin(4*pi/27)", table_entry_value(K, "s27_1"), "0.44879918020046217");
   printed_f64("cos(8*pi/27)", table_entry_value(K, "c27_2"), "0.5971585917027862");
   printed_f64("sin(8*pi/27)", table_entry_value(K, "s27_2"), "0.8021231927550437");
-  const GoodThomasHartley form{{27, 2}, nullptr, nullptr, {hartley_pairs_direct(2)}, {}};
+  const GoodThomasHartley form{{27, 2}, {}, {}, {hartley_pairs_direct(2)}, {}};
   run_good_thomas_hartley(K, form, [](const std::vector<int>& d) {
     return cooley_tukey_hartley_27("half", "h", d.at(0) == 1);
   });

@@ -32,7 +32,7 @@ QFX_REAL_RECIPE(Hartley, 60) {
                                hartley_of(butterflies_4_r()),
                                complex_of(butterflies_4_r()),
                                {hartley_pairs_direct(3), hartley_pairs_direct(5, order)},
-                               {direct_symmetric_3_complex(), nullptr}};
+                               {direct_symmetric_3_complex(), {}}};
   run_good_thomas_hartley(K, form);
   // 136 products in 88 steps; 432 additions, 60 scale products.
   return expect_counts(expect_steps(K.finish(), 136, 88, 0), 432, 136 + 60);

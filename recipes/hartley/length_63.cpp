@@ -40,9 +40,9 @@ QFX_REAL_RECIPE(Hartley, 63) {
   form.n1 = 7, form.n2 = 9;
   form.first = direct_symmetric_r(7, seven, ConjugateForm::Negated);
   form.second_real = cooley_tukey_r_module(cooley_tukey_9_r());
-  form.second_complex = [](RealKernel& K, const std::vector<HeldComplex>& z, int r, int) {
-    return cooley_tukey_3x3_complex(r)(K, z, nullptr);
-  };
+  form.second_complex = {"", 9, [](RealKernel& K, const std::vector<HeldComplex>& z, const ModuleCall& call) {
+    return cooley_tukey_3x3_complex(call.power)(K, z).values;
+  }};
   run_hartley_of_spectrum(K, good_thomas_r_module(form));
   // 488 additions and subtractions and 62 in the last step; 302 products,
   // 63 scale products; 166 roundings in 32f.
