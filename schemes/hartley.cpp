@@ -295,12 +295,12 @@ bool pair_line(const std::string& line, int half, std::string* name, int* q, boo
 
 }  // namespace
 
-HartleyPairModule hartley_from_dft_pairs(const RaderWinogradRForm& rotated, int r) {
-  return [rotated, r](RealKernel& K, const PairInput& in, int root) {
+Module<PairInputForm> hartley_from_dft_pairs(const RaderWinogradRForm& rotated, int r) {
+  return {"", rotated.prime.p, [rotated, r](RealKernel& K, const PairInput& in, const ModuleCall& call) {
     const RaderIndexMaps& P = rotated.prime;
     const int p = P.p, half = P.L / 2;
     const std::string what = K.kernel().name + " (Hartley module of " + std::to_string(p) + "): ";
-    if (reduce(root, p) != r) throw std::runtime_error(what + "made for the root power " + std::to_string(r));
+    if (reduce(call.power, p) != r) throw std::runtime_error(what + "made for the root power " + std::to_string(r));
     if (static_cast<int>(in.pairs.size()) != half || !absent(in.half))
       throw std::runtime_error(what + "takes u0 and (p-1)/2 pairs");
     HeldFormulas v(K, what);
@@ -335,19 +335,19 @@ HartleyPairModule hartley_from_dft_pairs(const RaderWinogradRForm& rotated, int 
       bins[k] = {re[k], im[k]};
     }
     return hartley_last_step_values(K, bins, p);
-  };
+  }};
 }
 
-HartleyRealModule hartley_from_dft_values(const RaderWinogradRForm& rotated, int r) {
-  const HartleyPairModule pairs = hartley_from_dft_pairs(rotated, r);
-  return [pairs](RealKernel& K, const std::vector<HeldValue>& y, int root) {
+Module<HartleyRealInputForm> hartley_from_dft_values(const RaderWinogradRForm& rotated, int r) {
+  const Module<PairInputForm> pairs = hartley_from_dft_pairs(rotated, r);
+  return {"", rotated.prime.p, [pairs](RealKernel& K, const std::vector<HeldValue>& y, const ModuleCall& call) {
     const int p = static_cast<int>(y.size());
     PairInput in;
     in.u0 = y[0];
     for (int j = 1; 2 * j < p; ++j)
       in.pairs.push_back({held_sum(K, {term(y[j]), term(y[p - j])}), held_sum(K, {term(y[j]), term(y[p - j], -1)})});
-    return pairs(K, in, root);
-  };
+    return pairs(K, in, call);
+  }};
 }
 
 std::vector<TableConstant> in_table_order(const std::vector<TableConstant>& c,
@@ -440,7 +440,7 @@ std::vector<HeldValue> cooley_tukey_hartley(RealKernel& K, const CooleyTukeyHart
   // Class 0.
   std::vector<HeldValue> y0(M);
   for (int m = 0; m < M; ++m) y0[m] = x[R * m];
-  const std::vector<HeldValue> A0 = ct.class0(K, y0, 1);
+  const std::vector<HeldValue> A0 = ct.class0(K, y0, ModuleCall{1});
   // Pair sums and differences, formed once.
   HartleyPairs pairs(x);
   // Class pairs, their DFTs and twiddles: P[r][j], Q[r][j].
@@ -490,18 +490,19 @@ std::vector<HeldValue> cooley_tukey_hartley(RealKernel& K, const CooleyTukeyHart
   return H;
 }
 
-HartleyRealModule cooley_tukey_hartley_module(const CooleyTukeyHartley& ct) {
-  return [ct](RealKernel& K, const std::vector<HeldValue>& x, int root) {
-    if (root != 1) throw std::runtime_error(K.kernel().name + ": CooleyTukeyHartley runs with the plain root");
+Module<HartleyRealInputForm> cooley_tukey_hartley_module(const CooleyTukeyHartley& ct) {
+  return {"CooleyTukeyHartley", ct.R * ct.M, [ct](RealKernel& K, const std::vector<HeldValue>& x,
+                                                  const ModuleCall& call) {
+    if (call.power != 1) throw std::runtime_error(K.kernel().name + ": CooleyTukeyHartley runs with the plain root");
     return cooley_tukey_hartley(K, ct, x);
-  };
+  }};
 }
 
-HartleyRealModule direct_symmetric_hartley(int p, const DirectSymmetricRForm& form) {
+Module<HartleyRealInputForm> direct_symmetric_hartley(int p, const DirectSymmetricRForm& form) {
   const Module<RealInputForm> ds = direct_symmetric_r(p, form, ConjugateForm::Negated);
-  return [ds, p](RealKernel& K, const std::vector<HeldValue>& x, int root) {
-    return hartley_last_step_values(K, half_spectrum_bins(ds(K, x, ModuleCall{root})), p);
-  };
+  return {ds.name, p, [ds, p](RealKernel& K, const std::vector<HeldValue>& x, const ModuleCall& call) {
+    return hartley_last_step_values(K, half_spectrum_bins(ds(K, x, ModuleCall{call.power})), p);
+  }};
 }
 
 Module<ComplexOpenZeroForm> plain_parts(Module<ComplexForm> m) {
@@ -566,13 +567,14 @@ std::vector<HeldValue> split_radix_hartley(RealKernel& K, HartleyPairs& P, int L
 
 // ============================================================ GoodThomasHartley
 
-HartleyRealModule hartley_of(Module<RealInputForm> real) {
-  return [real](RealKernel& K, const std::vector<HeldValue>& u, int r) {
-    return hartley_last_step_values(K, half_spectrum_bins(real(K, u, ModuleCall{r})), static_cast<int>(u.size()));
-  };
+Module<HartleyRealInputForm> hartley_of(Module<RealInputForm> real) {
+  return {real.name, real.length, [real](RealKernel& K, const std::vector<HeldValue>& u, const ModuleCall& call) {
+    return hartley_last_step_values(K, half_spectrum_bins(real(K, u, ModuleCall{call.power})),
+                                    static_cast<int>(u.size()));
+  }};
 }
 
-HartleyPairModule hartley_pairs_direct(int f, const HartleyOrder& order) {
+Module<PairInputForm> hartley_pairs_direct(int f, const HartleyOrder& order) {
   if (f != 2 && f != 3 && f != 5 && f != 7) throw std::runtime_error("no direct Hartley module of this length");
   const int half = (f - 1) / 2;
   auto check = [half](const std::vector<std::vector<int>>& lists, int first) {
@@ -589,8 +591,8 @@ HartleyPairModule hartley_pairs_direct(int f, const HartleyOrder& order) {
   };
   check(order.c, 0);
   check(order.s, 1);
-  return [f, order](RealKernel& K, const PairInput& in, int root) {
-    const int r = reduce(root, f);
+  return {"", f, [f, order](RealKernel& K, const PairInput& in, const ModuleCall& call) {
+    const int r = reduce(call.power, f);
     if (std::gcd(r, f) != 1) throw std::runtime_error("Hartley module: root power not prime to the length");
     std::vector<HeldValue> h(f);
     if (f == 2) {
@@ -627,12 +629,12 @@ HartleyPairModule hartley_pairs_direct(int f, const HartleyOrder& order) {
       h[f - k] = held_sum2(K, C, S, -1);
     }
     return h;
-  };
+  }};
 }
 
-HartleyPairModule hartley_pairs_4() {
-  return [](RealKernel& K, const PairInput& in, int root) {
-    const int r = reduce(root, 4);
+Module<PairInputForm> hartley_pairs_4() {
+  return {"", 4, [](RealKernel& K, const PairInput& in, const ModuleCall& call) {
+    const int r = reduce(call.power, 4);
     if (r != 1 && r != 3) throw std::runtime_error("Hartley 4: root power not prime to 4");
     if (absent(in.half) || in.pairs.size() != 1) throw std::runtime_error("Hartley 4 takes u0, u2 and one pair");
     const HeldValue A = in.pairs[0].first, B = in.pairs[0].second;
@@ -644,7 +646,7 @@ HartleyPairModule hartley_pairs_4() {
     h[1] = r == 1 ? plus : minus;
     h[3] = r == 1 ? minus : plus;
     return h;
-  };
+  }};
 }
 
 namespace {
@@ -661,7 +663,9 @@ using Key = std::vector<int>;
 
 void run_good_thomas_hartley(RealKernel& K, const GoodThomasHartley& form) { run_good_thomas_hartley(K, form, {}); }
 
-void run_good_thomas_hartley(RealKernel& K, const GoodThomasHartley& form, const ClassModules& first_real_of_class) {
+void run_good_thomas_hartley(
+    RealKernel& K, const GoodThomasHartley& form,
+    const std::function<Module<HartleyRealInputForm>(const std::vector<int>&)>& first_real_of_class) {
   const std::vector<int>& F = form.factors;
   const int S = static_cast<int>(F.size());
   if (S < 2 || static_cast<int>(form.later_real.size()) != S - 1)
@@ -718,8 +722,8 @@ void run_good_thomas_hartley(RealKernel& K, const GoodThomasHartley& form, const
     if (self) {
       std::vector<HeldValue> u;
       for (int j = 0; j < F[0]; ++j) u.push_back(HeldValue{K.x(pos(j))});
-      const HartleyRealModule module = first_real_of_class ? first_real_of_class(d) : form.first_real;
-      const std::vector<HeldValue> h = module(K, u, rho[0]);
+      const Module<HartleyRealInputForm> module = first_real_of_class ? first_real_of_class(d) : form.first_real;
+      const std::vector<HeldValue> h = module(K, u, ModuleCall{rho[0]});
       for (int k = 0; k < F[0]; ++k) {
         Key key{k};
         key.insert(key.end(), d.begin(), d.end());
@@ -780,7 +784,7 @@ void run_good_thomas_hartley(RealKernel& K, const GoodThomasHartley& form, const
             if (!v.complex) throw std::runtime_error(K.kernel().name + ": a position pair without a pair value");
             in.pairs.push_back({v.z.re, v.z.im});
           }
-          const std::vector<HeldValue> h = form.later_real[i - 1](K, in, rho[i]);
+          const std::vector<HeldValue> h = form.later_real[i - 1](K, in, ModuleCall{rho[i]});
           for (int k = 0; k < F[i]; ++k) store(k, {false, h[k], {}});
         } else {
           if (static_cast<int>(form.later_complex.size()) < i || !form.later_complex[i - 1])
@@ -1091,7 +1095,10 @@ std::vector<HeldValue> rader_hartley_pairs(RealKernel& K, const RaderHartleyForm
   F.A.resize(n + 1);
   std::vector<int> set(n + 1, 0);
   for (int row = 0; row < 2; ++row) {
-    const RaderForward R = f.half(K, row == 0 ? U : V, row);
+    ModuleCall call;
+    call.power = 2;
+    call.column = row;
+    const RaderForward R = f.half(K, row == 0 ? U : V, call);
     if (static_cast<int>(R.A.size()) != (n + 1) / 2) throw std::runtime_error(what + "a row form gives bins 0 .. n/2");
     for (int k2 = 0; k2 < static_cast<int>(R.A.size()); ++k2) {
       const int k = (row * n + 2 * k2) % M, at = k <= n ? k : M - k;

@@ -51,9 +51,17 @@ struct PairInput {
 
 // A Hartley module of length F with the root power r: h(k) = sum over j of
 // u[j] cas(2*pi*r*j*k/F), k = 0 .. F-1, as rounded values (unscaled), on
-// real values or on PairInputForm.
-using HartleyRealModule = std::function<std::vector<HeldValue>(RealKernel&, const std::vector<HeldValue>&, int r)>;
-using HartleyPairModule = std::function<std::vector<HeldValue>(RealKernel&, const PairInput&, int r)>;
+// real values (HartleyRealInputForm) or on PairInputForm.
+struct HartleyRealInputForm {
+  using Algebra = RealKernel;
+  using In = std::vector<HeldValue>;
+  using Out = std::vector<HeldValue>;
+};
+struct PairInputForm {
+  using Algebra = RealKernel;
+  using In = PairInput;
+  using Out = std::vector<HeldValue>;
+};
 
 // The name of the table entry holding the double `mag`, found by value
 // (`what` names it in the error), and the value of a named entry.
@@ -241,8 +249,8 @@ KernelSpec hartley_from_dft_kernel(const HartleyFromDftForm& h, Prec prec, const
 // negated); on real inputs the module forms them itself, y[j] + y[p-j] and
 // y[j] - y[p-j] for j = 1 .. (p-1)/2. `rotated` is the form for the root
 // power r, with which the module runs.
-HartleyPairModule hartley_from_dft_pairs(const RaderWinogradRForm& rotated, int r);
-HartleyRealModule hartley_from_dft_values(const RaderWinogradRForm& rotated, int r);
+Module<PairInputForm> hartley_from_dft_pairs(const RaderWinogradRForm& rotated, int r);
+Module<HartleyRealInputForm> hartley_from_dft_values(const RaderWinogradRForm& rotated, int r);
 
 // Edits of a real-input Rader form for the kernel that runs it.
 // The constants of `c` in the order of `names` (each name once, every
@@ -278,9 +286,9 @@ void regroup_value(RaderWinogradRForm& f, const std::string& name, const std::ve
 
 struct CooleyTukeyHartley {
   int R = 0, M = 0;
-  HartleyRealModule class0;  // length M, run with the plain root
-  Module<ComplexOpenZeroForm> pairs;  // length M, root w_M
-  bool folded = false;       // R = 3: h folded into the twiddles
+  Module<HartleyRealInputForm> class0;  // length M, run with the plain root
+  Module<ComplexOpenZeroForm> pairs;    // length M, root w_M
+  bool folded = false;                  // R = 3: h folded into the twiddles
   // Folded only: Q'[0] = h*Im Z[0] with the last addition of Im Z[0] done in
   // double inside the step (its two summands from the pair module).
   bool q0_in_double = false;
@@ -290,11 +298,11 @@ struct CooleyTukeyHartley {
 std::vector<HeldValue> cooley_tukey_hartley(RealKernel& K, const CooleyTukeyHartley& ct,
                                             const std::vector<HeldValue>& x);
 // The same as a module of the plain root.
-HartleyRealModule cooley_tukey_hartley_module(const CooleyTukeyHartley& ct);
+Module<HartleyRealInputForm> cooley_tukey_hartley_module(const CooleyTukeyHartley& ct);
 
 // A Hartley module of a small odd prime p from DirectSymmetric_p_R (its
 // cosine and sine sums) and the last step.
-HartleyRealModule direct_symmetric_hartley(int p, const DirectSymmetricRForm& form);
+Module<HartleyRealInputForm> direct_symmetric_hartley(int p, const DirectSymmetricRForm& form);
 
 // A complex module run with the plain root, Z[0] always formed.
 Module<ComplexOpenZeroForm> plain_parts(Module<ComplexForm> m);
@@ -380,7 +388,7 @@ std::vector<HeldValue> split_radix_hartley(RealKernel& K, HartleyPairs& pairs, i
 // A real-input module followed by the last step: h(0) = X[0],
 // h(k) = Re X[k] - Im X[k], h(F-k) = Re X[k] + Im X[k], h(F/2) = X[F/2],
 // the last additions in the element precision.
-HartleyRealModule hartley_of(Module<RealInputForm> real);
+Module<HartleyRealInputForm> hartley_of(Module<RealInputForm> real);
 
 // PairInputForm of the direct Hartley module of length 2 (u0 + u1, u0 - u1)
 // or of an odd prime F (3, 5, 7): h(0) = u0 + A_1 + A_2 + ...;
@@ -395,12 +403,12 @@ HartleyRealModule hartley_of(Module<RealInputForm> real);
 struct HartleyOrder {
   std::vector<std::vector<int>> c, s;
 };
-HartleyPairModule hartley_pairs_direct(int f, const HartleyOrder& order = {});
+Module<PairInputForm> hartley_pairs_direct(int f, const HartleyOrder& order = {});
 
 // PairInputForm of the Hartley 4 butterflies: a = u0 + u2, b = u0 - u2;
 // h(0) = a + A, h(2) = a - A; h(1) = b + B, h(3) = b - B for r = 1 mod 4,
 // exchanged for r = 3.
-HartleyPairModule hartley_pairs_4();
+Module<PairInputForm> hartley_pairs_4();
 
 // One GoodThomasHartley form: the factors in stage order, the first stage's
 // Hartley module (real inputs) and complex module (on p + i*q), and for each
@@ -408,9 +416,9 @@ HartleyPairModule hartley_pairs_4();
 // has class pairs, its complex module.
 struct GoodThomasHartley {
   std::vector<int> factors;
-  HartleyRealModule first_real;
+  Module<HartleyRealInputForm> first_real;
   Module<ComplexForm> first_complex;
-  std::vector<HartleyPairModule> later_real;
+  std::vector<Module<PairInputForm>> later_real;
   std::vector<Module<ComplexForm>> later_complex;  // empty entries where a stage has no class pair
 };
 
@@ -419,8 +427,9 @@ void run_good_thomas_hartley(RealKernel& K, const GoodThomasHartley& form);
 // The same where the first stage's self-symmetric classes differ in their
 // form: the module of each class (given by its later positions) in place of
 // form.first_real.
-using ClassModules = std::function<HartleyRealModule(const std::vector<int>&)>;
-void run_good_thomas_hartley(RealKernel& K, const GoodThomasHartley& form, const ClassModules& first_real_of_class);
+void run_good_thomas_hartley(
+    RealKernel& K, const GoodThomasHartley& form,
+    const std::function<Module<HartleyRealInputForm>(const std::vector<int>&)>& first_real_of_class);
 
 // ============================================================ RaderCosSin
 //
@@ -551,17 +560,22 @@ struct RaderForward {
   RealSpectrum A;
   std::map<int, UnroundedBin> unrounded;
 };
-// The n-point forward transform of one row of a module on pair inputs
-// (`row` 0: U, 1: V), with the root w_n^2: bins 0 .. (n-1)/2 of the row.
-using RaderHalfForward = std::function<RaderForward(RealKernel&, const std::vector<HeldValue>& values, int row)>;
+// The form of the n-point forward transform of one row of a module on pair
+// inputs (the call's column: 0 for U, 1 for V), with the root w_n^2: bins
+// 0 .. (n-1)/2 of the row.
+struct RaderRowForm {
+  using Algebra = RealKernel;
+  using In = std::vector<HeldValue>;
+  using Out = RaderForward;
+};
 
 struct RaderHartleyForm {
   int p = 0, g = 0;
   Module<RealInputForm> forward;       // length M, real input, plain root
   Module<HermitianInputForm> inverse;  // length M, real output, plain root
   std::set<int> folded;                // bins whose Im P is formed premultiplied by sqrt(3)/2
-  int r = 1;                 // the module's root power
-  RaderHalfForward half;     // on pair inputs: the forward form of the rows U and V
+  int r = 1;                           // the module's root power
+  Module<RaderRowForm> half;           // on pair inputs: the forward form of the rows U and V
 };
 
 // The magnitudes of the cas spectrum for the root w_p^r: "k0", "kn",

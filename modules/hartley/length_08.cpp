@@ -7,9 +7,9 @@
 
 namespace qfxgen {
 
-HartleyPairModule split_radix_hartley_8(const std::string& c8) {
-  return [c8](RealKernel& K, const PairInput& in, int root) {
-    const int r = reduce(root, 8);
+Module<PairInputForm> split_radix_hartley_8(const std::string& c8) {
+  return {"SplitRadixHartley_8", 8, [c8](RealKernel& K, const PairInput& in, const ModuleCall& call) {
+    const int r = reduce(call.power, 8);
     if (r % 2 == 0) throw std::runtime_error("SplitRadixHartley_8: even root power");
     if (absent(in.half) || in.pairs.size() != 3) throw std::runtime_error("SplitRadixHartley_8 takes u0, u4, 3 pairs");
     HeldValue A[4], B[4];
@@ -32,19 +32,19 @@ HartleyPairModule split_radix_hartley_8(const std::string& c8) {
     h[1] = held_sum2(K, E1, g, +1), h[5] = held_sum2(K, E1, g, -1);
     h[7] = held_sum2(K, E3, g2, +1), h[3] = held_sum2(K, E3, g2, -1);
     return h;
-  };
+  }};
 }
 
-HartleyRealModule split_radix_hartley_8_real(const std::string& c8) {
-  return [c8](RealKernel& K, const std::vector<HeldValue>& u, int root) {
+Module<HartleyRealInputForm> split_radix_hartley_8_real(const std::string& c8) {
+  return {"SplitRadixHartley_8", 8, [c8](RealKernel& K, const std::vector<HeldValue>& u, const ModuleCall& call) {
     if (u.size() != 8) throw std::runtime_error("SplitRadixHartley_8 takes 8 values");
-    const std::vector<HeldValue> v = values_by_index(u, root);
+    const std::vector<HeldValue> v = values_by_index(u, call.power);
     PairInput in;
     in.u0 = v[0];
     in.half = v[4];
     for (int t = 1; t <= 3; ++t) in.pairs.push_back({held_sum2(K, v[t], v[8 - t], +1), held_sum2(K, v[t], v[8 - t], -1)});
-    return split_radix_hartley_8(c8)(K, in, 1);
-  };
+    return split_radix_hartley_8(c8)(K, in, ModuleCall{1});
+  }};
 }
 
 }  // namespace qfxgen

@@ -18,9 +18,9 @@ CooleyTukeyHartley cooley_tukey_hartley_9() {
       true, false};
 }
 
-HartleyPairModule cooley_tukey_hartley_9(Module<ComplexForm> z3, const std::string& half, const std::string& s3) {
-  return [z3, half, s3](RealKernel& K, const PairInput& in, int root) {
-    const int r = reduce(root, 9);
+Module<PairInputForm> cooley_tukey_hartley_9(Module<ComplexForm> z3, const std::string& half, const std::string& s3) {
+  return {"CooleyTukeyHartley_9", 9, [z3, half, s3](RealKernel& K, const PairInput& in, const ModuleCall& call) {
+    const int r = reduce(call.power, 9);
     if (std::gcd(r, 9) != 1) throw std::runtime_error("CooleyTukeyHartley_9: root power not prime to 9");
     if (in.pairs.size() != 4) throw std::runtime_error("CooleyTukeyHartley_9 takes u0 and four pairs");
     const int r3 = r % 3;
@@ -47,7 +47,7 @@ HartleyPairModule cooley_tukey_hartley_9(Module<ComplexForm> z3, const std::stri
       for (int g = 0; g < 3; ++g) h[m + 3 * g] = out[g];
     }
     return h;
-  };
+  }};
 }
 
 }  // namespace qfxgen

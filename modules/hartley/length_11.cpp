@@ -91,9 +91,9 @@ void add_rader_hartley_11_constants(RealKernel& K, int r, const std::vector<Prin
   }
 }
 
-HartleyPairModule rader_hartley_11(const RaderHartley11Names& names) {
-  return [names](RealKernel& K, const PairInput& in, int root) {
-    const int r = reduce(root, 11);
+Module<PairInputForm> rader_hartley_11(const RaderHartley11Names& names) {
+  return {"RaderHartley_11", 11, [names](RealKernel& K, const PairInput& in, const ModuleCall& call) {
+    const int r = reduce(call.power, 11);
     if (r == 0) throw std::runtime_error("RaderHartley_11: root power prime to 11");
     if (in.pairs.size() != 5 || !absent(in.half)) throw std::runtime_error("RaderHartley_11 takes u0 and five pairs");
     auto sgn = [r](const std::string& n) { return sign_of(rader_hartley_11_multiplier(r, n), n); };
@@ -153,7 +153,7 @@ HartleyPairModule rader_hartley_11(const RaderHartley11Names& names) {
       group(z0, w1, w2, odd);
     }
     return Z;
-  };
+  }};
 }
 
 }  // namespace qfxgen

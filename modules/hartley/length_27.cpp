@@ -49,10 +49,12 @@ CooleyTukeyHartley cooley_tukey_hartley_27() {
   return {3, 9, cooley_tukey_hartley_module(cooley_tukey_hartley_9()), cooley_tukey_3x3_complex(), true, true};
 }
 
-HartleyRealModule cooley_tukey_hartley_27(const std::string& half, const std::string& h, bool wide_rotations) {
-  return [half, h, wide_rotations](RealKernel& K, const std::vector<HeldValue>& y, int root) {
+Module<HartleyRealInputForm> cooley_tukey_hartley_27(const std::string& half, const std::string& h,
+                                                     bool wide_rotations) {
+  return {"CooleyTukeyHartley_27", 27, [half, h, wide_rotations](RealKernel& K, const std::vector<HeldValue>& y,
+                                                                 const ModuleCall& call) {
     if (y.size() != 27) throw std::runtime_error("CooleyTukeyHartley_27 takes 27 values");
-    const int r = reduce(root, 27);
+    const int r = reduce(call.power, 27);
     if (r % 3 == 0) throw std::runtime_error("CooleyTukeyHartley_27: root power not prime to 27");
     const int sigma = r % 3 == 1 ? +1 : -1;
     const Module<ComplexForm> ds3 = direct_symmetric_3_complex(half, h);
@@ -62,7 +64,7 @@ HartleyRealModule cooley_tukey_hartley_27(const std::string& half, const std::st
     c0.u0 = y[0];
     for (int j = 1; j <= 4; ++j)
       c0.pairs.push_back({held_sum2(K, y[3 * j], y[27 - 3 * j], +1), held_sum2(K, y[3 * j], y[27 - 3 * j], -1)});
-    const std::vector<HeldValue> A0 = cooley_tukey_hartley_9(ds3, half, h)(K, c0, r);
+    const std::vector<HeldValue> A0 = cooley_tukey_hartley_9(ds3, half, h)(K, c0, ModuleCall{r});
 
     // Class pair 1/2: CooleyTukey_3x3 on p + i*q.
     std::vector<HeldComplex> z(9);
@@ -110,7 +112,7 @@ HartleyRealModule cooley_tukey_hartley_27(const std::string& half, const std::st
       for (int g = 0; g < 3; ++g) H[j + 9 * g] = out[g];
     }
     return H;
-  };
+  }};
 }
 
 }  // namespace qfxgen

@@ -96,8 +96,10 @@ RaderForward rows15(RealKernel& K, const std::vector<HeldValue>& w, int row, boo
 
 }  // namespace
 
-RaderHalfForward rader_hartley_31_rows(bool wide_dc) {
-  return [wide_dc](RealKernel& K, const std::vector<HeldValue>& w, int row) { return rows15(K, w, row, wide_dc); };
+Module<RaderRowForm> rader_hartley_31_rows(bool wide_dc) {
+  return {"", 15, [wide_dc](RealKernel& K, const std::vector<HeldValue>& w, const ModuleCall& call) {
+            return rows15(K, w, call.column, wide_dc);
+          }};
 }
 
 }  // namespace qfxgen

@@ -23,10 +23,10 @@ namespace qfxgen {
 // m2 = c8*(B_1 + B_3), each rounded on its own; g = m1 + m2, g' = m1 - m2;
 // h0 = E0 + O0, h4 = E0 - O0, h2 = E2 + O2, h6 = E2 - O2, h1 = E1 + g,
 // h5 = E1 - g, h7 = E3 + g', h3 = E3 - g'. `c8` names sqrt(1/2).
-HartleyPairModule split_radix_hartley_8(const std::string& c8);
+Module<PairInputForm> split_radix_hartley_8(const std::string& c8);
 // The same module on real inputs over the index: the index pairs (t, 8-t)
 // formed first, A_t = v[t] + v[8-t], B_t = v[t] - v[8-t].
-HartleyRealModule split_radix_hartley_8_real(const std::string& c8);
+Module<HartleyRealInputForm> split_radix_hartley_8_real(const std::string& c8);
 
 // ---- length 9
 // CooleyTukeyHartley_9 as the driver's form (R = M = 3, h folded): the
@@ -41,7 +41,7 @@ CooleyTukeyHartley cooley_tukey_hartley_9();
 // R(m) = (s3*c)*Im Z(m) - (s3*sn)*Re Z(m) (folded constants, found by
 // value), R(0) = s3*Im Z(0); outputs h(m) = G(m) + Re T(m),
 // V = G(m) - 0.5*Re T(m), h(m+3) = V + sigma*R(m), h(m+6) = V - sigma*R(m).
-HartleyPairModule cooley_tukey_hartley_9(Module<ComplexForm> z3, const std::string& half, const std::string& s3);
+Module<PairInputForm> cooley_tukey_hartley_9(Module<ComplexForm> z3, const std::string& half, const std::string& s3);
 
 // ---- length 11
 // RaderHartley_11: the eleven-point Hartley module with the rotation r, in
@@ -94,7 +94,7 @@ void add_rader_hartley_11_constants(RealKernel& K, int r, const std::vector<Prin
 
 // The module; it runs with any root power r prime to 11 whose constants the
 // table holds.
-HartleyPairModule rader_hartley_11(const RaderHartley11Names& names = {});
+Module<PairInputForm> rader_hartley_11(const RaderHartley11Names& names = {});
 
 // ---- length 16
 // The modules of length 16 take their inputs over the index: position j
@@ -110,7 +110,7 @@ HartleyPairModule rader_hartley_11(const RaderHartley11Names& names = {});
 // each, Re Y(2) = e + d, Im Y(2) = e - d; h(k) = He(k) + Re Y(k),
 // h(k+8) = He(k) - Re Y(k), h(k+4) = He(k+4) + Im Y(k),
 // h(k+12) = He(k+4) - Im Y(k), k = 0..3.
-HartleyRealModule split_radix_hartley_16(const std::string& c8);
+Module<HartleyRealInputForm> split_radix_hartley_16(const std::string& c8);
 
 // ---- length 23
 // RaderCosSin_23 with the plain root; the kernel's table must hold the
@@ -157,7 +157,8 @@ CooleyTukeyHartley cooley_tukey_hartley_27();
 // `half` and `h` name the table entries of 0.5 and sin(2*pi/3); every other
 // constant (cosines and sines of multiples of 2*pi/27 and 2*pi/9 and their
 // double products with h) is found in the table by value.
-HartleyRealModule cooley_tukey_hartley_27(const std::string& half, const std::string& h, bool wide_rotations);
+Module<HartleyRealInputForm> cooley_tukey_hartley_27(const std::string& half, const std::string& h,
+                                                     bool wide_rotations);
 
 // ---- length 31
 // RaderHartley_31 with the plain root: the forward transform of length 30
@@ -175,7 +176,7 @@ RaderHartleyForm rader_hartley_31_form(Prec p);
 // rounded partial sums, for the products that take them. The Hartley kernel
 // of length 62 runs the module with the root w31^2 on each of its two
 // classes, on the pairs it forms itself.
-RaderHalfForward rader_hartley_31_rows(bool wide_dc);
+Module<RaderRowForm> rader_hartley_31_rows(bool wide_dc);
 
 }  // namespace qfxgen
 
