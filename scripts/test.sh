@@ -39,7 +39,11 @@ trap report EXIT
 
 stage "dependencies" bash scripts/deps.sh
 
-stage "native build" eval 'cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DQFX_BUILD_BENCH=ON >/dev/null &&
+# The native generator also writes the kernels scheduled for the 32-bit
+# target's 8 registers (build/generated-registers-8), which the cross build
+# takes: one run of the generator for both.
+stage "native build" eval 'cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DQFX_BUILD_BENCH=ON \
+    -DQFX_ALSO_GENERATE_REGISTERS=8 >/dev/null &&
   cmake --build build -j "$jobs"'
 stage "native tests" ctest --test-dir build --output-on-failure -j "$jobs"
 stage "installed consumer" bash scripts/install-test.sh
@@ -54,7 +58,7 @@ if [ -f scripts/build-windows.sh ]; then
   # The native generator and its generated files serve the cross build; the
   # native results are the reference for the Windows ones.
   export QFX_HOST_GENERATOR="$PWD/build/qfxgen" QFX_NATIVE_HASHES="$PWD/build/result_hashes.txt" \
-    QFX_PREGENERATED_DIR="$PWD/build/generated"
+    QFX_PREGENERATED_DIR="$PWD/build/generated-registers-8"
   stage "Windows build" bash scripts/build-windows.sh --no-test
   stage "Windows VM setup" bash scripts/build-windows.sh --machine
   stage "Windows tests" bash scripts/build-windows.sh --test-only
