@@ -407,8 +407,7 @@ void write_spectrum(RealKernel& K, const RealSpectrum& z, const std::set<Slot>& 
 void run_real_forward(RealKernel& K, const Module<RealInputForm>& module, const std::set<Slot>& negated,
                       const std::set<Slot>& flipped) {
   const std::vector<HeldValue> x = real_inputs(K);
-  write_spectrum(K, instance(K.graph(), K.kernel().scheme, [&] { return module(K, x, ModuleCall{1, true}); }),
-                 negated, flipped);
+  write_spectrum(K, module(K, x, ModuleCall{1, true}), negated, flipped);
 }
 
 void expect_output(RealKernel& K, const RealSpectrum& z, Slot s, const std::string& text, const Bindings& b) {

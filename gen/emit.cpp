@@ -274,7 +274,11 @@ class BodyPrinter {
         chain.push_back(r);
       for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         named[*it] = 1;
-        os_ << "  // " << comment_text(g_.regions[*it].text) << "\n";
+        // A module run as the whole of an instance of the same name (the
+        // kernel's scheme, when the scheme names its own run) says it once.
+        const Graph::Region& region = g_.regions[*it];
+        if (region.parent >= 0 && g_.regions[region.parent].text == region.text) continue;
+        os_ << "  // " << comment_text(region.text) << "\n";
       }
       node(st.index);
     }

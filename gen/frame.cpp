@@ -177,6 +177,9 @@ RealKernel::RealKernel(Family f, Format fmt, int n, Prec p, const std::string& r
   Graph& g = k_.graph;
   g.inputs = f == Family::RealInverse ? format_size(fmt, n) : n;
   g.outputs = f == Family::RealForward ? format_size(fmt, n) : n;
+  // Every value the kernel forms belongs to the instance of its scheme's
+  // module, named as the header names it; finish() closes it.
+  instance_ = g.open_region(scheme);
 }
 
 const char* const kDoublingEntry = "two";
@@ -355,6 +358,7 @@ KernelSpec RealKernel::finish() {
     g.store(z, {{1, -1, -1, -1}});
     if (n_ % 2 == 0) g.store(z, {{static_cast<int16_t>(n_ + 1), -1, -1, -1}});
   }
+  g.close_region(instance_);
   if (prec_ == Prec::F32) check_double_steps(k_);
   return k_;
 }

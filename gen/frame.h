@@ -175,6 +175,7 @@ class RealKernel : public KernelFrame {
   std::map<int, int> loaded_;
   bool scales_added_ = false;
   void ensure_scales();
+  int instance_ = -1;  // the region of the scheme's module instance
 };
 
 // The parts of an output text "(sum)*s" or "0 - s*(sum)".
