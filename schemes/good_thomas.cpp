@@ -625,6 +625,8 @@ std::vector<HeldValue> good_thomas_h(RealKernel& K, const GoodThomasH& form, con
   for (int k2 = 1; 2 * k2 < n2; ++k2)
     if (formed[k2] != 1) throw std::runtime_error("GoodThomas_H: one column of each conjugate pair");
 
+  const std::string stage = "GoodThomas_" + std::to_string(n1) + "x" + std::to_string(n2) + "_H stage ";
+
   // First stage: A[j1][k2] for k2 = 0 .. floor(n2/2); the terms of
   // Im A[0][k2] for the columns that give them.
   std::vector<std::vector<HeldComplex>> A(n1, std::vector<HeldComplex>(n2 / 2 + 1));
@@ -633,14 +635,18 @@ std::vector<HeldValue> good_thomas_h(RealKernel& K, const GoodThomasH& form, con
     if (self_conjugate(k2)) {
       auto own = form.first_real_at.find(k2);
       const Module<HermitianInputForm>& module = own == form.first_real_at.end() ? form.first_real : own->second;
+      const int real_column = K.graph().open_region(stage + "1, column " + std::to_string(k2));
       const std::vector<HeldValue> a = module(K, spectrum_part(X, n1, n1 * k2, n2), ModuleCall{r1});
+      K.graph().close_region(real_column);
       for (int j1 = 0; j1 < n1; ++j1) A[j1][k2] = {a[j1], HeldValue{}};
       continue;
     }
     const int c = formed_column[k2];
     std::vector<HeldComplex> col;
     for (int k1 = 0; k1 < n1; ++k1) col.push_back(X.at((n2 * k1 + n1 * c) % n));
+    const int column = K.graph().open_region(stage + "1, column " + std::to_string(c));
     const std::vector<StepComplex> a = form.first_complex(K, col, ModuleCall{r1});
+    K.graph().close_region(column);
     const bool mirror = c != k2;
     for (int j1 = 0; j1 < n1; ++j1) A[j1][k2] = mirror ? conj(held(a[j1])) : held(a[j1]);
     for (int d : form.dc_imag_in_steps) {
@@ -662,7 +668,9 @@ std::vector<HeldValue> good_thomas_h(RealKernel& K, const GoodThomasH& form, con
     HermitianSpectrum row = hermitian_spectrum(n2, A[j1]);
     if (j1 == 0) row.im_terms = dc_terms;
     auto own = form.last_at.find(j1);
+    const int last_row = K.graph().open_region(stage + "2, row " + std::to_string(j1));
     const std::vector<HeldValue> y = (own == form.last_at.end() ? form.last : own->second)(K, row, ModuleCall{r2});
+    K.graph().close_region(last_row);
     for (int j2 = 0; j2 < n2; ++j2) {
       const int idx = (n2 * j1 + n1 * j2) % n;
       x[idx] = y[j2];

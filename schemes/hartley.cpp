@@ -123,6 +123,7 @@ void hartley_last_step(RealKernel& K, const CosSineSums& cs, const std::string& 
     if (!absent(cs[k].s)) throw std::runtime_error(name + ": a sine sum at bin " + std::to_string(k));
     put(k, cs[k].c);
   };
+  const int last_step = K.graph().open_region("HartleyFromDFT");
   real_bin(0);
   if (n % 2 == 0) real_bin(h);
   for (int k = 1; k <= pairs; ++k) {
@@ -137,6 +138,7 @@ void hartley_last_step(RealKernel& K, const CosSineSums& cs, const std::string& 
     put(k, held_sum(K, {term(c), term(s)}));
     put(n - k, held_sum(K, {term(c), term(s, -1)}));
   }
+  K.graph().close_region(last_step);
 }
 
 std::vector<HeldValue> hartley_last_step_values(RealKernel& K, const std::map<int, HeldComplex>& bins) {
@@ -437,10 +439,13 @@ std::vector<HeldValue> cooley_tukey_hartley(RealKernel& K, const CooleyTukeyHart
   const int R = ct.R, M = ct.M, N = R * M, G = (R - 1) / 2;
   if (static_cast<int>(x.size()) != N) throw std::runtime_error(K.kernel().name + ": CooleyTukeyHartley input size");
   if (ct.folded && R != 3) throw std::runtime_error(K.kernel().name + ": only R = 3 folds the sine");
+  const std::string scheme = "CooleyTukeyHartley_" + str(R) + "x" + str(M);
   // Class 0.
   std::vector<HeldValue> y0(M);
   for (int m = 0; m < M; ++m) y0[m] = x[R * m];
+  const int class0 = K.graph().open_region(scheme + " class 0");
   const std::vector<HeldValue> A0 = ct.class0(K, y0, ModuleCall{1});
+  K.graph().close_region(class0);
   // Pair sums and differences, formed once.
   HartleyPairs pairs(x);
   // Class pairs, their DFTs and twiddles: P[r][j], Q[r][j].
@@ -451,7 +456,9 @@ std::vector<HeldValue> cooley_tukey_hartley(RealKernel& K, const CooleyTukeyHart
     const bool parts = ct.folded && ct.q0_in_double;
     ModuleCall call;
     call.im0_open = parts;
+    const int class_pair = K.graph().open_region(scheme + " class pair " + str(r));
     const ComplexOpenZero out = ct.pairs(K, z, call);
+    K.graph().close_region(class_pair);
     const std::vector<HeldComplex>& Z = out.values;
     const std::pair<HeldValue, HeldValue>& im0 = out.im0;
     Y[r].resize(M);
@@ -463,6 +470,10 @@ std::vector<HeldValue> cooley_tukey_hartley(RealKernel& K, const CooleyTukeyHart
     } else {
       Y[r][0] = Z[0];
       for (int j = 1; j < M; ++j) Y[r][j] = twiddle(K, Z[j], static_cast<long>(r) * j, N);
+    }
+    for (int j = 0; j < M; ++j) {
+      K.graph().name(Y[r][j].re.v.node, "P" + str(r) + "_" + str(j));
+      K.graph().name(Y[r][j].im.v.node, "Q" + str(r) + "_" + str(j));
     }
   }
   // Combination.
@@ -483,6 +494,8 @@ std::vector<HeldValue> cooley_tukey_hartley(RealKernel& K, const CooleyTukeyHart
       }
       const HeldValue E = held_sum(K, e);
       const HeldValue F = ct.folded ? Y[1][j].im : held_sum(K, f);
+      K.graph().name(E.v.node, "E" + str(j) + "_" + str(g));
+      K.graph().name(F.v.node, "F" + str(j) + "_" + str(g));
       H[j + M * g] = held_sum(K, {term(E), term(F)});
       H[j + M * (R - g)] = held_sum(K, {term(E), term(F, -1)});
     }
@@ -707,6 +720,17 @@ void run_good_thomas_hartley(
     for (int i = 0; i < S; ++i) n += static_cast<long>(M[i]) * j[i];
     return reduce(n, N);
   };
+  // The module instances of the stages, by the positions they run at (the
+  // outputs of the stages before, then the class over the factors after):
+  // "GoodThomasHartley_3x4 stage 2, row 1", "... stage 2, row (1, 0)".
+  std::string scheme = "GoodThomasHartley_";
+  for (int i = 0; i < S; ++i) scheme += (i ? "x" : "") + str(F[i]);
+  auto stage = [&](int i, const char* what, const Key& at) {
+    std::string t;
+    for (size_t j = 0; j < at.size(); ++j) t += (j ? ", " : "") + str(at[j]);
+    if (at.size() > 1) t = "(" + t + ")";
+    return scheme + " stage " + str(i + 1) + ", " + what + " " + t;
+  };
 
   // Stage 1. values: (k1, class over positions 2..S) -> value.
   std::map<Key, ClassValue> values;
@@ -723,7 +747,9 @@ void run_good_thomas_hartley(
       std::vector<HeldValue> u;
       for (int j = 0; j < F[0]; ++j) u.push_back(HeldValue{K.x(pos(j))});
       const Module<HartleyRealInputForm> module = first_real_of_class ? first_real_of_class(d) : form.first_real;
+      const int own_class = K.graph().open_region(stage(0, "class", d));
       const std::vector<HeldValue> h = module(K, u, ModuleCall{rho[0]});
+      K.graph().close_region(own_class);
       for (int k = 0; k < F[0]; ++k) {
         Key key{k};
         key.insert(key.end(), d.begin(), d.end());
@@ -736,7 +762,9 @@ void run_good_thomas_hartley(
         const int n = pos(j), m = reduce(-n, N);
         z.push_back({HeldValue{K.add(K.x(n), K.x(m))}, HeldValue{K.sub(K.x(n), K.x(m))}});
       }
+      const int class_pair = K.graph().open_region(stage(0, "class pair", d));
       const std::vector<HeldComplex> Z = form.first_complex(K, z, ModuleCall{rho[0], false, 0});
+      K.graph().close_region(class_pair);
       for (int k = 0; k < F[0]; ++k) {
         Key key{k};
         key.insert(key.end(), d.begin(), d.end());
@@ -784,14 +812,22 @@ void run_good_thomas_hartley(
             if (!v.complex) throw std::runtime_error(K.kernel().name + ": a position pair without a pair value");
             in.pairs.push_back({v.z.re, v.z.im});
           }
+          Key at = kp;
+          at.insert(at.end(), d.begin(), d.end());
+          const int own_row = K.graph().open_region(stage(i, "row", at));
           const std::vector<HeldValue> h = form.later_real[i - 1](K, in, ModuleCall{rho[i]});
+          K.graph().close_region(own_row);
           for (int k = 0; k < F[i]; ++k) store(k, {false, h[k], {}});
         } else {
           if (static_cast<int>(form.later_complex.size()) < i || !form.later_complex[i - 1])
             throw std::runtime_error(K.kernel().name + ": a middle stage with class pairs needs a complex module");
           std::vector<HeldComplex> z;
           for (int j = 0; j < F[i]; ++j) z.push_back(lookup(kp, j, d).z);
+          Key at = kp;
+          at.insert(at.end(), d.begin(), d.end());
+          const int row_pair = K.graph().open_region(stage(i, "row pair", at));
           const std::vector<HeldComplex> Z = form.later_complex[i - 1](K, z, ModuleCall{rho[i], false, 0});
+          K.graph().close_region(row_pair);
           for (int k = 0; k < F[i]; ++k) store(k, {true, {}, Z[k]});
         }
       }

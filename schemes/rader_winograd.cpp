@@ -819,6 +819,9 @@ std::vector<HeldValue> rader_winograd_h(RealKernel& K, const HermitianSpectrum& 
     v["aI" + std::to_string(q)] = kq <= h ? Y.bins[j].im : negated(Y.bins[j].im);
   }
   module.forward(K, v);
+  // The program's names for the values it formed (a value named already
+  // keeps its name).
+  for (const auto& [name, value] : v) K.graph().name(value.v.node, name);
 
   // The forward bins formed inside the product steps: their terms.
   std::map<std::string, std::vector<SumTerm>> summed;
@@ -863,6 +866,7 @@ std::vector<HeldValue> rader_winograd_h(RealKernel& K, const HermitianSpectrum& 
     put(K, v, "be" + i, product_step({{im, ar}, {re, ai}}, {si, sr}));
   }
   module.inverse(K, v);
+  for (const auto& [name, value] : v) K.graph().name(value.v.node, name);
 
   std::vector<HeldValue> x(p);
   define(K, v, "x0", "X0 + A0r");

@@ -214,6 +214,10 @@ struct Result13 {
   std::array<Sg<V>, 13> R, Q;
 };
 
+// The graph a form's values are built on, for their names.
+Graph& graph_of(FourLaneBase& b) { return b.F.graph(); }
+Graph& graph_of(PairBase& b) { return b.L.graph(); }
+
 template <class Base>
 Result13<typename Base::V> rader_winograd_13_body(Base& base, const std::vector<typename Base::V>& y, int power,
                                                    bool double_form) {
@@ -225,6 +229,9 @@ Result13<typename Base::V> rader_winograd_13_body(Base& base, const std::vector<
   const Signs13 sg = signs13(power);
   auto in = [&](int n) { return Sg<V>{y[n], false}; };
   auto mul = [&](Sg<V> a, W13 c, int sign = +1) { return o.mul(a, w13_name(c), sign); };
+  // The values by the names written above (a value named already, such as
+  // an input, keeps its name).
+  auto name = [&base](const Sg<V>& v, const std::string& n) { name_value(graph_of(base), v, n); };
 
   // Cosets of {1, 3, 9} and the length-3 stage.
   std::array<Sg<V>, 4> S, D, E;
@@ -236,6 +243,8 @@ Result13<typename Base::V> rader_winograd_13_body(Base& base, const std::vector<
     S[i] = o.add(c0, t);
     D[i] = o.sub(c0, mul(t, W13::Half));
     E[i] = mul(o.sub(c1, c2), W13::S);
+    const std::string c = std::to_string(i);
+    name(t, "t" + c), name(S[i], "S" + c), name(D[i], "D" + c), name(E[i], "E" + c);
   }
 
   // Length-4 stage across the cosets.
@@ -250,10 +259,13 @@ Result13<typename Base::V> rader_winograd_13_body(Base& base, const std::vector<
   const Sg<V> e02m = o.sub(E[0], E[2]), d13m = o.sub(D[1], D[3]);
   const Sg<V> U1 = o.sub(d02m, e13m), U5 = o.add(d02m, e13m);
   const Sg<V> V1 = o.add(e02m, d13m), V5 = o.sub(e02m, d13m);
+  name(A0, "A0"), name(G6, "G6"), name(S02, "S02"), name(S13, "S13"), name(SD, "SD"), name(DD, "DD");
+  name(SE, "SE"), name(DE, "DE"), name(U1, "U1"), name(U5, "U5"), name(V1, "V1"), name(V5, "V5");
 
   Result13<V> res;
   res.y0 = o.add(in(0), A0);
   const Sg<V> T = o.sub(in(0), mul(A0, W13::Inv12));
+  name(res.y0, "Y0"), name(T, "T");
 
   // Products with the kernel spectrum.
   const Sg<V> P6 = mul(G6, W13::Root13, sg.re[6]);
@@ -269,6 +281,8 @@ Result13<typename Base::V> rader_winograd_13_body(Base& base, const std::vector<
   const Sg<V> W1i = o.sub(mul(U1, W13::B1im, sg.im[1]), mul(V1, W13::B1re, sg.re[1]));
   const Sg<V> W7r = o.add(mul(U5, W13::B5re, sg.re[7]), mul(V5, W13::B5im, sg.im[7]));
   const Sg<V> W7i = o.sub(mul(U5, W13::B5im, sg.im[7]), mul(V5, W13::B5re, sg.re[7]));
+  name(P6, "P6"), name(K4, "K4"), name(K10, "K10"), name(L4, "L4"), name(L10, "L10"), name(M9r, "M9r");
+  name(M9i, "M9i"), name(W1r, "W1r"), name(W1i, "W1i"), name(W7r, "W7r"), name(W7i, "W7i");
 
   // Post-products shared by both forms.
   const Sg<V> w17ip = o.add(W1i, W7i), w17rm = o.sub(W1r, W7r);
@@ -281,6 +295,7 @@ Result13<typename Base::V> rader_winograd_13_body(Base& base, const std::vector<
   const Sg<V> m9h = o.sub(M9i, Ha);
   Q[9] = o.add(m9h, Sa);
   Q[3] = o.sub(m9h, Sa);
+  name(Ha, "Ha"), name(Hb, "Hb"), name(Sa, "Sa"), name(Sb, "Sb");
 
   if (!double_form) {
     const Sg<V> H4 = mul(K4, W13::Half), H10 = mul(K10, W13::Half);
@@ -299,6 +314,8 @@ Result13<typename Base::V> rader_winograd_13_body(Base& base, const std::vector<
     const Sg<V> m9b = o.sub(M9r, Hb);
     Q[6] = o.sub(m9b, Sb);
     Q[2] = o.add(m9b, Sb);
+    name(H4, "H4"), name(H10, "H10"), name(h, "h"), name(j, "j"), name(hp, "hp"), name(hm, "hm");
+    name(jp, "jp"), name(jm, "jm");
   } else {
     const Sg<V> tp = o.add(T, P6), tm = o.sub(T, P6);
     const Sg<V> kp = o.add(K4, K10), km = o.sub(K4, K10);
@@ -317,7 +334,10 @@ Result13<typename Base::V> rader_winograd_13_body(Base& base, const std::vector<
     const Sg<V> zz = o.add(z1, z2), centre = o.sub(M9r, z3);
     Q[5] = o.add(centre, zz);
     Q[6] = o.sub(centre, zz);
+    name(tp, "tp"), name(tm, "tm"), name(kp, "kp"), name(km, "km"), name(z1, "z1"), name(z2, "z2");
+    name(z3, "z3");
   }
+  for (int k : {1, 2, 3, 5, 6, 9}) name(R[k], "R" + std::to_string(k)), name(Q[k], "Q" + std::to_string(k));
   return res;
 }
 
