@@ -550,6 +550,8 @@ std::vector<HeldValue> split_radix_hartley(RealKernel& K, HartleyPairs& P, int L
   }
   const std::vector<HeldValue> E = split_radix_hartley(K, P, L / 2, form);
   const int q = L / 4;
+  const int odd_part = K.graph().open_region("SplitRadixHartley_" + std::to_string(N) +
+                                             ", odd part of the level of length " + std::to_string(L));
   std::vector<HeldComplex> z(q);
   for (int j = 0; j < q; ++j) z[j] = P.pair(K, t * (4 * j + 1));
 
@@ -568,6 +570,7 @@ std::vector<HeldValue> split_radix_hartley(RealKernel& K, HartleyPairs& P, int L
     const std::vector<HeldComplex> Z = cooley_tukey_radix2_dif(K, z);
     for (int k = 0; k < q; ++k) Y[k] = radix2_twiddle(K, Z[k], k, L);
   }
+  K.graph().close_region(odd_part);
 
   std::vector<HeldValue> O(L / 2), T(L);
   for (int k = 0; k < q; ++k) O[k] = Y[k].re, O[k + q] = Y[k].im;

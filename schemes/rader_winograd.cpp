@@ -887,6 +887,7 @@ std::string idx(const std::string& name, const char* part, int i) { return name 
 DirectRows direct_symmetric_rows_r(RealKernel& K, const std::vector<HeldValue>& v, const std::string& name,
                                    bool form_sum) {
   const int L = static_cast<int>(v.size()), M = (L - 1) / 2;
+  const int rows = K.graph().open_region("DirectSymmetric_" + std::to_string(L) + "_R, rows " + name);
   std::vector<HeldValue> sv(M + 1), dv(M + 1);
   for (int u = 1; u <= M; ++u) {
     sv[u] = held_sum(K, {term(v[u]), term(v[L - u])});
@@ -913,12 +914,14 @@ DirectRows direct_symmetric_rows_r(RealKernel& K, const std::vector<HeldValue>& 
     out.sin_rows.push_back(held_sum(K, s));
     K.label(out.sin_rows.back().v.node, idx(name, "n", j));
   }
+  K.graph().close_region(rows);
   return out;
 }
 
 std::vector<HeldValue> direct_symmetric_rows_h(RealKernel& K, HeldValue w0, const std::vector<HeldComplex>& bins,
                                                const std::string& name, bool base_last) {
   const int M = static_cast<int>(bins.size()), L = 2 * M + 1;
+  const int rows = K.graph().open_region("DirectSymmetric_" + std::to_string(L) + "_H, rows " + name);
   std::vector<HeldValue> w(L);
   w[0] = base_last ? bins[0].re : w0;
   for (size_t j = base_last ? 1 : 0; j < bins.size(); ++j) w[0] = held_sum(K, {term(w[0]), term(bins[j].re)});
@@ -939,6 +942,7 @@ std::vector<HeldValue> direct_symmetric_rows_h(RealKernel& K, HeldValue w0, cons
     w[m] = held_sum(K, {term(cm), term(sm, -1)});
     w[L - m] = held_sum(K, {term(cm), term(sm)});
   }
+  K.graph().close_region(rows);
   return w;
 }
 
@@ -946,6 +950,7 @@ std::vector<HeldComplex> direct_symmetric_rows_inverse(RealKernel& K, const std:
                                                        const std::string& name, bool form_sum,
                                                        std::vector<HeldComplex>* pair_sums) {
   const int L = static_cast<int>(z.size()), M = (L - 1) / 2;
+  const int rows = K.graph().open_region("DirectSymmetric_" + std::to_string(L) + " inverse, rows " + name);
   std::vector<HeldComplex> ps(M + 1), pd(M + 1);
   for (int f = 1; f <= M; ++f) {
     ps[f] = {held_sum(K, {term(z[f].re), term(z[L - f].re)}), held_sum(K, {term(z[f].im), term(z[L - f].im)})};
@@ -974,6 +979,7 @@ std::vector<HeldComplex> direct_symmetric_rows_inverse(RealKernel& K, const std:
     out[v] = {held_sum(K, {term(c.re), term(s.im, -1)}), held_sum(K, {term(c.im), term(s.re)})};
     out[L - v] = {held_sum(K, {term(c.re), term(s.im)}), held_sum(K, {term(c.im), term(s.re, -1)})};
   }
+  K.graph().close_region(rows);
   return out;
 }
 
@@ -1005,8 +1011,13 @@ RaderWinogradHProgram rader_winograd_h_split(const RaderWinogradHSplit& halves) 
       const HeldValue s = take(v, "aI" + num(q));
       w[q] = q % 2 ? negated(s) : s;
     }
+    const std::string length = std::to_string(h);
+    const int of_u = K.graph().open_region("forward transform of length " + length + " of u");
     const RealSpectrum U = halves.forward(K, u, false);
+    K.graph().close_region(of_u);
+    const int of_v = K.graph().open_region("forward transform of length " + length + " of v");
     const RealSpectrum V = halves.forward(K, w, true);
+    K.graph().close_region(of_v);
     v["A0r"] = U[0].re;
     v["A" + num(h) + "i"] = V[0].re;
     for (int j = 1; j <= nb; ++j) {
@@ -1038,8 +1049,13 @@ RaderWinogradHProgram rader_winograd_h_split(const RaderWinogradHSplit& halves) 
         second.push_back(conj(bin(h - 2 * j)));
       }
     }
+    const std::string length = std::to_string(h);
+    const int into_a = K.graph().open_region("backward transform of length " + length + " into a");
     const std::vector<HeldValue> a = halves.inverse(K, hermitian_spectrum(h, first), false);
+    K.graph().close_region(into_a);
+    const int into_b = K.graph().open_region("backward transform of length " + length + " into b");
     const std::vector<HeldValue> b = halves.inverse(K, hermitian_spectrum(h, second), true);
+    K.graph().close_region(into_b);
     // Module output n (root power 2) is the value at m = -2n mod h.
     std::vector<HeldValue> ya(h), yb(h);
     for (int n = 0; n < h; ++n) {
