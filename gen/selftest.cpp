@@ -49,7 +49,9 @@ KernelSpec four_lane(Paths paths, const std::string& name) {
   int le = g.load(Prec::F32, {{12, 13, 14, 11}}, 4);
   const int split = g.open_region("split into real and imaginary parts");
   int re = g.shuffle(la, lb, {{0, 2, 4, 6}});
-  int im = g.shuffle(la, lb, {{1, 3, 5, 7}});
+  // A module run as the whole of an instance of its own name (a kernel's
+  // scheme that names its run): the code names the two once.
+  int im = instance(g, "split into real and imaginary parts", [&] { return g.shuffle(la, lb, {{1, 3, 5, 7}}); });
   g.close_region(split);
   g.label(re, "re");
   g.label(im, "im[0..3]");
