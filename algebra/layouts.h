@@ -160,11 +160,7 @@ void name_value(Graph& g, const V4& v, const std::string& name);
 // The four-lane form of a module: input j and output k are each one
 // four-lane vector (a lane per instance of the module), the outputs formed
 // whole. The levels of a four-lane chain run in it.
-struct LaneForm {
-  using Algebra = FourLane;
-  using In = std::vector<V4>;
-  using Out = std::vector<V4>;
-};
+struct LaneForm : ModuleForm<FourLane, std::vector<V4>, std::vector<V4>> {};
 
 // Four-lane vectors and the bin (or output index) held by each lane, -1 for
 // a lane that holds no value (zero): what a module or a kernel's transform
@@ -470,11 +466,7 @@ struct RcfInOut {
 
 // The real-coefficient form of a module: its body sets every output through
 // RcfOutputs from the inputs and gives nothing back.
-struct RealCoefficientForm {
-  using Algebra = Rcf;
-  using In = RcfInOut;
-  using Out = void;
-};
+struct RealCoefficientForm : ModuleForm<Rcf, RcfInOut, void> {};
 
 // The real-coefficient view of the two-lane double layout (an error naming
 // `what` for any other layout), and the layout's values as its inputs.
@@ -594,19 +586,11 @@ using RealSpectrum = std::vector<HeldComplex>;
 // The real-input form a real forward kernel runs: real values in module
 // index order -> Z[0 .. L/2] with the root w_L^power. `last`: its product
 // steps are outputs of the kernel and stay open for the scale in double.
-struct RealInputForm {
-  using Algebra = RealKernel;
-  using In = std::vector<HeldValue>;
-  using Out = RealSpectrum;
-};
+struct RealInputForm : ModuleForm<RealKernel, std::vector<HeldValue>, RealSpectrum> {};
 // The complex form: L values -> Y[0 .. L-1] with the root w_L^power.
 // `column` is the index of the column it transforms in the scheme that runs
 // it (some forms depend on it). Its outputs are rounded values.
-struct ComplexForm {
-  using Algebra = RealKernel;
-  using In = std::vector<HeldComplex>;
-  using Out = std::vector<HeldComplex>;
-};
+struct ComplexForm : ModuleForm<RealKernel, std::vector<HeldComplex>, std::vector<HeldComplex>> {};
 
 // The outputs of a complex module whose output 0 may leave its imaginary
 // part unformed: `im0` then holds its two summands for a later step, and
@@ -616,11 +600,7 @@ struct ComplexOpenZero {
   std::pair<HeldValue, HeldValue> im0;
 };
 // The complex form with an open Im Z[0] (ModuleCall::im0_open asks for it).
-struct ComplexOpenZeroForm {
-  using Algebra = RealKernel;
-  using In = std::vector<HeldComplex>;
-  using Out = ComplexOpenZero;
-};
+struct ComplexOpenZeroForm : ModuleForm<RealKernel, std::vector<HeldComplex>, ComplexOpenZero> {};
 
 // a modulo n in 0 .. n-1 (n > 0), also for a negative a: a root power or an
 // angle reduced to its class.
@@ -722,11 +702,7 @@ HermitianSpectrum read_half_spectrum(RealKernel& K, const std::set<int>& undoubl
 // The Hermitian-input form a real inverse kernel runs: the half spectrum
 // and the root power (prime to L) -> y[0 .. L-1] in natural order, before
 // the scale.
-struct HermitianInputForm {
-  using Algebra = RealKernel;
-  using In = HermitianSpectrum;
-  using Out = std::vector<HeldValue>;
-};
+struct HermitianInputForm : ModuleForm<RealKernel, HermitianSpectrum, std::vector<HeldValue>> {};
 
 // The outputs of the module with the root power r from those of the plain
 // root: y_r[n] = y_1[r*n mod L] (the same operations on the same values).

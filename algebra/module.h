@@ -2,11 +2,8 @@
 // values, the four-lane layout, the two-lane double layout, real-coefficient
 // values); its form says what it is run on, what it takes and what it gives:
 //
-//   struct SomeForm {
-//     using Algebra = RealKernel;               // what the body builds its values in
-//     using In = std::vector<HeldValue>;        // what it takes
-//     using Out = RealSpectrum;                 // what it gives
-//   };
+//   // runs on held real values, takes real values, gives a half spectrum
+//   struct SomeForm : ModuleForm<RealKernel, std::vector<HeldValue>, RealSpectrum> {};
 //   Module<SomeForm> m{"RaderWinograd_13", 13, [](RealKernel& K, const std::vector<HeldValue>& x,
 //                                                const ModuleCall& call) { ... }};
 //   RealSpectrum z = m(K, x, ModuleCall{2});   // root power 2
@@ -37,6 +34,16 @@ struct ModuleCall {
   // The complex form with an open output 0: leave Im Z[0] unformed and hand
   // back its two summands (ComplexOpenZero::im0) for a step of the caller.
   bool im0_open = false;
+};
+
+// A module form: what its bodies build their values in (Algebra), what they
+// take (In) and what they give (Out). Each form is a tag of its own, derived
+// from this, so that two forms with the same types stay two forms.
+template <class A, class I, class O>
+struct ModuleForm {
+  using Algebra = A;
+  using In = I;
+  using Out = O;
 };
 
 template <class Form>

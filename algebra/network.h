@@ -184,11 +184,7 @@ inline HeldComplex held(const StepComplex& z) { return {z.re.v, z.im.v}; }
 // The inverse complex form: z[0 .. L-1] -> Z[j] = sum over k of
 // z[k]*exp(+2*pi*i*r*k*j/L), r the root power. Output 0 keeps the terms of
 // its sums; every output is a rounded value.
-struct InverseComplexForm {
-  using Algebra = RealKernel;
-  using In = std::vector<HeldComplex>;
-  using Out = std::vector<StepComplex>;
-};
+struct InverseComplexForm : ModuleForm<RealKernel, std::vector<HeldComplex>, std::vector<StepComplex>> {};
 
 }  // namespace qfxgen
 

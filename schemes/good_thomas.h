@@ -100,20 +100,12 @@ struct OutPart {
 // The four-lane parts form: a module on four-lane vectors (a lane per
 // instance) that gives each output as its parts, run with the root power
 // call.power of its forward root w_p.
-struct LanePartsForm {
-  using Algebra = FourLane;
-  using In = std::vector<V4>;
-  using Out = std::vector<OutPart<V4>>;
-};
+struct LanePartsForm : ModuleForm<FourLane, std::vector<V4>, std::vector<OutPart<V4>>> {};
 
 // The two-lane parts form (double precision): the same on complex values of
 // the two-lane double layout; call.whole tells the second stage's run on
 // whole values from its runs on cosine and sine parts.
-struct PairPartsForm {
-  using Algebra = ComplexLayout;
-  using In = std::vector<CVal>;
-  using Out = std::vector<OutPart<CVal>>;
-};
+struct PairPartsForm : ModuleForm<ComplexLayout, std::vector<CVal>, std::vector<OutPart<CVal>>> {};
 
 // A module of a GoodThomas stage in the layouts of both precisions: one
 // module (one name and length) with its body in four lanes and its body in

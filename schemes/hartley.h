@@ -52,16 +52,8 @@ struct PairInput {
 // A Hartley module of length F with the root power r: h(k) = sum over j of
 // u[j] cas(2*pi*r*j*k/F), k = 0 .. F-1, as rounded values (unscaled), on
 // real values (HartleyRealInputForm) or on PairInputForm.
-struct HartleyRealInputForm {
-  using Algebra = RealKernel;
-  using In = std::vector<HeldValue>;
-  using Out = std::vector<HeldValue>;
-};
-struct PairInputForm {
-  using Algebra = RealKernel;
-  using In = PairInput;
-  using Out = std::vector<HeldValue>;
-};
+struct HartleyRealInputForm : ModuleForm<RealKernel, std::vector<HeldValue>, std::vector<HeldValue>> {};
+struct PairInputForm : ModuleForm<RealKernel, PairInput, std::vector<HeldValue>> {};
 
 // The name of the table entry holding the double `mag`, found by value
 // (`what` names it in the error), and the value of a named entry.
@@ -563,11 +555,7 @@ struct RaderForward {
 // The form of the n-point forward transform of one row of a module on pair
 // inputs (the call's column: 0 for U, 1 for V), with the root w_n^2: bins
 // 0 .. (n-1)/2 of the row.
-struct RaderRowForm {
-  using Algebra = RealKernel;
-  using In = std::vector<HeldValue>;
-  using Out = RaderForward;
-};
+struct RaderRowForm : ModuleForm<RealKernel, std::vector<HeldValue>, RaderForward> {};
 
 struct RaderHartleyForm {
   int p = 0, g = 0;
