@@ -240,35 +240,34 @@ std::vector<HeldValue> butterflies_4(RealKernel& K, const HermitianSpectrum& Y, 
   return instance(K.graph(), "Butterflies_4_H", [&] { return butterflies_4_h(K, Y, call.power); });
 }
 
+// A split step as a module instance named `name`: its even half is `even`,
+// its odd bins take the form `odd`.
+std::vector<HeldValue> split_step(RealKernel& K, const HermitianSpectrum& Y, const std::string& name,
+                                  const Module<HermitianInputForm>& even, OddBinForm odd) {
+  return instance(K.graph(), name, [&] { return hermitian_split_step(K, Y, even, odd); });
+}
+
 std::vector<HeldValue> cooley_tukey_8(RealKernel& K, const HermitianSpectrum& Y, const ModuleCall&) {
-  return instance(K.graph(), "CooleyTukey_8_H",
-                  [&] { return hermitian_split_step(K, Y, {"Butterflies_4_H", 4, butterflies_4},
-                                                    OddBinForm::Quarter); });
+  return split_step(K, Y, "CooleyTukey_8_H", {"Butterflies_4_H", 4, butterflies_4}, OddBinForm::Quarter);
 }
 
 std::vector<HeldValue> cooley_tukey_16(RealKernel& K, const HermitianSpectrum& Y, const ModuleCall&) {
-  return instance(K.graph(), "CooleyTukey_16_H",
-                  [&] { return hermitian_split_step(K, Y, {"CooleyTukey_8_H", 8, cooley_tukey_8},
-                                                    OddBinForm::Quarter); });
+  return split_step(K, Y, "CooleyTukey_16_H", {"CooleyTukey_8_H", 8, cooley_tukey_8}, OddBinForm::Quarter);
 }
 
 std::vector<HeldValue> cooley_tukey_32(RealKernel& K, const HermitianSpectrum& Y, const ModuleCall&) {
-  return instance(K.graph(), "CooleyTukey_32_H",
-                  [&] { return hermitian_split_step(K, Y, {"CooleyTukey_16_H", 16, cooley_tukey_16},
-                                                    OddBinForm::Quarter); });
+  return split_step(K, Y, "CooleyTukey_32_H", {"CooleyTukey_16_H", 16, cooley_tukey_16}, OddBinForm::Quarter);
 }
 
 // The even half of CooleyTukey_64_H: a step of length 32 over
 // CooleyTukey_16_H whose odd part takes the pair form.
 std::vector<HeldValue> pair_step_32(RealKernel& K, const HermitianSpectrum& Y, const ModuleCall&) {
-  return instance(K.graph(), "HermitianSplitStep of length 32 with OddBinPairForm",
-                  [&] { return hermitian_split_step(K, Y, {"CooleyTukey_16_H", 16, cooley_tukey_16},
-                                                    OddBinForm::Pair); });
+  return split_step(K, Y, "HermitianSplitStep of length 32 with OddBinPairForm",
+                    {"CooleyTukey_16_H", 16, cooley_tukey_16}, OddBinForm::Pair);
 }
 
 std::vector<HeldValue> cooley_tukey_64(RealKernel& K, const HermitianSpectrum& Y, const ModuleCall&) {
-  return instance(K.graph(), "CooleyTukey_64_H",
-                  [&] { return hermitian_split_step(K, Y, {"", 32, pair_step_32}, OddBinForm::Quarter); });
+  return split_step(K, Y, "CooleyTukey_64_H", {"", 32, pair_step_32}, OddBinForm::Quarter);
 }
 
 }  // namespace
