@@ -249,6 +249,14 @@ GoodThomasRaderR good_thomas_2x29_r();
 // real column and the complex DirectSymmetric_3 on the other.
 GoodThomasR good_thomas_7x3_r(ConjugateForm rows);
 
+// ---- length 24
+// GoodThomas_3x8_R of the real forward and Hartley kernels of length 24:
+// DirectSymmetric_3_R with the root w3^2 on the columns (its conjugate
+// outputs negated), then `column0` (SplitRadixReal_8, run with the root
+// w8^3) on the real column and the complex CooleyTukey_2x4 (radix 2 with
+// the twiddles w8^(3n)) on the other.
+GoodThomasR good_thomas_3x8_r(Module<RealInputForm> column0);
+
 // ---- length 60
 // GoodThomas_3x5x4_R on real input with the plain root w60: GoodThomas_R
 // 3 x 20 over DirectSymmetric_3_R and GoodThomas 5 x 4, the 3-point

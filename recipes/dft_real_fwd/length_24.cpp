@@ -15,7 +15,7 @@
 // then 1/sqrt(24), 1/24, 1.
 #include "gen/constants.h"
 #include "modules/split_radix/modules.h"
-#include "schemes/cooley_tukey.h"
+#include "modules/good_thomas/modules.h"
 #include "schemes/good_thomas.h"
 #include "schemes/hartley.h"
 #include "modules/direct_symmetric/modules.h"
@@ -25,13 +25,7 @@ QFX_REAL_RECIPE(RealForward, 24) {
   DirectSymmetricR::add_constants(K, 3, {"C1", "S1"}, {"0.5", "0.8660254037844386"});
   K.constant("cos_pi_4", printed_f64("cos(pi/4)", cos2pi_f64(1, 8), "0.7071067811865476"));
   real_scale_entries(K, {"0.20412414523193154"});
-  GoodThomasR form;
-  form.n1 = 3, form.n2 = 8;
-  form.first = direct_symmetric_r(3, direct_symmetric_3_r_form(), ConjugateForm::Negated);
-  form.second_real = {"SplitRadixReal_8", 8, split_radix_8_r};
-  form.second_complex = {"", 8, [](RealKernel& K, const std::vector<HeldComplex>& z, const ModuleCall& call) {
-    return cooley_tukey_radix2_dif(K, z, call.power);
-  }};
+  const GoodThomasR form = good_thomas_3x8_r({"SplitRadixReal_8", 8, split_radix_8_r});
   run_real_forward(K, good_thomas_r_module(form), imag_slots({1, 4, 7, 9, 10}));
   // 22 products, 22 roundings in 32f; 104 additions and 5 subtractions
   // from zero, 24 scale products.
