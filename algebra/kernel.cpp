@@ -24,20 +24,20 @@ TableEntry rcf_sin(long m, long n) {
   return real_pair("|sin(2pi*" + std::to_string(m) + "/" + std::to_string(n) + ")|", std::fabs(sin2pi_f64(m, n)));
 }
 
-ComplexTransform rcf_transform_mirrored(int n, bool mirrored, Module<RealCoefficientForm> body) {
-  return [n, mirrored, body](ComplexLayout& L, const std::vector<CVal>& x) {
+Module<ComplexKernelForm> rcf_transform_mirrored(int n, bool mirrored, Module<RealCoefficientForm> body) {
+  return {body.name, n, [n, mirrored, body](ComplexLayout& L, const std::vector<CVal>& x, const ModuleCall&) {
     Rcf R = rcf_of(L, "RealCoefficientForm");
     RcfOutputs out(R, n, mirrored);
     body(R, RcfInOut{rcf_inputs(R, x), out});
     return out.values();
-  };
+  }};
 }
 
-ComplexTransform rcf_transform(int n, Direction dir, Module<RealCoefficientForm> body) {
+Module<ComplexKernelForm> rcf_transform(int n, Direction dir, Module<RealCoefficientForm> body) {
   return rcf_transform_mirrored(n, dir == Direction::Inverse, std::move(body));
 }
 
-ComplexTransform rcf_inverse_transform(int n, Direction dir, Module<RealCoefficientForm> body) {
+Module<ComplexKernelForm> rcf_inverse_transform(int n, Direction dir, Module<RealCoefficientForm> body) {
   return rcf_transform_mirrored(n, dir == Direction::Forward, std::move(body));
 }
 
@@ -111,7 +111,7 @@ KernelSpec ComplexKernel::build(const std::string& recipe_file) const {
     if (four_lane) {
       // FourLaneSplit: the transform loads its own lanes.
       FourLane fl(g);
-      const LaneBins r = instance(g, scheme, [&] { return four_lane(fl); });
+      const LaneBins r = instance(g, scheme, [&] { return four_lane(fl, {}); });
       std::vector<int> stored(n, 0);
       for (size_t i = 0; i < r.v.size(); ++i) {
         for (int b : r.bin[i])

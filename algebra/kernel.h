@@ -29,22 +29,33 @@ TableEntry scalar_f32(const std::string& name, float c);
 TableEntry rcf_cos(long m, long n);
 TableEntry rcf_sin(long m, long n);
 
-// The natural-order outputs of a transform from its natural-order inputs.
-using ComplexTransform = std::function<std::vector<CVal>(ComplexLayout&, const std::vector<CVal>&)>;
-// A transform in the FourLaneSplit layout, from its own loads; each lane's bin
-// is its output index.
-using FourLaneTransform = std::function<LaneBins(FourLane&)>;
+// A complex kernel's transform is a module of the kernel's whole length, in
+// one of two forms. The complex form of the layout of the precision: the
+// natural-order outputs from the natural-order inputs.
+struct ComplexKernelForm {
+  using Algebra = ComplexLayout;
+  using In = std::vector<CVal>;
+  using Out = std::vector<CVal>;
+};
+// The FourLaneSplit form: the module loads its own lanes, so it takes
+// nothing; each lane's bin of what it gives is its output index.
+struct OwnLoads {};
+struct FourLaneKernelForm {
+  using Algebra = FourLane;
+  using In = OwnLoads;
+  using Out = LaneBins;
+};
 
 // The transform of a double-precision kernel written with Rcf: `body` sets
 // every output through RcfOutputs from the inputs; an inverse kernel takes the
 // outputs mirrored (output k from the forward join of n - k).
-ComplexTransform rcf_transform(int n, Direction dir, Module<RealCoefficientForm> body);
+Module<ComplexKernelForm> rcf_transform(int n, Direction dir, Module<RealCoefficientForm> body);
 // The same with the outputs mirrored or not as given.
-ComplexTransform rcf_transform_mirrored(int n, bool mirrored, Module<RealCoefficientForm> body);
+Module<ComplexKernelForm> rcf_transform_mirrored(int n, bool mirrored, Module<RealCoefficientForm> body);
 // The transform of a double-precision kernel whose body sets the outputs of
 // the inverse direction; the forward kernel (every root conjugated, the same
 // sums) takes output k from the body's output N - k.
-ComplexTransform rcf_inverse_transform(int n, Direction dir, Module<RealCoefficientForm> body);
+Module<ComplexKernelForm> rcf_inverse_transform(int n, Direction dir, Module<RealCoefficientForm> body);
 
 // A complex kernel as its recipe states it: the recipe constructs it with its
 // length, direction and precision, says what it is in the fields below and
@@ -69,8 +80,8 @@ class ComplexKernel {
   // precision (PairComplex in double, ScalarComplex in single precision), or,
   // single precision only, `four_lane` in the FourLaneSplit layout; the frame
   // scales and stores what it gives.
-  ComplexTransform transform;
-  FourLaneTransform four_lane;
+  Module<ComplexKernelForm> transform;
+  Module<FourLaneKernelForm> four_lane;
   // Double precision: the table ends with 1/sqrt(N), 1/N and 1 once more
   // (inverse: 1/sqrt(N), 1, 1/N); flag 8 takes the table's first 1, the
   // other flag of scale 1 (forward 2, inverse 1) the second.

@@ -209,7 +209,9 @@ ComplexKernel bluestein_kernel(const BluesteinDecl& d) {
   k.printed_rsqrt = d.printed_rsqrt;
   k.printed_recip = d.printed_recip;
   const BluesteinTransforms T = d.transforms;
-  k.four_lane = [f, T](FourLane& F) { return bluestein(F, f, T); };
+  k.four_lane = {k.scheme, k.length(), [f, T](FourLane& F, const OwnLoads&, const ModuleCall&) {
+    return bluestein(F, f, T);
+  }};
   return k;
 }
 

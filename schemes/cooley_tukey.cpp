@@ -439,12 +439,12 @@ std::vector<HeldComplex> cooley_tukey_radix2_dif(RealKernel& K, const std::vecto
   return Z;
 }
 
-FourLaneTransform four_lane_cooley_tukey_kernel(const FourLaneChain& ch, LaneSource (*source)(FourLane&)) {
-  return [ch, source](FourLane& F) {
+Module<FourLaneKernelForm> four_lane_cooley_tukey_kernel(const FourLaneChain& ch, LaneSource (*source)(FourLane&)) {
+  return {"", ch.n, [ch, source](FourLane& F, const OwnLoads&, const ModuleCall&) {
     FourLaneChain c = ch;
     c.source = source(F);
     return four_lane_cooley_tukey(F, c);
-  };
+  }};
 }
 
 void fl_twiddle_rows(std::vector<TableEntry>& table, int n, const std::vector<int>& cs, const std::string& suffix,

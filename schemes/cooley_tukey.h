@@ -238,7 +238,7 @@ std::vector<HeldComplex> cooley_tukey_radix2_dif(RealKernel& K, const std::vecto
 
 // The transform of a kernel that runs the chain ch on its own inputs, the
 // first level's lanes read through source(F) (aligned_loads, aligned_blocks).
-FourLaneTransform four_lane_cooley_tukey_kernel(const FourLaneChain& ch, LaneSource (*source)(FourLane&));
+Module<FourLaneKernelForm> four_lane_cooley_tukey_kernel(const FourLaneChain& ch, LaneSource (*source)(FourLane&));
 
 // The twiddle rows of the subsequences cs of a length-n chain, in that
 // order: for each c the cosine row "Cw<c><suffix>" and the sine row

@@ -346,13 +346,15 @@ void set_good_thomas(ComplexKernel& d, const GoodThomasForm& f) {
   const int n = f.f1 * f.f2;
   if (d.length() != n) throw std::runtime_error("GoodThomas form of another length");
   if (d.prec() == Prec::F32) {
-    d.four_lane = [f, dir, n](FourLane& F) {
+    d.four_lane = {d.scheme, d.length(), [f, dir, n](FourLane& F, const OwnLoads&, const ModuleCall&) {
       std::vector<int> elements(n);
       for (int i = 0; i < n; ++i) elements[i] = i;
       return good_thomas_f32(F, loads(F, elements), f, dir);
-    };
+    }};
   } else {
-    d.transform = [f, dir](ComplexLayout& L, const std::vector<CVal>& x) { return good_thomas_f64(L, x, f, dir); };
+    d.transform = {d.scheme, d.length(), [f, dir](ComplexLayout& L, const std::vector<CVal>& x, const ModuleCall&) {
+      return good_thomas_f64(L, x, f, dir);
+    }};
   }
 }
 
@@ -723,7 +725,7 @@ Module<InverseComplexForm> relabelled_inverse(const Module<InverseComplexForm>& 
   }};
 }
 
-ComplexTransform rcf_good_thomas_px3_transform(int p, Direction dir, const Module<RealCoefficientForm>& module,
+Module<ComplexKernelForm> rcf_good_thomas_px3_transform(int p, Direction dir, const Module<RealCoefficientForm>& module,
                                                int root3, const ThreePointConsts& c) {
   return rcf_transform(3 * p, dir,
                        {"GoodThomas_" + std::to_string(p) + "x3", 3 * p,
@@ -732,7 +734,7 @@ ComplexTransform rcf_good_thomas_px3_transform(int p, Direction dir, const Modul
                         }});
 }
 
-ComplexTransform rcf_good_thomas_2xp_transform(int p, Direction dir, const Module<RealCoefficientForm>& module) {
+Module<ComplexKernelForm> rcf_good_thomas_2xp_transform(int p, Direction dir, const Module<RealCoefficientForm>& module) {
   return rcf_transform(2 * p, dir, {"GoodThomas_2x" + std::to_string(p), 2 * p,
                                     [p, module](Rcf& R, const RcfInOut& io, const ModuleCall&) {
     const std::vector<SV>& x = io.x;

@@ -258,7 +258,7 @@ void rcf_good_thomas_px3(Rcf& R, RcfOutputs& out, const std::vector<SV>& x, int 
                          const Module<RealCoefficientForm>& module, int root3, const ThreePointConsts& c);
 // The form as the transform of a double-precision kernel of length 3p
 // (rcf_transform: an inverse kernel takes the outputs mirrored).
-ComplexTransform rcf_good_thomas_px3_transform(int p, Direction dir, const Module<RealCoefficientForm>& module,
+Module<ComplexKernelForm> rcf_good_thomas_px3_transform(int p, Direction dir, const Module<RealCoefficientForm>& module,
                                                int root3, const ThreePointConsts& c);
 
 // ============================================================ _R (real input)
@@ -486,7 +486,7 @@ Module<InverseComplexForm> relabelled_inverse(const Module<InverseComplexForm>& 
 // and their differences each through `module` (the p-point module, outputs
 // not mirrored), whose output k of column m is X[(2k + p*m) mod 2p]; an
 // inverse kernel takes the outputs mirrored (rcf_transform).
-ComplexTransform rcf_good_thomas_2xp_transform(int p, Direction dir, const Module<RealCoefficientForm>& module);
+Module<ComplexKernelForm> rcf_good_thomas_2xp_transform(int p, Direction dir, const Module<RealCoefficientForm>& module);
 
 }  // namespace qfxgen
 

@@ -316,7 +316,9 @@ RaderFrame rader_complex_chain_frame(const FourLaneChain& ch, const std::vector<
 void set_rader_complex(ComplexKernel& d, const RaderFrame& f) {
   const int p = d.length();
   for (const TableEntry& e : rader_complex_spectrum(p, d.dir(), f, d.constants)) d.constants.push_back(e);
-  d.four_lane = [p, f](FourLane& F) { return rader_complex_f32(F, p, f); };
+  d.four_lane = {d.scheme, d.length(), [p, f](FourLane& F, const OwnLoads&, const ModuleCall&) {
+    return rader_complex_f32(F, p, f);
+  }};
 }
 
 RaderFrame rader_complex_backwards_frame(const FourLaneChain& ch) {

@@ -11,9 +11,9 @@ QFX_COMPLEX_RECIPE(2) {
   d.paths = p == Prec::F32 ? Paths::AnyAddress : Paths::InlineTwo;
   d.printed_rsqrt = p == Prec::F32 ? "0.70710677" : "0.7071067811865475";
   d.printed_recip = "0.5";
-  d.transform = [](ComplexLayout& L, const std::vector<CVal>& x) {
+  d.transform = {d.scheme, d.length(), [](ComplexLayout& L, const std::vector<CVal>& x, const ModuleCall&) {
     auto y = butterflies_2(L, std::array<CVal, 2>{x[0], x[1]});
     return std::vector<CVal>(y.begin(), y.end());
-  };
+  }};
   return d;
 }

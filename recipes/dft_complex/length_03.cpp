@@ -21,21 +21,21 @@ QFX_COMPLEX_RECIPE(3) {
   if (p == Prec::F32) {
     d.paths = Paths::AnyAddress;
     d.constants = {scalar_f64("half", 0.5), scalar_f64("sin", s3)};
-    d.transform = [power](ComplexLayout& L, const std::vector<CVal>& x) {
+    d.transform = {d.scheme, d.length(), [power](ComplexLayout& L, const std::vector<CVal>& x, const ModuleCall&) {
       auto& S = dynamic_cast<ScalarComplex&>(L);
       const SymmetricConsts c{{"half"}, {"sin"}, {}};
       SymmetricParts<CVal> P = symmetric_parts_wide(S, x, direct_symmetric_3_form(SineForm::Real), form_constants(c));
       return symmetric_join(S, P, power);
-    };
+    }};
   } else {
     d.paths = Paths::InlineTwo;
     d.printed_rsqrt = "0.5773502691896258";
     d.constants = {real_pair("half", 0.5), signed_pair("isin", s3)};
-    d.transform = [dir](ComplexLayout& L, const std::vector<CVal>& x) {
+    d.transform = {d.scheme, d.length(), [dir](ComplexLayout& L, const std::vector<CVal>& x, const ModuleCall&) {
       const SymmetricConsts c{{"half"}, {}, {"isin"}};
       auto y = direct_symmetric_3(L, std::array<CVal, 3>{x[0], x[1], x[2]}, c, SineForm::SignedPair, 1, dir);
       return std::vector<CVal>(y.begin(), y.end());
-    };
+    }};
   }
   // 4 products with transform constants and 6 scale products, 12 additions.
   return d.counts(12, 10);

@@ -14,9 +14,9 @@ QFX_COMPLEX_RECIPE(4) {
   d.printed_rsqrt = "0.5";
   d.printed_recip = "0.25";
   const int r = dir == Direction::Forward ? 1 : 3;
-  d.transform = [r](ComplexLayout& L, const std::vector<CVal>& x) {
+  d.transform = {d.scheme, d.length(), [r](ComplexLayout& L, const std::vector<CVal>& x, const ModuleCall&) {
     auto y = butterflies_4(L, std::array<CVal, 4>{x[0], x[1], x[2], x[3]}, r);
     return std::vector<CVal>(y.begin(), y.end());
-  };
+  }};
   return d;
 }

@@ -32,25 +32,25 @@ QFX_COMPLEX_RECIPE(5) {
   if (p == Prec::F32) {
     d.paths = Paths::AnyAddress;
     d.constants = {scalar_f64("cos1", c1), scalar_f64("cos2", c2), scalar_f64("sin1", s1), scalar_f64("sin2", s2)};
-    d.transform = [power](ComplexLayout& L, const std::vector<CVal>& x) {
+    d.transform = {d.scheme, d.length(), [power](ComplexLayout& L, const std::vector<CVal>& x, const ModuleCall&) {
       auto& S = dynamic_cast<ScalarComplex&>(L);
       const SymmetricConsts c{{"cos1", "cos2"}, {"sin1", "sin2"}, {}};
       SymmetricParts<CVal> P =
           symmetric_parts_wide(S, x, direct_symmetric_5_form(SineForm::Real, ZeroSum::InOrder), form_constants(c));
       return symmetric_join(S, P, power);
-    };
+    }};
   } else {
     d.constants = {real_pair("cos1", c1), real_pair("cos2", c2)};
     if (dir == Direction::Forward)
       d.constants.insert(d.constants.end(), {signed_pair("isin2", s2), signed_pair("isin1", s1)});
     else
       d.constants.insert(d.constants.end(), {signed_pair("isin1", s1), signed_pair("isin2", s2)});
-    d.transform = [dir](ComplexLayout& L, const std::vector<CVal>& x) {
+    d.transform = {d.scheme, d.length(), [dir](ComplexLayout& L, const std::vector<CVal>& x, const ModuleCall&) {
       const SymmetricConsts c{{"cos1", "cos2"}, {}, {"isin1", "isin2"}};
       auto y = direct_symmetric_5(L, std::array<CVal, 5>{x[0], x[1], x[2], x[3], x[4]}, c, SineForm::SignedPair,
                                   ZeroSum::PairsFirst, 1, dir);
       return std::vector<CVal>(y.begin(), y.end());
-    };
+    }};
   }
   // 16 products with transform constants and 10 scale products, 32 additions.
   return d.counts(32, 26);

@@ -20,17 +20,17 @@ QFX_COMPLEX_RECIPE(6) {
   d.scheme = "GoodThomas_2x3";
   if (p == Prec::F32) {
     d.constants = {lanes4("half", 0.5f), lanes4("sin3", sin2pi_f32(1, 3))};
-    d.four_lane = [dir](FourLane& F) {
+    d.four_lane = {d.scheme, d.length(), [dir](FourLane& F, const OwnLoads&, const ModuleCall&) {
       GoodThomasConsts32 c;
       c.half = "half";
       c.sin3 = "sin3";
       return in_direction(dir, 6, good_thomas_2x3_f32(F, loads(F, {0, 1, 2, 3, 4, 5}), c));
-    };
+    }};
   } else {
     d.constants = {real_pair("half", 0.5), signed_pair("isin", sin2pi_f64(1, 3))};
-    d.transform = [dir](ComplexLayout& L, const std::vector<CVal>& x) {
+    d.transform = {d.scheme, d.length(), [dir](ComplexLayout& L, const std::vector<CVal>& x, const ModuleCall&) {
       return good_thomas_2x3_f64(L, x, "half", "isin", dir);
-    };
+    }};
   }
   // 8 products with transform constants and 36 additions; in four lanes,
   // 4 multiplications and 3 for the scale.

@@ -60,13 +60,13 @@ QFX_COMPLEX_RECIPE_FOR(7, F64) {
   else
     d.constants.insert(d.constants.end(), {real_pair("sin1", s1), real_pair("sin2", s2), real_pair("sin3", s3)});
   d.constants.push_back(sign_mask());
-  d.transform = [dir](ComplexLayout& L, const std::vector<CVal>& x) {
+  d.transform = {d.scheme, d.length(), [dir](ComplexLayout& L, const std::vector<CVal>& x, const ModuleCall&) {
     const SymmetricConsts c{{"cos1", "cos2", "cos3"}, {"sin1", "sin2", "sin3"}, {}};
     std::array<CVal, 7> y;
     for (int k = 0; k < 7; ++k) y[k] = x[k];
     auto z = direct_symmetric_7(L, y, c, 1, dir);
     return std::vector<CVal>(z.begin(), z.end());
-  };
+  }};
   // 36 products with transform constants and 14 scale products, 60 additions.
   return d.counts(60, 36 + 14);
 }

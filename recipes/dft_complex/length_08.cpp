@@ -28,7 +28,9 @@ QFX_COMPLEX_RECIPE_FOR(8, F32) {
   ch.first = fl_radix4(dir);
   ch.second = fl_radix2();
   ch.rows = [](int, int) { return std::make_pair(std::string("Cw"), std::string("Sw")); };
-  d.four_lane = [ch](FourLane& F) { return four_lane_cooley_tukey(F, ch); };
+  d.four_lane = {d.scheme, d.length(), [ch](FourLane& F, const OwnLoads&, const ModuleCall&) {
+    return four_lane_cooley_tukey(F, ch);
+  }};
   return d;
 }
 

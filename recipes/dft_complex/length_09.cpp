@@ -37,7 +37,9 @@ QFX_COMPLEX_RECIPE_FOR(9, F32) {
   ch.spare_lanes_read_on = dir == Direction::Forward;
   ch.rows = fl_twiddle_row_names();
   ch.mask = "mask";
-  d.four_lane = [ch](FourLane& F) { return four_lane_cooley_tukey(F, ch); };
+  d.four_lane = {d.scheme, d.length(), [ch](FourLane& F, const OwnLoads&, const ModuleCall&) {
+    return four_lane_cooley_tukey(F, ch);
+  }};
   return d;
 }
 

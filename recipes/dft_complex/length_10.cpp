@@ -24,14 +24,14 @@ QFX_COMPLEX_RECIPE(10) {
     d.scheme = "GoodThomas_5x2 (DirectSymmetric_5, Butterflies_2)";
     d.constants = {lanes4("cos_pi5", cos2pi_f32(1, 10)), lanes4("cos_2pi5", cos2pi_f32(1, 5)),
                    lanes4("sin_pi5", sin2pi_f32(1, 10)), lanes4("sin_2pi5", sin2pi_f32(1, 5))};
-    d.four_lane = [dir](FourLane& F) {
+    d.four_lane = {d.scheme, d.length(), [dir](FourLane& F, const OwnLoads&, const ModuleCall&) {
       GoodThomasConsts32 c;
       c.cos1 = "cos_2pi5";
       c.cos2 = "cos_pi5";
       c.sin1 = "sin_2pi5";
       c.sin2 = "sin_pi5";
       return in_direction(dir, 10, good_thomas_5x2_f32(F, loads(F, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}), c));
-    };
+    }};
   } else {
     d.scheme = "GoodThomas_5x2 (RaderWinograd_5, Butterflies_2)";
     const double ch = printed_f64("sqrt(5)/4", std::sqrt(5.0) / 4, "0.5590169943749475");
@@ -39,9 +39,9 @@ QFX_COMPLEX_RECIPE(10) {
                    real_pair("ca", printed_f64("sin(2pi/5)", sin2pi_f64(1, 5), "0.9510565162951535")),
                    real_pair("cb", printed_f64("sin(4pi/5)", sin2pi_f64(2, 5), "0.5877852522924731")),
                    real_pair("ch", ch), sign_mask()};
-    d.transform = [dir](ComplexLayout& L, const std::vector<CVal>& x) {
+    d.transform = {d.scheme, d.length(), [dir](ComplexLayout& L, const std::vector<CVal>& x, const ModuleCall&) {
       return in_direction(dir, good_thomas_5x2_f64(L, x, Winograd5Consts{"quarter", "ca", "cb", "ch"}));
-    };
+    }};
   }
   return d;
 }

@@ -80,7 +80,7 @@ QFX_COMPLEX_RECIPE_FOR(11, F64) {
       dir == Direction::Forward ? std::array<int, 5>{5, 1, 3, 4, 2} : std::array<int, 5>{1, 5, 3, 4, 2};
   for (int m : sin_order) d.constants.push_back(sin_entry(m));
   d.constants.push_back(sign_mask());
-  d.transform = [dir](ComplexLayout& L, const std::vector<CVal>& x) {
+  d.transform = {d.scheme, d.length(), [dir](ComplexLayout& L, const std::vector<CVal>& x, const ModuleCall&) {
     SymmetricConsts c;
     for (int m = 1; m <= 5; ++m) {
       c.cos.push_back("cos" + std::to_string(m));
@@ -90,6 +90,6 @@ QFX_COMPLEX_RECIPE_FOR(11, F64) {
     for (int k = 0; k < 11; ++k) y[k] = x[k];
     auto z = direct_symmetric_11(L, y, c, dir);
     return std::vector<CVal>(z.begin(), z.end());
-  };
+  }};
   return d;
 }

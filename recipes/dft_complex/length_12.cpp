@@ -20,20 +20,20 @@ QFX_COMPLEX_RECIPE(12) {
   if (p == Prec::F32) {
     d.scheme = "GoodThomas_4x3";
     d.constants = {lanes4("half", 0.5f), lanes4("sin3", sin2pi_f32(1, 3))};
-    d.four_lane = [dir](FourLane& F) {
+    d.four_lane = {d.scheme, d.length(), [dir](FourLane& F, const OwnLoads&, const ModuleCall&) {
       GoodThomasConsts32 c;
       c.half = "half";
       c.sin3 = "sin3";
       return in_direction(dir, 12, good_thomas_4x3_f32(F, loads(F, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}), c));
-    };
+    }};
   } else {
     d.scheme = "GoodThomas_3x4";
     d.constants = {real_pair("half", 0.5),
                    real_pair("sin3", printed_f64("sin(pi/3)", sin2pi_f64(1, 3), "0.8660254037844386")),
                    sign_mask()};
-    d.transform = [dir](ComplexLayout& L, const std::vector<CVal>& x) {
+    d.transform = {d.scheme, d.length(), [dir](ComplexLayout& L, const std::vector<CVal>& x, const ModuleCall&) {
       return in_direction(dir, good_thomas_3x4_f64(L, x, "half", "sin3"));
-    };
+    }};
   }
   return d;
 }

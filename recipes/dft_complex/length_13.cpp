@@ -109,11 +109,11 @@ QFX_COMPLEX_RECIPE_FOR(13, F64) {
   d.constants = table13(dir);
   d.printed_rsqrt = "0.2773500981126146";
   d.printed_recip = "0.07692307692307693";
-  d.transform = [dir](ComplexLayout& L, const std::vector<CVal>& x) {
+  d.transform = {d.scheme, d.length(), [dir](ComplexLayout& L, const std::vector<CVal>& x, const ModuleCall&) {
     Winograd13Consts c{"half", "s", "inv12", "u", "s_half", "s_sq", {"c1", "c2", "c3", "c4", "c5"},
                        {"d1", "d2", "d3", "d4", "d5"}};
     return in_direction(dir, rader_winograd_13(L, x, c));
-  };
+  }};
   // 41 products with table constants, 13 scale products and 90 additions, on
   // both lanes.
   return d.counts(2 * 90, 2 * (41 + 13));

@@ -26,7 +26,9 @@ QFX_COMPLEX_RECIPE_FOR(16, F32) {
   ch.first = fl_radix4(dir);
   ch.second = ch.first;
   ch.rows = fl_twiddle_row_names();
-  d.four_lane = [ch](FourLane& F) { return four_lane_cooley_tukey(F, ch); };
+  d.four_lane = {d.scheme, d.length(), [ch](FourLane& F, const OwnLoads&, const ModuleCall&) {
+    return four_lane_cooley_tukey(F, ch);
+  }};
   return d;
 }
 

@@ -96,7 +96,9 @@ QFX_COMPLEX_RECIPE_FOR(17, F32) {
     d.constants.push_back(e);
   d.printed_rsqrt = "0.242535621";
   d.printed_recip = "0.0588235296";
-  d.four_lane = [frame](FourLane& F) { return rader_complex_f32(F, 17, frame); };
+  d.four_lane = {d.scheme, d.length(), [frame](FourLane& F, const OwnLoads&, const ModuleCall&) {
+    return rader_complex_f32(F, 17, frame);
+  }};
   // 53 four-lane multiplications (9 of them the scale) and 88 four-lane
   // additions and subtractions.
   return d.counts(4 * 88, 4 * 53);

@@ -87,7 +87,9 @@ QFX_COMPLEX_RECIPE_FOR(19, F32) {
     d.constants.push_back(e);
   d.printed_rsqrt = "0.22941573";
   d.printed_recip = "0.0526315793";
-  d.four_lane = [frame](FourLane& F) { return rader_complex_f32(F, 19, frame); };
+  d.four_lane = {d.scheme, d.length(), [frame](FourLane& F, const OwnLoads&, const ModuleCall&) {
+    return rader_complex_f32(F, 19, frame);
+  }};
   // 109 four-lane multiplications (13 of them the scale) and 152 four-lane
   // additions and subtractions.
   return d.counts(4 * 152, 4 * 109);

@@ -101,7 +101,9 @@ QFX_COMPLEX_RECIPE_FOR(23, F32) {
     held.bin = groups;
     return good_thomas_f32(F, held_lanes(held), second, Direction::Forward);
   };
-  d.four_lane = [frame](FourLane& F) { return rader_complex_f32(F, 23, frame); };
+  d.four_lane = {d.scheme, d.length(), [frame](FourLane& F, const OwnLoads&, const ModuleCall&) {
+    return rader_complex_f32(F, 23, frame);
+  }};
   // 261 four-lane multiplications (13 of them the scale) and 330 four-lane
   // additions and subtractions.
   return d.counts(4 * 330, 4 * 261);

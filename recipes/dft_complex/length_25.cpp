@@ -38,7 +38,9 @@ QFX_COMPLEX_RECIPE_FOR(25, F32) {
   ch.second = ch.first;
   ch.rows = fl_twiddle_row_names({"", "_4"});
   ch.mask = "lane0";
-  d.four_lane = [ch](FourLane& F) { return four_lane_cooley_tukey(F, ch); };
+  d.four_lane = {d.scheme, d.length(), [ch](FourLane& F, const OwnLoads&, const ModuleCall&) {
+    return four_lane_cooley_tukey(F, ch);
+  }};
   return d;
 }
 

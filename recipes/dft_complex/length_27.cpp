@@ -36,7 +36,9 @@ QFX_COMPLEX_RECIPE_FOR(27, F32) {
   ch.spare_lanes_read_on = true;
   ch.rows = fl_twiddle_row_names({"_0", "_1", "_2"});
   ch.mask = "lane0";
-  d.four_lane = [ch](FourLane& F) { return four_lane_cooley_tukey(F, ch); };
+  d.four_lane = {d.scheme, d.length(), [ch](FourLane& F, const OwnLoads&, const ModuleCall&) {
+    return four_lane_cooley_tukey(F, ch);
+  }};
   return d;
 }
 

@@ -71,7 +71,9 @@ QFX_COMPLEX_RECIPE_FOR(29, F32) {
   if (dir == Direction::Inverse) printed_lanes(d.constants[8], {"0", "0.188857034", "0", "0.188857034"});
   d.printed_rsqrt = "0.18569534";
   d.printed_recip = "0.034482758";
-  d.four_lane = [frame](FourLane& F) { return rader_complex_f32(F, 29, frame); };
+  d.four_lane = {d.scheme, d.length(), [frame](FourLane& F, const OwnLoads&, const ModuleCall&) {
+    return rader_complex_f32(F, 29, frame);
+  }};
   // 121 four-lane products (36 in each 7-point stage, 28 spectrum products,
   // 4 by the lane mask, 17 by s) and 202 additions and subtractions.
   return d.counts(4 * 202, 4 * 121);
@@ -96,9 +98,9 @@ QFX_COMPLEX_RECIPE_FOR(29, F64) {
   d.constants.push_back(sign_mask());
   d.printed_rsqrt = "0.18569533817705186";
   d.printed_recip = "0.034482758620689655";
-  d.transform = [dir, c](ComplexLayout& L, const std::vector<CVal>& x) {
+  d.transform = {d.scheme, d.length(), [dir, c](ComplexLayout& L, const std::vector<CVal>& x, const ModuleCall&) {
     return in_direction(dir, rader_winograd_29(L, x, c));
-  };
+  }};
   // 239 two-lane products (72 in the analysis, 54 spectrum products, 84 in
   // the synthesis, 29 by s) and 334 additions and subtractions.
   return d.counts(2 * 334, 2 * 239);

@@ -78,7 +78,9 @@ QFX_COMPLEX_RECIPE_FOR(31, F32) {
   printed_f32("Im C[15] of 31", rader_spectrum_f32(31, 15, true, 1, 30), "-0.185592145");
   d.printed_rsqrt = "0.179605305";
   d.printed_recip = "0.0322580636";
-  d.four_lane = [frame](FourLane& F) { return rader_complex_f32(F, 31, frame); };
+  d.four_lane = {d.scheme, d.length(), [frame](FourLane& F, const OwnLoads&, const ModuleCall&) {
+    return rader_complex_f32(F, 31, frame);
+  }};
   // 149 four-lane products (44 in each inner DFT, 36 spectrum products, 4 by
   // the lane mask, 21 by s) and 262 additions and subtractions.
   return d.counts(4 * 262, 4 * 149);
@@ -105,9 +107,9 @@ QFX_COMPLEX_RECIPE_FOR(31, F64) {
   d.constants.push_back(sign_mask());
   d.printed_rsqrt = "0.17960530202677491";
   d.printed_recip = "0.032258064516129031";
-  d.transform = [dir, c](ComplexLayout& L, const std::vector<CVal>& x) {
+  d.transform = {d.scheme, d.length(), [dir, c](ComplexLayout& L, const std::vector<CVal>& x, const ModuleCall&) {
     return in_direction(dir, rader_winograd_31(L, x, c));
-  };
+  }};
   // 223 two-lane products (20 and 48 in the input stages, 58 spectrum
   // products, 18 and 48 in the output stages, 31 by s) and 346 additions
   // and subtractions.

@@ -30,7 +30,9 @@ QFX_COMPLEX_RECIPE_FOR(32, F32) {
   ch.first = fl_radix4(dir);
   ch.second = cooley_tukey_4x2_f32(dir, "c8", "-c8");
   ch.rows = fl_twiddle_row_names();
-  d.four_lane = [ch](FourLane& F) { return four_lane_cooley_tukey(F, ch); };
+  d.four_lane = {d.scheme, d.length(), [ch](FourLane& F, const OwnLoads&, const ModuleCall&) {
+    return four_lane_cooley_tukey(F, ch);
+  }};
   return d;
 }
 

@@ -89,7 +89,9 @@ QFX_COMPLEX_RECIPE_FOR(37, F32) {
   }
   d.printed_rsqrt = "0.164398983";
   d.printed_recip = "0.0270270277";
-  d.four_lane = [frame](FourLane& F) { return rader_complex_f32(F, 37, frame); };
+  d.four_lane = {d.scheme, d.length(), [frame](FourLane& F, const OwnLoads&, const ModuleCall&) {
+    return rader_complex_f32(F, 37, frame);
+  }};
   // 141 four-lane products (40 in each inner DFT, 36 spectrum products, 4 by
   // the lane mask, 21 by s) and 278 additions and subtractions.
   return d.counts(4 * 278, 4 * 141);
@@ -194,9 +196,9 @@ QFX_COMPLEX_RECIPE_FOR(37, F64) {
   // (inverse: 1/sqrt(37), 1, 1/37).
   d.second_one = true;
   const GoodThomasForm half = good_thomas_4x9_f64(false);
-  d.transform = [dir, c, half](ComplexLayout& L, const std::vector<CVal>& x) {
+  d.transform = {d.scheme, d.length(), [dir, c, half](ComplexLayout& L, const std::vector<CVal>& x, const ModuleCall&) {
     return in_direction(dir, rader_winograd_37(L, x, c, half));
-  };
+  }};
   // 269 two-lane products (80 in the forward half, 70 spectrum products, 82
   // in the second half, 37 by s) and 444 additions and subtractions.
   return d.counts(2 * 444, 2 * 269);

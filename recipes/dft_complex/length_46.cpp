@@ -104,7 +104,9 @@ QFX_COMPLEX_RECIPE_FOR(46, F32) {
   ch.second = fl_radix2();
   ch.rows = [](int, int b) { return std::make_pair("cos46_" + std::to_string(b), "sin46_" + std::to_string(b)); };
   ch.mask = "mask";
-  d.four_lane = [ch](FourLane& F) { return four_lane_cooley_tukey(F, ch); };
+  d.four_lane = {d.scheme, d.length(), [ch](FourLane& F, const OwnLoads&, const ModuleCall&) {
+    return four_lane_cooley_tukey(F, ch);
+  }};
   // 518 four-lane multiplications (24 of them the scale) and 680 four-lane
   // additions and subtractions.
   return d.counts(4 * 680, 4 * 518);

@@ -102,7 +102,9 @@ QFX_COMPLEX_RECIPE_FOR(48, F32) {
   ch.first = fl_radix4(dir);
   ch.second = fl_module(good_thomas_module(twelve), root_power(1, dir, 12));
   ch.rows = [](int c, int) { return std::make_pair("W" + std::to_string(c) + "r", "W" + std::to_string(c) + "i"); };
-  d.four_lane = [ch](FourLane& F) { return four_lane_cooley_tukey(F, ch); };
+  d.four_lane = {d.scheme, d.length(), [ch](FourLane& F, const OwnLoads&, const ModuleCall&) {
+    return four_lane_cooley_tukey(F, ch);
+  }};
   // Per lane 664 additions and subtractions and 336 products (96 of them
   // the scale): 166 and 84 four-lane operations.
   return d.counts(664, 336);

@@ -147,7 +147,9 @@ QFX_COMPLEX_RECIPE_FOR(53, F32) {
     d.constants.push_back(i < 5 ? printed_lanes(spectrum[i], printed[i]) : spectrum[i]);
   d.printed_rsqrt = "0.137360558";
   d.printed_recip = "0.0188679248";
-  d.four_lane = [frame](FourLane& F) { return rader_complex_f32(F, 53, frame); };
+  d.four_lane = {d.scheme, d.length(), [frame](FourLane& F, const OwnLoads&, const ModuleCall&) {
+    return rader_complex_f32(F, 53, frame);
+  }};
   // 233 four-lane products (72 in the first inner DFT, 76 in the second, 52
   // spectrum products, 4 by the lane mask, 29 by s) and 510 additions and
   // subtractions (240 in each inner DFT, 26 in the spectrum products, 4 for

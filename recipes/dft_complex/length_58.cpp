@@ -78,7 +78,7 @@ QFX_COMPLEX_RECIPE_FOR(58, F32) {
       "c14", printed_f32("sqrt(29)/28", -rader_spectrum_root_f32(29, 2, 14, false, 1, 28), "0.192327321")));
   d.printed_rsqrt = "0.13130644";
   d.printed_recip = "0.0172413792";
-  d.four_lane = [dir, c](FourLane& F) {
+  d.four_lane = {d.scheme, d.length(), [dir, c](FourLane& F, const OwnLoads&, const ModuleCall&) {
     // The 2-point stage, four b to a vector.
     std::vector<V4> u, v;
     for (int j = 0; j < 8; ++j) {
@@ -105,7 +105,7 @@ QFX_COMPLEX_RECIPE_FOR(58, F32) {
       out.bin.push_back({2 * j, (2 * j + 29) % 58, -1, -1});
     }
     return out;
-  };
+  }};
   // 425 four-lane products (396 in the module, 29 by s) and 688 additions
   // and subtractions (32 in the 2-point stage, 656 in the module).
   return d.counts(4 * 688, 4 * 425);
@@ -140,10 +140,10 @@ QFX_COMPLEX_RECIPE_FOR(58, F64) {
   d.constants.push_back(sign_mask());
   d.printed_rsqrt = "0.13130643285972254";
   d.printed_recip = "0.017241379310344827";
-  d.transform = [dir, c](ComplexLayout& L, const std::vector<CVal>& x) {
+  d.transform = {d.scheme, d.length(), [dir, c](ComplexLayout& L, const std::vector<CVal>& x, const ModuleCall&) {
     return good_thomas_px2_pairs(L, x, 29,
                                  [&](const std::vector<CVal>& y) { return rader_winograd_29_pairs(L, y, c, 2, dir); });
-  };
+  }};
   // 478 two-lane products (420 in the modules, 58 by s) and 726 additions
   // and subtractions (612 in the modules, 58 butterflies, 56 output pairs).
   return d.counts(2 * 726, 2 * 478);

@@ -126,7 +126,7 @@ QFX_COMPLEX_RECIPE_FOR(62, F32) {
   printed_lanes(d.constants.back(), {"0.29936314", "0.20129852", "0.10116832", "0"}, dir == Direction::Forward);
   d.printed_rsqrt = "0.12700012";
   d.printed_recip = "0.016129032";
-  d.four_lane = [dir, c](FourLane& F) {
+  d.four_lane = {d.scheme, d.length(), [dir, c](FourLane& F, const OwnLoads&, const ModuleCall&) {
     std::vector<V4> y;
     for (int j = 0; j < 31; ++j) y.push_back(F.load({2 * j, 2 * j + 1, -1, -1}));
     const std::vector<V4> Y = rader_winograd_31_f32(F, y, dir, c);
@@ -150,7 +150,7 @@ QFX_COMPLEX_RECIPE_FOR(62, F32) {
       out.bin.push_back(hi);
     }
     return out;
-  };
+  }};
   // 442 four-lane products (376 in the module, 32 twiddle products, 2 by
   // the mask, 32 by s) and 740 additions and subtractions (692 in the
   // module, 16 in the twiddles, 32 butterflies).
@@ -192,10 +192,10 @@ QFX_COMPLEX_RECIPE_FOR(62, F64) {
   d.constants.push_back(sign_mask());
   d.printed_rsqrt = "0.1270001270001905";
   d.printed_recip = "0.016129032258064516";
-  d.transform = [dir, c](ComplexLayout& L, const std::vector<CVal>& x) {
+  d.transform = {d.scheme, d.length(), [dir, c](ComplexLayout& L, const std::vector<CVal>& x, const ModuleCall&) {
     return good_thomas_px2_pairs(L, x, 31,
                                  [&](const std::vector<CVal>& y) { return rader_winograd_31_pairs(L, y, c, 2, dir); });
-  };
+  }};
   // 446 two-lane products (384 in the modules, 62 by s) and 754 additions
   // and subtractions (632 in the modules, 62 butterflies, 60 output pairs).
   return d.counts(2 * 754, 2 * 446);

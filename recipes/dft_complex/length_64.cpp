@@ -50,7 +50,9 @@ QFX_COMPLEX_RECIPE_FOR(64, F32) {
                                      : std::make_pair(row("Cw", 4, 1), row("Cw", 4, 0));
     return std::make_pair(row("Cw", c, g), row("Sw", c, g));
   };
-  d.four_lane = [ch](FourLane& F) { return four_lane_cooley_tukey(F, ch); };
+  d.four_lane = {d.scheme, d.length(), [ch](FourLane& F, const OwnLoads&, const ModuleCall&) {
+    return four_lane_cooley_tukey(F, ch);
+  }};
   return d;
 }
 
