@@ -164,7 +164,7 @@ LaneBins bluestein(FourLane& F, const BluesteinForm& f, const BluesteinTransform
                  [&] { return F.twiddle(F.load(e), "chirpC" + std::to_string(q), "chirpS" + std::to_string(q)); }));
   }
   const LaneBins A =
-      instance(g, "first transform of length " + std::to_string(f.m), [&] { return T.first(F, T.pool, a); });
+      instance(g, "first transform of length " + std::to_string(f.m), [&] { return T.first(F, {T.pool, a}); });
   // The filter product, pair by pair in the order of the filter table.
   if (A.v.size() != T.spectrum.size()) throw std::runtime_error("bluestein: the first transform gives the wrong count");
   std::vector<V4> Y;
@@ -178,7 +178,7 @@ LaneBins bluestein(FourLane& F, const BluesteinForm& f, const BluesteinTransform
                  [&] { return F.twiddle(A.v[at], "filterR" + std::to_string(i), "filterI" + std::to_string(i)); }));
   }
   const std::vector<V4> y =
-      instance(g, "second transform of length " + std::to_string(f.m), [&] { return T.second(F, T.pool, Y); });
+      instance(g, "second transform of length " + std::to_string(f.m), [&] { return T.second(F, {T.pool, Y}); });
   if (static_cast<int>(y.size()) != pairs) throw std::runtime_error("bluestein: the second transform gives the wrong count");
   LaneBins out;
   for (int q = 0; q < pairs; ++q) {

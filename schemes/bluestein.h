@@ -20,7 +20,6 @@
 #define QFX_SCHEMES_BLUESTEIN_H
 
 #include <array>
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -30,6 +29,7 @@
 #include "gen/kernel.h"
 #include "algebra/kernel.h"
 #include "algebra/layouts.h"
+#include "algebra/module.h"
 #include "algebra/signed.h"
 
 namespace qfxgen {
@@ -65,17 +65,36 @@ std::array<float, 4> twiddle_row(int m, int c, int block, bool sine, int sign);
 
 // ------------------------------------------------------------ the scheme
 
+// What each M-point transform takes: the pairs it runs on, and the pool of
+// the kernel's transform constants, through which it names them.
+struct BluesteinPairs {
+  const LanePool& pool;
+  const std::vector<V4>& pairs;
+};
+// The first transform, a module of length M: from the pairs of a (natural
+// order, lane l of pair g holds a[4g + l]) to the pairs of A, each with its
+// bins.
+struct BluesteinFirstForm {
+  using Algebra = FourLane;
+  using In = BluesteinPairs;
+  using Out = LaneBins;
+};
+// The second transform, a module of length M: from the pairs of Y in the
+// order of the spectrum to the pairs of y in natural order (y[0] ..
+// y[4*ceil(N/4) - 1]).
+struct BluesteinSecondForm {
+  using Algebra = FourLane;
+  using In = BluesteinPairs;
+  using Out = std::vector<V4>;
+};
+
 // The pair of M-point transforms of one kernel.
 struct BluesteinTransforms {
   LanePool pool;  // blocks: 0 before the filter table, 1 after it
   // The bins of each pair of the spectrum, in the order of the filter table.
   std::vector<std::array<int, 4>> spectrum;
-  // From the pairs of a (natural order, lane l of pair g holds a[4g + l])
-  // to the pairs of A, each with its bins.
-  std::function<LaneBins(FourLane&, const LanePool&, const std::vector<V4>&)> first;
-  // From the pairs of Y in the order of `spectrum` to the pairs of y in
-  // natural order (y[0] .. y[4*ceil(N/4) - 1]).
-  std::function<std::vector<V4>(FourLane&, const LanePool&, const std::vector<V4>&)> second;
+  Module<BluesteinFirstForm> first;
+  Module<BluesteinSecondForm> second;
 };
 
 struct BluesteinForm {

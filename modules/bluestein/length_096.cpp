@@ -137,7 +137,9 @@ BluesteinTransforms cooley_tukey_12x8() {
       T.spectrum.push_back({{k, k + 1, k + 2, k + 3}});
     }
 
-  T.first = [](FourLane& F, const LanePool& P, const std::vector<V4>& a) {
+  T.first = {"CooleyTukey_12x8", 96, [](FourLane& F, const BluesteinPairs& in, const ModuleCall&) {
+    const LanePool& P = in.pool;
+    const std::vector<V4>& a = in.pairs;
     Graph& g = F.graph();
     const V4 zero = zero4(g);
     std::array<std::array<V4, 12>, 2> T;
@@ -166,10 +168,12 @@ BluesteinTransforms cooley_tukey_12x8() {
       gt_3x4_second_stage(F, X, 1, T[b]);
     }
     return ct12x8_tail(F, P, T, true);
-  };
+  }};
 
   const std::vector<std::array<int, 4>> spectrum = T.spectrum;
-  T.second = [spectrum](FourLane& F, const LanePool& P, const std::vector<V4>& Y) {
+  T.second = {"CooleyTukey_12x8", 96, [spectrum](FourLane& F, const BluesteinPairs& in, const ModuleCall&) {
+    const LanePool& P = in.pool;
+    const std::vector<V4>& Y = in.pairs;
     std::map<int, V4> by_bin;
     for (size_t i = 0; i < Y.size(); ++i) by_bin[spectrum[i][0]] = Y[i];
     std::array<std::array<V4, 12>, 2> T;
@@ -188,7 +192,7 @@ BluesteinTransforms cooley_tukey_12x8() {
     std::vector<V4> y(12);
     for (size_t i = 0; i < U.v.size(); ++i) y.at(U.bin[i][0] / 4) = U.v[i];
     return y;
-  };
+  }};
   return T;
 }
 
@@ -198,7 +202,9 @@ BluesteinTransforms cooley_tukey_3x4x4x2() {
   const int top[24] = {0, 64, 32, 72, 40, 8, 48, 16, 80, 24, 88, 56, 92, 60, 28, 68, 36, 4, 44, 12, 76, 20, 84, 52};
   for (int k0 : top) T.spectrum.push_back({{k0, (k0 + 95) % 96, (k0 + 94) % 96, (k0 + 93) % 96}});
 
-  T.first = [](FourLane& F, const LanePool& P, const std::vector<V4>& a) {
+  T.first = {"CooleyTukey_3x4x4x2", 96, [](FourLane& F, const BluesteinPairs& in, const ModuleCall&) {
+    const LanePool& P = in.pool;
+    const std::vector<V4>& a = in.pairs;
     Graph& g = F.graph();
     SgV4Ops H(F);
     const std::string half = P.at("half"), s3 = P.at("s3");
@@ -256,10 +262,12 @@ BluesteinTransforms cooley_tukey_3x4x4x2() {
         }
     }
     return out;
-  };
+  }};
 
   const std::vector<std::array<int, 4>> spectrum = T.spectrum;
-  T.second = [spectrum](FourLane& F, const LanePool& P, const std::vector<V4>& Y) {
+  T.second = {"CooleyTukey_3x4x4x2", 96, [spectrum](FourLane& F, const BluesteinPairs& in, const ModuleCall&) {
+    const LanePool& P = in.pool;
+    const std::vector<V4>& Y = in.pairs;
     Graph& g = F.graph();
     SgV4Ops H(F);
     std::map<int, V4> by_top;
@@ -316,7 +324,7 @@ BluesteinTransforms cooley_tukey_3x4x4x2() {
       for (int m3 = 0; m3 < 4; ++m3) y.at(e + 3 * m3) = H.plain(H.add(z3[0][m3], z3[1][m3]), "CooleyTukey_3x4x4x2 output");
     }
     return y;
-  };
+  }};
   return T;
 }
 

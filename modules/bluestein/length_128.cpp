@@ -171,7 +171,9 @@ BluesteinTransforms padded_truncated_128() {
   T.spectrum = spectrum128();
 
   // PaddedTransform_128.
-  T.first = [](FourLane& F, const LanePool& P, const std::vector<V4>& u) {
+  T.first = {"PaddedTransform_128", 128, [](FourLane& F, const BluesteinPairs& in, const ModuleCall&) {
+    const LanePool& P = in.pool;
+    const std::vector<V4>& u = in.pairs;
     SgV4Ops H(F);
     std::vector<std::array<V4, 2>> A(16);
     for (int r = 0; r < 4; ++r) {
@@ -215,11 +217,13 @@ BluesteinTransforms padded_truncated_128() {
       }
     }
     return out;
-  };
+  }};
 
   // The second transform's 8-point stage right after the products, then
   // TruncatedTransform_128.
-  T.second = [](FourLane& F, const LanePool& P, const std::vector<V4>& V) {
+  T.second = {"TruncatedTransform_128", 128, [](FourLane& F, const BluesteinPairs& in, const ModuleCall&) {
+    const LanePool& P = in.pool;
+    const std::vector<V4>& V = in.pairs;
     SgV4Ops H(F);
     std::vector<std::array<V4, 2>> D(16);
     for (int a = 0; a < 4; ++a) {
@@ -262,7 +266,7 @@ BluesteinTransforms padded_truncated_128() {
       }
     }
     return t;
-  };
+  }};
   return T;
 }
 
@@ -285,7 +289,9 @@ BluesteinTransforms cooley_tukey_4x2x4x4() {
   if (P.block(0).size() != 65 || P.block(1).size() != 29) throw std::runtime_error("CooleyTukey_4x2x4x4: constant count");
   T.spectrum = spectrum128();
 
-  T.first = [](FourLane& F, const LanePool& P, const std::vector<V4>& y) {
+  T.first = {"CooleyTukey_4x2x4x4", 128, [](FourLane& F, const BluesteinPairs& in, const ModuleCall&) {
+    const LanePool& P = in.pool;
+    const std::vector<V4>& y = in.pairs;
     SgV4Ops H(F);
     std::vector<std::array<V4, 2>> G(16);
     for (int q = 0; q < 4; ++q) {
@@ -304,9 +310,11 @@ BluesteinTransforms cooley_tukey_4x2x4x4() {
       to_residues(F, H, Gm, 4 * q, G);
     }
     return ct16_tail(F, P, G, true);
-  };
+  }};
 
-  T.second = [](FourLane& F, const LanePool& P, const std::vector<V4>& Pp) {
+  T.second = {"CooleyTukey_4x2x4x4", 128, [](FourLane& F, const BluesteinPairs& in, const ModuleCall&) {
+    const LanePool& P = in.pool;
+    const std::vector<V4>& Pp = in.pairs;
     SgV4Ops H(F);
     std::vector<std::array<V4, 2>> G(16);
     for (int q = 0; q < 4; ++q) {
@@ -327,7 +335,7 @@ BluesteinTransforms cooley_tukey_4x2x4x4() {
     std::vector<V4> z(15);
     for (size_t i = 0; i < U.v.size(); ++i) z.at(U.bin[i][0] / 4) = U.v[i];
     return z;
-  };
+  }};
   return T;
 }
 
