@@ -32,19 +32,11 @@ TableEntry rcf_sin(long m, long n);
 // A complex kernel's transform is a module of the kernel's whole length, in
 // one of two forms. The complex form of the layout of the precision: the
 // natural-order outputs from the natural-order inputs.
-struct ComplexKernelForm {
-  using Algebra = ComplexLayout;
-  using In = std::vector<CVal>;
-  using Out = std::vector<CVal>;
-};
+struct ComplexKernelForm : ModuleForm<ComplexLayout, std::vector<CVal>, std::vector<CVal>> {};
 // The FourLaneSplit form: the module loads its own lanes, so it takes
 // nothing; each lane's bin of what it gives is its output index.
 struct OwnLoads {};
-struct FourLaneKernelForm {
-  using Algebra = FourLane;
-  using In = OwnLoads;
-  using Out = LaneBins;
-};
+struct FourLaneKernelForm : ModuleForm<FourLane, OwnLoads, LaneBins> {};
 
 // The transform of a double-precision kernel written with Rcf: `body` sets
 // every output through RcfOutputs from the inputs; an inverse kernel takes the

@@ -74,19 +74,11 @@ struct BluesteinPairs {
 // The first transform, a module of length M: from the pairs of a (natural
 // order, lane l of pair g holds a[4g + l]) to the pairs of A, each with its
 // bins.
-struct BluesteinFirstForm {
-  using Algebra = FourLane;
-  using In = BluesteinPairs;
-  using Out = LaneBins;
-};
+struct BluesteinFirstForm : ModuleForm<FourLane, BluesteinPairs, LaneBins> {};
 // The second transform, a module of length M: from the pairs of Y in the
 // order of the spectrum to the pairs of y in natural order (y[0] ..
 // y[4*ceil(N/4) - 1]).
-struct BluesteinSecondForm {
-  using Algebra = FourLane;
-  using In = BluesteinPairs;
-  using Out = std::vector<V4>;
-};
+struct BluesteinSecondForm : ModuleForm<FourLane, BluesteinPairs, std::vector<V4>> {};
 
 // The pair of M-point transforms of one kernel.
 struct BluesteinTransforms {
