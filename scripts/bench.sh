@@ -6,7 +6,8 @@
 # their JSON output.
 #
 #   bash scripts/bench.sh            full run for a quiet machine: FFTW_PATIENT plans (DCT-IV:
-#                                    FFTW_MEASURE; wisdom kept in build/bench), 5 repetitions, the least time of each;
+#                                    FFTW_MEASURE; wisdom kept in build/bench), 8 repetitions, the least time of each
+#                                    (the DFT and Hartley repetitions interleaved in random order, see below);
 #                                    writes bench/results/latest.md and latest.svg
 #   bash scripts/bench.sh --quick    for CI: FFTW_ESTIMATE plans, one short repetition, DCT-IV
 #                                    lengths up to 2^13 only; writes build/bench/results/quick.md
@@ -115,11 +116,11 @@ if [ "$quick" = 1 ]; then
   svg="$results/quick.svg"
   note="quick mode"
 else
-  gbench=(--benchmark_min_time=0.1 --benchmark_repetitions=5 --benchmark_display_aggregates_only=true)
+  gbench=(--benchmark_min_time=0.06 --benchmark_repetitions=8 --benchmark_display_aggregates_only=true)
   planner=patient
   md="$full.md"
   svg="$full.svg"
-  note="5 repetitions, FFTW_PATIENT"
+  note="8 repetitions interleaved, FFTW_PATIENT"
 fi
 pin=()
 if [ -n "$cpu" ]; then
@@ -148,6 +149,13 @@ for program in "$dir"/*_bench$exe; do
       # FFTW_PATIENT plans are kept as wisdom for the next full run.
       args+=(--fftw_plan="$planner")
       [ "$quick" = 1 ] || args+=(--fftw_wisdom="$dir/fftw-wisdom")
+      # This machine slows down by up to 1.5x for seconds at a time, longer
+      # than one benchmark's repetitions take in a row, so the least of them
+      # can come from one slow stretch. Interleaved in random order, a
+      # kernel's repetitions (and its FFTW plan's) fall at different times of
+      # the run: over 40 complex kernels and their plans, three runs differed in their
+      # times by 4% on average against 15% in a row.
+      [ "$quick" = 1 ] || args+=(--benchmark_enable_random_interleaving=true)
       [ -z "$filter" ] || args+=(--filter="$filter") ;;
     dct4_bench)
       # It times both sides itself (best of three batches, reported as counters)
