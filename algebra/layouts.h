@@ -202,27 +202,25 @@ LaneSource aligned_blocks(FourLane& F);
 //
 // The bases of SignedSums (algebra/signed.h) over the layouts' values.
 
-struct FourLaneBase {
-  using V = V4;
-  using Rule = KeepFirstSign;
-  FourLane& F;
-  static bool absent(V4) { return false; }
-  V4 add(V4 a, V4 b) { return F.add(a, b); }
-  V4 sub(V4 a, V4 b) { return F.sub(a, b); }
-  V4 mul(V4 a, const std::string& e) { return F.mul(a, e); }
-  V4 add_i(V4 a, V4 b, int sign) { return F.add_i(a, b, sign); }
-};
+// The product of a layout's value by the real constant of a table entry.
+inline V4 constant_product(FourLane& F, V4 a, const std::string& entry) { return F.mul(a, entry); }
+inline CVal constant_product(ComplexLayout& L, CVal a, const std::string& entry) { return L.mul_const(a, entry); }
 
-struct PairBase {
-  using V = CVal;
+// The base over a layout whose values are always present: its sums, its
+// differences, a +- i*b and the products by constants are the layout's own.
+template <class Layout, class Value>
+struct LayoutBase {
+  using V = Value;
   using Rule = KeepFirstSign;
-  ComplexLayout& L;
-  static bool absent(CVal) { return false; }
-  CVal add(CVal a, CVal b) { return L.add(a, b); }
-  CVal sub(CVal a, CVal b) { return L.sub(a, b); }
-  CVal mul(CVal a, const std::string& e) { return L.mul_const(a, e); }
-  CVal add_i(CVal a, CVal b, int sign) { return L.add_i(a, b, sign); }
+  Layout& layout;
+  static bool absent(Value) { return false; }
+  Value add(Value a, Value b) { return layout.add(a, b); }
+  Value sub(Value a, Value b) { return layout.sub(a, b); }
+  Value mul(Value a, const std::string& entry) { return constant_product(layout, a, entry); }
+  Value add_i(Value a, Value b, int sign) { return layout.add_i(a, b, sign); }
 };
+using FourLaneBase = LayoutBase<FourLane, V4>;
+using PairBase = LayoutBase<ComplexLayout, CVal>;
 
 // A two-lane vector node of the real-coefficient form; id < 0 is an absent
 // (zero) value, the default.

@@ -214,10 +214,6 @@ struct Result13 {
   std::array<Sg<V>, 13> R, Q;
 };
 
-// The graph a form's values are built on, for their names.
-Graph& graph_of(FourLaneBase& b) { return b.F.graph(); }
-Graph& graph_of(PairBase& b) { return b.L.graph(); }
-
 template <class Base>
 Result13<typename Base::V> rader_winograd_13_body(Base& base, const std::vector<typename Base::V>& y, int power,
                                                    bool double_form) {
@@ -231,7 +227,7 @@ Result13<typename Base::V> rader_winograd_13_body(Base& base, const std::vector<
   auto mul = [&](Sg<V> a, W13 c, int sign = +1) { return o.mul(a, w13_name(c), sign); };
   // The values by the names written above (a value named already, such as
   // an input, keeps its name).
-  auto name = [&base](const Sg<V>& v, const std::string& n) { name_value(graph_of(base), v, n); };
+  auto name = [&base](const Sg<V>& v, const std::string& n) { name_value(base.layout.graph(), v, n); };
 
   // Cosets of {1, 3, 9} and the length-3 stage.
   std::array<Sg<V>, 4> S, D, E;
