@@ -310,7 +310,6 @@ int main(int argc, char** argv) {
       if (f.compare(0, recipes_dir.size(), recipes_dir) != 0 || f.size() == recipes_dir.size() ||
           f.find("..") != std::string::npos)
         throw std::runtime_error("--recipe " + f + ": not a path inside the source tree's recipes/");
-    make_dirs(out_dir + "/include");
     check_scale_values();
 
     const Registry& reg = Registry::get();
