@@ -372,7 +372,7 @@ class BodyPrinter {
       if (o[0] >= 0 && o[1] == o[0] + 1) {
         // Two 8-byte loads where the previous call stored the halves apart.
         if (spans_stores(o[0], 2) && !spans_stores(o[0], 1) && !spans_stores(o[1], 1))
-          return "_mm_loadh_pd(_mm_load_sd(" + at(o[0]) + "), " + at(o[1]) + ")";
+          return "_mm_loadh_pd(qfx_ldlo_pd(" + at(o[0]) + "), " + at(o[1]) + ")";
         if (mode_ == MemMode::Aligned && offset_aligned(o[0])) return "_mm_load_pd(" + at(o[0]) + ")";
         if (mode_ == MemMode::Unaligned) return "_mm_loadu_pd(" + at(o[0]) + ")";
         return "_mm_loadh_pd(_mm_load_sd(" + at(o[0]) + "), " + at(o[1]) + ")";
@@ -387,8 +387,7 @@ class BodyPrinter {
     if (contiguous) {
       // Two 8-byte halves where the previous call stored them apart.
       if (spans_stores(o[0], 4) && !spans_stores(o[0], 2) && !spans_stores(o[2], 2))
-        return "_mm_loadh_pi(_mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(" + at(o[0]) +
-               ")), reinterpret_cast<const __m64*>(" + at(o[2]) + "))";
+        return "_mm_loadh_pi(qfx_ldlo_pi(" + at(o[0]) + "), reinterpret_cast<const __m64*>(" + at(o[2]) + "))";
       if (mode_ == MemMode::Aligned && offset_aligned(o[0])) return "_mm_load_ps(" + at(o[0]) + ")";
       return "_mm_loadu_ps(" + at(o[0]) + ")";
     }
@@ -689,6 +688,26 @@ inline float qfx_ldf(const float* p) { float v; std::memcpy(&v, p, 4); return v;
 inline double qfx_ldd(const double* p) { double v; std::memcpy(&v, p, 8); return v; }
 inline void qfx_stf(float* p, float v) { std::memcpy(p, &v, 4); }
 inline void qfx_std(double* p, double v) { std::memcpy(p, &v, 8); }
+
+// The low 8 bytes of a 16-byte pair, loaded on their own where the call
+// before, run in place, stored the two halves apart. The compiler would join
+// the low and high loads into one 16-byte load, and a 16-byte load cannot
+// take its bytes from two 8-byte stores still on their way to the cache: it
+// waits for them. The empty statement hides the low half's origin from it.
+inline __m128d qfx_ldlo_pd(const double* p) {
+  __m128d v = _mm_load_sd(p);
+#if defined(__GNUC__)
+  __asm__("" : "+x"(v));
+#endif
+  return v;
+}
+inline __m128 qfx_ldlo_pi(const float* p) {
+  __m128 v = _mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(p));
+#if defined(__GNUC__)
+  __asm__("" : "+x"(v));
+#endif
+  return v;
+}
 }  // namespace
 )";
 }
