@@ -10,6 +10,7 @@
 #   cmake -DOBJDUMP=<objdump> -DLIB=<library> -DGEN_DIR=<generated folder>
 #         -DFUNCTIONS=<file>:<name>,... [-DSYMBOL=<pattern, NAME replaced>] -P check_split_loads.cmake
 cmake_minimum_required(VERSION 3.18)
+include(${CMAKE_CURRENT_LIST_DIR}/disassemble.cmake)
 if(NOT SYMBOL)
   set(SYMBOL "NAME")
 endif()
@@ -37,12 +38,8 @@ foreach(entry IN LISTS entries)
   endif()
 
   string(REPLACE "NAME" "${name}" sym "${SYMBOL}")
-  execute_process(COMMAND ${OBJDUMP} -d --no-show-raw-insn --disassemble=${sym} ${LIB}
-                  OUTPUT_VARIABLE out RESULT_VARIABLE rc)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "objdump failed on ${LIB}")
-  endif()
-  if(NOT out MATCHES "<${sym}>:")
+  qfx_disassemble(out ${OBJDUMP} ${LIB} ${sym})
+  if(NOT out)
     message(SEND_ERROR "${sym}: not found in ${LIB}")
     list(APPEND failed ${sym})
     continue()

@@ -4,18 +4,15 @@
 # memory operand, and no movups, movupd or movdqu with one.
 #   cmake -DOBJDUMP=<objdump> -DLIB=<dll> -DFUNCTIONS=<sym>,<sym>,... -P check_aligned_moves.cmake
 cmake_minimum_required(VERSION 3.18)
+include(${CMAKE_CURRENT_LIST_DIR}/../disassemble.cmake)
 string(REPLACE "," ";" functions "${FUNCTIONS}")
 if(NOT functions)
   message(FATAL_ERROR "no functions to check")
 endif()
 set(failed "")
 foreach(fn IN LISTS functions)
-  execute_process(COMMAND ${OBJDUMP} -d --no-show-raw-insn --disassemble=${fn} ${LIB}
-                  OUTPUT_VARIABLE out RESULT_VARIABLE rc)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "objdump failed on ${LIB}")
-  endif()
-  if(NOT out MATCHES "<${fn}>:")
+  qfx_disassemble(out ${OBJDUMP} ${LIB} ${fn})
+  if(NOT out)
     message(SEND_ERROR "${fn}: not found in ${LIB}")
     list(APPEND failed ${fn})
     continue()

@@ -1,0 +1,14 @@
+# qfx_disassemble(<var> <objdump> <library> <symbol>): sets <var> to the
+# disassembly of one function of a library, or to "" if the library has no
+# such function; stops the script if objdump fails.
+function(qfx_disassemble var objdump lib sym)
+  execute_process(COMMAND ${objdump} -d --no-show-raw-insn --disassemble=${sym} ${lib}
+                  OUTPUT_VARIABLE out RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "objdump failed on ${lib}")
+  endif()
+  if(NOT out MATCHES "<${sym}>:")
+    set(out "")
+  endif()
+  set(${var} "${out}" PARENT_SCOPE)
+endfunction()
