@@ -1,6 +1,7 @@
 # qfx_disassemble(<var> <objdump> <library> <symbol>): sets <var> to the
-# disassembly of one function of a library, or to "" if the library has no
-# such function; stops the script if objdump fails.
+# disassembly of one function of a library, or, with an error reported (the
+# script goes on and fails at its end), to "" if the library has no such
+# function; stops the script if objdump fails.
 function(qfx_disassemble var objdump lib sym)
   execute_process(COMMAND ${objdump} -d --no-show-raw-insn --disassemble=${sym} ${lib}
                   OUTPUT_VARIABLE out RESULT_VARIABLE rc)
@@ -8,6 +9,7 @@ function(qfx_disassemble var objdump lib sym)
     message(FATAL_ERROR "objdump failed on ${lib}")
   endif()
   if(NOT out MATCHES "<${sym}>:")
+    message(SEND_ERROR "${sym}: not found in ${lib}")
     set(out "")
   endif()
   set(${var} "${out}" PARENT_SCOPE)
