@@ -487,7 +487,7 @@ class BodyPrinter {
         break;
       case Op::Shuffle: line(n, id, shuffle_expr(n)); break;
       case Op::Widen:
-        if (scalar) line(n, id, "static_cast<double>(" + var(n.a) + ")");
+        if (scalar) line(n, id, "qfx_widen(" + var(n.a) + ")");
         else if (n.lane[0] == 0 && n.lane[1] == 1) line(n, id, "_mm_cvtps_pd(" + var(n.a) + ")");
         else if (n.lane[0] == 2 && n.lane[1] == 3) line(n, id, "_mm_cvtps_pd(_mm_movehl_ps(" + var(n.a) + ", " + var(n.a) + "))");
         else {
@@ -496,7 +496,7 @@ class BodyPrinter {
         }
         break;
       case Op::Narrow:
-        line(n, id, scalar ? "static_cast<float>(" + var(n.a) + ")" : "_mm_cvtpd_ps(" + var(n.a) + ")");
+        line(n, id, scalar ? "qfx_narrow(" + var(n.a) + ")" : "_mm_cvtpd_ps(" + var(n.a) + ")");
         break;
       case Op::Zero:
         line(n, id, scalar ? (n.prec == Prec::F32 ? "0.0f" : "0.0") : "_mm_setzero_" + sfx + "()");
@@ -688,6 +688,33 @@ inline float qfx_ldf(const float* p) { float v; std::memcpy(&v, p, 4); return v;
 inline double qfx_ldd(const double* p) { double v; std::memcpy(&v, p, 8); return v; }
 inline void qfx_stf(float* p, float v) { std::memcpy(p, &v, 4); }
 inline void qfx_std(double* p, double v) { std::memcpy(p, &v, 8); }
+
+// A scalar widened or narrowed by the two-lane conversions. The one-lane
+// forms write only the low lane of their destination, so they wait for the
+// register's previous value; the compiler clears the register before each
+// (one instruction more per conversion, and a register more in the 32-bit
+// build), and without the clearing the waits cost more than it saves. The
+// two-lane forms write the whole register, and their lane 0 is the same
+// rounded value. Their lane 1 converts whatever the scalar's register holds
+// there: zero after a scalar load, or a value the kernel computes anyway.
+inline double qfx_widen(float x) {
+#if defined(__GNUC__)
+  double r;
+  __asm__("cvtps2pd %1, %0" : "=x"(r) : "x"(x));
+  return r;
+#else
+  return static_cast<double>(x);
+#endif
+}
+inline float qfx_narrow(double x) {
+#if defined(__GNUC__)
+  float r;
+  __asm__("cvtpd2ps %1, %0" : "=x"(r) : "x"(x));
+  return r;
+#else
+  return static_cast<float>(x);
+#endif
+}
 
 // The low 8 bytes of a 16-byte pair, loaded on their own where the call
 // before, run in place, stored the two halves apart. The compiler would join
