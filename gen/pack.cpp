@@ -866,6 +866,48 @@ PackResult pack_impl(Graph& g, const std::vector<std::string>& scale_names, cons
 
 }  // namespace
 
+// Two-lane single-precision outputs that the packing leaves crossed: the
+// symmetric butterflies of a complex kernel pair re and im of their inputs
+// and give (Re X[k], Im X[N-k]) and (Re X[N-k], Im X[k]), each stored as two
+// scalars (two lane extracts and four stores for the two). Exchanging lane 1
+// between the two (one move_ss each) gives two pairs at adjacent offsets,
+// stored with one 8-byte store each: two instructions fewer, and in a chain
+// of calls each 8-byte load of the next call takes its bytes from one store.
+// Returns the number of store pairs so joined.
+int join_crossed_stores(Graph& g) {
+  auto crossed = [&](const Store& st) {
+    const Node& n = g.nodes[st.node];
+    return n.prec == Prec::F32 && n.lanes >= 2 && st.off[0] >= 0 && st.off[1] >= 0 &&
+           st.off[2] < 0 && st.off[3] < 0 && st.off[1] != st.off[0] + 1;
+  };
+  std::map<std::pair<int, int>, size_t> by_offsets;  // (off[0], off[1]) -> store
+  for (size_t i = 0; i < g.stores.size(); ++i)
+    if (crossed(g.stores[i])) by_offsets.emplace(std::make_pair(g.stores[i].off[0], g.stores[i].off[1]), i);
+  std::vector<char> done(g.stores.size(), 0);
+  std::vector<Store> joined;
+  for (size_t i = 0; i < g.stores.size(); ++i) {
+    if (done[i] || !crossed(g.stores[i])) continue;
+    const Store s1 = g.stores[i];
+    // s2 holds the partner of each of s1's lanes: its lane 1 after s1's lane 0,
+    // its lane 0 before s1's lane 1.
+    auto it = by_offsets.find(std::make_pair(int(s1.off[1] - 1), int(s1.off[0] + 1)));
+    if (it == by_offsets.end() || it->second == i || done[it->second]) continue;
+    const Store s2 = g.stores[it->second];
+    done[i] = done[it->second] = 1;
+    const int a = g.shuffle(s1.node, s2.node, {{0, 5, 6, 7}});  // s1 lane 0, s2 lane 1
+    const int b = g.shuffle(s2.node, s1.node, {{0, 5, 6, 7}});  // s2 lane 0, s1 lane 1
+    joined.push_back(Store{a, {{s1.off[0], int16_t(s1.off[0] + 1), -1, -1}}});
+    joined.push_back(Store{b, {{s2.off[0], int16_t(s2.off[0] + 1), -1, -1}}});
+  }
+  if (joined.empty()) return 0;
+  std::vector<Store> kept;
+  for (size_t i = 0; i < g.stores.size(); ++i)
+    if (!done[i]) kept.push_back(g.stores[i]);
+  kept.insert(kept.end(), joined.begin(), joined.end());
+  g.stores = kept;
+  return static_cast<int>(joined.size() / 2);
+}
+
 int instruction_count(const Graph& g) {
   const std::vector<char> live = g.live();
   int c = 0;
@@ -931,28 +973,38 @@ std::vector<Relayout> other_formats(const KernelSpec& k) {
   return out;
 }
 
+// The packing of pack_impl, its crossed outputs joined (checked again).
+PackResult pack_and_join(Graph& g, const std::vector<std::string>& scale_names, const std::vector<Relayout>& others,
+                         CostFn pack_cost) {
+  PackResult r = pack_impl(g, scale_names, others, pack_cost);
+  if (r.packed) {
+    const Graph before = g;
+    if (join_crossed_stores(g) > 0) {
+      check_same_bits(before, g, scale_names);
+      r.packed_cost = pack_cost(g);
+    }
+  }
+  return r;
+}
+
 }  // namespace
 
 PackResult pack_graph(Graph& g) {
   std::vector<std::string> names;
   for (const TableEntry& e : g.table)
     if (e.name == "one" || e.name == "rsqrt" || e.name == "recip") names.push_back(e.name);
-  return pack_impl(g, names, {}, instruction_count);
+  return pack_and_join(g, names, {}, instruction_count);
 }
 
 PackResult pack_kernel(KernelSpec& k) {
-  const bool real = k.family.compare(0, 10, "DFTFwd_RTo") == 0 ||
-                    (k.family.compare(0, 7, "DFTInv_") == 0 && k.family.size() > 3 &&
-                     k.family.compare(k.family.size() - 3, 3, "ToR") == 0) ||
-                    k.family == "Hartley";
-  if (!real || k.paths != Paths::AnyAddress) {
+  if (k.paths != Paths::AnyAddress) {
     PackResult r;
     r.scalar_cost = r.packed_cost = kernel_cost(k.graph);
     return r;
   }
   std::vector<std::string> names(k.scale_entries.begin(), k.scale_entries.end());
   const auto start = std::chrono::steady_clock::now();
-  const PackResult r = pack_impl(k.graph, names, other_formats(k), kernel_cost);
+  const PackResult r = pack_and_join(k.graph, names, other_formats(k), kernel_cost);
   // QFXGEN_PACK_REPORT=1 prints each kernel's instruction counts and the
   // time the pass took.
   if (std::getenv("QFXGEN_PACK_REPORT")) {

@@ -35,11 +35,21 @@ struct PackResult {
   int packed_cost = 0;   // of the best packing found (== scalar_cost when none)
 };
 
-// Packs the graph of a real forward, real inverse or Hartley kernel (one
-// path at any address, scalar nodes only); other kernels are left alone.
+// Packs the graph of a kernel with one path at any address whose nodes are
+// all scalar (the real forward, real inverse and Hartley kernels, and the
+// complex kernels their recipes state in scalars); other kernels are left
+// alone. Two-lane single-precision outputs that the packing leaves crossed
+// (the lanes of two stores at each other's adjacent offsets) are exchanged
+// into pairs, each stored with one 8-byte store.
 // The packed graph is evaluated against the scalar one on a few inputs and
 // must give the same bits, or the pass throws.
 PackResult pack_kernel(KernelSpec& k);
+
+// Two-lane single-precision outputs left crossed, stores of lanes (x, y)
+// and (y - 1, x + 1), exchange lane 1 (a move_ss each) and are stored as the
+// pairs (x, x + 1) and (y - 1, y), one 8-byte store each. Returns the number
+// of store pairs so joined. The packing passes call it on what they pack.
+int join_crossed_stores(Graph& g);
 
 // The same for any scalar graph, unconditionally, wherever packing saves
 // instructions (the self-test uses it).

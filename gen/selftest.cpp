@@ -230,6 +230,27 @@ KernelSpec packed_scalar(const std::string& name, Prec p) {
   return k;
 }
 
+// The symmetric butterfly of a packed complex kernel, (a re, a im) +- (b im,
+// b re): the sum holds (y0 re, y1 im) and the difference (y1 re, y0 im), stored
+// crossed until join_crossed_stores joins them into (y0 re, y0 im) and
+// (y1 re, y1 im).
+KernelSpec crossed_outputs(const std::string& name) {
+  KernelSpec k = base(name, "32fc", 2, Paths::AnyAddress, Prec::F32, 4, 4);
+  Graph& g = k.graph;
+  g.add_entry({"rsqrt", EntryKind::F32x1, {0.70710676908493042}});
+  g.add_entry({"recip", EntryKind::F32x1, {0.5}});
+  g.add_entry({"one", EntryKind::F32x1, {1.0}});
+  const int x = g.load(Prec::F32, {{0, 1, -1, -1}}, 4), y = g.load(Prec::F32, {{2, 3, -1, -1}}, 4);
+  const int swapped = g.shuffle(y, y, {{1, 0, -1, -1}});
+  const int s = g.scale(Prec::F32, 4);
+  g.store(g.mul(g.add(x, swapped), s), {{0, 3, -1, -1}});
+  g.store(g.mul(g.sub(x, swapped), s), {{2, 1, -1, -1}});
+  if (join_crossed_stores(g) != 1) throw std::runtime_error(name + ": the crossed outputs were not joined");
+  for (const Store& st : g.stores)
+    if (st.off[1] != st.off[0] + 1) throw std::runtime_error(name + ": an output pair left crossed");
+  return k;
+}
+
 }  // namespace
 
 void check_instance_comments(const KernelSpec& k, const std::string& source) {
@@ -266,6 +287,7 @@ std::vector<KernelSpec> selftest_kernels() {
       any_address_singles("qfxselftest_anyaddress_32f"),
       packed_scalar("qfxselftest_packed_64f", Prec::F64),
       packed_scalar("qfxselftest_packed_32f", Prec::F32),
+      crossed_outputs("qfxselftest_crossed_32fc"),
   };
 }
 
