@@ -891,7 +891,7 @@ int join_crossed_stores(Graph& g) {
     // s2 holds the partner of each of s1's lanes: its lane 1 after s1's lane 0,
     // its lane 0 before s1's lane 1.
     auto it = by_offsets.find(std::make_pair(int(s1.off[1] - 1), int(s1.off[0] + 1)));
-    if (it == by_offsets.end() || it->second == i || done[it->second]) continue;
+    if (it == by_offsets.end() || done[it->second]) continue;
     const Store s2 = g.stores[it->second];
     done[i] = done[it->second] = 1;
     const int a = g.shuffle(s1.node, s2.node, {{0, 5, 6, 7}});  // s1 lane 0, s2 lane 1

@@ -38,9 +38,7 @@ struct PackResult {
 // Packs the graph of a kernel with one path at any address whose nodes are
 // all scalar (the real forward, real inverse and Hartley kernels, and the
 // complex kernels their recipes state in scalars); other kernels are left
-// alone. Two-lane single-precision outputs that the packing leaves crossed
-// (the lanes of two stores at each other's adjacent offsets) are exchanged
-// into pairs, each stored with one 8-byte store.
+// alone. Outputs the packing leaves crossed are joined (join_crossed_stores).
 // The packed graph is evaluated against the scalar one on a few inputs and
 // must give the same bits, or the pass throws.
 PackResult pack_kernel(KernelSpec& k);
