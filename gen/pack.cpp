@@ -36,6 +36,7 @@
 #include <cstring>
 #include <map>
 #include <queue>
+#include <set>
 #include <stdexcept>
 
 #include "frame.h"
@@ -908,6 +909,67 @@ int join_crossed_stores(Graph& g) {
   return static_cast<int>(joined.size() / 2);
 }
 
+// Called in place on its own previous output, a kernel's 8-byte load of two
+// single-precision elements takes its bytes from the store buffer only if
+// one store of the call before wrote both; across two stores it waits until
+// they reach the cache. Where such a pair is written as lane 0 of one vector
+// and lane 1 of another, a move_ss puts the two side by side in the low half
+// (one store for two, and the one shuffle that storing lane 1 alone takes);
+// where it is lane 1 of both, an unpcklps puts them in the high half (one
+// shuffle and one store for two of each). The other arrangements would take
+// a shuffle more than the separate stores and are left apart (measured: the
+// shuffle costs the kernels called out of place more than the chains gain).
+// Double pairs stored apart are read in halves instead (emit.cpp). Returns
+// the number of pairs so joined.
+int join_read_pairs(Graph& g) {
+  if (g.io != Prec::F32) return 0;
+  const std::vector<char> live = g.live();
+  std::set<int> read;  // first offsets of the pairs the loads read as one 8-byte half
+  for (size_t i = 0; i < g.nodes.size(); ++i) {
+    const Node& n = g.nodes[i];
+    if (!live[i] || n.op != Op::Load || n.lanes == 1) continue;
+    for (int l = 0; l < 4; l += 2)
+      if (n.lane[l] >= 0 && n.lane[l + 1] == n.lane[l] + 1) read.insert(n.lane[l]);
+  }
+  struct Writer {
+    size_t store;
+    int lane;
+  };
+  std::map<int, Writer> writer;  // offset -> the store lane that writes it
+  for (size_t i = 0; i < g.stores.size(); ++i)
+    for (int l = 0; l < 4; ++l)
+      if (g.stores[i].off[l] >= 0) writer[g.stores[i].off[l]] = Writer{i, l};
+  std::vector<Store> joined;
+  for (int off : read) {
+    const auto lo = writer.find(off), hi = writer.find(off + 1);
+    if (lo == writer.end() || hi == writer.end() || lo->second.store == hi->second.store) continue;
+    Store& a = g.stores[lo->second.store];
+    Store& b = g.stores[hi->second.store];
+    const int xl = g.nodes[a.node].lanes, yl = g.nodes[b.node].lanes;
+    const int la = lo->second.lane, lb = hi->second.lane;
+    if (xl == 1 || xl != yl) continue;
+    const int16_t o = static_cast<int16_t>(off), o1 = static_cast<int16_t>(off + 1);
+    if (la == 0 && lb == 1) {
+      joined.push_back(Store{g.shuffle(a.node, b.node, {{0, 5, 6, 7}}), {{o, o1, -1, -1}}});
+    } else if (la == 1 && lb == 1) {
+      joined.push_back(Store{g.shuffle(a.node, b.node, {{0, 4, 1, 5}}), {{-1, -1, o, o1}}});
+    } else {
+      continue;
+    }
+    a.off[la] = -1;
+    b.off[lb] = -1;
+    writer.erase(lo);
+    writer.erase(hi);
+  }
+  if (joined.empty()) return 0;
+  std::vector<Store> kept;
+  for (const Store& st : g.stores)
+    if (st.off[0] >= 0 || st.off[1] >= 0 || st.off[2] >= 0 || st.off[3] >= 0) kept.push_back(st);
+  kept.insert(kept.end(), joined.begin(), joined.end());
+  g.stores = kept;
+  return static_cast<int>(joined.size());
+}
+
 int instruction_count(const Graph& g) {
   const std::vector<char> live = g.live();
   int c = 0;
@@ -979,7 +1041,8 @@ PackResult pack_and_join(Graph& g, const std::vector<std::string>& scale_names, 
   PackResult r = pack_impl(g, scale_names, others, pack_cost);
   if (r.packed) {
     const Graph before = g;
-    if (join_crossed_stores(g) > 0) {
+    const int crossed = join_crossed_stores(g);
+    if (crossed + join_read_pairs(g) > 0) {
       check_same_bits(before, g, scale_names);
       r.packed_cost = pack_cost(g);
     }

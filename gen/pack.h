@@ -38,7 +38,8 @@ struct PackResult {
 // Packs the graph of a kernel with one path at any address whose nodes are
 // all scalar (the real forward, real inverse and Hartley kernels, and the
 // complex kernels their recipes state in scalars); other kernels are left
-// alone. Outputs the packing leaves crossed are joined (join_crossed_stores).
+// alone. Outputs the packing leaves crossed are joined (join_crossed_stores), and
+// so are outputs the kernel itself reads as pairs (join_read_pairs).
 // The packed graph is evaluated against the scalar one on a few inputs and
 // must give the same bits, or the pass throws.
 PackResult pack_kernel(KernelSpec& k);
@@ -48,6 +49,15 @@ PackResult pack_kernel(KernelSpec& k);
 // pairs (x, x + 1) and (y - 1, y), one 8-byte store each. Returns the number
 // of store pairs so joined. The packing passes call it on what they pack.
 int join_crossed_stores(Graph& g);
+
+// Pairs of single-precision elements the graph's own loads read as one
+// 8-byte half and its stores write apart, as lane 0 of one vector and lane 1
+// of another or as lane 1 of both, are moved side by side (one shuffle, no
+// more than storing them apart takes) and stored with one 8-byte store, so
+// that a call in place on the previous call's output takes each such pair
+// from one store. Returns the number of pairs so joined. The packing passes
+// call it on what they pack.
+int join_read_pairs(Graph& g);
 
 // The same for any scalar graph, unconditionally, wherever packing saves
 // instructions (the self-test uses it).

@@ -1,12 +1,13 @@
 // Synthetic kernels that use every node form and memory pattern the emitters
 // know (four-lane single and two-lane double vectors, shuffles, widening and
 // narrowing, sign masks, scalar and vector scale values, every load and store
-// pattern, value labels, nested module instances and table names that clash, lanes taken
-// out and put together, graphs through the packing pass), so that the
-// emitters are checked against the interpreter before any recipe depends on a
-// form.
+// pattern, value labels, nested module instances and table names that clash,
+// lanes taken out and put together, graphs through the packing pass and its
+// joins of stores), so that the emitters are checked against the interpreter
+// before any recipe depends on a form.
 #include "selftest.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -251,6 +252,37 @@ KernelSpec crossed_outputs(const std::string& name) {
   return k;
 }
 
+// Outputs that the kernel's own loads read as pairs, written apart: lane 0
+// of one vector with lane 1 of another (twice) and lane 1 of both, which
+// join_read_pairs joins, and lane 0 of both, which it leaves apart.
+KernelSpec read_pairs(const std::string& name) {
+  KernelSpec k = base(name, "32fc", 4, Paths::AnyAddress, Prec::F32, 8, 8);
+  Graph& g = k.graph;
+  g.add_entry({"rsqrt", EntryKind::F32x1, {0.5}});
+  g.add_entry({"recip", EntryKind::F32x1, {0.25}});
+  g.add_entry({"one", EntryKind::F32x1, {1.0}});
+  int l[4];
+  for (int i = 0; i < 4; ++i)
+    l[i] = g.load(Prec::F32, {{static_cast<int16_t>(2 * i), static_cast<int16_t>(2 * i + 1), -1, -1}}, 4);
+  const int s = g.scale(Prec::F32, 4);
+  const int a = g.mul(g.add(l[0], l[1]), s), b = g.mul(g.sub(l[0], l[1]), s);
+  const int c = g.mul(g.add(l[2], l[3]), s), d = g.mul(g.sub(l[2], l[3]), s);
+  g.store(a, {{0, 3, -1, -1}});  // (0, 1): a lane 0, b lane 1; (2, 3): b lane 0, a lane 1
+  g.store(b, {{2, 1, -1, -1}});
+  g.store(c, {{7, 4, -1, -1}});  // (4, 5): lane 1 of both; (6, 7): lane 0 of both
+  g.store(d, {{6, 5, -1, -1}});
+  if (join_read_pairs(g) != 3) throw std::runtime_error(name + ": the pairs read back were not joined");
+  for (int off = 0; off < 8; off += 2) {
+    const bool one_store = std::any_of(g.stores.begin(), g.stores.end(), [&](const Store& st) {
+      for (int i = 0; i + 1 < 4; ++i)
+        if (st.off[i] == off && st.off[i + 1] == off + 1) return true;
+      return false;
+    });
+    if (one_store != (off != 6)) throw std::runtime_error(name + ": pair " + std::to_string(off) + " joined wrongly");
+  }
+  return k;
+}
+
 }  // namespace
 
 void check_instance_comments(const KernelSpec& k, const std::string& source) {
@@ -288,6 +320,7 @@ std::vector<KernelSpec> selftest_kernels() {
       packed_scalar("qfxselftest_packed_64f", Prec::F64),
       packed_scalar("qfxselftest_packed_32f", Prec::F32),
       crossed_outputs("qfxselftest_crossed_32fc"),
+      read_pairs("qfxselftest_read_pairs_32fc"),
   };
 }
 
