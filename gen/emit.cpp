@@ -513,7 +513,7 @@ class BodyPrinter {
       }
       case Op::Gather:
         if (n.prec == Prec::F64) line(n, id, "_mm_setr_pd(" + var(n.a) + ", " + var(n.b) + ")");
-        else line(n, id, "_mm_unpacklo_ps(_mm_set_ss(" + var(n.a) + "), _mm_set_ss(" + var(n.b) + "))");
+        else line(n, id, "qfx_gather_ps(" + var(n.a) + ", " + var(n.b) + ")");
         break;
     }
   }
@@ -713,6 +713,21 @@ inline float qfx_narrow(double x) {
   return r;
 #else
   return static_cast<float>(x);
+#endif
+}
+
+// Two scalars into lanes 0 and 1, lanes 2 and 3 zero. Built from
+// _mm_set_ss, the compiler clears each scalar's upper lanes first, and where
+// it cannot tell what they hold it does so through a general register (four
+// moves); unpacking the registers as they are and clearing the upper half
+// with one movq gives the same lanes in two instructions.
+inline __m128 qfx_gather_ps(float a, float b) {
+#if defined(__GNUC__) && !defined(__clang__)
+  __m128 v;
+  __asm__("unpcklps %2, %0" : "=x"(v) : "0"(a), "x"(b));
+  return _mm_castsi128_ps(_mm_move_epi64(_mm_castps_si128(v)));
+#else
+  return _mm_unpacklo_ps(_mm_set_ss(a), _mm_set_ss(b));
 #endif
 }
 

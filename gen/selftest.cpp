@@ -181,9 +181,13 @@ KernelSpec any_address_singles(const std::string& name) {
   int s = g.scale(Prec::F32, 4);
   int s1 = g.scale(Prec::F32, 1);
   g.store(g.mul(n, s), {{0, 1, -1, -1}});
-  g.store(g.mul(g.sub(g.gather(x3, x6), b), s), {{6, 3, -1, -1}});
+  // A gather whose first scalar fills its register (an extract of lane 1):
+  // its lanes 2 and 3 are +0.0 only if the gather clears them, and the sum
+  // below brings them into the stored lanes.
+  int gs = g.sub(g.gather(g.extract(a, 1), x6), b);
+  g.store(g.mul(g.add(gs, g.shuffle(gs, gs, {{2, 3, 2, 3}})), s), {{6, 3, -1, -1}});
   g.store(g.mul(g.add(g.extract(a, 1), x4), s1), {{2, -1, -1, -1}});
-  g.store(g.mul(g.extract(b, 0), s1), {{4, -1, -1, -1}});
+  g.store(g.mul(g.add(g.extract(b, 0), x3), s1), {{4, -1, -1, -1}});
   g.store(g.mul(g.extract(ab, 1), s1), {{5, -1, -1, -1}});
   return k;
 }
