@@ -985,7 +985,7 @@ int instruction_count(const Graph& g) {
       case Op::Widen: c += (n.lanes == 1 || (n.lane[0] == 0 && n.lane[1] == 1)) ? 1 : 2; break;
       case Op::Shuffle: c += n.prec == Prec::F64 ? 1 : shuffle_ps_cost(n); break;
       case Op::Extract: c += n.lane[0] == 0 ? 0 : 1; break;
-      case Op::Gather: c += n.prec == Prec::F64 ? 1 : 3; break;
+      case Op::Gather: c += n.prec == Prec::F64 ? 1 : 2; break;
     }
   }
   for (const Store& st : g.stores) c += store_cost(g, st);
