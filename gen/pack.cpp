@@ -865,6 +865,16 @@ PackResult pack_impl(Graph& g, const std::vector<std::string>& scale_names, cons
   return res;
 }
 
+// The graph's stores with those left writing no lane dropped and `joined`
+// after them: the end of each join below.
+void replace_joined_stores(Graph& g, const std::vector<Store>& joined) {
+  std::vector<Store> kept;
+  for (const Store& st : g.stores)
+    if (st.off[0] >= 0 || st.off[1] >= 0 || st.off[2] >= 0 || st.off[3] >= 0) kept.push_back(st);
+  kept.insert(kept.end(), joined.begin(), joined.end());
+  g.stores = kept;
+}
+
 }  // namespace
 
 // Two-lane single-precision outputs that the packing leaves crossed: the
@@ -901,11 +911,9 @@ int join_crossed_stores(Graph& g) {
     joined.push_back(Store{b, {{s2.off[0], int16_t(s2.off[0] + 1), -1, -1}}});
   }
   if (joined.empty()) return 0;
-  std::vector<Store> kept;
   for (size_t i = 0; i < g.stores.size(); ++i)
-    if (!done[i]) kept.push_back(g.stores[i]);
-  kept.insert(kept.end(), joined.begin(), joined.end());
-  g.stores = kept;
+    if (done[i]) g.stores[i].off = {{-1, -1, -1, -1}};
+  replace_joined_stores(g, joined);
   return static_cast<int>(joined.size() / 2);
 }
 
@@ -962,11 +970,7 @@ int join_read_pairs(Graph& g) {
     writer.erase(hi);
   }
   if (joined.empty()) return 0;
-  std::vector<Store> kept;
-  for (const Store& st : g.stores)
-    if (st.off[0] >= 0 || st.off[1] >= 0 || st.off[2] >= 0 || st.off[3] >= 0) kept.push_back(st);
-  kept.insert(kept.end(), joined.begin(), joined.end());
-  g.stores = kept;
+  replace_joined_stores(g, joined);
   return static_cast<int>(joined.size());
 }
 
@@ -1035,7 +1039,8 @@ std::vector<Relayout> other_formats(const KernelSpec& k) {
   return out;
 }
 
-// The packing of pack_impl, its crossed outputs joined (checked again).
+// The packing of pack_impl, its crossed outputs and the pairs it reads back
+// joined (checked again).
 PackResult pack_and_join(Graph& g, const std::vector<std::string>& scale_names, const std::vector<Relayout>& others,
                          CostFn pack_cost) {
   PackResult r = pack_impl(g, scale_names, others, pack_cost);
