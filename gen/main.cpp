@@ -8,11 +8,14 @@
 //
 // --registers gives the number of vector registers of the target the kernels
 // are compiled for (16, as on x86-64, unless given; 8 for 32-bit x86): the
-// scheduler orders each kernel's body to keep about that many values alive.
-// Only the order of the statements depends on it, never a result.
+// scheduler orders each kernel's body to keep about that many values alive,
+// and the packer counts the execution ports in fewer small kernels where
+// there are fewer registers (pack.h). Only the order of the statements and
+// the lanes of the values depend on it, never a result.
 //
 // --also-out writes a second complete set of outputs to DIR2, the kernels
-// scheduled for M registers, from the same graphs: a build for a second
+// scheduled for M registers, from the same graphs (the small kernels packed
+// again where M changes how they are packed): a build for a second
 // target (the 32-bit cross build beside a native one) takes it instead of
 // running the generator again, whose graphs and packing take nearly all of
 // its time. DIR2/registers.txt says M, so that such a build can tell the
@@ -345,7 +348,23 @@ int main(int argc, char** argv) {
     std::stable_sort(by_size.begin(), by_size.end(), [&](size_t a, size_t b) {
       return kernels[a].graph.nodes.size() > kernels[b].graph.nodes.size();
     });
-    parallel_for(by_size.size(), [&](size_t i) { pack_kernel(kernels[by_size[i]]); });
+    // The packer counts the execution ports in small kernels, fewer of them
+    // where the target has fewer registers: a second target whose register
+    // count differs gets those kernels packed for it.
+    std::vector<KernelSpec> also_kernels;
+    std::vector<size_t> repacked;
+    if (!also_dir.empty() && port_bound_length(also_count) != port_bound_length(main_count))
+      for (size_t i = 0; i < kernels.size(); ++i)
+        if (kernels[i].length <= std::max(port_bound_length(main_count), port_bound_length(also_count)))
+          repacked.push_back(i);
+    std::vector<KernelSpec> unpacked;
+    for (size_t i : repacked) unpacked.push_back(kernels[i]);
+    parallel_for(by_size.size(), [&](size_t i) { pack_kernel(kernels[by_size[i]], main_count); });
+    if (!also_dir.empty()) {
+      also_kernels = kernels;
+      for (size_t j = 0; j < repacked.size(); ++j) also_kernels[repacked[j]] = std::move(unpacked[j]);
+      parallel_for(repacked.size(), [&](size_t j) { pack_kernel(also_kernels[repacked[j]], also_count); });
+    }
     for (const auto& e : reg.all())
       if (!by_name.count(e.first) || by_name[e.first]->kind != qfxtable::ArgKind::Kernel)
         throw std::runtime_error("recipe for " + e.first + ", which is not a kernel of the export table");
@@ -360,7 +379,8 @@ int main(int argc, char** argv) {
     // Every output of one target into `dir`, the kernels scheduled for
     // `count` registers (`registers`: the count as given, empty for the
     // default).
-    auto write_outputs = [&](const std::string& dir, const std::string& registers, int count) {
+    auto write_outputs = [&](const std::string& dir, const std::string& registers, int count,
+                             const std::vector<KernelSpec>& kernels) {
       set_vector_registers(count);
       make_dirs(dir + "/include");
       // One source file per recipe: adding a kernel rewrites only its recipe's
@@ -419,8 +439,8 @@ int main(int argc, char** argv) {
       // takes these files instead of generating its own.
       write_file(dir + "/registers.txt", std::to_string(count) + "\n");
     };
-    write_outputs(out_dir, registers, main_count);
-    if (!also_dir.empty()) write_outputs(also_dir, also_registers, also_count);
+    write_outputs(out_dir, registers, main_count, kernels);
+    if (!also_dir.empty()) write_outputs(also_dir, also_registers, also_count, also_kernels);
     std::cout << "qfxgen: " << kernels.size() << " kernels, " << rows.size() << " exports in the table\n";
     return 0;
   } catch (const std::exception& e) {

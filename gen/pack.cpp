@@ -653,7 +653,87 @@ int critical_path(const Graph& g) {
 // over the real and Hartley kernels of 5 to 16 points, three a cycle gave the
 // fastest choice of packed and scalar forms (two and four gave slower ones).
 constexpr int kIssuedPerCycle = 3;
+
+// The cycles the floating-point ports need for a graph's instructions, in
+// the units above (three a cycle). Of the three vector ports, two execute
+// additions and multiplications, and each conversion takes one of those
+// and the third, which alone runs unpcklps/unpckhps, movhlps and their
+// double forms; shufps and shufpd run on the second or the third, register
+// moves, movss and xorps on any (measured on an Intel Xeon core). The body
+// takes at least as long as its busiest set of ports needs: the two
+// arithmetic ports, the shuffle port alone, the two that shuffle, all three.
+int port_cost(const Graph& g) {
+  const std::vector<char> live = g.live();
+  int arith = 0, p5 = 0, p15 = 0, any = 0;
+  for (size_t i = 0; i < g.nodes.size(); ++i) {
+    if (!live[i]) continue;
+    const Node& n = g.nodes[i];
+    switch (n.op) {
+      case Op::Add: case Op::Sub: case Op::Mul: ++arith; break;
+      case Op::Widen:
+        ++arith, ++p5;
+        if (n.lanes != 1 && !(n.lane[0] == 0 && n.lane[1] == 1)) ++(n.lane[0] == 2 && n.lane[1] == 3 ? p5 : p15);
+        break;
+      case Op::Narrow: ++arith, ++p5; break;
+      case Op::Xor: ++any; break;
+      case Op::Shuffle: {
+        const auto& s = n.lane;
+        if (n.prec == Prec::F64) {
+          // The compiler prints lanes (a0, b0) and (a1, b1) as unpcklpd and
+          // unpckhpd, (a0, b1) as movsd.
+          const int i = s[0] < 0 ? 0 : s[0] % 4, j = s[1] < 0 ? 0 : s[1] % 4;
+          if (i == j) ++p5;
+          else if (i == 0) ++any;
+          else ++p15;
+        } else if (shuffle_ps_cost(n) > 1) {
+          p15 += shuffle_ps_cost(n);
+        } else if (s[0] == 0 && s[1] == 5) {
+          ++any;
+        } else if ((s[0] == 0 && s[1] == 4) || (s[0] == 2 && s[1] == 6) ||
+                   (s[0] == 0 && s[1] == 1 && s[2] == 4 && s[3] == 5) || (s[0] == 6 && s[1] == 7 && s[2] == 2 && s[3] == 3)) {
+          ++p5;  // unpcklps, unpckhps, movlhps, movhlps
+        } else {
+          ++p15;
+        }
+        break;
+      }
+      case Op::Extract:
+        if (n.lane[0] != 0) ++(n.prec == Prec::F64 ? p5 : p15);
+        break;
+      case Op::Gather: ++p5, any += n.prec == Prec::F32; break;
+      case Op::Load: p5 += load_cost(n) - 1; break;
+      case Op::Const: case Op::Scale: case Op::Zero: break;
+    }
+  }
+  for (const Store& st : g.stores) {
+    const Node& n = g.nodes[st.node];
+    // A single lane stored alone other than lane 0 is moved there first
+    // (shufps); a double's lane 1 is stored from where it is.
+    if (n.lanes == 1 || n.prec == Prec::F64 || contiguous(st.off, 0, 4)) continue;
+    for (int h = 0; h < 4; h += 2)
+      if (!contiguous(st.off, h, 2))
+        for (int l = std::max(h, 1); l < h + 2; ++l) p15 += st.off[l] >= 0;
+  }
+  return std::max({3 * arith / 2, 3 * p5, 3 * (p5 + p15) / 2, arith + p5 + p15 + any});
+}
+
 int kernel_cost(const Graph& g) { return std::max(instruction_count(g), kIssuedPerCycle * critical_path(g)); }
+
+// The cost of a kernel of up to port_bound_length(registers) points: kernel_cost, or the
+// ports' cycles where they take longer. A small kernel's values fit in the
+// registers, so the compiler adds few copies and spills, and what limits it
+// is what the graph shows: the real inverse of 7 points in single precision,
+// scalar, has 55 rounded operations and 13 conversions on the two
+// arithmetic ports (port_cost 102 against 83 instructions), and packed it
+// runs 0.81-0.82 of its scalar time; the 32f real and Hartley kernels of
+// 7-15 points that change took 0.93 of their time, the 64f ones 0.95. In
+// larger kernels the copies and spills that the graph does not show bind
+// first, and the term made the 32f ones of 16-64 points 1.02 and the 64f
+// ones 1.06 of their time (timed, both ways, on an Intel Xeon core). With 8
+// registers (the 32-bit build) the kernels of 11 and 13 points spill what
+// their packings keep alive and took up to 1.12 of their time; there the
+// term holds up to 10 points (7 and 10 took 0.77-0.94).
+int small_kernel_cost(const Graph& g) { return std::max(kernel_cost(g), port_cost(g)); }
 
 using CostFn = int (*)(const Graph&);
 
@@ -1064,7 +1144,9 @@ PackResult pack_graph(Graph& g) {
   return pack_and_join(g, names, {}, instruction_count);
 }
 
-PackResult pack_kernel(KernelSpec& k) {
+int port_bound_length(int registers) { return registers >= 16 ? 15 : 10; }
+
+PackResult pack_kernel(KernelSpec& k, int registers) {
   if (k.paths != Paths::AnyAddress) {
     PackResult r;
     r.scalar_cost = r.packed_cost = kernel_cost(k.graph);
@@ -1072,7 +1154,8 @@ PackResult pack_kernel(KernelSpec& k) {
   }
   std::vector<std::string> names(k.scale_entries.begin(), k.scale_entries.end());
   const auto start = std::chrono::steady_clock::now();
-  const PackResult r = pack_and_join(k.graph, names, other_formats(k), kernel_cost);
+  const PackResult r =
+      pack_and_join(k.graph, names, other_formats(k), k.length <= port_bound_length(registers) ? small_kernel_cost : kernel_cost);
   // QFXGEN_PACK_REPORT=1 prints each kernel's instruction counts and the
   // time the pass took.
   if (std::getenv("QFXGEN_PACK_REPORT")) {

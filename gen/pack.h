@@ -15,7 +15,8 @@
 // place with exact shuffles, extracts and gathers where a value is needed in
 // another lane or as a scalar. A packing is kept only where it lowers the
 // cost: the instruction count, or where the longest chain of dependent
-// latencies takes longer than the instructions take to issue, that chain; a
+// latencies takes longer than the instructions take to issue, that chain, or
+// in a small kernel where the execution ports need longer, their cycles; a
 // kernel keeps its scalar graph when packing does not.
 #ifndef QFXGEN_PACK_H
 #define QFXGEN_PACK_H
@@ -41,8 +42,15 @@ struct PackResult {
 // alone. Outputs the packing leaves crossed are joined (join_crossed_stores), and
 // so are outputs the kernel itself reads as pairs (join_read_pairs).
 // The packed graph is evaluated against the scalar one on a few inputs and
-// must give the same bits, or the pass throws.
-PackResult pack_kernel(KernelSpec& k);
+// must give the same bits, or the pass throws. `registers`: the vector
+// registers of the target the kernel is built for; the small kernels that
+// the ports' cycles are counted for are fewer where it has fewer (their
+// packings spill there).
+PackResult pack_kernel(KernelSpec& k, int registers);
+
+// The largest length whose kernels pack_kernel packs counting the execution
+// ports, for a target with `registers` vector registers.
+int port_bound_length(int registers);
 
 // Two-lane single-precision outputs left crossed, stores of lanes (x, y)
 // and (y - 1, x + 1), exchange lane 1 (a move_ss each) and are stored as the
