@@ -249,8 +249,8 @@ namespace {
 
 class BodyPrinter {
  public:
-  BodyPrinter(const Graph& g, MemMode mode, std::ostringstream& os)
-      : g_(g), mode_(mode), os_(os), fields_(field_names(g)) {
+  BodyPrinter(const Graph& g, MemMode mode, bool split_pairs, std::ostringstream& os)
+      : g_(g), mode_(mode), split_pairs_(split_pairs), os_(os), fields_(field_names(g)) {
     for (const Store& st : g_.stores)
       for (const Run& r : store_runs(st)) stored_.push_back(r);
   }
@@ -384,10 +384,26 @@ class BodyPrinter {
     // Four single-precision lanes.
     bool contiguous = o[0] >= 0;
     for (int l = 1; l < 4; ++l) contiguous = contiguous && o[l] == o[0] + l;
+    // A pair of elements that the previous call stored with one 4-byte store
+    // each is read as two, joined by an unpcklps, in a small kernel
+    // (kSplitPairsLength; the packer counts it so).
+    auto split = [&](int off) {
+      return split_pairs_ && spans_stores(off, 2) && !spans_stores(off, 1) && !spans_stores(off + 1, 1);
+    };
+    auto pair_expr = [&](int off, bool guarded) {
+      if (split(off)) return "qfx_ldpair_ps(" + at(off) + ")";
+      if (guarded) return "qfx_ldlo_pi(" + at(off) + ")";
+      return "_mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(" + at(off) + "))";
+    };
+    auto high_half = [&](const std::string& lo, int off) {
+      if (split(off)) return "_mm_movelh_ps(" + lo + ", qfx_ldpair_ps(" + at(off) + "))";
+      return "_mm_loadh_pi(" + lo + ", reinterpret_cast<const __m64*>(" + at(off) + "))";
+    };
     if (contiguous) {
-      // Two 8-byte halves where the previous call stored them apart.
-      if (spans_stores(o[0], 4) && !spans_stores(o[0], 2) && !spans_stores(o[2], 2))
-        return "_mm_loadh_pi(qfx_ldlo_pi(" + at(o[0]) + "), reinterpret_cast<const __m64*>(" + at(o[2]) + "))";
+      // Two 8-byte halves where the previous call stored them apart (the low
+      // half guarded against the compiler joining it with the high one).
+      auto half_ok = [&](int off) { return !spans_stores(off, 2) || split(off); };
+      if (spans_stores(o[0], 4) && half_ok(o[0]) && half_ok(o[2])) return high_half(pair_expr(o[0], !split(o[2])), o[2]);
       if (mode_ == MemMode::Aligned && offset_aligned(o[0])) return "_mm_load_ps(" + at(o[0]) + ")";
       return "_mm_loadu_ps(" + at(o[0]) + ")";
     }
@@ -397,9 +413,9 @@ class BodyPrinter {
     auto pair_ok = [&](int l) { return o[l] >= 0 && o[l + 1] == o[l] + 1; };
     auto pair_none = [&](int l) { return o[l] < 0 && o[l + 1] < 0; };
     if (pair_ok(0) && (pair_ok(2) || pair_none(2))) {
-      std::string lo = "_mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(" + at(o[0]) + "))";
+      const std::string lo = pair_expr(o[0], false);
       if (pair_none(2)) return lo;
-      return "_mm_loadh_pi(" + lo + ", reinterpret_cast<const __m64*>(" + at(o[2]) + "))";
+      return high_half(lo, o[2]);
     }
     std::string e = "_mm_setr_ps(";
     for (int l = 0; l < 4; ++l)
@@ -566,6 +582,7 @@ class BodyPrinter {
  private:
   const Graph& g_;
   MemMode mode_;
+  bool split_pairs_;  // single-precision pairs stored apart are read as two loads
   std::ostringstream& os_;
   std::vector<std::string> fields_;
   std::vector<Run> stored_;  // every run the kernel's stores write
@@ -664,7 +681,7 @@ void print_path(const KernelSpec& k, const Schedule& steps, MemMode mode, const 
   os << "  else return qfx::StatusBadFlag;\n";
   os << "  const " << ctype << "* src = reinterpret_cast<const " << ctype << "*>(src_);\n";
   os << "  " << ctype << "* dst = reinterpret_cast<" << ctype << "*>(dst_);\n";
-  BodyPrinter bp(g, mode, os);
+  BodyPrinter bp(g, mode, k.length <= kSplitPairsLength, os);
   bp.scale_kind_ = sk;
   bp.print(steps);
   os << "  return qfx::StatusOk;\n";
@@ -749,6 +766,16 @@ inline __m128 qfx_ldlo_pi(const float* p) {
   __asm__("" : "+x"(v));
 #endif
   return v;
+}
+// Two adjacent floats into lanes 0 and 1 (lanes 2 and 3 +0.0) by two 4-byte
+// loads, each of which can take its bytes from one 4-byte store; the empty
+// statement keeps the compiler from joining them into one 8-byte load.
+inline __m128 qfx_ldpair_ps(const float* p) {
+  __m128 v = _mm_load_ss(p);
+#if defined(__GNUC__)
+  __asm__("" : "+x"(v));
+#endif
+  return _mm_unpacklo_ps(v, _mm_load_ss(p + 1));
 }
 }  // namespace
 )";

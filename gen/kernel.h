@@ -25,6 +25,17 @@ enum class Paths {
 // generator too: one home for which scale value a flag selects.
 using qfx::ScaleFamily;
 
+// In kernels of up to this many points the emitter reads a pair of
+// single-precision elements that the kernel's own stores write with two
+// store instructions as two 4-byte loads joined by an unpcklps, and the
+// packer counts them so: called in place on its own previous output, such a
+// kernel's 8-byte load would wait for both stores to reach the cache, a
+// large part of so short a call (timed: chains of the 7-16 point real and
+// Hartley 32f kernels 0.78-0.88 of their time, out of place 1.00-1.08). In
+// larger kernels the wait is a small part of the call and the loads cost up
+// to 15% out of place; they keep the 8-byte load.
+constexpr int kSplitPairsLength = 16;
+
 struct KernelSpec {
   std::string name;       // export name, e.g. qfxsDFTFwd_CToC_4_64fc
   std::string family;     // family part, e.g. DFTFwd_CToC

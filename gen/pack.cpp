@@ -607,6 +607,57 @@ int load_cost(const Node& n) {
   return 2 * set_lanes(o, 4);
 }
 
+// The single-precision pairs that the graph's loads read as one 8-byte half
+// and its stores write with two store instructions: in a kernel of up to
+// kSplitPairsLength points the emitter reads each as two 4-byte loads joined
+// by an unpcklps, so that a call in place takes
+// each element from the store of the call before that wrote it (two
+// instructions more than one 8-byte load, one of them on the shuffle port,
+// and a movlhps more where the pair is a load's high half). Counts the pairs
+// in `pairs` and the high halves among them in `high`.
+void split_pairs(const Graph& g, int& pairs, int& high) {
+  pairs = high = 0;
+  if (g.io != Prec::F32) return;
+  std::map<int, int> run;  // offset -> the store instruction that writes it, as the emitter prints the stores
+  int id = 0;
+  for (const Store& st : g.stores) {
+    const auto& o = st.off;
+    if (g.nodes[st.node].lanes == 1) {
+      run[o[0]] = id++;
+      continue;
+    }
+    if (contiguous(o, 0, 4)) {
+      for (int l = 0; l < 4; ++l) run[o[l]] = id;
+      ++id;
+      continue;
+    }
+    for (int h = 0; h < 4; h += 2) {
+      if (contiguous(o, h, 2)) {
+        run[o[h]] = run[o[h + 1]] = id++;
+        continue;
+      }
+      for (int l = h; l < h + 2; ++l)
+        if (o[l] >= 0) run[o[l]] = id++;
+    }
+  }
+  auto writer = [&](int off) {
+    auto it = run.find(off);
+    return it == run.end() ? -1 : it->second;
+  };
+  const std::vector<char> live = g.live();
+  for (size_t i = 0; i < g.nodes.size(); ++i) {
+    const Node& n = g.nodes[i];
+    if (!live[i] || n.op != Op::Load || n.lanes == 1) continue;
+    if (contiguous(n.lane, 0, 4) && writer(n.lane[0]) >= 0 && writer(n.lane[0]) == writer(n.lane[3])) continue;
+    for (int h = 0; h < 4; h += 2) {
+      const int o = n.lane[h];
+      if (!contiguous(n.lane, h, 2) || (writer(o) < 0 && writer(o + 1) < 0) || writer(o) == writer(o + 1)) continue;
+      ++pairs;
+      high += h == 2;
+    }
+  }
+}
+
 // The latency of a node as printed, in cycles (typical of current x86
 // cores: a rounded operation or a conversion 3 to 4, a lane move 1 per
 // instruction).
@@ -662,7 +713,7 @@ constexpr int kIssuedPerCycle = 3;
 // moves, movss and xorps on any (measured on an Intel Xeon core). The body
 // takes at least as long as its busiest set of ports needs: the two
 // arithmetic ports, the shuffle port alone, the two that shuffle, all three.
-int port_cost(const Graph& g) {
+int port_cost(const Graph& g, bool split_loads) {
   const std::vector<char> live = g.live();
   int arith = 0, p5 = 0, p15 = 0, any = 0;
   for (size_t i = 0; i < g.nodes.size(); ++i) {
@@ -714,10 +765,17 @@ int port_cost(const Graph& g) {
       if (!contiguous(st.off, h, 2))
         for (int l = std::max(h, 1); l < h + 2; ++l) p15 += st.off[l] >= 0;
   }
+  int split = 0, high = 0;
+  if (split_loads) split_pairs(g, split, high);
+  p5 += split + high;
   return std::max({3 * arith / 2, 3 * p5, 3 * (p5 + p15) / 2, arith + p5 + p15 + any});
 }
 
 int kernel_cost(const Graph& g) { return std::max(instruction_count(g), kIssuedPerCycle * critical_path(g)); }
+
+// kernel_cost with the loads of the pairs stored apart counted as the
+// emitter prints them in a kernel of up to kSplitPairsLength points.
+int split_kernel_cost(const Graph& g) { return std::max(instruction_count(g, true), kIssuedPerCycle * critical_path(g)); }
 
 // The cost of a kernel of up to port_bound_length(registers) points: kernel_cost, or the
 // ports' cycles where they take longer. A small kernel's values fit in the
@@ -733,7 +791,7 @@ int kernel_cost(const Graph& g) { return std::max(instruction_count(g), kIssuedP
 // registers (the 32-bit build) the kernels of 11 and 13 points spill what
 // their packings keep alive and took up to 1.12 of their time; there the
 // term holds up to 10 points (7 and 10 took 0.77-0.94).
-int small_kernel_cost(const Graph& g) { return std::max(kernel_cost(g), port_cost(g)); }
+int small_kernel_cost(const Graph& g) { return std::max(split_kernel_cost(g), port_cost(g, true)); }
 
 using CostFn = int (*)(const Graph&);
 
@@ -1054,7 +1112,7 @@ int join_read_pairs(Graph& g) {
   return static_cast<int>(joined.size());
 }
 
-int instruction_count(const Graph& g) {
+int instruction_count(const Graph& g, bool split_loads) {
   const std::vector<char> live = g.live();
   int c = 0;
   for (size_t i = 0; i < g.nodes.size(); ++i) {
@@ -1073,7 +1131,10 @@ int instruction_count(const Graph& g) {
     }
   }
   for (const Store& st : g.stores) c += store_cost(g, st);
-  return c;
+  if (!split_loads) return c;
+  int split = 0, high = 0;
+  split_pairs(g, split, high);
+  return c + 2 * split + high;
 }
 
 namespace {
@@ -1141,7 +1202,7 @@ PackResult pack_graph(Graph& g) {
   std::vector<std::string> names;
   for (const TableEntry& e : g.table)
     if (e.name == "one" || e.name == "rsqrt" || e.name == "recip") names.push_back(e.name);
-  return pack_and_join(g, names, {}, instruction_count);
+  return pack_and_join(g, names, {}, [](const Graph& x) { return instruction_count(x); });
 }
 
 int port_bound_length(int registers) { return registers >= 16 ? 15 : 10; }
@@ -1155,7 +1216,10 @@ PackResult pack_kernel(KernelSpec& k, int registers) {
   std::vector<std::string> names(k.scale_entries.begin(), k.scale_entries.end());
   const auto start = std::chrono::steady_clock::now();
   const PackResult r =
-      pack_and_join(k.graph, names, other_formats(k), k.length <= port_bound_length(registers) ? small_kernel_cost : kernel_cost);
+      pack_and_join(k.graph, names, other_formats(k),
+                    k.length <= port_bound_length(registers) ? small_kernel_cost
+                    : k.length <= kSplitPairsLength          ? split_kernel_cost
+                                                             : kernel_cost);
   // QFXGEN_PACK_REPORT=1 prints each kernel's instruction counts and the
   // time the pass took.
   if (std::getenv("QFXGEN_PACK_REPORT")) {

@@ -27,8 +27,11 @@ namespace qfxgen {
 
 // The instructions a graph's body costs: the live nodes, each load and store
 // counted by how the emitter prints it (a split load or store is two),
-// table constants as memory operands (free), an extract of lane 0 free.
-int instruction_count(const Graph& g);
+// table constants as memory operands (free), an extract of lane 0 free;
+// `split_loads`: the single-precision pairs read as one 8-byte half and
+// stored apart count as the two loads and the unpcklps that the emitter
+// prints for them in small kernels (kSplitPairsLength).
+int instruction_count(const Graph& g, bool split_loads = false);
 
 struct PackResult {
   bool packed = false;   // the graph was replaced by a packed one
