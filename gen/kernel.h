@@ -30,10 +30,11 @@ using qfx::ScaleFamily;
 // store instructions as two 4-byte loads joined by an unpcklps, and the
 // packer counts them so: called in place on its own previous output, such a
 // kernel's 8-byte load would wait for both stores to reach the cache, a
-// large part of so short a call (timed: chains of the 7-16 point real and
-// Hartley 32f kernels 0.78-0.88 of their time, out of place 1.00-1.08). In
-// larger kernels the wait is a small part of the call and the loads cost up
-// to 15% out of place; they keep the 8-byte load.
+// large part of so short a call (timed: the chains of the 32 real and
+// Hartley 32f kernels of 7-16 points that change took 0.77-0.98 of their
+// time, 0.84 on average; out of place 0.97-1.08, 1.02). In larger kernels
+// the wait is a small part of the call and the loads cost up to 15% out of
+// place; they keep the 8-byte load.
 constexpr int kSplitPairsLength = 16;
 
 struct KernelSpec {
