@@ -385,8 +385,8 @@ class BodyPrinter {
     bool contiguous = o[0] >= 0;
     for (int l = 1; l < 4; ++l) contiguous = contiguous && o[l] == o[0] + l;
     // A pair of elements that the previous call stored with one 4-byte store
-    // each is read as two, joined by an unpcklps, in a small kernel
-    // (kSplitPairsLength; the packer counts it so).
+    // each is read as two, joined by an unpcklps, where the packer says so
+    // and counted them so (KernelSpec::split_pairs).
     auto split = [&](int off) {
       return split_pairs_ && spans_stores(off, 2) && !spans_stores(off, 1) && !spans_stores(off + 1, 1);
     };
@@ -681,7 +681,7 @@ void print_path(const KernelSpec& k, const Schedule& steps, MemMode mode, const 
   os << "  else return qfx::StatusBadFlag;\n";
   os << "  const " << ctype << "* src = reinterpret_cast<const " << ctype << "*>(src_);\n";
   os << "  " << ctype << "* dst = reinterpret_cast<" << ctype << "*>(dst_);\n";
-  BodyPrinter bp(g, mode, k.length <= kSplitPairsLength, os);
+  BodyPrinter bp(g, mode, k.split_pairs, os);
   bp.scale_kind_ = sk;
   bp.print(steps);
   os << "  return qfx::StatusOk;\n";

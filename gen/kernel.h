@@ -25,18 +25,6 @@ enum class Paths {
 // generator too: one home for which scale value a flag selects.
 using qfx::ScaleFamily;
 
-// In kernels of up to this many points the emitter reads a pair of
-// single-precision elements that the kernel's own stores write with two
-// store instructions as two 4-byte loads joined by an unpcklps, and the
-// packer counts them so: called in place on its own previous output, such a
-// kernel's 8-byte load would wait for both stores to reach the cache, a
-// large part of so short a call (timed: the chains of the 32 real and
-// Hartley 32f kernels of 7-16 points that change took 0.77-0.98 of their
-// time, 0.84 on average; out of place 0.97-1.08, 1.02). In larger kernels
-// the wait is a small part of the call and the loads cost up to 15% out of
-// place; they keep the 8-byte load.
-constexpr int kSplitPairsLength = 16;
-
 struct KernelSpec {
   std::string name;       // export name, e.g. qfxsDFTFwd_CToC_4_64fc
   std::string family;     // family part, e.g. DFTFwd_CToC
@@ -44,6 +32,10 @@ struct KernelSpec {
   std::string type;       // element type suffix: 32f, 64f, 32fc, 64fc
   std::string scheme;     // scheme and modules, for the header comment
   std::string recipe;     // the recipe's source file
+  // Single-precision pairs that the kernel's loads read as one 8-byte half
+  // and its stores write apart are read as two 4-byte loads (the packer
+  // decides: pack.h, split_pairs_length).
+  bool split_pairs = false;
   Paths paths = Paths::AnyAddress;
   ScaleFamily scale_family = ScaleFamily::Forward;
   // Table entries holding 1/sqrt(N), 1/N and 1, in this order (the order of

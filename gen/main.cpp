@@ -9,9 +9,9 @@
 // --registers gives the number of vector registers of the target the kernels
 // are compiled for (16, as on x86-64, unless given; 8 for 32-bit x86): the
 // scheduler orders each kernel's body to keep about that many values alive,
-// and the packer counts the execution ports in fewer small kernels where
-// there are fewer registers (pack.h). Only the order of the statements and
-// the lanes of the values depend on it, never a result.
+// and the packer's rules for small kernels take fewer of them where there
+// are fewer registers (pack.h). Only the order of the statements and the
+// lanes and loads of the values depend on it, never a result.
 //
 // --also-out writes a second complete set of outputs to DIR2, the kernels
 // scheduled for M registers, from the same graphs (the small kernels packed
@@ -348,15 +348,14 @@ int main(int argc, char** argv) {
     std::stable_sort(by_size.begin(), by_size.end(), [&](size_t a, size_t b) {
       return kernels[a].graph.nodes.size() > kernels[b].graph.nodes.size();
     });
-    // The packer counts the execution ports in small kernels, fewer of them
-    // where the target has fewer registers: a second target whose register
-    // count differs gets those kernels packed for it.
+    // The packer's rules for small kernels depend on the target's register
+    // count (pack.h): a second target whose count changes them gets those
+    // kernels packed for it.
     std::vector<KernelSpec> also_kernels;
     std::vector<size_t> repacked;
-    if (!also_dir.empty() && port_bound_length(also_count) != port_bound_length(main_count))
+    if (!also_dir.empty())
       for (size_t i = 0; i < kernels.size(); ++i)
-        if (kernels[i].length <= std::max(port_bound_length(main_count), port_bound_length(also_count)))
-          repacked.push_back(i);
+        if (kernels[i].length <= repacked_length(main_count, also_count)) repacked.push_back(i);
     std::vector<KernelSpec> unpacked;
     for (size_t i : repacked) unpacked.push_back(kernels[i]);
     parallel_for(by_size.size(), [&](size_t i) { pack_kernel(kernels[by_size[i]], main_count); });

@@ -609,8 +609,8 @@ int load_cost(const Node& n) {
 
 // The single-precision pairs that the graph's loads read as one 8-byte half
 // and its stores write with two store instructions: in a kernel of up to
-// kSplitPairsLength points the emitter reads each as two 4-byte loads joined
-// by an unpcklps, so that a call in place takes
+// split_pairs_length points the emitter reads each as two 4-byte loads
+// joined by an unpcklps, so that a call in place takes
 // each element from the store of the call before that wrote it (two
 // instructions more than one 8-byte load, one of them on the shuffle port,
 // and a movlhps more where the pair is a load's high half). Counts the pairs
@@ -774,7 +774,7 @@ int port_cost(const Graph& g, bool split_loads) {
 int kernel_cost(const Graph& g) { return std::max(instruction_count(g), kIssuedPerCycle * critical_path(g)); }
 
 // kernel_cost with the loads of the pairs stored apart counted as the
-// emitter prints them in a kernel of up to kSplitPairsLength points.
+// emitter prints them in a kernel of up to split_pairs_length points.
 int split_kernel_cost(const Graph& g) { return std::max(instruction_count(g, true), kIssuedPerCycle * critical_path(g)); }
 
 // The cost of a kernel of up to port_bound_length(registers) points: kernel_cost, or the
@@ -1207,6 +1207,22 @@ PackResult pack_graph(Graph& g) {
 
 int port_bound_length(int registers) { return registers >= 16 ? 15 : 10; }
 
+// Called in place on its own previous output, a kernel's 8-byte load of two
+// elements that the call before stored with two 4-byte stores waits for
+// both to reach the cache, a large part of a short call. Where the packer
+// splits them (two 4-byte loads and an unpcklps), the chains of the 32 real
+// and Hartley 32f kernels of 7-16 points that changed took 0.77-0.98 of
+// their time (0.84 on average), out of place 0.97-1.08 (1.02). In larger
+// kernels the wait is a small part of the call and the loads cost up to 15%
+// out of place; with 8 registers the 11 and 13 point ones took up to 1.16
+// out of place and up to 1.08 in chains (timed on an Intel Xeon core).
+int split_pairs_length(int registers) { return registers >= 16 ? 16 : 10; }
+
+int repacked_length(int a, int b) {
+  if (port_bound_length(a) == port_bound_length(b) && split_pairs_length(a) == split_pairs_length(b)) return 0;
+  return std::max({port_bound_length(a), port_bound_length(b), split_pairs_length(a), split_pairs_length(b)});
+}
+
 PackResult pack_kernel(KernelSpec& k, int registers) {
   if (k.paths != Paths::AnyAddress) {
     PackResult r;
@@ -1214,12 +1230,13 @@ PackResult pack_kernel(KernelSpec& k, int registers) {
     return r;
   }
   std::vector<std::string> names(k.scale_entries.begin(), k.scale_entries.end());
+  k.split_pairs = k.length <= split_pairs_length(registers);
   const auto start = std::chrono::steady_clock::now();
   const PackResult r =
       pack_and_join(k.graph, names, other_formats(k),
-                    k.length <= port_bound_length(registers) ? small_kernel_cost
-                    : k.length <= kSplitPairsLength          ? split_kernel_cost
-                                                             : kernel_cost);
+                    k.length <= port_bound_length(registers)    ? small_kernel_cost
+                    : k.length <= split_pairs_length(registers) ? split_kernel_cost
+                                                                : kernel_cost);
   // QFXGEN_PACK_REPORT=1 prints each kernel's instruction counts and the
   // time the pass took.
   if (std::getenv("QFXGEN_PACK_REPORT")) {

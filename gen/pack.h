@@ -30,7 +30,7 @@ namespace qfxgen {
 // table constants as memory operands (free), an extract of lane 0 free;
 // `split_loads`: the single-precision pairs read as one 8-byte half and
 // stored apart count as the two loads and the unpcklps that the emitter
-// prints for them in small kernels (kSplitPairsLength).
+// prints for them in small kernels (split_pairs_length).
 int instruction_count(const Graph& g, bool split_loads = false);
 
 struct PackResult {
@@ -54,6 +54,16 @@ PackResult pack_kernel(KernelSpec& k, int registers);
 // The largest length whose kernels pack_kernel packs counting the execution
 // ports, for a target with `registers` vector registers.
 int port_bound_length(int registers);
+
+// The largest length whose kernels read the single-precision pairs that
+// their own stores write apart as two 4-byte loads, so that a call in place
+// on the previous call's output takes each from one store (pack_kernel sets
+// KernelSpec::split_pairs and counts those loads).
+int split_pairs_length(int registers);
+
+// The largest length whose kernels pack_kernel packs differently for targets
+// of `a` and `b` vector registers; 0 where it packs every kernel alike.
+int repacked_length(int a, int b);
 
 // Two-lane single-precision outputs left crossed, stores of lanes (x, y)
 // and (y - 1, x + 1), exchange lane 1 (a move_ss each) and are stored as the
