@@ -30,6 +30,9 @@ KernelSpec base(const std::string& name, const std::string& type, int n, Paths p
   k.graph.io = p;
   k.graph.inputs = in;
   k.graph.outputs = out;
+  // Every load form is printed and checked here, the pairs read as two
+  // 4-byte loads among them.
+  k.split_pairs = true;
   return k;
 }
 
