@@ -245,6 +245,43 @@ Graph fold_moves(const Graph& g) {
   return out;
 }
 
+std::vector<StoreRun> store_runs(const Graph& g, const Store& st, MemMode mode) {
+  const Node& n = g.nodes[st.node];
+  const auto& o = st.off;
+  auto offset_aligned = [&](int off) { return (off * prec_bytes(g.io)) % 16 == 0; };
+  std::vector<StoreRun> r;
+  auto single = [&](int l) {
+    if (o[l] >= 0) r.push_back({o[l], 1});
+  };
+  if (n.lanes == 1) {
+    single(0);
+  } else if (n.prec == Prec::F64) {
+    const bool pair = o[0] >= 0 && o[1] == o[0] + 1;
+    if (pair && ((mode == MemMode::Aligned && offset_aligned(o[0])) || mode == MemMode::Unaligned)) {
+      r.push_back({o[0], 2});
+    } else {
+      single(0);
+      single(1);
+    }
+  } else {
+    bool contiguous = o[0] >= 0;
+    for (int l = 1; l < 4; ++l) contiguous = contiguous && o[l] == o[0] + l;
+    if (contiguous) {
+      r.push_back({o[0], 4});
+    } else {
+      for (int l = 0; l < 4; l += 2) {
+        if (o[l] >= 0 && o[l + 1] == o[l] + 1) {
+          r.push_back({o[l], 2});
+        } else {
+          single(l);
+          single(l + 1);
+        }
+      }
+    }
+  }
+  return r;
+}
+
 namespace {
 
 class BodyPrinter {
@@ -252,7 +289,7 @@ class BodyPrinter {
   BodyPrinter(const Graph& g, MemMode mode, bool split_pairs, std::ostringstream& os)
       : g_(g), mode_(mode), split_pairs_(split_pairs), os_(os), fields_(field_names(g)) {
     for (const Store& st : g_.stores)
-      for (const Run& r : store_runs(st)) stored_.push_back(r);
+      for (const StoreRun& r : store_runs(g_, st, mode_)) stored_.push_back(r);
   }
 
   // Prints the steps in the order given. A module instance is named by a
@@ -306,45 +343,6 @@ class BodyPrinter {
     os_ << "  const " << node_type(n) << " " << var(id) << " = " << expr << ";\n";
   }
 
-  // The element runs one store instruction writes, as store() prints them.
-  struct Run {
-    int off, len;
-  };
-  std::vector<Run> store_runs(const Store& st) const {
-    const Node& n = g_.nodes[st.node];
-    const auto& o = st.off;
-    std::vector<Run> r;
-    auto single = [&](int l) {
-      if (o[l] >= 0) r.push_back({o[l], 1});
-    };
-    if (n.lanes == 1) {
-      single(0);
-    } else if (n.prec == Prec::F64) {
-      const bool pair = o[0] >= 0 && o[1] == o[0] + 1;
-      if (pair && ((mode_ == MemMode::Aligned && offset_aligned(o[0])) || mode_ == MemMode::Unaligned)) {
-        r.push_back({o[0], 2});
-      } else {
-        single(0);
-        single(1);
-      }
-    } else {
-      bool contiguous = o[0] >= 0;
-      for (int l = 1; l < 4; ++l) contiguous = contiguous && o[l] == o[0] + l;
-      if (contiguous) {
-        r.push_back({o[0], 4});
-      } else {
-        for (int l = 0; l < 4; l += 2) {
-          if (o[l] >= 0 && o[l + 1] == o[l] + 1) {
-            r.push_back({o[l], 2});
-          } else {
-            single(l);
-            single(l + 1);
-          }
-        }
-      }
-    }
-    return r;
-  }
 
   // Called in place on its own previous output, a load can take its bytes
   // from the stores of the previous call only if one store wrote them all
@@ -354,7 +352,7 @@ class BodyPrinter {
   bool spans_stores(int off, int len) const {
     int overlapping = 0;
     bool contained = false;
-    for (const Run& s : stored_) {
+    for (const StoreRun& s : stored_) {
       if (s.off >= off + len || off >= s.off + s.len) continue;
       ++overlapping;
       contained = s.off <= off && off + len <= s.off + s.len;
@@ -585,7 +583,7 @@ class BodyPrinter {
   bool split_pairs_;  // single-precision pairs stored apart are read as two loads
   std::ostringstream& os_;
   std::vector<std::string> fields_;
-  std::vector<Run> stored_;  // every run the kernel's stores write
+  std::vector<StoreRun> stored_;  // every run the kernel's stores write
   std::map<int, int> number_;  // node id -> its value's number in this body
 };
 

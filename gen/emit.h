@@ -4,6 +4,7 @@
 #define QFXGEN_EMIT_H
 
 #include <string>
+#include <vector>
 
 #include "kernel.h"
 
@@ -16,6 +17,15 @@ enum class MemMode {
   InlineUnaligned,  // the second path of a two-path kernel: 8-byte halves
   Unaligned,        // an UnalignedTwin: loads and stores that accept any address
 };
+
+// The element runs that one store instruction writes, as the emitter prints
+// the store in `mode`; a load that spans two of them (in place, on the
+// previous call's output) waits for both to reach the cache. The packer
+// counts such loads by the same runs.
+struct StoreRun {
+  int off, len;
+};
+std::vector<StoreRun> store_runs(const Graph& g, const Store& st, MemMode mode);
 
 // The graph as the emitter prints it: every chain of lane moves and sign
 // flips of one vector folded into at most one shuffle and one sign flip

@@ -39,6 +39,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "emit.h"
 #include "frame.h"
 #include "interp.h"
 
@@ -620,26 +621,11 @@ void split_pairs(const Graph& g, int& pairs, int& high) {
   if (g.io != Prec::F32) return;
   std::map<int, int> run;  // offset -> the store instruction that writes it, as the emitter prints the stores
   int id = 0;
-  for (const Store& st : g.stores) {
-    const auto& o = st.off;
-    if (g.nodes[st.node].lanes == 1) {
-      run[o[0]] = id++;
-      continue;
-    }
-    if (contiguous(o, 0, 4)) {
-      for (int l = 0; l < 4; ++l) run[o[l]] = id;
+  for (const Store& st : g.stores)
+    for (const StoreRun& r : store_runs(g, st, MemMode::Unaligned)) {
+      for (int k = r.off; k < r.off + r.len; ++k) run[k] = id;
       ++id;
-      continue;
     }
-    for (int h = 0; h < 4; h += 2) {
-      if (contiguous(o, h, 2)) {
-        run[o[h]] = run[o[h + 1]] = id++;
-        continue;
-      }
-      for (int l = h; l < h + 2; ++l)
-        if (o[l] >= 0) run[o[l]] = id++;
-    }
-  }
   auto writer = [&](int off) {
     auto it = run.find(off);
     return it == run.end() ? -1 : it->second;
