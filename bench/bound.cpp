@@ -25,6 +25,12 @@ namespace {
 #define QFX_MUL(k) "mulps %%xmm15, %%xmm" #k "\n\t"
 #define QFX_SHUF(k) "shufps $0x1b, %%xmm" #k ", %%xmm" #k "\n\t"
 #define QFX_UNPACK(k) "unpcklps %%xmm14, %%xmm" #k "\n\t"
+// Conversions between the precisions, from a register and from memory (a
+// kernel's conversion of loaded elements may be printed either way, and the
+// two forms need different execution units on some processors).
+#define QFX_WIDEN(k) "cvtps2pd %%xmm14, %%xmm" #k "\n\t"
+#define QFX_WIDEN_MEM(k) "cvtps2pd (%1), %%xmm" #k "\n\t"
+#define QFX_NARROW(k) "cvtpd2ps %%xmm14, %%xmm" #k "\n\t"
 #define QFX_LOOP(name, body)                                                                              \
   void name(long n) {                                                                                     \
     asm volatile(                                                                                         \
@@ -95,6 +101,33 @@ QFX_LOOP(add4_mul4_unpack6, QFX_ADD(0) QFX_MUL(1) QFX_UNPACK(2) QFX_ADD(3) QFX_M
                                 QFX_MUL(7) QFX_UNPACK(8) QFX_ADD(9) QFX_MUL(10) QFX_UNPACK(11) QFX_UNPACK(12)
                                     QFX_UNPACK(13))
 
+// Conversions alone, with the arithmetic, with shuffles and with both.
+#define QFX_14(X) X(0) X(1) X(2) X(3) X(4) X(5) X(6) X(7) X(8) X(9) X(10) X(11) X(12) X(13)
+QFX_LOOP(widen14, QFX_14(QFX_WIDEN))
+QFX_LOOP(widen_mem14, QFX_14(QFX_WIDEN_MEM))
+QFX_LOOP(narrow14, QFX_14(QFX_NARROW))
+QFX_LOOP(add4_mul4_widen4, QFX_ADD(0) QFX_ADD(1) QFX_ADD(2) QFX_ADD(3) QFX_MUL(4) QFX_MUL(5) QFX_MUL(6)
+                               QFX_MUL(7) QFX_WIDEN(8) QFX_NARROW(9) QFX_WIDEN(10) QFX_NARROW(11))
+QFX_LOOP(add4_mul4_widen_mem6, QFX_ADD(0) QFX_ADD(1) QFX_ADD(2) QFX_ADD(3) QFX_MUL(4) QFX_MUL(5) QFX_MUL(6)
+                                   QFX_MUL(7) QFX_WIDEN_MEM(8) QFX_WIDEN_MEM(9) QFX_WIDEN_MEM(10)
+                                       QFX_WIDEN_MEM(11) QFX_WIDEN_MEM(12) QFX_WIDEN_MEM(13))
+QFX_LOOP(add2_mul2_widen8, QFX_ADD(0) QFX_ADD(1) QFX_MUL(2) QFX_MUL(3) QFX_WIDEN(4) QFX_NARROW(5) QFX_WIDEN(6)
+                               QFX_NARROW(7) QFX_WIDEN_MEM(8) QFX_WIDEN_MEM(9) QFX_WIDEN_MEM(10) QFX_WIDEN_MEM(11))
+QFX_LOOP(shuf6_widen6, QFX_ALTERNATE12(QFX_SHUF, QFX_WIDEN))
+QFX_LOOP(shuf6_widen_mem6, QFX_ALTERNATE12(QFX_SHUF, QFX_WIDEN_MEM))
+QFX_LOOP(unpack7_widen_mem7, QFX_ALTERNATE14(QFX_UNPACK, QFX_WIDEN_MEM))
+QFX_LOOP(shuf8_widen_mem4, QFX_TWO_TO_ONE(QFX_SHUF, QFX_WIDEN_MEM))
+QFX_LOOP(shuf4_widen_mem8, QFX_TWO_TO_ONE(QFX_WIDEN_MEM, QFX_SHUF))
+QFX_LOOP(add3_mul3_shuf4_widen4, QFX_ADD(0) QFX_ADD(1) QFX_ADD(2) QFX_MUL(3) QFX_MUL(4) QFX_MUL(5) QFX_SHUF(6)
+                                     QFX_SHUF(7) QFX_SHUF(8) QFX_SHUF(9) QFX_WIDEN(10) QFX_NARROW(11)
+                                         QFX_WIDEN(12) QFX_NARROW(13))
+QFX_LOOP(add3_mul3_shuf4_widen_mem4, QFX_ADD(0) QFX_ADD(1) QFX_ADD(2) QFX_MUL(3) QFX_MUL(4) QFX_MUL(5)
+                                         QFX_SHUF(6) QFX_SHUF(7) QFX_SHUF(8) QFX_SHUF(9) QFX_WIDEN_MEM(10)
+                                             QFX_WIDEN_MEM(11) QFX_WIDEN_MEM(12) QFX_WIDEN_MEM(13))
+QFX_LOOP(add2_mul2_shuf5_widen_mem5, QFX_ADD(0) QFX_ADD(1) QFX_MUL(2) QFX_MUL(3) QFX_SHUF(4) QFX_SHUF(5)
+                                         QFX_SHUF(6) QFX_SHUF(7) QFX_SHUF(8) QFX_WIDEN_MEM(9) QFX_WIDEN_MEM(10)
+                                             QFX_WIDEN_MEM(11) QFX_WIDEN_MEM(12) QFX_WIDEN_MEM(13))
+
 // Arithmetic, shuffles, loads and stores together: the arithmetic on the
 // chains xmm0-xmm11, loads from the first 256 bytes of `buf` into xmm12 and
 // xmm13 (no chain: a load waits on nothing), stores of xmm14 and xmm15 to
@@ -154,7 +187,10 @@ QFX_LOOP(shuf_chain, QFX_16(QFX_SHUF(0)))
 QFX_LOOP(forward_chain, QFX_4(QFX_ROUND_TRIP) QFX_4(QFX_ROUND_TRIP))
 
 // The rate each loop feeds: one of the members of Rates.
-enum Kind { kAdd, kMul, kShuffle, kAddMul, kAddShuffle, kMulShuffle, kArith, kLoad, kStore, kIssue, kKinds };
+enum Kind {
+  kAdd, kMul, kShuffle, kAddMul, kAddShuffle, kMulShuffle, kArith, kConvert, kArithConvert, kShuffleConvert,
+  kAllConvert, kLoad, kStore, kIssue, kKinds
+};
 
 struct Loop {
   void (*run)(long);
@@ -187,6 +223,20 @@ const Loop kLoops[] = {
     {add6_mul4_shuf4, 14, kArith},
     {add4_mul6_shuf4, 14, kArith},
     {add4_mul4_unpack6, 14, kArith},
+    {widen14, 14, kConvert},
+    {widen_mem14, 14, kConvert},
+    {narrow14, 14, kConvert},
+    {add4_mul4_widen4, 12, kArithConvert},
+    {add4_mul4_widen_mem6, 14, kArithConvert},
+    {add2_mul2_widen8, 12, kArithConvert},
+    {shuf6_widen6, 12, kShuffleConvert},
+    {shuf6_widen_mem6, 12, kShuffleConvert},
+    {unpack7_widen_mem7, 14, kShuffleConvert},
+    {shuf8_widen_mem4, 12, kShuffleConvert},
+    {shuf4_widen_mem8, 12, kShuffleConvert},
+    {add3_mul3_shuf4_widen4, 14, kAllConvert},
+    {add3_mul3_shuf4_widen_mem4, 14, kAllConvert},
+    {add2_mul2_shuf5_widen_mem5, 14, kAllConvert},
     {loads, 8, kLoad},
     {stores, 8, kStore},
     {add4_mul4_shuf4_load2_store2, 16, kIssue},
@@ -247,6 +297,10 @@ Rates calibrate() {
   r.add_shuffle = best[kAddShuffle];
   r.mul_shuffle = best[kMulShuffle];
   r.arith = best[kArith];
+  r.convert = best[kConvert];
+  r.arith_convert = best[kArithConvert];
+  r.shuffle_convert = best[kShuffleConvert];
+  r.all_convert = best[kAllConvert];
   r.load = best[kLoad];
   r.store = best[kStore];
   r.issue = best[kIssue];
@@ -332,8 +386,8 @@ double runtime_bound_ns(const std::string& name, long n, int bytes, const Rates&
 
 const std::map<std::string, Counts>& kernel_counts() {
   static const std::map<std::string, Counts> counts = {
-#define QFX_KERNEL_COUNTS(name, adds, muls, shuffles, loads, stores, path_adds, path_muls, path_shuffles) \
-  {name, {adds, muls, shuffles, loads, stores, path_adds, path_muls, path_shuffles}},
+#define QFX_KERNEL_COUNTS(name, adds, muls, shuffles, converts, loads, stores, path_adds, path_muls, path_shuffles) \
+  {name, {adds, muls, shuffles, converts, loads, stores, path_adds, path_muls, path_shuffles}},
 #include "kernel_counts.inc"
 #undef QFX_KERNEL_COUNTS
   };
@@ -342,10 +396,12 @@ const std::map<std::string, Counts>& kernel_counts() {
 
 double bound_ns(const Counts& c, const Rates& r) {
   if (!(r.add > 0)) return 0;  // not calibrated (a 32-bit build)
-  const double a = double(c.adds), m = double(c.muls), s = double(c.shuffles);
+  const double a = double(c.adds), m = double(c.muls), s = double(c.shuffles), v = double(c.converts);
   return std::max({a / r.add, m / r.mul, s / r.shuffle, double(c.loads) / r.load, double(c.stores) / r.store,
                    (a + m) / r.add_mul, (a + s) / r.add_shuffle, (m + s) / r.mul_shuffle, (a + m + s) / r.arith,
-                   (a + m + s + double(c.loads) + double(c.stores)) / r.issue});
+                   v / r.convert, (a + m + v) / r.arith_convert, (s + v) / r.shuffle_convert,
+                   (a + m + s + v) / r.all_convert,
+                   (a + m + s + v + double(c.loads) + double(c.stores)) / r.issue});
 }
 
 }  // namespace qfxbench

@@ -9,7 +9,10 @@
 //               (adds + muls) / R_add+mul, (adds + shuffles) / R_add+shuffle,
 //               (muls + shuffles) / R_mul+shuffle,
 //               (adds + muls + shuffles) / R_add+mul+shuffle,
-//               (adds + muls + shuffles + loads + stores) / R_issue)
+//               converts / R_convert, (adds + muls + converts) / R_add+mul+convert,
+//               (shuffles + converts) / R_shuffle+convert,
+//               (adds + muls + shuffles + converts) / R_add+mul+shuffle+convert,
+//               (adds + muls + shuffles + converts + loads + stores) / R_issue)
 //
 // R_x is the number of independent SSE instructions of kind x per ns, R_x+y
 // the rate of a loop that issues kinds x and y together (1:1, 2:1 and 1:2)
@@ -21,28 +24,32 @@
 // it. Such a loop, at the edge of what the processor issues, does not settle
 // at one speed (one run holds four instructions a cycle, the next three), so
 // every loop runs 200 short times, the loops taking turns, and each rate is
-// the best any try of its kind reached. On the AMD EPYC of the runs in
-// bench/results, additions and multiplications run at about 7 per ns each
-// (two a cycle), shuffles at about 14, and every union of the three kinds
-// at twice the rate of additions (four arithmetic instructions a cycle), so
-// the union term binds
-// for kernels whose shuffles and products fill the slots that additions
-// leave.
+// the best any try of its kind reached. On the Intel Xeon (Ice Lake) of the
+// runs in bench/results, additions and multiplications run at two a cycle
+// each and together (they share two ports), shufps at two, and the union of
+// the three at three a cycle: the arithmetic term binds for most kernels.
+//
+// Conversions between the precisions (cvtps2pd, cvtpd2ps: the single-
+// precision real and Hartley kernels form their products in double
+// precision) are a kind of their own. On that Xeon each takes one of the
+// two arithmetic ports (from a register also the shuffle port), so that a
+// kernel's additions, multiplications and conversions together run at two a
+// cycle, which the add+mul+convert term counts; its loops convert from
+// registers and from memory, and the rates are the faster form's, so that
+// the bound holds for either.
 //
 // R_issue is the rate of loops that mix additions, multiplications and
 // shuffles with loads into and stores from SSE registers (grouped as above).
-// On an AMD EPYC of family 23, model 49 (a Zen 2 core) such a
-// loop runs at four instructions a cycle, the loads and stores included: a
-// loop of eight arithmetic instructions and four loads takes three cycles,
-// as twelve arithmetic instructions do, where the eight alone take two. The
-// floating-point unit takes four instructions a cycle of all these kinds
-// together, so a kernel's loads and stores come on top of its arithmetic,
-// which the last term counts. (A register copy, which two-operand SSE needs
-// wherever a value is used twice by instructions that overwrite it, takes
-// such a slot too; the compiler decides those, the generator's counts have
-// none, and the bound leaves them out.) On a processor whose loads and
-// stores issue beside the arithmetic, the loops with the most loads and
-// stores run fastest, R_issue comes out high and the term does not bind.
+// On a processor whose floating-point unit takes four instructions a cycle
+// of all these kinds together, the loads and stores come on top of the
+// arithmetic, which this term counts (a loop of eight arithmetic
+// instructions and four loads takes three cycles, as twelve arithmetic
+// instructions do). (A register copy, which two-operand SSE needs wherever
+// a value is used twice by instructions that overwrite it, takes such a slot
+// too; the compiler decides those, the generator's counts have none, and
+// the bound leaves them out.) On a processor whose loads and stores issue
+// beside the arithmetic, as that Xeon's do, the loops with the most loads
+// and stores run fastest, R_issue comes out high and the term does not bind.
 //
 // A kernel's time
 // over its bound says how far it is from what the processor can do; it
@@ -93,6 +100,9 @@ struct Rates {
   // Kinds issued together: adds and multiplications, adds and shuffles,
   // multiplications and shuffles, all three (instructions of the union per ns).
   double add_mul = 0, add_shuffle = 0, mul_shuffle = 0, arith = 0;
+  // Conversions between the precisions alone, with additions and
+  // multiplications, with shuffles, with all three.
+  double convert = 0, arith_convert = 0, shuffle_convert = 0, all_convert = 0;
   // Arithmetic, shuffles, loads and stores issued together.
   double issue = 0;
 };
@@ -102,7 +112,7 @@ struct Rates {
 Rates calibrate();
 
 struct Counts {
-  long long adds = 0, muls = 0, shuffles = 0, loads = 0, stores = 0;
+  long long adds = 0, muls = 0, shuffles = 0, converts = 0, loads = 0, stores = 0;
   // The instructions on the kernel's longest chain from a load to a store
   // over the bytes it read; -1 where there is none (and for the runtime
   // transforms, which have no chain bound).

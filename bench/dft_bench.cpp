@@ -543,12 +543,14 @@ int main(int argc, char** argv) {
 #endif
   benchmark::AddCustomContext("fftw_planner", effort);
   g_rates = qfxbench::calibrate();
-  char rates[320];
+  char rates[448];
   std::snprintf(rates, sizeof rates,
                 "add %.2f, mul %.2f, shuffle %.2f, load %.2f, store %.2f, add+mul %.2f, add+shuffle %.2f, "
-                "mul+shuffle %.2f, add+mul+shuffle %.2f, with loads and stores %.2f per ns",
+                "mul+shuffle %.2f, add+mul+shuffle %.2f, convert %.2f, add+mul+convert %.2f, shuffle+convert %.2f, "
+                "add+mul+shuffle+convert %.2f, with loads and stores %.2f per ns",
                 g_rates.add, g_rates.mul, g_rates.shuffle, g_rates.load, g_rates.store, g_rates.add_mul,
-                g_rates.add_shuffle, g_rates.mul_shuffle, g_rates.arith, g_rates.issue);
+                g_rates.add_shuffle, g_rates.mul_shuffle, g_rates.arith, g_rates.convert, g_rates.arith_convert,
+                g_rates.shuffle_convert, g_rates.all_convert, g_rates.issue);
   benchmark::AddCustomContext("sse_rates", rates);
   g_latencies = qfxbench::calibrate_latencies();
   char latencies[160];

@@ -165,10 +165,15 @@ PathCounts path_counts(const KernelSpec& k) {
       case Op::Mul: ++c.muls; break;
       case Op::Shuffle:
       case Op::Xor:
-      case Op::Widen:
-      case Op::Narrow:
       case Op::Extract:
       case Op::Gather: ++c.shuffles; break;
+      // A conversion of lanes other than 0 and 1 of a single-precision
+      // vector is printed after a shuffle that brings them there.
+      case Op::Widen:
+        ++c.converts;
+        if (n.lanes != 1 && !(n.lane[0] == 0 && n.lane[1] == 1)) ++c.shuffles;
+        break;
+      case Op::Narrow: ++c.converts; break;
       case Op::Load: c.loads += memory_ops(n.lane, n.lanes, n.prec); break;
       case Op::Const:
       case Op::Scale: ++c.loads; break;
@@ -182,14 +187,15 @@ PathCounts path_counts(const KernelSpec& k) {
 std::string kernel_counts_inc(const std::vector<KernelSpec>& kernels) {
   std::ostringstream os;
   os << "// Generated: instruction counts of each kernel's main path by resource:\n"
-        "// name, additions, multiplications, shuffles and other moves, loads, stores;\n"
+        "// name, additions, multiplications, shuffles and other moves, conversions,\n"
+        "// loads, stores;\n"
         "// then the additions, multiplications and shuffles on its longest chain from a\n"
         "// load to a store over the scalars it read (-1: none), gen/counts.h.\n";
   for (const KernelSpec& k : kernels) {
     const PathCounts c = path_counts(k);
     const CriticalPath p = critical_path(k);
     os << "QFX_KERNEL_COUNTS(\"" << k.name << "\", " << c.adds << ", " << c.muls << ", " << c.shuffles << ", "
-       << c.loads << ", " << c.stores << ", ";
+       << c.converts << ", " << c.loads << ", " << c.stores << ", ";
     if (p.found) os << p.adds << ", " << p.muls << ", " << p.shuffles << ")\n";
     else os << "-1, -1, -1)\n";
   }

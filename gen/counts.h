@@ -1,6 +1,7 @@
 // Instruction counts of each generated kernel's main path by the resource
 // they use (additions, multiplications, shuffles and other exact moves,
-// loads including table loads, stores), for the benchmark's bound of the
+// conversions between the two precisions, loads including table loads,
+// stores), for the benchmark's bound of the
 // least time a kernel could take on a machine with given throughputs; and
 // the instructions on its longest chain of dependent instructions from a
 // load to a store that overwrites what the load read, for the bound of a
@@ -16,7 +17,7 @@
 namespace qfxgen {
 
 struct PathCounts {
-  int adds = 0, muls = 0, shuffles = 0, loads = 0, stores = 0;
+  int adds = 0, muls = 0, shuffles = 0, converts = 0, loads = 0, stores = 0;
 };
 // The counts of the path that aligned arrays take (the only path of a kernel
 // with one path).
@@ -36,7 +37,7 @@ struct CriticalPath {
 constexpr int kAddCycles = 3, kMulCycles = 3, kMoveCycles = 1;
 CriticalPath critical_path(const KernelSpec& k);
 
-// Rows QFX_KERNEL_COUNTS(name, adds, muls, shuffles, loads, stores,
+// Rows QFX_KERNEL_COUNTS(name, adds, muls, shuffles, converts, loads, stores,
 // path_adds, path_muls, path_shuffles), one per kernel, for the benchmark
 // program; the last three are those of critical_path, -1 where it found none.
 std::string kernel_counts_inc(const std::vector<KernelSpec>& kernels);
