@@ -179,6 +179,8 @@ void stores(long n) {
 QFX_LOOP(add_chain, QFX_16(QFX_ADD(0)))
 QFX_LOOP(mul_chain, QFX_16(QFX_MUL(0)))
 QFX_LOOP(shuf_chain, QFX_16(QFX_SHUF(0)))
+#define QFX_CONVERT_PAIR "cvtps2pd %%xmm0, %%xmm0\n\tcvtpd2ps %%xmm0, %%xmm0\n\t"
+QFX_LOOP(convert_chain, QFX_4(QFX_CONVERT_PAIR) QFX_4(QFX_CONVERT_PAIR))
 // xmm0 stored and loaded back from the same 16 bytes, eight times an
 // iteration: each load waits for the store before it, whose value waits for
 // the load before that, so each pair takes one forwarding round trip. (The
@@ -248,7 +250,7 @@ const Loop kLoops[] = {
 };
 
 // The latency loops: their rates are one over the latencies.
-enum LatencyKind { kAddLatency, kMulLatency, kShuffleLatency, kForward, kLatencyKinds };
+enum LatencyKind { kAddLatency, kMulLatency, kShuffleLatency, kConvertLatency, kForward, kLatencyKinds };
 struct LatencyLoop {
   void (*run)(long);
   int per_iteration;  // dependent steps in one iteration
@@ -258,6 +260,7 @@ const LatencyLoop kLatencyLoops[] = {
     {add_chain, 16, kAddLatency},
     {mul_chain, 16, kMulLatency},
     {shuf_chain, 16, kShuffleLatency},
+    {convert_chain, 16, kConvertLatency},
     {forward_chain, 8, kForward},
 };
 #endif
@@ -332,6 +335,7 @@ Latencies calibrate_latencies() {
   l.add = least[kAddLatency];
   l.mul = least[kMulLatency];
   l.shuffle = least[kShuffleLatency];
+  l.convert = least[kConvertLatency];
   l.forward = least[kForward];
   return l;
 #endif
@@ -340,7 +344,7 @@ Latencies calibrate_latencies() {
 double chain_bound_ns(const Counts& c, const Latencies& l) {
   if (!(l.add > 0) || c.path_adds < 0) return 0;  // not calibrated, or no chain
   return double(c.path_adds) * l.add + double(c.path_muls) * l.mul + double(c.path_shuffles) * l.shuffle +
-         l.forward;
+         double(c.path_converts) * l.convert + l.forward;
 }
 
 const std::map<std::string, Counts>& runtime_counts() {
@@ -386,8 +390,9 @@ double runtime_bound_ns(const std::string& name, long n, int bytes, const Rates&
 
 const std::map<std::string, Counts>& kernel_counts() {
   static const std::map<std::string, Counts> counts = {
-#define QFX_KERNEL_COUNTS(name, adds, muls, shuffles, converts, loads, stores, path_adds, path_muls, path_shuffles) \
-  {name, {adds, muls, shuffles, converts, loads, stores, path_adds, path_muls, path_shuffles}},
+#define QFX_KERNEL_COUNTS(name, adds, muls, shuffles, converts, loads, stores, path_adds, path_muls, path_shuffles, \
+                          path_converts)                                                                      \
+  {name, {adds, muls, shuffles, converts, loads, stores, path_adds, path_muls, path_shuffles, path_converts}},
 #include "kernel_counts.inc"
 #undef QFX_KERNEL_COUNTS
   };

@@ -61,13 +61,14 @@
 // each call takes at least the latencies of its longest chain of dependent
 // instructions from a load to a store over the bytes that load read, plus
 // one store-to-load forwarding round trip. The generator writes the
-// additions, multiplications and shuffles on that chain (gen/counts.h says
-// how it is chosen); the latencies are measured here, each by a loop of one
-// chain of dependent instructions in assembly (addps, mulps, shufps, and a
-// 16-byte store and a load of the same bytes), best of many tries as the
-// rates are:
+// additions, multiplications, shuffles and conversions on that chain
+// (gen/counts.h says how it is chosen); the latencies are measured here,
+// each by a loop of one chain of dependent instructions in assembly (addps,
+// mulps, shufps, cvtps2pd and cvtpd2ps in turn, and a 16-byte store and a
+// load of the same bytes), best of many tries as the rates are:
 //
-//   chain bound = adds * L_add + muls * L_mul + shuffles * L_shuffle + L_forward
+//   chain bound = adds * L_add + muls * L_mul + shuffles * L_shuffle
+//                 + converts * L_convert + L_forward
 //
 // The chain's own load and store are the round trip. Double-precision and
 // scalar instructions take the latencies of the single-precision vector ones
@@ -116,14 +117,15 @@ struct Counts {
   // The instructions on the kernel's longest chain from a load to a store
   // over the bytes it read; -1 where there is none (and for the runtime
   // transforms, which have no chain bound).
-  long long path_adds = -1, path_muls = -1, path_shuffles = -1;
+  long long path_adds = -1, path_muls = -1, path_shuffles = -1, path_converts = -1;
 };
 
 // Latencies in ns: of one addps, mulps and shufps on the result of the one
-// before it, and of a 16-byte store and a load of the same bytes, from the
-// stored value to the loaded one.
+// before it, of a conversion between the precisions (cvtps2pd and cvtpd2ps
+// taking turns, the mean of the two), and of a 16-byte store and a load of
+// the same bytes, from the stored value to the loaded one.
 struct Latencies {
-  double add = 0, mul = 0, shuffle = 0, forward = 0;
+  double add = 0, mul = 0, shuffle = 0, convert = 0, forward = 0;
 };
 
 // Measures the latencies (about 0.1 s); zero in a 32-bit build, as the rates.

@@ -553,9 +553,10 @@ int main(int argc, char** argv) {
                 g_rates.shuffle_convert, g_rates.all_convert, g_rates.issue);
   benchmark::AddCustomContext("sse_rates", rates);
   g_latencies = qfxbench::calibrate_latencies();
-  char latencies[160];
-  std::snprintf(latencies, sizeof latencies, "add %.3f, mul %.3f, shuffle %.3f, store-to-load round trip %.3f ns",
-                g_latencies.add, g_latencies.mul, g_latencies.shuffle, g_latencies.forward);
+  char latencies[192];
+  std::snprintf(latencies, sizeof latencies,
+                "add %.3f, mul %.3f, shuffle %.3f, convert %.3f, store-to-load round trip %.3f ns", g_latencies.add,
+                g_latencies.mul, g_latencies.shuffle, g_latencies.convert, g_latencies.forward);
   benchmark::AddCustomContext("sse_latencies", latencies);
   const int kernels = register_all();
   benchmark::AddCustomContext("kernels", std::to_string(kernels));

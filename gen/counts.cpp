@@ -35,7 +35,7 @@ int memory_ops(const std::array<int16_t, 4>& o, int lanes, Prec p) {
 // kind; cycles < 0: no path.
 struct Chain {
   int cycles = -1;
-  int adds = 0, muls = 0, moves = 0;
+  int adds = 0, muls = 0, moves = 0, converts = 0;
   bool longer_than(const Chain& o) const {
     // Among paths of equal length the one with more arithmetic, whose
     // latencies vary least between processors, then the one with more
@@ -64,9 +64,9 @@ Chain extend(Chain c, const Node& n, const Graph& g) {
       c.cycles += kMoveCycles;
       break;
     case Op::Shuffle:
-    case Op::Widen:
-    case Op::Narrow:
     case Op::Gather: ++c.moves; c.cycles += kMoveCycles; break;
+    case Op::Widen:
+    case Op::Narrow: ++c.converts; c.cycles += kConvertCycles; break;
     case Op::Load:
     case Op::Const:
     case Op::Scale:
@@ -97,10 +97,11 @@ bool overlaps(const std::array<int16_t, 4>& read, int read_lanes, const std::arr
 //
 // Which chain is longest depends on the latencies of the processor, which
 // only the benchmark measures. The path is chosen here for additions and
-// multiplications of 3 cycles and shuffles and other exact moves of 1, and
-// the benchmark prices its counts with the latencies it measures. Priced so,
-// the path is a valid bound for any latencies, and the longest one where
-// they stand as 3 : 3 : 1, as they do on the cores the benchmarks run on
+// multiplications of 3 cycles, conversions between the precisions of 4 and
+// shuffles and other exact moves of 1, and the benchmark prices its counts
+// with the latencies it measures. Priced so, the path is a valid bound for
+// any latencies, and the longest one where they stand as 3 : 3 : 4 : 1
+// (4, 4, 5 and 1 cycles on the Intel Xeon cores the benchmarks run on)
 // (the benchmark reports its measured latencies, where that can be read);
 // writing the longest path for every ratio would take a set of paths per
 // kernel for a difference that such processors never show.
@@ -148,6 +149,7 @@ CriticalPath critical_path(const KernelSpec& k) {
     p.adds = best.adds;
     p.muls = best.muls;
     p.shuffles = best.moves;
+    p.converts = best.converts;
   }
   return p;
 }
@@ -189,15 +191,15 @@ std::string kernel_counts_inc(const std::vector<KernelSpec>& kernels) {
   os << "// Generated: instruction counts of each kernel's main path by resource:\n"
         "// name, additions, multiplications, shuffles and other moves, conversions,\n"
         "// loads, stores;\n"
-        "// then the additions, multiplications and shuffles on its longest chain from a\n"
-        "// load to a store over the scalars it read (-1: none), gen/counts.h.\n";
+        "// then the additions, multiplications, shuffles and conversions on its longest\n"
+        "// chain from a load to a store over the scalars it read (-1: none), gen/counts.h.\n";
   for (const KernelSpec& k : kernels) {
     const PathCounts c = path_counts(k);
     const CriticalPath p = critical_path(k);
     os << "QFX_KERNEL_COUNTS(\"" << k.name << "\", " << c.adds << ", " << c.muls << ", " << c.shuffles << ", "
        << c.converts << ", " << c.loads << ", " << c.stores << ", ";
-    if (p.found) os << p.adds << ", " << p.muls << ", " << p.shuffles << ")\n";
-    else os << "-1, -1, -1)\n";
+    if (p.found) os << p.adds << ", " << p.muls << ", " << p.shuffles << ", " << p.converts << ")\n";
+    else os << "-1, -1, -1, -1)\n";
   }
   return os.str();
 }

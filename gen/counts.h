@@ -26,20 +26,21 @@ PathCounts path_counts(const KernelSpec& k);
 // The longest chain of dependent instructions of the main path, as the
 // emitter prints it, from a load of src to a store into dst of at least one
 // of the scalars that load read, chosen by the latencies kAddCycles,
-// kMulCycles and kMoveCycles (the counts.cpp comment says why these): the
-// additions, multiplications and shuffles (other exact moves included) on
-// it, between its load and its store. `found` is false where no stored
+// kMulCycles, kConvertCycles and kMoveCycles (the counts.cpp comment says
+// why these): the additions, multiplications, shuffles (other exact moves
+// included) and conversions on it, between its load and its store. `found` is false where no stored
 // value depends on a load of the scalars it overwrites.
 struct CriticalPath {
   bool found = false;
-  int adds = 0, muls = 0, shuffles = 0;
+  int adds = 0, muls = 0, shuffles = 0, converts = 0;
 };
-constexpr int kAddCycles = 3, kMulCycles = 3, kMoveCycles = 1;
+constexpr int kAddCycles = 3, kMulCycles = 3, kConvertCycles = 4, kMoveCycles = 1;
 CriticalPath critical_path(const KernelSpec& k);
 
 // Rows QFX_KERNEL_COUNTS(name, adds, muls, shuffles, converts, loads, stores,
-// path_adds, path_muls, path_shuffles), one per kernel, for the benchmark
-// program; the last three are those of critical_path, -1 where it found none.
+// path_adds, path_muls, path_shuffles, path_converts), one per kernel, for
+// the benchmark program; the last four are those of critical_path, -1 where
+// it found none.
 std::string kernel_counts_inc(const std::vector<KernelSpec>& kernels);
 
 }  // namespace qfxgen
