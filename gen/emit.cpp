@@ -779,6 +779,10 @@ inline __m128 qfx_ldpair_ps(const float* p) {
 )";
 }
 
+// The largest length whose exported kernels start on a 64-byte line (see
+// emit_kernel).
+constexpr int kLineAlignedLength = 4;
+
 std::string emit_kernel(const KernelSpec& recipe) {
   std::ostringstream os;
   // The header states the recipe's operations; the body prints the graph
@@ -809,7 +813,18 @@ std::string emit_kernel(const KernelSpec& recipe) {
     print_path(k, steps, MemMode::Unaligned, "kTableU_" + k.name, os);
     os << "}\n";
   }
-  os << "QFX_EXPORT QfxStatus QFX_CALL " << k.name << sig << " {\n";
+  // The kernels of up to kLineAlignedLength points, a few dozen instructions
+  // whose call costs as much as their arithmetic, start on a 64-byte line
+  // (one line fewer to fetch where the default 16-byte alignment lets them
+  // straddle one more): the 54 native kernels of 2 to 4 points took 0.960 of
+  // their time (22 more than 3% faster, 4 slower), in chains 0.997; those of
+  // 5 to 16 points took the same with it and without (timed on an Intel Xeon
+  // core). Those of the 32-bit build, with their longer entry (arguments
+  // from the stack), took 1.015 with it (8 faster, 15 slower) and keep the
+  // default.
+  const bool line_aligned = k.length <= kLineAlignedLength && vector_register_count() >= kDefaultVectorRegisters;
+  const char* entry_align = line_aligned ? "__attribute__((aligned(64))) " : "";
+  os << "QFX_EXPORT " << entry_align << "QfxStatus QFX_CALL " << k.name << sig << " {\n";
   switch (k.paths) {
     case Paths::AnyAddress:
       // Vector loads and stores, where the graph has them, in forms that

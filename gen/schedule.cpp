@@ -391,6 +391,8 @@ void set_vector_registers(int count) {
   vector_registers.store(count);
 }
 
+int vector_register_count() { return vector_registers.load(); }
+
 void check_schedule(const Graph& g, const Schedule& s) {
   const std::vector<char> live = g.live();
   std::vector<char> done(g.nodes.size(), 0), stored(g.stores.size(), 0);

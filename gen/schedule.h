@@ -29,6 +29,7 @@ using Schedule = std::vector<Step>;
 // before any kernel is scheduled.
 constexpr int kDefaultVectorRegisters = 16;
 void set_vector_registers(int count);
+int vector_register_count();
 
 // An order that keeps few values alive: see schedule.cpp.
 Schedule schedule(const Graph& g);
