@@ -169,11 +169,10 @@ PathCounts path_counts(const KernelSpec& k) {
       case Op::Xor:
       case Op::Extract:
       case Op::Gather: ++c.shuffles; break;
-      // A conversion of lanes other than 0 and 1 of a single-precision
-      // vector is printed after a shuffle that brings them there.
+      // Some are printed after a lane move (widen_moves_lanes).
       case Op::Widen:
         ++c.converts;
-        if (n.lanes != 1 && !(n.lane[0] == 0 && n.lane[1] == 1)) ++c.shuffles;
+        if (widen_moves_lanes(n)) ++c.shuffles;
         break;
       case Op::Narrow: ++c.converts; break;
       case Op::Load: c.loads += memory_ops(n.lane, n.lanes, n.prec); break;

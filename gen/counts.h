@@ -1,8 +1,8 @@
 // Instruction counts of each generated kernel's main path by the resource
 // they use (additions, multiplications, shuffles and other exact moves,
 // conversions between the two precisions, loads including table loads,
-// stores), for the benchmark's bound of the
-// least time a kernel could take on a machine with given throughputs; and
+// stores), for the benchmark's bound of the least time a kernel could take
+// on a machine with given throughputs; and
 // the instructions on its longest chain of dependent instructions from a
 // load to a store that overwrites what the load read, for the bound of a
 // call in place on the previous call's output.
@@ -28,8 +28,9 @@ PathCounts path_counts(const KernelSpec& k);
 // of the scalars that load read, chosen by the latencies kAddCycles,
 // kMulCycles, kConvertCycles and kMoveCycles (the counts.cpp comment says
 // why these): the additions, multiplications, shuffles (other exact moves
-// included) and conversions on it, between its load and its store. `found` is false where no stored
-// value depends on a load of the scalars it overwrites.
+// included) and conversions on it, between its load and its store. `found`
+// is false where no stored value depends on a load of the scalars it
+// overwrites.
 struct CriticalPath {
   bool found = false;
   int adds = 0, muls = 0, shuffles = 0, converts = 0;

@@ -502,7 +502,7 @@ class BodyPrinter {
       case Op::Shuffle: line(n, id, shuffle_expr(n)); break;
       case Op::Widen:
         if (scalar) line(n, id, "qfx_widen(" + var(n.a) + ")");
-        else if (n.lane[0] == 0 && n.lane[1] == 1) line(n, id, "_mm_cvtps_pd(" + var(n.a) + ")");
+        else if (!widen_moves_lanes(n)) line(n, id, "_mm_cvtps_pd(" + var(n.a) + ")");
         else if (n.lane[0] == 2 && n.lane[1] == 3) line(n, id, "_mm_cvtps_pd(_mm_movehl_ps(" + var(n.a) + ", " + var(n.a) + "))");
         else {
           line(n, id, "_mm_cvtps_pd(_mm_shuffle_ps(" + var(n.a) + ", " + var(n.a) + ", " +

@@ -27,6 +27,12 @@ struct StoreRun {
 };
 std::vector<StoreRun> store_runs(const Graph& g, const Store& st, MemMode mode);
 
+// Whether the emitter prints a widening node after a lane move that brings
+// its lanes to 0 and 1 (movhlps for lanes 2 and 3, shufps for others): a
+// vector widening of lanes other than 0 and 1. The packer's and the
+// benchmark counts' costs count that move by it.
+inline bool widen_moves_lanes(const Node& n) { return n.lanes != 1 && !(n.lane[0] == 0 && n.lane[1] == 1); }
+
 // The graph as the emitter prints it: every chain of lane moves and sign
 // flips of one vector folded into at most one shuffle and one sign flip
 // (exact, so each output has the same bits).

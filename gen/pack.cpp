@@ -709,7 +709,7 @@ int port_cost(const Graph& g, bool split_loads) {
       case Op::Add: case Op::Sub: case Op::Mul: ++arith; break;
       case Op::Widen:
         ++arith, ++p5;
-        if (n.lanes != 1 && !(n.lane[0] == 0 && n.lane[1] == 1)) ++(n.lane[0] == 2 && n.lane[1] == 3 ? p5 : p15);
+        if (widen_moves_lanes(n)) ++(n.lane[0] == 2 && n.lane[1] == 3 ? p5 : p15);
         break;
       case Op::Narrow: ++arith, ++p5; break;
       case Op::Xor: ++any; break;
@@ -1110,7 +1110,7 @@ int instruction_count(const Graph& g, bool split_loads) {
       case Op::Scale: case Op::Zero: case Op::Add: case Op::Sub: case Op::Mul: case Op::Xor: case Op::Narrow:
         ++c;
         break;
-      case Op::Widen: c += (n.lanes == 1 || (n.lane[0] == 0 && n.lane[1] == 1)) ? 1 : 2; break;
+      case Op::Widen: c += widen_moves_lanes(n) ? 2 : 1; break;
       case Op::Shuffle: c += n.prec == Prec::F64 ? 1 : shuffle_ps_cost(n); break;
       case Op::Extract: c += n.lane[0] == 0 ? 0 : 1; break;
       case Op::Gather: c += n.prec == Prec::F64 ? 1 : 2; break;
