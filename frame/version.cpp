@@ -2,14 +2,16 @@
 // library.
 #include "qfx_frame.h"
 #include "qfxsyn.h"
+#include "version_record.h"
 
 namespace {
 
-const char kLibraryName[] = "qfxsynq5-7.0.dll";
-const char kVersionText[] = "7.0 build 205.85";
-const char kBuildDate[] = "Nov 26 2011";
+namespace v = qfx::version;
+static_assert(sizeof v::kEdition == 3, "the edition code is two characters");
 
-const QfxLibVersion kVersion = {7, 0, 205, 570, {'q', '5', '\0', '\0'}, kLibraryName, kVersionText, kBuildDate};
+const QfxLibVersion kVersion = {v::kMajor,       v::kMinor,        v::kBuildNumber,
+                                v::kBuildRevision, {v::kEdition[0], v::kEdition[1], '\0', '\0'},
+                                v::kLibraryName, v::kVersionText, v::kBuildDate};
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "frame.h"
+#include "frame/version_record.h"
 #include "wht/wht_tables.h"
 
 namespace qfxgen {
@@ -48,16 +49,24 @@ std::string prototype(const ExportRow& r) {
   return "QFXSYN_API QfxStatus QFXSYN_CALL " + r.name + "(" + args + ");";
 }
 
-const char* kHeaderTop = R"(/* qfxsyn: fixed-length signal transforms.
+// The header's opening: what every function shares, the calling convention,
+// the types, statuses, flags and the version record.
+std::string header_top() {
+  namespace v = qfx::version;
+  std::ostringstream os;
+  os << R"(/* qfxsyn: fixed-length signal transforms.
  *
  * Complex, real (CCS, Pack and Perm formats) and Hartley DFTs of every length
  * 2 to 64, Walsh-Hadamard transforms of orders 1 to 13 and DCT-IV plans of the
- * powers of two, in single and double precision. Every function returns a
- * status (QFX_STATUS_*); nothing is thrown, logged or kept between calls.
+ * powers of two, in single and double precision. Every function but the
+ * version query returns a status (QFX_STATUS_*); the version query
+ * qfxsynGetLibVersion returns the address of the version record (below).
+ * Nothing is thrown, logged or kept between calls.
  *
  * Generated from the library's export table; lists the functions this build
  * of the library exports. Before each family's prototypes a comment says what
- * its functions compute and how they are called.
+ * its functions compute and how they are called. The library's allocator,
+ * qfxMalloc and qfxFree, is declared in qfxcore.h beside this header.
  *
  * Names: qfxs<family>_<N>_<type> is the kernel of one length N (a
  * Walsh-Hadamard order K); qfxs<family>_<type> is the family's generic entry,
@@ -85,13 +94,42 @@ const char* kHeaderTop = R"(/* qfxsyn: fixed-length signal transforms.
  *   memory: they may share a src, not a dst, a Walsh-Hadamard work buffer or
  *   a DCT-IV plan of 64 points or more (see WHT and DCT-IV below).
  * - Results: the same call on the same data gives the same bits, on either
- *   path and in place or not. */
+ *   path and in place or not, with one freedom: of a NaN output only that it
+ *   is a NaN is fixed, not its sign or payload. Where NaNs of different
+ *   payloads meet in a sum, the complex DFT and Walsh-Hadamard kernels can
+ *   return other NaN bits on their aligned and unaligned paths
+ *   (qfxsDFTFwd_CToC_2_64fc with x[0].re = 0x7ff8000000000001 and
+ *   x[1].re = 0xfff8000000000777: the bits of X[0].re differ between arrays
+ *   on 16-byte boundaries and arrays 8 bytes off); so can two builds.
+ * - Floating-point environment: every operation is rounded in the calling
+ *   thread's current rounding mode, and the results described here are
+ *   those of the default mode (to nearest, ties to even, with flush-to-zero
+ *   and denormals-are-zero off); under another mode they differ. No function
+ *   reads or changes the floating-point control state (rounding mode,
+ *   exception masks, flush-to-zero, x87 precision), and neither does loading
+ *   or unloading the library or a thread's start or end. No function clears
+ *   an exception flag: those the arithmetic raises stay raised, as the
+ *   operations raise them. Beyond its arithmetic, a single-precision kernel
+ *   can also raise the invalid flag when an input is an infinity and the
+ *   underflow flag when an input is subnormal: it computes up to four values
+ *   at a time, and a lane whose value it then discards can meet Inf - Inf or
+ *   a tiny product. No output depends on those lanes. On finite inputs with
+ *   no subnormal among them, and in every double-precision kernel, the
+ *   flags raised are those of the arithmetic. */
 #ifndef QFXSYN_H
 #define QFXSYN_H
 
 #include <stdint.h>
 
-#if defined(_WIN32) && defined(__i386__)
+/* Calling convention: on 32-bit x86 Windows every function is stdcall (the
+ * function removes its arguments from the stack) and exported under its
+ * plain name; elsewhere the platform's C convention. A pointer type for an
+ * address from GetProcAddress or dlsym is declared with QFXSYN_CALL:
+ *   typedef QfxStatus (QFXSYN_CALL *DftFn)(const Qfx32fc*, Qfx32fc*, int32_t);
+ * 32-bit x86 is recognised by the macro each compiler defines for it:
+ * _M_IX86 (Microsoft's compiler and those compatible with it), __i386__
+ * (GCC and clang). */
+#if defined(_WIN32) && (defined(_M_IX86) || defined(__i386__))
 #define QFXSYN_CALL __stdcall
 #else
 #define QFXSYN_CALL
@@ -132,7 +170,31 @@ typedef struct Qfx64fc { Qfx64f re; Qfx64f im; } Qfx64fc;
 #define QFX_FLAG_DIV_SQRT 4
 #define QFX_FLAG_NO_DIV 8
 
-/* The record the version query returns. */
+/* The record the version query returns: qfxsynGetLibVersion() takes no
+ * argument and returns the address of one constant record, never null and
+ * the same on every call while the library is loaded. The record and its
+ * texts belong to the library: read them, never write or release them. Both
+ * builds, for Linux and for 32-bit Windows, report the same record:
+)";
+  auto row = [&os](const std::string& field, const std::string& value, const std::string& what) {
+    std::string line = " *   " + field + std::string(15 - field.size(), ' ') + value +
+                       std::string(20 - value.size(), ' ') + what;
+    while (line.back() == ' ') line.pop_back();
+    os << line << "\n";
+  };
+  auto quoted = [](const char* text) { return std::string("\"") + text + "\""; };
+  const std::string file_version = std::to_string(v::kMajor) + "." + std::to_string(v::kMinor) + "." +
+                                   std::to_string(v::kBuildNumber) + "." + std::to_string(v::kBuildRevision);
+  row("versionMajor", std::to_string(v::kMajor), "the four numbers of the file");
+  row("versionMinor", std::to_string(v::kMinor), "version " + file_version);
+  row("buildNumber", std::to_string(v::kBuildNumber), "");
+  row("buildRevision", std::to_string(v::kBuildRevision), "");
+  row("editionCode", quoted(v::kEdition), "the processor edition, two zero");
+  row("", "", "bytes after it; also in the name");
+  row("libraryName", quoted(v::kLibraryName), "the Windows file name");
+  row("versionText", quoted(v::kVersionText), "the version as text");
+  row("buildDateText", quoted(v::kBuildDate), "month, day and year of the build");
+  os << R"( * The three texts are zero-terminated. */
 typedef struct QfxLibVersion {
   int32_t versionMajor;
   int32_t versionMinor;
@@ -149,6 +211,8 @@ typedef struct QfxDCT4Spec_32f QfxDCT4Spec_32f;
 typedef struct QfxDCT4Spec_64f QfxDCT4Spec_64f;
 
 )";
+  return os.str();
+}
 
 // The stored scalars of a packed real format for n points, in order: Rk and
 // Ik are Re X[k] and Im X[k]; 0 marks the imaginary parts of bin 0 and, for
@@ -187,6 +251,13 @@ std::string packed_formats_reference() {
  *         N scalars.
  *   Perm  R0; for even N, R(N/2); then (Rk, Ik) for k = 1 .. (N-1)/2:
  *         N scalars. For odd N the same as Pack.
+ * Choosing one: CCS is the longest, N + 2 scalars for even N (N + 1 for
+ * odd N), but it reads as floor(N/2) + 1 complex values, an array of
+ * Qfx32fc or Qfx64fc of the bins 0 to N/2. Pack and Perm take N scalars, so
+ * the spectrum fits in the input's own array and in place needs no more
+ * room. For even N, Perm keeps R(N/2) beside R0 at the front (its complex
+ * pairs then start at scalar 2), Pack puts it last; for odd N the two are
+ * one format.
  * The scalars in the order they are stored:
 )";
   for (Format f : {Format::CCS, Format::Pack, Format::Perm})
@@ -257,8 +328,10 @@ std::string family_reference(const std::string& family) {
 /* Hartley: discrete Hartley transform of N = 2 to 64 points, (src, dst, flag):
  *   H[k] = s * sum over n = 0 .. N-1 of x[n] * (cos(2 pi n k / N) +
  *   sin(2 pi n k / N)), k = 0 .. N-1: N real values at src into N at dst;
- *   s is 1/N for flags 1 and 2. Applied twice with flag 4 it gives the input
- *   back (to rounding). */
+ *   s is 1/N for flags 1 and 2. It is its own inverse up to the factor N:
+ *   applied twice with flag 4, or once with flag 8 and once with flag 1 or
+ *   2 (in either order), it gives the input back (to rounding); twice with
+ *   flag 8 it gives N times the input. */
 )";
   if (family == "WHT")
     return R"(
@@ -267,7 +340,10 @@ std::string family_reference(const std::string& family) {
  * buffer):
  *   y[k] = s * sum over n = 0 .. N-1 of x[n] * (-1)^(number of bits set in
  *   both n and k), k = 0 .. N-1, natural (Hadamard) order: N real values at
- *   src into N at dst; s is 1/N for flags 1 and 2.
+ *   src into N at dst; s is 1/N for flags 1 and 2. Like the Hartley
+ *   transform it is its own inverse up to the factor N: twice with flag 4,
+ *   or once with flag 8 and once with flag 1 or 2, gives the input back (to
+ *   rounding).
  * buffer: orders 1 to 7 never look at it. Orders 8 to 13 pass the data
  * through a work area, obtained after the checks: buffer, when it is not
  * null and lies on a 16-byte boundary, of at least the bytes that
@@ -313,11 +389,21 @@ std::string family_reference(const std::string& family) {
  *              supported: BAD_SIZE.
  *   InitAlloc  null planOut: NULL_POINTER; L not supported: BAD_SIZE;
  *              qfxMalloc fails: NULL_POINTER.
- *   DCT4       null plan, src or dst: NULL_POINTER; anything but a live
- *              plan of this precision: BAD_PLAN.
- *   Free       null plan: NULL_POINTER; anything but a live plan that
- *              qfxsDCT4InitAlloc_ of this precision built (a plan in caller
- *              memory too): BAD_PLAN.
+ *   DCT4       null plan, src or dst: NULL_POINTER; not a live plan of
+ *              this precision: BAD_PLAN.
+ *   Free       null plan: NULL_POINTER; not a live plan that
+ *              qfxsDCT4InitAlloc_ of this precision built: BAD_PLAN (so a
+ *              plan in caller memory is never released by Free).
+ * What BAD_PLAN detects: a plan of the other precision, an address that
+ * holds no plan, and a plan whose block was cleared or whose records were
+ * overwritten (its records are checked before each use, the values of its
+ * tables are not). What it cannot detect is a pointer to
+ * memory that is not the caller's any more: a released plan is such a
+ * pointer (Free clears the plan's mark, but the block is the allocator's;
+ * a large plan's block goes back to the system, and a call with it then
+ * faults), as is any other wild pointer, and passing one is the caller's
+ * fault. A plan cannot be moved or copied: use the pointer the build
+ * returned, in the block it was built in.
  * Threads: a plan must be built before it is used and released after its
  * last use. A plan of 64 points or more serves one transform at a time (the
  * transform writes its work buffers); one of 2 to 32 points is only read and
@@ -327,8 +413,8 @@ std::string family_reference(const std::string& family) {
 )";
   if (family == "GetLibVersion")
     return R"(
-/* GetLibVersion: qfxsynGetLibVersion() returns the address of a constant
- * record naming the library and its build. */
+/* GetLibVersion: qfxsynGetLibVersion() returns the address of the constant
+ * version record (QfxLibVersion, above), not a status; it cannot fail. */
 )";
   return "";
 }
@@ -337,7 +423,7 @@ std::string family_reference(const std::string& family) {
 
 std::string public_header(const std::vector<ExportRow>& rows) {
   std::ostringstream os;
-  os << kHeaderTop;
+  os << header_top();
   std::string family;
   std::set<std::string> described;
   for (const ExportRow& r : rows) {

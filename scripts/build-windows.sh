@@ -20,9 +20,11 @@
 #                             not made when QFX_HOST_GENERATOR names an existing one
 #   build-windows             the cross build; ctest runs its programs through wine
 #   build-windows/dist        what an application needs: bin/ the two DLLs, lib/ the
-#                             import libraries (qfxsynq5-7.0.lib for Microsoft's
-#                             linker, libqfxsynq5-7.0.dll.a for mingw) and the .def
-#                             file, include/ qfxsyn.h, README.txt; also zipped as
+#                             import libraries of both (qfxsynq5-7.0.lib and
+#                             qfxcore-7.0.lib for Microsoft's linker,
+#                             libqfxsynq5-7.0.dll.a and libqfxcore-7.0.dll.a for
+#                             mingw) and the .def file, include/ qfxsyn.h and
+#                             qfxcore.h, README.txt; also zipped as
 #                             build-windows/qfxsyn-<version>-win32.zip
 #   build-windows/wineprefix  the wine prefix of the tests (WINEPREFIX)
 #   build-windows/vm          only where the kernel cannot run 32-bit programs:
@@ -104,8 +106,9 @@ if [ "$do_build" = 1 ]; then
   # generates its kernels itself).
   generated="$build/generated"
   [ -f "$generated/qfxsyn.def" ] || generated="${pregen:-$generated}"
-  cp "$build/qfxsynq5-7.0.lib" "$build/libqfxsynq5-7.0.dll.a" "$generated/qfxsyn.def" "$dist/lib/"
-  cp "$generated/include/qfxsyn.h" "$dist/include/"
+  cp "$build/qfxsynq5-7.0.lib" "$build/libqfxsynq5-7.0.dll.a" "$generated/qfxsyn.def" \
+     "$build/qfxcore-7.0.lib" "$build/libqfxcore-7.0.dll.a" "$dist/lib/"
+  cp "$generated/include/qfxsyn.h" "$root/core/qfxcore.h" "$dist/include/"
   cp "$build/dist-README.txt" "$dist/README.txt"
   echo "distribution folder: $dist"
   version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
@@ -115,6 +118,17 @@ if [ "$do_build" = 1 ]; then
   cp -r "$dist" "$build/zip/$name"
   (cd "$build/zip" && cmake -E tar cf "$build/$name.zip" --format=zip "$name")
   rm -rf "$build/zip"
+  # What a user unpacks: exactly these files, the allocator's header and
+  # import libraries among them.
+  expected="$(printf '%s\n' bin/qfxcore-7.0.dll bin/qfxsynq5-7.0.dll include/qfxcore.h include/qfxsyn.h \
+                  lib/libqfxcore-7.0.dll.a lib/libqfxsynq5-7.0.dll.a lib/qfxcore-7.0.lib lib/qfxsyn.def \
+                  lib/qfxsynq5-7.0.lib README.txt | sed "s|^|$name/|" | sort)"
+  listed="$(cmake -E tar tf "$build/$name.zip" | grep -v '/$' | sort)"
+  if [ "$listed" != "$expected" ]; then
+    echo "the archive holds other files than expected:" >&2
+    diff <(echo "$expected") <(echo "$listed") >&2 || true
+    exit 1
+  fi
   echo "distribution archive: $build/$name.zip"
 fi
 

@@ -2,9 +2,11 @@
  * application would build: one call of each family, each result checked
  * against values it must give exactly. Exits 0 when every check holds. */
 #include <math.h>
+#include <stdint.h>
 #include <stdio.h>
 #include <string.h>
 
+#include "qfxcore.h"
 #include "qfxsyn.h"
 
 static int failures = 0;
@@ -46,6 +48,19 @@ int main(void) {
   Qfx32f w_in[8] = {1, 0, 0, 0, 0, 0, 0, 0}, w[8];
   check(qfxsWHT_3_32f(w_in, w, QFX_FLAG_NO_DIV, NULL) == QFX_STATUS_OK, "Walsh-Hadamard status");
   for (int k = 0; k < 8; ++k) check(w[k] == 1, "Walsh-Hadamard impulse");
+
+  /* Walsh-Hadamard transform of order 9 of an impulse, through a work buffer
+   * of the size the query gives, from the library's own allocator. */
+  int32_t bytes = 0;
+  check(qfxsWHTGetBufferSize_64f(9, &bytes) == QFX_STATUS_OK && bytes > 0, "Walsh-Hadamard buffer size");
+  Qfx8u* buffer = (Qfx8u*)qfxMalloc(bytes);
+  check(buffer != NULL && ((uintptr_t)buffer & 15) == 0, "qfxMalloc block on a 16-byte boundary");
+  static Qfx64f w9_in[512], w9[512];
+  w9_in[0] = 1;
+  check(qfxsWHT_9_64f(w9_in, w9, QFX_FLAG_NO_DIV, buffer) == QFX_STATUS_OK, "Walsh-Hadamard order 9 status");
+  for (int k = 0; k < 512; ++k) check(w9[k] == 1, "Walsh-Hadamard order 9 impulse");
+  qfxFree(buffer);
+  qfxFree(NULL);
 
   /* DCT-IV of length 2 of (1, 0): cos(pi/8) and cos(3*pi/8). */
   QfxDCT4Spec_64f* plan = NULL;

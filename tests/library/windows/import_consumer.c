@@ -1,11 +1,16 @@
 /* An application of the DLL that reaches it only through an import library.
  * Built twice from this one source: with clang for the MSVC target, linked by
- * lld-link against qfxsynq5-7.0.lib (the import library for Microsoft's
- * linker), and with mingw against libqfxsynq5-7.0.dll.a. The header's
- * declarations make every call go to the decorated stdcall symbol
- * (_name@bytes), which the import library must bind to the DLL's plain name.
+ * lld-link against qfxsynq5-7.0.lib and qfxcore-7.0.lib (the import libraries
+ * for Microsoft's linker), and with mingw against libqfxsynq5-7.0.dll.a and
+ * libqfxcore-7.0.dll.a. The headers' declarations make every call go to the
+ * decorated stdcall symbol (_name@bytes), which the import library must bind
+ * to the DLL's plain name. The MSVC-target build sees the headers as
+ * Microsoft's compiler does: without the GCC macro __i386__, only _WIN32,
+ * _M_IX86 and _MSC_VER tell it the target.
  *
- * It calls kernels of every family, fixed-length and generic entries, and
+ * It calls kernels of every family, fixed-length and generic entries, takes
+ * a Walsh-Hadamard work buffer from qfxMalloc, calls a kernel found by name
+ * with GetProcAddress through a QFXSYN_CALL pointer type, and
  * compares each result with sums it computes itself: direct DFT, Hartley and
  * DCT-IV sums in double within a tolerance, the Walsh-Hadamard transform of
  * small integers exactly. Each failure is printed; the exit status is 1 on any.
@@ -17,6 +22,7 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include "qfxcore.h"
 #include "qfxsyn.h"
 
 /* ------------------------------------------------------------ system */
@@ -25,6 +31,8 @@ __declspec(dllimport) void* __stdcall GetStdHandle(uint32_t which);
 __declspec(dllimport) int __stdcall WriteFile(void* file, const void* data, uint32_t bytes, uint32_t* written,
                                               void* overlapped);
 __declspec(dllimport) void __stdcall ExitProcess(uint32_t status);
+__declspec(dllimport) void* __stdcall GetModuleHandleA(const char* name);
+__declspec(dllimport) void* __stdcall GetProcAddress(void* module, const char* name);
 #define STD_OUTPUT_HANDLE ((uint32_t)-11)
 
 #if defined(_MSC_VER)
@@ -401,7 +409,7 @@ static void run_rows64(void) {
 }
 
 /* ------------------------------------------------------------ Walsh-Hadamard */
-enum { kMaxWhtOrder = 10, kWhtPoints = 1 << kMaxWhtOrder };
+enum { kMaxWhtOrder = 11, kWhtPoints = 1 << kMaxWhtOrder };
 static double wht_in[kWhtPoints], wht_want[kWhtPoints], wht_out[kWhtPoints];
 /* The caller's work buffer (16-byte aligned, as the kernels take it). */
 static _Alignas(16) Qfx8u wht_buffer[16384];
@@ -461,10 +469,10 @@ static void run_wht(void) {
     put("\r\n");
     return;
   }
-  fill(wht_in, kWhtPoints);
-  for (j = 0; j < kWhtPoints; ++j) src64[j] = wht_in[j];
+  fill(wht_in, 1 << 10);
+  for (j = 0; j < 1 << 10; ++j) src64[j] = wht_in[j];
   check_status("qfxsWHT_10_64f", qfxsWHT_10_64f(src64, dst64, QFX_FLAG_DIV_FWD, wht_buffer));
-  for (j = 0; j < kWhtPoints; ++j) wht_out[j] = dst64[j];
+  for (j = 0; j < 1 << 10; ++j) wht_out[j] = dst64[j];
   wht_reference(10, QFX_FLAG_DIV_FWD);
   wht_compare("qfxsWHT_10_64f", 10);
 
@@ -475,6 +483,24 @@ static void run_wht(void) {
   for (j = 0; j < 32; ++j) wht_out[j] = dst32[j];
   wht_reference(5, QFX_FLAG_DIV_INV);
   wht_compare("qfxsWHT_32f", 5);
+
+  /* order 11 with a buffer from the library's allocator */
+  check_status("qfxsWHTGetBufferSize_32f", qfxsWHTGetBufferSize_32f(11, &size));
+  {
+    Qfx8u* block = (Qfx8u*)qfxMalloc(size);
+    ++checks;
+    if (!block || ((uintptr_t)block & 15) != 0) {
+      fail("qfxMalloc", "no block on a 16-byte boundary\r\n");
+    } else {
+      fill(wht_in, kWhtPoints);
+      for (j = 0; j < kWhtPoints; ++j) src32[j] = (Qfx32f)wht_in[j];
+      check_status("qfxsWHT_11_32f", qfxsWHT_11_32f(src32, dst32, QFX_FLAG_NO_DIV, block));
+      for (j = 0; j < kWhtPoints; ++j) wht_out[j] = dst32[j];
+      wht_reference(11, QFX_FLAG_NO_DIV);
+      wht_compare("qfxsWHT_11_32f", 11);
+    }
+    qfxFree(block);
+  }
 }
 
 /* ------------------------------------------------------------ DCT-IV */
@@ -555,6 +581,46 @@ static void run_version(void) {
   }
 }
 
+/* ------------------------------------------------------------ by name */
+/* A kernel found with GetProcAddress and called through a pointer type
+ * declared with QFXSYN_CALL, many times: were the pointer's convention not
+ * the export's, every call would move the stack by the argument bytes and
+ * the program would not get through the loop. Its result must equal the
+ * call through the import library. */
+typedef QfxStatus(QFXSYN_CALL* Dft32fcFn)(const Qfx32fc*, Qfx32fc*, int32_t);
+
+static void run_by_name(void) {
+  static Qfx32fc x[12], by_import[12], by_name[12];
+  double v[24];
+  void* dll = GetModuleHandleA("qfxsynq5-7.0.dll");
+  Dft32fcFn fn = dll ? (Dft32fcFn)GetProcAddress(dll, "qfxsDFTFwd_CToC_12_32fc") : NULL;
+  int32_t j, round;
+  ++checks;
+  if (!fn) {
+    fail("GetProcAddress", "qfxsDFTFwd_CToC_12_32fc not found\r\n");
+    return;
+  }
+  fill(v, 24);
+  for (j = 0; j < 12; ++j) {
+    x[j].re = (Qfx32f)v[2 * j];
+    x[j].im = (Qfx32f)v[2 * j + 1];
+  }
+  check_status("qfxsDFTFwd_CToC_12_32fc", qfxsDFTFwd_CToC_12_32fc(x, by_import, QFX_FLAG_DIV_SQRT));
+  for (round = 0; round < 4096; ++round) {
+    QfxStatus st = fn(x, by_name, QFX_FLAG_DIV_SQRT);
+    if (st != QFX_STATUS_OK) {
+      check_status("qfxsDFTFwd_CToC_12_32fc by name", st);
+      return;
+    }
+  }
+  ++checks;
+  for (j = 0; j < 12; ++j)
+    if (by_name[j].re != by_import[j].re || by_name[j].im != by_import[j].im) {
+      fail("qfxsDFTFwd_CToC_12_32fc by name", "differs from the call through the import library\r\n");
+      return;
+    }
+}
+
 /* ------------------------------------------------------------ entry */
 void consumer_entry(void) {
   run_version();
@@ -562,6 +628,7 @@ void consumer_entry(void) {
   run_rows64();
   run_wht();
   run_dct4();
+  run_by_name();
   put(failures ? "import library consumer (" TOOLCHAIN "): " : "import library consumer (" TOOLCHAIN "): all ");
   put_int(failures ? failures : checks);
   put(failures ? " of the checks failed\r\n" : " checks passed\r\n");
