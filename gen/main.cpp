@@ -33,6 +33,7 @@
 // kernel whose recipe is not given is an error.
 #include <algorithm>
 #include <atomic>
+#include <cfenv>
 #include <cmath>
 #include <cstdlib>
 #include <exception>
@@ -156,12 +157,21 @@ struct Rng {
   double uniform() { return (static_cast<double>(next() >> 11) / 9007199254740992.0) * 2.0 - 1.0; }
 };
 
-std::vector<std::vector<double>> test_inputs(const KernelSpec& k) {
+// One input of the interpreter comparison and the flags it is evaluated at.
+struct InputSet {
+  std::vector<double> x;
+  std::vector<int> flags;
+};
+
+std::vector<InputSet> test_inputs(const KernelSpec& k) {
   Rng rng(k.name);
   const int n = k.graph.inputs;
   const bool f32 = k.graph.io == Prec::F32;
   auto round = [f32](double v) { return f32 ? static_cast<double>(static_cast<float>(v)) : v; };
-  std::vector<std::vector<double>> sets;
+  std::vector<InputSet> sets;
+  auto add = [&sets](std::vector<double> x, std::vector<int> flags = {8}) {
+    sets.push_back(InputSet{std::move(x), std::move(flags)});
+  };
   std::vector<double> a(n), b(n), c(n), d(n);
   for (int i = 0; i < n; ++i) a[i] = round(rng.uniform());
   for (int i = 0; i < n; ++i) b[i] = round(rng.uniform() * 1000.0);
@@ -174,10 +184,10 @@ std::vector<std::vector<double>> test_inputs(const KernelSpec& k) {
     uint64_t r = rng.next() >> 9;
     d[i] = (r & 1) ? ((r & 2) ? -0.0 : 0.0) : ((r & 4) ? -1.0 : 1.0);
   }
-  sets.push_back(a);
-  sets.push_back(b);
-  sets.push_back(c);
-  sets.push_back(d);
+  add(a, {1, 2, 4, 8});
+  add(b);
+  add(c);
+  add(d);
   // More random inputs of mixed magnitudes: a compiled kernel that differs
   // from the graph in the last bit of a few outputs (as a compiler's own
   // vectorizer once made one) shows on some of them.
@@ -185,7 +195,71 @@ std::vector<std::vector<double>> test_inputs(const KernelSpec& k) {
     std::vector<double> e(n);
     const double scale = std::ldexp(1.0, (extra % 4) * 9 - 9);
     for (int i = 0; i < n; ++i) e[i] = round(rng.uniform() * scale * (1.0 + (rng.next() & 7)));
-    sets.push_back(e);
+    add(e);
+  }
+  // The sets that tell the exception flags a kernel raises from those that
+  // the operations forming its outputs raise (kernel_records): lanes of a
+  // vector instruction that no output depends on still compute, on values
+  // of the same call, and may raise flags of their own. Zeros:
+  add(std::vector<double>(n, 0.0));
+  // one infinity among zeros at every input position (where one lane
+  // subtracts it from itself), and a negative one;
+  for (int at = 0; at < n; ++at) {
+    std::vector<double> e(n, 0.0);
+    e[at] = inf;
+    add(e);
+  }
+  {
+    std::vector<double> e(n, 0.0);
+    e[n - 1] = -inf;
+    add(e);
+  }
+  // nonzero subnormal values of either sign with random significands (also
+  // scaled);
+  const int digits = f32 ? 23 : 52;
+  const int least_normal = f32 ? -126 : -1022;
+  auto subnormal = [&rng, digits, least_normal] {
+    const uint64_t r = rng.next();
+    const double m = static_cast<double>((r >> 12) % ((uint64_t{1} << digits) - 1) + 1);
+    return std::ldexp((r & 1) ? -m : m, least_normal - digits);
+  };
+  {
+    std::vector<double> e(n);
+    for (double& v : e) v = subnormal();
+    add(e, {8, 4});
+  }
+  // subnormal values among normal ones, so that the outputs are normal and
+  // a product of a subnormal input that underflows on the way is seen;
+  for (int rep = 0; rep < 4; ++rep) {
+    std::vector<double> e(n);
+    for (double& v : e) v = (rng.next() & 1) ? subnormal() : round(rng.uniform());
+    add(e);
+  }
+  // normal values of either sign from 2^-126 to 2^-109 (2^-1022 to
+  // 2^-1005), whose products by the constants fall below the normal range;
+  for (int rep = 0; rep < 4; ++rep) {
+    std::vector<double> e(n);
+    for (double& v : e) {
+      const int exponent = least_normal + static_cast<int>(rng.next() % 17);
+      v = round(std::ldexp(1.5 + 0.5 * rng.uniform(), exponent));
+      if (rng.next() & 1) v = -v;
+    }
+    add(e);
+  }
+  // small integers, -8 to 8, and ones, on which the operations forming the
+  // outputs of many kernels are exact;
+  {
+    std::vector<double> e(n);
+    for (double& v : e) v = static_cast<double>(static_cast<int>((rng.next() >> 20) % 17) - 8);
+    add(e);
+  }
+  add(std::vector<double>(n, 1.0));
+  // and one value of 1.5 * 2^126 (1.5 * 2^1022) among zeros, at every fourth
+  // input position: a lane that adds it to itself overflows.
+  for (int at = 0; at < n; at += 4) {
+    std::vector<double> e(n, 0.0);
+    e[at] = std::ldexp(at % 8 ? -1.5 : 1.5, f32 ? 126 : 1022);
+    add(e);
   }
   return sets;
 }
@@ -203,38 +277,180 @@ void put_scalars(std::string& out, const std::vector<double>& v, bool f32) {
   }
 }
 
-std::string kernel_vectors(const std::vector<KernelSpec>& kernels) {
-  std::vector<std::string> bodies(kernels.size());
-  std::vector<uint32_t> counts(kernels.size(), 0);
-  parallel_for(kernels.size(), [&](size_t i) {
-    const KernelSpec& k = kernels[i];
-    std::string& body = bodies[i];
-    const bool f32 = k.graph.io == Prec::F32;
-    auto inputs = test_inputs(k);
-    for (size_t s = 0; s < inputs.size(); ++s) {
-      const int flags_all[] = {1, 2, 4, 8};
-      const int flags_one[] = {8};
-      const int* flags = s == 0 ? flags_all : flags_one;
-      const int nflags = s == 0 ? 4 : 1;
-      for (int f = 0; f < nflags; ++f) {
-        std::vector<double> y = interpret(k.graph, inputs[s], k.scale_entry_for_flag(flags[f]));
-        put_u32(body, static_cast<uint32_t>(k.name.size()));
-        body += k.name;
-        put_u32(body, f32 ? 4 : 8);
-        put_u32(body, static_cast<uint32_t>(flags[f]));
-        put_u32(body, static_cast<uint32_t>(inputs[s].size()));
-        put_u32(body, static_cast<uint32_t>(y.size()));
-        put_scalars(body, inputs[s], f32);
-        put_scalars(body, y, f32);
-        ++counts[i];
+// The exception flags as kernel_vectors.bin records them, the same bits on
+// every target (the FE_ macros' values differ between C libraries).
+constexpr uint32_t kRaisedInvalid = 1;
+constexpr uint32_t kRaisedDivByZero = 2;
+constexpr uint32_t kRaisedOverflow = 4;
+constexpr uint32_t kRaisedUnderflow = 8;
+constexpr uint32_t kRaisedInexact = 16;
+
+uint32_t raised_flags() {
+  const int f = std::fetestexcept(FE_ALL_EXCEPT);
+  return ((f & FE_INVALID) ? kRaisedInvalid : 0) | ((f & FE_DIVBYZERO) ? kRaisedDivByZero : 0) |
+         ((f & FE_OVERFLOW) ? kRaisedOverflow : 0) | ((f & FE_UNDERFLOW) ? kRaisedUnderflow : 0) |
+         ((f & FE_INEXACT) ? kRaisedInexact : 0);
+}
+
+// Graph `g` with operations that form no output computed on zeros, so that
+// the flags the interpreter raises on it are those of the others alone:
+// - whole_nodes: the nodes that no output depends on, which the emitter
+//   does not print; what is left is what the kernel computes, every lane of
+//   its vector instructions;
+// - otherwise also each lane of a vector node that no output depends on (a
+//   pair of which one value is used, a four-lane operation on two complex
+//   values), which the kernel computes on values of the same call; what is
+//   left are the operations that form the outputs.
+// Each operand of an addition, subtraction, multiplication or narrowing
+// passes through an exact shuffle that puts +0.0 into those lanes, and a
+// sum, difference, product or narrowing of zeros raises nothing. The
+// outputs stay the same bits (kernel_records checks that on every input).
+Graph with_unused_zeroed(const Graph& g, bool whole_nodes) {
+  // used[i] bit l: lane l of node i reaches a store.
+  std::vector<unsigned> used(g.nodes.size(), 0);
+  if (whole_nodes) {
+    const std::vector<char> live = g.live();
+    for (size_t i = 0; i < g.nodes.size(); ++i) used[i] = live[i] ? 15u : 0u;
+  } else {
+    for (const Store& st : g.stores)
+      for (int l = 0; l < 4; ++l)
+        if (st.off[l] >= 0) used[static_cast<size_t>(st.node)] |= 1u << l;
+    for (size_t i = g.nodes.size(); i-- > 0;) {
+      const Node& n = g.nodes[i];
+      auto use = [&used](int node, int lane) { used[static_cast<size_t>(node)] |= 1u << lane; };
+      for (int l = 0; l < n.lanes; ++l) {
+        if (!(used[i] >> l & 1)) continue;
+        switch (n.op) {
+          case Op::Add: case Op::Sub: case Op::Mul: use(n.a, l); use(n.b, l); break;
+          case Op::Xor: case Op::Narrow: use(n.a, l); break;
+          case Op::Shuffle: {
+            const int sel = n.lane[l];
+            if (sel >= 0) use(sel < 4 ? n.a : n.b, sel % 4);
+            break;
+          }
+          case Op::Widen: use(n.a, n.lanes == 1 ? 0 : n.lane[l]); break;
+          case Op::Extract: use(n.a, n.lane[0]); break;
+          case Op::Gather: if (l < 2) use(l == 0 ? n.a : n.b, 0); break;
+          case Op::Load: case Op::Const: case Op::Scale: case Op::Zero: break;
+        }
       }
     }
-  });
-  std::string out = "QFXVEC01";
+  }
+  Graph out;
+  out.io = g.io;
+  out.inputs = g.inputs;
+  out.outputs = g.outputs;
+  out.copy_table(g);
+  std::vector<int> at(g.nodes.size(), -1);
+  // Operand `node` (of `out`) with its lanes outside `lanes` zero.
+  auto masked = [&out](int node, unsigned lanes) {
+    const Node& src = out.nodes[static_cast<size_t>(node)];
+    const unsigned all = (1u << src.lanes) - 1;
+    if ((lanes & all) == all) return node;
+    Node sh;
+    sh.op = Op::Shuffle;
+    sh.prec = src.prec;
+    sh.lanes = src.lanes;
+    sh.a = sh.b = node;
+    for (int l = 0; l < src.lanes; ++l) sh.lane[l] = static_cast<int16_t>((lanes >> l & 1) ? l : -1);
+    out.nodes.push_back(sh);
+    return static_cast<int>(out.nodes.size()) - 1;
+  };
+  for (size_t i = 0; i < g.nodes.size(); ++i) {
+    Node n = g.nodes[i];
+    if (n.a >= 0) n.a = at[static_cast<size_t>(n.a)];
+    if (n.b >= 0) n.b = at[static_cast<size_t>(n.b)];
+    if (n.op == Op::Add || n.op == Op::Sub || n.op == Op::Mul || n.op == Op::Narrow) {
+      n.a = masked(n.a, used[i]);
+      if (n.op != Op::Narrow) n.b = masked(n.b, used[i]);
+    }
+    out.nodes.push_back(n);
+    at[i] = static_cast<int>(out.nodes.size()) - 1;
+  }
+  for (Store st : g.stores) {
+    st.node = at[static_cast<size_t>(st.node)];
+    out.stores.push_back(st);
+  }
+  return out;
+}
+
+// The records of kernel_vectors.bin:
+//   "QFXVEC02", u32 record count, then per record
+//   u32 name length, name, u32 scalar bytes (4 or 8), u32 flag,
+//   u32 input scalars, u32 output scalars,
+//   u32 the exception flags that the operations forming the outputs raise
+//       (with_unused_zeroed(g, false) of the graph g the recipe built),
+//   u32 those that the kernel's own operations raise (with_unused_zeroed(g,
+//       true) of the graph g it is printed from: the packer's, where it
+//       replaced the recipe's),
+//   the input scalars, the output scalars (the same for both graphs).
+// The flags are kRaised... bits. The interpreter performs each node's
+// rounded operation once per lane of the node and nothing else that can
+// raise a flag (its other conversions between float and double are exact),
+// so they are the flags of the graph's own arithmetic; but it evaluates
+// every node and every lane, also those no output depends on, hence the
+// graphs above. Flags are kept per thread: each evaluation's are cleared and
+// read on the thread that runs it.
+struct KernelRecords {
+  std::string bytes;
   uint32_t count = 0;
-  for (uint32_t c : counts) count += c;
+};
+
+// Evaluates `g` on `x`, returning its outputs and the flags it raised.
+std::vector<double> evaluate(const Graph& g, const std::vector<double>& x, int scale_entry, uint32_t& raised) {
+  std::feclearexcept(FE_ALL_EXCEPT);
+  std::vector<double> y = interpret(g, x, scale_entry);
+  raised = raised_flags();
+  return y;
+}
+
+// The same bits, any NaN matching a NaN (which NaN an operation passes on
+// depends on its operand order).
+bool same_outputs(const std::vector<double>& a, const std::vector<double>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (std::isnan(a[i]) && std::isnan(b[i])) continue;
+    if (std::memcmp(&a[i], &b[i], sizeof a[i]) != 0) return false;
+  }
+  return true;
+}
+
+// The records of kernel `k`; `live_graph` is with_unused_zeroed(g, false)
+// of the graph g its recipe built.
+KernelRecords kernel_records(const KernelSpec& k, const Graph& live_graph) {
+  KernelRecords r;
+  const bool f32 = k.graph.io == Prec::F32;
+  const Graph emitted = with_unused_zeroed(k.graph, true);
+  for (const InputSet& set : test_inputs(k)) {
+    for (int flag : set.flags) {
+      const int scale_entry = k.scale_entry_for_flag(flag);
+      uint32_t live_raised = 0, emitted_raised = 0;
+      const std::vector<double> y = evaluate(emitted, set.x, scale_entry, emitted_raised);
+      if (!same_outputs(evaluate(live_graph, set.x, scale_entry, live_raised), y))
+        throw std::runtime_error(k.name + ": the outputs of the graph it is printed from differ from those of its "
+                                 "recipe's graph at flag " + std::to_string(flag));
+      put_u32(r.bytes, static_cast<uint32_t>(k.name.size()));
+      r.bytes += k.name;
+      put_u32(r.bytes, f32 ? 4 : 8);
+      put_u32(r.bytes, static_cast<uint32_t>(flag));
+      put_u32(r.bytes, static_cast<uint32_t>(set.x.size()));
+      put_u32(r.bytes, static_cast<uint32_t>(y.size()));
+      put_u32(r.bytes, live_raised);
+      put_u32(r.bytes, emitted_raised);
+      put_scalars(r.bytes, set.x, f32);
+      put_scalars(r.bytes, y, f32);
+      ++r.count;
+    }
+  }
+  return r;
+}
+
+std::string kernel_vectors(const std::vector<KernelRecords>& records) {
+  std::string out = "QFXVEC02";
+  uint32_t count = 0;
+  for (const KernelRecords& r : records) count += r.count;
   put_u32(out, count);
-  for (const std::string& b : bodies) out += b;
+  for (const KernelRecords& r : records) out += r.bytes;
   return out;
 }
 
@@ -358,6 +574,10 @@ int main(int argc, char** argv) {
         if (kernels[i].length <= repacked_length(main_count, also_count)) repacked.push_back(i);
     std::vector<KernelSpec> unpacked;
     for (size_t i : repacked) unpacked.push_back(kernels[i]);
+    // The graphs as the recipes built them, for the exception flags of the
+    // operations that form the outputs (kernel_records).
+    std::vector<Graph> live_graphs(kernels.size());
+    parallel_for(kernels.size(), [&](size_t i) { live_graphs[i] = with_unused_zeroed(kernels[i].graph, false); });
     parallel_for(by_size.size(), [&](size_t i) { pack_kernel(kernels[by_size[i]], main_count); });
     if (!also_dir.empty()) {
       also_kernels = kernels;
@@ -369,17 +589,33 @@ int main(int argc, char** argv) {
         throw std::runtime_error("recipe for " + e.first + ", which is not a kernel of the export table");
 
     // The interpreter's results and the self-test kernels do not depend on
-    // the schedule: computed once for every set of outputs.
+    // the schedule: computed once for every set of outputs. The flags of the
+    // packed graphs can differ where the second target's kernels are packed
+    // differently: its records of those kernels are evaluated again.
     const std::string commit = source_commit(source_dir);
-    const std::string vectors = kernel_vectors(kernels);
+    std::vector<KernelRecords> records(kernels.size());
+    parallel_for(kernels.size(), [&](size_t i) { records[i] = kernel_records(kernels[i], live_graphs[i]); });
+    const std::string vectors = kernel_vectors(records);
+    std::string also_vectors;
+    if (!also_dir.empty()) {
+      parallel_for(repacked.size(), [&](size_t j) {
+        records[repacked[j]] = kernel_records(also_kernels[repacked[j]], live_graphs[repacked[j]]);
+      });
+      also_vectors = kernel_vectors(records);
+    }
+    records.clear();
     const std::vector<KernelSpec> self = selftest_kernels();
-    const std::string self_vectors = kernel_vectors(self);
+    std::vector<KernelRecords> self_records(self.size());
+    parallel_for(self.size(), [&](size_t i) {
+      self_records[i] = kernel_records(self[i], with_unused_zeroed(self[i].graph, false));
+    });
+    const std::string self_vectors = kernel_vectors(self_records);
 
     // Every output of one target into `dir`, the kernels scheduled for
     // `count` registers (`registers`: the count as given, empty for the
     // default).
     auto write_outputs = [&](const std::string& dir, const std::string& registers, int count,
-                             const std::vector<KernelSpec>& kernels) {
+                             const std::vector<KernelSpec>& kernels, const std::string& vectors) {
       set_vector_registers(count);
       make_dirs(dir + "/include");
       // One source file per recipe: adding a kernel rewrites only its recipe's
@@ -438,8 +674,8 @@ int main(int argc, char** argv) {
       // takes these files instead of generating its own.
       write_file(dir + "/registers.txt", std::to_string(count) + "\n");
     };
-    write_outputs(out_dir, registers, main_count, kernels);
-    if (!also_dir.empty()) write_outputs(also_dir, also_registers, also_count, also_kernels);
+    write_outputs(out_dir, registers, main_count, kernels, vectors);
+    if (!also_dir.empty()) write_outputs(also_dir, also_registers, also_count, also_kernels, also_vectors);
     std::cout << "qfxgen: " << kernels.size() << " kernels, " << rows.size() << " exports in the table\n";
     return 0;
   } catch (const std::exception& e) {

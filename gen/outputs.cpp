@@ -3,12 +3,14 @@
 // and the rows the table-driven tests iterate over.
 #include "outputs.h"
 
+#include <cmath>
 #include <iomanip>
 #include <set>
 #include <sstream>
 #include <stdexcept>
 
 #include "frame.h"
+#include "frame/fp_flags.h"
 #include "frame/version_record.h"
 #include "wht/wht_tables.h"
 
@@ -47,6 +49,88 @@ std::string prototype(const ExportRow& r) {
     case ArgKind::Version: return "QFXSYN_API const QfxLibVersion* QFXSYN_CALL " + r.name + "(void);";
   }
   return "QFXSYN_API QfxStatus QFXSYN_CALL " + r.name + "(" + args + ");";
+}
+
+// Which flags a kernel raises beyond its arithmetic, and when, from the
+// table the kernel test measures every kernel against.
+std::string fp_flags_text() {
+  namespace f = qfx::fp_flags;
+  const std::string huge = "2^" + std::to_string(f::kHugeInputLog2);
+  const std::string tiny = "2^" + std::to_string(f::kTinyInputLog2);
+  if (std::ldexp(1.0, f::kHugeInputLog2) != f::kHugeInput || std::ldexp(1.0, f::kTinyInputLog2) != f::kTinyInput)
+    throw std::runtime_error("frame/fp_flags.h: the bounds and their exponents differ");
+  // The kernels of one schedule (0: every one) as "complex DFT 27, 54; ...".
+  auto kernels = [](int registers) {
+    struct Named {
+      std::string prefix;              // "real forward"
+      std::vector<std::string> lasts;  // "CCS", "Pack"
+      std::string lengths;
+    };
+    std::vector<Named> named;
+    for (const f::InvalidOnOneInfinity& e : f::kInvalidOnOneInfinity) {
+      if (e.registers != registers) continue;
+      const std::string family = e.family;
+      std::string words = family == "DFTFwd_CToC"     ? "complex forward"
+                          : family == "DFTInv_CToC"   ? "complex inverse"
+                          : family == "DFTFwd_RToCCS" ? "real forward CCS"
+                          : family == "DFTFwd_RToPack" ? "real forward Pack"
+                          : family == "DFTFwd_RToPerm" ? "real forward Perm"
+                          : family == "DFTInv_CCSToR" ? "real inverse CCS"
+                          : family == "DFTInv_PackToR" ? "real inverse Pack"
+                          : family == "DFTInv_PermToR" ? "real inverse Perm"
+                          : family == "Hartley"       ? "Hartley"
+                                                      : "";
+      if (words.empty()) throw std::runtime_error("frame/fp_flags.h: unknown family " + family);
+      std::string lengths;
+      for (int n : e.lengths)
+        if (n) lengths += (lengths.empty() ? "" : ", ") + std::to_string(n);
+      // Families of one prefix with the same lengths are named together.
+      const size_t cut = words.rfind(' ');
+      const std::string prefix = cut == std::string::npos ? "" : words.substr(0, cut);
+      const std::string last = words.substr(cut == std::string::npos ? 0 : cut + 1);
+      if (!named.empty() && named.back().lengths == lengths && named.back().prefix == prefix && !prefix.empty())
+        named.back().lasts.push_back(last);
+      else
+        named.push_back({prefix, {last}, lengths});
+    }
+    std::string text;
+    for (const Named& n : named) {
+      std::string lasts;
+      for (size_t i = 0; i < n.lasts.size(); ++i)
+        lasts += (i == 0 ? "" : i + 1 == n.lasts.size() ? " and " : ", ") + n.lasts[i];
+      text += (text.empty() ? "" : "; ") + (n.prefix.empty() ? "" : n.prefix + " ") + lasts + " " + n.lengths;
+    }
+    return text;
+  };
+  std::string text =
+      "Beyond the flags of its arithmetic a double-precision kernel raises "
+      "none. A single-precision kernel computes up to four values at a time, "
+      "and lanes whose values it then discards compute on values of the same "
+      "call (so does the second lane of the two-lane conversion that rounds a "
+      "real or Hartley kernel's double-precision products); no output depends "
+      "on them. They can raise: invalid when an input is an infinity or of "
+      "magnitude " + huge + " or more (with one infinite input and no NaN "
+      "only in these kernels: " + kernels(0) + "; and in the 32-bit x86 "
+      "builds also " + kernels(8) + "); overflow when an input is of "
+      "magnitude " + huge + " or more; underflow when an input is nonzero and "
+      "below " + tiny + " in magnitude; inexact when an input is an "
+      "infinity, a NaN or of magnitude " + huge + " or more, and in the "
+      "complex kernels on any input. On other inputs a single-precision kernel "
+      "raises only the flags of its arithmetic, inexact in the complex "
+      "kernels aside.";
+  // Wrapped as the header's list items are: " *   " and 74 characters.
+  std::string out, line;
+  std::istringstream words(text);
+  std::string w;
+  while (words >> w) {
+    if (!line.empty() && line.size() + 1 + w.size() > 74) {
+      out += " *   " + line + "\n";
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + w;
+  }
+  out += " *   " + line;
+  return out;
 }
 
 // The header's opening: what every function shares, the calling convention,
@@ -109,13 +193,8 @@ std::string header_top() {
  *   exception masks, flush-to-zero, x87 precision), and neither does loading
  *   or unloading the library or a thread's start or end. No function clears
  *   an exception flag: those the arithmetic raises stay raised, as the
- *   operations raise them. Beyond its arithmetic, a single-precision kernel
- *   can also raise the invalid flag when an input is an infinity and the
- *   underflow flag when an input is subnormal: it computes up to four values
- *   at a time, and a lane whose value it then discards can meet Inf - Inf or
- *   a tiny product. No output depends on those lanes. On finite inputs with
- *   no subnormal among them, and in every double-precision kernel, the
- *   flags raised are those of the arithmetic. */
+ *   operations raise them.
+)" << fp_flags_text() << R"( */
 #ifndef QFXSYN_H
 #define QFXSYN_H
 
