@@ -20,7 +20,27 @@
 #ifndef QFX_FP_FLAGS_H
 #define QFX_FP_FLAGS_H
 
+#include <cfenv>
+#include <cstdint>
+
 namespace qfx::fp_flags {
+
+// The exception flags as the generator's kernel_vectors.bin records them and
+// the kernel test reads them: the same bits on every target (the FE_ macros'
+// values differ between C libraries).
+constexpr uint32_t kInvalid = 1;
+constexpr uint32_t kDivByZero = 2;
+constexpr uint32_t kOverflow = 4;
+constexpr uint32_t kUnderflow = 8;
+constexpr uint32_t kInexact = 16;
+
+// The flags raised on this thread, in those bits.
+inline uint32_t raised_flags() {
+  const int f = std::fetestexcept(FE_ALL_EXCEPT);
+  return ((f & FE_INVALID) ? kInvalid : 0u) | ((f & FE_DIVBYZERO) ? kDivByZero : 0u) |
+         ((f & FE_OVERFLOW) ? kOverflow : 0u) | ((f & FE_UNDERFLOW) ? kUnderflow : 0u) |
+         ((f & FE_INEXACT) ? kInexact : 0u);
+}
 
 // Below this magnitude an input's products may fall below the normal range
 // of single precision in such lanes (the largest input seen to do so was

@@ -57,6 +57,7 @@
 #include "emit.h"
 #include "fingerprint.h"
 #include "frame/export_table.h"
+#include "frame/fp_flags.h"
 #include "interp.h"
 #include "kernel.h"
 #include "outputs.h"
@@ -277,20 +278,8 @@ void put_scalars(std::string& out, const std::vector<double>& v, bool f32) {
   }
 }
 
-// The exception flags as kernel_vectors.bin records them, the same bits on
-// every target (the FE_ macros' values differ between C libraries).
-constexpr uint32_t kRaisedInvalid = 1;
-constexpr uint32_t kRaisedDivByZero = 2;
-constexpr uint32_t kRaisedOverflow = 4;
-constexpr uint32_t kRaisedUnderflow = 8;
-constexpr uint32_t kRaisedInexact = 16;
-
-uint32_t raised_flags() {
-  const int f = std::fetestexcept(FE_ALL_EXCEPT);
-  return ((f & FE_INVALID) ? kRaisedInvalid : 0) | ((f & FE_DIVBYZERO) ? kRaisedDivByZero : 0) |
-         ((f & FE_OVERFLOW) ? kRaisedOverflow : 0) | ((f & FE_UNDERFLOW) ? kRaisedUnderflow : 0) |
-         ((f & FE_INEXACT) ? kRaisedInexact : 0);
-}
+// The exception flags as kernel_vectors.bin records them (frame/fp_flags.h).
+using qfx::fp_flags::raised_flags;
 
 // Graph `g` with operations that form no output computed on zeros, so that
 // the flags the interpreter raises on it are those of the others alone:
@@ -384,7 +373,7 @@ Graph with_unused_zeroed(const Graph& g, bool whole_nodes) {
 //       true) of the graph g it is printed from: the packer's, where it
 //       replaced the recipe's),
 //   the input scalars, the output scalars (the same for both graphs).
-// The flags are kRaised... bits. The interpreter performs each node's
+// The flags are the bits of frame/fp_flags.h. The interpreter performs each node's
 // rounded operation once per lane of the node and nothing else that can
 // raise a flag (its other conversions between float and double are exact),
 // so they are the flags of the graph's own arithmetic; but it evaluates

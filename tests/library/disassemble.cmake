@@ -14,3 +14,14 @@ function(qfx_disassemble var objdump lib sym)
   endif()
   set(${var} "${out}" PARENT_SCOPE)
 endfunction()
+
+# qfx_lines(<var> <text>): sets <var> to the lines of objdump's output as a
+# CMake list. Semicolons and square brackets would split or group list
+# elements: they are read as commas and as < and >.
+function(qfx_lines var text)
+  string(REPLACE ";" "," text "${text}")
+  string(REPLACE "[" "<" text "${text}")
+  string(REPLACE "]" ">" text "${text}")
+  string(REPLACE "\n" ";" text "${text}")
+  set(${var} "${text}" PARENT_SCOPE)
+endfunction()

@@ -52,20 +52,13 @@ namespace {
 
 using qfxtest::KernelFn;
 
-// The exception flags as the generator records them (gen/main.cpp), the same
-// bits on every target.
-constexpr uint32_t kInvalid = 1;
-constexpr uint32_t kDivByZero = 2;
-constexpr uint32_t kOverflow = 4;
-constexpr uint32_t kUnderflow = 8;
-constexpr uint32_t kInexact = 16;
-
-uint32_t raised_flags() {
-  const int f = std::fetestexcept(FE_ALL_EXCEPT);
-  return ((f & FE_INVALID) ? kInvalid : 0u) | ((f & FE_DIVBYZERO) ? kDivByZero : 0u) |
-         ((f & FE_OVERFLOW) ? kOverflow : 0u) | ((f & FE_UNDERFLOW) ? kUnderflow : 0u) |
-         ((f & FE_INEXACT) ? kInexact : 0u);
-}
+// The exception flags as the generator records them (frame/fp_flags.h).
+using qfx::fp_flags::kDivByZero;
+using qfx::fp_flags::kInexact;
+using qfx::fp_flags::kInvalid;
+using qfx::fp_flags::kOverflow;
+using qfx::fp_flags::kUnderflow;
+using qfx::fp_flags::raised_flags;
 
 std::string flag_names(uint32_t flags) {
   static const struct {

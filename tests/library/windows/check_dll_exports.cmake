@@ -6,15 +6,12 @@
 #    (compared without regard to case).
 #   cmake -DOBJDUMP=<objdump> -DLIB=<dll> -DEXPECTED=<file> [-DIMPORTS=a.dll,b.dll] -P check_dll_exports.cmake
 cmake_minimum_required(VERSION 3.18)
+include(${CMAKE_CURRENT_LIST_DIR}/../disassemble.cmake)
 execute_process(COMMAND ${OBJDUMP} -p -h ${LIB} OUTPUT_VARIABLE out RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "objdump failed on ${LIB}")
 endif()
-# Square brackets would group lines of a CMake list: read them as < and >.
-string(REPLACE ";" "," out "${out}")
-string(REPLACE "[" "<" out "${out}")
-string(REPLACE "]" ">" out "${out}")
-string(REPLACE "\n" ";" lines "${out}")
+qfx_lines(lines "${out}")
 
 set(image_base "")
 set(code_ranges "")   # start;end pairs of code sections, as RVAs

@@ -7,6 +7,7 @@
 # ...). Names the function each such instruction is in.
 #   cmake -DOBJDUMP=<objdump> -DLIB=<dll> -P check_fp_control.cmake
 cmake_minimum_required(VERSION 3.18)
+include(${CMAKE_CURRENT_LIST_DIR}/../disassemble.cmake)
 
 # fnsave/fsave and fnstenv/fstenv change the state too: the first
 # reinitialises the x87 unit after storing it, the second masks every
@@ -24,10 +25,7 @@ list(GET rc 0 rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "objdump failed on ${LIB}")
 endif()
-string(REPLACE ";" "," out "${out}")
-string(REPLACE "[" "<" out "${out}")
-string(REPLACE "]" ">" out "${out}")
-string(REPLACE "\n" ";" lines "${out}")
+qfx_lines(lines "${out}")
 set(functions 0)
 set(found "")
 set(fn "")
