@@ -5,15 +5,15 @@
 //
 // A single-precision kernel computes lanes that no output depends on, on
 // values of the same call (the packer's pairs of a real or Hartley kernel,
-// the four-lane layout of a complex one), and the real and Hartley kernels
-// narrow a scalar with a two-lane conversion whose second lane holds whatever
-// the kernel computed there before. Those lanes can raise, beyond the flags
-// of the outputs' own operations:
+// the four-lane layout of a complex one). Those lanes can raise, beyond the
+// flags of the outputs' own operations:
 //   invalid    an input is infinite, or of magnitude kHugeInput or more;
 //   overflow   an input is of magnitude kHugeInput or more;
 //   underflow  an input is nonzero and below kTinyInput in magnitude;
-//   inexact    an input is infinite, a NaN or of magnitude kHugeInput or
-//              more, and in the complex kernels on any input.
+//   denormal   (operand) the same;
+//   inexact    an input is infinite, a NaN, of magnitude kHugeInput or
+//              more or nonzero and below kTinyInput, and in the complex
+//              kernels and those of kInexactOnExactInputs on any input.
 // With exactly one infinite input and no NaN, invalid comes only from the
 // kernels of kInvalidOnOneInfinity. The double-precision kernels raise the
 // flags of their outputs' operations and no other.
@@ -22,6 +22,7 @@
 
 #include <cfenv>
 #include <cstdint>
+#include <xmmintrin.h>
 
 namespace qfx::fp_flags {
 
@@ -33,20 +34,39 @@ constexpr uint32_t kDivByZero = 2;
 constexpr uint32_t kOverflow = 4;
 constexpr uint32_t kUnderflow = 8;
 constexpr uint32_t kInexact = 16;
+// x86's denormal-operand flag (MXCSR bit 1): an operation took a subnormal
+// operand. C's floating-point environment does not name it.
+constexpr uint32_t kDenormal = 32;
+constexpr uint32_t kAllFlags = kInvalid | kDivByZero | kOverflow | kUnderflow | kInexact | kDenormal;
 
-// The flags raised on this thread, in those bits.
+// MXCSR's six exception flags (bits 0 to 5: invalid, denormal, divide by
+// zero, overflow, underflow, inexact).
+constexpr unsigned kMxcsrFlags = 0x3f;
+
+// Clears every flag of this thread: C's environment (the x87 status word and
+// MXCSR) and MXCSR's denormal flag, which feclearexcept leaves.
+inline void clear_flags() {
+  std::feclearexcept(FE_ALL_EXCEPT);
+  _mm_setcsr(_mm_getcsr() & ~kMxcsrFlags);
+}
+
+// The flags raised on this thread, in those bits: C's environment's five,
+// and MXCSR's denormal flag.
 inline uint32_t raised_flags() {
   const int f = std::fetestexcept(FE_ALL_EXCEPT);
   return ((f & FE_INVALID) ? kInvalid : 0u) | ((f & FE_DIVBYZERO) ? kDivByZero : 0u) |
          ((f & FE_OVERFLOW) ? kOverflow : 0u) | ((f & FE_UNDERFLOW) ? kUnderflow : 0u) |
-         ((f & FE_INEXACT) ? kInexact : 0u);
+         ((f & FE_INEXACT) ? kInexact : 0u) | ((_mm_getcsr() & 0x2u) ? kDenormal : 0u);
 }
 
 // Below this magnitude an input's products may fall below the normal range
-// of single precision in such lanes (the largest input seen to do so was
-// below 2^-109, with the scale 1/N); the bound leaves a margin.
-constexpr double kTinyInput = 0x1p-100;
-constexpr int kTinyInputLog2 = -100;
+// of single precision in such lanes, raising underflow, and the subnormal
+// values they form raise the denormal-operand flag where an operation takes
+// them (the largest input seen to do so, over every input of one nonzero
+// value: 2^-99, in the complex kernels of 47 points); the bound leaves a
+// margin.
+constexpr double kTinyInput = 0x1p-96;
+constexpr int kTinyInputLog2 = -96;
 // From this magnitude on an input may overflow in such lanes (a lane adds it
 // to itself or to another as large); the least seen to do so was above
 // 2^123.
@@ -58,13 +78,13 @@ constexpr int kHugeInputLog2 = 120;
 // kernels scheduled for `registers` vector registers (0: every schedule; the
 // 32-bit x86 builds have 8, the x86-64 build 16). With several infinities,
 // or NaNs beside them, other single-precision kernels do so too.
-struct InvalidOnOneInfinity {
+struct KernelLengths {
   int registers;
   const char* family;
   const char* type;
   int lengths[10];  // ascending, ended by 0
 };
-constexpr InvalidOnOneInfinity kInvalidOnOneInfinity[] = {
+constexpr KernelLengths kInvalidOnOneInfinity[] = {
     {0, "DFTFwd_CToC", "32fc", {27, 54}},
     {0, "DFTInv_CToC", "32fc", {27, 54}},
     {0, "DFTFwd_RToCCS", "32f", {22, 28, 40, 48}},
@@ -79,6 +99,36 @@ constexpr InvalidOnOneInfinity kInvalidOnOneInfinity[] = {
     {8, "DFTInv_CCSToR", "32f", {16}},
     {8, "DFTInv_PackToR", "32f", {16}},
     {8, "DFTInv_PermToR", "32f", {16}},
+};
+
+// The real and Hartley kernels whose unused lanes raise inexact on inputs
+// on which the operations forming the outputs are exact (over every input
+// of one nonzero value among zeros), for the kernels scheduled for
+// `registers` vector registers as above. In the complex kernels such lanes
+// raise it on any input.
+constexpr KernelLengths kInexactOnExactInputs[] = {
+    {0, "DFTInv_CCSToR", "32f", {48}},
+    {0, "DFTInv_PackToR", "32f", {48}},
+    {0, "DFTInv_PermToR", "32f", {48}},
+};
+
+// Inputs of one nonzero value among zeros on which the real inverse kernels
+// of 53 points raised underflow from a lane no output depends on while
+// their two-lane narrowing converted a second lane too: the generator
+// evaluates them among its inputs and the kernel test checks that each
+// raises the flags of its outputs' operations and no other.
+struct OneInputCase {
+  const char* name;
+  int flag;
+  int position;   // the scalar that is not zero
+  uint32_t bits;  // its value's bits
+};
+constexpr OneInputCase kOneInputCases[] = {
+    {"qfxsDFTInv_CCSToR_53_32f", 8, 47, 0x0e49a444u},
+    {"qfxsDFTInv_PackToR_53_32f", 8, 46, 0x0dc9fbdeu},
+    {"qfxsDFTInv_PermToR_53_32f", 8, 46, 0x0e24d312u},
+    {"qfxsDFTInv_CCSToR_53_32f", 4, 47, 0x16026604u},   // 2^-83
+    {"qfxsDFTInv_PackToR_53_32f", 2, 46, 0x96d42aadu},  // -2^-82
 };
 
 }  // namespace qfx::fp_flags

@@ -704,18 +704,21 @@ inline double qfx_ldd(const double* p) { double v; std::memcpy(&v, p, 8); return
 inline void qfx_stf(float* p, float v) { std::memcpy(p, &v, 4); }
 inline void qfx_std(double* p, double v) { std::memcpy(p, &v, 8); }
 
-// A scalar widened or narrowed by the two-lane conversions. The one-lane
-// forms write only the low lane of their destination, so they wait for the
-// register's previous value; the compiler clears the register before each
-// (one instruction more per conversion, and a register more in the 32-bit
-// build), and without the clearing the waits cost more than it saves. The
-// two-lane forms write the whole register, and their lane 0 is the same
-// rounded value. Their lane 1 converts whatever the scalar's register holds
-// there: zero after a scalar load, or a value the kernel computes anyway.
+// A scalar widened or narrowed by the one-lane conversions, written into
+// the register that holds the scalar. A one-lane conversion writes only the
+// low lane of its destination and keeps the rest, so it waits for the
+// destination's previous value: here that is its own operand, which it waits
+// for anyway (the compiler copies the operand first where it is still
+// needed). The compiler's own form clears a fresh register before each
+// conversion instead (one instruction more, and a register more in the
+// 32-bit build). The two-lane conversions would convert lane 1 as well,
+// whatever the register holds there: values the kernel computed for other
+// outputs, which can raise underflow, inexact or the denormal-operand flag
+// that no operation forming the outputs raises.
 inline double qfx_widen(float x) {
 #if defined(__GNUC__)
   double r;
-  __asm__("cvtps2pd %1, %0" : "=x"(r) : "x"(x));
+  __asm__("cvtss2sd %1, %0" : "=x"(r) : "0"(x));
   return r;
 #else
   return static_cast<double>(x);
@@ -724,7 +727,7 @@ inline double qfx_widen(float x) {
 inline float qfx_narrow(double x) {
 #if defined(__GNUC__)
   float r;
-  __asm__("cvtpd2ps %1, %0" : "=x"(r) : "x"(x));
+  __asm__("cvtsd2ss %1, %0" : "=x"(r) : "0"(x));
   return r;
 #else
   return static_cast<float>(x);

@@ -1,6 +1,8 @@
 #include "interp.h"
 
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <stdexcept>
 
 namespace qfxgen {
@@ -34,9 +36,24 @@ bool sign_set(double v) {
   return (u >> 63) != 0;
 }
 
+// Whether `v`, a value of precision `p`, is subnormal there.
+bool subnormal(double v, Prec p) {
+  return std::islessgreater(v, 0.0) && std::isless(std::fabs(v), p == Prec::F32 ? 0x1p-126 : 0x1p-1022);
+}
+
+// Whether an operation of precision `p` on `x` (and `y`) raises the
+// denormal-operand flag: a subnormal operand and no NaN operand.
+bool denormal_operands(double x, double y, Prec p) {
+  if (x != x || y != y) return false;
+  return subnormal(x, p) || subnormal(y, p);
+}
+
 }  // namespace
 
-std::vector<double> interpret(const Graph& g, const std::vector<double>& input, int scale_entry) {
+std::vector<double> interpret(const Graph& g, const std::vector<double>& input, int scale_entry,
+                              bool* denormal_operand, double* least_single) {
+  bool denormal = false;
+  double least = std::numeric_limits<double>::infinity();
   if (static_cast<int>(input.size()) != g.inputs) throw std::runtime_error("interpreter: wrong input size");
   std::vector<Lanes> val(g.nodes.size());
   for (size_t i = 0; i < g.nodes.size(); ++i) {
@@ -59,16 +76,19 @@ std::vector<double> interpret(const Graph& g, const std::vector<double>& input, 
         }
         case Op::Add: {
           double x = val[n.a].v[l], y = val[n.b].v[l];
+          denormal |= denormal_operands(x, y, n.prec);
           out = f32 ? static_cast<double>(as_f(x) + as_f(y)) : x + y;
           break;
         }
         case Op::Sub: {
           double x = val[n.a].v[l], y = val[n.b].v[l];
+          denormal |= denormal_operands(x, y, n.prec);
           out = f32 ? static_cast<double>(as_f(x) - as_f(y)) : x - y;
           break;
         }
         case Op::Mul: {
           double x = val[n.a].v[l], y = val[n.b].v[l];
+          denormal |= denormal_operands(x, y, n.prec);
           out = f32 ? static_cast<double>(as_f(x) * as_f(y)) : x * y;
           break;
         }
@@ -84,6 +104,7 @@ std::vector<double> interpret(const Graph& g, const std::vector<double>& input, 
         }
         case Op::Widen:
           out = val[n.a].v[n.lanes == 1 ? 0 : n.lane[l]];
+          denormal |= denormal_operands(out, 0.0, Prec::F32);
           break;
         case Op::Zero:
           out = 0.0;
@@ -96,13 +117,20 @@ std::vector<double> interpret(const Graph& g, const std::vector<double>& input, 
           break;
         case Op::Narrow: {
           const Node& src = g.nodes[n.a];
+          if (l < src.lanes) denormal |= denormal_operands(val[n.a].v[l], 0.0, Prec::F64);
           out = l < src.lanes ? static_cast<double>(as_f(val[n.a].v[l])) : 0.0;
           break;
         }
       }
       r.v[l] = out;
+      // Quiet comparisons only: the interpreter raises no flag of its own.
+      if (least_single && f32 && n.op != Op::Const && n.op != Op::Scale && std::islessgreater(out, 0.0) &&
+          std::isless(std::fabs(out), least))
+        least = std::fabs(out);
     }
   }
+  if (denormal_operand) *denormal_operand = denormal;
+  if (least_single) *least_single = least;
   std::vector<double> output(g.outputs, 0.0);
   std::vector<int> written(g.outputs, 0);
   for (const Store& s : g.stores) {

@@ -247,6 +247,18 @@ std::vector<InputSet> test_inputs(const KernelSpec& k) {
     }
     add(e);
   }
+  // normal values of either sign from the bound below which unused lanes
+  // may underflow (frame/fp_flags.h) to 2^16 times it, where they must not;
+  if (f32)
+    for (int rep = 0; rep < 2; ++rep) {
+      std::vector<double> e(n);
+      for (double& v : e) {
+        const int exponent = qfx::fp_flags::kTinyInputLog2 + static_cast<int>(rng.next() % 17);
+        v = round(std::ldexp(1.5 + 0.5 * rng.uniform(), exponent));
+        if (rng.next() & 1) v = -v;
+      }
+      add(e, {8, 1});
+    }
   // small integers, -8 to 8, and ones, on which the operations forming the
   // outputs of many kernels are exact;
   {
@@ -255,6 +267,16 @@ std::vector<InputSet> test_inputs(const KernelSpec& k) {
     add(e);
   }
   add(std::vector<double>(n, 1.0));
+  // the inputs of one nonzero value on which a lane that no output depends
+  // on once raised underflow (frame/fp_flags.h);
+  for (const qfx::fp_flags::OneInputCase& c : qfx::fp_flags::kOneInputCases) {
+    if (k.name != c.name) continue;
+    std::vector<double> e(n, 0.0);
+    float v;
+    std::memcpy(&v, &c.bits, 4);
+    e.at(static_cast<size_t>(c.position)) = v;
+    add(e, {c.flag});
+  }
   // and one value of 1.5 * 2^126 (1.5 * 2^1022) among zeros, at every fourth
   // input position: a lane that adds it to itself overflows.
   for (int at = 0; at < n; at += 4) {
@@ -290,9 +312,10 @@ using qfx::fp_flags::raised_flags;
 //   pair of which one value is used, a four-lane operation on two complex
 //   values), which the kernel computes on values of the same call; what is
 //   left are the operations that form the outputs.
-// Each operand of an addition, subtraction, multiplication or narrowing
-// passes through an exact shuffle that puts +0.0 into those lanes, and a
-// sum, difference, product or narrowing of zeros raises nothing. The
+// Each operand of an addition, subtraction, multiplication, widening or
+// narrowing passes through an exact shuffle that puts +0.0 into those lanes,
+// and a sum, difference, product, widening or narrowing of zeros raises
+// nothing. The
 // outputs stay the same bits (kernel_records checks that on every input).
 Graph with_unused_zeroed(const Graph& g, bool whole_nodes) {
   // used[i] bit l: lane l of node i reaches a store.
@@ -352,6 +375,12 @@ Graph with_unused_zeroed(const Graph& g, bool whole_nodes) {
     if (n.op == Op::Add || n.op == Op::Sub || n.op == Op::Mul || n.op == Op::Narrow) {
       n.a = masked(n.a, used[i]);
       if (n.op != Op::Narrow) n.b = masked(n.b, used[i]);
+    } else if (n.op == Op::Widen) {
+      // A widening takes its operand's lanes lane[l] (lane 0 for a scalar).
+      unsigned from = 0;
+      for (int l = 0; l < n.lanes; ++l)
+        if (used[i] >> l & 1) from |= 1u << (n.lanes == 1 ? 0 : n.lane[l]);
+      n.a = masked(n.a, from);
     }
     out.nodes.push_back(n);
     at[i] = static_cast<int>(out.nodes.size()) - 1;
@@ -386,10 +415,14 @@ struct KernelRecords {
 };
 
 // Evaluates `g` on `x`, returning its outputs and the flags it raised.
-std::vector<double> evaluate(const Graph& g, const std::vector<double>& x, int scale_entry, uint32_t& raised) {
-  std::feclearexcept(FE_ALL_EXCEPT);
-  std::vector<double> y = interpret(g, x, scale_entry);
-  raised = raised_flags();
+// The denormal-operand flag is the interpreter's finding: its own exact
+// conversions raise it on the host.
+std::vector<double> evaluate(const Graph& g, const std::vector<double>& x, int scale_entry, uint32_t& raised,
+                             double* least_single = nullptr) {
+  qfx::fp_flags::clear_flags();
+  bool denormal = false;
+  std::vector<double> y = interpret(g, x, scale_entry, &denormal, least_single);
+  raised = (raised_flags() & ~qfx::fp_flags::kDenormal) | (denormal ? qfx::fp_flags::kDenormal : 0u);
   return y;
 }
 
@@ -440,6 +473,85 @@ std::string kernel_vectors(const std::vector<KernelRecords>& records) {
   for (const KernelRecords& r : records) count += r.count;
   put_u32(out, count);
   for (const KernelRecords& r : records) out += r.bytes;
+  return out;
+}
+
+// The single-precision sweep of flag_sweep.bin: every single-precision
+// kernel on inputs of one nonzero value among zeros, at every input
+// position, of magnitude m * 2^e for the significands kSweepSignificands and
+// every exponent e from kSweepLeastExponent (the least normal float) to
+// kSweepLeastExponent + kSweepExponents - 1, for each distinct scale value
+// of the flags, with the exception flags that the operations forming the
+// outputs raise. The kernel test runs each input with either sign (a
+// negated input negates every value of the graph exactly and raises the
+// same flags) and compares what the compiled kernel raises with them.
+//
+//   "QFXSWP01", u32 least exponent, u32 exponent count E, u32 significand
+//   count M, M f32 significands, u32 block count, then per block
+//   u32 name length, name, u32 flag, u32 input scalars n,
+//   n * M * E bytes: the flags (frame/fp_flags.h) for position p,
+//   significand j, exponent e at (p * M + j) * E + (e - least exponent).
+constexpr int kSweepLeastExponent = -126;
+constexpr int kSweepExponents = 64;  // up to 2^-63
+constexpr float kSweepSignificands[] = {1.0f, 0x1.3c6ef4p0f, 0x1.fffffep0f};
+constexpr int kSweepSignificandCount = 3;
+
+// One block per distinct scale value of the kernel's flags; the 64f kernels
+// have none (their kernels raise exactly the flags of their outputs'
+// operations on every input the vectors hold).
+std::string sweep_blocks(const KernelSpec& k, const Graph& live_graph, uint32_t& blocks) {
+  std::string out;
+  if (k.graph.io != Prec::F32) return out;
+  const int n = k.graph.inputs;
+  std::vector<double> scales;
+  for (int flag : {8, 1, 2, 4}) {
+    const int entry = k.scale_entry_for_flag(flag);
+    const double scale = k.graph.table.at(static_cast<size_t>(entry)).value[0];
+    if (std::find(scales.begin(), scales.end(), scale) != scales.end()) continue;
+    scales.push_back(scale);
+    put_u32(out, static_cast<uint32_t>(k.name.size()));
+    out += k.name;
+    put_u32(out, static_cast<uint32_t>(flag));
+    put_u32(out, static_cast<uint32_t>(n));
+    // The graph is linear: with one nonzero input, every value it forms
+    // from the input is the input times a factor, as long as no such value
+    // leaves the normal range, and a power of two times the input scales
+    // every one of them exactly, raising the same flags. So the flags of
+    // the largest magnitude serve each smaller one whose least value stays
+    // a binade clear of the subnormal range; below that the graph is
+    // evaluated again.
+    std::vector<double> x(static_cast<size_t>(n), 0.0);
+    std::vector<char> row(kSweepExponents);
+    for (int p = 0; p < n; ++p) {
+      for (float m : kSweepSignificands) {
+        const int top = kSweepExponents - 1;
+        auto at = [&](int e, double* least) {
+          x[static_cast<size_t>(p)] = std::ldexp(static_cast<double>(m), kSweepLeastExponent + e);
+          uint32_t raised = 0;
+          evaluate(live_graph, x, entry, raised, least);
+          return static_cast<char>(raised);
+        };
+        double least = 0;
+        row[top] = at(top, &least);
+        for (int e = top - 1; e >= 0; --e)
+          row[static_cast<size_t>(e)] = std::ldexp(least, e - top) >= 0x1p-125 ? row[top] : at(e, nullptr);
+        out.append(row.data(), row.size());
+      }
+      x[static_cast<size_t>(p)] = 0.0;
+    }
+    ++blocks;
+  }
+  return out;
+}
+
+std::string flag_sweep(const std::vector<std::string>& blocks, uint32_t count) {
+  std::string out = "QFXSWP01";
+  put_u32(out, static_cast<uint32_t>(kSweepLeastExponent));
+  put_u32(out, kSweepExponents);
+  put_u32(out, kSweepSignificandCount);
+  for (float m : kSweepSignificands) out.append(reinterpret_cast<const char*>(&m), 4);
+  put_u32(out, count);
+  for (const std::string& b : blocks) out += b;
   return out;
 }
 
@@ -593,6 +705,18 @@ int main(int argc, char** argv) {
       also_vectors = kernel_vectors(records);
     }
     records.clear();
+    // The single-precision sweep depends only on the recipes' graphs: the
+    // same file for every set of outputs.
+    std::vector<std::string> sweep(kernels.size());
+    std::vector<uint32_t> sweep_counts(kernels.size(), 0);
+    parallel_for(by_size.size(), [&](size_t i) {
+      const size_t at = by_size[i];
+      sweep[at] = sweep_blocks(kernels[at], live_graphs[at], sweep_counts[at]);
+    });
+    uint32_t sweep_count = 0;
+    for (uint32_t c : sweep_counts) sweep_count += c;
+    const std::string sweep_file = flag_sweep(sweep, sweep_count);
+    sweep.clear();
     const std::vector<KernelSpec> self = selftest_kernels();
     std::vector<KernelRecords> self_records(self.size());
     parallel_for(self.size(), [&](size_t i) {
@@ -643,6 +767,7 @@ int main(int argc, char** argv) {
       write_file(dir + "/export_rows.inc", export_rows_inc(rows));
       write_file(dir + "/generic_tables.inc", generic_tables(rows));
       write_file(dir + "/kernel_vectors.bin", vectors);
+      write_file(dir + "/flag_sweep.bin", sweep_file);
       write_file(dir + "/kernel_counts.inc", kernel_counts_inc(kernels));
       write_file(dir + "/graphs.tsv", fingerprints_tsv(kernels, fingerprints));
 

@@ -59,15 +59,16 @@ std::string fp_flags_text() {
   const std::string tiny = "2^" + std::to_string(f::kTinyInputLog2);
   if (std::ldexp(1.0, f::kHugeInputLog2) != f::kHugeInput || std::ldexp(1.0, f::kTinyInputLog2) != f::kTinyInput)
     throw std::runtime_error("frame/fp_flags.h: the bounds and their exponents differ");
-  // The kernels of one schedule (0: every one) as "complex DFT 27, 54; ...".
-  auto kernels = [](int registers) {
+  // The kernels of a list for one schedule (0: every one) as "complex
+  // forward 27, 54; ...".
+  auto kernels = [](const auto& list, int registers) {
     struct Named {
       std::string prefix;              // "real forward"
       std::vector<std::string> lasts;  // "CCS", "Pack"
       std::string lengths;
     };
     std::vector<Named> named;
-    for (const f::InvalidOnOneInfinity& e : f::kInvalidOnOneInfinity) {
+    for (const f::KernelLengths& e : list) {
       if (e.registers != registers) continue;
       const std::string family = e.family;
       std::string words = family == "DFTFwd_CToC"     ? "complex forward"
@@ -102,34 +103,49 @@ std::string fp_flags_text() {
     }
     return text;
   };
+  if (!kernels(f::kInexactOnExactInputs, 8).empty())
+    throw std::runtime_error("frame/fp_flags.h: the header names no 8-register kernels of kInexactOnExactInputs");
   std::string text =
-      "Beyond the flags of its arithmetic a double-precision kernel raises "
-      "none. A single-precision kernel computes up to four values at a time, "
-      "and lanes whose values it then discards compute on values of the same "
-      "call (so does the second lane of the two-lane conversion that rounds a "
-      "real or Hartley kernel's double-precision products); no output depends "
-      "on them. They can raise: invalid when an input is an infinity or of "
+      "Exception flags: a function raises the flags of its arithmetic, the "
+      "operations that form its outputs. x86's denormal-operand flag (DE: "
+      "MXCSR bit 1, _SW_DENORMAL of _statusfp on Windows; C's fenv.h does not "
+      "name it) counts among them: the arithmetic raises it wherever it takes "
+      "a subnormal operand, as on a subnormal input. Beyond those a "
+      "double-precision kernel raises none. A single-precision kernel "
+      "computes up to four values at a time, and lanes whose values it then "
+      "discards compute on values of the same call; no output depends on "
+      "them. They can raise: invalid when an input is an infinity or of "
       "magnitude " + huge + " or more (with one infinite input and no NaN "
-      "only in these kernels: " + kernels(0) + "; and in the 32-bit x86 "
-      "builds also " + kernels(8) + "); overflow when an input is of "
-      "magnitude " + huge + " or more; underflow when an input is nonzero and "
-      "below " + tiny + " in magnitude; inexact when an input is an "
-      "infinity, a NaN or of magnitude " + huge + " or more, and in the "
-      "complex kernels on any input. On other inputs a single-precision kernel "
-      "raises only the flags of its arithmetic, inexact in the complex "
-      "kernels aside.";
-  // Wrapped as the header's list items are: " *   " and 74 characters.
+      "only in these kernels: " + kernels(f::kInvalidOnOneInfinity, 0) + "; and in "
+      "the 32-bit x86 builds also " + kernels(f::kInvalidOnOneInfinity, 8) + "); "
+      "overflow when an input is of magnitude " + huge + " or more; underflow "
+      "and DE when an input is nonzero and below " + tiny + " in magnitude; "
+      "inexact when an input is an infinity, a NaN, of magnitude " + huge +
+      " or more or nonzero and below " + tiny + ", and on any input in the "
+      "complex kernels and in these: " + kernels(f::kInexactOnExactInputs, 0) + ". "
+      "On other inputs a single-precision kernel raises only the flags of its "
+      "arithmetic. Telling the two kinds of invalid apart: where no input is "
+      "a NaN, invalid from the arithmetic always leaves a NaN in an output "
+      "(an invalid operation forms a NaN, and every later operation passes "
+      "it on), and with one infinite input that is common: two infinite "
+      "intermediates meet, as in inf - inf. Invalid with no NaN input and no "
+      "NaN output comes from discarded lanes. A NaN output can stand "
+      "where the exact value is finite, and the two precisions of one length "
+      "can differ there: qfxsDFTFwd_CToC_16_32fc with x[1].re = +inf and "
+      "every other input 0 returns X[0] = (inf, nan) where "
+      "qfxsDFTFwd_CToC_16_64fc returns (inf, 0).";
+  // One of the header's list items: " * - ", then " *   ", 74 characters.
   std::string out, line;
   std::istringstream words(text);
   std::string w;
   while (words >> w) {
     if (!line.empty() && line.size() + 1 + w.size() > 74) {
-      out += " *   " + line + "\n";
+      out += (out.empty() ? " * - " : " *   ") + line + "\n";
       line.clear();
     }
     line += (line.empty() ? "" : " ") + w;
   }
-  out += " *   " + line;
+  out += (out.empty() ? " * - " : " *   ") + line;
   return out;
 }
 
@@ -146,6 +162,10 @@ std::string header_top() {
  * version query returns a status (QFX_STATUS_*); the version query
  * qfxsynGetLibVersion returns the address of the version record (below).
  * Nothing is thrown, logged or kept between calls.
+ *
+ * Processor: x86 with SSE3. The code uses SSE, SSE2 and SSE3 instructions
+ * throughout and has no other path; the "q5" in the Windows DLL's name is
+ * that edition.
  *
  * Generated from the library's export table; lists the functions this build
  * of the library exports. Before each family's prototypes a comment says what
@@ -185,10 +205,17 @@ std::string header_top() {
  *   (qfxsDFTFwd_CToC_2_64fc with x[0].re = 0x7ff8000000000001 and
  *   x[1].re = 0xfff8000000000777: the bits of X[0].re differ between arrays
  *   on 16-byte boundaries and arrays 8 bytes off); so can two builds.
- * - Floating-point environment: every operation is rounded in the calling
- *   thread's current rounding mode, and the results described here are
- *   those of the default mode (to nearest, ties to even, with flush-to-zero
- *   and denormals-are-zero off); under another mode they differ. No function
+ * - Floating-point environment: every operation of a transform is an SSE
+ *   operation, rounded in the rounding mode of the calling thread's MXCSR;
+ *   the x87 control word plays no part in them. The results described here
+ *   are those of the default mode (to nearest, ties to even, with
+ *   flush-to-zero and denormals-are-zero off); under another mode they
+ *   differ. Building a DCT-IV plan rounds in MXCSR's mode as well, but for
+ *   the C runtime's sine and cosine from which the plans of 64 points or
+ *   more take their twiddle factors: in the 32-bit x86 Windows DLL those
+ *   compute on the x87 unit and round in the x87 control word's mode, so
+ *   that a plan built while that mode is directed can hold other factors
+ *   (a 64f plan does) and its transforms then give other results. No function
  *   reads or changes the floating-point control state (rounding mode,
  *   exception masks, flush-to-zero, x87 precision), and neither does loading
  *   or unloading the library or a thread's start or end. No function clears

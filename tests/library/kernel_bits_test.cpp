@@ -5,30 +5,32 @@
 // payload an operation passes on depends on operand order, which the compiler
 // may swap in commutative operations.
 //
-// The floating-point exception flags each call raises are compared too, with
-// two sets the generator records per input: those of the kernel's own
-// operations (the nodes of the graph it is printed from, every lane of them)
-// and those of the operations that form the outputs (the lanes no output
-// depends on left out). A kernel raises every flag of the operations that
-// form its outputs. A double-precision kernel raises no other: the nodes the
-// emitter prints for it have no unused lanes. A single-precision kernel
-// computes lanes that no output depends on, on values of the same call (the
-// packer's pairs of a real or Hartley kernel, the four-lane layout of a
-// complex one), and the real and Hartley kernels narrow a scalar to single
-// precision with a two-lane conversion whose second lane holds whatever the
-// kernel computed there before (qfx_narrow); beyond the flags of the
-// operations forming its outputs it raises only (allowed_beyond_outputs):
+// The floating-point exception flags each call raises are compared too, x86's
+// denormal-operand flag among them (read from MXCSR), with two sets the
+// generator records per input: those of the kernel's own operations (the
+// nodes of the graph it is printed from, every lane of them) and those of
+// the operations that form the outputs (the lanes no output depends on left
+// out). The compiled code raises exactly the flags of its own operations. A
+// kernel raises every flag of the operations that form its outputs. A
+// double-precision kernel raises no other: the nodes the emitter prints for
+// it have no unused lanes. A single-precision kernel computes lanes that no
+// output depends on, on values of the same call (the packer's pairs of a
+// real or Hartley kernel, the four-lane layout of a complex one); beyond the
+// flags of the operations forming its outputs it raises only
+// (allowed_beyond_outputs, frame/fp_flags.h):
 // - FE_INVALID when an input is infinite (with one infinite input and no
 //   NaN, exactly in the kernels of kInvalidOnOneInfinity) or of magnitude
 //   kHugeInput or more;
 // - FE_OVERFLOW when an input is of magnitude kHugeInput or more;
-// - FE_UNDERFLOW when an input is nonzero and below kTinyInput in magnitude;
+// - FE_UNDERFLOW and the denormal-operand flag when an input is nonzero and
+//   below kTinyInput in magnitude;
 // - FE_INEXACT when an input is of magnitude kHugeInput or more, infinite or
-//   a NaN, and in the complex kernels on any input (where the operations
-//   forming the outputs are exact, as on a single nonzero input or equal
-//   ones).
-// The compiled code raises exactly the flags of the kernel's own operations
-// in the graph but for the second lane of qfx_narrow (allowed_beyond_graph).
+//   a NaN, or nonzero and below kTinyInput, and in the complex kernels on
+//   any input (where the operations forming the outputs are exact, as on a
+//   single nonzero input or equal ones).
+// The sweep (flag_sweep.bin) measures that rule over every input of one
+// nonzero value among zeros, at every position, of every magnitude from the
+// least normal float to far above kTinyInput.
 #include <gtest/gtest.h>
 
 #include <cfenv>
@@ -53,6 +55,8 @@ namespace {
 using qfxtest::KernelFn;
 
 // The exception flags as the generator records them (frame/fp_flags.h).
+using qfx::fp_flags::clear_flags;
+using qfx::fp_flags::kDenormal;
 using qfx::fp_flags::kDivByZero;
 using qfx::fp_flags::kInexact;
 using qfx::fp_flags::kInvalid;
@@ -68,7 +72,8 @@ std::string flag_names(uint32_t flags) {
                {kDivByZero, "FE_DIVBYZERO"},
                {kOverflow, "FE_OVERFLOW"},
                {kUnderflow, "FE_UNDERFLOW"},
-               {kInexact, "FE_INEXACT"}};
+               {kInexact, "FE_INEXACT"},
+               {kDenormal, "denormal operand"}};
   std::string s;
   for (const auto& n : names)
     if (flags & n.bit) s += (s.empty() ? "" : "|") + std::string(n.name);
@@ -177,13 +182,11 @@ std::string describe(const Record& r, const InputKinds& k) {
   return s.str();
 }
 
-// The single-precision kernels that raise FE_INVALID on one infinite input
-// (frame/fp_flags.h), for the schedule of `registers` vector registers.
-using qfx::fp_flags::kInvalidOnOneInfinity;
-using qfx::fp_flags::InvalidOnOneInfinity;
-
-bool invalid_on_one_infinity(const qfxtest::Row& row, int registers) {
-  for (const InvalidOnOneInfinity& e : kInvalidOnOneInfinity)
+// Whether `list` (frame/fp_flags.h) names the kernel of `row` for the
+// schedule of `registers` vector registers.
+template <size_t N>
+bool listed(const qfx::fp_flags::KernelLengths (&list)[N], const qfxtest::Row& row, int registers) {
+  for (const qfx::fp_flags::KernelLengths& e : list)
     if ((e.registers == 0 || e.registers == registers) && row.family == std::string(e.family) &&
         row.type == std::string(e.type))
       for (int n : e.lengths)
@@ -191,24 +194,27 @@ bool invalid_on_one_infinity(const qfxtest::Row& row, int registers) {
   return false;
 }
 
+// The single-precision kernels that raise FE_INVALID on one infinite input.
+bool invalid_on_one_infinity(const qfxtest::Row& row, int registers) {
+  return listed(qfx::fp_flags::kInvalidOnOneInfinity, row, registers);
+}
+
+// The single-precision kernels whose unused lanes raise FE_INEXACT on any
+// input: the complex ones and those of kInexactOnExactInputs.
+bool inexact_on_any_input(const qfxtest::Row& row, int registers) {
+  return row.type == std::string("32fc") || listed(qfx::fp_flags::kInexactOnExactInputs, row, registers);
+}
+
 // The flags a kernel may raise beyond those of the operations that form
 // its outputs (row: null for a kernel outside the export table).
-uint32_t allowed_beyond_outputs(const qfxtest::Row* row, const InputKinds& in) {
+uint32_t allowed_beyond_outputs(const qfxtest::Row* row, const InputKinds& in, int registers) {
   if (!row || row->scalar_bytes != 4) return 0;
   uint32_t allowed = 0;
   if (in.infinities || in.huge) allowed |= kInvalid;
   if (in.huge) allowed |= kOverflow | kInexact;
-  if (in.tiny) allowed |= kUnderflow;
-  if (in.infinities || in.nans || row->type == std::string("32fc")) allowed |= kInexact;
+  if (in.tiny) allowed |= kUnderflow | kDenormal | kInexact;
+  if (in.infinities || in.nans || inexact_on_any_input(*row, registers)) allowed |= kInexact;
   return allowed;
-}
-
-// The flags the compiled code may raise beyond those of the kernel's own
-// operations in the graph: those of the second lane of qfx_narrow, in the
-// single-precision real and Hartley kernels.
-uint32_t allowed_beyond_graph(const qfxtest::Row* row, const InputKinds& in) {
-  if (!row || row->type != std::string("32f")) return 0;
-  return (in.tiny ? kUnderflow : 0u) | (in.infinities || in.nans ? kInexact : 0u);
 }
 
 // Index of the first scalar that differs (a NaN matches any NaN), or -1.
@@ -236,6 +242,7 @@ const qfxtest::Row* row_for(const std::string& name) {
 template <class Find>
 std::map<std::string, int> check_records(const std::vector<Record>& recs, Find find) {
   std::map<std::string, int> per_kernel;
+  const int registers = scheduled_registers();
   for (const Record& r : recs) {
     auto fn = reinterpret_cast<KernelFn>(find(r.name));
     EXPECT_NE(fn, nullptr) << r.name;
@@ -243,14 +250,13 @@ std::map<std::string, int> check_records(const std::vector<Record>& recs, Find f
     ++per_kernel[r.name];
     const qfxtest::Row* row = row_for(r.name);
     const InputKinds kinds = input_kinds(r);
-    const uint32_t beyond_outputs = allowed_beyond_outputs(row, kinds);
-    const uint32_t beyond_graph = allowed_beyond_graph(row, kinds);
+    const uint32_t beyond_outputs = allowed_beyond_outputs(row, kinds, registers);
     for (size_t offset : {0, 4, 8}) {
       if (offset % r.scalar_bytes) continue;
       qfxtest::AlignedBytes src(r.in.size(), offset), dst(r.out.size(), offset);
       src.put(r.in);
       dst.fill(0xee);
-      std::feclearexcept(FE_ALL_EXCEPT);
+      clear_flags();
       const QfxStatus status = fn(src.data(), dst.data(), r.flag);
       const uint32_t raised = raised_flags();
       EXPECT_EQ(status, QFX_STATUS_OK) << r.name;
@@ -260,7 +266,7 @@ std::map<std::string, int> check_records(const std::vector<Record>& recs, Find f
       // Against the kernel's own operations in the graph: a difference here
       // is the emitter's or the compiler's.
       const uint32_t missing = r.printed_raised & ~raised;
-      const uint32_t extra = raised & ~r.printed_raised & ~beyond_graph;
+      const uint32_t extra = raised & ~r.printed_raised;
       EXPECT_TRUE(missing == 0 && extra == 0)
           << r.name << " " << describe(r, kinds) << ", offset " << offset << ": raises " << flag_names(raised)
           << ", its own operations in the graph " << flag_names(r.printed_raised) << " (missing " << flag_names(missing)
@@ -308,8 +314,20 @@ TEST(KernelBits, UnusedLanesRaiseOnlyWhatTheListAllows) {
     const uint32_t beyond = r.printed_raised & ~r.live_raised;
     EXPECT_EQ(missing, 0u) << r.name << " " << describe(r, kinds) << ": its own operations do not raise "
                            << flag_names(missing) << ", which the operations forming its outputs raise";
-    EXPECT_EQ(beyond & ~allowed_beyond_outputs(row, kinds), 0u)
+    EXPECT_EQ(beyond & ~allowed_beyond_outputs(row, kinds, registers), 0u)
         << r.name << " " << describe(r, kinds) << ": lanes no output depends on raise " << flag_names(beyond);
+    // Where no input is a NaN, the operations forming the outputs raise
+    // FE_INVALID exactly where an output is a NaN: the header tells a
+    // caller so how to tell that invalid from the unused lanes'.
+    if (kinds.nans == 0) {
+      bool nan_output = false;
+      for (size_t i = 0; i < r.out.size() / r.scalar_bytes; ++i)
+        if (std::isnan(qfxtest::load_scalar(&r.out[i * r.scalar_bytes], static_cast<int>(r.scalar_bytes))))
+          nan_output = true;
+      EXPECT_EQ((r.live_raised & kInvalid) != 0, nan_output)
+          << r.name << " " << describe(r, kinds) << ": the operations forming its outputs raise "
+          << flag_names(r.live_raised) << (nan_output ? ", and an output is a NaN" : ", and no output is a NaN");
+    }
     if (kinds.infinities == 1 && kinds.nans == 0) {
       const bool listed = invalid_on_one_infinity(*row, registers);
       if (beyond & kInvalid) invalid_seen[r.name] = true;
@@ -327,6 +345,159 @@ TEST(KernelBits, UnusedLanesRaiseOnlyWhatTheListAllows) {
                                              "where the operations forming its outputs do";
     }
   EXPECT_GT(listed, 0u);
+}
+
+// The inputs of one nonzero value on which a lane no output depends on
+// once raised underflow (frame/fp_flags.h): the generator evaluated each
+// among its inputs, and each raises the flags of its outputs' operations
+// and no other, aligned and misaligned.
+TEST(KernelBits, OneInputCasesRaiseOnlyTheirOutputsFlags) {
+  const std::vector<Record> recs = load_records(QFX_GEN_DIR "/kernel_vectors.bin");
+  ASSERT_FALSE(recs.empty());
+  for (const qfx::fp_flags::OneInputCase& c : qfx::fp_flags::kOneInputCases) {
+    auto fn = reinterpret_cast<KernelFn>(qfxtest::export_address(c.name));
+    ASSERT_NE(fn, nullptr) << c.name;
+    const Record* found = nullptr;
+    for (const Record& r : recs) {
+      if (r.name != c.name || r.flag != c.flag) continue;
+      const InputKinds k = input_kinds(r);
+      uint32_t bits = 0;
+      std::memcpy(&bits, &r.in.at(static_cast<size_t>(c.position) * 4), 4);
+      if (k.zeros == k.scalars - 1 && bits == c.bits) found = &r;
+    }
+    ASSERT_NE(found, nullptr) << c.name << " flag " << c.flag << ": the generator did not evaluate the input";
+    for (size_t offset : {0, 4, 8}) {
+      qfxtest::AlignedBytes src(found->in.size(), offset), dst(found->out.size(), offset);
+      src.put(found->in);
+      clear_flags();
+      EXPECT_EQ(fn(src.data(), dst.data(), c.flag), QFX_STATUS_OK);
+      const uint32_t raised = raised_flags();
+      EXPECT_EQ(first_difference(dst.data(), found->out, 4), -1) << c.name;
+      EXPECT_EQ(raised, found->live_raised)
+          << c.name << " flag " << c.flag << ", scalar " << c.position << " = 0x" << std::hex << c.bits << std::dec
+          << ", offset " << offset << ": raises " << flag_names(raised) << ", the operations forming its outputs "
+          << flag_names(found->live_raised);
+    }
+  }
+}
+
+// flag_sweep.bin: for every single-precision kernel and distinct scale of
+// its flags, the flags that the operations forming the outputs raise on one
+// nonzero input among zeros, at every position, for several significands
+// and every exponent from the least normal float up (gen/main.cpp).
+struct Sweep {
+  int least_exponent = 0, exponents = 0;
+  std::vector<float> significands;
+  struct Block {
+    std::string name;
+    int flag = 0, scalars = 0;
+    std::vector<unsigned char> live;  // (position * significands + j) * exponents + e
+  };
+  std::vector<Block> blocks;
+};
+
+Sweep load_sweep(const std::string& path) {
+  Sweep sw;
+  std::ifstream f(path, std::ios::binary);
+  char magic[8];
+  if (!f.read(magic, 8) || std::memcmp(magic, "QFXSWP01", 8) != 0) return sw;
+  auto u32 = [&f] {
+    uint32_t v = 0;
+    f.read(reinterpret_cast<char*>(&v), 4);
+    return v;
+  };
+  sw.least_exponent = static_cast<int32_t>(u32());
+  sw.exponents = static_cast<int>(u32());
+  sw.significands.resize(u32());
+  f.read(reinterpret_cast<char*>(sw.significands.data()), static_cast<std::streamsize>(4 * sw.significands.size()));
+  const uint32_t count = u32();
+  for (uint32_t i = 0; i < count && f; ++i) {
+    Sweep::Block b;
+    b.name.resize(u32());
+    f.read(&b.name[0], static_cast<std::streamsize>(b.name.size()));
+    b.flag = static_cast<int>(u32());
+    b.scalars = static_cast<int>(u32());
+    b.live.resize(static_cast<size_t>(b.scalars) * sw.significands.size() * static_cast<size_t>(sw.exponents));
+    f.read(reinterpret_cast<char*>(b.live.data()), static_cast<std::streamsize>(b.live.size()));
+    if (f) sw.blocks.push_back(std::move(b));
+  }
+  return sw;
+}
+
+// Every single-precision kernel on one nonzero value among zeros, at every
+// input position, of either sign and every magnitude of the sweep: it
+// raises every flag that the operations forming its outputs raise, and
+// beyond them only what allowed_beyond_outputs allows for that input (for a
+// finite value of kTinyInput or more: inexact in the complex kernels and
+// those of kInexactOnExactInputs, which each raise it on some such input).
+TEST(KernelBits, OneNonzeroInputOverEveryMagnitudeRaisesWhatTheRuleAllows) {
+  const int registers = scheduled_registers();
+  const Sweep sw = load_sweep(QFX_GEN_DIR "/flag_sweep.bin");
+  ASSERT_FALSE(sw.blocks.empty()) << "no sweep in " QFX_GEN_DIR "/flag_sweep.bin";
+  ASSERT_LE(sw.least_exponent, -126);
+  ASSERT_GE(sw.least_exponent + sw.exponents - 1, qfx::fp_flags::kTinyInputLog2 + 30);
+  std::map<std::string, int> blocks;
+  std::map<std::string, bool> inexact_seen_anywhere;
+  for (const Sweep::Block& b : sw.blocks) {
+    auto fn = reinterpret_cast<KernelFn>(qfxtest::export_address(b.name));
+    const qfxtest::Row* row = qfxtest::find_row(b.name);
+    ASSERT_TRUE(fn && row) << b.name;
+    ASSERT_EQ(row->in_scalars, b.scalars) << b.name;
+    ++blocks[b.name];
+    qfxtest::AlignedBytes src(static_cast<size_t>(b.scalars) * 4), dst(static_cast<size_t>(row->out_scalars) * 4);
+    src.fill(0);
+    float* x = src.as<float>();
+    long failures = 0;
+    std::string first;
+    bool inexact_seen = false;
+    const size_t m_count = sw.significands.size();
+    for (int p = 0; p < b.scalars; ++p)
+      for (size_t j = 0; j < m_count; ++j)
+        for (int e = 0; e < sw.exponents; ++e) {
+          const uint32_t live = b.live[(static_cast<size_t>(p) * m_count + j) * static_cast<size_t>(sw.exponents) +
+                                       static_cast<size_t>(e)];
+          const float magnitude = std::ldexp(sw.significands[j], sw.least_exponent + e);
+          InputKinds kinds;
+          kinds.scalars = b.scalars;
+          kinds.zeros = b.scalars - 1;
+          kinds.least = magnitude;
+          kinds.tiny = magnitude < kTinyInput ? 1 : 0;
+          const uint32_t allowed = allowed_beyond_outputs(row, kinds, registers);
+          for (float sign : {1.0f, -1.0f}) {
+            x[p] = sign * magnitude;
+            clear_flags();
+            const QfxStatus status = fn(x, dst.data(), b.flag);
+            const uint32_t raised = raised_flags();
+            const uint32_t missing = live & ~raised, extra = raised & ~live & ~allowed;
+            if (!kinds.tiny && (raised & ~live & kInexact)) inexact_seen = true;
+            if (status != QFX_STATUS_OK || missing || extra) {
+              if (failures++ == 0) {
+                std::ostringstream s;
+                s << b.name << " flag " << b.flag << ", scalar " << p << " = " << std::hexfloat << x[p]
+                  << std::defaultfloat << " among zeros: status " << status << ", raises " << flag_names(raised)
+                  << ", the operations forming its outputs " << flag_names(live) << " (missing "
+                  << flag_names(missing) << ", not allowed " << flag_names(extra) << ")";
+                first = s.str();
+              }
+            }
+          }
+          x[p] = 0;
+        }
+    EXPECT_EQ(failures, 0) << failures << " inputs, the first: " << first;
+    if (row->type == std::string("32f") && listed(qfx::fp_flags::kInexactOnExactInputs, *row, registers)) {
+      inexact_seen_anywhere[b.name] |= inexact_seen;
+    }
+  }
+  // A real or Hartley kernel listed for inexact on exact inputs raises it
+  // on one (the list says where the rule is wider, no more).
+  for (const auto& [name, seen] : inexact_seen_anywhere)
+    EXPECT_TRUE(seen) << name << " is listed in kInexactOnExactInputs for " << registers
+                      << " registers but raises FE_INEXACT beyond its outputs' operations on no input of the sweep";
+  // Every single-precision kernel is swept.
+  for (const qfxtest::Row& row : qfxtest::export_rows())
+    if (row.built && row.kind == qfxtest::ArgKind::Kernel && row.scalar_bytes == 4) {
+      EXPECT_GT(blocks[row.name], 0) << row.name;
+    }
 }
 
 struct QfxSelftestEntry {
