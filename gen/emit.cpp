@@ -501,7 +501,11 @@ class BodyPrinter {
         break;
       case Op::Shuffle: line(n, id, shuffle_expr(n)); break;
       case Op::Widen:
-        if (scalar) line(n, id, "qfx_widen(" + var(n.a) + ")");
+        if (scalar) {
+          const Node& from = g_.nodes[n.a];
+          const bool loaded = from.op == Op::Load && from.lanes == 1 && from.lane[0] >= 0;
+          line(n, id, (loaded ? "qfx_widen_loaded(" : "qfx_widen(") + var(n.a) + ")");
+        }
         else if (!widen_moves_lanes(n)) line(n, id, "_mm_cvtps_pd(" + var(n.a) + ")");
         else if (n.lane[0] == 2 && n.lane[1] == 3) line(n, id, "_mm_cvtps_pd(_mm_movehl_ps(" + var(n.a) + ", " + var(n.a) + "))");
         else {
@@ -719,6 +723,22 @@ inline double qfx_widen(float x) {
 #if defined(__GNUC__)
   double r;
   __asm__("cvtss2sd %1, %0" : "=x"(r) : "0"(x));
+  return r;
+#else
+  return static_cast<double>(x);
+#endif
+}
+// A scalar loaded from memory has zeros in its register's other lanes (a
+// 4-byte load clears them, as do the copies, spills and reloads of it), so
+// the two-lane conversion converts +0.0 in lane 1 and raises nothing there;
+// it writes a register of its own, where the one-lane form would take the
+// loaded value's register and make the compiler copy the value first when
+// the kernel still adds it in single precision (the 32-bit build, with its
+// eight registers, then spills).
+inline double qfx_widen_loaded(float x) {
+#if defined(__GNUC__)
+  double r;
+  __asm__("cvtps2pd %1, %0" : "=x"(r) : "x"(x));
   return r;
 #else
   return static_cast<double>(x);
