@@ -130,6 +130,9 @@ if [ "$do_build" = 1 ]; then
     exit 1
   fi
   echo "distribution archive: $build/$name.zip"
+  # The run-time loading example of dist/README.txt, compiled as it stands
+  # (tests/library/windows/CMakeLists.txt; the test readme_run_time_example runs it).
+  cmake --build "$build" --target readme_example
 fi
 
 # ---- the machine the tests run in

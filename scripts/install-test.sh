@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the native build (build/) into a temporary prefix and builds and
 # runs a small C consumer against that copy twice: through the CMake package
-# (find_package(qfxsyn)) and through pkg-config (pkg-config --cflags --libs
-# qfxsyn, linked with the prefix's library directory as its run path, as
-# README.md says). Both run as a user's program runs: without
+# (find_package(qfxsyn), linking qfxsyn::qfxsyn alone, which must bring the
+# allocator the consumer calls) and through pkg-config (pkg-config --cflags
+# --libs qfxsyn, linked with the prefix's library directory as its run path,
+# as README.md says). Both run as a user's program runs: without
 # LD_LIBRARY_PATH, from a working directory that holds a stray
 # libqfxcore.so.7, which must not be loaded (the library finds its allocator
 # beside itself and nowhere else). The installed libraries' search paths are
