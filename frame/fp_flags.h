@@ -37,26 +37,42 @@ constexpr uint32_t kInexact = 16;
 // x86's denormal-operand flag (MXCSR bit 1): an operation took a subnormal
 // operand. C's floating-point environment does not name it.
 constexpr uint32_t kDenormal = 32;
-constexpr uint32_t kAllFlags = kInvalid | kDivByZero | kOverflow | kUnderflow | kInexact | kDenormal;
 
-// MXCSR's six exception flags (bits 0 to 5: invalid, denormal, divide by
-// zero, overflow, underflow, inexact).
+// MXCSR's six exception flags and the x87 status word's, bits 0 to 5 of
+// both: invalid, denormal, divide by zero, overflow, underflow, inexact.
 constexpr unsigned kMxcsrFlags = 0x3f;
 
-// Clears every flag of this thread: C's environment (the x87 status word and
-// MXCSR) and MXCSR's denormal flag, which feclearexcept leaves.
+// The flags of the x86 bits above, in this file's bits.
+constexpr uint32_t from_x86_flags(unsigned x) {
+  return ((x & 0x01u) ? kInvalid : 0u) | ((x & 0x02u) ? kDenormal : 0u) | ((x & 0x04u) ? kDivByZero : 0u) |
+         ((x & 0x08u) ? kOverflow : 0u) | ((x & 0x10u) ? kUnderflow : 0u) | ((x & 0x20u) ? kInexact : 0u);
+}
+
+// Clears every flag of this thread: those of the x87 unit and MXCSR's,
+// the denormal-operand flag among them (which feclearexcept leaves). Read
+// and cleared with the instructions themselves: the C runtime's functions
+// take over a microsecond a call under wine.
 inline void clear_flags() {
+#if defined(__GNUC__)
+  __asm__ volatile("fnclex");
+#else
   std::feclearexcept(FE_ALL_EXCEPT);
+#endif
   _mm_setcsr(_mm_getcsr() & ~kMxcsrFlags);
 }
 
-// The flags raised on this thread, in those bits: C's environment's five,
-// and MXCSR's denormal flag.
+// The flags raised on this thread, in the bits above.
 inline uint32_t raised_flags() {
+#if defined(__GNUC__)
+  unsigned short status = 0;
+  __asm__ volatile("fnstsw %0" : "=am"(status));
+  return from_x86_flags((status | _mm_getcsr()) & kMxcsrFlags);
+#else
   const int f = std::fetestexcept(FE_ALL_EXCEPT);
   return ((f & FE_INVALID) ? kInvalid : 0u) | ((f & FE_DIVBYZERO) ? kDivByZero : 0u) |
          ((f & FE_OVERFLOW) ? kOverflow : 0u) | ((f & FE_UNDERFLOW) ? kUnderflow : 0u) |
          ((f & FE_INEXACT) ? kInexact : 0u) | ((_mm_getcsr() & 0x2u) ? kDenormal : 0u);
+#endif
 }
 
 // Below this magnitude an input's products may fall below the normal range
