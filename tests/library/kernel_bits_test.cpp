@@ -5,19 +5,20 @@
 // payload an operation passes on depends on operand order, which the compiler
 // may swap in commutative operations.
 //
-// The floating-point exception flags each call raises are compared too, x86's
-// denormal-operand flag among them (read from MXCSR), with two sets the
-// generator records per input: those of the kernel's own operations (the
-// nodes of the graph it is printed from, every lane of them) and those of
-// the operations that form the outputs (the lanes no output depends on left
-// out). The compiled code raises exactly the flags of its own operations. A
+// The floating-point exception flags each call raises are compared too,
+// x86's denormal-operand flag among them (read from MXCSR and the x87
+// status word), with two sets the generator records per input: those of the
+// kernel's own operations (the nodes of the graph it is printed from, every
+// lane of them) and those of the operations that form the outputs (the
+// lanes no output depends on left out). The compiled code raises exactly the
+// flags of its own operations. A
 // kernel raises every flag of the operations that form its outputs. A
 // double-precision kernel raises no other: the nodes the emitter prints for
 // it have no unused lanes. A single-precision kernel computes lanes that no
 // output depends on, on values of the same call (the packer's pairs of a
 // real or Hartley kernel, the four-lane layout of a complex one); beyond the
 // flags of the operations forming its outputs it raises only
-// (allowed_beyond_outputs, frame/fp_flags.h):
+// (allowed_beyond_outputs, with the bounds and lists of frame/fp_flags.h):
 // - FE_INVALID when an input is infinite (with one infinite input and no
 //   NaN, exactly in the kernels of kInvalidOnOneInfinity) or of magnitude
 //   kHugeInput or more;
@@ -25,9 +26,12 @@
 // - FE_UNDERFLOW and the denormal-operand flag when an input is nonzero and
 //   below kTinyInput in magnitude;
 // - FE_INEXACT when an input is of magnitude kHugeInput or more, infinite or
-//   a NaN, or nonzero and below kTinyInput, and in the complex kernels on
-//   any input (where the operations forming the outputs are exact, as on a
-//   single nonzero input or equal ones).
+//   a NaN, or nonzero and below kTinyInput, and in the complex kernels and
+//   those of kInexactOnExactInputs on any input (where the operations
+//   forming the outputs are exact, as on a single nonzero input or equal
+//   ones).
+// Where no input is a NaN, the operations forming the outputs raise
+// FE_INVALID exactly where an output is a NaN.
 // The sweep (flag_sweep.bin) measures that rule over every input of one
 // nonzero value among zeros, at every position, of every magnitude from the
 // least normal float to far above kTinyInput.
