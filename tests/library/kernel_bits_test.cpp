@@ -5,18 +5,17 @@
 // payload an operation passes on depends on operand order, which the compiler
 // may swap in commutative operations.
 //
-// The floating-point exception flags each call raises are compared too,
-// x86's denormal-operand flag among them (read from MXCSR and the x87
-// status word), with two sets the generator records per input: those of the
-// kernel's own operations (the nodes of the graph it is printed from, every
-// lane of them) and those of the operations that form the outputs (the
-// lanes no output depends on left out). The compiled code raises exactly the
-// flags of its own operations. A
-// kernel raises every flag of the operations that form its outputs. A
-// double-precision kernel raises no other: the nodes the emitter prints for
-// it have no unused lanes. A single-precision kernel computes lanes that no
-// output depends on, on values of the same call (the packer's pairs of a
-// real or Hartley kernel, the four-lane layout of a complex one); beyond the
+// The floating-point exception flags each call raises are compared too, x86's
+// denormal-operand flag among them (read from MXCSR and the x87 status word),
+// with two sets the generator records per input: those of the kernel's own
+// operations (the nodes of the graph it is printed from, every lane of them)
+// and those of the operations that form the outputs (the lanes no output
+// depends on left out). The compiled code raises exactly the flags of its own
+// operations. A kernel raises every flag of the operations that form its
+// outputs. A double-precision kernel raises no other: the nodes the emitter
+// prints for it have no unused lanes. A single-precision kernel computes lanes
+// that no output depends on, on values of the same call (the packer's pairs of
+// a real or Hartley kernel, the four-lane layout of a complex one); beyond the
 // flags of the operations forming its outputs it raises only
 // (allowed_beyond_outputs, with the bounds and lists of frame/fp_flags.h):
 // - FE_INVALID when an input is infinite (with one infinite input and no
