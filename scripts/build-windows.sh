@@ -62,7 +62,7 @@ else
 fi
 
 if [ "$do_build" = 1 ]; then
-  bash "$root/scripts/install-windows-deps.sh"
+  bash "$root/scripts/deps.sh" --windows
 
   # ---- the host generator
   if [ -n "${QFX_HOST_GENERATOR:-}" ] && [ -x "$QFX_HOST_GENERATOR" ]; then

@@ -37,7 +37,10 @@ report() {
 }
 trap report EXIT
 
-stage "dependencies" bash scripts/deps.sh
+# Every package any later stage needs is checked, and installed where it is
+# missing, before the first build: a package manager that is busy or an
+# archive that cannot be reached stops the run here, not after the native work.
+stage "dependencies" bash scripts/deps.sh --windows
 
 # The native generator also writes the kernels scheduled for the 32-bit
 # target's 8 registers (build/generated-registers-8), which the cross build

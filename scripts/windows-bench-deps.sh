@@ -36,12 +36,8 @@ sudo=""
 ready() { [ -f "$dir/fftw-avx/.done" ] && [ -f "$dir/fftw-sse2/.done" ] && [ -f "$dir/benchmark/.done" ]; }
 ready && exit 0
 
-bash "$root/scripts/install-windows-deps.sh"
-# apt-get source unpacks with dpkg-source.
-if ! dpkg -s dpkg-dev >/dev/null 2>&1; then
-  $sudo apt-get update -q
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends dpkg-dev
-fi
+# The cross compiler, and dpkg-dev: apt-get source unpacks with dpkg-source.
+bash "$root/scripts/deps.sh" --windows-bench
 
 # ---- a deb-src entry for the machine's Debian archive, only if none exists
 has_deb_src() {
@@ -69,7 +65,7 @@ if ! has_deb_src; then
   echo "writing /etc/apt/sources.list.d/qfx-deb-src.sources"
   $sudo install -m 644 "$entry" /etc/apt/sources.list.d/qfx-deb-src.sources
   rm -f "$entry"
-  $sudo apt-get update -q
+  bash "$root/scripts/install-packages.sh" --update
 fi
 
 # ---- the sources: Debian's, patches applied (dpkg-source)

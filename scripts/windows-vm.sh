@@ -32,11 +32,7 @@ debian_archive() {
 
 prepare() {
   [ -f "$dir/.ready" ] && return 0
-  local p missing=()
-  for p in qemu-system-x86 debootstrap e2fsprogs; do dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p"); done
-  if [ ${#missing[@]} -gt 0 ]; then
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}" >/dev/null
-  fi
+  bash "$root/scripts/deps.sh" --vm
   local fs="$dir/rootfs" debs="$dir/debs" start
   rm -rf "$fs" "$dir/rootfs.img"
   mkdir -p "$debs/base" "$debs/apt"
