@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs every test: the native build, the same tests built with AddressSanitizer
-# and UndefinedBehaviorSanitizer, the Windows DLL's tests under wine, and the
+# (leak detection on: a plan, work area or block never released fails) and
+# UndefinedBehaviorSanitizer, the Windows DLL's tests under wine, and the
 # benchmarks in quick mode. Prints the wall time of each stage and the total.
 #
 # The generated kernels are compiled once for both native trees: the sanitizer
@@ -55,7 +56,7 @@ stage "sanitizer build" eval 'cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TY
     -DQFX_HOST_GENERATOR="$PWD/build/qfxgen" -DQFX_PREBUILT_KERNELS="$PWD/build/libqfxkernels.a" \
     -DQFX_PREGENERATED_DIR="$PWD/build/generated" >/dev/null &&
   cmake --build build-asan -j "$jobs"'
-stage "sanitizer tests" env ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-asan --output-on-failure -j "$jobs"
+stage "sanitizer tests" ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
 if [ -f scripts/build-windows.sh ]; then
   # The native generator and its generated files serve the cross build; the
