@@ -387,7 +387,7 @@ TEST(KernelBits, OneInputCasesRaiseOnlyTheirOutputsFlags) {
 // flag_sweep.bin: for every single-precision kernel and distinct scale of
 // its flags, the flags that the operations forming the outputs raise on one
 // nonzero input among zeros, at every position, for several significands
-// and every exponent from the least normal float up (gen/main.cpp).
+// and every exponent from the least normal float up (gen/kernel_vectors.cpp).
 struct Sweep {
   int least_exponent = 0, exponents = 0;
   std::vector<float> significands;
