@@ -1,6 +1,11 @@
 /* qfxcore: the allocator of the qfxsyn transform library, a library of its
- * own (libqfxcore.so.7, qfxcore-7.0.dll) that the transform library loads
- * from beside itself.
+ * own (libqfxcore.so.7, qfxcore-7.0.dll) that the transform library
+ * imports. On Linux libqfxsyn.so.7 finds it beside itself (its run path is
+ * $ORIGIN). On Windows qfxsynq5-7.0.dll finds qfxcore-7.0.dll in the
+ * system's standard DLL search order, which starts at the application's
+ * folder, not at the folder qfxsynq5-7.0.dll was loaded from (unless that
+ * was loaded by its full path with LOAD_WITH_ALTERED_SEARCH_PATH; the
+ * Windows zip's README.txt says where the DLLs may lie).
  *
  * qfxMalloc(size) returns a block of size bytes on a 16-byte boundary, or
  * null when none can be had or size is negative (a size of 0 gives a block

@@ -210,17 +210,32 @@ std::string header_top() {
  *   the x87 control word plays no part in them. The results described here
  *   are those of the default mode (to nearest, ties to even, with
  *   flush-to-zero and denormals-are-zero off); under another mode they
- *   differ. Building a DCT-IV plan rounds in MXCSR's mode as well, but for
- *   the C runtime's sine and cosine from which the plans of 64 points or
- *   more take their twiddle factors: in the 32-bit x86 Windows DLL those
- *   compute on the x87 unit and round in the x87 control word's mode, so
- *   that a plan built while that mode is directed can hold other factors
- *   (a 64f plan does) and its transforms then give other results. No function
- *   reads or changes the floating-point control state (rounding mode,
- *   exception masks, flush-to-zero, x87 precision), and neither does loading
- *   or unloading the library or a thread's start or end. No function clears
- *   an exception flag: those the arithmetic raises stay raised, as the
- *   operations raise them.
+ *   differ. The library's own code never reads or changes the
+ *   floating-point control state (rounding mode, exception masks,
+ *   flush-to-zero, x87 precision), and neither does loading or unloading the
+ *   library or a thread's start or end. Building a DCT-IV plan of 64 points
+ *   or more (qfxsDCT4Init_ and qfxsDCT4InitAlloc_) also calls the C
+ *   runtime's double-precision sine and cosine for its twiddle factors, and
+ *   they follow their platform's rules:
+ *   - Linux x86-64 (glibc): they read MXCSR and, while its rounding mode is
+ *     directed, compute in round-to-nearest and restore the caller's MXCSR
+ *     before they return, so that their results are those of
+ *     round-to-nearest whatever the caller's modes;
+ *   - 32-bit x86 Windows (the mingw-w64 runtime inside the DLL): they
+ *     compute on the x87 unit and round their results in the x87 control
+ *     word's mode, which they neither read nor change, so that a 64f plan
+ *     built while that mode is directed holds other factors and its
+ *     transforms give other results (a 32f plan rounds the factors to
+ *     single precision, which hides the difference in the plans of 64 to
+ *     65536 points).
+ *   The rest of building a plan (the angles, the rounding to single
+ *   precision) is the library's own SSE arithmetic in MXCSR's mode, so that
+ *   on both platforms a plan built while that mode is directed holds other
+ *   factors; the plans of 2 to 32 points take constant tables of the
+ *   library. After every call, the plans' building included, the calling
+ *   thread's control state is what it was before the call. No function
+ *   clears an exception flag: those the arithmetic raises stay raised, as
+ *   the operations raise them.
 )" << fp_flags_text() << R"( */
 #ifndef QFXSYN_H
 #define QFXSYN_H
@@ -298,9 +313,17 @@ typedef struct Qfx64fc { Qfx64f re; Qfx64f im; } Qfx64fc;
   row("editionCode", quoted(v::kEdition), "the processor edition, two zero");
   row("", "", "bytes after it; also in the name");
   row("libraryName", quoted(v::kLibraryName), "the Windows file name");
-  row("versionText", quoted(v::kVersionText), "the version as text");
-  row("buildDateText", quoted(v::kBuildDate), "month, day and year of the build");
-  os << R"( * The three texts are zero-terminated. */
+  row("versionText", quoted(v::kVersionText), "the product version: \"7.0\"");
+  row("", "", "and build 205 as in the numbers");
+  row("", "", "above, and \".85\", which no field");
+  row("", "", "holds");
+  row("buildDateText", quoted(v::kBuildDate), "a fixed text of this version in");
+  row("", "", "the form of a date (month, day,");
+  row("", "", "year), not the day a copy of the");
+  row("", "", "library was built");
+  os << R"( * The three texts are zero-terminated constants, the same in every build
+ * of this version: compare them with the texts above to tell the version;
+ * they are not the date or time of a build. */
 typedef struct QfxLibVersion {
   int32_t versionMajor;
   int32_t versionMinor;
