@@ -224,15 +224,16 @@ std::string header_top() {
  *   - 32-bit x86 Windows (the mingw-w64 runtime inside the DLL): they
  *     compute on the x87 unit and round their results in the x87 control
  *     word's mode, which they neither read nor change, so that a 64f plan
- *     built while that mode is directed holds other factors and its
- *     transforms give other results (a 32f plan rounds the factors to
- *     single precision, which hides the difference in the plans of 64 to
- *     65536 points).
+ *     built while that mode is directed can hold other factors (each of 64
+ *     to 65536 points does) and its transforms then give other results (a
+ *     32f plan rounds the factors to single precision, which hides the
+ *     difference in the plans of 64 to 65536 points).
  *   The rest of building a plan (the angles, the rounding to single
  *   precision) is the library's own SSE arithmetic in MXCSR's mode, so that
- *   on both platforms a plan built while that mode is directed holds other
- *   factors; the plans of 2 to 32 points take constant tables of the
- *   library. After every call, the plans' building included, the calling
+ *   on both platforms a plan of 64 points or more built while that mode is
+ *   directed can hold other factors (each of 64 to 65536 points does, in
+ *   both precisions); the plans of 2 to 32 points take constant tables of
+ *   the library, the same under every mode. After every call, the plans' building included, the calling
  *   thread's control state is what it was before the call. No function
  *   clears an exception flag: those the arithmetic raises stay raised, as
  *   the operations raise them.
