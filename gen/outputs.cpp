@@ -233,10 +233,10 @@ std::string header_top() {
  *   on both platforms a plan of 64 points or more built while that mode is
  *   directed can hold other factors (each of 64 to 65536 points does, in
  *   both precisions); the plans of 2 to 32 points take constant tables of
- *   the library, the same under every mode. After every call, the plans' building included, the calling
- *   thread's control state is what it was before the call. No function
- *   clears an exception flag: those the arithmetic raises stay raised, as
- *   the operations raise them.
+ *   the library, the same under every mode. After every call, the plans'
+ *   building included, the calling thread's control state is what it was
+ *   before the call. No function clears an exception flag: those the
+ *   arithmetic raises stay raised, as the operations raise them.
 )" << fp_flags_text() << R"( */
 #ifndef QFXSYN_H
 #define QFXSYN_H
