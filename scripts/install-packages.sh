@@ -35,13 +35,18 @@ if [ "$1" = --update ]; then
   shift
 fi
 
-# The packages of the list not in state "ii". dpkg-query prints nothing for a
-# name it has never seen, so each name is asked about on its own line.
-missing=()
-for p in "$@"; do
-  status="$(dpkg-query -W -f='${db:Status-Abbrev}' "$p" 2>/dev/null || true)"
-  [ "${status:0:2}" = "ii" ] || missing+=("$p")
-done
+# not_installed PACKAGE...: sets `missing` to those not in state "ii".
+# dpkg-query prints nothing for a name it has never seen, so each name is
+# asked about on its own.
+not_installed() {
+  local p status
+  missing=()
+  for p in "$@"; do
+    status="$(dpkg-query -W -f='${db:Status-Abbrev}' "$p" 2>/dev/null || true)"
+    [ "${status:0:2}" = "ii" ] || missing+=("$p")
+  done
+}
+not_installed "$@"
 [ ${#missing[@]} -eq 0 ] && [ "$update_only" = 0 ] && exit 0
 
 sudo=()
@@ -143,12 +148,5 @@ done
 apt_get update || fail "$reason"
 apt_get install -y --no-install-recommends "${missing[@]}" || fail "$reason"
 # apt-get can succeed and leave a package unconfigured; check the end state.
-still=()
-for p in "${missing[@]}"; do
-  status="$(dpkg-query -W -f='${db:Status-Abbrev}' "$p" 2>/dev/null || true)"
-  [ "${status:0:2}" = "ii" ] || still+=("$p")
-done
-if [ ${#still[@]} -gt 0 ]; then
-  missing=("${still[@]}")
-  fail "still not installed after apt-get install"
-fi
+not_installed "${missing[@]}"
+[ ${#missing[@]} -eq 0 ] || fail "still not installed after apt-get install"

@@ -12,9 +12,33 @@ namespace qfxtest {
 
 namespace {
 
+// The flags every DFT, Hartley and Walsh-Hadamard call is made with.
+constexpr int32_t kCallFlags[] = {1, 2, 4, 8};
+// Generic DFT entries are called at these lengths: small and large, powers
+// of two, primes and composites.
+constexpr int kGenericLengths[] = {2, 3, 5, 8, 13, 16, 23, 31, 32, 47, 53, 57, 59, 62, 64};
+// The DCT-IV transforms run plans of 2 to this many points.
+constexpr int32_t kLongestListedPlan = 1 << 14;
+
 typedef QfxStatus(QFXSYN_CALL* GenericFn)(const void* src, void* dst, int32_t length, int32_t flag);
 typedef QfxStatus(QFXSYN_CALL* WhtGenericFn)(const void* src, void* dst, int32_t order, int32_t flag, Qfx8u* buffer);
 typedef QfxStatus(QFXSYN_CALL* SizeFn)(int32_t number, int32_t* size);
+
+// Bytes of `count` scalars of 4 or 8 bytes, uniform in [-1, 1].
+std::vector<unsigned char> input_bytes(int count, int scalar_bytes, unsigned seed) {
+  const std::vector<double> v = uniform_values<double>(static_cast<size_t>(count), seed);
+  std::vector<unsigned char> bytes(static_cast<size_t>(count) * scalar_bytes);
+  for (int i = 0; i < count; ++i) store_scalar(&bytes[static_cast<size_t>(i) * scalar_bytes], scalar_bytes, v[i]);
+  return bytes;
+}
+
+// The address of an export of the transform library; a test failure where
+// there is none.
+void* address_of(const std::string& name) {
+  void* fn = export_address(name);
+  EXPECT_NE(fn, nullptr) << name;
+  return fn;
+}
 
 // The work-area size of a Walsh-Hadamard order, as the size query of the
 // type reports it.
@@ -27,21 +51,7 @@ size_t wht_work_bytes(const std::string& type, int order) {
   return size > 0 ? static_cast<size_t>(size) : 0;
 }
 
-}  // namespace
-
-std::vector<unsigned char> input_bytes(int count, int scalar_bytes, unsigned seed) {
-  const std::vector<double> v = uniform_values<double>(static_cast<size_t>(count), seed);
-  std::vector<unsigned char> bytes(static_cast<size_t>(count) * scalar_bytes);
-  for (int i = 0; i < count; ++i) store_scalar(&bytes[static_cast<size_t>(i) * scalar_bytes], scalar_bytes, v[i]);
-  return bytes;
-}
-
-void* address_of(const std::string& name) {
-  void* fn = export_address(name);
-  EXPECT_NE(fn, nullptr) << name;
-  return fn;
-}
-
+// Every fixed-length DFT and Hartley kernel with each flag.
 void add_dft_kernels(std::vector<Call>& calls) {
   for (const Row& r : built_rows(ArgKind::Kernel)) {
     auto fn = reinterpret_cast<KernelFn>(address_of(r.name));
@@ -57,6 +67,7 @@ void add_dft_kernels(std::vector<Call>& calls) {
   }
 }
 
+// Every generic DFT and Hartley entry at kGenericLengths, with each flag.
 void add_dft_generic_entries(std::vector<Call>& calls) {
   for (const Row& g : built_rows(ArgKind::Generic)) {
     auto fn = reinterpret_cast<GenericFn>(address_of(g.name));
@@ -76,6 +87,10 @@ void add_dft_generic_entries(std::vector<Call>& calls) {
   }
 }
 
+// Every Walsh-Hadamard kernel, and each generic entry at every order, with
+// each flag: orders 1 to 7 take no work area, orders 8 to 13 are called with
+// their own buffer of the queried size (on a 16-byte boundary) and with none
+// (the kernel then takes one from the core library).
 void add_wht(std::vector<Call>& calls) {
   for (const Row& r : built_rows(ArgKind::WhtKernel)) {
     const Row* g = row_of("WHT", 0, r.type);
@@ -106,6 +121,8 @@ void add_wht(std::vector<Call>& calls) {
   }
 }
 
+// The size queries of a kind at each order or length (`of`): their output is
+// the size they report.
 void add_size_queries(std::vector<Call>& calls, ArgKind kind, const char* of, const std::vector<int32_t>& numbers) {
   for (const Row& q : built_rows(kind)) {
     auto fn = reinterpret_cast<SizeFn>(address_of(q.name));
@@ -120,6 +137,12 @@ void add_size_queries(std::vector<Call>& calls, ArgKind kind, const char* of, co
   }
 }
 
+// DCT-IV transforms of 2 to kLongestListedPlan points. Plans of up to
+// `longest_shared` points (at most kLongestShareablePlan) are built by the
+// library now, kept in `shared` and only run by their calls; for every
+// longer length there are two calls, each building a plan of its own (one
+// allocated by the library, one in the call's work area of the queried
+// size), running it and releasing it.
 template <class T>
 void add_dct4(std::vector<Call>& calls, AllocatedPlans<T>& shared, int32_t longest_shared) {
   using A = Dct4<T>;
@@ -163,8 +186,7 @@ void add_dct4(std::vector<Call>& calls, AllocatedPlans<T>& shared, int32_t longe
   }
 }
 
-template void add_dct4<float>(std::vector<Call>&, AllocatedPlans<float>&, int32_t);
-template void add_dct4<double>(std::vector<Call>&, AllocatedPlans<double>&, int32_t);
+}  // namespace
 
 CallList::CallList(int32_t longest_shared_plan) {
   add_dft_kernels(calls);

@@ -5,7 +5,7 @@
 // work-area size queries, and the DCT-IV transforms of 2 to 2^14 points, each
 // call building its plan (by the library or in caller memory), running and
 // releasing it, but for the short plans a list may build once and share among
-// its calls (add_dct4). Each call holds its own input; the memory it runs on
+// its calls (CallList). Each call holds its own input; the memory it runs on
 // (ThreadMemory) belongs to whoever runs it, so that several threads can go
 // through one list at once.
 #ifndef QFX_TEST_CALL_LIST_H
@@ -24,16 +24,10 @@
 
 namespace qfxtest {
 
-// The flags every DFT, Hartley and Walsh-Hadamard call is made with.
-constexpr int32_t kCallFlags[] = {1, 2, 4, 8};
-// Generic DFT entries are called at these lengths: small and large, powers
-// of two, primes and composites.
-constexpr int kGenericLengths[] = {2, 3, 5, 8, 13, 16, 23, 31, 32, 47, 53, 57, 59, 62, 64};
 // DCT-IV plans of 2 to 32 points are only read by a transform, so one plan
 // can serve several calls at once; longer ones hold work buffers and serve
 // one call at a time.
 constexpr int32_t kLongestShareablePlan = 32;
-constexpr int32_t kLongestListedPlan = 1 << 14;
 
 // The memory a call is given: its input (a copy of the call's), room for its
 // output, and its work area (a Walsh-Hadamard buffer or a DCT-IV plan block;
@@ -55,26 +49,6 @@ struct Call {
   std::vector<unsigned char> expected;
 };
 
-// Bytes of `count` scalars of 4 or 8 bytes, uniform in [-1, 1].
-std::vector<unsigned char> input_bytes(int count, int scalar_bytes, unsigned seed);
-
-// The address of an export of the transform library; a test failure where
-// there is none.
-void* address_of(const std::string& name);
-
-// Every fixed-length DFT and Hartley kernel with each flag.
-void add_dft_kernels(std::vector<Call>& calls);
-// Every generic DFT and Hartley entry at kGenericLengths, with each flag.
-void add_dft_generic_entries(std::vector<Call>& calls);
-// Every Walsh-Hadamard kernel, and each generic entry at every order, with
-// each flag: orders 1 to 7 take no work area, orders 8 to 13 are called with
-// their own buffer of the queried size (on a 16-byte boundary) and with none
-// (the kernel then takes one from the core library).
-void add_wht(std::vector<Call>& calls);
-// The size queries of a kind at each order or length (`of`): their output is
-// the size they report.
-void add_size_queries(std::vector<Call>& calls, ArgKind kind, const char* of, const std::vector<int32_t>& numbers);
-
 // The DCT-IV functions of one precision, and the transform's export name.
 template <class T>
 struct Dct4 : Dct4Api<T> {
@@ -93,17 +67,10 @@ struct AllocatedPlans {
   }
 };
 
-// DCT-IV transforms of 2 to kLongestListedPlan points. Plans of up to
-// `longest_shared` points (at most kLongestShareablePlan) are built by the
-// library now, kept in `shared` and only run by their calls; for every
-// longer length there are two calls, each building a plan of its own (one
-// allocated by the library, one in the call's work area of the queried
-// size), running it and releasing it.
-template <class T>
-void add_dct4(std::vector<Call>& calls, AllocatedPlans<T>& shared, int32_t longest_shared);
-
-// The whole list, with the shared DCT-IV plans its calls run (see add_dct4;
-// 0 for none: every plan is then built by its call).
+// The whole list, with the shared DCT-IV plans its calls run: plans of up
+// to `longest_shared_plan` points (at most kLongestShareablePlan; 0 for
+// none, every plan is then built by its call) are built by the library when
+// the list is made and only run by their calls.
 struct CallList {
   std::vector<Call> calls;
   AllocatedPlans<float> plans32;
