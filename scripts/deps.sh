@@ -17,8 +17,14 @@
 #                                     (scripts/windows-vm.sh)
 #   scripts/deps.sh --windows-bench   --windows and dpkg-dev (apt-get source unpacks
 #                                     the sources of the Windows benchmarks' libraries)
+#   scripts/deps.sh --dry-run [...]   installs nothing: says which of those packages
+#                                     are missing and what apt-get would install,
+#                                     upgrade and remove for them
 #
 # The options combine. Quick when everything is there: one dpkg query a package.
+# Installing can add dpkg's i386 architecture (wine32:i386) and upgrade
+# installed packages that the new ones need in newer versions; the installer
+# says which it installed and upgraded.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
@@ -28,10 +34,12 @@ windows=(g++-mingw-w64-i686 binutils-mingw-w64-i686 mingw-w64-i686-dev googletes
 vm=(qemu-system-x86 debootstrap e2fsprogs)
 
 packages=()
+installer_options=()
 want_native=0
-[ $# -eq 0 ] && want_native=1
+chosen=0  # whether an option chose a set; none: the native one
 for a in "$@"; do
   case "$a" in
+    --dry-run) installer_options=(--dry-run) ;;
     --windows | --windows-bench)
       packages+=("${windows[@]}")
       # wine32 runs only where the kernel runs 32-bit x86 programs; elsewhere
@@ -42,15 +50,16 @@ for a in "$@"; do
         packages+=("${vm[@]}")
       fi
       [ "$a" = --windows-bench ] && packages+=(dpkg-dev)
-      want_native=1 ;;
-    --vm) packages+=("${vm[@]}") ;;
-    *) echo "deps.sh: unknown option $a (use --windows, --vm, --windows-bench)" >&2; exit 2 ;;
+      want_native=1 chosen=1 ;;
+    --vm) packages+=("${vm[@]}") chosen=1 ;;
+    *) echo "deps.sh: unknown option $a (use --windows, --vm, --windows-bench, --dry-run)" >&2; exit 2 ;;
   esac
 done
+[ "$chosen" = 1 ] || want_native=1
 [ "$want_native" = 1 ] && packages=("${native[@]}" "${packages[@]}")
 # Each name once, in the order given.
 unique=()
 for p in "${packages[@]}"; do
   case " ${unique[*]} " in *" $p "*) ;; *) unique+=("$p") ;; esac
 done
-exec bash "$root/scripts/install-packages.sh" "${unique[@]}"
+exec bash "$root/scripts/install-packages.sh" "${installer_options[@]}" "${unique[@]}"
