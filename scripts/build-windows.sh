@@ -130,8 +130,9 @@ if [ "$do_build" = 1 ]; then
     exit 1
   fi
   echo "distribution archive: $build/$name.zip"
-  # The run-time loading example of dist/README.txt, compiled as it stands
-  # (tests/library/windows/CMakeLists.txt; the test readme_run_time_example runs it).
+  # The run-time loading example of the zip's README.txt, compiled by its
+  # own commands in the unpacked zip (tests/library/windows/CMakeLists.txt;
+  # the tests readme_run_time_example and readme_run_time_example_cxx run it).
   cmake --build "$build" --target readme_example
 fi
 
