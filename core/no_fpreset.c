@@ -1,14 +1,23 @@
-/* Linked into each Windows DLL of the library: the DLLs leave every thread's
- * floating-point control state as the application has it.
+/* Linked into each Windows DLL of the library in place of the mingw-w64
+ * runtime's _fpreset, which runs fninit: x87 control word 0x037F (64-bit
+ * precision, round to nearest, every exception masked); MXCSR it leaves alone.
  *
- * The mingw-w64 runtime that is linked into a DLL calls _fpreset() from its
- * thread-local-storage callback for every thread the application starts after
- * loading the DLL. Its _fpreset runs fninit, which sets the new thread's x87
- * control word to 0x037F (64-bit precision), where the system starts threads
- * with 0x027F: the application's own x87 arithmetic would change precision
- * because it loaded the library. Defined here as doing nothing, _fpreset
- * binds the runtime's call to this function, and the runtime's own is not
- * linked in. Nothing else in the DLLs calls it; it is not exported.
- * (tests/library/windows/check_fp_control.cmake checks both DLLs.) */
+ * The runtime's startup code in a DLL never reaches it. Its one caller there
+ * is the runtime's thread-local-storage callback, which resets the x87 state
+ * on a thread-attach notification only, and the startup code passes that
+ * callback process attach, process detach and thread detach, never thread
+ * attach. So a DLL with the stock runtime already leaves the x87 control word
+ * and MXCSR as they were at load, in a call, at unload, and at the start and
+ * end of every thread of the application. The threads it does reset are those
+ * the DLL itself would start through winpthread (pthread_create, std::thread):
+ * winpthread's thread start routine calls _fpreset, so they would begin at
+ * 0x037F where the system starts threads at 0x027F. The library starts no
+ * thread, and the DLLs link no winpthread thread code.
+ *
+ * Defined here as doing nothing, _fpreset binds those calls to this function
+ * and the runtime's own is not linked in, so the DLLs hold no fninit:
+ * tests/library/check_fp_control.cmake, which fails on any instruction that
+ * writes the floating-point control state, holds all of their code to that.
+ * Nothing else in the DLLs calls it; it is not exported. */
 void _fpreset(void);
 void _fpreset(void) {}

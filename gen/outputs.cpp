@@ -208,19 +208,24 @@ std::string header_top() {
  * - Floating-point environment: every operation of a transform is an SSE
  *   operation, rounded in the rounding mode of the calling thread's MXCSR;
  *   the x87 control word plays no part in them. The results described here
- *   are those of the default mode (to nearest, ties to even, with
- *   flush-to-zero and denormals-are-zero off); under another mode they
- *   differ. The library's own code never reads or changes the
- *   floating-point control state (rounding mode, exception masks,
- *   flush-to-zero, x87 precision), and neither does loading or unloading the
- *   library or a thread's start or end. Building a DCT-IV plan of 64 points
- *   or more (qfxsDCT4Init_ and qfxsDCT4InitAlloc_) also calls the C
- *   runtime's double-precision sine and cosine for its twiddle factors, and
- *   they follow their platform's rules:
+ *   are those of the default state (rounding to nearest, ties to even, with
+ *   flush-to-zero and denormals-are-zero off). Under a directed rounding
+ *   mode they can differ. Flush-to-zero and denormals-are-zero change only
+ *   results whose computation meets a subnormal value: denormals-are-zero
+ *   reads a subnormal operand as zero, and flush-to-zero gives zero for an
+ *   operation whose result would be subnormal. The library's own code
+ *   never reads or changes the floating-point control state (rounding
+ *   mode, exception masks, flush-to-zero, denormals-are-zero, x87 rounding
+ *   and precision), and neither does loading or unloading the library or a
+ *   thread's start or end. Building a DCT-IV plan of 64 points or more
+ *   (qfxsDCT4Init_ and qfxsDCT4InitAlloc_) also calls the C runtime's
+ *   double-precision sine and cosine for its twiddle factors, and they
+ *   follow their platform's rules:
  *   - Linux x86-64 (glibc): they read MXCSR and, while its rounding mode is
- *     directed, compute in round-to-nearest and restore the caller's MXCSR
- *     before they return, so that their results are those of
- *     round-to-nearest whatever the caller's modes;
+ *     directed, compute in round-to-nearest and set the caller's rounding
+ *     mode back before they return (the exception flags they raise stay
+ *     raised), so that their results are those of round-to-nearest whatever
+ *     the caller's modes;
  *   - 32-bit x86 Windows (the mingw-w64 runtime inside the DLL): they
  *     compute on the x87 unit and round their results in the x87 control
  *     word's mode, which they neither read nor change, so that a 64f plan

@@ -8,7 +8,9 @@
 # LD_LIBRARY_PATH, from a working directory that holds a stray
 # libqfxcore.so.7, which must not be loaded (the library finds its allocator
 # beside itself and nowhere else). The installed libraries' search paths are
-# checked too.
+# checked too. Then README.md's example program, app.c, is built with the
+# pkg-config command README.md prints, DIR replaced by the prefix, and run
+# the same way: it must print the transform README.md says.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 work="$(mktemp -d)"
@@ -51,3 +53,27 @@ export PKG_CONFIG_PATH="$libdir/pkgconfig"
 cc -std=c99 -o "$work/pc-consumer" "$root/tests/library/install/consumer.c" $(pkg-config --cflags --libs qfxsyn) \
    -Wl,-rpath,"$libdir" -lm
 run "$work/pc-consumer"
+
+echo "-- README.md's example, built with its pkg-config command"
+# The program: the first C block after the heading "## Using it". The
+# command: README.md's `cc app.c $(pkg-config ...) -Wl,-rpath,DIR/lib`.
+readme="$root/README.md"
+app="$work/readme"
+mkdir -p "$app"
+awk '/^## Using it$/ { in_section = 1; next }
+     in_section && /^```c$/ { in_code = 1; next }
+     in_code && /^```$/ { exit }
+     in_code { print }' "$readme" >"$app/app.c"
+[ -s "$app/app.c" ] || { echo "README.md has no C block under \"## Using it\""; exit 1; }
+command="$(grep -o '`cc app.c $(pkg-config --cflags --libs qfxsyn) -Wl,-rpath,DIR/lib`' "$readme" | head -n 1 | tr -d '`')"
+[ -n "$command" ] || { echo "README.md prints no 'cc app.c \$(pkg-config ...) -Wl,-rpath,DIR/lib' command"; exit 1; }
+[ "$libdir" = "$prefix/lib" ] || { echo "the libraries are installed in $libdir, not DIR/lib as README.md says"; exit 1; }
+echo "$command (DIR=$prefix)"
+(cd "$app" && sh -c "${command//DIR/$prefix}")
+out="$(run "$app/a.out")"
+printf '%s\n' "$out"
+expected='^X\[0\] = 0\.5[+-]0i
+X\[1\] = 1[+-]0i
+X\[2\] = -?0[+-]0i
+X\[3\] = -?0[+-]0i$'
+[[ "$out" =~ $expected ]] || { echo "README.md's example printed other values than 0.5, 1, 0, 0"; exit 1; }

@@ -2,12 +2,12 @@
 # state of the calling thread (x87 control word and environment, MXCSR), at
 # load, thread start or end, unload or in any call: no instruction that
 # writes it or resets or clears the x87 state (fninit, which the mingw-w64
-# runtime's _fpreset runs on every new thread), and no import of a C runtime
-# function that does (fesetround, _controlfp, _fpreset, ...). With READS=ON
-# it also finds the instructions and imports that read the control state
-# (stmxcsr, fnstcw, fegetround, ...): the code of a library whose C runtime
-# lies outside it (a Linux shared library) reads it nowhere either. Names the
-# function each such instruction is in.
+# runtime's _fpreset runs; core/no_fpreset.c keeps it out of the DLLs), and
+# no import of a C runtime function that does (fesetround, _controlfp,
+# _fpreset, ...). With READS=ON it also finds the instructions and imports
+# that read the control state (stmxcsr, fnstcw, fegetround, ...): the code of
+# a library whose C runtime lies outside it (a Linux shared library) reads it
+# nowhere either. Names the function each such instruction is in.
 #   cmake -DOBJDUMP=<objdump> -DLIB=<library> [-DREADS=ON] -P check_fp_control.cmake
 cmake_minimum_required(VERSION 3.18)
 include(${CMAKE_CURRENT_LIST_DIR}/disassemble.cmake)

@@ -162,6 +162,57 @@ TEST(FpControl, EveryCallLeavesTheStateAsItFoundIt) {
   }
 }
 
+// ---------------------------------------------- flush-to-zero, denormals-are-zero
+
+// Flush-to-zero acts only on an operation whose result lies below the least
+// normal value, denormals-are-zero only on a subnormal operand. The inputs of
+// the list are normal (uniform in [-1, 1]) and no operation of a transform
+// then rounds below the normal range, so under both, rounding to nearest,
+// every call gives the bits it gives under the default state. A subnormal
+// input shows that the two are in force: the DFT of a subnormal impulse is
+// that value at every frequency under the default state, zero under both.
+TEST(FpControl, FlushToZeroAndDenormalsAreZeroChangeOnlySubnormalValues) {
+  StateGuard guard;
+  const ControlState ftz_daz = {mxcsr(kNearest, kFtz | kDaz), kDefault.x87};
+  qfxtest::CallList list(0);
+  const std::vector<Call>& calls = list.calls;
+  qfxtest::ThreadMemory memory(calls);
+  long changed = 0;
+  std::vector<std::string> first;
+  for (size_t i = 0; i < calls.size(); ++i) {
+    ASSERT_EQ(write_state(kDefault), kDefault);
+    EXPECT_EQ(memory.run(calls, i), QFX_STATUS_OK) << calls[i].label;
+    const std::vector<unsigned char> reference(memory.dst.data(), memory.dst.data() + calls[i].out_bytes);
+    ASSERT_EQ(write_state(ftz_daz), ftz_daz);
+    EXPECT_EQ(memory.run(calls, i), QFX_STATUS_OK) << calls[i].label << " under " << describe(ftz_daz);
+    write_state(kDefault);
+    if (std::memcmp(reference.data(), memory.dst.data(), reference.size()) == 0) continue;
+    if (first.size() < 5) first.push_back(calls[i].label);
+    ++changed;
+  }
+  EXPECT_EQ(changed, 0) << "calls (of " << calls.size() << ") on normal inputs whose outputs differ under "
+                        << describe(ftz_daz) << " from the default state's";
+  for (const std::string& what : first) ADD_FAILURE() << what << " differs under " << describe(ftz_daz);
+
+  Qfx32fc x32[8] = {}, y32[8];
+  x32[0].re = 0x1p-140f;
+  Qfx64f x64[8] = {0x1p-1070}, y64[10];
+  for (const ControlState& state : {kDefault, ftz_daz}) {
+    const float want32 = state == kDefault ? 0x1p-140f : 0.0f;
+    const double want64 = state == kDefault ? 0x1p-1070 : 0.0;
+    write_state(state);
+    const QfxStatus s32 = qfxsDFTFwd_CToC_8_32fc(x32, y32, QFX_FLAG_NO_DIV);
+    const QfxStatus s64 = qfxsDFTFwd_RToCCS_8_64f(x64, y64, QFX_FLAG_NO_DIV);
+    write_state(kDefault);
+    ASSERT_EQ(s32, QFX_STATUS_OK);
+    ASSERT_EQ(s64, QFX_STATUS_OK);
+    for (int k = 0; k < 8; ++k)
+      EXPECT_EQ(y32[k].re, want32) << "qfxsDFTFwd_CToC_8_32fc X[" << k << "] under " << describe(state);
+    for (int k = 0; k <= 4; ++k)
+      EXPECT_EQ(y64[2 * k], want64) << "qfxsDFTFwd_RToCCS_8_64f X[" << k << "] under " << describe(state);
+  }
+}
+
 // ---------------------------------------------------------------- plan factors
 
 enum class Precision { k32f, k64f };
