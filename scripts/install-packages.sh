@@ -108,8 +108,11 @@ for p in "${missing[@]}"; do
   esac
 done
 
-log="$(mktemp)"
-trap 'rm -f "$log" "$log".*' EXIT
+# A scratch folder for apt-get's output, dpkg's state before and after, and
+# the dry run's package lists.
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+log="$scratch/apt-get.log"
 # apt's messages in English, so that its reports of a lock can be read.
 apt_env=(env DEBIAN_FRONTEND=noninteractive LC_ALL=C LANGUAGE=)
 
@@ -132,28 +135,21 @@ if [ "$mode" = dry-run ]; then
   # apt-get's simulation against the installed packages, with package lists
   # fetched into a folder of its own for every architecture dpkg would then
   # have: the system's lists, locks and architectures stay as they are.
-  sim="$(mktemp -d)"
-  trap 'rm -rf "$log" "$log".* "$sim"' EXIT
+  sim="$scratch/simulation"
   mkdir -p "$sim/lists/partial" "$sim/cache/archives/partial"
   sim_options=(-o "Dir::State::Lists=$sim/lists" -o "Dir::Cache=$sim/cache" -o Debug::NoLocking=1)
   for arch in "$native_arch" $foreign_archs "${new_archs[@]}"; do
     sim_options+=(-o "APT::Architectures::=$arch")
   done
-  status=0
-  "${apt_env[@]}" apt-get -qq "${sim_options[@]}" update >"$log" 2>&1 || status=$?
-  if [ "$status" -ne 0 ]; then
+  simulation_failed() {  # simulation_failed WHAT: apt's output and the one closing line
     show_log
-    echo "$me: could not simulate installing ${missing[*]}: apt-get update into a folder of its own failed" \
-         "(its output is above)" >&2
+    echo "$me: could not simulate installing ${missing[*]}: $1 failed (its output is above)" >&2
     exit 1
-  fi
+  }
+  "${apt_env[@]}" apt-get -qq "${sim_options[@]}" update >"$log" 2>&1 ||
+    simulation_failed "apt-get update into a folder of its own"
   "${apt_env[@]}" apt-get -s "${sim_options[@]}" install --no-install-recommends "${missing[@]}" >"$log" 2>&1 ||
-    status=$?
-  if [ "$status" -ne 0 ]; then
-    show_log
-    echo "$me: could not simulate installing ${missing[*]}: apt-get's simulation failed (its output is above)" >&2
-    exit 1
-  fi
+    simulation_failed "apt-get's simulation"
   # Inst NAME [OLD] (NEW ...): an upgrade; Inst NAME (NEW ...): new; Remv NAME [OLD].
   mapfile -t new < <(awk '$1 == "Inst" && $3 !~ /^\[/ { print $2 }' "$log")
   mapfile -t upgraded < <(awk '$1 == "Inst" && $3 ~ /^\[/ { print $2 }' "$log")
@@ -280,10 +276,10 @@ for arch in "${new_archs[@]}"; do
 done
 # Every package with its state and version, before and after.
 state() { dpkg-query -W -f='${db:Status-Abbrev}\t${binary:Package}\t${Version}\n' 2>/dev/null || true; }
-state >"$log.before"
+state >"$scratch/before"
 apt_get update || fail "$reason"
 apt_get install -y --no-install-recommends "${missing[@]}" || fail "$reason"
-state >"$log.after"
+state >"$scratch/after"
 # new: "ii" after only; upgraded: "ii" before and after, another version;
 # removed: "ii" before only.
 changes() {
@@ -296,7 +292,7 @@ changes() {
         if (want == "new" && !(p in before)) print p
         if (want == "upgraded" && (p in before) && before[p] != after[p]) print p
       }
-    }' "$log.before" "$log.after" | sort
+    }' "$scratch/before" "$scratch/after" | sort
 }
 mapfile -t new < <(changes new)
 mapfile -t upgraded < <(changes upgraded)

@@ -83,15 +83,19 @@ esac
 [ "$command" = install ] || exit 0
 for i in $(seq 0 5 100); do printf '(Reading database ... %d%%\r' "$i"; done
 echo "(Reading database ... 1234 files and directories currently installed.)"
+# installed NAME VERSION: NAME in state "ii" at VERSION, in place of any line it had.
+installed() {
+  grep -v -P "\t\Q$1\E\t" "$SHIM/state" >"$SHIM/state.new"
+  printf 'ii \t%s\t%s\n' "$1" "$2" >>"$SHIM/state.new"
+  mv "$SHIM/state.new" "$SHIM/state"
+}
 for p in "${packages[@]}" $(cat "$SHIM/deps"); do
   echo "Setting up $p (1.0) ..."
-  grep -v -P "\t\Q$p\E\t" "$SHIM/state" >"$SHIM/state.new"; printf 'ii \t%s\t1.0\n' "$p" >>"$SHIM/state.new"
-  mv "$SHIM/state.new" "$SHIM/state"
+  installed "$p" 1.0
 done
 while IFS=$'\t' read -r p v; do
   echo "Unpacking $p ($v) over ($(version_of "$p")) ..."
-  grep -v -P "\t\Q$p\E\t" "$SHIM/state" >"$SHIM/state.new"; printf 'ii \t%s\t%s\n' "$p" "$v" >>"$SHIM/state.new"
-  mv "$SHIM/state.new" "$SHIM/state"
+  installed "$p" "$v"
 done <"$SHIM/upgrades"
 SHIM
 cat >"$work/bin/apt-config" <<'SHIM'
